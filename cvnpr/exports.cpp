@@ -112,6 +112,8 @@ void RegisterModuleExports() {
   add("EditOVPassword", "", EditOVPassword);
   add("UpdatePRFed", "Federal Tax Setup", UpdatePRFed);
   add("UpdatePRFedBrowseDownload", "", UpdatePRFedBrowseDownload);
+  add("BrowsePRFedYear", kFederalYearsCaption, BrowsePRFedYear);
+  add("UpdatePRFedYear", "", UpdatePRFedYear);
   add("BrowsePRTaxTabl", "", BrowsePRTaxTabl);
   add("BrowsePRState", "State Setup", BrowsePRState);
   add("BrowsePRProvince", "Province Setup", BrowsePRProvince);

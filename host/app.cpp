@@ -19,6 +19,8 @@
 #include "platform/data/globals.h"
 #include "platform/db/backend.h"
 #include "platform/report/render.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 #include "platform/ui/threads.h"
 
 namespace host {
@@ -31,7 +33,8 @@ void listProcedures(std::ostream& out) {
 int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   Company company;
   std::string error;
-  if (!company.open(o.folder, error)) {
+  // The report only reads: a folder without a company is said, not made one (--demo asks for one).
+  if (!company.open(o.folder, error, o.demo)) {
     err << error << "\n";
     return 1;
   }
@@ -46,11 +49,33 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   return ok ? 0 : 1;
 }
 
+// A folder as the person means it: absolute, without a trailing "/".
+std::string absoluteFolder(const std::string& folder) {
+  std::error_code ec;
+  std::string text = std::filesystem::absolute(std::filesystem::path(folder), ec).lexically_normal().string();
+  if (ec) text = folder;
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 std::string emptyCompanyNote(const std::string& folder) {
   return "The folder \"" + folder + "\" held no company: an empty company was made in it. To add its first "
          "employee, choose Lists, Employees and press Insert. To look around a company that has employees "
          "instead, start the program with --demo on this company (the demonstration company), or with "
          "--first on a new folder (a year of posted payroll).";
+}
+
+// Asked at the desktop before a company is made in a folder that holds none (a mistyped folder
+// would otherwise become a company without a word).
+bool askToMakeCompany(const std::string& folder) {
+  std::error_code ec;
+  const std::string shown = rt::fromUtf8(folder);
+  const std::string text = std::filesystem::exists(folder, ec)
+                               ? "The folder \"" + shown + "\" holds no company.|A new, empty company will be made in it."
+                               : "There is no company folder \"" + shown +
+                                     "\".|The folder will be made, with a new, empty company in it.";
+  return ui::Message(text + "  Make the new company?", "New Company", ui::Icon::Question,
+                     ui::Button::Yes | ui::Button::No, ui::Button::Yes) == ui::Button::Yes;
 }
 
 bool holdsCompany(const std::string& folder) {
@@ -148,16 +173,11 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     out << "The company folder \"" << o.folder << "\" holds no company yet: the demonstration year is built in it.\n";
     if (const int rc = demoYearMode(o, out, err); rc != 0) return rc;
   }
-  // A folder without a company (and no --first or --demo to fill it) becomes an empty company: once
-  // it was made, the person is told, this once, how to begin.
+  // At the desktop a folder without a company (and no --first or --demo to fill it) becomes an empty
+  // company once the person has said so: then told, this once, how to begin.
   Options opened = o;
-  const bool fresh = (o.mode == Options::Mode::Desktop || o.mode == Options::Mode::Report) && !o.first && !o.demo &&
-                     !holdsCompany(o.folder);
-  auto report = [&] {
-    const int rc = reportMode(o, out, err);
-    if (fresh && holdsCompany(o.folder)) out << emptyCompanyNote(o.folder) << "\n";
-    return rc;
-  };
+  const bool fresh = o.mode == Options::Mode::Desktop && !o.first && !o.demo && !holdsCompany(o.folder);
+  auto report = [&] { return reportMode(o, out, err); };
   switch (o.mode) {
     case Options::Mode::Help:
       out << usage();
@@ -193,6 +213,13 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
         << "The desktop needs one (start it from a graphical session, or with xvfb-run).\n"
         << "Here is what the company holds instead:\n\n";
     return report();
+  }
+  if (fresh) {
+    const std::string folder = absoluteFolder(o.folder);
+    if (!askOnDesktop(argc, argv, [&folder] { return askToMakeCompany(folder); })) {
+      err << "No company was made in \"" << folder << "\".\n";
+      return 1;
+    }
   }
   Session session;
   std::string error;

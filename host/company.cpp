@@ -92,7 +92,7 @@ UserSettings userSettings() {
 
 Company::~Company() { close(); }
 
-bool Company::open(const std::string& folder, std::string& error) {
+bool Company::open(const std::string& folder, std::string& error, bool create) {
   close();
   std::error_code ec;
   fs::path path = fs::absolute(fs::path(folder), ec);
@@ -108,13 +108,19 @@ bool Company::open(const std::string& folder, std::string& error) {
     return false;
   }
   const bool hadDatabase = fs::exists(path / "company.db", ec) || fs::exists(path / db::kServerFileName, ec);
+  if (!create && !hadDatabase) {
+    error = fs::is_directory(path, ec) ? "The folder \"" + text + "\" holds no company (no company.db or " +
+                                             db::kServerFileName + "): nothing was made"
+                                       : "There is no company folder \"" + text + "\": nothing was made";
+    return false;
+  }
   // A company folder the program makes holds payroll: the owner's only.
   if (!fs::is_directory(path, ec) && !rt::makeOwnerOnlyFolder(text)) {
     error = "The company folder \"" + text + "\" cannot be made: " + lastError();
     return false;
   }
   rt::clearError();
-  auto database = db::Database::open(text, data::companyDictionary(), true);
+  auto database = db::Database::open(text, data::companyDictionary(), create);
   if (!database) {
     error = "The company in \"" + text + "\" cannot be opened: " + lastError();
     return false;
@@ -269,6 +275,11 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
       error = "The users of the company cannot be read: " + lastError();
       return false;
     }
+    if (db::records(USR) == 0 && company.readOnly()) {
+      error = "The company in \"" + company.folder() + "\" is read-only for this user and has no users yet: "
+              "it can be opened once its first user has signed on where it can be written";
+      return false;
+    }
     if (!admitUser(user, company.readOnly(), company.folder(), error)) return false;
     settings = userSettings();
   }
@@ -295,8 +306,9 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     }
   // The company's own id, the same through whichever folder it is opened.
   const std::string companyId = storedCompanyId(company);
-  // The user's row of the signed-on users: the posting marks between users live there.
-  {
+  // The user's row of the signed-on users: the posting marks between users live there. A read-only
+  // company keeps neither it nor a session: nothing can be posted or marked there.
+  if (!company.readOnly()) {
     OpenFor net(NET, company, db::kReadWriteDenyNone);
     if (net.ok()) {
       db::clear(NET);
@@ -316,7 +328,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     }
   }
   // This program's session with the company: the posting marks it sets are its own.
-  if (!data::BeginSession(user, companyId)) {
+  if (!company.readOnly() && !data::BeginSession(user, companyId)) {
     error = "The user " + user + " cannot be signed on to the company: " + lastError();
     return false;
   }

@@ -30,9 +30,10 @@ class Company {
 
   // Opens the company database in `folder` (relative to the current folder or absolute), making the
   // folder and the database with every table of the data module's dictionary when they are missing
-  // and adding tables, columns and keys the dictionary has gained; rows are kept. The database becomes
+  // (only with `create`: else a folder that holds no company is refused and nothing is made) and
+  // adding tables, columns and keys the dictionary has gained; rows are kept. The database becomes
   // the current one. False with a message on failure.
-  bool open(const std::string& folder, std::string& error);
+  bool open(const std::string& folder, std::string& error, bool create = true);
   // Forgets the calling thread's connection and the current database.
   void close();
   // Fills the open company with the module's demonstration rows when it has no employee yet (a

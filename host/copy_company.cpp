@@ -5,6 +5,7 @@
 #include "host/company.h"
 #include "platform/rt/safefiles.h"
 #include "platform/data/tables.h"
+#include "platform/db/backend.h"
 #include "platform/db/file.h"
 #include "platform/rt/errors.h"
 
@@ -25,6 +26,18 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
     err << "The company folder \"" << source << "\" does not exist\n";
     return 1;
   }
+  if (!fs::exists(fs::path(source) / "company.db", ec) && !fs::exists(fs::path(source) / db::kServerFileName, ec)) {
+    err << "The folder \"" << source << "\" holds no company (no company.db or " << db::kServerFileName
+        << "): nothing was copied\n";
+    return 1;
+  }
+  for (const std::string& folder : {source, target}) {
+    bool server = false;
+    if (fs::is_directory(folder, ec) && db::folderStore(folder, server) != 0) {
+      err << "The company was not copied: " << rt::error() << "\n";
+      return 1;
+    }
+  }
   // The copy holds the company's payroll: a folder made for it is the owner's only.
   if (!fs::exists(target, ec) && !rt::makeOwnerOnlyFolder(target)) {
     err << "The folder \"" << target << "\" cannot be made: " << rt::fileError() << "\n";
@@ -37,8 +50,10 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
   db::Dictionary tables;
   for (const db::TableDesc* t : data::companyDictionary())
     if (t != &NETSESSION_desc()) tables.push_back(t);
-  const bool ok = db::copyCompany(source, target, tables, summary,
-                                  [&out](const std::string& table) { out << "  " << table << "..." << std::flush << "\r"; });
+  long long rows = 0;
+  const bool ok = db::copyCompany(
+      source, target, tables, summary, [&out](const std::string& table) { out << "  " << table << "..." << std::flush << "\r"; },
+      &rows);
   if (!ok) {
     std::string text = rt::error();
     if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) text += ": " + rt::fileError();
@@ -46,7 +61,15 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
     return 1;
   }
   for (const std::string& line : summary) out << line << "\n";
-  out << "Copied: every table's row count and totals agree with the original.\n";
+  if (rows == 0) {
+    // Nothing to agree about: said plainly, as a copy of the wrong (empty) company looks like this.
+    const std::string said = "The company in " + source + " holds no rows: the copy in " + target +
+                             " is as empty. Is it the company you meant to copy?";
+    out << said << "\n";
+    err << said << "\n";
+    return 0;
+  }
+  out << "Copied: every table's row count and totals agree with the original (" << rows << " rows).\n";
   return 0;
 }
 

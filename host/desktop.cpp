@@ -87,6 +87,12 @@ std::string printoutFolder() {
   return (documents + "/Payroll Printouts").toStdString();
 }
 
+bool askOnDesktop(int argc, char** argv, const std::function<bool()>& question) {
+  bool answer = false;
+  ui::runQt(argc, argv, [&] { answer = question(); });
+  return answer;
+}
+
 int runDesktop(int argc, char** argv, const Options& options, std::ostream& err) {
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) {

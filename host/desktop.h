@@ -1,6 +1,7 @@
 // The desktop: the main window and every procedure's windows shown by the window layer's Qt driver.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -25,6 +26,10 @@ std::string printoutFolder();
 // options.snapshot, the open main window is saved as a PNG file and closed at once; false is answered
 // through the exit code (1) when it cannot be written. Answers the exit code.
 int runDesktop(int argc, char** argv, const Options& options, std::ostream& err);
+
+// Runs `question` (a procedure that asks the person through ui::Message) under the Qt driver before
+// the session starts, and answers what it answered.
+bool askOnDesktop(int argc, char** argv, const std::function<bool()>& question);
 
 // Gives the shown main window a real menu bar built from its model's menus when the Qt driver drew
 // none (see ARCHITECTURE.md); called on the window's thread once it is open under ui::runQt.

@@ -58,6 +58,14 @@ std::vector<ExportedProcedure> hostProcedures() {
   return all;
 }
 
+// The company's "Reports" folder, made when it is missing: the designer's file dialogs open there (a
+// dialog offered a folder that does not exist opens in the program's working folder instead).
+std::string companyReportsFolder() {
+  const std::string folder = cvnpr::DemoLayoutFolder();
+  rt::makeFolder(rt::nativePath(folder));
+  return folder;
+}
+
 // A layout path as folder and file name, as the designer's globals hold them.
 void pointDesignerAt(const std::string& path) {
   const std::size_t cut = path.find_last_of("/\\");
@@ -129,14 +137,16 @@ void DesignCheckForm() {
   if (db::set(SYS.file()) && db::next(SYS.file())) form = SYS.CheckFormFile.clip();
   if (opened) db::close(SYS.file());
   const std::size_t cut = form.rfind('\\');
-  FRB::REPORTSEARCHPATH = cut == std::string::npos ? std::string() : form.substr(0, cut + 1);
+  // no form yet, or a form's name without its folder: the company's reports folder (where a new one is
+  // laid out and saved)
+  FRB::REPORTSEARCHPATH = form.empty() || cut == std::string::npos ? companyReportsFolder() : form.substr(0, cut + 1);
   FRB::REPORTFILENAME = cut == std::string::npos ? form : form.substr(cut + 1);
   FRB::REPORTEDITACTION = 1;
   cvnpr::CallExport("PrintPRCheckFM");
 }
 
 bool PrintDesignedReport(std::string_view procedure, std::string_view layout) {
-  std::string file = cvnpr::DemoLayoutFolder() + "\\" + std::string(layout);
+  std::string file = companyReportsFolder() + "\\" + std::string(layout);
   if (!ui::FileDialog("Print a Designed Report", file, "Report Layouts|*.rpt|All Files|*.*")) {
     GLOBALRESPONSE = 2;  // cancelled: nothing printed
     return false;
@@ -148,9 +158,7 @@ bool PrintDesignedReport(std::string_view procedure, std::string_view layout) {
 }
 
 bool DesignReportLayout(std::string_view procedure, std::string_view layout) {
-  const std::string folder = cvnpr::DemoLayoutFolder();
-  rt::makeFolder(rt::nativePath(folder));  // a layout saved from the design window goes there
-  FRB::REPORTSEARCHPATH = folder;
+  FRB::REPORTSEARCHPATH = companyReportsFolder();  // a layout saved from the design window goes there
   FRB::REPORTFILENAME = std::string(layout);
   FRB::REPORTEDITACTION = 1;
   return cvnpr::CallExport(procedure);

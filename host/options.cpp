@@ -1,5 +1,7 @@
 #include "host/options.h"
 
+#include "cvnpr/frame/module.h"
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -51,9 +53,11 @@ std::string usage() {
          "                                                         (below)\n"
          "  --demo   fill a company without employees with the demonstration rows first\n"
          "  --first  build the demonstration year first when the company folder holds no company yet\n"
-         "The company folder is \"company\" unless given; it is created with every table when missing.\n"
+         "The company folder is \"company\" unless given. Where it holds no company, the desktop asks before it\n"
+         "makes one there (--report and --check never make one).\n"
          "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
-         "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module.\n"
+         "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module; one it\n"
+         "does not read is refused.\n"
          "Exit codes: 0 done, 1 failed or refused, 2 the command line cannot be used, 3 a warning ended the program.\n\n" +
          usersUsage();
 }
@@ -129,6 +133,12 @@ Options parseOptions(const std::vector<std::string>& args) {
     } else if (o.mode == Options::Mode::Users) {
       o.usersArgs.push_back(a);  // what to do, the user id, KEY=VALUE settings
     } else if (isModuleSwitch(a)) {
+      if (!cvnpr::IsCommandLineSwitch(a)) {
+        std::string known;
+        for (std::string_view sw : cvnpr::CommandLineSwitches()) known += (known.empty() ? "" : ", ") + std::string(sw);
+        fail("Unknown switch " + a + ": the payroll module reads " + known +
+             " (a company folder written with a leading \"/\" is its whole path, such as /srv/company)");
+      }
       o.moduleSwitches.push_back(a);
     } else if (!folderGiven) {
       if (a.empty()) fail("The company folder name is blank");

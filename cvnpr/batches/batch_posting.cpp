@@ -252,6 +252,56 @@ bool unpaidCommissionReminder() {
   return ui::Message(text, "Unpaid Commission Reminder", ui::Icon::Information, "Continue|Cancel") != 2;
 }
 
+// A timesheet ("T") of a tagged batch without a single line: posted, it would be a check of 0.00.
+struct EmptyTimesheet {
+  long batch = 0;
+  std::uint16_t employee = 0;
+  std::string name;
+};
+std::vector<EmptyTimesheet> taggedEmptyTimesheets() {
+  std::vector<EmptyTimesheet> out;
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) {
+      if (PRTH1.Type.clip() != "T") continue;
+      db::clear(PRTDA.file());
+      PRTDA.TimesheetID = static_cast<std::int32_t>(PRTH1.TimesheetID);
+      if (db::set(PRTDA.KEYTIMESHEETID, 1) && db::next(PRTDA.file()) &&
+          static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == PRTH1.TimesheetID)
+        continue;
+      PRE.EmployeeID = PRTH1.EmployeeID;
+      out.push_back({batch, PRTH1.EmployeeID, db::get(PRE.KEYEMPLOYEEID) ? PRE.FullName.clip() : std::string()});
+    }
+  }
+  return out;
+}
+
+std::string emptyTimesheetText(const EmptyTimesheet& e) {
+  return "(" + std::to_string(e.employee) + ") " + (e.name.empty() ? std::string("employee not found") : e.name) +
+         " in batch " + std::to_string(e.batch);
+}
+
+// Timesheets without lines are named, and left out of the posting (they stay in their batches)
+// unless the user has them posted. 1 leave them out, 2 post them, 0 the user cancelled.
+int askAboutEmptyTimesheets(const std::vector<EmptyTimesheet>& empty) {
+  if (empty.empty()) return 1;
+  const bool one = empty.size() == 1;
+  std::string text = one ? "This timesheet has no lines:|" : "These timesheets have no lines:|";
+  const std::size_t shown = std::min<std::size_t>(empty.size(), 15);
+  for (std::size_t i = 0; i < shown; ++i) text += "|" + emptyTimesheetText(empty[i]);
+  if (shown < empty.size()) text += "|and " + std::to_string(empty.size() - shown) + " more";
+  text += one ? "||Posted, it would be a check of $0.00.  Leave it out of this posting (it stays in its batch), or "
+                "post it all the same?"
+              : "||Posted, each would be a check of $0.00.  Leave them out of this posting (they stay in their "
+                "batches), or post them all the same?";
+  switch (ui::Message(text, "Timesheets Without Lines", ui::Icon::Question, "&Leave Out|&Post Them|&Cancel Posting")) {
+    case 1: return 1;
+    case 2: return 2;
+    default: return 0;
+  }
+}
+
 // The entries of the tagged batches by kind, counted before the hand-off.
 struct EntryCounts {
   long timesheets = 0, handChecks = 0, voids = 0;
@@ -297,7 +347,7 @@ std::string returnedNotice() {
 
 // What a posting wrote, told to the user: the batches and their entries, and the gross pay of the
 // transactions of the journal just posted that came from those batches, as the posting kept it.
-void postedNotice(const std::vector<long>& batches, const EntryCounts& entries) {
+void postedNotice(const std::vector<long>& batches, const EntryCounts& entries, const std::vector<EmptyTimesheet>& leftOut) {
   rt::Decimal gross;
   long journal = 0;
   if (db::set(PRTR.file()) && db::previous(PRTR.file())) journal = PRTR.PostedJournalNo;
@@ -314,9 +364,13 @@ void postedNotice(const std::vector<long>& batches, const EntryCounts& entries) 
   std::string what = count(entries.timesheets, "timesheet", "timesheets");
   if (entries.handChecks) what += ", " + count(entries.handChecks, "hand check", "hand checks");
   if (entries.voids) what += ", " + count(entries.voids, "void", "voids");
+  std::string left;
+  if (!leftOut.empty())
+    left = "|Left out: " + count(static_cast<long>(leftOut.size()), "timesheet", "timesheets") +
+           " without lines, kept in " + (leftOut.size() == 1 ? "its batch." : "their batches.");
   ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " + what +
                   ".|Total gross pay: " +
-                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + "." + returnedNotice(),
+                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + "." + returnedNotice() + left,
               "Posting Complete", ui::Icon::Information, ui::Button::Ok);
 }
 
@@ -390,6 +444,11 @@ bool PostTaggedBatches(const PostingWindow& window) {
                 ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
+  // timesheets without lines: named; a check of 0.00 only when the user asks for it
+  std::vector<EmptyTimesheet> leftOut = taggedEmptyTimesheets();
+  const int empties = askAboutEmptyTimesheets(leftOut);
+  if (empties == 0) return false;
+  if (empties == 2) leftOut.clear();
   // 8. unpaid commissions
   if (!unpaidCommissionReminder()) return false;
   // 9. another posting
@@ -402,8 +461,10 @@ bool PostTaggedBatches(const PostingWindow& window) {
   if (!mark.take()) return false;
   if (backup) PREPOSTBACKUP();
   const std::vector<long> batches = taggedBatchNumbers();
-  const EntryCounts entries = taggedEntryCount();
+  EntryCounts entries = taggedEntryCount();
+  entries.timesheets -= std::min<long>(entries.timesheets, static_cast<long>(leftOut.size()));
   POSTTYPE = data::PostPayrollBatches;
+  suite::setPostEmptyTimesheets(empties == 2);
   POSTINGCONTROL();
   const bool posted = POSTTYPE == data::PostDone;
   if (posted) {
@@ -416,7 +477,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   }
   // 15. the mark goes whatever the outcome; then the user is told what was posted
   mark.release();
-  if (posted) postedNotice(batches, entries);
+  if (posted) postedNotice(batches, entries, leftOut);
   return posted;
 }
 

@@ -7,8 +7,11 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/timesheets/line_form.h"
+#include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/data/tables.h"
 #include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
@@ -16,6 +19,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/edit_currency.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/message.h"
 
@@ -134,6 +138,82 @@ void ReadCompanySettings() {
     SYS.FEDUNEMPRATE = rt::Decimal::fromRaw(6, 1);
     db::put(SYS.file());
   }
+}
+
+// Lines whose timesheet number no stored header has, left by a timesheet window that ended before
+// OK (the program stopped, the computer went off): no timesheet holds them, and they are never paid.
+// They are removed when the window that took their number can no longer save them: its session has
+// ended (data::SessionRuns), or the number was never registered. A number whose window may still be
+// open (its session runs, or cannot be told) keeps its lines.
+void RemoveUnsavedTimesheetLines() {
+  struct Unsaved {
+    unsigned long number = 0;
+    std::uint16_t employee = 0;
+    std::vector<unsigned long> lines;
+    std::string user;
+    long date = 0;
+  };
+  std::vector<Unsaved> found;
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = 1;   // 0: job timesheet lines not yet attached to an employee's timesheet
+  long current = 0;
+  bool unsaved = false;
+  if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
+    while (db::next(PRTDA.file())) {
+      const long number = PRTDA.TimesheetID;
+      if (number <= 0) continue;
+      if (number != current) {
+        current = number;
+        PRTH1.TimesheetID = static_cast<std::uint32_t>(number);
+        unsaved = !db::get(PRTH1.KEYTIMESHEETID) && rt::errorCode() == rt::err::RecordNotFound;
+        data::TimesheetNumberTaken who;
+        if (unsaved) {
+          // a number never registered has no window; a register that cannot be read tells nothing
+          if (data::TimesheetNumberHolder(static_cast<unsigned long>(number), who)) unsaved = data::SessionRuns(who.session) == 0;
+          else unsaved = rt::errorCode() == rt::err::RecordNotFound;
+        }
+        if (unsaved) found.push_back({static_cast<unsigned long>(number), PRTDA.EmployeeID, {}, who.user, who.date});
+      }
+      if (unsaved) found.back().lines.push_back(PRTDA.DetailID);
+    }
+  if (found.empty()) return;
+  // What each held, for the message: the lines' hours and pay as the timesheet form totals them.
+  std::string list;
+  for (const Unsaved& u : found) {
+    const TimesheetTotals t = SumTimesheetLines(u.number, nullptr);
+    PRE.EmployeeID = u.employee;
+    const std::string name = u.employee != 0 && db::get(PRE.KEYEMPLOYEEID) ? " (" + PRE.FullName.clip() + ")" : "";
+    const std::size_t n = u.lines.size();
+    list += "|Employee " + std::to_string(u.employee) + name + ": " + std::to_string(n) + (n == 1 ? " line, " : " lines, ") +
+            (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
+            rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay";
+    if (!t.deductions.isZero()) list += ", " + rt::clip(EDITCURRENCY(t.deductions, "Amount", "")) + " deductions";
+    if (!u.user.empty()) list += ", entered by " + u.user + (u.date ? " on " + ShortDate(u.date) : std::string());
+  }
+  constexpr const char* what = "The removal of timesheet lines that were never saved";
+  constexpr const char* later = "They are not paid, and are removed the next time this window opens.";
+  if (!fw::BeginChanges({&PRTD.file()}, 5, what, later)) return;
+  bool ok = true;
+  for (const Unsaved& u : found)
+    for (unsigned long id : u.lines) {
+      PRTD.DetailID = static_cast<std::uint32_t>(id);
+      // a line moved on meanwhile (to a stored timesheet) is no longer one of them
+      if (!ok || !db::get(PRTD.KEYDETAILID) || static_cast<long>(PRTD.TimesheetID) != static_cast<long>(u.number)) continue;
+      if (!db::del(PRTD.file())) ok = false;
+    }
+  if (!ok) {
+    const std::string why = fw::ChangesFailureReason();
+    db::rollback();
+    ui::Message(std::string(what) + " failed: " + why + ".|" + later, "Unsaved Timesheet Lines", ui::Icon::Exclamation,
+                ui::Button::Ok);
+    return;
+  }
+  if (!fw::CommitChanges(what, later)) return;
+  ui::Message("Timesheet lines that were never saved were found and removed.  The timesheet windows they were "
+              "entered in ended before OK (the program was stopped or the computer went off), so no timesheet "
+              "holds them and they are not paid:|" +
+                  list + "||Please enter these timesheets again.",
+              "Unsaved Timesheet Lines Removed", ui::Icon::Information, ui::Button::Ok);
 }
 
 void CleanCommissionLinks() {

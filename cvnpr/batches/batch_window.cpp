@@ -281,6 +281,7 @@ class BatchWindow : public FramedWindow {
     if (USR.EnterHandchecks == 0) w.setDisable(w.feq("?TAB3"), true);
     if (USR.EnterVoids == 0) w.setDisable(w.feq("?TAB4"), true);
     ReadCompanySettings();
+    RemoveUnsavedTimesheetLines();
     CleanCommissionLinks();
     BackupTimesheetFiles();
     TAGQUE.free();

@@ -62,6 +62,9 @@ std::string ShortDate(long day);
 void EnsureBuiltInOtherPay();
 void BuildEmployeeNameQueue();
 void ReadCompanySettings();
+// Lines no stored timesheet holds, whose window can no longer save them, are removed and the user
+// is told what they held (batch_support.cpp).
+void RemoveUnsavedTimesheetLines();
 void CleanCommissionLinks();
 void BackupTimesheetFiles();
 

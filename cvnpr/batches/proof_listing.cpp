@@ -426,6 +426,7 @@ class ProofListing : public fw::SettingReportRun {
   // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did. One view
   // serves every timesheet of the batch, opened again on each; a timesheet's lines come in one read.
   std::unique_ptr<db::View> lines_;
+  bool lastHadLines_ = false;   // the timesheet collectLines read last has a line, within the limits or not
   bool collectLines(ProofTHQ& h, bool handCheck) {
     bool any = false;
     const bool jobOrder = PRLIM.PrintOrder.clip() == "J";
@@ -445,8 +446,10 @@ class ProofListing : public fw::SettingReportRun {
     }
     db::View& lines = *lines_;
     lines.close();
+    lastHadLines_ = false;
     if (!lines.open()) return false;
     while (lines.next()) {
+      lastHadLines_ = true;
       if (!lineAccepted()) continue;
       if (handCheck) {
         if (PRTD.NonTaxable == 1) h.NonTax += Decimal(PRTD.Amount);
@@ -548,6 +551,11 @@ class ProofListing : public fw::SettingReportRun {
       } else {
         h.Type = 1;
         keep = collectLines(h, false);
+        // a timesheet without any line is no check: posting leaves it out unless told otherwise
+        if (kind == "T" && !lastHadLines_)
+          notes_.insert("No lines: the timesheet of employee " + std::to_string(h.EmployeeID) +
+                        (h.FullName.empty() ? std::string() : " (" + h.FullName + ")") + " in batch " + batchText +
+                        " is left out of posting.");
       }
       if (keep) {
         thq_.push_back(h);

@@ -86,8 +86,9 @@ void ForEachUnpaidCheckTransaction(long employee, std::vector<DeductionEntry>& d
                                    std::string (*nameOf)(std::uint16_t number),
                                    const std::function<void()>& onTransaction);
 
-// Before the checks of a paycheck run: its earnings year (when not set) is that of the check date, or
-// of today without one, and its pay list goes paper checks first, then vouchers, each by name.
+// Before the checks of a paycheck run: its earnings year is that of the check date (the stubs' year
+// figures are the check's year's), of today without one, and its pay list goes paper checks first,
+// then vouchers, each by name.
 void OrderRunChecks(PaycheckRunState& run);
 
 // What differs between a check of a print job and a stub reprinted from paid checks.

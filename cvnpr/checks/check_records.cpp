@@ -419,7 +419,8 @@ void checkprint::ForEachUnpaidCheckTransaction(long employee, std::vector<Deduct
 }
 
 void checkprint::OrderRunChecks(PaycheckRunState& run) {
-  if (run.EarningsYear == 0) {
+  // The year figures on the stubs are those of the check's year, the year posting keeps them in.
+  if (run.CheckDate != 0 || run.EarningsYear == 0) {
     long y;
     int m, d;
     rt::civilOf(run.CheckDate ? run.CheckDate : rt::today(), y, m, d);

@@ -46,9 +46,13 @@ Decimal dyNumber(std::string_view text) {
   return d;
 }
 
-const data::TableEntry* dyTable(std::string_view name) {
+// The calling thread's buffer of a table by name: a table of the data module, or one of the company's
+// yearly setup tables (the federal figures of each year and the like).
+db::File* dyTable(std::string_view name) {
   for (const data::TableEntry& t : data::tables())
-    if (!t.alias && rt::equalNoCase(t.name, name)) return &t;
+    if (!t.alias && rt::equalNoCase(t.name, name)) return &t.buffer();
+  for (db::File* f : {&PRFY.file(), &PRFCR.file(), &PRRRY.file(), &PRFRV.file()})
+    if (rt::equalNoCase(f->desc().name, name)) return f;
   return nullptr;
 }
 
@@ -686,12 +690,12 @@ bool AddDemoSetupRows(const char* text, std::string& error) {
     if (trimmed.empty() || trimmed[0] == '#') continue;
     const std::size_t space = trimmed.find(' ');
     const std::string name = trimmed.substr(0, space);
-    const data::TableEntry* t = dyTable(name);
-    if (!t) {
+    db::File* table = dyTable(name);
+    if (!table) {
       error = "Setup line " + std::to_string(number) + ": no table " + name;
       return false;
     }
-    db::File& f = t->buffer();
+    db::File& f = *table;
     if (!opened.open(f)) {
       error = "Setup line " + std::to_string(number) + ": " + name + " cannot be opened: " + dyLastError();
       return false;

@@ -40,10 +40,12 @@ bool AddDemoYearEthnicCodes(std::string& error);
 // excluded from gross (cvnpr/state/state_demo.cpp). False with `error` set when a row cannot be written.
 bool AddDemoYearStateSettings(std::string& error);
 
-// The 2026 setup rows, one "TABLE Field=Value | Field=Value" a line.
+// The 2026 setup rows (with the federal figures of 2027 for the next year's first weeks), one
+// "TABLE Field=Value | Field=Value" a line.
 const char* DemoYearSetupText();
 
-// Adds the rows of a setup text to the current database, each table opened for the call when it is
+// Adds the rows of a setup text to the current database (a table of the data module or one of the
+// company's yearly setup tables, PRFEDYEAR and the like), each table opened for the call when it is
 // not open yet. False with `error` naming the line when a table or field is unknown or a row cannot
 // be added.
 bool AddDemoSetupRows(const char* text, std::string& error);

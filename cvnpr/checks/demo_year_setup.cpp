@@ -1,5 +1,6 @@
 // The demonstration year's payroll setup for 2026, written as the company's own setup rows: the
-// federal figures of the company record, the federal and state withholding tables and their lines,
+// federal figures of the company record and of each year (2026, and 2027 for the next year's first
+// weeks), the federal and state withholding tables and their lines,
 // the states with their unemployment rates and wage limits, the locality, workers compensation and
 // liability codes with their state rates, deduction definitions, the unions with their wage tables
 // and fringe lines, certified crafts, jobs and accounts. The figures are the ones published for 2026
@@ -17,6 +18,12 @@ const char* DemoYearSetupText() {
   return R"(
 # The company record: federal figures of 2026 and the accounts the posting writes to.
 SYSTEMS CompanyName=Bluegrass Demo Builders, Inc. | Address1=1200 River Road | City=Louisville | State=KY | Zip=40206 | PayrollState=KY | Phone=(502) 555-0100 | FedTaxID=61-2345678 | FederalTax=2100 | EXEMPTIONAMT=0 | SSDeduct=2110 | SSAccrual=2110 | SSRATE=6.2 | SSRATE2=6.2 | SSLIMIT=184500 | MCDeduct=2120 | MCAccrual=2120 | MCRATE=1.45 | MCADDITIONALRATE=0.9 | MCADDITIONALTHRESHOLD=200000 | FedUnempAcct=2130 | FEDUNEMPRATE=0.6 | FEDUNEMPLIMIT=7000 | SINGLESTDDEDUCTION=16100 | MARRIEDSTDDEDUCTION=32200 | PRChecking=1000 | DDCashAccount=1010 | MissingAccounts=9999 | WagesPayable=2190 | CheckFormat=9039 | SSNOnCheck=2 | VacationTitle=Vacation | SickTitle=Sick | PensionTitle=Pension | FieldAccrualsFICA=6100 | FieldAccrualsUnemployment=6100 | FieldAccrualsWorkComp=6110 | FieldAccrualsLiability=6120 | FieldAccrualsMatch=6130 | OfficeAccrualsFICA=6100 | OfficeAccrualsUnemployement=6100 | OfficeAccrualsWorkComp=6110 | OfficeAccrualsLiability=6120 | OfficeAccrualsMatch=6130 | UnionAccruals=6140 | UnionAccrualsNonJob=6140 | CertRateSource=C
+
+# The federal figures of each payroll year the company pays in (rates in percent; FUTA's gross rate
+# and the normal credit): 2026's as published, and 2027's as the clerk entered them for the new year
+# before its first payroll (the rates as in 2026, the Social Security wage base of 2027).
+PRFEDYEAR Year=2026 | SSRate=6.2 | SSRate2=6.2 | SSLimit=184500 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000
+PRFEDYEAR Year=2027 | SSRate=6.2 | SSRate2=6.2 | SSLimit=190800 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000
 
 # Federal withholding: annual percentage-method tables, standard withholding (W-4 from 2020 on).
 PRTAXTBL TableID=1 | StateID=US | TableName=Single | FederalMaritalStatus=S

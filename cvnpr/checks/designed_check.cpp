@@ -445,7 +445,12 @@ void BindCheckFormFields() {
 }
 
 void PrintPRCheckFM() {
-  if (!PayrollRightsOk(kSeePayAmounts)) return;   // the checks print every figure of the pay
+  // the checks print every figure of the pay; a refused call uses up its design request as well
+  if (!PayrollRightsOk(kSeePayAmounts)) {
+    FRB::REPORTEDITACTION = 0;
+    GLOBALRESPONSE = 2;
+    return;
+  }
   RegisterDesignerSources();  // the design window offers the other designed reports' fields too
   CheckFormCall call;
   CheckFormReport rep(call);

@@ -56,7 +56,7 @@ struct PaycheckRunState {
   std::string CheckPrintPass = "All";
   std::string CheckNumberPrefix;     // "DD" while vouchers print on blank paper
   std::uint8_t VoucherCompanyAddress = 0;
-  long EarningsYear = 0;
+  long EarningsYear = 0;            // the year of the stubs' year figures: the check date's
   std::string CoName, CoLine1, CoLine2, CoLine3, CoLine4;
   // The company's address fields, filled with the company lines (left as they were when those are blanked).
   std::string CoAddress1, CoAddress2, CoCity, CoState, CoZip, CoPhone;

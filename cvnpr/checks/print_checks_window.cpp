@@ -24,6 +24,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/fiscal_periods.h"
 #include "platform/suite/ledger_balance.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
@@ -94,6 +95,7 @@ class PaycheckOptionsWindow : public FramedWindow {
   std::uint16_t PostingFP = 0;
   std::string PostingFPDesc, HighlightedMessage;
   int periodMonth = 0;
+  long postingDateFrom = 0;  // the check date the posting date was last proposed from
   rt::Decimal AccountBalance, DDAccountBalance;
   unsigned long TotalChecks = 0;
   rt::Decimal HighestNumber;
@@ -143,8 +145,6 @@ class PaycheckOptionsWindow : public FramedWindow {
       CURRENTFISCALPERIOD = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
       CURRENTFPLABEL = SYS.CurrentFPLabel.clip();
     }
-    PostingFP = CURRENTFISCALPERIOD;
-    periodMonth = pcoFiscal(PostingFP) ? rt::month(GLF.EndDate) : 0;
     // The period end of the most recently added unpaid transaction (the highest number), by key.
     run.PayPeriodEnd = 0;
     db::clear(PRTR.file());
@@ -170,7 +170,14 @@ class PaycheckOptionsWindow : public FramedWindow {
     }
     // A check is not dated before the end of the period it pays: before that day, the period end.
     run.CheckDate = std::max(rt::today(), static_cast<long>(run.PayPeriodEnd));
-    OFFSETDATE = rt::today();
+    // The run posts on its check date, to the period holding that date (the next year's periods are
+    // made when it lies past the last one); a date no period holds keeps the current period.
+    OFFSETDATE = run.CheckDate;
+    postingDateFrom = run.CheckDate;
+    std::uint16_t period = 0;
+    std::string periodsAdded;
+    PostingFP = PeriodOfPostingDate(period, &periodsAdded) ? period : CURRENTFISCALPERIOD;
+    periodMonth = pcoFiscal(PostingFP) ? rt::month(GLF.EndDate) : 0;
     run.FirstCheck = NextNumber(ACCOUNTFIELD.clip(), false);
     run.VoucherNumber = NextNumber(DDCASHACCOUNT.clip(), true);
     PostingFPDesc = pcoFiscal(PostingFP) ? GLF.Description.clip() : std::string();
@@ -179,6 +186,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     const bool cleared = PostingNoticeAtOpen();
     frame.Open(*this, {w.feq("?PrintChecks")});
     w.display();
+    if (!periodsAdded.empty()) ui::Message(periodsAdded, "Fiscal Periods Added", ui::Icon::Information, ui::Button::Ok);
     // A clearance refused: the window closes before the user can act (its closing steps run).
     if (!cleared) w.post(ui::Event::CloseWindow);
     return rc;
@@ -502,6 +510,62 @@ class PaycheckOptionsWindow : public FramedWindow {
     if (db::get(PRE.KEYEMPLOYEEID) && PRE.PaycheckMessage.clip() != r.PAYMessage) messagesChanged = true;
   }
 
+  // ---- posting date and fiscal period ---------------------------------------------------------
+  // The fiscal period holding the posting date. A date past the company's last period gets the next
+  // year's periods, made now: the text telling the clerk so goes into `told` when given (shown once
+  // the window is open), else it is shown at once. False when no period holds the date.
+  bool PeriodOfPostingDate(std::uint16_t& period, std::string* told = nullptr) {
+    period = suite::FiscalPeriodOf(OFFSETDATE);
+    if (period != 0) return true;
+    suite::FiscalYearAdded added;
+    std::string error;
+    const std::string date = pcoDate(OFFSETDATE);
+    if (suite::AddFiscalYearFor(OFFSETDATE, added, error)) {
+      period = suite::FiscalPeriodOf(OFFSETDATE);
+      const std::string before = pcoPeriodName(added.lastBefore), first = pcoPeriodName(added.first),
+                        last = pcoPeriodName(added.last);
+      const std::string description = pcoFiscal(period) ? GLF.Description.clip() : std::string();
+      const std::string text =
+          "The posting date " + date + " lies after the company's last fiscal period|(" + before + ", which ends " +
+          pcoDate(added.endBefore) + "). The twelve periods of the next year|have been added, open: " + first + " to " +
+          last + ", " + pcoDate(added.start) + " to " + pcoDate(added.end) + ".||The run posts to fiscal period " +
+          std::to_string(period) + " - " + description + ".";
+      if (told) *told = text;
+      else ui::Message(text, "Fiscal Periods Added", ui::Icon::Information, ui::Button::Ok);
+      return period != 0;
+    }
+    if (!error.empty())
+      ui::Message("The fiscal periods that would hold the posting date " + date + "|could not be added: " + error + ".",
+                  "Fiscal Periods Not Added", ui::Icon::Exclamation, ui::Button::Ok);
+    period = suite::FiscalPeriodOf(OFFSETDATE);  // made meanwhile by another clerk
+    return period != 0;
+  }
+  static std::string pcoDate(long day) { return rt::trim(rt::format(static_cast<long long>(day), "@d1")); }
+  static std::string pcoPeriodName(std::uint16_t period) {
+    return std::to_string(period) + (pcoFiscal(period) ? " " + GLF.Label.clip() : std::string());
+  }
+  // The posting date accepted: the period follows it (none when no period holds the date, so the run
+  // asks for one rather than post to another year's).
+  void PostingDateAccepted() {
+    std::uint16_t period = 0;
+    PeriodOfPostingDate(period);
+    if (period != PostingFP) {
+      PostingFP = period;
+      PeriodAccepted();
+    }
+    W().display();
+  }
+  // The check date accepted: a posting date that was the check date follows it.
+  void CheckDateAccepted() {
+    const bool follows = OFFSETDATE == postingDateFrom;
+    postingDateFrom = run.CheckDate;
+    if (follows && OFFSETDATE != run.CheckDate) {
+      OFFSETDATE = run.CheckDate;
+      PostingDateAccepted();
+    }
+    W().display();
+  }
+
   // ---- fields ----------------------------------------------------------------------------------
   // The fiscal period accepted: rows the period refuses go back, the unpaid rows are greyed anew.
   bool PeriodAccepted() {
@@ -669,7 +733,8 @@ class PaycheckOptionsWindow : public FramedWindow {
         ui::Message("The selected check date does not fall |within the selected fiscal period.  |Are you sure you wish to proceed?",
                     "Date - Fiscal Period Mismatch", ui::Icon::Question, "&No|&Yes") == 1)
       return;
-    run.EarningsYear = rt::year(period.StartDate);
+    // The stubs' year-to-date is the check's year, as posting keeps the yearly figures.
+    run.EarningsYear = rt::year(run.CheckDate);
     CompanyRow();
     if (!MissingAccountsOk("The ''Missing Accounts'' account specified |in your accounting setup screen is not a valid "
                            "General Ledger account.  This check |run cannot proceed until the situation is |remedied."))
@@ -751,7 +816,7 @@ class PaycheckOptionsWindow : public FramedWindow {
                        [](const PayQueueRow& a, const PayQueueRow& b) { return a.PAYSortName < b.PAYSortName; });
     }
     SELECTEDFISCALPERIOD = PostingFP;
-    if (pcoFiscal(PostingFP)) run.EarningsYear = rt::year(GLF.StartDate);
+    run.EarningsYear = rt::year(run.CheckDate);
     run.AlignmentCheck = 0;
     DISABLEPRINTFROMPREVIEW = PREVIEWCHECKS != 1 ? 1 : 0;
     // Paper is swapped only for checks that may be printed from the preview.
@@ -858,12 +923,20 @@ class PaycheckOptionsWindow : public FramedWindow {
       if (!AccountAccepted(use == "?DDCASHACCOUNT", false)) return fw::Level::Notify;
     } else if (use == "?LOOKUPACCOUNT" || use == "?LOOKUPDDCASH") {
       AccountAccepted(use == "?LOOKUPDDCASH", true);
+    } else if (use == "?OFFSETDATE") {
+      Update();
+      PostingDateAccepted();
     } else if (use == "?CALOFFSETDATE") {
       PickDate(OFFSETDATE);
+      PostingDateAccepted();
     } else if (use == "?CALPAYPERIODEND") {
       PickDate(run.PayPeriodEnd);
+    } else if (use == "?CHECKDATE") {
+      Update();
+      CheckDateAccepted();
     } else if (use == "?CALCHECKDATE") {
       PickDate(run.CheckDate);
+      CheckDateAccepted();
     } else if (use == "?PLAYTRAINING") {
       PLAYTRAINING("PRCheck");
     } else if (use == "?HELP") {

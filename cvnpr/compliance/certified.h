@@ -10,11 +10,23 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rt/decimal.h"
 
 namespace cvnpr {
+
+// A worker of a job-week as the statement of Form WH-347 (Rev. January 2025) lists him: his worker
+// entry number on the payroll, his name, his hours on the job, and the union fringes of those hours by
+// fringe number: the amounts paid to plans (his hourly credit is amount / hours) and paid to him in cash.
+struct StatementWorker {
+  unsigned entry = 0;
+  std::string name;                      // last name, first name and middle initial
+  rt::Decimal hours;
+  std::vector<std::pair<std::uint32_t, rt::Decimal>> plans;   // fringe number, amount, in fringe order
+  rt::Decimal cash;
+};
 
 // One job-week kept for a statement of compliance (SCQ).
 struct StatementRow {
@@ -26,6 +38,8 @@ struct StatementRow {
   long PaymentDate = 0;
   std::string Craft[16], ExpCraft[16];   // exception lines of the job
   unsigned long SCQID = 0;
+  std::vector<StatementWorker> Workers;            // in worker entry order
+  std::vector<std::string> ApprenticeCrafts;       // the labor classifications of its registered apprentices
 };
 
 // A deduction of a job-week's paychecks (DQ).
@@ -82,12 +96,21 @@ std::string CsvNumber(const rt::Decimal& d);
 // A federal tax id the data-transfer file can be named by: nine digits.
 bool CsvTaxIdUsable(const std::string& taxId);
 // The day's data-transfer file name in `folder` for the tax id (nine digits): the next number after
-// today's files, the files of earlier days removed. Only names of the exact form taxid + "_" + three
-// digits + ".csv" are counted or removed; any other file in the folder is left alone. Answers
+// today's files, the files of earlier days removed. Names of the form taxid + "_" + three digits +
+// ".csv" are counted whatever the letter case of the extension; only those of exactly the form the
+// report writes (".csv") are removed; any other file in the folder is left alone. Answers
 // folder + "\" + taxid + "_nnn.csv".
 std::string NextCsvFileName(const std::string& folder, const std::string& taxId);
+// Writes `text` as the day's next data-transfer file, never over a file that exists (a clerk's file
+// that the numbering took for another, or one another run wrote meanwhile: the number after it is
+// taken). Answers the name written; "" when nothing could be written (rt::fileError() says why).
+std::string WriteNextCsvFile(const std::string& folder, const std::string& taxId, std::string_view text);
 // The header line of the data-transfer file (41 names).
 extern const char* const kCertifiedCsvHeader;
+
+// Reads the certified setting REPORTFILTER names into the PRLIMITS buffer, from the table opened for
+// the read (whoever called may have the table closed); false, the buffer cleared, when there is none.
+bool ReadCertifiedSetting();
 
 // The setting in the PRLIMITS buffer names its pay period: a first pay period end date (From), and a
 // last one (To) unless From stands alone. Without it the user is told ("Pay Period End Dates") and

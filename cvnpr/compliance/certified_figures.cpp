@@ -2,11 +2,14 @@
 // shares, the paycheck's deductions, the data-transfer file's numbers and name, the statements' day
 // texts, and the hand-over lists.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "cvnpr/compliance/certified.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -64,30 +67,64 @@ bool CsvTaxIdUsable(const std::string& taxId) {
   return taxId.size() == 9 && std::all_of(taxId.begin(), taxId.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+namespace {
+
+// The number of a name of the data-transfer file's form: the tax id, "_", three digits and ".csv", the
+// extension in any letter case; -1 for any other name. `written` tells the form the report writes
+// (".csv" in small letters) from a name that only looks like it.
+int crtCsvNumberOf(const std::string& name, const std::string& taxId, bool& written) {
+  written = false;
+  if (name.size() != taxId.size() + 8 || name.compare(0, taxId.size(), taxId) != 0) return -1;
+  const std::string ext = name.substr(taxId.size() + 4);
+  if (name[taxId.size()] != '_' || !rt::equalNoCase(ext, ".csv")) return -1;
+  int n = 0;
+  for (std::size_t i = taxId.size() + 1; i < taxId.size() + 4; ++i) {
+    if (name[i] < '0' || name[i] > '9') return -1;
+    n = n * 10 + (name[i] - '0');
+  }
+  written = ext == ".csv";
+  return n;
+}
+
+std::string crtCsvName(const std::string& folder, const std::string& taxId, int number) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03d", number % 1000);
+  return folder + "\\" + taxId + "_" + text + ".csv";
+}
+
+}  // namespace
+
 std::string NextCsvFileName(const std::string& folder, const std::string& taxId) {
-  // only the files this report writes: the tax id, "_", three digits, ".csv" (nothing else is touched)
-  auto numberOf = [&](const std::string& name) -> int {
-    if (name.size() != taxId.size() + 8 || name.compare(0, taxId.size(), taxId) != 0) return -1;
-    if (name[taxId.size()] != '_' || name.compare(taxId.size() + 4, 4, ".csv") != 0) return -1;
-    int n = 0;
-    for (std::size_t i = taxId.size() + 1; i < taxId.size() + 4; ++i) {
-      if (name[i] < '0' || name[i] > '9') return -1;
-      n = n * 10 + (name[i] - '0');
-    }
-    return n;
-  };
+  // only the files this report writes are removed; every name of the form counts, whatever the
+  // letter case of its extension, so the next number never names (on a system that ignores letter
+  // case) a clerk's "..._002.CSV"
   int best = 0;
   const long today = rt::today();
   if (CsvTaxIdUsable(taxId))
     for (const rt::DirEntry& e : rt::listFolder(folder + "\\" + taxId + "_*.csv")) {
-      const int n = e.folder ? -1 : numberOf(e.name);
+      bool written = false;
+      const int n = e.folder ? -1 : crtCsvNumberOf(e.name, taxId, written);
       if (n < 0) continue;
-      if (e.date != today) rt::removeFile(folder + "\\" + e.name);
-      else best = std::max(best, n);
+      if (e.date != today) {
+        if (written) rt::removeFile(folder + "\\" + e.name);
+      } else {
+        best = std::max(best, n);
+      }
     }
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", (best + 1) % 1000);
-  return folder + "\\" + taxId + "_" + number + ".csv";
+  return crtCsvName(folder, taxId, best + 1);
+}
+
+std::string WriteNextCsvFile(const std::string& folder, const std::string& taxId, std::string_view text) {
+  const std::string first = NextCsvFileName(folder, taxId);
+  bool written = false;
+  int n = crtCsvNumberOf(rt::nameOf(first), taxId, written);
+  for (; n >= 1 && n <= 999; ++n) {
+    const std::string name = crtCsvName(folder, taxId, n);
+    if (rt::writeNewOwnerOnlyFile(rt::nativePath(name), text)) return name;
+    if (errno != EEXIST) return {};
+  }
+  rt::setFileError(80, "every number of the day from " + rt::nameOf(first) + " on is taken", folder);
+  return {};
 }
 
 std::string OrdinalDay(int day) {

@@ -4,6 +4,7 @@
 #include "cvnpr/compliance/certified.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/compliance_lists.h"
+#include "cvnpr/compliance/compliance_run.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/job_by_name.h"
@@ -260,8 +261,17 @@ class CertifiedLimitsForm : public fw::LimitsForm {
       if (ui::FileDialog("Select a Folder for Text File Export", folder, {},
                          ui::FileFlag::Directory | ui::FileFlag::KeepDir | ui::FileFlag::LongName)) {
         while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-        PRLIM.W2Filename = folder;
-        W()[f].tip = "Select destination folder for exported text file\n(Currently " + folder + ")";
+        // the setting keeps so many characters of it: a longer folder would be cut to another one
+        const std::size_t room = PRLIM.W2Filename.size();
+        if (folder.size() > room) {
+          ui::Message("The folder " + folder + " is " + std::to_string(folder.size()) +
+                          " characters long, and a setting keeps at most " + std::to_string(room) +
+                          " characters of its folder.|Choose a folder with a shorter path.",
+                      "Export for data transfer", ui::Icon::Exclamation);
+        } else {
+          PRLIM.W2Filename = folder;
+          W()[f].tip = "Select destination folder for exported text file\n(Currently " + folder + ")";
+        }
       }
       W().display();
       return fw::Level::Notify;
@@ -388,6 +398,8 @@ void BrowseCertifiedLimits() {
 }
 
 void PRINTCERTSERVER() {
+  // a caller that set only REPORTFILTER (another module) leaves the buffer without the setting
+  if (PRLIM.LimitID != cvnpr::ComplianceSettingId()) cvnpr::ReadCertifiedSetting();
   const std::string data = DATAPATH.clip();
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;

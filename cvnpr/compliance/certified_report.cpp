@@ -79,8 +79,8 @@ class CertifiedReport : public ComplianceReportRun {
   CertifiedReport(const ComplianceMember& m, fw::ReportOutput& out)
       : ComplianceReportRun(m, out,
                             {&JCH.file(), &PRE.file(), &PRTR.file(), &PRTRD.file(), &PRDET.file(), &PRUNTR.file(),
-                             &PRC.file(), &PRD.file(), &PRF.file(), &PRTT.file(), &SYS.file(), &LL.file(),
-                             &JCE.file()}) {}
+                             &PRTF.file(), &PRC.file(), &PRD.file(), &PRF.file(), &PRTT.file(), &SYS.file(),
+                             &LL.file(), &JCE.file()}) {}
 
   bool pagesMade = false;
 
@@ -103,6 +103,31 @@ class CertifiedReport : public ComplianceReportRun {
   report::Report* r_ = nullptr;
   bool wh347_ = false;
   std::string formLine_ = "FORMLINE";   // the WH-347 edition of the week being printed
+  bool edition2025_ = false;             // the week is printed on the form's edition of January 2025
+  // the edition of January 2025: the worker entry number and the statement's worker being printed,
+  // the hours of each craft line under each wage table (employee, paycheck, craft, table), the
+  // paychecks' union fringes, and the form's totals
+  unsigned entryNo_ = 0;
+  std::map<std::tuple<std::uint16_t, long, std::string, std::uint16_t>, Decimal> fringeHours_;
+  struct CrtFringeRow {
+    std::uint16_t table = 0;
+    std::uint32_t fringe = 0;
+    Decimal amount, hours;
+    bool employer = false, taxable = false, cash = false;
+  };
+  std::map<long, std::vector<CrtFringeRow>> fringeRows_;
+  struct CrtLineFringes {
+    std::map<std::uint32_t, Decimal> plans;   // paid to plans, by fringe
+    Decimal taxable, cash;                    // paid through the check as wages; paid to the worker in cash
+  };
+  const std::vector<CrtFringeRow>& fringeRowsOf(long trans);
+  CrtLineFringes lineFringesOf(std::uint16_t emp, long trans, const std::string& craft);
+  struct CrtFormTotals {
+    Decimal day[7][2], hours[2], gross, grossAll, tax, fica, other, deductions, net;
+  } g25_;
+  void formLine2025(const CrtCraftKey& k, const CraftInput& in, bool paycheckFigures);
+  void printFormTotals2025();
+  std::string otherDeductionsNamed(long trans);
   long day_[7] = {};
   unsigned long scqCounter_ = 0;
   std::string companyAddress2_;
@@ -222,6 +247,14 @@ void CertifiedReport::setupLayout(report::Report& r) {
     if (!crtClip(SYS.State.view()).empty()) addr += " " + crtClip(SYS.State.view());
     addr += " " + crtClip(SYS.Zip.view());
     set("LOC:COMPANYADDRESS", addr);
+    set("FORMNOTE2025",
+        std::string("While use of Form WH-347 itself is optional, covered contractors and subcontractors performing work on "
+                    "Federal or federally assisted construction contracts are required by the DBRA regulations and the "
+                    "contract clauses to submit payroll information on a weekly basis. The Copeland Act (40 U.S.C. \xA7 "
+                    "3145) requires contractors and subcontractors performing work on Federal or federally financed "
+                    "construction contracts to, on a weekly basis, \"furnish a statement on the wages paid each employee "
+                    "during the prior week.\" Each certified payroll must be accompanied by a signed Statement of "
+                    "Compliance (page 2 of this form)."));
   } else {
     r.setPageHeader("HEADER");
     if (omitChecks()) {
@@ -328,9 +361,9 @@ void CertifiedReport::PrintSetting(report::Report& r) {
 // or saved), so a report only looked at leaves no file and takes no number of the day.
 void CertifiedReport::WriteTransferFile() {
   if (!csvOn_) return;
-  const std::string name = NextCsvFileName(csvFolder_, csvTaxId_);
-  if (!rt::writeOwnerOnlyFile(rt::nativePath(name), csvText_)) {
-    ui::Message("The certified payroll file " + rt::nativePath(name) + " could not be written: " +
+  const std::string name = WriteNextCsvFile(csvFolder_, csvTaxId_, csvText_);
+  if (name.empty()) {
+    ui::Message("The certified payroll file could not be written in " + rt::nativePath(csvFolder_) + ": " +
                     fw::ChangesFailureReason() + ".",
                 "Export for data transfer", ui::Icon::Exclamation);
     return;
@@ -354,6 +387,17 @@ void CertifiedReport::jobTexts() {
   j.add("  ", JCH.State.view());
   j.add("  ", JCH.Zip.view());
   set("JOBADDRESS", j.text);
+  {
+    // the form of January 2025: the project's location apart from its name
+    CrtJoiner l;
+    l.add(", ", JCH.Address1.view());
+    l.add(", ", JCH.Address2.view());
+    l.add(", ", JCH.City.view());
+    l.add(" ", JCH.State.view());
+    l.add(" ", JCH.Zip.view());
+    set("PROJECTLOCATION", l.text);
+    set("JCH:JobName", JCH.JobName.clip());
+  }
   set("LOC:CONTRACTNO", JCH.ContractNo.clip());
   set("JCH:ContractNo", JCH.ContractNo.clip());
   set("JCH:WageDecisionNo", JCH.WageDecisionNo.clip());
@@ -385,6 +429,7 @@ void CertifiedReport::clearTotals() {
   for (auto& v : gHours_) v = Decimal();
   gGross_ = gOther_ = gTransGross_ = gFed_ = gState_ = gLocal_ = gFica_ = gDed_ = gNet_ = gWith_ = gDed3_ = gDed4_ =
       gOtherDed_ = Decimal();
+  g25_ = CrtFormTotals();
   employeeCount_ = 0;
 }
 
@@ -407,6 +452,7 @@ void CertifiedReport::weekLoop() {
           PRLIM.NonTaxDeductions == 1 ? std::string(kCrtWeekdayLetters[crtWeekday(day_[i])]) + " " + date.substr(0, 5) : date);
       set("HEADERDATE_" + std::to_string(i + 1), static_cast<long>(rt::day(day_[i])));
       set("WEEKDAY_" + std::to_string(i + 1), std::string(kCrtWeekdayNames[crtWeekday(day_[i])]));
+      set("DAYDATE_" + std::to_string(i + 1), date.substr(0, 5));
     }
     const long number = long(PRLIM.DateTo) != long(PRLIM.DateFrom) ? long(PRLIM.W2Year) + static_cast<long>(week)
                                                                     : long(JCH.PayrollNumber);
@@ -417,6 +463,7 @@ void CertifiedReport::weekLoop() {
       const bool current = rt::year(day_[6]) >= 2025;
       r_->setPageHeader(current ? "WH347HEADER2025" : "WH347HEADER");
       formLine_ = current ? "FORMLINE2025" : "FORMLINE";
+      edition2025_ = current;
     }
     set("REPORTTITLE", "Certification Report for Period Ending " + crtDate(day_[6]));
     // the job-week's statement row
@@ -433,6 +480,8 @@ void CertifiedReport::weekLoop() {
     weekHasWork_ = false;
     prevTrans_ = -1;
     countedChecks_.clear();
+    fringeHours_.clear();
+    entryNo_ = 0;
     clearTotals();
     // the job's exception lines
     db::clear(JCE.file());
@@ -549,6 +598,8 @@ void CertifiedReport::gather() {
       }
     }
     if (wh347_) countDeductionsOfChecks();
+    fringeHours_[{emp, trans, craft, static_cast<std::uint16_t>(PRDET.FRTable)}] +=
+        PRDET.RegHours.value() + PRDET.OvtHours.value() + PRDET.PremiumHours.value();
     auto& fa = fa_[{emp, trans, static_cast<std::uint16_t>(PRDET.FRTable)}];
     fa[0] += PRDET.RegHours.value();
     fa[1] += PRDET.OvtHours.value();
@@ -630,6 +681,20 @@ void CertifiedReport::employeePass() {
     // the form's column (2): a registered apprentice by the employee's classification, else a journeyworker
     set("LOC:JRA", std::string(rt::upper(PRE.Classification.clip()).rfind("APPRENT", 0) == 0 ? "RA" : "J"));
     set("PRE:FedExempt", PRE.FedExempt.value());
+    // the form of January 2025: one worker entry number however many lines (classifications or
+    // paychecks) he has, his name in its three parts
+    ++entryNo_;
+    set("ENTRYNO", static_cast<long>(entryNo_));
+    set("PRE:LastName", PRE.LastName.clip());
+    set("PRE:FirstName", PRE.FirstName.clip());
+    set("MIDDLEINITIAL", PRE.Middle.clip().substr(0, 1));
+    {
+      StatementWorker w;
+      w.entry = entryNo_;
+      w.name = PRE.LastName.clip() + ", " + PRE.FirstName.clip() +
+               (PRE.Middle.clip().empty() ? std::string() : " " + PRE.Middle.clip().substr(0, 1));
+      scq_.Workers.push_back(w);
+    }
     if (!wh347_) {
       // the name stays with its first craft line: at a page's foot both go to the next page
       if (!r_->fits({"EMPLOYEE", "CRAFT"})) r_->endPage();
@@ -732,7 +797,9 @@ void CertifiedReport::craftLine(const CrtCraftKey& k) {
   if (!gross.isZero()) {
     lineWithEarnings(k, in);
   } else {
-    if (wh347_) {
+    if (edition2025_) {
+      formLine2025(k, in, false);
+    } else if (wh347_) {
       set("TRANSGROSS", Decimal());
       set("LOC:WITHHOLDING", Decimal());
       set("LOC:DEDUCTION3", Decimal());
@@ -775,6 +842,10 @@ void CertifiedReport::lineWithEarnings(const CrtCraftKey& k, const CraftInput& i
       r_->print("CRAFTPREMIUM");
       craftExport(true, true);
     }
+  } else if (edition2025_) {
+    // the paycheck's own figures (all work, deductions, net) stand on its first line of the week
+    formLine2025(k, in, !countedChecks_.count(trans));
+    if (csvOn_) csvRow(k);
   } else {
     auto dedOf = [&](std::size_t pos) {
       Decimal amount;
@@ -828,6 +899,188 @@ void CertifiedReport::lineWithEarnings(const CrtCraftKey& k, const CraftInput& i
   gOtherDed_ += otherDed;
   if (!wh347_ && PRLIM.IncludeFringes == 1 && !omitChecks()) itemizedFringes(emp, trans);
   paycheckDeductions(trans, newCheck);
+}
+
+// The union fringes of a paycheck (PRUNTRAN: one row per wage table and fringe, with its hours), each
+// marked as the posting paid it: to a plan, through the check as wages (taxable), or to the worker in
+// cash (PRTFRNG: paid to the employee and not taxable).
+const std::vector<CertifiedReport::CrtFringeRow>& CertifiedReport::fringeRowsOf(long trans) {
+  auto [it, isNew] = fringeRows_.try_emplace(trans);
+  if (!isNew) return it->second;
+  std::set<std::uint32_t> cash;
+  db::clear(PRTF.file());
+  PRTF.TransID = static_cast<std::int32_t>(trans);
+  if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
+    while (db::next(PRTF.file()) && long(PRTF.TransID) == trans)
+      if (rt::equalNoCase(PRTF.PaidBy.clip(), "Employer") && PRTF.PaidToEmployee != 0 && PRTF.Taxable == 0)
+        cash.insert(static_cast<std::uint32_t>(PRTF.FringeID));
+  db::clear(PRUNTR.file());
+  PRUNTR.TransID = static_cast<std::uint32_t>(trans);
+  if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+    while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == trans) {
+      CrtFringeRow f;
+      f.table = PRUNTR.UnionID;
+      f.fringe = static_cast<std::uint32_t>(rt::numberFromText(PRUNTR.FringeID.clip()).toLong());
+      f.amount = PRUNTR.Amount.value();
+      f.hours = PRUNTR.RegularHours.value() + PRUNTR.OvertimeHours.value() + PRUNTR.PremiumHours.value();
+      f.employer = rt::equalNoCase(PRUNTR.PaidBy.clip(), "Employer");
+      f.taxable = PRUNTR.Taxable != 0;
+      f.cash = !f.taxable && cash.count(f.fringe) > 0;
+      it->second.push_back(f);
+    }
+  return it->second;
+}
+
+// The employer's union fringes of one craft line: each fringe of the paycheck under a wage table is
+// shared among the paycheck's lines under that table by their hours, so the line has the share of its
+// hours on the job.
+CertifiedReport::CrtLineFringes CertifiedReport::lineFringesOf(std::uint16_t emp, long trans, const std::string& craft) {
+  CrtLineFringes out;
+  for (const CrtFringeRow& f : fringeRowsOf(trans)) {
+    if (!f.employer || f.hours.isZero()) continue;
+    auto h = fringeHours_.find({emp, trans, craft, f.table});
+    if (h == fringeHours_.end() || h->second.isZero()) continue;
+    const Decimal share = f.amount * h->second / f.hours;
+    if (f.taxable) out.taxable += share;
+    else if (f.cash) out.cash += share;
+    else out.plans[f.fringe] += share;
+  }
+  return out;
+}
+
+// What the form's "other" deductions of a paycheck are, by their short names: its deductions (not what
+// it deposited, nor the employer's accruals), state disability, the employee's shares of
+// unemployment, workers compensation and liability insurance, and the taxable fringes held back.
+std::string CertifiedReport::otherDeductionsNamed(long trans) {
+  std::string names;
+  auto add = [&](const std::string& n) {
+    const std::string name = rt::upper(rt::clip(n));
+    if (name.empty()) return;
+    for (std::size_t at = 0; (at = names.find(name, at)) != std::string::npos; at += name.size())
+      if ((at == 0 || names[at - 1] == ' ') && (at + name.size() == names.size() || names[at + name.size()] == ' '))
+        return;
+    names += (names.empty() ? "" : " ") + name;
+  };
+  struct Row {
+    std::uint16_t ded;
+    bool accrual;
+    Decimal amount;
+  };
+  std::vector<Row> rows;
+  db::clear(PRTRD.file());
+  PRTRD.TransID = static_cast<std::int32_t>(trans);
+  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+    while (db::next(PRTRD.file()) && long(PRTRD.TransID) == trans)
+      rows.push_back({std::uint16_t(PRTRD.DedNumber), PRTRD.Accrual != 0, PRTRD.Amount.value()});
+  for (const Row& r : rows) {
+    if (r.accrual || r.amount.isZero()) continue;
+    PRD.DedNumber = r.ded;
+    if (!db::get(PRD.KEYDEDNUMBER)) {
+      add("DED" + std::to_string(r.ded));
+      continue;
+    }
+    if (PRD.DirectDeposit != 0) continue;
+    add(PRD.Abbreviation.clip().empty() ? PRD.Description.clip() : PRD.Abbreviation.clip());
+  }
+  if (!PRTR.SDIWithheld.value().isZero()) add("SDI");
+  if (!PRTR.StateUnempWith.value().isZero()) add("SUI");
+  if (!PRTR.WCWithheld.value().isZero()) add("WC");
+  if (!PRTR.LiabWithheld.value().isZero()) add("LIAB");
+  if (!PRTR.TXFringes.value().isZero())
+    for (const CrtFringeRow& f : fringeRowsOf(trans)) {
+      if (!f.employer || !f.taxable || f.amount.isZero()) continue;
+      PRF.FringeID = f.fringe;
+      add(db::get(PRF.KEYFRINGEID) && !PRF.Abbreviation.clip().empty() ? PRF.Abbreviation.clip() : std::string("FRINGE"));
+    }
+  return names;
+}
+
+// One line of the form's edition of January 2025: straight time and overtime (premium hours are
+// overtime on the form) by day, the hourly wage rates, the hourly fringe credit for the plans and the
+// hourly payment in lieu of fringes, the gross earned on the job; with `paycheckFigures` the paycheck's
+// gross for all work, its deductions and net pay.
+void CertifiedReport::formLine2025(const CrtCraftKey& k, const CraftInput& in, bool paycheckFigures) {
+  const std::uint16_t emp = std::get<1>(k);
+  const long trans = std::get<2>(k);
+  static const char* const kind[2] = {"ST", "OT"};
+  Decimal hours[2] = {in.hours[0], in.hours[1] + in.hours[2]};
+  Decimal earned[2] = {in.earnings[0], in.earnings[1] + in.earnings[2]};
+  for (int d = 0; d < 7; ++d) {
+    const Decimal day[2] = {in.day[d][0], in.day[d][1] + in.day[d][2]};
+    for (int t = 0; t < 2; ++t) {
+      set("DAY" + std::to_string(d + 1) + kind[t], day[t]);
+      g25_.day[d][t] += day[t];
+    }
+  }
+  for (int t = 0; t < 2; ++t) {
+    set(std::string("HOURS25") + kind[t], hours[t]);
+    set(std::string("RATE25") + kind[t], hours[t].isZero() ? Decimal() : (earned[t] / hours[t]).round(3));
+    g25_.hours[t] += hours[t];
+  }
+  const CrtLineFringes f = lineFringesOf(emp, trans, std::get<3>(k));
+  Decimal plans;
+  for (const auto& [fringe, amount] : f.plans) plans += amount;
+  const Decimal all = hours[0] + hours[1];
+  set("FRINGECREDIT", all.isZero() ? Decimal() : (plans / all).round(2));
+  set("INLIEU", all.isZero() ? Decimal() : (f.cash / all).round(2));
+  // earned on the job: the wages, other pay, and the fringes paid through the check or in cash
+  const Decimal gross = (earned[0] + earned[1] + in.other + f.taxable + f.cash).round(2);
+  set("GROSS7A", gross);
+  g25_.gross += gross;
+  Decimal allWork, tax, fica, deductions, other, net;
+  std::string named;
+  if (paycheckFigures) {
+    allWork = PRTR.GrossPay.value() + PRTR.NonTaxPay.value();
+    tax = PRTR.Federal.value() + PRTR.State.value() + PRTR.Local.value();
+    fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+    net = netPay_;
+    deductions = allWork - net;
+    other = deductions - tax - fica;
+    named = otherDeductionsNamed(trans);
+  }
+  set("GROSS7B", allWork);
+  set("TAX8", tax);
+  set("FICA8", fica);
+  set("OTHER8", other);
+  set("OTHERNAMES", named);
+  set("TOTAL8", deductions);
+  set("NET9", net);
+  g25_.grossAll += allWork;
+  g25_.tax += tax;
+  g25_.fica += fica;
+  g25_.other += other;
+  g25_.deductions += deductions;
+  g25_.net += net;
+  r_->print("FORMLINE2025");
+  // the statement's worker: his hours and fringes on the job, and an apprentice's classification
+  if (!scq_.Workers.empty()) {
+    StatementWorker& w = scq_.Workers.back();
+    w.hours += all;
+    w.cash += f.cash;
+    for (const auto& plan : f.plans) {
+      auto it = std::find_if(w.plans.begin(), w.plans.end(), [&](const auto& p) { return p.first == plan.first; });
+      if (it == w.plans.end()) w.plans.push_back(plan);
+      else it->second += plan.second;
+    }
+  }
+  if (r_->value("LOC:JRA").toString() == "RA" &&
+      std::find(scq_.ApprenticeCrafts.begin(), scq_.ApprenticeCrafts.end(), line_.craftName) == scq_.ApprenticeCrafts.end())
+    scq_.ApprenticeCrafts.push_back(line_.craftName);
+}
+
+void CertifiedReport::printFormTotals2025() {
+  static const char* const kind[2] = {"ST", "OT"};
+  for (int d = 0; d < 7; ++d)
+    for (int t = 0; t < 2; ++t) set("GRANDDAY" + std::to_string(d + 1) + kind[t], g25_.day[d][t]);
+  for (int t = 0; t < 2; ++t) set(std::string("GRANDHOURS25") + kind[t], g25_.hours[t]);
+  set("GRANDGROSS7A", g25_.gross);
+  set("GRANDGROSS7B", g25_.grossAll);
+  set("GRANDTAX8", g25_.tax);
+  set("GRANDFICA8", g25_.fica);
+  set("GRANDOTHER8", g25_.other);
+  set("GRANDTOTAL8", g25_.deductions);
+  set("GRANDNET9", g25_.net);
+  r_->print("FORMTOTAL2025");
 }
 
 void CertifiedReport::printItem(const std::string& label, const Decimal& amount, int& counter, bool& headed) {
@@ -973,6 +1226,8 @@ void CertifiedReport::jobWeekTotals() {
     r_->print("JOBTOTAL");
     totalExport();
     if (PRLIM.SelectedState != 0 && !gHours_[2].isZero()) r_->print("JOBTOTALPREMIUM");
+  } else if (edition2025_) {
+    printFormTotals2025();
   } else {
     r_->print("FORMTOTAL");
   }
@@ -1018,7 +1273,8 @@ void CertifiedReport::weekWithoutWork() {
     exp(std::string(10, '\t') + "No Work Performed");
   } else {
     // the form says so: an empty form would read as a payroll without workers
-    r_->print("FORMTOTAL");
+    if (edition2025_) printFormTotals2025();
+    else r_->print("FORMTOTAL");
     r_->print("FORMNOWORK");
   }
   r_->print("PAGEBREAK");

@@ -66,17 +66,13 @@ const char* const kCrtFinePrint879 =
 
 std::string stClip(std::string_view s) { return rt::clip(std::string(s)); }
 
-bool crtReadSetting() {
-  db::clear(PRLIM.file());
-  PRLIM.LimitID = ComplianceSettingId();
-  return db::get(PRLIM.KEYLIMITID);
-}
 
 // The statement layouts: 0 traditional, 1 DD Form 879, 2 WH-347, 3 Florida DOT.
 class StatementReport : public ComplianceReportRun {
  public:
   StatementReport(const ComplianceMember& m, fw::ReportOutput& out, int layout)
-      : ComplianceReportRun(m, out, {&JCH.file(), &PRC.file(), &PRD.file(), &SYS.file()}), layout_(layout) {}
+      : ComplianceReportRun(m, out, {&JCH.file(), &PRC.file(), &PRD.file(), &PRF.file(), &SYS.file()}),
+        layout_(layout) {}
 
   long long CountRows() override { return db::records(JCH.file()); }
   void NothingToPrint(std::string& title, std::string& text) override {
@@ -93,7 +89,97 @@ class StatementReport : public ComplianceReportRun {
  private:
   int layout_;
   void paragraph1(report::Report& r, const StatementRow& row);
+  void print2025(report::Report& r, const StatementRow& row);
 };
+
+// The statement of Form WH-347 (Rev. January 2025): the payroll it follows, the signatory, the
+// certifications (1) to (3); the apprentices' programs and classifications (4); the hourly credit for
+// the fringe benefits paid to plans, per worker and plan (5); the fringes paid in cash (6); remarks,
+// name and title, signature and date. The system keeps no apprenticeship programs nor the plans' type,
+// number and funding: those cells are left for the signer.
+void StatementReport::print2025(report::Report& r, const StatementRow& row) {
+  const std::string name = JCH.SubmitterName.clip(), title = JCH.SubmitterTitle.clip();
+  r.setValue("JCH:JobName", JCH.JobName.clip());
+  r.setValue("JCH:ContractNo", JCH.ContractNo.clip());
+  r.setValue("WEEKENDING", row.LastDay);
+  r.setValue("JCH:SubmitterName", name);
+  r.setValue("JCH:SubmitterTitle", title);
+  r.setValue("SUBMITTERNAMETITLE", name + (title.empty() ? "" : ", " + title));
+  r.print("STATEMENT2025");
+  // (4) the apprentices: up to three classifications here, the others under the remarks
+  const bool apprentices = !row.ApprenticeCrafts.empty();
+  r.setValue("APPRENTICESX", std::string(apprentices ? "X" : ""));
+  for (std::size_t i = 0; i < 3; ++i) {
+    r.setValue("APPRENTICEPROGRAM" + std::to_string(i + 1), std::string(!apprentices && i == 0 ? "N/A" : ""));
+    r.setValue("APPRENTICECRAFT" + std::to_string(i + 1),
+               i < row.ApprenticeCrafts.size() ? row.ApprenticeCrafts[i] : std::string());
+  }
+  r.print("STATEMENT2025APPRENTICES");
+  // (5) the hourly credit: the workers with fringes paid to plans, four plans to a table
+  std::vector<std::uint32_t> plans;
+  bool credit = false, cash = false;
+  for (const StatementWorker& w : row.Workers) {
+    cash = cash || !w.cash.isZero();
+    if (w.hours.isZero()) continue;
+    for (const auto& [fringe, amount] : w.plans) {
+      if (amount.isZero()) continue;
+      credit = true;
+      if (std::find(plans.begin(), plans.end(), fringe) == plans.end()) plans.push_back(fringe);
+    }
+  }
+  std::sort(plans.begin(), plans.end());
+  r.setValue("FRINGESX", std::string(credit || JCH.FringePlans == 1 ? "X" : ""));
+  for (std::size_t first = 0; first == 0 || first < plans.size(); first += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      std::string planName;
+      if (first + k < plans.size()) {
+        PRF.FringeID = plans[first + k];
+        planName = plans[first + k] != 0 && db::get(PRF.KEYFRINGEID) ? PRF.Description.clip()
+                                                                      : std::string("Other Fringe Benefits");
+      }
+      r.setValue("PLANNAME" + std::to_string(k + 1), planName);
+    }
+    r.print("STATEMENT2025FRINGES");
+    bool listed = false;
+    for (const StatementWorker& w : row.Workers) {
+      Decimal all;
+      for (const auto& [fringe, amount] : w.plans) all += amount;
+      if (w.hours.isZero() || all.isZero()) continue;
+      for (std::size_t k = 0; k < 4; ++k) {
+        Decimal amount;
+        if (first + k < plans.size())
+          for (const auto& [fringe, a] : w.plans)
+            if (fringe == plans[first + k]) amount = a;
+        r.setValue("PLANCREDIT" + std::to_string(k + 1), (amount / w.hours).round(2));
+      }
+      r.setValue("WORKERNAME", std::to_string(w.entry) + "  " + w.name);
+      r.setValue("WORKERCREDIT", (all / w.hours).round(2));
+      r.print("STATEMENT2025WORKER");
+      listed = true;
+    }
+    if (!listed) {
+      for (std::size_t k = 0; k < 4; ++k) r.setValue("PLANCREDIT" + std::to_string(k + 1), Decimal());
+      r.setValue("WORKERNAME", std::string("N/A"));
+      r.setValue("WORKERCREDIT", Decimal());
+      r.print("STATEMENT2025WORKER");
+    }
+  }
+  // (6) the fringes paid in cash; the remarks with the job's exceptions and further apprentices
+  r.setValue("CASHX", std::string(cash || JCH.FringeCash == 1 ? "X" : ""));
+  std::string remarks = row.NoWork == 1 ? std::string("NO WORK PERFORMED.") : JCH.CertifiedRemarks.clip();
+  std::string exceptions;
+  for (int i = 0; i < 16; ++i)
+    if (!row.Craft[i].empty() || !row.ExpCraft[i].empty())
+      exceptions += (exceptions.empty() ? "" : "; ") + row.Craft[i] + (row.ExpCraft[i].empty() ? "" : ": " + row.ExpCraft[i]);
+  if (!exceptions.empty()) remarks += (remarks.empty() ? "" : "  ") + std::string("Exceptions: ") + exceptions + ".";
+  if (row.ApprenticeCrafts.size() > 3) {
+    std::string more;
+    for (std::size_t i = 3; i < row.ApprenticeCrafts.size(); ++i) more += (more.empty() ? "" : ", ") + row.ApprenticeCrafts[i];
+    remarks += (remarks.empty() ? "" : "  ") + std::string("Apprentices also in: ") + more + ".";
+  }
+  r.setValue("REMARKS", remarks);
+  r.print("STATEMENT2025END");
+}
 
 void StatementReport::paragraph1(report::Report& r, const StatementRow& row) {
   const int fd = rt::day(row.FirstDay), ld = rt::day(row.LastDay);
@@ -186,6 +272,11 @@ void StatementReport::PrintSetting(report::Report& r) {
     r.setValue("LOC:PAYROLLNUMBER", number);
     r.setValue("REPORTRUNDATE", oneWeek ? today : row.LastDay);
     r.setValue("MOD:PAYMENTDATE", paymentDate);
+    // a week from 2025 on is stated on the form's edition of January 2025
+    if (layout_ == 2 && rt::year(row.LastDay) >= 2025) {
+      print2025(r, row);
+      continue;
+    }
     if (!row.Local.isZero()) {
       label[0] = "LOCAL WH";
       amount[0] = row.Local;
@@ -263,16 +354,29 @@ void crtRunStatement(const char* procedure, int layout) {
   }
   StoreReportOutput(out);
   // a one-week run moves the jobs' payroll numbers on once its statements went out
-  if (crtReadSetting() && long(PRLIM.DateFrom) == long(PRLIM.DateTo) && printed) UpdatePayrollNumber();
+  if (ReadCertifiedSetting() && long(PRLIM.DateFrom) == long(PRLIM.DateTo) && printed) UpdatePayrollNumber();
   GLOBALRESPONSE = fw::RequestCompleted;
 }
 
 }  // namespace
 
+bool ReadCertifiedSetting() {
+  // from the table opened here: the report before has closed what it opened, and a caller (another
+  // module) may have opened nothing and set only REPORTFILTER
+  fw::FileManager& table = fw::access(PRLIM.file());
+  db::clear(PRLIM.file());
+  if (table.Open() != fw::Level::Benign) return false;
+  PRLIM.LimitID = ComplianceSettingId();
+  const bool found = db::get(PRLIM.KEYLIMITID);
+  if (!found) db::clear(PRLIM.file());
+  table.Close();
+  return found;
+}
+
 // The finishing steps of a certified run, after its preview, print, PDF and export.
 void FinishCertifiedRun(bool pagesWentOut) {
-  crtReadSetting();
-  if (long(PRLIM.DateFrom) == 0) return;   // a setting without its period printed nothing
+  // a setting gone meanwhile, or one without its period (which printed nothing and said so), is done
+  if (!ReadCertifiedSetting() || long(PRLIM.DateFrom) == 0) return;
   int choice = 0;
   bool rows = false;
   {
@@ -311,7 +415,7 @@ void PrintCompliance347() {
     std::lock_guard lk(cvnpr::CertifiedListsMutex());
     choice = cvnpr::CertifiedLists().statementChoice == 3 ? 3 : 2;
   }
-  if (cvnpr::crtReadSetting()) choice = PRLIM.General == 2 ? 2 : 3;
+  if (cvnpr::ReadCertifiedSetting()) choice = PRLIM.General == 2 ? 2 : 3;
   cvnpr::crtRunStatement("PrintCompliance347", choice);
 }
 
@@ -398,7 +502,7 @@ void PayrollNumberWindow::Advance(int type) {
     if (type == 0 && std::find(worked.begin(), worked.end(), id) == worked.end()) continue;
     if (type == 3) {
       const JCHEADER_Record job = JCH;
-      cvnpr::crtReadSetting();
+      cvnpr::ReadCertifiedSetting();
       static_cast<JCHEADER_Record&>(JCH) = job;
       if (PRLIM.SelectedJobs == 1 &&
           (rt::compareClipped(id, PRLIM.JobFrom.clip()) < 0 || rt::compareClipped(id, PRLIM.JobTo.clip()) > 0))

@@ -93,6 +93,19 @@ void clearQueues(ModuleState& s) {
 
 }  // namespace
 
+const std::vector<std::string_view>& CommandLineSwitches() {
+  static const std::vector<std::string_view> switches = {"/netall", "/nettalklog", "/nettalklogerrors", "/neterrors",
+                                                         "/netnolog"};
+  return switches;
+}
+
+bool IsCommandLineSwitch(std::string_view word) {
+  if (word.empty() || word.find_first_of(" \t") != std::string_view::npos) return false;
+  for (std::string_view sw : CommandLineSwitches())
+    if (hasSwitch(word, sw)) return true;
+  return false;
+}
+
 bool NetTraceWanted(std::string_view commandLine) {
   if (hasSwitch(commandLine, "/netnolog")) return false;
   for (std::string_view sw : {"/nettalklog", "/nettalklogerrors", "/neterrors", "/netall"})

@@ -48,6 +48,11 @@ void SetCommandLine(std::string_view commandLine);
 // Which trace rule the command line gives: false for "/netnolog" or when none of "/nettalklog",
 // "/nettalklogerrors", "/neterrors", "/netall" is present. Switches are whole words, letter case ignored.
 bool NetTraceWanted(std::string_view commandLine);
+// The command-line switches the module reads ("/netall", "/netnolog" ...), in lower case.
+const std::vector<std::string_view>& CommandLineSwitches();
+// Whether a word of the command line is one of them: letter case ignored, a value after "=" allowed
+// ("/NETERRORS=1").
+bool IsCommandLineSwitch(std::string_view word);
 
 // The error manager every procedure uses (the reference; null before load and after unload) and the
 // same as a reference that falls back to the framework's default manager when null.

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "cvnpr/setup/setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/company.h"
 #include "platform/data/tables/employee.h"
@@ -407,7 +408,8 @@ std::optional<FederalYear> FederalYearFigures(int year) {
 std::string NoFederalYearText(int year) {
   return "The company has no federal figures for " + std::to_string(year) +
          ":|its Social Security and Medicare rates and wage bases and its FUTA rate and wage base|are "
-         "needed before a report of that year can be printed.";
+         "needed before a report of that year can be printed.|Please enter them in Lists, " +
+         std::string(kFederalYearsCaption) + " (Insert).";
 }
 
 }  // namespace cvnpr

@@ -5,9 +5,13 @@
 
 #include <string>
 
+#include "platform/suite/posting_rates.h"
+
 void UpdatePRFed();                 // the company's United States federal settings
 void UpdatePRFedTax();              // one federal withholding table ("Single" or "Married")
 void UpdatePRFedBrowseDownload();   // the federal settings file's differences
+void BrowsePRFedYear();             // the federal rates and wage bases of each payroll year
+void UpdatePRFedYear();             // one year's federal rates and wage bases (PRFY; Insert proposes the next year)
 void UpdatePRTaxTbl();              // a state's or province's withholding table (PRS holds the state)
 void UpdatePRTaxItm();              // one Oregon bracket line with its deductible federal tax
 void UpdateCTExemptions();          // the Connecticut exemption lines of the table in PRTT
@@ -38,7 +42,11 @@ const char* StateNameOf(const std::string& code);
 // with the runtime's error set when a row cannot be added.
 bool FillDemoSetup();
 
-// Audit area of the federal settings form.
+// Audit area of the federal settings form and of the federal rates and wage bases of each year.
 inline constexpr const char* kFederalLogArea = "Setup Payroll Federal Taxes";
+
+// The menu text of BrowsePRFedYear, a list, so on the host's "Lists" menu: where a message that asks
+// for a year's federal figures sends the clerk (posting's among them).
+inline constexpr const char* kFederalYearsCaption = suite::pay::kFederalYearsMenuText;
 
 }  // namespace cvnpr

@@ -1,5 +1,7 @@
 // The statements of compliance of "cvnpr$cvnprcrt": the traditional statement (PrintComplianceLegacy),
-// DD Form 879 (PrintCompliance879), and the WH-347 and Florida DOT statements (PrintCompliance347).
+// DD Form 879 (PrintCompliance879), and the WH-347 and Florida DOT statements (PrintCompliance347); the
+// WH-347 statement of a week before 2025 is the page of Rev. Dec. 2008 (DETAIL), of a later week the
+// statement of Rev. January 2025 (STATEMENT2025 and the bands after it).
 #include "platform/report/template.h"
 
 CVN_REPORT_TEMPLATES(cvnprcrt_statements, "cvnpr$cvnprcrt", R"TPL(
@@ -447,5 +449,124 @@ report P171$REPORT paper(letter) at(500,400,7500,10200) font("Arial",8) title("S
     text "SIGNATURE" at(3800,9420,3600,140) font("Arial",6)
     text "THE WILLFUL FALSIFICATION OF ANY OF THE ABOVE STATEMENTS MAY SUBJECT THE CONTRACTOR OR SUBCONTRACTOR TO CIVIL OR CRIMINAL PROSECUTION. SEE SECTION 1001 OF TITLE 18 AND SECTION 231 OF TITLE 31 OF" at(0,9760,7500,280) font("Arial",6) wrap
     text "THE UNITED STATES CODE." at(0,10040,7500,140) font("Arial",6)
+  detail STATEMENT2025 at(,,7500,3800)
+    text "U.S. Department of Labor" at(0,0,2600,150) font("Arial",7,bold)
+    text "Wage and Hour Division" at(0,150,2600,140) font("Arial",6)
+    text "Rev. January 2025" at(5000,0,2500,140) font("Arial",6) right
+    text "OMB No.: 1235-0008" at(5000,140,2500,140) font("Arial",6) right
+    text "Expires: 01/31/2028" at(5000,280,2500,140) font("Arial",6) right
+    text "Davis-Bacon and Related Acts Weekly Certified Payroll Form" at(0,470,7500,200) font("Arial",10,bold) center
+    text "STATEMENT OF COMPLIANCE" at(0,680,7500,220) font("Arial",11,bold) center
+    box at(0,960,7500,600) linewidth(10)
+    line at(0,1260,7500,0) linewidth(5)
+    line at(3300,960,0,300) linewidth(5)
+    line at(5500,960,0,600) linewidth(5)
+    text "PROJECT NAME" at(40,975,3220,110) font("Arial",5)
+    string @s50 use(JCH:JobName) at(40,1090,3220,150) font("Arial",8)
+    text "PROJECT NO. or CONTRACT NO." at(3340,975,2120,110) font("Arial",5)
+    string @s25 use(JCH:ContractNo) at(3340,1090,2120,150) font("Arial",8)
+    text "CERTIFIED PAYROLL NO." at(5540,975,1920,110) font("Arial",5)
+    string @n_6 use(LOC:PAYROLLNUMBER) at(5540,1090,1920,150) font("Arial",8)
+    text "PRIME CONTRACTOR'S/SUBCONTRACTOR'S BUSINESS NAME" at(40,1275,5420,110) font("Arial",5)
+    string @s40 use(COMPANYNAME) at(40,1390,5420,150) font("Arial",8)
+    text "WEEK ENDING DATE" at(5540,1275,1920,110) font("Arial",5)
+    string @d02 use(WEEKENDING) at(5540,1390,1920,150) font("Arial",8)
+    text "Date:" at(0,1660,450,160)
+    string @d02 use(REPORTRUNDATE) at(450,1660,1500,160)
+    text "I," at(0,1900,150,160)
+    string @s40 use(JCH:SubmitterName) at(200,1900,3300,160)
+    line at(200,2065,3300,0) linewidth(3)
+    string @s30 use(JCH:SubmitterTitle) at(3700,1900,3000,160)
+    line at(3700,2065,3000,0) linewidth(3)
+    text "(Name of Signatory Party)" at(200,2080,3300,130) font("Arial",6)
+    text "(Title)" at(3700,2080,3000,130) font("Arial",6)
+    text "do hereby state, for the payroll period named above:" at(0,2260,7500,160)
+    box at(0,2480,130,130) linewidth(8)
+    text "X" at(0,2470,130,150) font("Arial",7,bold) center
+    text "(1) That the payroll for the payroll period contains the information required to be provided under 29 CFR 5.5(a)(3)(ii), the appropriate information and basic records are being maintained under 29 CFR 5.5(a)(3)(i), and such information and records are correct and complete;" at(250,2470,7250,400) font("Arial",7) wrap
+    box at(0,2920,130,130) linewidth(8)
+    text "X" at(0,2910,130,150) font("Arial",7,bold) center
+    text "(2) That each laborer or mechanic (including each helper, apprentice, and trainee) employed on the contract during the payroll period has been paid the full weekly wages earned, without rebate, either directly or indirectly, and that no deductions have been made either directly or indirectly from the full wages earned, other than permissible deductions as set forth in 29 CFR part 3;" at(250,2910,7250,400) font("Arial",7) wrap
+    box at(0,3360,130,130) linewidth(8)
+    text "X" at(0,3350,130,150) font("Arial",7,bold) center
+    text "(3) That each laborer or mechanic has been paid not less than the applicable wage rates and fringe benefits or cash equivalents for the classification(s) of work actually performed, as specified in the applicable wage determination incorporated into the contract." at(250,3350,7250,400) font("Arial",7) wrap
+  detail STATEMENT2025APPRENTICES at(,,7500,1160)
+    box at(0,10,130,130) linewidth(8)
+    string @s1 use(APPRENTICESX) at(0,0,130,150) font("Arial",7,bold) center
+    text "(4) That any apprentices employed during the payroll period are individually registered in a bona fide apprenticeship program registered with the U.S. Department of Labor's Office of Apprenticeship (OA) or with a State Apprenticeship Agency (SAA) recognized by the OA, in the programs and labor classifications below:" at(250,0,7250,400) font("Arial",7) wrap
+    box at(250,420,7250,640) linewidth(8)
+    line at(250,600,7250,0) linewidth(5)
+    line at(3600,420,0,640) linewidth(5)
+    line at(4800,420,0,640) linewidth(5)
+    line at(4200,510,0,550) linewidth(3)
+    line at(3600,510,1200,0) linewidth(3)
+    text "APPRENTICESHIP PROGRAM NAME" at(290,455,3270,120) font("Arial",5,bold)
+    text "REGISTERED WITH" at(3600,425,1200,90) font("Arial",4,bold) center
+    text "OA" at(3600,515,600,85) font("Arial",5,bold) center
+    text "SAA" at(4200,515,600,85) font("Arial",5,bold) center
+    text "NAME OF LABOR CLASSIFICATION" at(4840,455,2620,120) font("Arial",5,bold)
+    string @s40 use(APPRENTICEPROGRAM1) at(290,625,3270,140) font("Arial",7)
+    string @s30 use(APPRENTICECRAFT1) at(4840,625,2620,140) font("Arial",7)
+    string @s40 use(APPRENTICEPROGRAM2) at(290,770,3270,140) font("Arial",7)
+    string @s30 use(APPRENTICECRAFT2) at(4840,770,2620,140) font("Arial",7)
+    string @s40 use(APPRENTICEPROGRAM3) at(290,915,3270,140) font("Arial",7)
+    string @s30 use(APPRENTICECRAFT3) at(4840,915,2620,140) font("Arial",7)
+  detail STATEMENT2025FRINGES at(,,7500,1330)
+    box at(0,10,130,130) linewidth(8)
+    string @s1 use(FRINGESX) at(0,0,130,150) font("Arial",7,bold) center
+    text "(5) That, in addition to the basic hourly wage rates paid to each laborer or mechanic listed on the payroll, payments of fringe benefits have been or will be made to bona fide plans, funds, or programs for the benefit of such workers, for which the hourly credit below is claimed:" at(250,0,7250,400) font("Arial",7) wrap
+    text "HOURLY CREDIT FOR FRINGE BENEFITS" at(250,420,7250,130) font("Arial",6,bold) center
+    box at(250,570,7250,760) linewidth(8)
+    line at(2050,570,0,760) linewidth(5)
+    line at(3100,570,0,760) linewidth(5)
+    line at(4150,570,0,760) linewidth(5)
+    line at(5200,570,0,760) linewidth(5)
+    line at(6250,570,0,760) linewidth(5)
+    text "FRINGE BENEFIT PLAN NAME" at(290,590,1720,120) font("Arial",5,bold)
+    line at(250,720,7250,0) linewidth(3)
+    text "FRINGE BENEFIT PLAN TYPE" at(290,740,1720,120) font("Arial",5,bold)
+    line at(250,870,7250,0) linewidth(3)
+    text "FRINGE BENEFIT PLAN NUMBER" at(290,890,1720,120) font("Arial",5,bold)
+    line at(250,1020,7250,0) linewidth(3)
+    text "FUNDED OR UNFUNDED" at(290,1040,1720,120) font("Arial",5,bold)
+    line at(250,1170,7250,0) linewidth(3)
+    string @s20 use(PLANNAME1) at(2070,585,1010,130) font("Arial Narrow",6) center
+    string @s20 use(PLANNAME2) at(3120,585,1010,130) font("Arial Narrow",6) center
+    string @s20 use(PLANNAME3) at(4170,585,1010,130) font("Arial Narrow",6) center
+    string @s20 use(PLANNAME4) at(5220,585,1010,130) font("Arial Narrow",6) center
+    text "TOTAL HOURLY COST" at(6270,590,1210,120) font("Arial",5,bold) center
+    text "OF FRINGE BENEFITS" at(6270,740,1210,120) font("Arial",5,bold) center
+    text "WORKER ENTRY NO. AND NAME" at(290,1190,1720,120) font("Arial",5,bold)
+    line at(250,1328,7250,0) linewidth(5)
+  detail STATEMENT2025WORKER at(,,7500,160)
+    string @s40 use(WORKERNAME) at(290,5,1720,150) font("Arial Narrow",7)
+    string @n-8.2b use(PLANCREDIT1) at(2070,5,990,150) font("Arial Narrow",7) right
+    string @n-8.2b use(PLANCREDIT2) at(3120,5,990,150) font("Arial Narrow",7) right
+    string @n-8.2b use(PLANCREDIT3) at(4170,5,990,150) font("Arial Narrow",7) right
+    string @n-8.2b use(PLANCREDIT4) at(5220,5,990,150) font("Arial Narrow",7) right
+    string @n-8.2b use(WORKERCREDIT) at(6270,5,1190,150) font("Arial Narrow",7) right
+    line at(250,0,0,160) linewidth(8)
+    line at(7500,0,0,160) linewidth(8)
+    line at(2050,0,0,160) linewidth(5)
+    line at(3100,0,0,160) linewidth(5)
+    line at(4150,0,0,160) linewidth(5)
+    line at(5200,0,0,160) linewidth(5)
+    line at(6250,0,0,160) linewidth(5)
+    line at(250,158,7250,0) linewidth(3)
+  detail STATEMENT2025END at(,,7500,1800) pageafter
+    box at(0,110,130,130) linewidth(8)
+    string @s1 use(CASHX) at(0,100,130,150) font("Arial",7,bold) center
+    text "(6) That each laborer or mechanic listed on the payroll with a payment in lieu of fringe benefits (column 6C) has been paid, as indicated on the payroll, an amount not less than the sum of the applicable basic hourly wage rate plus the amount of the required fringe benefits as listed in the contract." at(250,100,7250,300) font("Arial",7) wrap
+    text "REMARKS:" at(0,460,900,160) font("Arial",8,bold)
+    string @s800 use(REMARKS) at(900,460,6600,440) font("Arial",7) wrap
+    box at(0,960,7500,500) linewidth(10)
+    line at(3700,960,0,500) linewidth(5)
+    line at(5900,960,0,500) linewidth(5)
+    text "NAME AND TITLE" at(40,980,3600,120) font("Arial",5)
+    string @s80 use(SUBMITTERNAMETITLE) at(40,1200,3620,160)
+    text "SIGNATURE" at(3740,980,2100,120) font("Arial",5)
+    text "DATE" at(5940,980,1500,120) font("Arial",5)
+    string @d02 use(REPORTRUNDATE) at(5940,1200,1500,160)
+    text "THE WILLFUL FALSIFICATION OF ANY OF THE ABOVE STATEMENTS MAY SUBJECT THE CONTRACTOR OR SUBCONTRACTOR TO CIVIL OR CRIMINAL PROSECUTION. SEE SECTION 1001 OF TITLE 18 AND SECTION 3729 OF TITLE 31 OF THE UNITED STATES CODE." at(0,1530,7500,260) font("Arial",6) wrap
 end
 )TPL");

@@ -1,5 +1,6 @@
 // Window templates of the payroll setup's source module "cvnpr$cvnprset": the federal settings, the
-// federal tables and the federal update's comparison window, the tax table forms and lookups.
+// federal tables and the federal update's comparison window, the federal rates and wage bases of each
+// year, the tax table forms and lookups.
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(cvnprset, "cvnpr$cvnprset", R"TPL(
@@ -119,6 +120,51 @@ window FEDDOWNLOAD$WINDOW "Update Federal Tax Calculation Values" at(0,0,340,260
   string @d4 at(178,220,150,10) use(?EffectiveDate)
   button "Proceed" at(226,238,52,16) use(?Proceed) default
   button "Cancel" at(282,238,52,16) use(?Cancel)
+end
+
+# The federal rates and wage bases of each payroll year (BrowsePRFedYear) and one year's form
+# (UpdatePRFedYear).
+window FEDYEARS$QUICKWINDOW "Federal Rates and Wage Bases by Year" at(0,0,580,208) font("Segoe UI",9) icon("pr.ico") resize alrt(F7,Insert) help("html/SU_PR_Federal_Tax_Tables.htm")
+  list at(4,4,572,176) use(?List) vscroll format("24R(2)|M*~Year~@n4@46R(2)|M*~SS Employer~@n-8.3~%~@46R(2)|M*~SS Employee~@n-8.3~%~@54R(2)|M*~SS Wage Base~@n-14.2@40R(2)|M*~Medicare~@n-8.3~%~@54R(2)|M*~Medicare Base~@n-14.2b@46R(2)|M*~Add'l Medicare~@n-8.2~%~@48R(2)|M*~Add'l Over~@n11@40R(2)|M*~FUTA Rate~@n-8.3~%~@40R(2)|M*~FUTA Credit~@n-8.2~%~@50R(2)|M*~FUTA Base~@n-14.2@")
+  button "&Insert" at(4,186,44,16) use(?Insert) tip("Add the next year, its figures copied from the last year's")
+  button "&Change" at(52,186,44,16) use(?Change)
+  button "&Delete" at(100,186,44,16) use(?Delete)
+  button "" at(150,186,18,16) use(?SendTo) icon("sendto.ico") tip("Send List Contents To...")
+  button "&Close" at(480,186,46,16) use(?Close) std(close)
+  button "Help" at(530,186,46,16) use(?Help)
+end
+window FEDYEAR$WINDOW "Federal Rates and Wage Bases" at(0,0,300,226) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm")
+  prompt "Payroll Year" at(10,8,140,10) use(?PRFY:Year:Prompt)
+  entry @n4 at(160,8,40,10) use(?PRFY:Year) tip("The year of the checks these figures apply to")
+  group "Social Security" at(4,22,292,52) use(?SSGroup)
+    prompt "Employer Rate" at(10,34,140,10) use(?PRFY:SSRate:Prompt)
+    entry @n-8.3~%~ at(160,34,60,10) use(?PRFY:SSRate)
+    prompt "Employee Rate" at(10,46,140,10) use(?PRFY:SSRate2:Prompt)
+    entry @n-8.3~%~ at(160,46,60,10) use(?PRFY:SSRate2)
+    prompt "Wage Base" at(10,58,140,10) use(?PRFY:SSLimit:Prompt)
+    entry @n-14.2 at(160,58,60,10) use(?PRFY:SSLimit)
+  end
+  group "Medicare" at(4,78,292,64) use(?MCGroup)
+    prompt "Rate" at(10,90,140,10) use(?PRFY:MCRate:Prompt)
+    entry @n-8.3~%~ at(160,90,60,10) use(?PRFY:MCRate)
+    prompt "Wage Base (0: none)" at(10,102,140,10) use(?PRFY:MCLimit:Prompt)
+    entry @n-14.2 at(160,102,60,10) use(?PRFY:MCLimit)
+    prompt "Additional Rate" at(10,114,140,10) use(?PRFY:MCAdditionalRate:Prompt)
+    entry @n-8.2~%~ at(160,114,60,10) use(?PRFY:MCAdditionalRate)
+    prompt "Additional Rate on Wages Over" at(10,126,140,10) use(?PRFY:MCAdditionalThreshold:Prompt)
+    entry @n11 at(160,126,60,10) use(?PRFY:MCAdditionalThreshold)
+  end
+  group "Federal Unemployment (FUTA)" at(4,146,292,52) use(?FUTAGroup)
+    prompt "Gross Rate" at(10,158,140,10) use(?PRFY:FedUnempRate:Prompt)
+    entry @n-8.3~%~ at(160,158,60,10) use(?PRFY:FedUnempRate)
+    prompt "Normal Credit" at(10,170,140,10) use(?PRFY:FedUnempCredit:Prompt)
+    entry @n-8.2~%~ at(160,170,60,10) use(?PRFY:FedUnempCredit)
+    prompt "Wage Base" at(10,182,140,10) use(?PRFY:FedUnempLimit:Prompt)
+    entry @n-14.2 at(160,182,60,10) use(?PRFY:FedUnempLimit)
+  end
+  button "OK" at(136,204,50,16) use(?OK) default
+  button "Cancel" at(190,204,50,16) use(?Cancel)
+  button "Help" at(244,204,50,16) use(?Help)
 end
 
 # A state or province withholding table (UpdatePRTaxTbl). Parts are shown by the state's code.

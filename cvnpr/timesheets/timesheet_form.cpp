@@ -477,6 +477,7 @@ void TimesheetForm::SetDayHeadings() {
     }
     ui::Control& list = W().at(mode == 1 ? "?List2" : "?List3");
     list.format = ui::ListFormat::parse(fmt);
+    list.setProp("aligned", "1");  // the day totals stand under the day columns
     list.rows = ui::rowsFrom([this] { return static_cast<long>(grid.rows.size()); },
                              [this, n](long row, int field) -> std::string {
                                if (row < 1 || row > static_cast<long>(grid.rows.size())) return {};
@@ -1005,7 +1006,34 @@ void TimesheetForm::EmployeeNumberAfter() {
 
 int TimesheetForm::OkBefore() {
   Sum();
-  // an empty timesheet is not saved (a line of special type "S" carries withholding alone)
+  // The salary of users who may not see pay amounts is spread over the salary lines first: their
+  // lines carry hours only, and the timesheet holds its pay once the salary is spread.
+  tsFormReadEmployee(PRTH.EmployeeID);
+  const bool salaried = PRE.PayType == "Salary" && !PRE.YearlySalary.value().isZero();
+  if (userFound && !showPay && salaried) {
+    rt::Decimal salary;
+    if (!SalaryPerPeriod(PRE.YearlySalary, PRE.PayPeriods, salary)) {
+      ui::Message("No pay periods per year have been entered for this employee, so the salary of one pay period "
+                  "cannot be worked out.|Please enter the pay periods in the employee's record first.",
+                  "No Pay Periods", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
+    double hours = 0;
+    const std::int32_t id = lines.rangeID;
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = id;
+    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+      while (db::next(PRTD.file()) && PRTD.TimesheetID == id)
+        if (PRTD.RecordType == 6)
+          hours += (PRTD.RegHours.value() + PRTD.OvtHours.value() + PRTD.PremiumHours.value()).toDouble();
+    if (hours != 0) {
+      ProrateTimesheetLines(PRTH.TimesheetID, 6, salary);
+      lines.ResetSort(true);
+      Sum();
+    }
+  }
+  // an empty timesheet is not saved (a line of special type "S" carries withholding alone), and the
+  // clerk is told why
   if (gtGross.isZero() && gtDed.isZero() && gtNonTax.isZero()) {
     bool special = false;
     const std::int32_t id = lines.rangeID;
@@ -1013,7 +1041,20 @@ int TimesheetForm::OkBefore() {
     PRTD.TimesheetID = id;
     if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
       while (!special && db::next(PRTD.file()) && PRTD.TimesheetID == id) special = PRTD.SpecialType == "S";
-    if (!special) return fw::Level::Notify;
+    if (!special) {
+      const bool hours = !(gtReg + gtOvt + gtPrem).isZero();
+      std::string why = hours ? "This timesheet has hours but no pay: its lines have no rate or amount, so its gross pay, "
+                                "non-taxable pay and deductions are all 0.00."
+                              : "This timesheet holds no time, pay or deductions.";
+      if (hours && salaried)
+        why += showPay ? "|For a salaried employee, Distribute Salary spreads the salary over the hours entered."
+                       : "|A salaried employee's salary is spread over the hours of the Salary tab's lines when OK is "
+                         "pressed: please enter the hours there.";
+      else if (hours)
+        why += "|Please enter the rates of its lines.";
+      ui::Message(why + "|The timesheet was not saved.", "Nothing to Save", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
   }
   TimesheetTotals t;
   t.regHours = gtReg;
@@ -1037,30 +1078,6 @@ int TimesheetForm::OkBefore() {
                         "you sure you want to save this timesheet?",
                     "Negative Timesheet Warning", ui::Icon::Question, "&No|&Yes") != 2)
       return fw::Level::Notify;
-  }
-  // salary of users who may not see pay amounts is spread over the salary lines here
-  tsFormReadEmployee(PRTH.EmployeeID);
-  if (userFound && !showPay && PRE.PayType == "Salary" && !PRE.YearlySalary.value().isZero()) {
-    rt::Decimal salary;
-    if (!SalaryPerPeriod(PRE.YearlySalary, PRE.PayPeriods, salary)) {
-      ui::Message("No pay periods per year have been entered for this employee, so the salary of one pay period "
-                  "cannot be worked out.|Please enter the pay periods in the employee's record first.",
-                  "No Pay Periods", ui::Icon::Exclamation);
-      return fw::Level::Notify;
-    }
-    double hours = 0;
-    const std::int32_t id = lines.rangeID;
-    db::clear(PRTD.file());
-    PRTD.TimesheetID = id;
-    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
-      while (db::next(PRTD.file()) && PRTD.TimesheetID == id)
-        if (PRTD.RecordType == 6)
-          hours += (PRTD.RegHours.value() + PRTD.OvtHours.value() + PRTD.PremiumHours.value()).toDouble();
-    if (hours != 0) {
-      ProrateTimesheetLines(PRTH.TimesheetID, 6, salary);
-      lines.ResetSort(true);
-      Sum();
-    }
   }
   RepeatInsert = 0;
   DECIMALVARIABLE = Request == fw::InsertRecord ? rt::Decimal::fromRaw(5, 1) : rt::Decimal(0);

@@ -14,7 +14,8 @@ void SetTimesheetSaveWait(double seconds);
 bool DeleteBlankTimesheetLines(unsigned long timesheetID);
 
 // Discards the lines of a new timesheet that was never stored (cancelled), with the commissions
-// tagged to it, in one transaction; false when that failed (nothing was removed then).
+// tagged to it, in one transaction; false when that failed (nothing was removed then). A stored
+// timesheet of that number keeps its lines (they are not the cancelled window's).
 bool DiscardUnsavedTimesheetLines(unsigned long timesheetID);
 
 }  // namespace cvnpr

@@ -50,11 +50,16 @@ bool DeleteBlankTimesheetLines(unsigned long timesheetID) {
 }
 
 bool DiscardUnsavedTimesheetLines(unsigned long timesheetID) {
-  for (db::File* f : {&PRTD.file(), &ARIC.file()}) fw::access(*f).Open();
+  for (db::File* f : {&PRTD.file(), &ARIC.file(), &PRTH1.file()}) fw::access(*f).Open();
   bool ok = db::beginTransaction({&PRTD.file(), &ARIC.file()}, TimesheetSaveWait());
   const std::int32_t id = static_cast<std::int32_t>(timesheetID);
   std::vector<unsigned long> lines, tags;
-  if (ok) {
+  // The number is this window's alone (taken from the register when it opened), so its lines are
+  // the ones this window wrote; a stored timesheet of that number would be another's, and its lines
+  // stay with it.
+  PRTH1.TimesheetID = static_cast<std::uint32_t>(timesheetID);
+  const bool stored = ok && db::get(PRTH1.KEYTIMESHEETID);
+  if (ok && !stored) {
     db::clear(PRTD.file());
     PRTD.TimesheetID = id;
     if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
@@ -82,7 +87,7 @@ bool DiscardUnsavedTimesheetLines(unsigned long timesheetID) {
     if (db::inTransaction()) db::rollback();
     ui::Message(why + "|The lines of the cancelled timesheet could not be removed.", "", ui::Icon::Exclamation);
   }
-  for (db::File* f : {&PRTD.file(), &ARIC.file()}) fw::access(*f).Close();
+  for (db::File* f : {&PRTD.file(), &ARIC.file(), &PRTH1.file()}) fw::access(*f).Close();
   return ok;
 }
 

@@ -353,3 +353,23 @@ int WriteOwnPostingMark(std::string_view mark) {
 }
 
 }  // namespace data
+
+namespace data {
+
+int SessionRuns(std::uint32_t session) {
+  if (session == 0) return -1;
+  if (session == sessionOwn()) return 1;
+  if (!db::Database::current()) return -1;
+  SessionOpen sessions(NSES.file());
+  if (!sessions.ok()) return -1;
+  const NETSESSION_Record keep = NSES.record();
+  db::clear(NSES.file());
+  NSES.SessionID = session;
+  int runs = -1;
+  if (db::get(NSES.KEYSESSIONID)) runs = sessionRuns(NSES.record());
+  else if (rt::errorCode() == rt::err::RecordNotFound) runs = 0;   // signed off, or cleared as ended
+  NSES.record() = keep;
+  return runs;
+}
+
+}  // namespace data

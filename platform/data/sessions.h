@@ -63,3 +63,12 @@ void TellClearedPostingMarks(const std::vector<ClearedPostingMark>& cleared);
 int WriteOwnPostingMark(std::string_view mark);
 
 }  // namespace data
+
+namespace data {
+
+// Whether the session `session` still runs: 1 it does (this program's own too), 0 it has ended (its
+// row is gone, or its program or its connection to the server is), -1 it cannot be told (session 0,
+// a program of another machine on the embedded store, a server that cannot be asked).
+int SessionRuns(std::uint32_t session);
+
+}  // namespace data

@@ -177,6 +177,10 @@ class Connection {
   // store cannot keep the transaction (disk full, I/O error) ends it: everything of it is rolled
   // back, later writes fail with that error until commit (which reports it) or rollback ends it.
   virtual int begin(double waitSeconds) = 0;
+  // A transaction that only reads: every read until rollback() sees the store as it stood at the
+  // first one, while other users go on writing (a copy of the whole company that is one state of it).
+  // It takes no lock and makes no writer wait; nothing is written inside it.
+  virtual int beginReading() = 0;
   virtual int commit() = 0;
   virtual int rollback() = 0;
   virtual bool inTransaction() const = 0;
@@ -243,7 +247,13 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& folder, bool cre
 // be checked; otherwise true with the findings, {"ok"} when sound.
 bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings);
 
-// Whichever store the folder holds: its server when it has a connection file, else its SQLite file.
+// Which store a company folder holds: server true when it has a connection file. A folder holding
+// both a connection file and company.db is refused (47, naming both): which company is meant cannot
+// be told. 0 or the error set.
+int folderStore(const std::string& folder, bool& server);
+
+// Whichever store the folder holds: its server when it has a connection file, else its SQLite file
+// (refused as folderStore refuses).
 std::unique_ptr<Backend> openBackend(const std::string& folder, bool create);
 
 }  // namespace db

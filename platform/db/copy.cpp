@@ -73,8 +73,9 @@ std::string sumText(__int128 v) {
 }  // namespace
 
 bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
-                 const std::function<void(const std::string&)>& progress) {
+                 const std::function<void(const std::string&)>& progress, long long* rows) {
   summary.clear();
+  if (rows) *rows = 0;
   auto src = Database::open(from, dictionary, false);
   if (!src) return false;
   auto dst = Database::open(to, dictionary, true);
@@ -101,12 +102,26 @@ bool copyCompany(std::string_view from, std::string_view to, const Dictionary& d
   }
   // All of it in one transaction: a failure or a difference found afterwards leaves the target empty.
   if (dc->begin(30) != 0) return false;
+  // The source as it stands now, whatever other users write while the copy runs.
+  if (sc->beginReading() != 0) {
+    rt::ErrorState e = rt::saveError();
+    dc->rollback();
+    rt::restoreError(e);
+    return false;
+  }
+  auto endReading = [&] {
+    rt::ErrorState e = rt::saveError();
+    sc->rollback();
+    rt::restoreError(e);
+  };
   auto abandon = [&] {
+    endReading();
     rt::ErrorState e = rt::saveError();
     dc->rollback();
     rt::restoreError(e);
     return false;
   };
+  long long copied = 0;
   for (const TableDesc* t : dictionary) {
     if (progress) progress(t->name);
     CopyTotals read, written;
@@ -135,8 +150,11 @@ bool copyCompany(std::string_view from, std::string_view to, const Dictionary& d
     }
     std::string line = t->name + ": " + std::to_string(read.rows) + " rows";
     summary.push_back(line);
+    copied += read.rows;
   }
+  endReading();
   if (dc->commit() != 0) return false;
+  if (rows) *rows = copied;
   rt::clearError();
   return true;
 }

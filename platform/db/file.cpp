@@ -13,6 +13,7 @@
 #include "platform/db/file_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/strings.h"
 
 namespace db {
 
@@ -629,7 +630,7 @@ bool add(File& f) {
   if (!c) return false;
   long long pos = 0, ver = 0;
   int e = c->insert(f.desc(), f.record(), pos, ver);
-  if (e == rt::err::DuplicateKey && primedNumberTaken(f, *c)) e = addWithNextNumber(f, *c, pos, ver);
+  if (e == rt::err::DuplicateKey && !s.primedBySource && primedNumberTaken(f, *c)) e = addWithNextNumber(f, *c, pos, ver);
   s.primedKey = -1;
   invalidateOwnReads(f);
   if (e != 0) return false;
@@ -800,15 +801,56 @@ int addWithNextNumber(File& f, Connection& c, long long& pos, long long& ver) {
 
 }  // namespace
 
+namespace {
+
+std::mutex& autoNumberSourcesLock() {
+  static std::mutex m;
+  return m;
+}
+// By table and key name, upper case.
+std::map<std::pair<std::string, std::string>, AutoNumberSource>& autoNumberSources() {
+  static std::map<std::pair<std::string, std::string>, AutoNumberSource> sources;
+  return sources;
+}
+
+AutoNumberSource autoNumberSourceOf(const Key& k) {
+  std::lock_guard<std::mutex> g(autoNumberSourcesLock());
+  auto& sources = autoNumberSources();
+  if (sources.empty()) return {};
+  auto it = sources.find({rt::upper(k.file().desc().name), rt::upper(k.desc().name)});
+  return it == sources.end() ? AutoNumberSource() : it->second;
+}
+
+}  // namespace
+
+void setAutoNumberSource(std::string_view table, std::string_view key, AutoNumberSource source) {
+  std::lock_guard<std::mutex> g(autoNumberSourcesLock());
+  auto& sources = autoNumberSources();
+  const std::pair<std::string, std::string> name{rt::upper(std::string(table)), rt::upper(std::string(key))};
+  if (source) sources[name] = std::move(source);
+  else sources.erase(name);
+}
+
 bool primeAutoNumber(const Key& k) {
   long long max = 0;
   if (!storedMax(k, max)) return false;
   File& f = k.file();
-  long long n = f.state().db->reserveAutoNumber(f.desc(), k.index(), autoGroup(f, k.index()), max);
+  long long n = 0;
+  const AutoNumberSource source = autoNumberSourceOf(k);
+  if (source) {
+    rt::clearError();
+    if (!source(k, max, n)) {
+      if (rt::errorCode() == 0) rt::setError(rt::err::UnknownError, rt::errorTextFor(rt::err::UnknownError), f.name());
+      return false;
+    }
+  } else {
+    n = f.state().db->reserveAutoNumber(f.desc(), k.index(), autoGroup(f, k.index()), max);
+  }
   const FieldDesc& fd = f.desc().fields[static_cast<std::size_t>(k.desc().components.back().field)];
   f.fieldRef(k.desc().components.back().field).set(rt::Value(n));
   f.state().primedKey = k.index();
   f.state().primedValue.assign(f.record() + fd.offset, f.record() + fd.offset + fd.size);
+  f.state().primedBySource = static_cast<bool>(source);
   return ok();
 }
 

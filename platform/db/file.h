@@ -87,12 +87,14 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
 
 // Copies every table of the dictionary from the company in folder `from` to the one in `to`, each
 // on either store (an SQLite file, or a server named by the folder's connection file), keeping the
-// rows' stored order. The target must hold no rows; it is written in one transaction and the row
-// count and the total of every number of each table are read back and compared before it commits,
-// so a failure leaves it empty. `summary` gets a line per table ("PREMP: 12 rows"); `progress`, when
-// given, is told each table as its copy starts. False with the error set.
+// rows' stored order. The source is read in one transaction that only reads, so the copy is the
+// company as it stood at one moment while other users go on working. The target must hold no rows;
+// it is written in one transaction and the row count and the total of every number of each table are
+// read back and compared before it commits, so a failure leaves it empty. `summary` gets a line per
+// table ("PREMP: 12 rows"); `progress`, when given, is told each table as its copy starts; `rows`,
+// when given, gets the number of rows copied in all. False with the error set.
 bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
-                 const std::function<void(const std::string&)>& progress = {});
+                 const std::function<void(const std::string&)>& progress = {}, long long* rows = nullptr);
 
 // ---- keys ---------------------------------------------------------------------------------------
 
@@ -233,6 +235,13 @@ bool changeStamp(File& f, std::uint64_t& stamp);
 // the write lock (the buffer shows it) rather than failing with 40.
 bool primeAutoNumber(const Key& k);
 long long peekAutoNumber(const Key& k);
+// A key whose numbers are given out by a source of their own instead of from the table's highest
+// (a register of numbers that never gives one out twice, to any program): primeAutoNumber asks the
+// source for the number, handing it the highest stored (the source sets the error and answers false
+// when it cannot give one), and add() never moves such a number on to another; a number taken
+// meanwhile fails with 40. For every buffer on the table (aliases too), in every thread.
+using AutoNumberSource = std::function<bool(const Key& key, long long highestStored, long long& number)>;
+void setAutoNumberSource(std::string_view table, std::string_view key, AutoNumberSource source);
 // Driver commands: "Recover=n" checks and repairs, "QUICKSCAN=on/off" is accepted.
 bool send(File& f, std::string_view command);
 bool build(File& f);  // rebuilds the keys

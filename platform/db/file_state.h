@@ -83,6 +83,7 @@ struct File::State {
   // so that add can take the next one when another program added a row with it in between.
   int primedKey = -1;
   std::vector<unsigned char> primedValue;
+  bool primedBySource = false;  // the key's own source gave it (setAutoNumberSource): never moved on
 
   // Sequential reading (SET, NEXT, PREVIOUS).
   Seq seq = Seq::None;

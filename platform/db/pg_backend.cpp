@@ -361,6 +361,13 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
   };
   std::string line;
   for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    if (lineNo == 1) {
+      // A text editor may begin the file with a byte-order mark: UTF-8's is passed over; a file saved
+      // as UTF-16 cannot be read as lines of text and is refused saying so.
+      if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      else if (line.rfind("\xFF\xFE", 0) == 0 || line.rfind("\xFE\xFF", 0) == 0)
+        return refuse(lineNo, "the file is saved as UTF-16 text; save it as plain text (UTF-8)");
+    }
     line = pgTrimmed(line);
     if (line.empty() || line[0] == ';' || line[0] == '#' || line[0] == '[') continue;
     std::size_t eq = line.find('=');
@@ -545,6 +552,7 @@ class PgConnection final : public Connection {
   int remove(const TableDesc& t, long long pos, long long version) override;
   int removeAll(const TableDesc& t) override;
   int begin(double waitSeconds) override;
+  int beginReading() override;
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_; }
@@ -1947,6 +1955,22 @@ int PgConnection::begin(double waitSeconds) {
   return 0;
 }
 
+int PgConnection::beginReading() {
+  if (open_) {
+    rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
+    return rt::err::LogoutAlreadyActive;
+  }
+  // Its snapshot is taken at its first statement and kept to its end; a connection lost meanwhile
+  // fails the reads (they are not tried again on a new connection, which would see another state).
+  if (int e = execSimple("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY", addr_.file)) {
+    if (usable() && PQtransactionStatus(c_) != PQTRANS_IDLE) PQclear(PQexec(c_, "ROLLBACK"));
+    return e;
+  }
+  open_ = true;
+  ended_ = false;
+  return 0;
+}
+
 int PgConnection::commit() {
   if (!open_) {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
@@ -2056,11 +2080,28 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
   return true;
 }
 
-std::unique_ptr<Backend> openBackend(const std::string& folder, bool create) {
+int folderStore(const std::string& folder, bool& server) {
   std::string path = rt::nativePath(folder);
   if (!path.empty() && path.back() != '/') path += '/';
   struct stat st;
-  if (::stat((path + kServerFileName).c_str(), &st) == 0) return openPostgresBackend(folder, create);
+  server = ::stat((path + kServerFileName).c_str(), &st) == 0;
+  if (server && ::stat((path + "company.db").c_str(), &st) == 0) {
+    rt::setError(rt::err::InvalidRecordDeclaration,
+                 rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (the folder " + rt::nativePath(folder) +
+                     " holds both company.db and " + kServerFileName +
+                     ": it is not clear which company is meant. Keep each in a folder of its own: company.server in "
+                     "an empty folder names the server's company, company.db is a company of its own; copy one into "
+                     "the other with --copy-company)",
+                 path + kServerFileName);
+    return rt::err::InvalidRecordDeclaration;
+  }
+  return 0;
+}
+
+std::unique_ptr<Backend> openBackend(const std::string& folder, bool create) {
+  bool server = false;
+  if (folderStore(folder, server) != 0) return nullptr;
+  if (server) return openPostgresBackend(folder, create);
   return openSqliteBackend(folder, create);
 }
 

@@ -259,6 +259,7 @@ class SqliteConnection final : public Connection {
   int updateRow(const TableDesc& t, long long pos, long long version, const unsigned char* rec, long long& newVersion);
   int removeRow(const TableDesc& t, long long pos, long long version);
   int begin(double waitSeconds) override;
+  int beginReading() override;
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_ || !sqlite3_get_autocommit(db_); }
@@ -2158,6 +2159,27 @@ int SqliteConnection::begin(double waitSeconds) {
   return 0;
 }
 
+int SqliteConnection::beginReading() {
+  if (inTransaction()) {
+    rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
+    return rt::err::LogoutAlreadyActive;
+  }
+  // A deferred transaction takes its snapshot of the write-ahead log at its first read and keeps it;
+  // writers of other connections go on meanwhile.
+  if (int e = exec("BEGIN DEFERRED", nullptr)) return e;
+  if (int e = exec("SELECT count(*) FROM sqlite_master", nullptr)) {
+    rt::ErrorState kept = rt::saveError();
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    rt::restoreError(kept);
+    return e;
+  }
+  open_ = true;
+  ended_ = false;
+  waiting_.clear();
+  waitingEntries_ = 0;
+  return 0;
+}
+
 int SqliteConnection::commit() {
   if (!inTransaction()) {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
@@ -2206,13 +2228,17 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool 
   if (!path.empty() && path.back() != '/') path += '/';
   path += "company.db";
   struct stat st;
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    if (errno == EACCES) {
+  const bool found = ::stat(folder.c_str(), &st) == 0;
+  if (!found || !S_ISDIR(st.st_mode)) {
+    if (!found && errno == EACCES) {
       rt::setError(rt::err::AccessDenied, rt::errorTextFor(rt::err::AccessDenied) + " (permission denied: " + folder + ")",
                    folder);
       return nullptr;
     }
-    rt::setError(rt::err::PathNotFound, rt::errorTextFor(rt::err::PathNotFound), folder);
+    rt::setError(rt::err::PathNotFound,
+                 rt::errorTextFor(rt::err::PathNotFound) +
+                     (found ? " (" + folder + " is a file, not a folder)" : " (there is no folder " + folder + ")"),
+                 folder);
     return nullptr;
   }
   const bool exists = ::stat(path.c_str(), &st) == 0;
@@ -2249,16 +2275,23 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool 
 bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings) {
   findings.clear();
   {
-    std::string native = rt::nativePath(std::string(folder));
-    struct stat st;
-    if (::stat((native + "/" + kServerFileName).c_str(), &st) == 0) return checkServerIntegrity(std::string(folder), findings);
+    bool server = false;
+    if (folderStore(std::string(folder), server) != 0) return false;
+    if (server) return checkServerIntegrity(std::string(folder), findings);
   }
   // The same refusals as an open (missing, empty, another program's file), then a handle of its own
-  // that reads only.
+  // that reads only. Where this user may write the company the handle is opened for writing and told
+  // to write nothing: a read-only handle would leave the write-ahead log and its index behind, which
+  // the last writing handle to close removes.
   std::unique_ptr<Backend> backend = openSqliteBackend(std::string(folder), false);
   if (!backend) return false;
   sqlite3* db = nullptr;
-  if (SqliteConnection::openHandle(backend->location(), HandleOptions{false, true, false}, &db) != 0) return false;
+  if (SqliteConnection::openHandle(backend->location(), HandleOptions{false, backend->readOnly(), false}, &db) != 0)
+    return false;
+  if (!backend->readOnly() && sqlite3_exec(db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    SqliteConnection closing(db, backend->location());
+    return closing.fail(sqlite3_errcode(db), nullptr) == 0;
+  }
   SqliteConnection c(db, backend->location());  // closes the handle
   auto run = [&](const char* sql, auto&& row) {
     sqlite3_stmt* st = nullptr;

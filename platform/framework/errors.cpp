@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -17,6 +18,41 @@ thread_local std::unordered_map<const ErrorClass*, std::vector<std::string>> tNa
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
   for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
     s.replace(p, from.size(), to);
+}
+
+// Whether the thread's error carries its reason in words beyond the bare code (a server that cannot be
+// reached or was lost, a sign-on refused, a damaged file): "File System Error" alone says nothing.
+bool errorHasReason() {
+  const int code = rt::errorCode();
+  if (code == 0) return false;
+  if (code == rt::err::FileSystemError) return !rt::fileError().empty();
+  return rt::clip(rt::error()) != rt::errorTextFor(code);
+}
+
+// The store's reason as one sentence: a server's message may run over several indented lines and end
+// with its own full stop.
+std::string reasonInWords() {
+  std::string out;
+  for (char c : ChangesFailureReason()) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+  return out + ".";
+}
+
+// A table that cannot be opened, said in words when the store gave its reason: the reason first, the
+// table after.
+std::string openFailureInWords(std::string_view table) {
+  return "The company's data cannot be read: " + reasonInWords() + "|(" + std::string(table) + " could not be opened.)";
+}
+
+// A record error's text with the store's reason on a line of its own, when the error's text alone
+// ("File System Error Saving PREmp") does not give it.
+std::string withReason(std::string text) {
+  if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) text += "|" + reasonInWords();
+  return text;
 }
 
 }  // namespace
@@ -93,13 +129,21 @@ int ErrorClass::Raise(int id, std::string_view file, std::string_view message) {
   auto it = entries_.find(id);
   int level = it == entries_.end() ? Level::Notify : it->second.level;
   std::string caption = it == entries_.end() ? std::string() : it->second.caption;
-  std::string text = MessageText(id, file, message);
+  std::string text = id == Msg::OpenFailed && errorHasReason() ? openFailureInWords(file) : MessageText(id, file, message);
+  switch (id) {
+    case Msg::AddFailed: case Msg::PutFailed: case Msg::DeleteFailed: case Msg::FetchFailed:
+    case Msg::AutoIncFailed: case Msg::ViewOpenFailed:
+      text = withReason(std::move(text));
+      break;
+    default:
+      break;
+  }
   Report(id, level, text);
   return Show(id, text, caption, level);
 }
 
 int ErrorClass::ShowRecordError(std::string_view suffix) {
-  std::string text = rt::clip(rt::error()) + std::string(suffix);
+  std::string text = withReason(rt::clip(rt::error()) + std::string(suffix));
   Report(-1, Level::Notify, text);
   ui::Message(text);
   return Level::Notify;

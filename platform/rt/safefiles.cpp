@@ -1,6 +1,7 @@
 #include "platform/rt/safefiles.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -159,6 +160,29 @@ bool replaceOwnerOnly(const std::string& path, Fill fill) {
 
 bool writeOwnerOnlyFile(const std::string& path, std::string_view data) {
   return replaceOwnerOnly(path, [&](int fd) { return writeAllTo(fd, data.data(), data.size()); });
+}
+
+bool writeNewOwnerOnlyFile(const std::string& path, std::string_view data) {
+  const std::string folder = folderOf(path);
+  std::string temp;
+  const int fd = createTempFile(temp, "." + nameOf(path) + ".", ".tmp", folder.empty() ? "." : folder);
+  if (fd < 0) return false;
+  int err = writeAllTo(fd, data.data(), data.size());
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+    err = errno;
+    // a file system that cannot rename without replacing: a second link to the file, which fails
+    // just the same when the name exists
+    if (err == EINVAL || err == ENOSYS || err == ENOTSUP) err = ::link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
+    if (err == 0) ::unlink(temp.c_str());
+  }
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    setFileErrorFromErrno(err, path);
+    errno = err;   // callers tell an existing name (EEXIST) from other failures
+    return false;
+  }
+  return true;
 }
 
 bool copyOwnerOnlyFile(const std::string& from, const std::string& to) {

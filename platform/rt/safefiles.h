@@ -39,6 +39,11 @@ bool createOwnerOnlyFile(const std::string& path);
 // crash never leaves half a file. Native paths.
 bool writeOwnerOnlyFile(const std::string& path, std::string_view data);
 
+// Writes data as a new file path, readable by its owner only (0600), the same way but never over
+// anything: false when the name exists already (a file, a folder or a link; errno is then EEXIST), and
+// path is left as it was. Native paths.
+bool writeNewOwnerOnlyFile(const std::string& path, std::string_view data);
+
 // Copies from to to the same way: a new file beside to, mode 0600, renamed over it. Native paths.
 bool copyOwnerOnlyFile(const std::string& from, const std::string& to);
 

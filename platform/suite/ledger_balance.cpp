@@ -64,8 +64,11 @@ bool AddToLedgerBalance(const std::string& account, long date, const rt::Decimal
 rt::Decimal LedgerBalance(const std::string& account) {
   const LedgerBalanceTables tables;
   const std::vector<LedgerPeriod> periods = ledgerPeriods();
-  if (periods.empty() || !ledgerBalanceRow(account, periods.back().number)) return rt::Decimal();
-  return GLBAL.Balance.value();
+  // Periods added after the account's last line have no row yet: its balance carries on from the
+  // latest period that has one.
+  for (auto p = periods.rbegin(); p != periods.rend(); ++p)
+    if (ledgerBalanceRow(account, p->number)) return GLBAL.Balance.value();
+  return rt::Decimal();
 }
 
 }  // namespace suite

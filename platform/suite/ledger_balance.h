@@ -14,8 +14,9 @@ namespace suite {
 // last period. False when a row could not be written.
 bool AddToLedgerBalance(const std::string& account, long date, const rt::Decimal& amount);
 
-// The balance of `account` at the end of the last fiscal period (the highest period number); zero
-// when the account has no row there.
+// The balance of `account` at the end of the last fiscal period (the highest period number): that of
+// its row of the latest period that has one (periods made since its last line have none yet); zero
+// when the account has no row.
 rt::Decimal LedgerBalance(const std::string& account);
 
 }  // namespace suite

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -41,6 +43,9 @@ rt::CallLog<PostingCall>& postingLog() {
 }
 std::atomic<int> postingFailure{0};
 
+// Whether the calling thread's next batch posting takes timesheets without lines too.
+thread_local bool postingEmptyTimesheets = false;
+
 std::vector<long> taggedBatches() {
   std::vector<long> out;
   for (long i = 1; i <= TAGQUE.records(); ++i) out.push_back(TAGQUE.row(i).TAGPTR);
@@ -50,6 +55,45 @@ std::vector<long> taggedBatches() {
 std::string companyDatabase() {
   auto db = db::Database::current();
   return db ? db->location() : std::string();
+}
+
+// The folder of the signed-on company when its data is on a server (the folder holds the connection
+// file the store was opened by); blank for a company in its own SQLite file.
+std::string serverCompanyFolder() {
+  const std::string where = companyDatabase();
+  if (where.empty() || rt::nameOf(where) != db::kServerFileName) return {};
+  std::string folder = rt::folderOf(where);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// Copies tables of the server company in `folder` into a new SQLite company file `to` (a company
+// database a clerk opens, or copies back onto a server, as any other): through the checked copy of
+// --copy-company into an owner-only folder of its own beside the target, whose company.db is then
+// renamed over it, so a failed copy keeps the previous file. False with the error set.
+bool copyServerTablesToFile(const std::string& folder, const db::Dictionary& tables, const std::string& to) {
+  namespace fs = std::filesystem;
+  const std::string work = to + ".part";
+  std::error_code ec;
+  fs::remove_all(work, ec);  // what a copy cut short left
+  if (!rt::makeOwnerOnlyFolder(work)) return false;
+  std::vector<std::string> summary;
+  bool ok = db::copyCompany(folder, work, tables, summary);
+  if (ok && !rt::renameFile(work + "/company.db", to)) {
+    ok = false;
+    rt::setFileErrorFromErrno(errno, to);
+  }
+  const rt::ErrorState kept = rt::saveError();
+  fs::remove_all(work, ec);
+  rt::restoreError(kept);
+  return ok;
+}
+
+// The reason a copy failed, in words.
+std::string copyFailureReason() {
+  if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) return rt::fileError();
+  if (rt::errorCode() != 0) return rt::error();
+  return "the copy could not be written";
 }
 
 // A new database file for a copy of payroll tables: made owner-only (0600) before SQLite opens it,
@@ -141,6 +185,35 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }  // namespace
 
 bool copyTableToFile(std::string_view table, std::string_view target) {
+  if (const std::string server = serverCompanyFolder(); !server.empty()) {
+    const data::TableEntry* entry = data::findTable(table);
+    if (!entry || entry->alias) {
+      rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no table " + std::string(table) + ")");
+      return false;
+    }
+    // A copy made from the table as it stands now (the same change stamp, read before the copy's own
+    // snapshot) and still as it was written is kept: a timesheet saved elsewhere changes the stamp.
+    const std::string to(target);
+    std::string fingerprint;
+    std::uint64_t stamp = 0;
+    auto database = db::Database::current();
+    if (db::Connection* c = database ? database->connection() : nullptr; c && c->changeStamp(entry->desc(), stamp) == 0)
+      fingerprint = std::to_string(stamp);
+    {
+      std::lock_guard<std::mutex> g(tableCopiesLock());
+      auto made = tableCopies().find(to);
+      struct stat now {};
+      if (!fingerprint.empty() && made != tableCopies().end() && made->second.source == server &&
+          made->second.fingerprint == fingerprint && ::stat(to.c_str(), &now) == 0 && sameFile(now, made->second.file))
+        return true;
+    }
+    const bool ok = copyServerTablesToFile(server, {&entry->desc()}, to);
+    std::lock_guard<std::mutex> g(tableCopiesLock());
+    struct stat written {};
+    if (ok && !fingerprint.empty() && ::stat(to.c_str(), &written) == 0) tableCopies()[to] = {server, fingerprint, written};
+    else tableCopies().erase(to);
+    return ok;
+  }
   const std::string from = companyDatabase();
   if (from.empty() || !rt::fileExists(from)) return false;
   const std::string to(target);
@@ -224,7 +297,14 @@ void PREPOSTBACKUP() {
   folder = rt::nativePath(folder);
   const long kept = USR.BackupsKept == 0 ? 5 : long(USR.BackupsKept);
   const std::string from = suite::companyDatabase();
-  if (!from.empty() && rt::makeOwnerOnlyFolder(folder)) {
+  const std::string server = suite::serverCompanyFolder();
+  rt::clearError();
+  std::string failure;
+  if (from.empty()) {
+    failure = "no company is open";
+  } else if (!rt::makeOwnerOnlyFolder(folder)) {
+    failure = "the folder " + folder + " cannot be made (" + suite::copyFailureReason() + ")";
+  } else {
     long y;
     int m, d;
     rt::civilOf(rt::today(), y, m, d);
@@ -238,7 +318,15 @@ void PREPOSTBACKUP() {
     std::string target = folder + "/" + name + ".db";
     for (int n = 2; rt::fileExists(target); ++n) target = folder + "/" + name + "-" + std::to_string(n) + ".db";
     const std::string tmp = target + ".part";
-    if (suite::backupDatabase(from, tmp) && rt::renameFile(tmp, target)) {
+    // A company on a server is copied into a company file of its own, as --copy-company copies it (the
+    // signed-on sessions belong to the programs running on it and are left out); a company file is
+    // copied whole by SQLite's online backup.
+    db::Dictionary tables;
+    for (const db::TableDesc* t : data::companyDictionary())
+      if (t != &NETSESSION_desc()) tables.push_back(t);
+    const bool made = server.empty() ? suite::backupDatabase(from, tmp) && rt::renameFile(tmp, target)
+                                     : suite::copyServerTablesToFile(server, tables, target);
+    if (made) {
       call.answer = 1;
       call.file = target;
       // Older copies beyond the number kept go, oldest first (the names sort by time).
@@ -250,8 +338,15 @@ void PREPOSTBACKUP() {
         copies.erase(copies.begin());
       }
     } else {
+      failure = suite::copyFailureReason();
       rt::removeFile(tmp);
     }
+  }
+  if (!failure.empty()) {
+    // The user asked for a backup before posting: one that was not made is never passed over in silence.
+    ui::Message("The backup before posting was not made: " + failure +
+                    ".|The posting goes on without it.  Back the company up as soon as you can.",
+                "Backup Not Made", ui::Icon::Exclamation, ui::Button::Ok);
   }
   suite::postingLog().record(call);
 }
@@ -293,6 +388,41 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
 std::string& postingMissingSetup() {
   thread_local std::string text;
   return text;
+}
+
+// Why the posting refused the entries (blank: it did not), told instead of a failure.
+std::string& postingRefusal() {
+  thread_local std::string text;
+  return text;
+}
+
+// Whether the entry in PRTH is a timesheet without a line (nor hand-check deduction): left out of a
+// posting unless the caller asked for such timesheets (setPostEmptyTimesheets).
+bool postingLeftOut() {
+  if (postingEmptyTimesheets || PRTH.Type.clip() != "T") return false;
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+  if (db::set(PRTD.KEYTIMESHEETID, 1) && db::next(PRTD.file()) &&
+      static_cast<unsigned long>(long(PRTD.TimesheetID)) == PRTH.TimesheetID)
+    return false;
+  PRHCD.TimesheetID = PRTH.TimesheetID;
+  return !(db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID) && db::next(PRHCD.file()) &&
+           PRHCD.TimesheetID == PRTH.TimesheetID);
+}
+
+// A line of the entry in PRTH that names another employee than the entry's: a timesheet pays its own
+// employee only, so the posting is refused (the line's employee in `other`). Lines naming no
+// employee are the entry's.
+bool postingLineOfAnotherEmployee(std::uint16_t& other) {
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+  if (db::set(PRTD.KEYTIMESHEETID, 1))
+    while (db::next(PRTD.file()) && static_cast<unsigned long>(long(PRTD.TimesheetID)) == PRTH.TimesheetID)
+      if (PRTD.EmployeeID != 0 && PRTD.EmployeeID != PRTH.EmployeeID) {
+        other = PRTD.EmployeeID;
+        return true;
+      }
+  return false;
 }
 
 // The ledger's fiscal period (GLFISCAL) holding a day; 0 when none does.
@@ -544,6 +674,12 @@ bool postingVoid(long journal) {
 }
 
 bool postingWriteEntry(long journal, long batch, bool repeating) {
+  if (std::uint16_t other = 0; postingLineOfAnotherEmployee(other)) {
+    postingRefusal() = "Timesheet " + std::to_string(PRTH.TimesheetID) + " of employee " +
+                       std::to_string(PRTH.EmployeeID) + " in batch " + std::to_string(batch) +
+                       " holds a line of employee " + std::to_string(other) + ".";
+    return false;
+  }
   std::vector<unsigned long> lineIds;
   const pay::EntryInput in = postingEntryInput(lineIds);
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
@@ -1153,6 +1289,13 @@ constexpr const char* kPostingPaychecksWhat = "The posting of the paychecks";
 // A write of the posting failed, or the setup lacks what an entry needs: all of it is rolled back
 // and the user is told why.
 void postingRolledBack(const char* what) {
+  if (!suite::postingRefusal().empty()) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(suite::postingRefusal() + "|A timesheet pays its own employee's lines only.  Nothing was posted.  "
+                                          "Please delete that line (or the timesheet) and enter it again.",
+                "Line of Another Employee", ui::Icon::Exclamation, ui::Button::Ok);
+    return;
+  }
   if (!suite::postingReturnRefusal().empty()) {
     if (db::inTransaction()) db::rollback();
     ui::Message("The posting stopped: " + suite::postingReturnRefusal() +
@@ -1176,9 +1319,13 @@ void postingRolledBack(const char* what) {
 bool postingEntriesLeft(const std::vector<long>& batches) {
   for (long batch : batches) {
     PRTH.BatchID = std::to_string(batch);
-    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID) && db::next(PRTH.file()) &&
-        postingTextNumber(PRTH.BatchID.clip()) == batch)
-      return true;
+    std::vector<unsigned long> entries;
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
+      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) entries.push_back(PRTH.TimesheetID);
+    for (unsigned long ts : entries) {
+      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+      if (db::get(PRTH.KEYTIMESHEETID) && !suite::postingLeftOut()) return true;
+    }
   }
   return false;
 }
@@ -1290,9 +1437,18 @@ void postingPaychecks(suite::PostingCall& call) {
 
 }  // namespace
 
+namespace suite {
+void setPostEmptyTimesheets(bool post) { postingEmptyTimesheets = post; }
+}  // namespace suite
+
 void POSTINGCONTROL() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
   suite::postingMissingSetup().clear();
+  suite::postingRefusal().clear();
+  // asked for this posting only
+  struct EmptyTimesheetsAsked {
+    ~EmptyTimesheetsAsked() { suite::postingEmptyTimesheets = false; }
+  } asked;
   suite::postingForgetReturns();
   if (POSTTYPE != data::PostPayrollBatches && POSTTYPE != data::PostPaychecks) {
     call.answer = POSTTYPE;
@@ -1330,11 +1486,11 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
-  // Batches another user or program posted meanwhile have no entries left: nothing is posted and
-  // no posting is logged.
+  // Batches another user or program posted meanwhile have no entries left (or only timesheets
+  // without lines, which are left out): nothing is posted and no posting is logged.
   if (!postingEntriesLeft(call.batches)) {
     db::rollback();
-    ui::Message("The tagged batches hold no timesheets, hand checks or voids to post.|"
+    ui::Message("The tagged batches hold no timesheets with lines, hand checks or voids to post.|"
                 "They may have been posted by another user in the meantime.  Nothing was posted.",
                 "Nothing to Post", ui::Icon::Information, ui::Button::Ok);
     POSTTYPE = 0;
@@ -1360,7 +1516,13 @@ void POSTINGCONTROL() {
     for (unsigned long ts : entries) {
       if (suite::postingReturnedNow(static_cast<std::uint32_t>(ts))) continue;  // put back by a void of this posting
       PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
-      if (!db::get(PRTH.KEYTIMESHEETID) || !suite::postingWriteEntry(journal, batch, repeating)) {
+      if (!db::get(PRTH.KEYTIMESHEETID)) {
+        failed = true;
+        break;
+      }
+      // A timesheet without lines is no check: it stays in its batch.
+      if (suite::postingLeftOut()) continue;
+      if (!suite::postingWriteEntry(journal, batch, repeating)) {
         failed = true;
         break;
       }

@@ -5,7 +5,9 @@
 //                        refuses it), then writes one payroll transaction per entry under a new
 //                        journal number (taken once in the register of numbers, posting_numbers.h;
 //                        a paycheck posting registers its check numbers there too) with the entry's
-//                        lines as payroll detail lines, removes the
+//                        lines as payroll detail lines (a timesheet without lines is left out
+//                        unless asked for, setPostEmptyTimesheets; a line naming another employee
+//                        than its timesheet's refuses the whole posting), removes the
 //                        posted entries of batches that do not repeat (a repeating batch keeps its
 //                        entries for the next period), stamps each batch's date of last posting and
 //                        adds a posting-log row; a void entry reverses what it names and, as its
@@ -19,10 +21,14 @@
 //   GETPOSTINGCLEARANCE  true when no other session of the company holds a posting mark (nor another
 //                        user's NETUSER row of the company one written without a session); marks of
 //                        ended sessions are cleared and the user is told (platform/data/sessions.h).
-//   PREPOSTBACKUP        a consistent copy of the company's database (SQLite's online backup), named
+//   PREPOSTBACKUP        a consistent copy of the company's database, named
 //                        "<company>-prepost-<yyyymmdd>-<hhmmss>.db" in the user's backup folder
 //                        (USR:BackupFolder; blank: "<data folder>/Backups"); only the newest
-//                        USR:BackupsKept copies are kept (0: 5).
+//                        USR:BackupsKept copies are kept (0: 5). A company file is copied by SQLite's
+//                        online backup; a company on a server is copied as --copy-company copies it
+//                        (one state of it, every table but the signed-on sessions, checked) into a
+//                        company file of its own. A backup that cannot be made is said
+//                        ("Backup Not Made", with the reason) and the posting goes on.
 //
 // Every call is recorded (suite::postingCalls()); a test may make POSTINGCONTROL fail with a chosen
 // POSTTYPE (suite::setPostingFailure) so that nothing is written.
@@ -51,8 +57,14 @@ void clearPostingCalls();
 // 0: POSTINGCONTROL posts; any other value: it writes nothing and leaves this value in POSTTYPE.
 void setPostingFailure(int postType);
 
+// A batch posting leaves out the timesheets ("T") that have no line: no check of 0.00 is made for
+// them and they stay in their batches. With true, the calling thread's next POSTINGCONTROL posts them
+// too (the caller asked the user); the choice lasts for that one call.
+void setPostEmptyTimesheets(bool post);
+
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
-// renamed over the target, so a failed copy keeps the previous one). False when it could not.
+// renamed over the target, so a failed copy keeps the previous one); from a server, into a company file
+// holding that table. False when it could not.
 bool copyTableToFile(std::string_view table, std::string_view target);
 
 }  // namespace suite

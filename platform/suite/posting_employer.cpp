@@ -1,7 +1,7 @@
 // The posting control's employer side of one paycheck: computed from the company's setup only (the
 // state rows' methods, rates and limits, the rates of the workers compensation and liability codes in
-// each state, the company record's unemployment and Social Security rates). No figure of any law is
-// written here.
+// each state, the federal unemployment and Social Security rates of the check's year). No figure of
+// any law is written here.
 #include "platform/suite/posting_employer.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/posting_figures.h"
+#include "platform/suite/posting_rates.h"
 
 namespace suite::pay {
 namespace {
@@ -298,17 +299,19 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       PREL.EmployeeID == in.employee)
     locality = PREL.LocalityID.clip();
 
-  // The company's rates: Social Security and Medicare (the employer's), federal unemployment.
-  const Decimal ssRate = SYS.SSRATE.value(), mcRate = SYS.MCRATE.value();
+  // The year's rates: Social Security and Medicare (the employer's), federal unemployment.
+  FederalRates rates;
+  if (!federalRatesOf(year, province, rates, r.missing)) return emplMissing(r, r.missing);
+  const Decimal ssRate = rates.ssEmployer, mcRate = rates.mcRate;
   // The employer's Social Security and Medicare are figured once, on the check's wages, and spread
   // over the lines by their wages for job cost: the lines add up to the check's share, which is
   // never a cent off the rate (a share rounded line by line would be).
   r.ssAccrued = figurePercent(r.ssWages, ssRate);
   r.mcAccrued = figurePercent(r.mcWages, mcRate);
   const auto ssShare = splitByWeights(r.ssAccrued, ss), mcShare = splitByWeights(r.mcAccrued, mc);
-  const Decimal futaRate = SYS.FEDUNEMPRATE.value(), futaLimit = SYS.FEDUNEMPLIMIT.value();
-  if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0, "the federal unemployment setup (Systems)",
-                             "rate", "wage limit"))
+  const Decimal futaRate = rates.futaRate, futaLimit = rates.futaLimit;
+  if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0,
+                             "the federal unemployment setup (" + rates.source + ")", "rate", "wage limit"))
     return false;
   EmplRoom futaRoom = emplRoomOf(futaLimit, ytd.futa);
 

@@ -19,9 +19,10 @@ struct EmployerSubject {
   rt::Decimal futa, suta, wc, lb;
 };
 
-// Reads PRE (the employee), SYS (the company record, positioned by the caller), PRS, PRSTWC,
-// PRSTLIAB, and the employee's transactions and detail lines of `year` for the limits. `base` is each
-// line's wage (0 for lines that are not pay). False with r.missing set when the setup lacks something.
+// Reads PRE (the employee), SYS (the company record, positioned by the caller), PRFEDYEAR (the
+// federal figures of `year`), PRS, PRSTWC, PRSTLIAB, and the employee's transactions and detail lines
+// of `year` for the limits. `base` is each line's wage (0 for lines that are not pay). False with
+// r.missing set when the setup lacks something.
 bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base, const EmployerSubject& subject,
                      long year, PayResult& r);
 

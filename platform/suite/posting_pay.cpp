@@ -1,7 +1,7 @@
 // The stand-in posting control's pay computation: gross-to-net of one timesheet entry, computed only
-// from the company's own setup (the rates and limits of the company record, the employee's
-// withholding tables and their bracket lines, the deduction definitions and the employee's
-// deduction rows). No figure of any tax law is written here.
+// from the company's own setup (the federal rates and wage bases of the check's year, posting_rates.h;
+// the employee's withholding tables and their bracket lines, the deduction definitions and the
+// employee's deduction rows). No figure of any tax law is written here.
 #include "platform/suite/posting_pay.h"
 #include "platform/suite/posting_employer.h"
 
@@ -13,6 +13,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/posting_figures.h"
+#include "platform/suite/posting_rates.h"
 
 namespace suite::pay {
 namespace {
@@ -362,25 +363,31 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   // threshold; `addMc` is that part of it (kept apart, never added to the Medicare withheld again).
   db::clear(SYS.file());
   const bool company = db::set(SYS.file()) && db::next(SYS.file());
+  // The rates and wage bases of the check's year.
+  const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
+  FederalRates rates;
+  if (company && !federalRatesOf(year, province, rates, r.missing)) {
+    r.missing = payWho() + ": " + r.missing;
+    return false;
+  }
   Decimal addMc;
   if (company && PRE.FICA != 0) {
     Decimal ssBase = ssWages;
-    const Decimal ssLimit = SYS.SSLIMIT.value();
+    const Decimal ssLimit = rates.ssLimit;
     if (ssLimit.sign() > 0) ssBase = std::min(ssBase, figureMax0(ssLimit - ytd.ss));
     r.ssWages = ssBase;
     Decimal mcBase = mcWages;
-    const Decimal mcLimit = SYS.MCLIMIT.value();
+    const Decimal mcLimit = rates.mcLimit;
     if (mcLimit.sign() > 0) mcBase = std::min(mcBase, figureMax0(mcLimit - ytd.mc));
     r.mcWages = mcBase;
     // A US employee's own withholding rate; an employee of a province pays the pension plan's
     // contribution rate, which the Canadian settings keep in the employer rate's field.
-    const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
-    r.ss = figurePercent(ssBase, province ? SYS.SSRATE.value() : SYS.SSRATE2.value());
-    r.mc = figurePercent(mcBase, SYS.MCRATE.value());
-    const Decimal threshold(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
-    if (!SYS.MCADDITIONALRATE.value().isZero() && threshold.sign() > 0) {
+    r.ss = figurePercent(ssBase, province ? rates.ssEmployer : rates.ssEmployee);
+    r.mc = figurePercent(mcBase, rates.mcRate);
+    const Decimal threshold = rates.mcAdditionalThreshold;
+    if (!rates.mcAdditionalRate.isZero() && threshold.sign() > 0) {
       const Decimal over = figureMax0(ytd.mc + mcBase - std::max(threshold, ytd.mc));
-      addMc = figurePercent(over, SYS.MCADDITIONALRATE.value());
+      addMc = figurePercent(over, rates.mcAdditionalRate);
     }
   }
   if (in.handCheck) {

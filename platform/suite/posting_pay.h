@@ -1,7 +1,8 @@
 // The posting control's gross-to-net of one timesheet entry (a stand-in of the suite's own): it reads
-// the employee (PRE), the company record, the withholding tables and their lines, the states,
-// localities and deduction definitions, and the employee's transactions of the year for the wage
-// limits; it writes nothing. The caller writes the transaction from the result.
+// the employee (PRE), the company record, the federal figures of the check's year (PRFEDYEAR), the
+// withholding tables and their lines, the states, localities and deduction definitions, and the
+// employee's transactions of the year for the wage limits; it writes nothing. The caller writes the
+// transaction from the result.
 #pragma once
 
 #include <cstdint>

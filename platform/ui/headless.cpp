@@ -932,7 +932,8 @@ bool HeadlessDriver::fileDialog(const FileDialogRequest& r, std::string& answer)
   std::unique_lock lk(m_);
   std::string what = "file dialog \"" + r.title + "\"";
   Step s = takeAnswer(lk, Step::Kind::File, what, r.title);
-  transcript_.push_back(what + " -> " + (s.flag ? s.text : std::string("(cancelled)")));
+  // the name the dialog offers (where a person's dialog opens) stands in the transcript too
+  transcript_.push_back(what + " offering \"" + r.file + "\" -> " + (s.flag ? s.text : std::string("(cancelled)")));
   if (!s.flag) return false;
   answer = s.text;
   return true;

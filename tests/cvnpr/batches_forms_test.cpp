@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "cvnpr/employees/demo_company.h"
+#include "platform/data/sessions.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/ui/events.h"
@@ -238,6 +240,65 @@ TEST_F(BatchFormsTest, StartUpWorkAddsBuiltInTypesListsActiveEmployeesAndCleansL
   EXPECT_EQ(long(ARIC.TimDetID), 0);
   EXPECT_TRUE(rt::fileExists(co.folder() + "/PRTimHdBak.db"));
   EXPECT_TRUE(rt::fileExists(co.folder() + "/PRHcDetBak.db"));
+}
+
+// Lines no stored timesheet holds: those whose window can no longer save them (its session ended,
+// or their number was never registered) are removed and named; a window still open keeps its own,
+// and so do a stored timesheet and a job line not yet attached. A new timesheet never takes a
+// number such lines hold.
+TEST_F(BatchFormsTest, StartUpWorkRemovesLinesOfTimesheetsThatWereNeverSavedAndSaysSo) {
+  ASSERT_TRUE(co.open(PRNUM.file()));
+  addBatch(1);
+  auto line = [&](long ts, std::uint16_t employee, double rate) {
+    const unsigned long id = addLine(static_cast<unsigned long>(ts), employee, end);
+    PRTD.RegRate = rate;
+    EXPECT_TRUE(db::put(PRTD.file()));
+    return id;
+  };
+  const unsigned long saved = addEntry(1, 9, end);
+  line(static_cast<long>(saved), 9, 10);
+  // a window of a session that has ended took number 500 and wrote a line of 8 hours at 20.00
+  db::clear(PRNUM.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRNUM.KEYRECORDID));
+  PRNUM.Kind = "T";
+  PRNUM.Number = "0000000500";
+  PRNUM.UserID = "ZZZ";
+  PRNUM.Date = rt::date(3, 12, 2026);
+  PRNUM.Session = 4242;   // no such session runs
+  ASSERT_TRUE(db::add(PRNUM.file()));
+  line(500, 7, 20);
+  // lines of a number never registered (left before numbers were registered)
+  line(700, 8, 0);
+  // a window of this program, open now, took a number and wrote a line
+  ASSERT_TRUE(data::BeginSession("ABC", "TEST"));
+  struct SignOff {
+    ~SignOff() { data::EndSession(); }
+  } signOff;
+  db::clear(PRTH.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+  const unsigned long open = PRTH.TimesheetID;
+  EXPECT_GT(open, 700u);   // above every number lines hold
+  line(static_cast<long>(open), 8, 15);
+  line(0, 7, 20);   // a job timesheet's line not yet attached
+  ui::Script s;
+  s.answer("Unsaved Timesheet Lines Removed", "OK");
+  s.run([] { cvnpr::RemoveUnsavedTimesheetLines(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].text,
+            "Timesheet lines that were never saved were found and removed.  The timesheet windows they were entered "
+            "in ended before OK (the program was stopped or the computer went off), so no timesheet holds them and "
+            "they are not paid:||Employee 7 (Ann Smith): 1 line, 8.00 hours, $160.00 pay, entered by ZZZ on 3/12/26"
+            "|Employee 8 (Bob Brown): 1 line, 8.00 hours, $0.00 pay||Please enter these timesheets again.");
+  std::vector<long> left;
+  if (db::set(PRTD.file()))
+    while (db::next(PRTD.file())) left.push_back(PRTD.TimesheetID);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<long>{0, static_cast<long>(saved), static_cast<long>(open)}));
+  // nothing left to remove: no message at the next opening
+  ui::Script again;
+  again.run([] { cvnpr::RemoveUnsavedTimesheetLines(); });
+  EXPECT_TRUE(again.messages().empty());
 }
 
 // Openings after the first keep what they worked out while the tables stay as they were: the

@@ -227,6 +227,31 @@ TEST_F(PostingTest, ASuccessfulPostingMarksBacksUpHandsOffAndUpdatesAfterwards) 
   EXPECT_EQ(long(JCH.LastPayrollDate), rt::date(3, 12, 2026));
 }
 
+// The user asked for a backup before posting and it cannot be made (its folder is a file): said with
+// the reason, before the posting, which goes on.
+TEST_F(PostingTest, ABackupThatCannotBeMadeIsSaidAndThePostingGoesOn) {
+  ASSERT_TRUE(rt::writeFileAtomic(co.folder() + "/plain", "not a folder"));
+  USR.UserID = "ABC";
+  db::get(USR.KEYUSERID);
+  USR.BackupBeforePost = 1;
+  USR.BackupFolder = co.folder() + "/plain/bk";
+  db::put(USR.file());
+  addBatch(1);
+  addLine(addEntry(1, 7, end), 7, end);
+  tag(1);
+  ui::Script s;
+  EXPECT_TRUE(post(s));
+  const auto shown = s.messages();
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0].caption, "Backup Not Made");
+  EXPECT_EQ(shown[0].text.rfind("The backup before posting was not made: the folder " + co.folder() + "/plain/bk cannot be made "
+                                "(Not a directory).|The posting goes on without it.",
+                                0),
+            0u)
+      << shown[0].text;
+  EXPECT_NE(shown.back().text.find("Posted 1 batch"), std::string::npos) << shown.back().text;
+}
+
 TEST_F(PostingTest, AFailedHandOffKeepsTagsAndRollsNothing) {
   addBatch(2, 0, [](PRBATCH_Record& b) { b.Repeating = 1; b.FrequencyType = 0; b.Frequency = 7; });
   const auto r = addEntry(2, 8, end);
@@ -414,9 +439,77 @@ TEST_F(PostingTest, ABatchPostedMeanwhilePostsNothingAndLogsNothing) {
   });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_NE(POSTTYPE, 99);
-  EXPECT_TRUE(s.shown("The tagged batches hold no timesheets, hand checks or voids to post."));
+  EXPECT_TRUE(s.shown("The tagged batches hold no timesheets with lines, hand checks or voids to post."));
   EXPECT_EQ(db::records(PLG.file()), 1);
   EXPECT_EQ(db::records(PRTR.file()), transactions);
+}
+
+// A timesheet without lines is named with its batch, and posting leaves it out (it stays in its
+// batch) unless the user has it posted; only then is a check of 0.00 made for it.
+TEST_F(PostingTest, ATimesheetWithoutLinesIsNamedAndLeftOutUnlessTheUserPostsIt) {
+  struct Case {
+    const char* answer;
+    bool posted;
+    long checksOfBob;   // transactions of the empty timesheet
+    long entriesLeft;
+  } cases[] = {{"&Leave Out", true, 0, 1}, {"&Post Them", true, 1, 0}, {"&Cancel Posting", false, 0, 2}};
+  std::uint16_t b = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    addBatch(++b);
+    const unsigned long ann = addEntry(b, 7, end);
+    addLine(ann, 7, end);
+    PRTD.RegRate = 20;
+    ASSERT_TRUE(db::put(PRTD.file()));
+    addEntry(b, 8, end);   // Bob's timesheet has no line
+    TAGQUE.free();
+    tag(b);
+    ui::Script s;
+    s.answer("Timesheets Without Lines", c.answer);
+    if (c.posted) s.answer("Posting Complete", "OK");
+    EXPECT_EQ(post(s, b), c.posted);
+    ASSERT_FALSE(s.messages().empty());
+    EXPECT_EQ(s.messages()[0].text, "This timesheet has no lines:||(8) Bob Brown in batch " + std::to_string(b) +
+                                        "||Posted, it would be a check of $0.00.  Leave it out of this posting (it "
+                                        "stays in its batch), or post it all the same?");
+    long bob = 0;
+    rt::Decimal annGross;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file())) {
+        if (cvnpr::BatchNumber(PRTR.BatchID.view()) != b) continue;
+        if (PRTR.EmployeeID == 8) {
+          ++bob;
+          EXPECT_EQ(PRTR.GrossPay.value(), rt::Decimal());
+        }
+        if (PRTR.EmployeeID == 7) annGross += PRTR.GrossPay.value();
+      }
+    EXPECT_EQ(bob, c.checksOfBob);
+    EXPECT_EQ(annGross, c.posted ? rt::Decimal(160) : rt::Decimal());   // 8 hours x 20.00
+    EXPECT_EQ(entriesOf(b), c.entriesLeft);
+    if (c.checksOfBob == 0 && c.posted)
+      EXPECT_TRUE(s.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $160.00.|Left out: 1 timesheet without "
+                          "lines, kept in its batch."));
+  }
+}
+
+// A timesheet pays its own employee's lines only: a line of another employee under it refuses the
+// whole posting, which writes nothing.
+TEST_F(PostingTest, ALineOfAnotherEmployeeRefusesThePostingAndPostsNothing) {
+  addBatch(1);
+  const unsigned long cid = addEntry(1, 9, end);
+  addLine(cid, 9, end);
+  addLine(cid, 7, end);   // Ann's line under Cid's timesheet
+  const unsigned long bob = addEntry(1, 8, end);
+  addLine(bob, 8, end);
+  tag(1);
+  ui::Script s;
+  s.answer("Line of Another Employee", "OK");
+  EXPECT_FALSE(post(s));
+  EXPECT_TRUE(s.shown("Timesheet " + std::to_string(cid) + " of employee 9 in batch 1 holds a line of employee 7."));
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+  EXPECT_EQ(db::records(PRDET.file()), 0);
+  EXPECT_EQ(entriesOf(1), 2);
+  EXPECT_EQ(tags(), (std::vector<long>{1}));
 }
 
 // The updates after a posting and the clean-up of commission links change nothing without their

@@ -78,7 +78,9 @@ class DemoYearPaychecks : public ::testing::Test {
   // Print Paychecks for every unpaid employee, printed and answered as printed properly.
   static void printPaychecks(ui::Script& s) {
     s.on("PaycheckOptions").press("&Print Checks");
-    s.answer("Date - Fiscal Period Mismatch", "&Yes");  // the year's periods end with 2026
+    // The checks of 1/02/27 post to January 2027, whose periods the window makes: the company's
+    // periods end with 2026.
+    s.answer("Future Fiscal Period", "&Yes");
     s.on("SwapPaperWindow").press("Continue");
     s.on("DDepPaperWindow").press("Continue");  // the vouchers after the checks
     s.answer("Paycheck Printing", "&Yes");

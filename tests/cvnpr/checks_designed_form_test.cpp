@@ -392,6 +392,22 @@ TEST_F(DesignedCheckTest, ASecondDesignRunIsRefusedSilently) {
   FRB::DESKTOPTHREAD = 0;
 }
 
+// A user without the right to see pay amounts is refused a print and a design run alike, and the
+// refused call uses up the design request as every other call does (the next caller's print would
+// otherwise open the design window).
+TEST_F(DesignedCheckTest, ARefusedCallUsesUpTheDesignRequest) {
+  USERID = "NOBODY";
+  for (int action : {1, 0}) {
+    SCOPED_TRACE(action);
+    ui::Script s;
+    EXPECT_EQ(run(s, forms, "check.rpt", action), 2);   // run() also holds REPORTEDITACTION to 0
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Access Denied");
+  }
+  USERID = "ABC";
+}
+
 TEST_F(DesignedCheckTest, ThePrintServerHandsTheAlignmentCheckToTheDesignedForm) {
   layout("align.rpt", std::string(kFormHead) + "\n  detail Detail at(,,7500,3000) pageafter\n"
                                                "    string use(?PRCP:CheckNumber) at(0,0,2000,200)\n"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -136,6 +137,37 @@ TEST(CertifiedFigures, TheDaysFileNumbers) {
   EXPECT_TRUE(cvnpr::CsvTaxIdUsable("612345678"));
 }
 
+// A clerk's files whose names differ from the report's only in the letter case of the extension: the
+// day's numbering counts them, and the file is never written over one (on a system that ignores
+// letter case "..._004.csv" is the clerk's "..._004.CSV"), nor is a clerk's file of an earlier day
+// removed as the report's own.
+TEST(CertifiedFigures, TheFileNeverReplacesAClerksFile) {
+  testfx::Company co;
+  const std::string dir = co.folder() + "/upper";
+  ASSERT_TRUE(rt::makeFolder(dir));
+  for (const char* f : {"123456789_001.csv", "123456789_002.csv", "123456789_003.CSV", "123456789_004.CSV",
+                        "123456789_005.csv"})
+    ASSERT_TRUE(rt::writeFileAtomic(dir + "/" + f, std::string("clerk ") + f));
+  testfx::shell("touch -d '1 day ago' '" + dir + "/123456789_004.CSV' '" + dir + "/123456789_005.csv'");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "\\123456789_004.csv");
+  EXPECT_TRUE(rt::fileExists(dir + "/123456789_004.CSV"));   // not the report's: kept
+  EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));  // the report's of yesterday: removed
+  // 004 is the clerk's: the file takes the next free number
+  const std::string written = cvnpr::WriteNextCsvFile(dir, "123456789", "rows\r\n");
+  EXPECT_EQ(written, dir + "\\123456789_005.csv");
+  EXPECT_EQ(testfx::shell("cat '" + dir + "/123456789_005.csv'"), "rows\r\n");
+  for (const char* f : {"123456789_003.CSV", "123456789_004.CSV", "123456789_001.csv"})
+    EXPECT_EQ(testfx::shell("cat '" + dir + "/" + f + "'"), std::string("clerk ") + f) << f;
+  // every number of the day taken: nothing is written, and the user is told why
+  for (int n = 6; n <= 999; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/123456789_%03d.csv", n);
+    ASSERT_TRUE(rt::writeFileAtomic(dir + name, "x"));
+  }
+  EXPECT_EQ(cvnpr::WriteNextCsvFile(dir, "123456789", "rows"), "");
+  EXPECT_NE(rt::fileError().find("taken"), std::string::npos) << rt::fileError();
+}
+
 }  // namespace
 
 namespace {
@@ -177,12 +209,30 @@ class CertifiedDemo : public ::testing::Test {
     kept_ = fw::reportServices();
     fw::ReportServices s = kept_;
     s.writeExport = [this](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    // the pages of every PDF written, as page dumps by the PDF's name
+    s.writePdf = [this, writer = kept_.writePdf](const report::Report& r, const std::vector<std::string>& files,
+                                                 const std::string& file, bool view) {
+      std::vector<std::string>& dumps = pageDumps[rt::nameOf(file)];
+      dumps.clear();
+      for (const std::string& f : files) dumps.push_back(report::dumpPageFile(f));
+      return writer(r, files, file, view);
+    };
     fw::setReportServices(s);
     for (db::File* f : files()) fw::access(*f).Open();
+    // drive C: inside the company's folder: a data-transfer folder named on it is short wherever the
+    // clone and the temporary folder are (a setting keeps 60 characters of its folder)
+    rt::setDriveRoot(company_->folder());
   }
   void TearDown() override {
+    rt::setDriveRoot("");
     for (db::File* f : files()) fw::access(*f).Close();
     fw::setReportServices(kept_);
+  }
+  // A new data-transfer folder "C:\name" (on the test's own drive C:).
+  static std::string transferFolder(const std::string& name) {
+    const std::string folder = "C:\\" + name;
+    EXPECT_TRUE(rt::makeFolder(folder)) << rt::error();
+    return folder;
   }
   static std::vector<db::File*> files() {
     return {&PRLIM.file(), &PRTR.file(), &PRE.file(), &PRDET.file(), &PRTRD.file(), &PRD.file(), &JCH.file(),
@@ -221,6 +271,7 @@ class CertifiedDemo : public ::testing::Test {
   static std::string error_;
   fw::ReportServices kept_;
   std::vector<std::string> exported;
+  std::map<std::string, std::vector<std::string>> pageDumps;
 };
 std::unique_ptr<testfx::Company> CertifiedDemo::company_;
 bool CertifiedDemo::built_ = false;
@@ -306,14 +357,47 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
+// The texts of a page dump, each where it stands on the page (its box's corner).
+struct PageText {
+  int x = 0, y = 0;
+  std::string text;
+};
+std::vector<PageText> pageTexts(const std::string& dump) {
+  std::vector<PageText> out;
+  std::istringstream in(dump);
+  for (std::string l; std::getline(in, l);) {
+    PageText t;
+    if (l.rfind("text ", 0) != 0 || std::sscanf(l.c_str(), "text %d,%d", &t.x, &t.y) != 2) continue;
+    const std::size_t close = l.rfind('"'), open = l.rfind('"', close - 1);
+    if (open == std::string::npos || open == close) continue;
+    t.text = rt::trim(l.substr(open + 1, close - open - 1));
+    out.push_back(t);
+  }
+  return out;
+}
+// Where the form of January 2025 prints its columns: the page x of each column's values, and where a
+// line's parts stand below its top (its straight time, its middle, its overtime).
+namespace form25 {
+constexpr int kEntry = 300, kLast = 590, kFirst = 1230, kMiddle = 1740, kId = 2000, kJRA = 2490, kCraft = 2920,
+              kDay1 = 3790, kDayWidth = 270, kHours = 5680, kRate = 6080, kCredit = 6520, kInLieu = 6920,
+              kGross = 7340, kGrossAll = 7830, kTax = 8320, kFica = 8760, kOther = 9160, kOtherNames = 9170,
+              kDeductions = 9660, kNet = 10140;
+constexpr int kST = 10, kMid = 110, kOT = 200;
+}  // namespace form25
+
+std::string textAt(const std::vector<PageText>& texts, int x, int y) {
+  for (const PageText& t : texts)
+    if (t.x == x && t.y == y) return t.text;
+  return {};
+}
+
 // A week of each certified job: every worker's hours by day, rate, gross, deductions and net as
 // computed from the detail lines and paychecks stand in the PDF's columns, net = gross - deductions on
 // every line, and the CSV file's rows are the printed lines.
 TEST_F(CertifiedDemo, AWeekOfTheCertifiedJobsAgainstItsDetailLines) {
   const long end = aCertifiedWeek();
   ASSERT_NE(end, 0);
-  const std::string folder = company_->folder() + "/transfer";
-  ASSERT_TRUE(rt::makeFolder(folder));
+  const std::string folder = transferFolder("transfer");
   addSetting(end, "C", [&] {
     PRLIM.Material = 1;
     PRLIM.W2Filename = folder;
@@ -521,8 +605,7 @@ TEST_F(CertifiedDemo, ADataTransferRowKeepsAQuoteInAName) {
   const std::string middle = PRE.Middle.clip(), last = PRE.LastName.clip();
   PRE.Middle = "\"Red\"";
   ASSERT_TRUE(db::put(PRE.file()));
-  const std::string folder = company_->folder() + "/quoted";
-  ASSERT_TRUE(rt::makeFolder(folder));
+  const std::string folder = transferFolder("quoted");
   addSetting(end, "C", [&] {
     PRLIM.Material = 1;
     PRLIM.W2Filename = folder;
@@ -840,46 +923,86 @@ TEST_F(CertifiedDemo, TheAdvanceLeavesJobsOutsideTheRun) {
   EXPECT_EQ(payrollNumberOf("2602"), 7);    // in the run, no work that week
 }
 
-// The WH-347 layout: each worker's form line, a week without work on the other job says so on the
-// form, and the WH-347 statement cites 63 Stat. 108.
+// Another module starts a certified run as the suite does, with the setting's id alone in REPORTFILTER:
+// the settings table closed and its buffer empty. The run reads the setting itself: a monthly progress
+// setting prints the monthly report; a week of all certified jobs prints its statements of compliance
+// and then offers the payroll number advance.
+TEST_F(CertifiedDemo, ARunStartedWithTheSettingsIdAlone) {
+  const long end = aCertifiedWeek();
+  const long from = rt::date(3, 1, cvnpr::kDemoYear), to = rt::date(3, 31, cvnpr::kDemoYear);
+  auto closeSettings = [] {
+    db::clear(PRLIM.file());
+    while (fw::access(PRLIM.file()).OpenCount() > 0) fw::access(PRLIM.file()).Close();
+    ASSERT_FALSE(PRLIM.file().isOpen());
+  };
+  addSetting(to, "M", [&] { PRLIM.DateFrom = from; });
+  closeSettings();
+  {
+    ui::Script s;
+    savePreview(s, company_->folder() + "/byid-progress.pdf");
+    s.run(PRINTCERTSERVER);
+    ASSERT_EQ(s.failure(), "");
+    const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/byid-progress.pdf' -");
+    EXPECT_NE(text.find("Grand Total"), std::string::npos) << text;
+  }
+  fw::access(PRLIM.file()).Open();
+  addSetting(end, "W", [] {
+    PRLIM.SelectedJobs = 0;   // "ALL Certified Jobs"
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 2;
+  });
+  const std::uint16_t before = payrollNumberOf("2601"), before2602 = payrollNumberOf("2602");
+  closeSettings();
+  ui::Script s;
+  savePreview(s, company_->folder() + "/byid-form.pdf");
+  savePreview(s, company_->folder() + "/byid-statement.pdf");
+  s.on("UpdatePayrollNumber").radio("?IncreaseWorked").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  fw::access(PRLIM.file()).Open();
+  ASSERT_EQ(s.failure(), "");
+  const std::string statement = testfx::shell("pdftotext -layout '" + company_->folder() + "/byid-statement.pdf' -");
+  EXPECT_NE(statement.find("Federal Courthouse Annex"), std::string::npos) << statement;
+  EXPECT_EQ(payrollNumberOf("2601"), before + 1);
+  setPayrollNumber("2601", before);
+  setPayrollNumber("2602", before2602);
+}
+
+// The WH-347 layout: a week without work on the other job says so on the form (the workers' lines are
+// checked column by column below); the WH-347 statement of a week before 2025, the page of 2008, cites
+// 63 Stat. 108, and the same run's statements print on the Florida DOT form.
 TEST_F(CertifiedDemo, TheFormLayoutAndItsStatement) {
   const long end = aCertifiedWeek();
   addSetting(end, "W", [] {
     PRLIM.PrintInactive = 1;
-    PRLIM.PrintStatementOfCompliance = 1;
-    PRLIM.General = 2;
     PRLIM.PriorYear = 2;
   });
+  {
+    ui::Script s;
+    savePreview(s, company_->folder() + "/form.pdf");
+    s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+    s.run(PRINTCERTSERVER);
+    ASSERT_EQ(s.failure(), "");
+  }
+  const std::string form = testfx::shell("pdftotext -layout '" + company_->folder() + "/form.pdf' -");
+  EXPECT_NE(form.find("VA Clinic Renovation"), std::string::npos);
+  EXPECT_NE(form.find("No Work Performed"), std::string::npos);
+  // a week of 2024 (no work on either job), stated on the statement of 2008
+  addSetting(rt::date(3, 9, 2024), "W", [] {
+    PRLIM.PrintInactive = 1;
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 2;
+  });
   ui::Script s;
-  savePreview(s, company_->folder() + "/form.pdf");
+  savePreview(s, company_->folder() + "/form-2024.pdf");
   savePreview(s, company_->folder() + "/form-statement.pdf");
   s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
   s.run(PRINTCERTSERVER);
   ASSERT_EQ(s.failure(), "");
-  const std::string form = testfx::shell("pdftotext -layout '" + company_->folder() + "/form.pdf' -");
-  const auto expected = expectedLines("2601", end);
-  for (const auto& [key, e] : expected) {
-    SCOPED_TRACE(e.name);
-    const std::string l = lineWith(form, e.name);
-    ASSERT_NE(l, "");
-    // the straight-time line under the name: its identification, hours and net wages
-    std::istringstream in(form);
-    std::string line, st;
-    while (std::getline(in, line))
-      if (line.find(e.name) != std::string::npos) {
-        for (int i = 0; i < 3 && st.find("XXX-XX-") == std::string::npos; ++i) std::getline(in, st);
-        break;
-      }
-    EXPECT_NE(st.find("XXX-XX-"), std::string::npos) << st;
-    EXPECT_NE(st.find(amount(e.hours)), std::string::npos) << st;
-    EXPECT_NE(st.find(amount(e.net)), std::string::npos) << st;
-  }
-  EXPECT_NE(form.find("VA Clinic Renovation"), std::string::npos);
-  EXPECT_NE(form.find("No Work Performed"), std::string::npos);
   const std::string statement = testfx::shell("pdftotext -layout '" + company_->folder() + "/form-statement.pdf' -");
   EXPECT_NE(statement.find("63 Stat. 108"), std::string::npos) << statement;
   EXPECT_EQ(statement.find("63 Start. 108"), std::string::npos);
-  EXPECT_NE(statement.find("commencing on the 1st day of March"), std::string::npos) << statement;
+  EXPECT_NE(statement.find("commencing on the 3rd day of March, 2024"), std::string::npos) << statement;
+  EXPECT_EQ(statement.find("Rev. January 2025"), std::string::npos);
   // the same run's statements on the Florida DOT form
   PRLIM.LimitID = static_cast<std::uint32_t>(std::stoul(REPORTFILTER.clip()));
   ASSERT_TRUE(db::get(PRLIM.KEYLIMITID));
@@ -1272,8 +1395,7 @@ TEST_F(CertifiedDemo, ASettingWithoutDatesPrintsNothing) {
 // not nine digits writes no file and says so.
 TEST_F(CertifiedDemo, TheDataTransferFileOnlyWithThePrintedReport) {
   const long end = aCertifiedWeek();
-  const std::string folder = company_->folder() + "/transfer-printed";
-  ASSERT_TRUE(rt::makeFolder(folder));
+  const std::string folder = transferFolder("transfer-printed");
   addSetting(end, "C", [&] {
     PRLIM.Material = 1;
     PRLIM.W2Filename = folder;
@@ -1422,8 +1544,8 @@ TEST_F(CertifiedDemo, TaxableFringesAreAnItemizedDeduction) {
 namespace {
 
 // A paycheck with lines of two crafts on the job: each line shows the paycheck's local tax and
-// disability insurance (its FICA and deductions stand on the first line only); on the form the second
-// line's "Other" deductions are those of the first, the paycheck's FICA never among them.
+// disability insurance (its FICA and deductions stand on the first line only); on the form of January
+// 2025 the paycheck's figures stand on its first line only, its FICA never among the "other" deductions.
 TEST_F(CertifiedDemo, ASecondCraftLineKeepsLocalTaxAndItsFicaIsNotOther) {
   const long end = aCertifiedWeek();
   // a paycheck of the week on 2601 and a second line of it under another craft (taken off at the end)
@@ -1469,7 +1591,7 @@ TEST_F(CertifiedDemo, ASecondCraftLineKeepsLocalTaxAndItsFicaIsNotOther) {
   const Decimal localSdi = check.Local.value() + check.SDIWithheld.value() + dec("12.50");
   PRE.EmployeeID = copy.EmployeeID;
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-  const std::string name = PRE.FullName.clip();
+  const std::string name = PRE.FullName.clip(), lastName = PRE.LastName.clip();
   std::map<std::string, std::string> texts;
   for (const char* type : {"C", "W"}) {
     addSetting(end, type, [] {
@@ -1503,19 +1625,35 @@ TEST_F(CertifiedDemo, ASecondCraftLineKeepsLocalTaxAndItsFicaIsNotOther) {
     EXPECT_EQ(r[14], amount(localSdi));
   }
   EXPECT_EQ(regular[1][15], "0.00");   // FICA on the first line only
-  // the form: under each of his two names the row of the deductions (FICA, withholding, the two named
-  // deductions, other); the second without FICA and with the same "Other" as the first
-  std::vector<std::string> deductionRows;
-  {
-    std::istringstream in(texts["W"]);
-    for (std::string l; std::getline(in, l);)
-      if (l.find(name) == 0 && std::getline(in, l)) deductionRows.push_back(l);
+  // the form (of January 2025, the week being of 2026): the paycheck's figures on its first line, FICA
+  // apart from the other deductions, which hold the disability insurance; the second line none of them
+  std::vector<std::pair<std::vector<PageText>, int>> rows;   // a page's texts and his line's top on it
+  for (const std::string& page : pageDumps["second-line-W.pdf"]) {
+    const std::vector<PageText> texts = pageTexts(page);
+    for (const PageText& t : texts)
+      if (t.x == form25::kLast && t.text == lastName) rows.push_back({texts, t.y - form25::kST});
   }
-  ASSERT_EQ(deductionRows.size(), 2u) << texts["W"];
-  const std::string fica = amount(check.SSWithheld.value() + check.MCWithheld.value());
-  EXPECT_NE(deductionRows[0].find(fica), std::string::npos) << deductionRows[0];
-  EXPECT_EQ(deductionRows[1].find(fica), std::string::npos) << deductionRows[1];
-  EXPECT_EQ(words(deductionRows[1]).back(), words(deductionRows[0]).back()) << deductionRows[0] << "\n" << deductionRows[1];
+  ASSERT_EQ(rows.size(), 2u);
+  Decimal deposited;
+  db::clear(PRTRD.file());
+  PRTRD.TransID = copy.TransID;
+  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+    while (db::next(PRTRD.file()) && long(PRTRD.TransID) == long(copy.TransID)) {
+      PRD.DedNumber = PRTRD.DedNumber;
+      if (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit) deposited += PRTRD.Amount.value();
+    }
+  const Decimal fica = check.SSWithheld.value() + check.MCWithheld.value();
+  const Decimal tax = check.Federal.value() + check.State.value() + check.Local.value();
+  const Decimal net = check.NetPay.value() - dec("12.50") + deposited;
+  const Decimal deductions = check.GrossPay.value() + check.NonTaxPay.value() - net;
+  const auto& [firstPage, firstY] = rows[0];
+  const auto& [secondPage, secondY] = rows[1];
+  using namespace form25;
+  EXPECT_EQ(textAt(firstPage, kFica, firstY + kMid), amount(fica));
+  EXPECT_EQ(textAt(firstPage, kOther, firstY + kST), amount(deductions - tax - fica));
+  EXPECT_EQ(textAt(firstPage, kNet, firstY + kMid), amount(net));
+  for (int x : {kGrossAll, kTax, kFica, kDeductions, kNet}) EXPECT_EQ(textAt(secondPage, x, secondY + kMid), "") << x;
+  EXPECT_EQ(textAt(secondPage, kOther, secondY + kST), "");
 }
 
 }  // namespace
@@ -1608,7 +1746,7 @@ TEST_F(CertifiedDemo, IdentifyingNumbersOnlyAndTheFormsEditionOfTheYear) {
     long end;
     const char* edition;
     const char* other;
-  } cases[] = {{end, "Form WH-347 (Rev. January 2025)", "Rev. Dec. 2008"},
+  } cases[] = {{end, "Expires: 01/31/2028", "Rev. Dec. 2008"},
                {rt::date(3, 9, 2024), "Rev. Dec. 2008", "Rev. January 2025"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition);
@@ -1627,11 +1765,328 @@ TEST_F(CertifiedDemo, IdentifyingNumbersOnlyAndTheFormsEditionOfTheYear) {
     EXPECT_EQ(form.find(c.other), std::string::npos);
     EXPECT_NE(form.find("OMB No.: 1235-0008"), std::string::npos);
     if (c.end == end) {
-      for (const char* column : {"(1A)", "(1B)", "(2)", "(3)", "(9)", "J OR RA", "WAGE DETERMINATION NO."})
+      for (const char* column : {"(1A)", "(1B)", "(2)", "(3)", "(9)", "JOURNEY-", "WAGE DETERMINATION NO."})
         EXPECT_NE(form.find(column), std::string::npos) << column;
       EXPECT_EQ(form.find("EXEMPTIONS"), std::string::npos);
       EXPECT_NE(form.find("XXX-XX-"), std::string::npos);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Form WH-347 of January 2025 --------------------------------------------------------------
+
+// One line of the form as a clerk works it out from the week's detail lines of the job (one employee,
+// paycheck and craft), the paycheck's union fringes (shared among its lines by their hours under each
+// wage table) and the paycheck itself.
+struct FormLine {
+  std::string sortName, last, first, middle, craft;
+  std::uint16_t emp = 0;
+  long trans = 0;
+  Decimal st[7], ot[7], hoursST, hoursOT, earnedST, earnedOT, other;
+  std::map<std::uint16_t, Decimal> tableHours;
+  std::map<std::uint32_t, Decimal> plans;
+  Decimal taxable, cash;
+  bool apprentice = false;
+};
+struct FormCheck {
+  Decimal allWork, tax, fica, deductions, other, net;
+};
+
+std::string hundredths(const Decimal& d) { return d.isZero() ? std::string() : rt::trim(rt::format(d.round(2), "@n-12.2")); }
+std::string thousandths(const Decimal& d) { return d.isZero() ? std::string() : rt::trim(rt::format(d.round(3), "@n-12.3")); }
+
+// Form WH-347 of January 2025, a week of the certified courthouse job: the header's table, and every
+// column of every worker's lines, ST and OT, against what a clerk sums from the week's paychecks: the
+// hours by day, the rates paid, the hourly credit for the union fringes paid to plans and the cash paid
+// in their place, the gross on the job and for all work, the deductions and the net pay (the
+// paycheck's on its first line only, so every column adds up to the totals line); one worker entry
+// number per worker. Then the statement page of that edition: the hourly credit per worker and plan.
+TEST_F(CertifiedDemo, TheFormOfJanuary2025ColumnByColumn) {
+  const long end = aCertifiedWeek();
+  ASSERT_GE(rt::year(end), 2025);
+  // ---- the clerk's figures
+  std::map<std::tuple<std::string, std::uint16_t, long, std::string>, FormLine> lines;
+  std::map<long, FormCheck> checks;
+  fw::access(PRUNTR.file()).Open();
+  fw::access(PRTF.file()).Open();
+  db::clear(PRDET.file());
+  PRDET.JobID = "2601";
+  std::vector<PRDETAIL_Record> details;
+  if (db::set(PRDET.KEYJOBID, PRDET.KEYJOBID))
+    while (db::next(PRDET.file()) && PRDET.JobID.clip() == "2601")
+      if (long(PRDET.Date) > end - 7 && long(PRDET.Date) <= end && !PRDET.CertID.clip().empty()) details.push_back(PRDET);
+  for (const PRDETAIL_Record& l : details) {
+    const int type = l.RecordType;
+    if (type == 0 || type == 4 || type == 5 || type == 7 || type == 8) continue;
+    PRTR.TransID = l.TransID;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    if (PRTR.Voided || PRTR.CheckNo.clip().find(':') != std::string::npos) continue;
+    PRE.EmployeeID = l.EmployeeID;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    const std::string sortName = (PRE.LastName.clip() + PRE.FirstName.clip() + PRE.Middle.clip()).substr(0, 30);
+    const std::string craft = rt::clip(std::string(PRDETAIL_Record(l).CertID.view()));
+    FormLine& f = lines[{sortName, l.EmployeeID, long(l.TransID), craft}];
+    f.sortName = sortName;
+    f.last = PRE.LastName.clip();
+    f.first = PRE.FirstName.clip();
+    f.middle = PRE.Middle.clip().substr(0, 1);
+    f.apprentice = rt::upper(PRE.Classification.clip()).rfind("APPRENT", 0) == 0;
+    f.craft = craft;
+    f.emp = l.EmployeeID;
+    f.trans = l.TransID;
+    PRDETAIL_Record d = l;
+    const int day = static_cast<int>(long(d.Date) - (end - 6));
+    const Decimal st = d.RegHours.value(), ot = d.OvtHours.value() + d.PremiumHours.value();
+    f.st[day] += st;
+    f.ot[day] += ot;
+    f.hoursST += st;
+    f.hoursOT += ot;
+    f.earnedST += type == 6 ? d.Amount.value() : d.RegEarnings.value();
+    f.earnedOT += d.OvtEarnings.value() + d.PremiumEarnings.value();
+    if (type == 3) f.other += d.Amount.value();
+    f.tableHours[d.FRTable] += st + ot;
+    // the paycheck
+    if (!checks.count(l.TransID)) {
+      Decimal deposited;
+      db::clear(PRTRD.file());
+      PRTRD.TransID = l.TransID;
+      if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+        while (db::next(PRTRD.file()) && long(PRTRD.TransID) == long(l.TransID)) {
+          PRD.DedNumber = PRTRD.DedNumber;
+          if (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit) deposited += PRTRD.Amount.value();
+        }
+      PRTR.TransID = l.TransID;
+      ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+      FormCheck& c = checks[l.TransID];
+      c.allWork = PRTR.GrossPay.value() + PRTR.NonTaxPay.value();
+      c.tax = PRTR.Federal.value() + PRTR.State.value() + PRTR.Local.value();
+      c.fica = PRTR.SSWithheld.value() + PRTR.MCWithheld.value();
+      c.net = PRTR.NetPay.value() + deposited;
+      c.deductions = c.allWork - c.net;
+      c.other = c.deductions - c.tax - c.fica;
+    }
+  }
+  ASSERT_GE(lines.size(), 3u);
+  // the union fringes of each paycheck, shared among its lines on the job by their hours under the table
+  int withCredit = 0;
+  for (auto& [key, f] : lines) {
+    std::set<std::uint32_t> cashFringes;
+    db::clear(PRTF.file());
+    PRTF.TransID = static_cast<std::int32_t>(f.trans);
+    if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
+      while (db::next(PRTF.file()) && long(PRTF.TransID) == f.trans)
+        if (PRTF.PaidBy.clip() == "Employer" && PRTF.PaidToEmployee && !PRTF.Taxable) cashFringes.insert(PRTF.FringeID);
+    db::clear(PRUNTR.file());
+    PRUNTR.TransID = static_cast<std::uint32_t>(f.trans);
+    if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
+      while (db::next(PRUNTR.file()) && long(PRUNTR.TransID) == f.trans) {
+        if (PRUNTR.PaidBy.clip() != "Employer") continue;
+        const Decimal rowHours = PRUNTR.RegularHours.value() + PRUNTR.OvertimeHours.value() + PRUNTR.PremiumHours.value();
+        auto h = f.tableHours.find(PRUNTR.UnionID);
+        if (h == f.tableHours.end() || rowHours.isZero()) continue;
+        const Decimal share = PRUNTR.Amount.value() * h->second / rowHours;
+        const std::uint32_t fringe = static_cast<std::uint32_t>(std::stoul(PRUNTR.FringeID.clip()));
+        if (PRUNTR.Taxable) f.taxable += share;
+        else if (cashFringes.count(fringe)) f.cash += share;
+        else f.plans[fringe] += share;
+      }
+    if (!f.plans.empty()) ++withCredit;
+  }
+  EXPECT_GT(withCredit, 0);
+  fw::access(PRTF.file()).Close();
+  fw::access(PRUNTR.file()).Close();
+  // ---- the form
+  addSetting(end, "W", [] {
+    PRLIM.SelectedJobs = 1;
+    PRLIM.JobFrom = "2601";
+    PRLIM.JobTo = "2601";
+    PRLIM.PriorYear = 2;
+    PRLIM.PrintStatementOfCompliance = 1;
+    PRLIM.General = 2;
+  });
+  ui::Script s;
+  savePreview(s, company_->folder() + "/form2025.pdf");
+  savePreview(s, company_->folder() + "/form2025-statement.pdf");
+  s.on("UpdatePayrollNumber").radio("?IncreaseNone").press("?Continue");
+  s.run(PRINTCERTSERVER);
+  ASSERT_EQ(s.failure(), "");
+  const std::vector<std::string>& pages = pageDumps["form2025.pdf"];
+  ASSERT_FALSE(pages.empty());
+  const std::string text = testfx::shell("pdftotext -layout '" + company_->folder() + "/form2025.pdf' -");
+  for (const char* t : {"Davis-Bacon and Related Acts Weekly Certified Payroll Form", "Rev. January 2025",
+                        "OMB No.: 1235-0008", "Expires: 01/31/2028", "PROJECT NAME", "PROJECT NO. or CONTRACT NO.",
+                        "CERTIFIED PAYROLL NO.", "WAGE DETERMINATION NO.", "WEEK ENDING DATE", "PROJECT LOCATION",
+                        "(1A)", "(1B)", "(1C)", "(1D)", "(1E)", "(6A)", "(6B)", "(6C)", "(7A)", "(7B)", "(9)"})
+    EXPECT_NE(text.find(t), std::string::npos) << t;
+  for (const char* t : {"Expires: 09/30/2026", "EXEMPTIONS", "Rev. Dec. 2008"}) EXPECT_EQ(text.find(t), std::string::npos) << t;
+  // the header's table (page coordinates: the band's corner is at 300, 250)
+  const std::vector<PageText> first = pageTexts(pages[0]);
+  JCH.JobID = "2601";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  EXPECT_EQ(textAt(first, 340, 250 + 980), JCH.JobName.clip());
+  EXPECT_EQ(textAt(first, 3340, 250 + 980), JCH.ContractNo.clip());
+  EXPECT_EQ(textAt(first, 5540, 250 + 980), std::to_string(JCH.PayrollNumber));
+  EXPECT_EQ(textAt(first, 7040, 250 + 980), COMPANYNAME.clip());
+  EXPECT_EQ(textAt(first, 340, 250 + 1270), JCH.Address1.clip() + ", " + JCH.City.clip() + " " + JCH.State.clip() + " " + JCH.Zip.clip());
+  EXPECT_EQ(textAt(first, 3340, 250 + 1270), JCH.WageDecisionNo.clip());
+  EXPECT_EQ(textAt(first, 5540, 250 + 1270), rt::format(static_cast<long long>(end), "@d02"));
+  EXPECT_EQ(textAt(first, 4300, 250 + 665), "X");   // the company is the prime contractor
+  EXPECT_EQ(textAt(first, 6200, 250 + 665), "");
+  // every line, in the order printed: each worker by name, his paychecks and crafts
+  struct Printed {
+    std::vector<PageText> texts;
+    int y = 0;   // the line's top
+  };
+  std::vector<Printed> printed;
+  const std::vector<PageText>* totals = nullptr;
+  int totalsY = 0;
+  std::vector<std::vector<PageText>> all;
+  for (const std::string& p : pages) all.push_back(pageTexts(p));
+  for (const std::vector<PageText>& texts : all)
+    for (const PageText& t : texts) {
+      if (t.x == form25::kLast && t.y >= 2540 && !t.text.empty() && t.text != "TOTALS")
+        printed.push_back({texts, t.y - form25::kST});
+      if (t.x == form25::kLast && t.text == "TOTALS") {
+        totals = &texts;
+        totalsY = t.y - form25::kMid;
+      }
+    }
+  ASSERT_EQ(printed.size(), lines.size());
+  ASSERT_NE(totals, nullptr);
+  std::map<std::uint16_t, std::string> entries;
+  std::set<long> checksShown;
+  Decimal sumDay[7][2], sumHours[2], sum7A, sum7B, sumTax, sumFica, sumOther, sumDed, sumNet;
+  unsigned entry = 0;
+  std::uint16_t lastEmp = 0;
+  std::size_t n = 0;
+  using namespace form25;
+  for (const auto& [key, f] : lines) {
+    const Printed& p = printed[n++];
+    SCOPED_TRACE(f.last + " " + f.craft + " " + std::to_string(f.trans));
+    auto at = [&](int x, int dy) { return textAt(p.texts, x, p.y + dy); };
+    if (f.emp != lastEmp) ++entry;
+    lastEmp = f.emp;
+    EXPECT_EQ(at(kEntry, kMid), std::to_string(entry));                 // (1A) one number per worker
+    EXPECT_EQ(at(kLast, kST), f.last);                                   // (1B)
+    EXPECT_EQ(at(kFirst, kST), f.first);                                 // (1C)
+    EXPECT_EQ(at(kMiddle, kST), f.middle);                               // (1D)
+    PRE.EmployeeID = f.emp;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    const std::string ssn = rt::trim(rt::format(Decimal(PRE.SSN), "@p###-##-####p"));
+    EXPECT_EQ(at(kId, kST), "XXX-XX-" + ssn.substr(7));                 // (1E)
+    EXPECT_EQ(at(kJRA, kMid), f.apprentice ? "RA" : "J");               // (2)
+    PRC.CertifiedID = f.craft;
+    ASSERT_TRUE(db::get(PRC.KEYCERTIFIEDID));
+    EXPECT_EQ(at(kCraft, kST), PRC.Description.clip());                 // (3)
+    EXPECT_EQ(at(kCraft, kOT), f.craft);
+    for (int d = 0; d < 7; ++d) {                                        // (4)
+      EXPECT_EQ(at(kDay1 + kDayWidth * d, kST), hundredths(f.st[d])) << "day " << d + 1;
+      EXPECT_EQ(at(kDay1 + kDayWidth * d, kOT), hundredths(f.ot[d])) << "day " << d + 1;
+      sumDay[d][0] += f.st[d];
+      sumDay[d][1] += f.ot[d];
+    }
+    EXPECT_EQ(at(kHours, kST), hundredths(f.hoursST));                  // (5)
+    EXPECT_EQ(at(kHours, kOT), hundredths(f.hoursOT));
+    sumHours[0] += f.hoursST;
+    sumHours[1] += f.hoursOT;
+    EXPECT_EQ(at(kRate, kST), f.hoursST.isZero() ? "" : thousandths(f.earnedST / f.hoursST));   // (6A)
+    EXPECT_EQ(at(kRate, kOT), f.hoursOT.isZero() ? "" : thousandths(f.earnedOT / f.hoursOT));
+    Decimal plans;
+    for (const auto& [fringe, amount] : f.plans) plans += amount;
+    const Decimal hours = f.hoursST + f.hoursOT;
+    EXPECT_EQ(at(kCredit, kMid), hundredths(plans / hours));            // (6B)
+    EXPECT_EQ(at(kInLieu, kMid), hundredths(f.cash / hours));           // (6C)
+    const Decimal gross = (f.earnedST + f.earnedOT + f.other + f.taxable + f.cash).round(2);
+    EXPECT_EQ(at(kGross, kMid), hundredths(gross));                     // (7A)
+    sum7A += gross;
+    const FormCheck& c = checks[f.trans];
+    const bool firstOfCheck = checksShown.insert(f.trans).second;
+    EXPECT_EQ(at(kGrossAll, kMid), firstOfCheck ? hundredths(c.allWork) : "");   // (7B)
+    EXPECT_EQ(at(kTax, kMid), firstOfCheck ? hundredths(c.tax) : "");            // (8)
+    EXPECT_EQ(at(kFica, kMid), firstOfCheck ? hundredths(c.fica) : "");
+    EXPECT_EQ(at(kOther, kST), firstOfCheck ? hundredths(c.other) : "");
+    EXPECT_EQ(at(kDeductions, kMid), firstOfCheck ? hundredths(c.deductions) : "");
+    EXPECT_EQ(at(kNet, kMid), firstOfCheck ? hundredths(c.net) : "");             // (9)
+    if (firstOfCheck) {
+      EXPECT_EQ(c.allWork - c.deductions, c.net);
+      sum7B += c.allWork;
+      sumTax += c.tax;
+      sumFica += c.fica;
+      sumOther += c.other;
+      sumDed += c.deductions;
+      sumNet += c.net;
+      // the other deductions are named: the paycheck's deductions by their short names
+      if (!c.other.isZero()) EXPECT_NE(at(kOtherNames, kOT), "");
+    }
+    entries[f.emp] = at(kEntry, kMid);
+  }
+  // the totals line adds up every column
+  auto total = [&](int x, int dy) { return textAt(*totals, x, totalsY + dy); };
+  for (int d = 0; d < 7; ++d) {
+    EXPECT_EQ(total(kDay1 + kDayWidth * d, kST), hundredths(sumDay[d][0])) << "day " << d + 1;
+    EXPECT_EQ(total(kDay1 + kDayWidth * d, kOT), hundredths(sumDay[d][1])) << "day " << d + 1;
+  }
+  EXPECT_EQ(total(kHours, kST), hundredths(sumHours[0]));
+  EXPECT_EQ(total(kHours, kOT), hundredths(sumHours[1]));
+  EXPECT_EQ(total(kGross, kMid), hundredths(sum7A));
+  EXPECT_EQ(total(kGrossAll, kMid), hundredths(sum7B));
+  EXPECT_EQ(total(kTax, kMid), hundredths(sumTax));
+  EXPECT_EQ(total(kFica, kMid), hundredths(sumFica));
+  EXPECT_EQ(total(kOther, kMid), hundredths(sumOther));
+  EXPECT_EQ(total(kDeductions, kMid), hundredths(sumDed));
+  EXPECT_EQ(total(kNet, kMid), hundredths(sumNet));
+  // ---- the statement: the hourly credit of each worker with fringes paid to plans, plan by plan
+  const std::string statement = testfx::shell("pdftotext -layout '" + company_->folder() + "/form2025-statement.pdf' -");
+  for (const char* t : {"STATEMENT OF COMPLIANCE", "Rev. January 2025", "Expires: 01/31/2028",
+                        "HOURLY CREDIT FOR FRINGE BENEFITS", "APPRENTICESHIP PROGRAM NAME", "REMARKS:", "SIGNATURE"})
+    EXPECT_NE(statement.find(t), std::string::npos) << t;
+  EXPECT_EQ(statement.find("63 Stat. 108"), std::string::npos);   // not the statement of 2008
+  std::map<std::uint16_t, std::map<std::uint32_t, Decimal>> workerPlans;
+  std::map<std::uint16_t, Decimal> workerHours;
+  std::map<std::uint16_t, std::string> workerName;
+  std::set<std::uint32_t> planSet;
+  for (const auto& [key, f] : lines) {
+    workerHours[f.emp] += f.hoursST + f.hoursOT;
+    workerName[f.emp] = entries[f.emp] + "  " + f.last + ", " + f.first + (f.middle.empty() ? "" : " " + f.middle);
+    for (const auto& [fringe, amount] : f.plans) {
+      workerPlans[f.emp][fringe] += amount;
+      planSet.insert(fringe);
+    }
+  }
+  const std::vector<std::uint32_t> planList(planSet.begin(), planSet.end());
+  ASSERT_LE(planList.size(), 4u);   // one table of the demonstration's plans
+  const std::vector<PageText> stmt = pageTexts(pageDumps["form2025-statement.pdf"].at(0));
+  // the plans' names head their columns
+  std::vector<int> planX;
+  for (std::uint32_t fringe : planList) {
+    PRF.FringeID = fringe;
+    fw::access(PRF.file()).Open();
+    ASSERT_TRUE(db::get(PRF.KEYFRINGEID));
+    fw::access(PRF.file()).Close();
+    int x = -1;
+    for (const PageText& t : stmt)
+      if (t.text == PRF.Description.clip()) x = t.x;
+    ASSERT_GE(x, 0) << PRF.Description.clip();
+    planX.push_back(x);
+  }
+  for (const auto& [emp, plans] : workerPlans) {
+    SCOPED_TRACE(workerName[emp]);
+    int y = -1;
+    for (const PageText& t : stmt)
+      if (t.text == workerName[emp]) y = t.y;
+    ASSERT_GE(y, 0);
+    Decimal all;
+    for (std::size_t k = 0; k < planList.size(); ++k) {
+      auto it = plans.find(planList[k]);
+      const Decimal amount = it == plans.end() ? Decimal() : it->second;
+      all += amount;
+      EXPECT_EQ(textAt(stmt, planX[k], y), hundredths(amount / workerHours[emp])) << planList[k];
+    }
+    EXPECT_EQ(textAt(stmt, 500 + 6270, y), hundredths(all / workerHours[emp]));
   }
 }
 

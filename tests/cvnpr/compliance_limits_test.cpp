@@ -2,6 +2,7 @@
 // rules and the checks of OK.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
@@ -353,6 +355,52 @@ TEST_F(ComplianceLimitsTest, NoPeriodOrNoExportFolderIsRefused) {
   ASSERT_EQ(l.failure(), "");
   EXPECT_TRUE(l.shown("This setting has no Pay Period End Date."));
   EXPECT_FALSE(l.shown("Nothing to Print..."));
+}
+
+// A data-transfer folder longer than the setting keeps is refused as it is chosen, naming the limit,
+// and the folder chosen before stays; one of exactly that length is kept whole. On the headless driver
+// and on the real Qt widgets.
+TEST_F(ComplianceLimitsTest, AnExportFolderLongerThanTheSettingKeepsIsRefused) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::string kept = "/srv/payroll/transfer";
+  const std::string sixty = "/srv/" + std::string(51, 'f') + "/csv";   // 60 characters
+  ASSERT_EQ(sixty.size(), 60u);
+  unsigned long id = 0;
+  for (ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    addSetting(++id, "C", rt::date(6, 10, 2017), rt::date(6, 10, 2017));
+    PRLIM.Material = 1;
+    PRLIM.W2Filename = kept;
+    ASSERT_TRUE(db::put(PRLIM.file()));
+    ui::Script s(mode);
+    s.on("UpdateCertifiedLimits").press("?ExportFolder").file(sixty + "x").press("?OK");
+    // the form's thread (the Qt mode's procedure thread) reads the row into its own buffer
+    s.run([this, id] {
+      fw::access(PRLIM.file()).Open();
+      if (read(id)) {
+        GLOBALREQUEST = 2;
+        UpdateCertifiedLimits();
+      }
+      fw::access(PRLIM.file()).Close();
+    });
+    ASSERT_EQ(s.failure(), "");
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].caption, "Export for data transfer");
+    EXPECT_NE(s.messages()[0].text.find(sixty + "x is 61 characters long"), std::string::npos) << s.messages()[0].text;
+    EXPECT_NE(s.messages()[0].text.find("at most 60 characters"), std::string::npos);
+    ASSERT_TRUE(read(id));
+    EXPECT_EQ(PRLIM.W2Filename.clip(), kept);
+  }
+  // sixty characters (the separator at its end left off) fit
+  ui::Script s;
+  s.on("UpdateCertifiedLimits").press("?ExportFolder").file(sixty + "\\").press("?OK");
+  GLOBALREQUEST = 2;
+  ASSERT_TRUE(read(id));
+  s.run(UpdateCertifiedLimits);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.messages().empty());
+  ASSERT_TRUE(read(id));
+  EXPECT_EQ(PRLIM.W2Filename.clip(), sixty);
 }
 
 // The certified, utilization and OSHA settings forms take the letter case kept for titles, as the

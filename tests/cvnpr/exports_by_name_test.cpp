@@ -262,7 +262,8 @@ const std::vector<CalledAs>& Callers() {
   static const std::vector<CalledAs> groups = {
       {"menu entry", 0,
       {
-        "BrowsePREmp", "BrowseW2Limits", "SelectSuper", "UpdatePRFed", "BrowsePRState", "BrowsePRProvince",
+        "BrowsePREmp", "BrowseW2Limits", "SelectSuper", "UpdatePRFed", "BrowsePRFedYear", "BrowsePRState",
+        "BrowsePRProvince",
         "UpdatePRFedCanada", "BrowsePRFringe", "BrowseTimeProofLimits", "BrowsePRCheckRegisterLimits",
         "BrowseQuarterEndLimits", "AdjustFUTA", "Update941Limits", "Update944Limits", "BrowseUnempLimits",
         "Update940Limits", "Temp940Menu", "BrowsePRWC", "BrowsePRLiab", "BrowsePRWCState", "BrowsePRLBState",
@@ -284,7 +285,8 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax", "UpdatePREmployeeLocalTax",
         "UpdatePRPrior", "UpdatePRPriorS", "UpdatePRPriorL", "UpdatePRPriorD", "UpdatePRPriorW2",
         "UpdatePREmpDep", "UpdatePREmpHst", "UpdateDocuments", "UpdateVacation", "UpdateVacationDetail",
-        "UpdateDirectDeposit", "UpdatePRDDep", "UpdatePRFedBrowseDownload", "UpdatePRState", "UpdatePRProvince",
+        "UpdateDirectDeposit", "UpdatePRDDep", "UpdatePRFedBrowseDownload", "UpdatePRFedYear", "UpdatePRState",
+        "UpdatePRProvince",
         "UpdatePRFringe", "UpdatePRUnTabl", "UpdatePRUnDet", "UpdatePRTaxItm", "UpdateCTExemptions",
         "UpdateCTCredits", "UpdateCheckImport", "UpdateUnempLimits", "UpdateCreditReductionQ", "UpdatePRStWC",
         "UpdatePRStLiab", "UpdatePRDed", "UpdatePRCert", "UpdatePROther", "UpdatePRShift", "UpdatePRPayPak",

@@ -83,18 +83,19 @@ TEST_F(PostingNumbersTest, APostingTakesAJournalNoOtherHasAndTheStoreRefusesANum
   ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()));
   EXPECT_EQ(PRTR.PostedJournalNo, 2);
 
-  // Written behind the program's back, a journal or a check number that is taken is refused.
+  // Written behind the program's back, a journal or a check number that is taken is refused (the
+  // record numbers lie above those the register gave out: the timesheet's number took one too).
   struct Case {
     const char* statement;
     bool refused;
   };
   for (const Case& c : {
-           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Number, Journal) VALUES (101, 'J', '2', 2)", true},
-           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Account, Number, EmployeeID) VALUES (102, 'C', '1010', '1001', 7)",
+           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Number, Journal) VALUES (901, 'J', '2', 2)", true},
+           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Account, Number, EmployeeID) VALUES (902, 'C', '1010', '1001', 7)",
                 false},
-           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Account, Number, EmployeeID) VALUES (103, 'C', '1010', '1001 ', 8)",
+           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Account, Number, EmployeeID) VALUES (903, 'C', '1010', '1001 ', 8)",
                 true},
-           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Account, Number, EmployeeID) VALUES (104, 'C', '1030', '1001', 8)",
+           Case{"INSERT INTO PRNUMBERS (RecordID, Kind, Account, Number, EmployeeID) VALUES (904, 'C', '1030', '1001', 8)",
                 false},
        }) {
     const std::string why = sql(c.statement);
@@ -104,11 +105,12 @@ TEST_F(PostingNumbersTest, APostingTakesAJournalNoOtherHasAndTheStoreRefusesANum
 }
 
 TEST_F(PostingNumbersTest, APostingThatCannotTakeItsJournalSaysWhyAndPostsNothing) {
-  // The register cannot be written: a column of it was renamed behind the program's back.
-  ASSERT_EQ(sql("ALTER TABLE PRNUMBERS RENAME COLUMN Journal TO JournalKept"), "");
   const long a = printed(7, "1001");
   addBatch(1);
   addLine(addEntry(1, 8, end), 8, end);
+  // The register cannot be written (since the timesheet took its number): a column of it was renamed
+  // behind the program's back.
+  ASSERT_EQ(sql("ALTER TABLE PRNUMBERS RENAME COLUMN Journal TO JournalKept"), "");
   struct Case {
     const char* what;
     std::function<bool()> post;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -199,6 +200,23 @@ TEST_F(ProofListingTest, PagesShowTheBatchTotalsSummaryAndMissingEmployees) {
   std::string text = proofShell("pdftotext -layout '" + pdf + "' -");
   for (const char* t : {"Payroll Batch Proof Listing", "(7) Ann Smith", "Batch Totals", "* Ann Smith", "Cid Adams"})
     EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// A timesheet without a line prints nothing of its own: the notes name it with its batch, since
+// posting leaves it out; timesheets with lines are not named.
+TEST_F(ProofListingTest, ATimesheetWithoutLinesIsNamed) {
+  addTimesheet(103, 9);
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file((std::filesystem::temp_directory_path() / "cvn_proof_without_lines.pdf").string());
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("\"No lines: the timesheet of employee 9 (Cid Adams) in batch 1 is left out of posting."),
+            std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("No lines: the timesheet of employee 7"), std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("No lines: the timesheet of employee 8"), std::string::npos) << dumps;
 }
 
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {

@@ -59,7 +59,8 @@ const std::map<std::string, std::vector<std::string>>& MayOpenForBoth() {
   static const std::map<std::string, std::vector<std::string>> groups = {
       {"the company's payroll setup: tax tables, codes, deductions, unions and accounts, no employee's pay; the code lists refuse changes without their own edit rights",
        {
-        "EditOVPassword", "UpdatePRFed", "UpdatePRFedBrowseDownload", "BrowsePRState", "BrowsePRProvince",
+        "EditOVPassword", "UpdatePRFed", "UpdatePRFedBrowseDownload", "BrowsePRFedYear", "UpdatePRFedYear",
+        "BrowsePRState", "BrowsePRProvince",
         "UpdatePRState", "UpdatePRProvince", "UpdatePRFedCanada", "BrowsePRUnTabl", "BrowsePRFringe",
         "UpdatePRFringe", "UpdatePRUnTabl", "UpdatePRUnDet", "UpdatePRTaxItm", "UpdateCTExemptions",
         "UpdateCTCredits", "UpdatePRInsure", "UpdatePRALE", "BrowsePRWC", "BrowsePRLiab", "UpdatePRStWC",

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "cvnpr/batches/batch_work.h"
@@ -154,8 +155,9 @@ TEST_F(TimesheetFormTest, RefusalsKeepTheEntryAndWriteNothing) {
   s.on("UpdatePRTimHd").expect("?ENTEREDEMPLOYEE", "").type("?ENTEREDEMPLOYEE", "9")
       .press("?DistributeSalaryDaily");   // a salaried employee without pay periods
   s.answer("No Hours Found", "OK");
-  s.on("UpdatePRTimHd").press("?OK")       // nothing entered: OK does nothing
-      .press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.on("UpdatePRTimHd").press("?OK");      // nothing entered: OK says so and saves nothing
+  s.answer("Nothing to Save", "OK");
+  s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");
   s.run(openNew);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(db::records(PRTH.file()), 0);
@@ -408,6 +410,65 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, TimesheetFormDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
+
+// OK either saves or says why not: a salaried employee's salary line of 8 hours at 0.00 holds no pay.
+// The clerk who may see pay is told to distribute the salary; for a clerk who may not, OK spreads the
+// salary itself (52,000.00 over 52 periods: 1,000.00) and saves.
+TEST_P(TimesheetFormDrivers, OkOnASalaryLineWithoutPaySavesOrSaysWhy) {
+  ASSERT_TRUE(co.addEmployee(11, "Ward", "Joe", 1, [](PREMP_Record& e) {
+    e.PayType = "Salary";
+    e.YearlySalary = 52000;
+    e.PayPeriods = 52;
+  }));
+  cvnpr::RegisterExport("UpdatePRTimDetSalary", "", [] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = PRTH.EmployeeID;
+    PRTD.RecordType = 6;
+    PRTD.DetailType = "G/L Account";
+    PRTD.GLAccount = "5000";
+    PRTD.Description = "Salary";
+    PRTD.Date = static_cast<long>(PRTH.EndDate);
+    PRTD.RegHours = 8;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RecalcTotals = 1;
+  });
+  for (const bool showPay : {true, false}) {
+    SCOPED_TRACE(showPay ? "may see pay" : "may not see pay");
+    USR.UserID = "ABC";
+    ASSERT_TRUE(db::get(USR.KEYUSERID));
+    USR.ShowPayAmounts = showPay ? 1 : 0;
+    ASSERT_TRUE(db::put(USR.file()));
+    ui::Script s(GetParam());
+    auto form = s.on("UpdatePRTimHd");
+    form.type("?ENTEREDEMPLOYEE", "11").tab("?TabSalary").press("?Insert");
+    if (GetParam() == ui::Script::Mode::Qt)
+      form.snapshot((std::filesystem::temp_directory_path() /
+                     (showPay ? "cvn_timesheet_without_pay.png" : "cvn_timesheet_salary_hours.png")).string());
+    form.press("?OK");
+    if (showPay) {
+      s.answer("Nothing to Save", "OK");
+      s.on("UpdatePRTimHd").press("?Cancel").answer("Confirm Cancel", "&Yes");
+    }
+    s.run(openNew);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    if (showPay) {
+      ASSERT_EQ(s.messages().size(), 2u);   // and the question at Cancel
+      EXPECT_EQ(s.messages()[0].text,
+                "This timesheet has hours but no pay: its lines have no rate or amount, so its gross pay, non-taxable pay "
+                "and deductions are all 0.00.|For a salaried employee, Distribute Salary spreads the salary over the hours "
+                "entered.|The timesheet was not saved.");
+      EXPECT_EQ(db::records(PRTH.file()), 0);
+      EXPECT_EQ(db::records(PRTD.file()), 0);   // the cancelled timesheet's line went with it
+    } else {
+      EXPECT_TRUE(s.messages().empty());
+      ASSERT_EQ(db::records(PRTH.file()), 1);
+      db::set(PRTH.file());
+      ASSERT_TRUE(db::next(PRTH.file()));
+      EXPECT_EQ(int(PRTH.EmployeeID), 11);
+      EXPECT_EQ(linesOf(PRTH.TimesheetID), (std::vector<std::string>{"6 0 8.00 1000.00"}));
+    }
+  }
+}
 
 TEST_P(TimesheetFormDrivers, SalarySpreadOverTheWeeklyGrid) {
   ASSERT_TRUE(co.addEmployee(11, "Ward", "Joe", 1, [](PREMP_Record& e) {

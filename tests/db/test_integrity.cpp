@@ -228,3 +228,30 @@ TEST_P(TablesTest, RealThatIsNotANumberIsStoredAndReadBack) {
   ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
   EXPECT_EQ(static_cast<double>(TE.Salary), 12.5);
 }
+
+// A copy of the company is the company as it stood when the copy began: rows another user adds while
+// it runs (here, as the second table's copy starts) are in none of its tables.
+TEST_P(TablesTest, ACopyIsTheCompanyAsItStoodWhenItBeganWhileAnotherUserWrites) {
+  for (unsigned id = 1; id <= 3; ++id) ASSERT_TRUE(addEmp(id, "Smith", "Anna"));
+  for (unsigned id = 1; id <= 5; ++id) ASSERT_TRUE(addTrans(id, 1, "10.00"));
+  dbtest::TempFolder target;
+  std::vector<std::string> summary;
+  long long rows = -1;
+  bool wrote = false;
+  auto meanwhile = [&](const std::string& table) {
+    if (table != "TESTTRANS") return;
+    wrote = addTrans(6, 2, "99.00") && addTrans(7, 2, "1.00");
+    db::clear(TL);
+    TL.EmployeeID = 1;
+    TL.LineNo = 1;
+    wrote = wrote && db::add(TL);
+  };
+  ASSERT_TRUE(db::copyCompany(tmp_.path, target.path, dbtest::testDictionary(), summary, meanwhile, &rows))
+      << rt::error() << rt::fileError();
+  EXPECT_TRUE(wrote) << rt::error();
+  EXPECT_EQ(summary, (std::vector<std::string>{"TESTEMP: 3 rows", "TESTTRANS: 5 rows", "TESTLINE: 0 rows"}));
+  EXPECT_EQ(rows, 8);
+  // The company itself has the other user's rows.
+  EXPECT_EQ(db::records(TR), 7);
+  EXPECT_EQ(db::records(TL), 1);
+}

@@ -1,6 +1,8 @@
 // Company databases: schema growth keeps rows; missing, damaged and locked databases.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/db/read_text.h"
@@ -377,9 +379,10 @@ TEST(Schema, MissingDamagedAndUnreachableDatabases) {
   // Not there and not to be created.
   EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary(), false));
   EXPECT_EQ(rt::errorCode(), 2);
-  // No such folder.
+  // No such folder: said with the folder's name.
   EXPECT_FALSE(db::Database::open(tmp.path + "/nowhere", dbtest::testDictionary()));
-  EXPECT_NE(rt::errorCode(), 0);
+  EXPECT_EQ(rt::errorCode(), 3);
+  EXPECT_EQ(rt::error(), "Path Not Found (there is no folder " + tmp.path + "/nowhere)");
   // A file that is not a database: refused, and left as it was.
   {
     std::ofstream out(tmp.path + "/company.db", std::ios::binary);
@@ -411,6 +414,52 @@ TEST(Schema, AConnectionFileWithAKeyItDoesNotTakeIsRefusedNamingIt) {
     EXPECT_EQ(rt::errorCode(), 47);
     EXPECT_NE(rt::error().find(c.said), std::string::npos) << rt::error();
     EXPECT_FALSE(std::ifstream(tmp.path + "/company.db").good());
+  }
+}
+
+// A connection file saved by an editor that puts a byte-order mark first: UTF-8's is read past (the
+// first key is taken), UTF-16 is refused saying how to save the file.
+TEST(Schema, AConnectionFileWithAByteOrderMarkIsReadOrRefusedNamingTheMark) {
+  dbtest::TempFolder tmp;
+  std::ofstream(tmp.path + "/company.server") << "\xEF\xBB\xBFusr = payroll\ndatabase = acme\n";
+  EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+  EXPECT_NE(rt::error().find("line 1: unknown key \"usr\""), std::string::npos) << rt::error();
+  std::ofstream(tmp.path + "/company.server") << "\xFF\xFEs\0e\0r\0";
+  EXPECT_FALSE(db::Database::open(tmp.path, dbtest::testDictionary()));
+  EXPECT_EQ(rt::errorCode(), 47);
+  EXPECT_NE(rt::error().find("saved as UTF-16 text; save it as plain text (UTF-8)"), std::string::npos) << rt::error();
+}
+
+// The check reads the company and leaves the folder as it found it: no write-ahead log or index of
+// its own stays behind.
+TEST(Schema, TheCheckLeavesTheFolderAsItWas) {
+  dbtest::TempFolder tmp;
+  ASSERT_TRUE(db::Database::open(tmp.path, dbtest::testDictionary())) << rt::error();
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.path)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  ASSERT_EQ(names(), std::vector<std::string>{"company.db"});
+  std::vector<std::string> findings;
+  ASSERT_TRUE(db::checkIntegrity(tmp.path, findings)) << rt::error();
+  EXPECT_EQ(findings, std::vector<std::string>{"ok"});
+  EXPECT_EQ(names(), std::vector<std::string>{"company.db"});
+}
+
+// A folder holding a company file and a connection file: which company is meant cannot be told, so
+// an open and a check are refused naming both files, and neither file is touched.
+TEST(Schema, AFolderHoldingBothACompanyFileAndAConnectionFileIsRefused) {
+  dbtest::TempFolder tmp;
+  ASSERT_TRUE(db::Database::open(tmp.path, dbtest::testDictionary())) << rt::error();
+  std::ofstream(tmp.path + "/company.server") << "server = /nowhere\ndatabase = acme\n";
+  std::vector<std::string> findings;
+  for (int check = 0; check < 2; ++check) {
+    SCOPED_TRACE(check ? "check" : "open");
+    EXPECT_FALSE(check ? db::checkIntegrity(tmp.path, findings) : bool(db::Database::open(tmp.path, dbtest::testDictionary())));
+    EXPECT_EQ(rt::errorCode(), 47);
+    EXPECT_NE(rt::error().find("holds both company.db and company.server"), std::string::npos) << rt::error();
   }
 }
 

@@ -211,6 +211,32 @@ TEST_P(TablesTest, AutoNumbersPrimeAndPeek) {
   EXPECT_FALSE(db::primeAutoNumber(TE.KEYEMPLOYEENAME));
 }
 
+// A key with a number source of its own: priming asks it, handing it the highest number stored, and
+// an add whose number another row took meanwhile is refused with 40 rather than moved on to another
+// number (rows written under the number would be left behind).
+TEST_P(TablesTest, AKeysOwnNumberSourceGivesItsNumberAndAnAddNeverMovesIt) {
+  ASSERT_TRUE(addEmp(7, "Stored", "Highest"));
+  long long handed = -1;
+  db::setAutoNumberSource("TESTEMP", "KEYEMPLOYEEID", [&](const db::Key&, long long stored, long long& n) {
+    handed = stored;
+    n = 100;
+    return true;
+  });
+  struct Forget {
+    ~Forget() { db::setAutoNumberSource("TESTEMP", "KEYEMPLOYEEID", {}); }
+  } forget;
+  db::clear(TE);
+  ASSERT_TRUE(db::primeAutoNumber(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(handed, 7);
+  EXPECT_EQ(TE.EmployeeID, 100);
+  TE.LastName = "Primed";
+  onOtherThread([] { ASSERT_TRUE(addEmp(100, "Other", "Thread")); });
+  EXPECT_FALSE(db::add(TE));
+  EXPECT_EQ(rt::errorCode(), rt::err::DuplicateKey);
+  EXPECT_EQ(TE.EmployeeID, 100);
+  EXPECT_EQ(db::records(TE), 2);
+}
+
 TEST_P(TablesTest, AutoNumbersPrimedOnTwoThreadsAtOnceNeverRepeat) {
   ASSERT_TRUE(addEmp(7, "Stored", "Highest"));
   // One thread holds a number it has not added yet; the other primes meanwhile.

@@ -43,6 +43,28 @@ TEST(HostCopy, ACompanyGoesToAServerAndBackWithEveryRow) {
   std::filesystem::create_directories(shared);
   server->writeServerFile(shared, server->newDatabase());
 
+  // The connection file put beside the company's own file: which company is meant cannot be told, so
+  // neither is opened or copied, and the message names both files.
+  std::filesystem::copy_file(shared + "/company.server", local + "/company.server");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--report", local},
+                                               std::vector<std::string>{"--copy-company", local, tmp / "elsewhere"},
+                                               std::vector<std::string>{"--copy-company", shared, local}}) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    CopyRun both = runCvnhost(args);
+    EXPECT_EQ(both.rc, 1);
+    EXPECT_NE(both.err.find("holds both company.db and company.server"), std::string::npos) << both.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp / "elsewhere"));
+  std::filesystem::remove(local + "/company.server");
+  // A copy of the server's company while it is still empty says so instead of "agree".
+  CopyRun fromEmpty = runCvnhost({"--copy-company", shared, tmp / "from-empty"});
+  EXPECT_EQ(fromEmpty.rc, 0) << fromEmpty.err;
+  EXPECT_NE(fromEmpty.out.find("The company in " + shared + " holds no rows: the copy in " + (tmp / "from-empty") +
+                               " is as empty. Is it the company you meant to copy?"),
+            std::string::npos)
+      << fromEmpty.out;
+  EXPECT_EQ(fromEmpty.out.find("agree"), std::string::npos) << fromEmpty.out;
+
   CopyRun up = runCvnhost({"--copy-company", local, shared});
   ASSERT_EQ(up.rc, 0) << up.err;
   EXPECT_NE(up.out.find("PREMP: "), std::string::npos) << up.out;

@@ -128,6 +128,46 @@ TEST_F(DesignedFromTheMenu, TheDesignItemOpensTheCompanysLayout) {
   EXPECT_EQ(FRB::DESKTOPTHREAD.load(), 0);
 }
 
+// A company that has no "Reports" folder yet: the file dialogs of the designed reports and of a new
+// check form are offered the company's reports folder, made for them, not the program's working folder
+// (where a dialog offered a folder that does not exist opens).
+TEST_F(DesignedFromTheMenu, TheFileDialogsOpenInTheCompanysReportsFolder) {
+  const fs::path reports = *tmp_ / "year/Reports", kept = *tmp_ / "year/Reports.kept";
+  fs::rename(reports, kept);
+  auto offered = [](const ui::Script& s, const std::string& title) {
+    for (const std::string& line : s.transcript())
+      if (line.find("file dialog \"" + title + "\"") == 0) return line;
+    return std::string();
+  };
+  const std::string folder = DATAPATH.clip() + "\\Reports\\";
+  {
+    ui::Script s;
+    s.on("Main").press("&Designed Federal Earnings...").cancelDialog();
+    s.on("Main").press("E&xit");
+    s.run([] { host::runMainWindow(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_NE(offered(s, "Print a Designed Report").find("offering \"" + folder + "Federal Earnings.rpt\""),
+              std::string::npos)
+        << offered(s, "Print a Designed Report");
+    EXPECT_TRUE(fs::is_directory(reports));
+  }
+  fs::remove_all(reports);
+  {
+    // the company has no check form: a new one is saved where its layouts are
+    ui::Script s;
+    s.on("Main").press("Design &Check Form");
+    s.on("ReportDesigner").press("?SaveAs").cancelDialog().press("?Close");
+    s.on("Main").press("E&xit");
+    s.run([] { host::runMainWindow(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_NE(offered(s, "Save Layout As").find("offering \"" + folder), std::string::npos)
+        << offered(s, "Save Layout As");
+    EXPECT_TRUE(fs::is_directory(reports));
+  }
+  fs::remove_all(reports);
+  fs::rename(kept, reports);
+}
+
 TEST_F(DesignedFromTheMenu, TheBlankTimeCardPrintsOneCard) {
   ui::Script s;
   s.on("Main").press("&Blank Time Card").answer("Preview", "&Yes");

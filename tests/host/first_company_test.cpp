@@ -196,23 +196,3 @@ TEST(HostFirstCompany, EveryEmployeesFirstWeekPaysGrossAndTheTaxesOfItsState) {
   }
 }
 
-namespace {
-
-// A folder without a company opened without --first or --demo becomes an empty company: the person is
-// told once how to add a first employee or to have the demonstration company; the next start says
-// nothing of it.
-TEST(HostFirstCompany, AnEmptyCompanySaysOnceHowToBegin) {
-  hosttest::TempFolder tmp;
-  const std::string folder = tmp / "empty";
-  std::string said;
-  ASSERT_EQ(firstRun({"--report", folder}, said), 0) << said;
-  EXPECT_NE(said.find("an empty company was made in it. To add its first employee, choose Lists, Employees and "
-                      "press Insert."),
-            std::string::npos)
-      << said;
-  EXPECT_NE(said.find("--demo on this company (the demonstration company)"), std::string::npos) << said;
-  ASSERT_EQ(firstRun({"--report", folder}, said), 0) << said;
-  EXPECT_EQ(said.find("empty company"), std::string::npos) << said;
-}
-
-}  // namespace

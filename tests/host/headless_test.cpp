@@ -1,4 +1,4 @@
-// The headless modes: --report opens or creates a company with every table and lists the row counts;
+// The headless modes: --report opens a company (never makes one) and lists every table with its row count;
 // --run runs one exported procedure without a window.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -45,16 +45,35 @@ long long rowsOf(const std::string& report, const std::string& table) {
   return std::stoll(m[1]);
 }
 
-TEST(HostReport, CreatesEveryTableAndKeepsRowsWhenReopened) {
+// A company as the desktop makes one once the person said so.
+void makeCompany(const std::string& folder) {
+  host::Company co;
+  std::string error;
+  ASSERT_TRUE(co.open(folder, error)) << error;
+}
+
+// The report only reads: a mistyped or missing folder, or one without a company, is said and left as it
+// is (no company made there, whoever runs it); a company's every table is listed and its rows counted.
+TEST(HostReport, MakesNoCompanyAndListsEveryTableOfOne) {
   hosttest::TempFolder tmp;
   const std::string folder = tmp / "new/acme";  // the parent is missing too
 
+  Result missing = run({"--report", folder});
+  EXPECT_EQ(missing.rc, 1);
+  EXPECT_EQ(missing.err, "There is no company folder \"" + folder + "\": nothing was made\n");
+  EXPECT_FALSE(std::filesystem::exists(tmp / "new"));
+  std::filesystem::create_directories(folder);
+  Result empty = run({"--report", folder});
+  EXPECT_EQ(empty.rc, 1);
+  EXPECT_EQ(empty.err, "The folder \"" + folder + "\" holds no company (no company.db or company.server): nothing was made\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+  makeCompany(folder);
   Result first = run({"--report", folder});
   ASSERT_EQ(first.rc, 0) << first.err;
-  EXPECT_NE(first.out.find("Company folder: " + folder + " (created now)\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Company folder: " + folder + "\n"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("Tables: " + std::to_string(data::dictionary().size()) + ", rows: 0\n"), std::string::npos);
   for (const db::TableDesc* t : data::dictionary()) EXPECT_EQ(rowsOf(first.out, t->name), 0) << t->name;
-  EXPECT_TRUE(std::filesystem::exists(folder + "/company.db"));
 
   {  // rows added by someone else in between
     host::Company co;
@@ -96,8 +115,9 @@ TEST(HostCheck, ChecksACompanyWithItsCollationsAndReportsDamage) {
   EXPECT_EQ(missing.rc, 1);
   EXPECT_NE(missing.err.find("cannot be checked"), std::string::npos) << missing.err;
   EXPECT_FALSE(std::filesystem::exists(folder));  // a check makes nothing
+  EXPECT_NE(missing.err.find("there is no folder " + folder), std::string::npos) << missing.err;
 
-  ASSERT_EQ(run({"--report", folder}).rc, 0);
+  makeCompany(folder);
   Result sound = run({"--check", folder});
   EXPECT_EQ(sound.rc, 0) << sound.err;
   EXPECT_EQ(sound.out, "Company folder: " + folder + "\nok\n");
@@ -120,7 +140,7 @@ TEST(HostReport, ACompanyThisUserCannotWriteOpensWithAWarning) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   hosttest::TempFolder tmp;
   const std::string folder = tmp / "acme";
-  ASSERT_EQ(run({"--report", folder}).rc, 0);
+  makeCompany(folder);
   namespace fs = std::filesystem;
   const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;

@@ -26,6 +26,8 @@ TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
       {{"acme", "/netall", "/neterrors=1"}, Mode::Desktop, "acme", "ADM", "", {"/netall", "/neterrors=1"}},
       {{"/netall"}, Mode::Desktop, "company", "ADM", "", {"/netall"}},
       {{deep, "/NETNOLOG"}, Mode::Desktop, deep, "ADM", "", {"/NETNOLOG"}},
+      {{"/nettalklog", "/NetTalkLogErrors", "/neterrors"}, Mode::Desktop, "company", "ADM", "",
+       {"/nettalklog", "/NetTalkLogErrors", "/neterrors"}},
       {{"/tmp"}, Mode::Desktop, "/tmp", "ADM", "", {}},  // an existing folder, not a switch
       {{"--user", "abc", "acme"}, Mode::Desktop, "acme", "ABC", "", {}},
       {{"--report"}, Mode::Report, "company", "ADM", "", {}},
@@ -69,6 +71,12 @@ TEST(HostOptions, RefusesWhatCannotBeUsed) {
       {{"--smoke"}, "--smoke needs a folder for the pictures"},
       {{"--smoke-reports", "shots"}, "--smoke-reports needs the folder of the new company"},
       {{"--smoke", "shots", "--report"}, "--report cannot be combined with another mode"},
+      {{"acme", "/bogusswitch"},
+       "Unknown switch /bogusswitch: the payroll module reads /netall, /nettalklog, /nettalklogerrors, /neterrors, "
+       "/netnolog (a company folder written with a leading \"/\" is its whole path, such as /srv/company)"},
+      {{"/netal"}, "Unknown switch /netal: the payroll module reads /netall, /nettalklog, /nettalklogerrors, "
+                   "/neterrors, /netnolog (a company folder written with a leading \"/\" is its whole path, such as "
+                   "/srv/company)"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(args.front());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -105,6 +106,31 @@ TEST_F(SafeFilesTest, OutputReplacesALinkInsteadOfWritingThroughIt) {
   for (const auto& e : fs::directory_iterator(dir_)) files += e.path().filename().string()[0] == '.';
   EXPECT_EQ(files, 0);
   EXPECT_FALSE(rt::writeOwnerOnlyFile((dir_ / "missing" / "x.txt").string(), "x"));
+}
+
+// A new file is written whole under its name and never over anything there: a file, a link (not
+// followed) or a folder of that name stays as it was, with nothing left beside it.
+TEST_F(SafeFilesTest, ANewFileNeverReplacesWhatIsThere) {
+  const fs::path fresh = dir_ / "fresh.csv";
+  ASSERT_TRUE(rt::writeNewOwnerOnlyFile(fresh.string(), "rows"));
+  EXPECT_EQ(contents(fresh), "rows");
+  EXPECT_EQ(permsOf(fresh), kOwnerRw);
+  const fs::path victim = dir_ / "victim.txt", link = dir_ / "link.csv", folder = dir_ / "folder.csv";
+  std::ofstream(victim) << "keep";
+  fs::create_symlink(victim, link);
+  fs::create_directory(folder);
+  for (const fs::path& taken : {fresh, link, folder, victim}) {
+    errno = 0;
+    EXPECT_FALSE(rt::writeNewOwnerOnlyFile(taken.string(), "other")) << taken;
+    EXPECT_EQ(errno, EEXIST) << taken;
+  }
+  EXPECT_EQ(contents(fresh), "rows");
+  EXPECT_EQ(contents(victim), "keep");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_directory(folder));
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir_)) files += e.path().filename().string()[0] == '.';
+  EXPECT_EQ(files, 0);
 }
 
 TEST_F(SafeFilesTest, AFolderMustBeARealFolderOfThisUser) {

@@ -261,9 +261,9 @@ TEST_P(DesktopModes, AWindowOfAThreadAFormStartedStandsInFrontOfTheForm) {
   EXPECT_EQ(owner, form);
 }
 
-// A list whose columns have strings laid out under them (a week's totals under its day columns): a
-// cell text wider than its column, and a group header wider than its column, leave every column where
-// the window's layout put it, so the strings under the columns stay under them.
+// A list whose window lays strings out under its columns (a week's totals under its day columns, the
+// list's property "aligned"): a cell text wider than its column, and a group header wider than its
+// column, leave every column where the layout put it, so the strings stay under their columns.
 TEST_P(DesktopModes, ListColumnsStayWhereTheLayoutPutsThemUnderLongTexts) {
   ui::Script s(GetParam());
   s.on("Week").expectColumnAt("?Days", 1, 8).expectColumnAt("?Days", 3, 202).expectColumnAt("?Days", 4, 230)
@@ -278,6 +278,7 @@ TEST_P(DesktopModes, ListColumnsStayWhereTheLayoutPutsThemUnderLongTexts) {
     for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
       fmt += std::string("[28R(2)|M~12/2") + "~@n-6.2b@]~" + day + "~";
     list.format = ui::ListFormat::parse(fmt);
+    list.setProp("aligned", "1");
     std::vector<std::string> cells{"WComp: 5403 Liab: 91342 Cert: CARP Frng: 101 Job: 2601 Cost: 01-100", "29.000",
                                    "", "8.00", "", "8.00", "", "", ""};
     list.rows = ui::rowsFrom([] { return 1L; }, [cells](long, int field) {

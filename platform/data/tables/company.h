@@ -43,8 +43,10 @@ CVN_TABLE(NETSESSION, NSES, "NetSession", NETSESSION_TABLE)
 // Numbers that may be given out once only. Kind "C": a check or voucher number paid from an account
 // (the checking account, or the direct-deposit cash account for "DD" vouchers), with the employee, the
 // check date and the journal of the posting that paid it; every transaction of that check carries the
-// number. Kind "J": a payroll journal number (Number and Journal both hold it; no account). The unique
-// key is what refuses a number used a second time, whoever writes it.
+// number. Kind "J": a payroll journal number (Number and Journal both hold it; no account). Kind "T": a
+// timesheet number (PRTIMHD's, platform/data/timesheet_numbers.h), Number holding it in ten digits with
+// leading zeros so that the key orders the numbers, with the user and the session (NETSESSION) that took
+// it. The unique key is what refuses a number used a second time, whoever writes it.
 #define PRNUMBERS_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(Kind, STRING(1)) \
@@ -55,6 +57,7 @@ CVN_TABLE(NETSESSION, NSES, "NetSession", NETSESSION_TABLE)
   FIELD(Journal, LONG) \
   FIELD(UserID, STRING(3)) \
   FIELD(Date, DATE) \
+  FIELD(Session, ULONG) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYNUMBER, UNIQUE, Kind, Account, Number)
 CVN_TABLE(PRNUMBERS, PRNUM, "PRNumbers", PRNUMBERS_TABLE)

@@ -1,9 +1,12 @@
 // The per-thread record buffers of the payroll activity tables.
 #include "platform/data/tables/payroll_activity.h"
+#include "platform/data/timesheet_numbers.h"
 
 CVN_DEFINE_BUFFER(PRBATCH, PRB)
 CVN_DEFINE_BUFFER(PRTIMHD, PRTH)
 CVN_DEFINE_ALIAS(PRTIMHD, PRTIMHDALIAS, PRTH1)
+// Timesheet numbers come from the register of numbers, whoever primes a header.
+static const bool prTimesheetNumbersRegistered = data::UseTimesheetNumberRegister();
 CVN_DEFINE_BUFFER(PRTIMDET, PRTD)
 CVN_DEFINE_ALIAS(PRTIMDET, PRTIMDETALIAS, PRTDA)
 CVN_DEFINE_BUFFER(PRTIMHDJ, PRTHJ)

@@ -740,6 +740,13 @@ class GroupHeader : public QHeaderView {
     viewport()->update();
   }
   const std::vector<Group>& groups() const { return groups_; }
+  // The group's columns' width as shown (hidden sections left out).
+  int spanWidth(const Group& g) const {
+    int width = 0;
+    for (int i = g.first; i <= g.last && i < count(); ++i)
+      if (!isSectionHidden(i)) width += sectionSize(i);
+    return width;
+  }
   // What the section shows: its column's header, and the header of the group above it.
   std::vector<Part> parts(int logical) const {
     const QRect section(sectionViewportPosition(logical), 0, sectionSize(logical), height());
@@ -2062,16 +2069,25 @@ class Gui : public QObject {
       t->doItemsLayout();
     }
     if (cs.headerPx > 0 && t->header()->height() != cs.headerPx) t->header()->setFixedHeight(static_cast<int>(cs.headerPx));
-    // A column is at least as wide as its header (the font may run wider than the one the window was
-    // laid out for). A cell text wider than its column is cut short, as the layout's columns hold: the
-    // window may lay controls out under them (a week's totals under its day columns).
-    for (int i = 0; i + 1 < ncols; ++i) {
-      const int want = std::max(cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)],
-                                t->header()->sectionSizeHint(i));
+    // A column is at least as wide as its header and the texts it shows (the font may run wider than
+    // the one the window was laid out for), and a group's columns together at least as wide as the
+    // group's header (the last of them widens). A list whose window lays controls out under its
+    // columns (property "aligned": a week's totals under its day columns) keeps the layout's widths:
+    // a text wider than its column is cut short there, as widening would move every column after it.
+    const bool aligned = c.prop("aligned") == "1";
+    for (int i = 0; !aligned && i + 1 < ncols; ++i) {
+      const int want = std::max({cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)],
+                                 t->contentWidth(i), t->header()->sectionSizeHint(i)});
       if (t->columnWidth(i) < want) t->setColumnWidth(i, want);
     }
-    // A group's header wider than its columns is cut short (GroupHeader elides it): widening a column
-    // for it would move every column after it.
+    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !aligned)
+      for (const GroupHeader::Group& g : gh->groups()) {
+        const int margin = gh->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, gh);
+        const int lacking = gh->fontMetrics().horizontalAdvance(g.text) + 2 * margin - gh->spanWidth(g);
+        int last = std::min(g.last, ncols - 1);
+        while (last > g.first && t->isColumnHidden(last)) --last;
+        if (lacking > 0 && last + 1 < ncols) t->setColumnWidth(last, t->columnWidth(last) + lacking);
+      }
     if (c.selected > 0 && c.selected <= t->topLevelItemCount()) {
       QTreeWidgetItem* cur = t->topLevelItem(static_cast<int>(c.selected - 1));
       if (t->currentItem() != cur) t->setCurrentItem(cur);

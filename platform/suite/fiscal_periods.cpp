@@ -1,0 +1,111 @@
+#include "platform/suite/fiscal_periods.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+
+namespace suite {
+namespace {
+
+struct FiscalOpen : db::OpenTables {
+  FiscalOpen() : db::OpenTables({&GLF.file()}) {}
+};
+
+// Every period, by number.
+std::vector<GLFISCAL_Record> fiscalPeriodRows() {
+  std::vector<GLFISCAL_Record> out;
+  db::clear(GLF.file());
+  if (db::set(GLF.KEYFISCALPERIODUP))
+    while (db::next(GLF.file())) out.push_back(GLF.record());
+  return out;
+}
+
+// A day a year on: the same month and day (the 28th for the 29th of February), and the last day of
+// the month for a month's last day.
+long fiscalYearOn(long day) {
+  const int m = rt::month(day), d = rt::day(day);
+  const long y = rt::year(day) + 1;
+  const int last = rt::daysInMonth(m, y);
+  return rt::date(m, d == rt::daysInMonth(m, y - 1) ? last : std::min(d, last), y);
+}
+
+// The description a year on: the year it names (four digits) moved on by one.
+std::string fiscalDescriptionOn(const std::string& text, long year) {
+  const std::string from = std::to_string(year), to = std::to_string(year + 1);
+  std::string out = text;
+  const std::size_t at = out.rfind(from);
+  if (at != std::string::npos) out.replace(at, from.size(), to);
+  return out;
+}
+
+}  // namespace
+
+std::uint16_t FiscalPeriodOf(long day) {
+  if (day == 0) return 0;
+  const FiscalOpen opened;
+  for (const GLFISCAL_Record& p : fiscalPeriodRows())
+    if (long(p.StartDate) != 0 && long(p.StartDate) <= day && day <= long(p.EndDate)) return p.FiscalPeriod;
+  return 0;
+}
+
+bool AddFiscalYearFor(long day, FiscalYearAdded& added, std::string& error) {
+  added = FiscalYearAdded{};
+  error.clear();
+  if (day == 0) return false;
+  const FiscalOpen opened;
+  const std::vector<GLFISCAL_Record> periods = fiscalPeriodRows();
+  if (periods.size() < 12) return false;
+  const GLFISCAL_Record& lastRow = periods.back();
+  if (day <= long(lastRow.EndDate)) return false;
+  // The year's shape: the last twelve periods, a year on.
+  std::vector<GLFISCAL_Record> next(periods.end() - 12, periods.end());
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    GLFISCAL_Record& p = next[i];
+    const long year = rt::year(long(p.StartDate));
+    p.FiscalPeriod = static_cast<std::uint16_t>(lastRow.FiscalPeriod + 1 + i);
+    p.StartDate = fiscalYearOn(long(p.StartDate));
+    p.EndDate = fiscalYearOn(long(p.EndDate));
+    p.Status = "O";
+    p.Description = fiscalDescriptionOn(p.Description.clip(), year);
+  }
+  if (day < long(next.front().StartDate) || day > long(next.back().EndDate)) return false;
+  const bool own = !db::inTransaction();
+  if (own && !db::beginTransaction({&GLF.file()}, 5)) {
+    error = rt::error();
+    return false;
+  }
+  bool ok = true;
+  for (const GLFISCAL_Record& p : next) {
+    GLF.record() = p;
+    if (!db::add(GLF.file())) {
+      ok = false;
+      break;
+    }
+  }
+  if (!ok) error = rt::error();
+  if (own) {
+    if (ok) {
+      ok = db::commit();
+      if (!ok) error = rt::error();
+    } else {
+      db::rollback();
+    }
+  }
+  if (!ok) {
+    // Made meanwhile by another session: the periods are there, this call made none.
+    if (FiscalPeriodOf(day) != 0) error.clear();
+    return false;
+  }
+  added.first = next.front().FiscalPeriod;
+  added.last = next.back().FiscalPeriod;
+  added.start = long(next.front().StartDate);
+  added.end = long(next.back().EndDate);
+  added.lastBefore = lastRow.FiscalPeriod;
+  added.endBefore = long(lastRow.EndDate);
+  return true;
+}
+
+}  // namespace suite

@@ -1,0 +1,51 @@
+#include "platform/suite/posting_rates.h"
+
+#include "platform/data/tables.h"
+
+namespace suite::pay {
+
+bool federalRatesOf(long year, bool province, FederalRates& out, std::string& missing) {
+  out = FederalRates{};
+  const db::OpenTables opened({&PRFY.file()});
+  bool byYear = false, found = false;
+  if (!province) {
+    db::clear(PRFY.file());
+    byYear = db::set(PRFY.KEYYEAR) && db::next(PRFY.file());
+    if (byYear && year > 0 && year < 65536) {
+      PRFY.Year = static_cast<std::uint16_t>(year);
+      found = db::get(PRFY.KEYYEAR);
+    }
+  }
+  if (found) {
+    out.ssEmployer = PRFY.SSRate.value();
+    out.ssEmployee = PRFY.SSRate2.value();
+    out.ssLimit = PRFY.SSLimit.value();
+    out.mcRate = PRFY.MCRate.value();
+    out.mcLimit = PRFY.MCLimit.value();
+    out.mcAdditionalRate = PRFY.MCAdditionalRate.value();
+    out.mcAdditionalThreshold = rt::Decimal(static_cast<long>(PRFY.MCAdditionalThreshold));
+    out.futaRate = PRFY.FedUnempRate.value() - PRFY.FedUnempCredit.value();
+    out.futaLimit = PRFY.FedUnempLimit.value();
+    out.source = "PRFedYear " + std::to_string(year);
+    return true;
+  }
+  if (byYear) {
+    missing = "the company's federal setup has no figures for " + std::to_string(year) +
+              ".|Please enter that year's Social Security, Medicare and federal unemployment rates and wage bases "
+              "in Lists, " + std::string(kFederalYearsMenuText) + " (Insert)";
+    return false;
+  }
+  out.ssEmployer = SYS.SSRATE.value();
+  out.ssEmployee = SYS.SSRATE2.value();
+  out.ssLimit = SYS.SSLIMIT.value();
+  out.mcRate = SYS.MCRATE.value();
+  out.mcLimit = SYS.MCLIMIT.value();
+  out.mcAdditionalRate = SYS.MCADDITIONALRATE.value();
+  out.mcAdditionalThreshold = rt::Decimal(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
+  out.futaRate = SYS.FEDUNEMPRATE.value();
+  out.futaLimit = SYS.FEDUNEMPLIMIT.value();
+  out.source = "Systems";
+  return true;
+}
+
+}  // namespace suite::pay

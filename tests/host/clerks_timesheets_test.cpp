@@ -1,0 +1,420 @@
+// Two clerks entering timesheets in one company at once, each in a program of her own, on the
+// embedded store and on a server: a window's timesheet number is never another window's, so one
+// clerk's Cancel leaves the other's lines alone; the lines of a window whose program was killed
+// before OK are paid to nobody, not to the next timesheet, and the batch window removes them and says
+// so; a timesheet left without lines is named at posting and left out.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cvnpr/batches/batch_work.h"
+#include "cvnpr/exports.h"
+#include "cvnpr/timesheets/timesheets.h"
+#include "host/company.h"
+#include "platform/data/globals.h"
+#include "platform/data/sessions.h"
+#include "platform/data/tables.h"
+#include "platform/data/timesheet_numbers.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/headless.h"
+#include "tests/host/host_test_util.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class ClerksStore { Sqlite, Postgres };
+
+const long kClerksEnd = rt::date(3, 13, 2026);   // a Friday
+
+// The other clerk's program: a forked child that signs on to the company and runs `body`, talking
+// to the test through two pipes a line at a time.
+class OtherClerk {
+ public:
+  using Body = std::function<void(OtherClerk&)>;
+  explicit OtherClerk(const Body& body) {
+    int down[2], up[2];
+    if (::pipe(down) != 0 || ::pipe(up) != 0) return;
+    std::fflush(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(down[1]);
+      ::close(up[0]);
+      in_ = down[0];
+      out_ = up[1];
+      body(*this);
+      ::_exit(0);   // no test-framework teardown in the child
+    }
+    ::close(down[0]);
+    ::close(up[1]);
+    in_ = up[0];
+    out_ = down[1];
+  }
+  ~OtherClerk() {
+    if (pid_ > 0) kill();
+    if (in_ >= 0) ::close(in_);
+    if (out_ >= 0) ::close(out_);
+  }
+  OtherClerk(const OtherClerk&) = delete;
+  OtherClerk& operator=(const OtherClerk&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  void say(const std::string& line) {
+    const std::string l = line + "\n";
+    if (::write(out_, l.data(), l.size()) < 0) return;
+  }
+  std::string hear() {
+    std::string line;
+    char c;
+    while (::read(in_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+  void kill() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  // Waits for the child to end; false when it did not end normally.
+  bool wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+};
+
+// A line editor that enters one day: 8 hours at `rate` for the timesheet's employee; `after` runs
+// once the line is stored.
+void enterDayAt(double rate, std::function<void()> after = {}) {
+  cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [rate, after] {
+    db::primeAutoNumber(PRTD.KEYDETAILID);
+    PRTD.EmployeeID = PRTH.EmployeeID;
+    PRTD.RecordType = 1;
+    PRTD.DetailType = "G/L Account";
+    PRTD.GLAccount = "5000";
+    PRTD.Date = static_cast<long>(PRTH.EndDate);
+    PRTD.RegHours = 8;
+    PRTD.RegRate = rate;
+    GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+    cvnpr::RecalcTotals = 1;
+    if (after) after();
+  });
+}
+
+// Opens a new timesheet of batch 1, as the batch window's Insert does.
+void openNewTimesheet() {
+  db::OpenTables t({&PRB.file()});
+  PRB.BatchID = 1;
+  db::get(PRB.KEYBATCHID);
+  cvnpr::PERIODENDDATE = kClerksEnd;
+  GLOBALREQUEST = 1;
+  UpdatePRTimHd();
+}
+
+// A new timesheet of `employee` with one day of 8 hours at `rate`, saved with OK; its number.
+unsigned long saveTimesheet(std::uint16_t employee, double rate) {
+  enterDayAt(rate);
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", std::to_string(employee)).press("?Insert").press("?OK");
+  s.run(openNewTimesheet);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  db::OpenTables t({&PRTH1.file()});
+  PRTH1.BatchID = "1";
+  PRTH1.EmployeeID = employee;
+  return db::get(PRTH1.KEYBATCHEMPLOYEE) ? static_cast<unsigned long>(PRTH1.TimesheetID) : 0;
+}
+
+class Clerks : public ::testing::TestWithParam<ClerksStore> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    if (GetParam() == ClerksStore::Postgres) {
+      pgtest::Server* server = pgtest::Server::get();
+      if (!server) {
+        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+      }
+      server->writeServerFile(folder_, server->newDatabase());
+    }
+    // The company, its clerks ABC and BOB, three hourly employees and batch 1; closed again before
+    // the other clerk's program starts.
+    host::Company co;
+    std::string error;
+    ASSERT_TRUE(co.open(folder_, error)) << error;
+    ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
+    db::OpenTables t({&USR.file(), &PRE.file(), &PRB.file(), &SYS.file()});
+    USR.UserID = "ABC";
+    ASSERT_TRUE(db::get(USR.KEYUSERID));
+    USR.UserID = "BOB";
+    ASSERT_TRUE(db::add(USR.file()));
+    for (std::uint16_t id : {15, 17, 19}) {
+      db::clear(PRE.file());
+      PRE.EmployeeID = id;
+      PRE.LastName = "Worker" + std::to_string(id);
+      PRE.FirstName = "Pat";
+      PRE.FullName = "Pat Worker" + std::to_string(id);
+      PRE.Status = 1;
+      PRE.PayType = "Hourly";
+      PRE.PayPeriods = 52;
+      ASSERT_TRUE(db::add(PRE.file()));
+    }
+    db::clear(PRB.file());
+    PRB.BatchID = 1;
+    PRB.Description = "Week 11";
+    PRB.UserID = "ABC";
+    ASSERT_TRUE(db::add(PRB.file()));
+    if (db::records(SYS.file()) == 0) {
+      db::clear(SYS.file());
+      SYS.CompanyName = "Tessaly Builders";
+      ASSERT_TRUE(db::add(SYS.file()));
+    }
+    host::signOff();
+  }
+  void TearDown() override {
+    for (const char* n : {"UpdatePRTimDetDaily", "BrowsePREmp"}) cvnpr::RegisterExport(n, "", {});
+    cvnpr::PERIODENDDATE = 0;
+  }
+
+  // Signs this program on as ABC.
+  void signOn(host::Company& co) {
+    std::string error;
+    ASSERT_TRUE(co.open(folder_, error)) << error;
+    ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
+  }
+
+  // The other clerk's program: opens the company, signs on as BOB and runs `work`.
+  OtherClerk::Body asBob(std::function<void(OtherClerk&)> work) {
+    const std::string folder = folder_;
+    return [folder, work](OtherClerk& me) {
+      host::Company co;
+      std::string error;
+      if (!co.open(folder, error) || !host::signOn(co, "BOB", error)) {
+        me.say("sign-on: " + error);
+        return;
+      }
+      work(me);
+      host::signOff();
+    };
+  }
+
+  // Posts batch 1 as the batch window does; the answers come from the script.
+  bool post(ui::Script& s) {
+    bool posted = false;
+    cvnpr::PostingWindow window;
+    window.tagHighlighted = [] {
+      TAGQUE->TAGPTR = PRB.BatchID;
+      TAGQUE.add();
+      return true;
+    };
+    window.untagAll = [] { TAGQUE.free(); };
+    window.resetWindow = [] {};
+    s.run([&] {
+      // the tables the batch window has open
+      db::OpenTables t({&PRB.file(), &USR.file(), &SYS.file(), &NET.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(),
+                        &PRTDA.file(), &PRTHJ.file(), &PRE.file(), &APB.file(), &PRS.file(), &PRED.file(), &ARIC.file(),
+                        &JCH.file(), &PRTR.file(), &PRDET.file()});
+      TAGQUE.free();
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      posted = cvnpr::PostTaggedBatches(window);
+    });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    return posted;
+  }
+
+  // Each check posted to `employee`: its gross pay and its detail lines' regular hours.
+  struct Check {
+    rt::Decimal gross;
+    std::vector<std::string> hours;
+  };
+  std::vector<Check> checksOf(std::uint16_t employee) {
+    std::vector<Check> out;
+    db::OpenTables t({&PRTR.file(), &PRDET.file()});
+    std::vector<std::pair<long, rt::Decimal>> trans;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.EmployeeID == employee) trans.emplace_back(long(PRTR.TransID), PRTR.GrossPay.value());
+    for (const auto& [id, gross] : trans) {
+      Check c{gross, {}};
+      if (db::set(PRDET.file()))
+        while (db::next(PRDET.file()))
+          if (long(PRDET.TransID) == id) c.hours.push_back(rt::Decimal(PRDET.RegHours).toString(2));
+      out.push_back(c);
+    }
+    return out;
+  }
+
+  // The lines stored under a timesheet number, as "employee hours rate".
+  std::vector<std::string> linesOf(unsigned long number) {
+    std::vector<std::string> out;
+    db::OpenTables t({&PRTDA.file()});
+    db::clear(PRTDA.file());
+    PRTDA.TimesheetID = static_cast<std::int32_t>(number);
+    if (db::set(PRTDA.KEYTIMESHEETID, 1))
+      while (db::next(PRTDA.file()) && static_cast<unsigned long>(long(PRTDA.TimesheetID)) == number)
+        out.push_back(std::to_string(PRTDA.EmployeeID) + " " + rt::Decimal(PRTDA.RegHours).toString(2) + " " +
+                      rt::Decimal::fromDouble(PRTDA.RegRate, 2).toString(2));
+    return out;
+  }
+
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "acme";
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, Clerks, ::testing::Values(ClerksStore::Sqlite, ClerksStore::Postgres),
+                         [](const ::testing::TestParamInfo<ClerksStore>& i) {
+                           return i.param == ClerksStore::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+// Bob's new, empty timesheet window is open while Ann saves employee 17's timesheet (8 hours at
+// 29.00); then Bob cancels his. Ann's timesheet keeps its line and posts as a check of
+// 8 x 29.00 = 232.00.
+TEST_P(Clerks, ACancelInAnotherProgramLeavesASavedTimesheetsLinesAlone) {
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    // the window stays open while its employee picker is: it tells the test its number, and waits
+    cvnpr::RegisterExport("BrowsePREmp", "", [&me] {
+      me.say("holding " + std::to_string(PRTH.TimesheetID));
+      me.hear();
+      GLOBALRESPONSE = 2;
+    });
+    ui::Script s;
+    s.on("UpdatePRTimHd").press("?CallLookup").press("?Cancel");
+    s.run(openNewTimesheet);
+    me.say(s.ok() ? "cancelled" : "script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  const std::string holding = bob.hear();
+  ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
+  const unsigned long bobs = std::stoul(holding.substr(8));
+
+  host::Company co;
+  signOn(co);
+  const unsigned long anns = saveTimesheet(17, 29);
+  EXPECT_NE(anns, bobs);
+  bob.say("cancel");
+  EXPECT_EQ(bob.hear(), "cancelled");
+  EXPECT_TRUE(bob.wait());
+
+  EXPECT_EQ(linesOf(anns), (std::vector<std::string>{"17 8.00 29.00"}));
+  ui::Script s;
+  EXPECT_TRUE(post(s));
+  const std::vector<Check> checks = checksOf(17);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(23200, 2));
+  EXPECT_EQ(checks[0].hours, (std::vector<std::string>{"8.00"}));
+  host::signOff();
+}
+
+// Bob's program is killed after his window stored a line of employee 15 and before OK. Ann's next
+// timesheet, employee 19's 8 hours at 23.40, never takes that number: it posts 8 x 23.40 = 187.20,
+// and employee 15 is paid nothing. The batch window removes the lines the killed window left and
+// names them.
+TEST_P(Clerks, LinesOfAKilledWindowArePaidToNobodyAndTheBatchWindowRemovesThem) {
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    enterDayAt(23.40, [&me] {
+      me.say("line " + std::to_string(PRTH.TimesheetID));
+      for (;;) ::pause();   // the power goes off here
+    });
+    ui::Script s;
+    s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "15").press("?Insert");
+    s.run(openNewTimesheet);
+    me.say("script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  const std::string said = bob.hear();
+  ASSERT_EQ(said.rfind("line ", 0), 0u) << said;
+  const unsigned long left = std::stoul(said.substr(5));
+  bob.kill();
+
+  host::Company co;
+  signOn(co);
+  ASSERT_EQ(linesOf(left), (std::vector<std::string>{"15 8.00 23.40"}));
+  const unsigned long pats = saveTimesheet(19, 23.40);
+  EXPECT_NE(pats, left);
+  EXPECT_EQ(linesOf(pats), (std::vector<std::string>{"19 8.00 23.40"}));
+
+  // The server sees the killed program's session end soon after it is gone.
+  data::TimesheetNumberTaken who;
+  ASSERT_TRUE(data::TimesheetNumberHolder(left, who));
+  EXPECT_EQ(who.user, "BOB");
+  for (auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       data::SessionRuns(who.session) != 0 && std::chrono::steady_clock::now() < limit;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  {
+    ui::Script s;
+    s.answer("Unsaved Timesheet Lines Removed", "OK");
+    s.on("BrowsePRBatch").close();
+    s.run([] { BrowsePRBatch(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("|Employee 15 (Pat Worker15): 1 line, 8.00 hours, $187.20 pay, entered by BOB on "));
+  }
+  EXPECT_TRUE(linesOf(left).empty());
+
+  ui::Script s;
+  EXPECT_TRUE(post(s));
+  const std::vector<Check> checks = checksOf(19);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(18720, 2));
+  EXPECT_EQ(checks[0].hours, (std::vector<std::string>{"8.00"}));
+  EXPECT_TRUE(checksOf(15).empty());
+  host::signOff();
+}
+
+// Bob deletes the only line of his saved timesheet for employee 17 and closes it; Ann posts the
+// batch. The posting names that timesheet, and Ann leaves it out: no check for employee 17, whose
+// timesheet stays in the batch, and employee 19's 8 x 23.40 = 187.20 is posted.
+TEST_P(Clerks, ATimesheetAnotherClerkLeftWithoutLinesIsNamedAndLeftOut) {
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    const unsigned long id = saveTimesheet(17, 29);
+    ui::Script s;
+    s.on("UpdatePRTimHd").press("?Delete").answer("Confirm Delete", "&Yes").press("?Cancel");
+    s.run([id] {
+      db::OpenTables t({&PRB.file(), &PRTH.file()});
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      PRTH.TimesheetID = static_cast<std::uint32_t>(id);
+      db::get(PRTH.KEYTIMESHEETID);
+      GLOBALREQUEST = 2;
+      UpdatePRTimHd();
+    });
+    me.say(s.ok() ? "done" : "script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "done");
+  EXPECT_TRUE(bob.wait());
+
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  ui::Script s;
+  s.answer("Timesheets Without Lines", "&Leave Out");
+  EXPECT_TRUE(post(s));
+  EXPECT_TRUE(s.shown("This timesheet has no lines:||(17) Pat Worker17 in batch 1||Posted, it would be a check of $0.00."));
+  EXPECT_TRUE(checksOf(17).empty());
+  const std::vector<Check> checks = checksOf(19);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(18720, 2));
+  db::OpenTables t({&PRTH1.file()});
+  PRTH1.BatchID = "1";
+  PRTH1.EmployeeID = 17;
+  EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));   // still in its batch
+  host::signOff();
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The company folder as the desktop meets it, the whole host running on Qt's offscreen platform in a
+// child process while an event filter plays the person: a folder that holds no company is made one
+// only after the person said so, and a company this user may only read opens read-only with its
+// message and status line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/app.h"
+#include "host/company.h"
+#include "tests/host/host_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every message box as a person would: its caption and text go to standard error; the
+// buttons named in `answers` are pressed in turn on the boxes captioned `caption` (the first of them
+// is pictured into `png`), every other box takes its default button.
+class FolderPerson : public QObject {
+ public:
+  FolderPerson(std::string caption, std::deque<QString> answers, std::string png)
+      : caption_(std::move(caption)), answers_(std::move(answers)), png_(std::move(png)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* box = qobject_cast<QMessageBox*>(o);
+    if (e->type() != QEvent::Show || !box) return false;
+    QPointer<QMessageBox> shown(box);
+    QTimer::singleShot(0, this, [this, shown] {
+      if (shown) answer(shown);
+    });
+    return false;
+  }
+
+ private:
+  std::string caption_;
+  std::deque<QString> answers_;
+  std::string png_;
+
+  void answer(QMessageBox* box) {
+    std::cerr << "message: " << box->windowTitle().toStdString() << ": " << box->text().toStdString() << std::endl;
+    if (box->windowTitle().toStdString() == caption_ && !answers_.empty()) {
+      if (!png_.empty()) box->grab().save(QString::fromStdString(png_), "PNG");
+      png_.clear();
+      const QString wanted = answers_.front();
+      answers_.pop_front();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == wanted) {
+          b->click();
+          return;
+        }
+      std::cerr << "no button " << wanted.toStdString() << std::endl;
+    }
+    if (QPushButton* b = box->defaultButton()) b->click();
+    else box->accept();
+  }
+};
+
+int runFolderHost(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return host::runHost(static_cast<int>(args.size()), argv.data(), std::cout, std::cerr);
+}
+
+// Whether a PNG file holds a picture (said in the child's output, which the test reads).
+const char* pictured(const std::string& png) { return QImage(QString::fromStdString(png)).isNull() ? "missing" : "saved"; }
+
+// The child: the desktop started on a folder that is not there, the question answered No, then on that
+// folder made empty, answered Yes; after each run, its exit code and what is there. (A child runs the test
+// anew, with temporary folders of its own: what the test checks, the child says.)
+[[noreturn]] void desktopOnAFolderWithoutACompany(const std::string& folder, const std::string& questionPng,
+                                                  const std::string& mainPng) {
+  alarm(120);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int qargc = 1;
+  char arg0[] = "cvnhost";
+  char* qargv[] = {arg0, nullptr};
+  QApplication app(qargc, qargv);
+  FolderPerson person("New Company", {"No", "Yes"}, questionPng);
+  app.installEventFilter(&person);
+  for (const char* run : {"first", "second"}) {
+    const int rc = runFolderHost({folder, "--snapshot", mainPng});
+    std::cerr << run << ": rc=" << rc << " made=" << (fs::exists(folder) ? "folder" : "nothing")
+              << (fs::exists(folder + "/company.db") ? " and company" : "") << std::endl;
+    fs::create_directories(folder);  // the second time, an empty folder of the person's own
+  }
+  std::cerr << "question " << pictured(questionPng) << " as " << questionPng << ", main window " << pictured(mainPng)
+            << " as " << mainPng << std::endl;
+  std::fflush(nullptr);
+  fs::remove_all(fs::path(folder).parent_path());  // the child's own temporary folder
+  _exit(0);
+}
+
+TEST(HostCompanyFolder, TheDesktopAsksBeforeItMakesACompanyInAFolderThatHoldsNone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "Acme Bulders";
+  EXPECT_EXIT(desktopOnAFolderWithoutACompany(folder, tmp / "question.png", tmp / "main.png"), ::testing::ExitedWithCode(0),
+              "message: New Company: There is no company folder \"[^\"]*/Acme Bulders\".\n"
+              "The folder will be made, with a new, empty company in it.  Make the new company\\?"
+              ".*No company was made in \"[^\"]*/Acme Bulders\"\\."
+              ".*first: rc=1 made=nothing"
+              ".*message: New Company: The folder \"[^\"]*/Acme Bulders\" holds no company.\n"
+              "A new, empty company will be made in it.  Make the new company\\?"
+              ".*second: rc=0 made=folder and company"
+              ".*question saved as .*, main window saved as ");
+}
+
+// The child, as an ordinary user (the superuser may write anything): the desktop on the company; then
+// whether anything of the company was written.
+[[noreturn]] void desktopOnAReadOnlyCompany(const std::string& folder, const std::string& mainPng) {
+  alarm(120);
+  const auto before = fs::last_write_time(folder + "/company.db");
+  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(9);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int qargc = 1;
+  char arg0[] = "cvnhost";
+  char* qargv[] = {arg0, nullptr};
+  QApplication app(qargc, qargv);
+  FolderPerson person("", {}, "");
+  app.installEventFilter(&person);
+  const int rc = runFolderHost({folder, "--snapshot", mainPng});
+  std::cerr << "rc=" << rc << ", company.db " << (fs::last_write_time(folder + "/company.db") == before ? "as it was" : "written")
+            << (fs::exists(folder + "/company.db-wal") ? ", a log left" : "") << ", main window " << pictured(mainPng)
+            << " as " << mainPng << std::endl;
+  std::fflush(nullptr);
+  _exit(rc);
+}
+
+// A company whose folder and file this user may read but not write opens on the desktop: the message
+// says it is read-only, the status line keeps saying so, and nothing is written to it.
+TEST(HostCompanyFolder, ACompanyThisUserCannotWriteOpensReadOnlyOnTheDesktop) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "acme";
+  {
+    host::Company co;
+    std::string error;
+    ASSERT_TRUE(co.open(folder, error)) << error;
+    ASSERT_TRUE(host::signOn(co, "ADM", error)) << error;
+    host::signOff();
+  }
+  const auto all = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+  const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  for (const char* own : {"ini", "appdata", "shots"}) {  // the user's own folders, written as that user
+    fs::remove_all(tmp / own);
+    fs::create_directories(tmp / own);
+    fs::permissions(tmp / own, all);
+  }
+  fs::permissions(folder + "/company.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder, readAndEnter);
+  fs::permissions(tmp.path(), readAndEnter);
+  EXPECT_EXIT(desktopOnAReadOnlyCompany(folder, tmp / "shots/main.png"), ::testing::ExitedWithCode(0),
+              "read-only for this user: it can be looked at, but nothing can be saved\\."
+              ".*message: Payroll: This company is read-only for you: you can look at it, but nothing can be saved\\."
+              ".*rc=0, company.db as it was, main window saved as ");
+  fs::permissions(tmp.path(), all);
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// A company on a server whose server goes away while the program runs: what a window then shows says
+// why in words, as the open of the company does, not the bare framework text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "host/company.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/file_manager.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/threads.h"
+#include "tests/host/host_test_util.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+TEST(HostServerGone, ATableThatCannotBeOpenedOrReadSaysTheServerCannotBeReached) {
+  pgtest::Server* server = pgtest::Server::get();
+  if (!server) {
+    if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+    GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+  }
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "shared";
+  std::filesystem::create_directories(folder);
+  server->writeServerFile(folder, server->newDatabase());
+  host::Company co;
+  std::string error;
+  ASSERT_TRUE(co.open(folder, error)) << error;
+  ui::Script s;
+  bool stopped = false;
+  s.run([&] {
+    // On a procedure thread of its own, as a window runs (with the managers of its own tables).
+    ui::join(ui::start([&] {
+      if (!db::open(USR.file())) return;
+      stopped = server->stop();
+      fw::access(DPL.file()).UseFile();  // a window opening its table
+      USR.UserID = "ADM";
+      fw::access(USR.file()).Fetch(USR.KEYUSERID);  // a form reading its row
+      db::close(USR.file());
+    }, "server gone"));
+  });
+  const bool started = server->start();
+  co.close();
+  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(started);
+  const auto shown = s.messages();
+  ASSERT_EQ(shown.size(), 2u) << s.failure();
+  // The server's own words on one line ("server closed the connection unexpectedly This probably
+  // means ..."), then which table.
+  const std::regex opened("The company's data cannot be read: the (connection to the company's server was lost|"
+                          "company's server cannot be reached) \\(database \"[^\"]+\" on server [^)]+\\): [^\n\t|]+[^.]\\."
+                          "\\|\\(DROPLIST could not be opened\\.\\)");
+  EXPECT_TRUE(std::regex_match(shown[0].text, opened)) << shown[0].text;
+  const std::regex read("File System Error Getting UserFile\\|the company's server cannot be reached \\(database [^|]+[^.]\\.");
+  EXPECT_TRUE(std::regex_match(shown[1].text, read)) << shown[1].text;
+}
+
+}  // namespace
