@@ -137,6 +137,10 @@ class CheckLayoutRun : public fw::ReportRun {
 
   void checkRun(report::Report& r) {
     const PaycheckRunState& run = PaycheckRun();
+    // The pages are named as a person calls them (the preview's title bar, the print job and a print
+    // spooled to a file), as the pass's PDF is: "Paychecks", "Vouchers"; the test check by what it is.
+    const bool alignment = DECIMALVARIABLE.value() == rt::Decimal(1);
+    r.setTitle(alignment ? "Alignment Check" : run.CheckPrintPass == "Vouchers" ? "Vouchers" : "Paychecks");
     if (layout_.produce) {
       // the company record is used as the print server left it in its buffer
       CheckLayoutRow row;

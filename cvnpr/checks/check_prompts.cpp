@@ -100,6 +100,14 @@ class DDepPaperPrompt : public FramedWindow {
     const int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
     w.procedure = "DDepPaperWindow";
+    // A preview that cannot print puts no paper in the printer: the choice only lays the vouchers out
+    // (their numbers), and nothing is said about checks in the printer or another printer.
+    if (PREVIEWCHECKS != 0 && DISABLEPRINTFROMPREVIEW == 1) {
+      w.setText(w.feq("?IntroText"),
+                "The system will now show the Direct Deposit Vouchers in the preview; nothing is printed. They are "
+                "laid out as printed on:");
+      for (const char* c : {"?PaperText1", "?PaperText2", "?PrintSetup"}) w.setHide(w.feq(c), true);
+    }
     // Vouchers print on check stock only when they draw on the checking account itself.
     if (rt::clip(DDCASHACCOUNT.clip()) != rt::clip(ACCOUNTFIELD.clip())) {
       w.setDisable(w.feq("?OnCheckStock"), true);

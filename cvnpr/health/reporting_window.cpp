@@ -97,8 +97,10 @@ class ReportingWindow : public FramedWindow {
     }
     COMPADDRESS = CoverageStreetLine(SYS.Address1.view(), SYS.Address2.view());
     COMPCOUNTRYZIP = CoverageCountryZip("", SYS.Zip.view());
+    // The year whose forms a clerk prepares now: from October on this year's (they are given out early
+    // next year), before that the year just ended.
     const long today = rt::today();
-    m.REPORTYEAR = static_cast<std::uint16_t>(rt::year(today) + (rt::month(today) >= 10 ? 1 : 0));
+    m.REPORTYEAR = static_cast<std::uint16_t>(rt::year(today) - (rt::month(today) >= 10 ? 0 : 1));
     Bind();
     fList = w.feq("?EmployeeList");
     fListB = w.feq("?CoveredListB");

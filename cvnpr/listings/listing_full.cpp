@@ -68,6 +68,7 @@ class FullListing : public ListingRun {
       : ListingRun("PrintEmployeeList", "P40$REPORT", out, id, rt::clip(DATAPATH.clip()) + "\\Employee Listing.pdf") {}
 
   void PrintSetting(report::Report& r) override {
+    TitleBySetting(r);
     r_ = &r;
     r.setResolver(fullResolve);
     if (PRLIM.Orientation.clip() == "L") r.convertToLandscape(1.3);

@@ -73,6 +73,7 @@ class Labels : public ListingRun {
                    id, rt::clip(DATAPATH.clip()) + "\\Employee Labels.pdf") {}
 
   void PrintSetting(report::Report& r) override {
+    TitleBySetting(r);
     ForEachListedEmployee({.documentsFilter = false, .suffixInRange = false}, [&] {
       const std::string name =
           PRLIM.General != 0
@@ -92,6 +93,7 @@ class RotaryCards : public ListingRun {
       : ListingRun("PRAvery5385", "P252$REPORT", out, id, rt::clip(DATAPATH.clip()) + "\\Employee Labels.pdf") {}
 
   void PrintSetting(report::Report& r) override {
+    TitleBySetting(r);
     const int photo = r.find("EMPLOYEEPHOTO");
     ForEachListedEmployee({.documentsFilter = false, .suffixInRange = false}, [&] {
       auto labelled = [](const char* caption, const std::string& v, std::size_t len) {
@@ -126,6 +128,7 @@ class IdCards : public ListingRun {
       : ListingRun("PrintIDCards", "P272$REPORT", out, id, rt::clip(DATAPATH.clip()) + "\\Employee ID Cards.pdf") {}
 
   void PrintSetting(report::Report& r) override {
+    TitleBySetting(r);
     const int company = r.find("COMPANYNAME");
     // a font never designed (no typeface, no size) keeps the card's own
     if (!PRLIM.Filename.clip().empty() || PRLIM.SelectedCheckDates != 0)

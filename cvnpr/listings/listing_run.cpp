@@ -28,8 +28,17 @@ ListingRun::ListingRun(const char* procedure, const char* label, fw::ReportOutpu
                         .view = &PRLIM.file(),
                         .viewName = "PRLimits",
                         .files = {&LL.file(), &PRE.file(), &USD.file(), &USR.file(), &SYS.file(), &IMG.file()}},
-                       out, "LimitID", id, std::move(pdf)) {
+                       out, "LimitID", id, pdf) {
   (void)cvnprel_reports();   // keeps the templates in the link
+  const std::size_t slash = pdf.find_last_of("\\/");
+  documentName_ = slash == std::string::npos ? pdf : pdf.substr(slash + 1);
+  if (documentName_.size() > 4 && rt::equalNoCase(documentName_.substr(documentName_.size() - 4), ".pdf"))
+    documentName_.resize(documentName_.size() - 4);
+}
+
+void ListingRun::TitleBySetting(report::Report& r) const {
+  const std::string title = PRLIM.ReportTitle.clip();
+  r.setTitle(title.empty() ? documentName_ : title);
 }
 
 namespace {

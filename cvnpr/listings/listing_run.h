@@ -24,7 +24,13 @@ class ListingRun : public fw::SettingReportRun {
  protected:
   // The export head, the parameter lines (footer and export) of a list.
   void StartList(report::Report& r, const std::string& headingRow = {});
+  // Names the report after the setting in the buffer (its title, else what its PDF file is called:
+  // "Employee Listing"): the preview's title bar, the print job and a print spooled to a file.
+  void TitleBySetting(report::Report& r) const;
   std::vector<std::string> limits_;
+
+ private:
+  std::string documentName_;   // the PDF file's name without its folder and ".pdf"
 };
 
 // The setting id held in REPORTFILTER (0 when it holds no number).

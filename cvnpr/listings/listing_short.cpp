@@ -49,6 +49,7 @@ class ShortList : public ListingRun {
       : ListingRun(specOf(K).procedure, specOf(K).label, out, id, rt::clip(DATAPATH.clip()) + "\\Employee Listing.pdf") {}
 
   void PrintSetting(report::Report& r) override {
+    TitleBySetting(r);
     const ShortSpec spec = specOf(K);
     StartList(r, spec.heading);
     std::vector<Entry> entries;

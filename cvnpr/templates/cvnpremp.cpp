@@ -463,7 +463,7 @@ window P25$QUICKWINDOW "Standard Deductions" at(0,0,420,300) font("Segoe UI",9) 
         prompt "Annual Gross Limit" at(14,82,80,10) use(?PRED:Limit:Prompt)
         entry @n-15.2 at(100,82,60,10) use(?PRED:Limit)
         check "Ignore Tax Exempt Flags" at(14,96,100,10) use(?PRED:IgnoreExemptFlags) values("1","0")
-        option "Percent Of Current Net:" at(14,108,190,30) use(?PRED:PercentOfCurrentNet)
+        option "Percent Of Current Net:" at(14,108,190,32) use(?PRED:PercentOfCurrentNet)
           radio "Percentage of Net After Taxes" at(18,118,120,10) use(?NetAfterTaxes) value("0")
           radio "Percentage of Net Check Amount" at(18,128,122,10) use(?NetCheck) value("1")
         end

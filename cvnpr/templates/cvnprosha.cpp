@@ -147,7 +147,9 @@ std::string ot_Log(const char* label, const char* title, int pageWidth) {
     t += ot_Text(f, types[k], kM + kMw * k, hy + 450, kMw, 700, 5, false, "center", true);
     t += ot_Text(f, "(" + std::to_string(k + 1) + ")", kM + kMw * k, hy + 1200, kMw, 150, 6, true, "center");
   }
-  t += ot_Text(f, "(M)", kM, hy + 1320, 10000 - kM, 130, 6, true, "center");
+  // the group's letter under its instruction, above the columns' lines (centred over the columns'
+  // own letters it would stand on the line between the third and the fourth)
+  t += ot_Text(f, "(M)", kM, hy + 280, 10000 - kM, 130, 6, true, "center");
   t += ot_Line(f, 0, 3360, 10000, 0, 15);
   for (int x : {kName.x, kJob.x, kDate.x, kWhere.x, kWhat.x, kG, kK, kM, 10000}) t += ot_Line(f, x, 1920, 0, 5200);
   // the columns inside a group start under the group's instruction

@@ -48,7 +48,7 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,282) font("Segoe UI",9) ico
     entry @n9b at(120,226,60,10) use(?SYS:MCLIMIT)
     prompt "Additional MC Rate" at(10,238,100,10) use(?SYS:MCADDITIONALRATE:Prompt)
     entry @n-6.1~%~ at(120,238,60,10) use(?SYS:MCADDITIONALRATE)
-    prompt "Wage Min. for Additional MC" at(10,250,100,10) use(?SYS:MCADDITIONALTHRESHOLD:Prompt)
+    prompt "Wage Min. for Additional MC" at(10,248,100,10) use(?SYS:MCADDITIONALTHRESHOLD:Prompt)
     entry @n13 at(120,248,60,10) use(?SYS:MCADDITIONALTHRESHOLD)
   end
   group "Unemployment" at(214,2,206,70) use(?UnempGroup)

@@ -162,7 +162,7 @@ window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("P
   button "&Insert" at(372,40,70,14) use(?Insert)
   button "&Change" at(372,56,70,14) use(?Change)
   button "&Delete" at(372,72,70,14) use(?Delete)
-  group "Timesheet Totals" at(4,148,326,34) use(?Group1)
+  group "Timesheet Totals" at(4,148,326,36) use(?Group1)
     prompt "Regular Hours:" at(8,158,60,8) use(?PromptGTReg)
     string @n-9.2 at(68,158,30,8) use(?GTREGHOURS)
     prompt "Overtime Hours:" at(8,166,60,8) use(?PromptGTOvt)
@@ -180,7 +180,7 @@ window UPDATEPRTIMHD$FORM "Timesheet" at(0,0,450,205) font("Segoe UI",9) icon("P
     prompt "Gross to Post:" at(220,166,62,8) use(?PromptGTPostedGross)
     string @n-13.2 at(282,166,44,8) use(?GTPOSTEDGROSS)
   end
-  option "Overtime Entry" at(334,148,112,34) use(?ALLOWOVERTIME)
+  option "Overtime Entry" at(334,148,112,36) use(?ALLOWOVERTIME)
     radio "Allow Regular Hours Only" at(338,156,106,8) use(?RadioRegularOnly) value("0")
     radio "Allow Overtime" at(338,164,106,8) use(?RadioOvertime) value("1")
     radio "Allow Premium Time" at(338,172,106,8) use(?RadioPremium) value("2")

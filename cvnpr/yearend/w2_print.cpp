@@ -447,7 +447,8 @@ void PrintW2Server() {
             : c.opening == 2 ? "W-2 forms for distribution to employees will now|be printed for all " + word + " employees.|"
                              : "W-2 forms for distribution to employees will now |be printed for all " + word +
                                    " employees. |";
-        ui::Message(opening + c.printer, "W-2 Printing for IRS", ui::Icon::None, ui::Button::Ok);
+        // the employees' copies are announced as theirs, not under the IRS copies' title
+        ui::Message(opening + c.printer, "W-2 Printing for Employees", ui::Icon::None, ui::Button::Ok);
         if (c.preformatted >= 0) m.PreformattedForms = static_cast<std::uint8_t>(c.preformatted);
         w2f_ReadSetting(id);
         c.layout();

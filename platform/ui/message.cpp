@@ -1,5 +1,8 @@
 #include "platform/ui/message.h"
 
+#include <cctype>
+#include <utility>
+
 #include "platform/ui/driver.h"
 
 namespace ui {
@@ -34,6 +37,27 @@ std::vector<std::string> splitBar(std::string_view s) {
   }
   return out;
 }
+// The caption of a button as a person reads it: no access mark, no blanks around it, any case.
+std::string plainCaption(const std::string& label) {
+  std::string out;
+  for (char c : label)
+    if (c != '&') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::size_t a = out.find_first_not_of(' '), b = out.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : out.substr(a, b - a + 1);
+}
+
+// The button Esc presses: the one that leaves without doing anything (Cancel, else No, else a
+// custom list's Close), else the only one; -1 when none may be taken for it.
+int escapeButtonOf(const MessageRequest& r, bool standard) {
+  const int n = static_cast<int>(r.labels.size());
+  const std::pair<int, const char*> leaving[] = {{Button::Cancel, "cancel"}, {Button::No, "no"}, {0, "close"}};
+  for (const auto& [code, caption] : leaving)
+    for (int i = 0; i < n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      if (standard ? code != 0 && r.answers[k] == code : plainCaption(r.labels[k]) == caption) return i;
+    }
+  return n == 1 ? 0 : -1;
+}
 }  // namespace
 
 MessageRequest makeMessageRequest(std::string_view text, std::string_view caption, std::string_view icon,
@@ -62,6 +86,7 @@ MessageRequest makeMessageRequest(std::string_view text, std::string_view captio
       r.answers.push_back(Button::Ok);
     }
   }
+  r.escapeIndex = escapeButtonOf(r, buttons.custom.empty());
   return r;
 }
 
@@ -70,10 +95,8 @@ int Message(std::string_view text, std::string_view caption, std::string_view ic
   MessageRequest r = makeMessageRequest(text, caption, icon, buttons, defaultButton, style);
   int pressed = driver().message(r);
   if (pressed >= 1 && pressed <= static_cast<int>(r.answers.size())) return r.answers[pressed - 1];
-  // Dismissed: Cancel when offered, else the default button.
-  for (std::size_t i = 0; i < r.labels.size(); ++i)
-    if (buttons.custom.empty() && r.answers[i] == Button::Cancel) return Button::Cancel;
-  return r.answers[r.defaultIndex];
+  // Dismissed: the button Esc presses, else the default button.
+  return r.answers[static_cast<std::size_t>(r.escapeIndex >= 0 ? r.escapeIndex : r.defaultIndex)];
 }
 
 void Beep(int sound) { driver().beep(sound); }

@@ -53,6 +53,9 @@ struct MessageRequest {
   std::vector<std::string> labels;   // button captions with their "&" access marks
   std::vector<int> answers;          // what Message() answers for each button
   int defaultIndex = 0;              // 0-based index into labels
+  // The button Esc presses (0-based; -1 none): Cancel, else No, else Close (standard buttons, or a
+  // custom list's button of that caption), else a lone button.
+  int escapeIndex = -1;
   int style = 0;
   // The text as shown: lines joined with '\n'.
   std::string shownText() const;
@@ -61,7 +64,7 @@ struct MessageRequest {
 // Shows a message and answers the pressed button: its code for standard buttons, its position (from 1)
 // for a custom list. defaultButton is a code for standard buttons (0 = the first), a position for a
 // custom list (0 = the first). When the box is dismissed without a button (closed), the answer is that
-// of Cancel when offered, else of the default button.
+// of the button Esc presses (MessageRequest::escapeIndex), else of the default button.
 int Message(std::string_view text, std::string_view caption = {}, std::string_view icon = Icon::None,
             Buttons buttons = Button::Ok, int defaultButton = 0, int style = MessageStyle::Normal);
 

@@ -2,6 +2,7 @@
 // check, a direct-deposit voucher and a void check, compared item by item with the stocks' position
 // tables (place, font and text); the per-row values and company options of the stocks; the faces
 // that are refused.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -3574,10 +3575,13 @@ class CheckLayoutTest : public BatchFixture {
     DECIMALVARIABLE = 1;
     serve();
   }
-  // Runs the print server; the texts of the messages it showed are kept.
+  // Runs the print server (with the steps a case gives for its windows); the texts of the messages
+  // it showed are kept.
   std::vector<std::string> shown;
+  std::function<void(ui::Script&)> steps;
   void serve() {
     ui::Script s;
+    if (steps) steps(s);
     s.run([] { cvnpr::PRINTCHECKSERVER(); });
     EXPECT_TRUE(s.ok()) << s.failure();
     shown.clear();
@@ -4080,6 +4084,34 @@ TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
   DISABLEPRINTFROMPREVIEW = 0;
 }
 
+// The pages are named for a person: each pass's preview is titled "Paychecks" or "Vouchers", and a
+// print that went to a file (no printer) is a "Paychecks-..." or "Vouchers-..." PDF, never named by
+// the layout's procedure ("PrintPRLaser-...") or the program ("Payroll").
+TEST_F(CheckLayoutTest, EachPassIsNamedPaychecksOrVouchersInItsPreviewAndItsPrintedFile) {
+  const std::string spool = co.folder() + "/spool";
+  std::filesystem::remove_all(spool);
+  rt::makeFolder(spool);
+  runOf("9085");
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(spool)) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files.size(), 2u) << testing::PrintToString(files);
+  EXPECT_EQ(files[0].rfind("Paychecks-", 0), 0u) << files[0];
+  EXPECT_EQ(files[1].rfind("Vouchers-", 0), 0u) << files[1];
+
+  PREVIEWCHECKS = 1;
+  DISABLEPRINTFROMPREVIEW = 1;
+  steps = [](ui::Script& s) {
+    s.on("Paychecks").expect("?PageOf", "Page 1 of 2").close();
+    s.on("Vouchers").expect("?PageOf", "Page 1 of 1").close();
+  };
+  runOf("9085");
+  steps = [](ui::Script& s) { s.on("Alignment Check").expect("?PageOf", "Page 1 of 1").close(); };
+  alignmentOf("9085");
+  steps = {};
+  PREVIEWCHECKS = 0;
+  DISABLEPRINTFROMPREVIEW = 0;
+}
 
 // ---- the one-page custom check
 

@@ -1,6 +1,11 @@
-// The paper prompts of the paycheck run, scripted headless.
+// The paper prompts of the paycheck run, scripted headless (and on the Qt widgets where it is about
+// what the window shows).
+#include <filesystem>
+#include <string>
+
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "platform/data/globals.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 
@@ -76,6 +81,42 @@ TEST_F(CheckPromptTest, BlankPaperVouchersNeedTheirNumberAndTakeTheDDPrefix) {
   EXPECT_TRUE(x.ok()) << x.failure();
   EXPECT_EQ(run.CancelCheckRun, 1);
   EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
+}
+
+// The voucher paper prompt of a preview that cannot print says so and gives no advice about the paper
+// in the printer; a run that prints (or a preview that may print) keeps that advice.
+TEST_F(CheckPromptTest, TheVoucherPromptOfAPreviewThatCannotPrintTalksOfNoPrinterOnTheDesktop) {
+  struct Case {
+    int previewChecks, noPrint;
+    bool paperAdvice;
+    const char* picture;
+  } cases[] = {{1, 1, false, "voucher_prompt_preview.png"},
+               {1, 0, true, "voucher_prompt_preview_printing.png"},
+               {0, 0, true, "voucher_prompt_run.png"}};
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1010";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    PREVIEWCHECKS = static_cast<std::uint8_t>(c.previewChecks);
+    DISABLEPRINTFROMPREVIEW = static_cast<std::uint8_t>(c.noPrint);
+    cvnpr::PaycheckRun().VoucherPaper = "Check";
+    ui::Script s(ui::Script::Mode::Qt);
+    ui::Script::On on = s.on("DDepPaperWindow");
+    on.expectState("?PaperText1", c.paperAdvice, true)
+        .expectState("?PaperText2", c.paperAdvice, true)
+        .expectState("?PrintSetup", c.paperAdvice, true)
+        .expectState("?OnBlankPaper", true, true)
+        .expectWhole("?IntroText");
+    if (!c.paperAdvice)
+      on.expect("?IntroText",
+                "The system will now show the Direct Deposit Vouchers in the preview; nothing is printed. They are laid "
+                "out as printed on:");
+    on.snapshot((std::filesystem::temp_directory_path() / c.picture).string()).press("Continue");
+    s.run([] { cvnpr::DDepPaperWindow(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+  }
+  PREVIEWCHECKS = 0;
+  DISABLEPRINTFROMPREVIEW = 0;
 }
 
 }  // namespace

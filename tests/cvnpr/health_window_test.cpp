@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -50,7 +51,7 @@ class HealthWindow : public ::testing::TestWithParam<Mode> {
     GLO.PRINTPREVIEW = 1;
     cvnpr::UseReportKit();
     cvnpr::HealthModule() = cvnpr::HealthModuleData();
-    rt::setTestClock(rt::date(9, 30, 2026), rt::makeTime(9, 0));
+    rt::setTestClock(rt::date(12, 14, 2026), rt::makeTime(9, 0));   // the demonstration year's forms
   }
   void TearDown() override { rt::clearTestClock(); }
 
@@ -89,11 +90,11 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
   const long row39 = rowOf(39);
   ASSERT_GT(row39, 0);
   {
-    // 15 October: the forms of the year to come, whose payroll does not exist yet
-    rt::setTestClock(rt::date(10, 15, 2026), rt::makeTime(9, 0));
+    // 14 December: the forms of this year; the year to come has no payroll yet, so nobody is listed
     ui::Script s(GetParam());
     s.on("UpdateHealthCoverageReporting")
-        .expect("?MOD:REPORTYEAR", "2027")
+        .expect("?MOD:REPORTYEAR", "2026")
+        .type("?MOD:REPORTYEAR", "2027")
         .expectRows("?EmployeeList", {})
         .type("?MOD:REPORTYEAR", "2026")
         .choose("?EmployeeList", row39)
@@ -144,8 +145,8 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
     EXPECT_EQ(std::string(PRE.OfferCodes.view()).substr(0, 26), "Di1H1H1H1H1H1E1J1T1E1E1E1E");
   });
 
-  // opened again (30 September: 2026): the tags and the employer type come back
-  rt::setTestClock(rt::date(9, 30, 2026), rt::makeTime(9, 0));
+  // opened again (15 February: the forms of the year ended): the tags and the employer type come back
+  rt::setTestClock(rt::date(2, 15, 2027), rt::makeTime(9, 0));
   ui::Script s(GetParam());
   s.on("UpdateHealthCoverageReporting")
       .expect("?MOD:REPORTYEAR", "2026")
@@ -161,6 +162,23 @@ TEST_P(HealthWindow, YearCodesTagsAndEmployerTypeKept) {
 }
 
 // A dependent's months through the coverage months dialog, written at once; line 8 applied to all.
+// The window proposes the year whose forms a clerk prepares at that date: from October on the
+// year's own (given out early the next year), until then the year just ended.
+TEST_P(HealthWindow, TheReportingYearIsTheYearBeingFiled) {
+  const std::pair<long, const char*> cases[] = {{rt::date(9, 30, 2026), "2025"},
+                                                {rt::date(10, 1, 2026), "2026"},
+                                                {rt::date(12, 14, 2026), "2026"},
+                                                {rt::date(3, 31, 2027), "2026"}};
+  for (const auto& [day, year] : cases) {
+    SCOPED_TRACE(year);
+    rt::setTestClock(day, rt::makeTime(9, 0));
+    ui::Script s(GetParam());
+    s.on("UpdateHealthCoverageReporting").expect("?MOD:REPORTYEAR", year).press("?OK");
+    s.run(cvnpr::UpdateHealthCoverageReporting);
+    EXPECT_EQ(s.failure(), "");
+  }
+}
+
 TEST_P(HealthWindow, DependentMonthsAndLineEightForEveryone) {
   rt::putIni("Tessaly Corvane", "ALE", "0", company_->folder() + "\\CVSetup.ini");
   const long row2 = rowOf(2);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -506,6 +507,34 @@ TEST_F(ListingDemoTest, LabelsSitAtTheStocksPositions) {
 }  // namespace
 
 namespace {
+
+// The preview's title bar names a listing as the clerk did (the setting's title), else as its PDF file
+// is called; never by the program's name ("Payroll") or a procedure's code name.
+TEST_F(ListingDemoTest, ThePreviewIsTitledByTheSettingElseByTheDocument) {
+  struct Case {
+    const char* title;
+    std::function<void()> setting;
+    const char* caption;
+  } cases[] = {
+      {"Crew Phone List", [] { PRLIM.SelectedCertID = 1; }, "Crew Phone List"},
+      {"", [] {}, "Employee Listing"},
+      {"", [] { PRLIM.IncludeAddressInfo = 1, PRLIM.SelectedCertID = 1; }, "Employee Listing"},
+      {"Site Labels", [] { PRLIM.PriorYear = 1, PRLIM.LabelFormat = "5160", PRLIM.PrintInactive = 1; }, "Site Labels"},
+      {"", [] { PRLIM.PriorYear = 1, PRLIM.LabelFormat = "8371", PRLIM.PrintInactive = 1; }, "Employee ID Cards"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const unsigned long id = addSetting([&] {
+      PRLIM.ReportTitle = c.title;
+      PRLIM.SelectedEmployees = 1, PRLIM.EmployeeFrom = 1, PRLIM.EmployeeTo = 1;
+      c.setting();
+    });
+    ui::Script s;
+    s.on(c.caption).expectState("?Close", true, true).press("?Close");
+    s.run([id] { printSetting(id); });
+    EXPECT_EQ(s.failure(), "");
+  }
+}
 
 TEST_F(ListingDemoTest, SettingsFormPrimesANewSettingAndTurnsToLabels) {
   for (const std::string& fault : report::checkTemplates())

@@ -329,8 +329,26 @@ std::string oshaCutTexts(const report::Page& page) {
   return cut;
 }
 
+// The texts of a page a ruled line runs through (a column line through a heading): a vertical line
+// inside a text's ink, from its first letter to its last, over the text's height. One line per fault.
+std::string oshaStruckTexts(const report::Page& page) {
+  std::string struck;
+  for (const report::TextInk& t : report::textInk(page)) {
+    const report::Rect& ink = t.ink;
+    for (const report::PageItem& line : page.items) {
+      if (line.kind != report::ItemKind::Line || line.w != 0 || line.h == 0) continue;
+      const int top = std::min(line.y, line.y + line.h), bottom = std::max(line.y, line.y + line.h);
+      if (line.x > ink.x && line.x < ink.x + ink.w && top < ink.y + ink.h && bottom > ink.y)
+        struck += "\"" + page.items[t.item].text.substr(0, 40) + "\" at " + std::to_string(ink.x) + "," +
+                  std::to_string(ink.y) + " crossed at x " + std::to_string(line.x) + "\n";
+    }
+  }
+  return struck;
+}
+
 // Every heading and line of the log (letter and legal) and of the summary prints whole: the illness
-// and outcome headings' words fit their columns, the foot line fits its place.
+// and outcome headings' words fit their columns, the foot line fits its place, and no column line runs
+// through a heading.
 TEST_F(OshaDemo, TheFormsPrintEveryTextWhole) {
   std::vector<std::string> files;
   fw::ReportServices kept = fw::reportServices(), s = kept;
@@ -363,6 +381,7 @@ TEST_F(OshaDemo, TheFormsPrintEveryTextWhole) {
     std::string error;
     ASSERT_TRUE(report::readPageFile(f, page, error)) << error;
     EXPECT_EQ(oshaCutTexts(page), "") << f;
+    EXPECT_EQ(oshaStruckTexts(page), "") << f;
   }
 }
 

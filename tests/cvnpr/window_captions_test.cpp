@@ -1,11 +1,13 @@
 // Every window and form of the program drawn on the Qt widgets: no prompt, button, check box, radio,
 // group caption, tab, list heading, drop-list item or title may be drawn narrower than its text (a
 // person would read "Disablec" or "Select Equipme"), and no control may run past its window's, tab's
-// or group's right or bottom edge. Each template is opened as it is declared, so the forms a list
-// reaches are measured as well as the windows of the menus.
+// or group's right or bottom edge, nor stand on a group's frame line. Each template is opened as it is
+// declared, so the forms a list reaches are measured as well as the windows of the menus.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +76,11 @@ end)"},
     check "Wide" at(60,20,50,10) use(?Wide) values("1","0")
   end
 end)"},
+      {"runs past its group ?Box", R"(window W "Group" at(0,0,200,60) font("Segoe UI",9)
+  group "Box" at(4,4,100,40) use(?Box)
+    prompt "On the line" at(12,36,50,8) use(?Low)
+  end
+end)"},
       {"runs past its tab ?Page", R"(window W "Tab" at(0,0,200,80) font("Segoe UI",9)
   sheet at(4,4,100,60) use(?Sheet)
     tab "Page" use(?Page)
@@ -127,6 +134,31 @@ end)";
   std::string all;
   for (const std::string& c : sound) all += c + "\n";
   EXPECT_TRUE(sound.empty()) << all;
+}
+
+// The picture buttons of every window (a form's record bar, the address's map, a list's favourites):
+// each shows a drawn picture of what it does, never its icon file's first letter on a tile (a person
+// would see a row of "P", "I", "C", "D" buttons).
+TEST(WindowCaptions, EveryPictureButtonShowsAPicture) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::set<std::string> letters;
+  int pictures = 0;
+  for (const ui::TemplateFile* file : ui::templateFiles())
+    for (const std::string& label : file->labels()) {
+      std::unique_ptr<ui::Window> w = ui::loadWindow(*file, label);
+      for (int feq = 1; feq <= w->count(); ++feq) {
+        const ui::Control& c = (*w)[feq];
+        if (c.kind != ui::Kind::Button || c.icon.empty() || !c.text.empty()) continue;
+        ++pictures;
+        if (ui::iconShownAsLetter(c.icon)) letters.insert(c.icon + " (" + file->name() + " " + label + " " + c.use + ")");
+      }
+    }
+  EXPECT_GT(pictures, 50);
+  std::string all;
+  for (const std::string& l : letters) all += l + "\n";
+  EXPECT_TRUE(letters.empty()) << letters.size() << " buttons show a letter:\n" << all;
+  // the employee form's photograph when the employee has none
+  EXPECT_FALSE(ui::iconShownAsLetter("~NoEmpPhoto.bmp"));
 }
 
 }  // namespace

@@ -711,7 +711,7 @@ TEST(W2FileField, OlderValuesSplitIntoFolderAndName) {
 }
 
 // The server on the demonstration year: the setting's unknown payer kind is put right and saved, the
-// IRS copies and the employee copies are announced and previewed in turn.
+// IRS copies and the employee copies are announced, each under its own title, and previewed in turn.
 TEST_F(W2FormsDemo, ServerRepairsTheSettingAndPrintsWhatItChooses) {
   addW2Setting(cvnpr::kDemoYear, [] {
     PRLIM.Orientation = "Z";
@@ -726,14 +726,15 @@ TEST_F(W2FormsDemo, ServerRepairsTheSettingAndPrintsWhatItChooses) {
   ui::Script s;
   s.answer("W-2 Printing for IRS", 1);
   s.on("PRINTPREVIEW").press("?Close");
-  s.answer("W-2 Printing for IRS", 1);
+  s.answer("W-2 Printing for Employees", 1);
   s.on("PRINTPREVIEW").press("?Close");
   s.run(PrintW2Server);
   ASSERT_EQ(s.failure(), "");
-  std::vector<std::string> texts;
+  std::vector<std::string> texts, titles;
   for (const ui::MessageRequest& m : s.messages())
-    if (m.caption == "W-2 Printing for IRS") texts.push_back(m.text);
+    if (m.caption.rfind("W-2 Printing for ", 0) == 0) texts.push_back(m.text), titles.push_back(m.caption);
   ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(titles, (std::vector<std::string>{"W-2 Printing for IRS", "W-2 Printing for Employees"}));
   EXPECT_EQ(texts[0], "W-2 forms for distribution to the IRS will now|be printed for all  employees.|Please load the "
                       "printer with Single Wide W-2 Forms.");
   EXPECT_EQ(texts[1], "W-2 forms for distribution to employees will now|be printed for all  employees.|Please load the "

@@ -44,6 +44,27 @@ TEST(Message, CustomButtonsAnswerThePosition) {
   EXPECT_EQ(m[0].icon, ui::Icon::Exclamation);
 }
 
+// Esc leaves a message by the button that does nothing (Cancel, else No, else a custom list's Close),
+// else by a lone button; a message whose buttons all act has none. A box closed without a button
+// answers as Esc would, else as its default button.
+TEST(Message, EscPressesTheButtonThatLeavesWithoutActing) {
+  struct Case {
+    ui::Buttons buttons;
+    int defaultButton;
+    int escape;      // the 0-based button Esc presses, -1 none
+  } cases[] = {
+      {ui::Button::YesNoCancel, 0, 2}, {ui::Button::YesNo, ui::Button::Yes, 1}, {ui::Button::Ok, 0, 0},
+      {ui::Button::AbortRetryIgnore, 0, -1},
+      {"&Open|&Close", 2, 1},          // "Printed to a File"
+      {"&Yes|&No|&Ignore", 2, 1},      {"Email &1|Email &2|&Cancel", 0, 2},
+      {"&Print|&Preview", 1, -1},      {"&Continue", 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ui::MessageRequest r = ui::makeMessageRequest("Text", "Caption", {}, c.buttons, c.defaultButton, 0);
+    EXPECT_EQ(r.escapeIndex, c.escape) << r.labels.front() << " ...";
+  }
+}
+
 TEST(Message, LinesDefaultsAndAutoOk) {
   auto r = ui::makeMessageRequest("One|Two||Four", "C", {}, ui::Button::YesNo, ui::Button::No, 0);
   EXPECT_EQ(r.shownText(), "One\nTwo\n\nFour");

@@ -2,11 +2,20 @@
 // GUI thread reaches the use variables on the procedure's thread.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <utility>
 
+#include "platform/ui/message.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
 
@@ -178,6 +187,58 @@ TEST(QtDriver, AWindowOpensWideEnoughForItsMenus) {
   EXPECT_GT(width, designedPx * 2);       // ten menus are far wider than the window as designed
   EXPECT_LT(height, designedH + 40);      // the bar takes one row
   EXPECT_NEAR(modelPx, width, 4);         // the model knows the width it has
+}
+
+// Esc on a shown message box presses the button that leaves it ("&Close" of "Printed to a File",
+// "&No" of a custom question), as the model names it. A person whose Esc does nothing would have to
+// reach for the mouse; here the box is then closed by its default button and the test fails.
+TEST(QtDriver, EscClosesAMessageByItsLeavingButton) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  struct Case {
+    const char* buttons;
+    int defaultButton, answer;
+  } cases[] = {{"&Open|&Close", 2, 2}, {"&Yes|&No", 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buttons);
+    int answer = 0;
+    std::atomic<bool> escapeIgnored{false};
+    char arg0[] = "test_ui";
+    char* argv[] = {arg0, nullptr};
+    ui::runQt(1, argv, [&] {
+      std::atomic<bool> done{false};
+      std::thread person([&] {
+        using namespace std::chrono_literals;
+        // Esc once the box shows; a box still there a second later took no notice of it
+        for (int tries = 0; tries < 2000 && !done; ++tries) {
+          bool pressed = false;
+          QMetaObject::invokeMethod(qApp, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+              if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &esc);
+                pressed = true;
+              }
+          }, Qt::BlockingQueuedConnection);
+          if (pressed) break;
+          std::this_thread::sleep_for(5ms);
+        }
+        for (int i = 0; i < 200 && !done; ++i) std::this_thread::sleep_for(5ms);
+        if (done) return;
+        escapeIgnored = true;
+        QMetaObject::invokeMethod(qApp, [] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->defaultButton())
+              box->defaultButton()->click();
+        }, Qt::BlockingQueuedConnection);
+      });
+      answer = ui::Message("The pages were saved as a PDF file.", "Printed to a File", ui::Icon::Information,
+                           c.buttons, c.defaultButton);
+      done = true;
+      person.join();
+    });
+    EXPECT_FALSE(escapeIgnored);
+    EXPECT_EQ(answer, c.answer);
+  }
 }
 
 }  // namespace

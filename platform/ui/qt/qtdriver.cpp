@@ -384,6 +384,62 @@ QIcon iconFor(const std::string& name) {
       p.drawRect(1, 6, 14, 6);
       p.setBrush(Qt::white);
       p.drawRect(4, 10, 8, 5);
+    } else if (key.find("pageup") != std::string::npos || key.find("pagedown") != std::string::npos) {
+      // a page up or down: two arrowheads one over the other
+      const bool up = key.find("pageup") != std::string::npos;
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(40, 70, 140));
+      for (int y : {up ? 1 : 3, up ? 8 : 10}) {
+        if (up) p.drawPolygon(QPolygon({QPoint(8, y), QPoint(14, y + 6), QPoint(2, y + 6)}));
+        else p.drawPolygon(QPolygon({QPoint(8, y + 5), QPoint(14, y - 1), QPoint(2, y - 1)}));
+      }
+    } else if (key.find("insert") != std::string::npos) {  // a new row: a green plus
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(20, 130, 40));
+      p.drawRect(6, 2, 4, 12);
+      p.drawRect(2, 6, 12, 4);
+    } else if (key.find("change") != std::string::npos) {  // a pencil
+      p.setPen(QPen(QColor(90, 70, 20), 1));
+      p.setBrush(QColor(240, 190, 60));
+      p.drawPolygon(QPolygon({QPoint(11, 1), QPoint(15, 5), QPoint(6, 14), QPoint(2, 10)}));
+      p.setBrush(QColor(60, 60, 60));
+      p.drawPolygon(QPolygon({QPoint(2, 10), QPoint(6, 14), QPoint(1, 15)}));
+    } else if (key.find("delete") != std::string::npos) {  // a row taken away: a red minus
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(190, 20, 20));
+      p.drawRect(2, 6, 12, 4);
+    } else if (key.find("map") != std::string::npos) {  // a map's pin
+      p.setPen(QPen(QColor(120, 20, 20), 1));
+      p.setBrush(QColor(220, 50, 40));
+      p.drawPolygon(QPolygon({QPoint(4, 8), QPoint(8, 15), QPoint(12, 8)}));
+      p.drawEllipse(3, 1, 10, 10);
+      p.setBrush(Qt::white);
+      p.drawEllipse(6, 4, 4, 4);
+    } else if (key.find("explore") != std::string::npos || key.find("folder") != std::string::npos) {  // a folder
+      p.setPen(QColor(140, 100, 20));
+      p.setBrush(QColor(245, 200, 80));
+      p.drawPolygon(QPolygon({QPoint(1, 3), QPoint(6, 3), QPoint(8, 5), QPoint(15, 5), QPoint(15, 14), QPoint(1, 14)}));
+      p.drawLine(1, 7, 15, 7);
+    } else if (key.find("color") != std::string::npos || key.find("colour") != std::string::npos) {  // colour squares
+      const QColor colours[] = {QColor(220, 40, 40), QColor(40, 160, 60), QColor(40, 90, 210), QColor(240, 200, 40)};
+      p.setPen(QColor(70, 70, 70));
+      for (int i = 0; i < 4; ++i) {
+        p.setBrush(colours[i]);
+        p.drawRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6);
+      }
+    } else if (key.find("photo") != std::string::npos) {  // no photograph: a person's outline
+      p.fillRect(0, 0, 16, 16, QColor(225, 228, 235));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(150, 155, 170));
+      p.drawEllipse(5, 2, 6, 6);
+      p.drawChord(2, 9, 12, 12, 0, 180 * 16);
+    } else if (key.find("exclamation") != std::string::npos) {  // "!" on a yellow disc
+      p.setPen(QPen(QColor(120, 90, 0), 1));
+      p.setBrush(QColor(250, 200, 40));
+      p.drawEllipse(1, 1, 14, 14);
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(8, 4, 8, 9);
+      p.drawPoint(8, 12);
     } else if (key.find("void") == std::string::npos) {  // any other: its first letter on a tile
       p.setPen(QColor(90, 90, 120));
       p.setBrush(QColor(200, 210, 235));
@@ -1178,12 +1234,13 @@ class Gui : public QObject {
     // window managers honour for dialogs only), so a click on the window under it does not raise that
     // window over it. A window of another thread (the first window of a procedure its form started)
     // is kept in front of its owner the same way, without a parent widget: the owner may close first.
+    QWidget* ownerTop = nullptr;   // made the window's transient once it is placed (below)
     if (auto under = s.over ? wins.find(s.over) : wins.end(); under != wins.end() && under->second.top) {
       win.top->setParent(under->second.top, Qt::Dialog);
       win.top->setWindowModality(Qt::WindowModal);
     } else if (auto owner = s.owner ? wins.find(s.owner) : wins.end(); owner != wins.end() && owner->second.top) {
       win.top->setWindowFlags(Qt::Dialog);
-      keepInFrontOf(win.top, owner->second.top);
+      ownerTop = owner->second.top;
     }
     win.top->setWindowTitle(q(s.caption));
     QFont wf = win.top->font();
@@ -1268,6 +1325,9 @@ class Gui : public QObject {
     at = keptWhole(at, size, screenArea);
     if (!centred && !s.maximized && at != modelAt) win.top->placeElsewhere(at);
     else win.top->place(at);
+    // Made native only now, once placed: a native window made before its place is given takes the
+    // place for its client's corner, and the window manager shows it a title bar off its place.
+    keepInFrontOf(win.top, ownerTop);
     win.top->wasMaximized = s.maximized;
     if (s.maximized) win.top->showMaximized();
     else win.top->show();
@@ -1356,6 +1416,10 @@ class Gui : public QObject {
         } else {
           win.top->resize(topSize);
         }
+        // Resized before the window manager told its frame (just after it was shown), Qt sends the
+        // frame's place as the client's corner: the frame goes back to its place.
+        if (QWindow* h = win.top->windowHandle(); h && win.top->isVisible() && h->frameMargins().isNull())
+          h->setFramePosition(win.top->placed);
       }
       // The model moved the window (onto the desktop): the shown one follows. Moved or resized, it
       // stays whole on the screen with its frame at its new size, as when it opens, so no window
@@ -2147,11 +2211,8 @@ class QtDriver : public Driver {
       for (const auto& label : r.labels) buttons.push_back(box.addButton(qAmp(label), QMessageBox::ActionRole));
       if (!buttons.empty()) {
         box.setDefaultButton(static_cast<QPushButton*>(buttons[static_cast<std::size_t>(std::clamp<int>(r.defaultIndex, 0, static_cast<int>(buttons.size()) - 1))]));
-        // Esc answers Cancel, else No, else the only button
-        QAbstractButton* escape = buttons.size() == 1 ? buttons.front() : nullptr;
-        for (int wanted : {Button::Cancel, Button::No})
-          for (std::size_t i = 0; !escape && i < r.answers.size() && i < buttons.size(); ++i)
-            if (r.answers[i] == wanted) escape = buttons[i];
+        // Esc presses the button the model names (Cancel, No, Close or a lone button)
+        QAbstractButton* escape = r.escapeIndex >= 0 && r.escapeIndex < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(r.escapeIndex)] : nullptr;
         if (escape) box.setEscapeButton(escape);
       }
       placeOverActive(&box, gui_->topOf(asking ? asking : owner));
@@ -3116,8 +3177,13 @@ std::vector<std::string> cutCaptions(const Window& w) {
             return {sheet->page->geometry().translated(sheet->pos()), "its tab " + name};
         } else if (pc.kind == Kind::Group || pc.kind == Kind::Option || pc.kind == Kind::Panel ||
                    pc.kind == Kind::Sheet || pc.kind == Kind::Toolbar) {
-          if (auto pw = win.widgets.find(p); pw != win.widgets.end() && pw->second)
-            return {pw->second->geometry(), "its " + std::string(kindName(pc.kind)) + " " + name};
+          if (auto pw = win.widgets.find(p); pw != win.widgets.end() && pw->second) {
+            QRect box = pw->second->geometry();
+            // a framed group or option: its controls stand inside the frame's etched line (the two
+            // pixels at its right and bottom edges), not on it
+            if (auto* g = dynamic_cast<QGroupBox*>(pw->second); g && !g->isFlat()) box.adjust(0, 0, -2, -2);
+            return {box, "its " + std::string(kindName(pc.kind)) + " " + name};
+          }
         } else {
           break;  // a menu: no place of its own
         }
