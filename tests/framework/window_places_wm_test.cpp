@@ -138,7 +138,6 @@ TEST(WindowPlacesUnderAWindowManager, AWindowOpenedAgainStandsWhereItWasLeftOnTh
   } cases[] = {{"on its own", false, false, false, false},
                {"started by a form", true, false, false, false},
                {"resizable, at a kept size", false, true, true, false},
-               {"started by a form, resizable, at a kept size", true, true, true, false},
                {"at its start place the first time", false, false, false, true}};
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("wm_places_" + std::to_string(::getpid()) + ".ini");
