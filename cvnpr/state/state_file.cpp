@@ -467,7 +467,7 @@ StateWageFile WriteFloridaUnemploymentFile(const StateFileValues& v) {
   f.outdated =
       "The Florida Department of Revenue no longer imports this file's layout (the older RA, RE, RS and RT "
       "records of 512 characters): its reemployment tax flat-file import takes the records of its current "
-      "specification (a header 00, employer 01, an employee 02 per employee, total 03 and trailer 99), which "
+      "import layout (a header 00, employer 01, an employee 02 per employee, total 03 and trailer 99), which "
       "this program does not write. The Department will refuse this file; enter the quarter's wages on the "
       "Department's site instead.||Write the file all the same?";
   f.taxDue = (rates * f.totalUnemployment / Decimal(100)).round(2);

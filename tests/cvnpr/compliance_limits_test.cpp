@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt/files.h"
 #include "cvnpr/compliance/certified.h"
 #include "cvnpr/compliance/compliance.h"
 #include "cvnpr/compliance/osha.h"
@@ -362,8 +363,13 @@ TEST_F(ComplianceLimitsTest, NoPeriodOrNoExportFolderIsRefused) {
 // and on the real Qt widgets.
 TEST_F(ComplianceLimitsTest, AnExportFolderLongerThanTheSettingKeepsIsRefused) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::string kept = "/srv/payroll/transfer";
-  const std::string sixty = "/srv/" + std::string(51, 'f') + "/csv";   // 60 characters
+  // folders on drive C:, which lies inside the test's company folder
+  rt::setDriveRoot(co.folder());
+  struct DriveBack {
+    ~DriveBack() { rt::setDriveRoot(""); }
+  } driveBack;
+  const std::string kept = "C:\\payroll\\transfer";
+  const std::string sixty = "C:\\" + std::string(53, 'f') + "\\csv";   // 60 characters
   ASSERT_EQ(sixty.size(), 60u);
   unsigned long id = 0;
   for (ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt/files.h"
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/report_kit.h"
@@ -654,7 +655,12 @@ TEST_P(W2LimitsModes, TheFileIsProposedInTheCompanysFolder) {
   DATAPATH = co.folder();
 
   // a folder the setting cannot keep whole with its file name (56 + 6 characters)
-  const std::string longFolder = "/" + std::string(55, 'w');
+  // (folders on drive C:, which lies inside the test's company folder)
+  rt::setDriveRoot(co.folder());
+  struct DriveBack {
+    ~DriveBack() { rt::setDriveRoot(""); }
+  } driveBack;
+  const std::string longFolder = "C:\\" + std::string(53, 'w');
   ui::Script s(GetParam());
   s.on("BrowseW2Limits").press("?Insert");
   s.on("UpdateW2Limits")
@@ -665,7 +671,7 @@ TEST_P(W2LimitsModes, TheFileIsProposedInTheCompanysFolder) {
       .type("?FileName", "W2.txt")
       .press("&OK");
   s.answer("NOTE", 1);
-  s.on("UpdateW2Limits").expectFocus("?Folder").type("?Folder", "/srv/w2").press("&OK");
+  s.on("UpdateW2Limits").expectFocus("?Folder").type("?Folder", "C:\\w2").press("&OK");
   // without the electronic file the folder that does not fit is not kept, and nothing is asked
   s.on("BrowseW2Limits").press("?Insert");
   s.on("UpdateW2Limits")
@@ -689,7 +695,7 @@ TEST_P(W2LimitsModes, TheFileIsProposedInTheCompanysFolder) {
   db::clear(PRLIM.file());
   if (db::set(PRLIM.file()))
     while (db::next(PRLIM.file())) kept[PRLIM.ReportTitle.clip()] = PRLIM.W2Filename.clip();
-  EXPECT_EQ(kept, (std::map<std::string, std::string>{{"Long folder", "/srv/w2^W2.txt"}, {"No file", ""}}));
+  EXPECT_EQ(kept, (std::map<std::string, std::string>{{"Long folder", "C:\\w2^W2.txt"}, {"No file", ""}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, W2LimitsModes, ::testing::Values(Mode::Headless, Mode::Qt),
