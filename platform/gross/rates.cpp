@@ -1,4 +1,4 @@
-#include "platform/suite/posting_rates.h"
+#include "platform/gross/rates.h"
 
 #include "platform/data/tables.h"
 
