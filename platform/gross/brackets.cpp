@@ -32,8 +32,25 @@ std::vector<TaxBracket> taxTableLines(std::uint16_t table) {
   PRTI.TableID = table;
   if (db::set(PRTI.KEYTABLEID, 1))
     while (db::next(PRTI.file()) && PRTI.TableID == table)
-      if (PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate});
+      if (PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate, 0, {}});
   return out;
+}
+
+std::vector<TaxBracket> taxTableAllLines(std::uint16_t table) {
+  std::vector<TaxBracket> out;
+  db::clear(PRTI.file());
+  PRTI.TableID = table;
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI.file()) && PRTI.TableID == table)
+      out.push_back({PRTI.Minimum.value(), PRTI.Rate, PRTI.Type, PRTI.Amount.value()});
+  return out;
+}
+
+const TaxBracket* taxStepLine(const std::vector<TaxBracket>& lines, const Decimal& amount, std::uint8_t type) {
+  const TaxBracket* at = nullptr;
+  for (const TaxBracket& l : lines)
+    if (l.type == type && l.minimum <= amount && (!at || at->minimum <= l.minimum)) at = &l;
+  return at;
 }
 
 std::vector<TaxBracket> taxLocalLines(const std::string& local) {
@@ -42,7 +59,7 @@ std::vector<TaxBracket> taxLocalLines(const std::string& local) {
   PRTI.LocalID = local;
   if (db::set(PRTI.KEYLOCALID, 1))
     while (db::next(PRTI.file()) && PRTI.LocalID.clip() == local)
-      if (PRTI.TableID == 0 && PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate});
+      if (PRTI.TableID == 0 && PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate, 0, {}});
   return out;
 }
 

@@ -13,6 +13,8 @@ namespace suite::pay {
 struct TaxBracket {
   rt::Decimal minimum;
   double rate;
+  std::uint8_t type = 0;  // PRTI:Type: 0 bracket, 1 exemption line, 2 personal tax credit line
+  rt::Decimal amount;     // PRTI:Amount: a bracket's deductible federal tax (10000: all of it)
 };
 
 // The annual tax over bracket lines. Cumulative lines: each line's rate applies to the part of the
@@ -22,6 +24,12 @@ rt::Decimal taxOverBrackets(std::vector<TaxBracket> lines, const rt::Decimal& an
 
 // The bracket lines (PRTI:Type 0) of a withholding table, and of a locality's own schedule.
 std::vector<TaxBracket> taxTableLines(std::uint16_t table);
+// Every line of a withholding table, of every type, in ascending minimum.
+std::vector<TaxBracket> taxTableAllLines(std::uint16_t table);
+
+// The line of a step schedule that holds `amount`: the one with the highest minimum at or below it
+// (lines of `type` only); null when none does.
+const TaxBracket* taxStepLine(const std::vector<TaxBracket>& lines, const rt::Decimal& amount, std::uint8_t type = 0);
 std::vector<TaxBracket> taxLocalLines(const std::string& local);
 
 // The withholding table's row (by number) into PRTT; false when there is none.

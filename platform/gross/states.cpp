@@ -31,6 +31,11 @@ Decimal stateTaxBase(const EntryContext& c) {
 }
 
 Decimal stateStandardDeduction(const Decimal& annual) {
+  // A table that names a federal marital status (Oklahoma's setting) takes the federal standard
+  // deduction of that status, as the company record keeps it.
+  const std::string marital = rt::upper(PRTT.FederalMaritalStatus.clip());
+  if (marital == "S") return SYS.SINGLESTDDEDUCTION.value();
+  if (marital == "M") return SYS.MARRIEDSTDDEDUCTION.value();
   if (rt::upper(PRS.StandardDed.clip()) != "P") return PRTT.StDedAmt.value();
   Decimal d = figurePercent(annual + PRTT.AdditiveAmount.value(), double(PRTT.StDedRate));
   if (PRTT.StDedMin.value().sign() > 0) d = std::max(d, PRTT.StDedMin.value());
@@ -94,17 +99,65 @@ Decimal stateSurcharge(const Decimal& tax, const Decimal& annual) {
   return tax + tax * row->percent / Decimal(100);
 }
 
-Decimal stateTableTax(const std::vector<TaxBracket>& lines, const Decimal& base, long periods, const Decimal& exemptions) {
-  if (lines.empty() || base.sign() <= 0 || periods <= 0) return {};
-  const Decimal annual = base * Decimal(periods);
+Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const Decimal& taxable) {
+  const bool cumulative = PRS.Cumulative != 0;
+  const Decimal cutoff = PRTT.AddTableMaximum.value();
+  if (cutoff.sign() > 0 && taxable > cutoff)
+    return taxOverBrackets(brackets, cutoff, cumulative) + (taxable - cutoff) * PRTT.AddPercentOverMax.value() / Decimal(100);
+  return taxOverBrackets(brackets, taxable, cumulative);
+}
+
+Decimal stateFederalDeductible(const std::vector<TaxBracket>& lines, const Decimal& annual, const Decimal& annualFederal) {
+  const TaxBracket* line = taxStepLine(lines, annual);
+  if (!line || line->amount.sign() <= 0 || annualFederal.sign() <= 0) return {};
+  if (line->amount >= Decimal(10000)) return annualFederal;
+  return std::min(annualFederal, line->amount);
+}
+
+Decimal stateUtahTax(const Decimal& annual, const Decimal& allowances) {
+  // Utah's withholding formula (Utah State Tax Commission, Publication 14, Withholding Tax Guide), by
+  // the table's own figures: the rate, the amount per allowance, the base allowance, the wages above
+  // which the allowances are reduced and the reduction rate.
+  const Decimal line2 = annual * PRTT.GAPercent1.value() / Decimal(100);
+  const Decimal line6 = allowances * PRTT.Exemption1.value() + PRTT.Exemption2.value();
+  const Decimal line7 = figureMax0(annual - PRTT.StdTaxCredit.value());
+  const Decimal line8 = line7 * PRTT.GAPercent2.value() / Decimal(100);
+  const Decimal line9 = figureMax0(line6 - line8);
+  return figureMax0(line2 - line9);
+}
+
+Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in) {
+  if (in.base.sign() <= 0 || in.periods <= 0) return {};
+  const Decimal periods(in.periods);
+  const Decimal annual = in.base * periods;
+  if (rt::upper(PRS.StateID.clip()) == "UT") return figureMoney(stateUtahTax(annual, in.exemptionCount) / periods);
+  std::vector<TaxBracket> brackets;
+  bool exemptionLines = false, creditLines = false;
+  for (const TaxBracket& l : lines) {
+    if (l.type == 0) brackets.push_back(l);
+    exemptionLines = exemptionLines || l.type == 1;
+    creditLines = creditLines || l.type == 2;
+  }
+  if (brackets.empty()) return {};
   const Decimal adjusted = stateGrossAdjusted(annual);
-  const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T";
-  const Decimal taxable = adjusted - stateStandardDeduction(adjusted) - (fromTax ? Decimal() : exemptions);
-  Decimal tax = taxable.sign() > 0 ? taxOverBrackets(lines, taxable, PRS.Cumulative != 0) : Decimal();
+  // The exemption: a table with exemption lines (Connecticut's) takes the line of the wages; others the
+  // employee's exemptions at the table's values.
+  Decimal exemptions = in.exemptions;
+  if (exemptionLines) {
+    const TaxBracket* at = taxStepLine(lines, adjusted, 1);
+    exemptions = at ? figureMoney(Decimal::fromDouble(at->rate, 2)) : Decimal();
+  }
+  const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T" && !exemptionLines;
+  const Decimal fedOff = stateFederalDeductible(lines, adjusted, in.federal * periods);
+  const Decimal taxable = adjusted - stateStandardDeduction(adjusted) - fedOff - (fromTax ? Decimal() : exemptions);
+  Decimal tax = taxable.sign() > 0 ? stateOverBrackets(brackets, taxable) : Decimal();
   if (fromTax) tax -= exemptions;
+  // A table with personal tax credit lines (Connecticut's) takes the decimal of the wages' line off the tax.
+  if (creditLines && tax.sign() > 0)
+    if (const TaxBracket* at = taxStepLine(lines, adjusted, 2)) tax -= tax * Decimal::fromDouble(at->rate, 6);
   tax -= PRTT.StdTaxCredit.value();
   tax = stateSurcharge(figureMax0(tax), annual);
-  return figureMoney(tax / Decimal(periods));
+  return figureMoney(tax / periods);
 }
 
 namespace {
@@ -143,8 +196,13 @@ bool stateTaxes(EntryContext& c) {
   const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
   const bool withheld = !localitiesStopStateTax(c);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(PRES.TaxTable)) {
-    const Decimal exemptions = stateExemptions(PRE.StateExempt.value());
-    r.state = stateTableTax(taxTableLines(PRES.TaxTable), stateTaxBase(c), c.periods, exemptions);
+    StateTaxInput in;
+    in.base = stateTaxBase(c);
+    in.periods = c.periods;
+    in.exemptionCount = PRE.StateExempt.value();
+    in.exemptions = stateExemptions(in.exemptionCount);
+    in.federal = r.federal;
+    r.state = stateTableTax(taxTableAllLines(PRES.TaxTable), in);
     if (PRS.Rounding) r.state = r.state.round(0);
   }
   if (withheld && empState && !PRES.AdditionalState.value().isZero() && c.wages.state.sign() > 0)

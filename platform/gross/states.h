@@ -44,11 +44,32 @@ rt::Decimal stateGrossAdjusted(const rt::Decimal& annual);
 // annual wages adds its rate of the tax.
 rt::Decimal stateSurcharge(const rt::Decimal& tax, const rt::Decimal& annual);
 
-// The period's tax by the table: the base made annual and adjusted, less the standard deduction and
-// the exemptions (from the wages, or from the tax where the state subtracts exemptions from the tax
-// amount, 'T'), over the lines (cumulative as the state says), less the standard tax credit, with the
-// surcharge, brought back to one period.
-rt::Decimal stateTableTax(const std::vector<TaxBracket>& lines, const rt::Decimal& base, long periods,
-                          const rt::Decimal& exemptions);
+// The lines over the taxable amount, cumulative as the state says; a table with a cutoff (Oklahoma's
+// "Tax Table Cutoff Amount") taxes what lies above it at its percentage instead of by the lines.
+rt::Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const rt::Decimal& taxable);
+
+// The federal tax a bracket line lets the employee deduct (Oregon's lines): all of it (10000), none
+// (0) or at most the line's amount, by the line holding the annual wages.
+rt::Decimal stateFederalDeductible(const std::vector<TaxBracket>& lines, const rt::Decimal& annual,
+                                   const rt::Decimal& annualFederal);
+
+// Utah's formula over a year: the table's rate of the wages, less the allowances (each at the table's
+// amount, plus the base allowance) reduced by the reduction rate of the wages above the table's amount.
+rt::Decimal stateUtahTax(const rt::Decimal& annual, const rt::Decimal& allowances);
+
+struct StateTaxInput {
+  rt::Decimal base;            // the period's base (stateTaxBase)
+  long periods = 52;
+  rt::Decimal exemptionCount;  // the employee's state exemptions
+  rt::Decimal exemptions;      // their value by the table (stateExemptions)
+  rt::Decimal federal;         // the period's federal tax
+};
+
+// The period's tax by the table: the base made annual and adjusted, less the standard deduction, the
+// deductible federal tax and the exemptions (from the wages, or from the tax where the state subtracts
+// exemptions from the tax amount, 'T'; a table with exemption lines takes the line of the wages), over
+// the lines, less the personal tax credit of a table with credit lines and the standard tax credit,
+// with the surcharge, brought back to one period. Utah's tables by Utah's formula.
+rt::Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in);
 
 }  // namespace suite::pay

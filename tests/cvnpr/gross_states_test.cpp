@@ -2,6 +2,7 @@
 // one setting of a plain company (a 1,000.00 week, 52 pay periods, one state table of 5 % from 0 with a
 // 2,000.00 standard deduction and a 1,000.00 exemption) and names the tax a clerk works out by hand.
 #include <functional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,51 @@ const std::vector<StateCase>& grossStateCases() {
       // cumulative: 10,000 x 2.2 % + 42,000 x 3 % = 1,480 / 52
       {"locality cumulative", [] { gsLocality(true, false); }, "47.12", "28.46"},
       {"locality that withholds no state tax", [] { gsLocality(true, true); }, "0.00", "28.46"},
+      // Oklahoma's setting: the federal single standard deduction, 16,100, in place of the table's:
+      // (52,000 - 16,100 - 1,000) x 5 % = 1,745 / 52
+      {"the federal marital status's standard deduction",
+       [] {
+         gsChange(SYS.file(), [] { SYS.SINGLESTDDEDUCTION = 16100; SYS.MARRIEDSTDDEDUCTION = 32200; });
+         gsChangeTable([] { PRTT.FederalMaritalStatus = "S"; });
+       },
+       "33.56"},
+      // Oklahoma's cutoff: 40,000 by the lines at 5 %, the 9,000 above it at 1 %: 2,090 / 52
+      {"a cutoff with a percentage over it",
+       [] { gsChangeTable([] { PRTT.AddTableMaximum = 40000; PRTT.AddPercentOverMax = 1; }); }, "40.19"},
+      // Oregon's line lets all the federal tax off, 50.00 x 52 = 2,600: (52,000 - 2,000 - 2,600 - 1,000) x 5 % / 52
+      {"all of the federal tax deductible by the line",
+       [] {
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+         ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
+         PRTI.Amount = 10000;
+         ASSERT_TRUE(db::put(PRTI.file()));
+       },
+       "44.62"},
+      // at most 1,500 of it: (52,000 - 2,000 - 1,500 - 1,000) x 5 % = 2,375 / 52
+      {"some of the federal tax deductible by the line",
+       [] {
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+         ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
+         PRTI.Amount = 1500;
+         ASSERT_TRUE(db::put(PRTI.file()));
+       },
+       "45.67"},
+      // Connecticut's schedules: the exemption of the wages' line, 15,000, in place of the employee's;
+      // (52,000 - 15,000) x 5 % = 1,850, less the credit line's 0.10 of it: 1,665 / 52
+      {"exemption and personal tax credit lines",
+       [] {
+         gsChangeTable([] { PRTT.StDedAmt = 0; });
+         for (auto [minimum, value, type] : {std::tuple{0L, 15000.0, 1}, std::tuple{60000L, 0.0, 1}, std::tuple{0L, 0.10, 2}}) {
+           db::clear(PRTI.file());
+           ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+           PRTI.TableID = 40;
+           PRTI.Minimum = minimum;
+           PRTI.Rate = value;
+           PRTI.Type = static_cast<std::uint8_t>(type);
+           ASSERT_TRUE(db::add(PRTI.file()));
+         }
+       },
+       "32.02"},
   };
   return cases;
 }
@@ -234,6 +280,27 @@ TEST_F(GrossStates, FicaSubtractedWithinItsYearlyLimit) {
   earlier(0, 1990);
   // FICA 62.00 + 14.50 this week, 10.00 of the limit left: (990 x 52 - 3,000) x 5 % = 2,424 / 52
   EXPECT_EQ(week().state.toString(2), "46.62");
+}
+
+TEST_F(GrossStates, UtahTablesFollowUtahsFormula) {
+  db::clear(PRS.file());
+  PRS.StateID = "UT";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS.file()));
+  db::clear(PRTT.file());
+  PRTT.TableID = 41;
+  PRTT.StateID = "UT";
+  PRTT.TableName = "Single";
+  PRTT.GAPercent1 = 4.5;     // the rate
+  PRTT.Exemption2 = 954;     // the base allowance
+  PRTT.StdTaxCredit = 9541;  // wages above which the allowance is reduced
+  PRTT.GAPercent2 = 1.3;     // the reduction rate
+  ASSERT_TRUE(db::add(PRTT.file()));
+  gsChangeEmployee([] { PRE.TaxState = "UT"; });
+  gsChange(PRES.file(), [] { PRES.StateID = "UT"; PRES.TaxTable = 41; });
+  // 52,000 x 4.5 % = 2,340; the allowance 954 less (52,000 - 9,541) x 1.3 % = 551.967 leaves 402.033;
+  // 2,340 - 402.033 = 1,937.967 a year / 52
+  EXPECT_EQ(week().state.toString(2), "37.27");
 }
 
 TEST_F(GrossStates, DisabilityWagesHoldEveryDeductionButThoseExemptFromDisability) {
