@@ -130,7 +130,9 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   if (in.base.sign() <= 0 || in.periods <= 0) return {};
   const Decimal periods(in.periods);
   const Decimal annual = in.base * periods;
-  if (rt::upper(PRS.StateID.clip()) == "UT") return figureMoney(stateUtahTax(annual, in.exemptionCount) / periods);
+  // A Utah table keeps Utah's formula (its rate in the first adjustment percent) and no lines.
+  if (rt::upper(PRS.StateID.clip()) == "UT" && !PRTT.GAPercent1.value().isZero())
+    return figureMoney(stateUtahTax(annual, in.exemptionCount) / periods);
   std::vector<TaxBracket> brackets;
   bool exemptionLines = false, creditLines = false;
   for (const TaxBracket& l : lines) {
