@@ -48,8 +48,10 @@ PRTAXITM TableID=2 | Minimum=788000 | Rate=37
 # Kentucky (home state): flat 3.5% after the standard deduction of $3,360.
 PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3360
 PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
-# Massachusetts: 5.0% after the personal exemption of $4,400 and $1,000 for each dependent.
-PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | StDedAmt=4400 | Exemption1=1000
+# Massachusetts (Department of Revenue, Circular M, 2026): 5.0%; a personal exemption of $4,400 for the
+# first exemption claimed and $1,000 for each further one, none for none; Social Security and Medicare
+# deducted up to $2,000 a year (the state row's FICA deduction and its limit).
+PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000
 PRTAXITM TableID=21 | Minimum=0 | Rate=5
 # Oklahoma: the annual brackets include the standard deduction; $1,000 for each allowance; whole dollars.
 PRTAXTBL TableID=31 | StateID=OK | TableName=Single | Exemption1=1000
@@ -67,7 +69,7 @@ PRTAXITM TableID=32 | Minimum=27100 | Rate=4.5
 # accounts. Florida has no income tax.
 PRSTATE StateID=KY | StateName=Kentucky | TaxID=123456 | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | WithholdingAccount=2140 | UnempEmployerAcct=2150 | UnempEmployerRate=2.7 | UnempWageLimit=12000 | WCEmployerAcct=2160 | WCEmployeeAcct=2160 | LBEmployerAcct=2170 | LBEmployeeAcct=2170 | FUTACredit=5.4 | TaxVendorID=2 | TaxBatch=1
 PRSTATE StateID=FL | StateName=Florida | TaxID=7654321 | Tax=0 | TaxBase=G | WithholdingAccount=2140 | UnempEmployerAcct=2151 | UnempEmployerRate=2.7 | UnempWageLimit=7000 | WCEmployerAcct=2160 | LBEmployerAcct=2170 | FUTACredit=5.4
-PRSTATE StateID=MA | StateName=Massachusetts | TaxID=1234-5678 | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | WithholdingAccount=2141 | UnempEmployerAcct=2152 | UnempEmployerRate=1.87 | UnempWageLimit=15000 | WCEmployerAcct=2160 | LBEmployerAcct=2170 | FUTACredit=5.4
+PRSTATE StateID=MA | StateName=Massachusetts | TaxID=1234-5678 | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | DeductFICA=1 | FICADeductLimit=2000 | WithholdingAccount=2141 | UnempEmployerAcct=2152 | UnempEmployerRate=1.87 | UnempWageLimit=15000 | WCEmployerAcct=2160 | LBEmployerAcct=2170 | FUTACredit=5.4
 PRSTATE StateID=OK | StateName=Oklahoma | TaxID=987654 | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | WithholdingAccount=2142 | UnempEmployerAcct=2153 | UnempEmployerRate=1.5 | UnempWageLimit=28200 | WCEmployerAcct=2160 | LBEmployerAcct=2170 | FUTACredit=5.4
 
 # Louisville Metro's occupational license tax on the wages of residents: 2.2%.
@@ -106,7 +108,10 @@ PRSTLIAB StateID=OK | LBID=41650 | StateLBCode=41650 | EmployerRate=0.08
 # pre-tax health insurance, an HSA within the 2026 self-only limit; after-tax union dues, a tool loan
 # repaid up to its balance, and the direct deposit.
 PRDED DedNumber=1 | Description=401(k) Retirement | Abbreviation=401K | GLAccount=2200 | Type=Percent of Gross | Limit=24500 | LimitBase=Deduction | ExemptFedTax=1 | ExemptStateTax=1 | EmployerMatch=1 | MatchPercent=50 | MatchLimit=6 | MatchLimitBase=0 | MatchGLAccount=2201 | Box12Code=D
-PRDED DedNumber=2 | Description=Health Insurance | Abbreviation=MED | GLAccount=2210 | Type=Flat Amount | ExemptFedTax=1 | ExemptSS=1 | ExemptMC=1 | ExemptFedUnemp=1 | ExemptStateTax=1 | ExemptStateUnemp=1 | ExemptLocalTax=1 | Section125=1
+# The health plan is a cafeteria plan (section 125): out of the federal, FICA and state wages, but in
+# Louisville Metro's occupational license tax, which is on compensation including such deductions
+# (KRS 67.750(2)).
+PRDED DedNumber=2 | Description=Health Insurance | Abbreviation=MED | GLAccount=2210 | Type=Flat Amount | ExemptFedTax=1 | ExemptSS=1 | ExemptMC=1 | ExemptFedUnemp=1 | ExemptStateTax=1 | ExemptStateUnemp=1 | Section125=1
 PRDED DedNumber=3 | Description=Health Savings Account | Abbreviation=HSA | GLAccount=2220 | Type=Flat Amount | Limit=4400 | LimitBase=Deduction | ExemptFedTax=1 | ExemptSS=1 | ExemptMC=1 | ExemptFedUnemp=1 | ExemptStateTax=1 | ExemptStateUnemp=1 | Section125=1 | Box12Code=W
 PRDED DedNumber=4 | Description=Union Dues | Abbreviation=DUES | GLAccount=2230 | Type=Amount per Hour
 PRDED DedNumber=5 | Description=Tool Loan | Abbreviation=TOOLS | GLAccount=1300 | Type=Flat Amount
