@@ -619,7 +619,7 @@ class GrossDeductionsDemoWeek : public ::testing::Test {
     PRTR.EmployeeID = employee;
     if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
       while (db::next(PRTR.file()) && PRTR.EmployeeID == employee)
-        if (rt::year(long(PRTR.CheckDate)) == 2027) found = PRTR.record();
+        if (rt::year(long(PRTR.PeriodEndDate)) == 2027 && !PRTR.Voided) found = PRTR.record();
     PRTRD.TransID = found.TransID;
     if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
       while (db::next(PRTRD.file()) && PRTRD.TransID == found.TransID) deductions[PRTRD.DedNumber] = gdMoney(PRTRD.Amount.value());
