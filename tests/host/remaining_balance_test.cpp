@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/employees/employee_form.h"
 #include "host/company.h"
+#include "platform/framework/window_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
@@ -260,6 +262,63 @@ TEST_P(RemainingBalanceClerks, TwoPostingsAndAVoidAtOnceLowerTheBalanceOnceEach)
   // The void first: 120.00 left, 50.00 and 50.00 taken; last: 70.00 left, 50.00 and 20.00 taken.
   EXPECT_GE(took, Decimal(70));
   EXPECT_EQ(balanceOfLoan(), Decimal(120) - took);
+}
+
+// The deduction form changes an employee's row on either store, once and again: its walk over the
+// employee's rows (another employee's row read last) no longer makes OK write over that row.
+TEST_P(RemainingBalanceClerks, TheDeductionFormSavesAChangeOnEitherStore) {
+  host::Company co;
+  std::string error;
+  ASSERT_TRUE(co.open(folder_, error)) << error;
+  ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
+  db::OpenTables t({&PRE.file(), &PRD.file(), &PRED.file(), &APV.file(), &APB.file(), &PRPD.file(), &PRDD.file()});
+  for (std::uint16_t id : {20, 21}) {
+    db::clear(PRE.file());
+    PRE.EmployeeID = id;
+    PRE.LastName = "Worker";
+    PRE.Status = 1;
+    ASSERT_TRUE(db::add(PRE.file()));
+  }
+  db::clear(PRD.file());
+  PRD.DedNumber = 5;
+  PRD.Description = "Tool Loan";
+  PRD.Type = "Flat Amount";
+  PRD.LimitBase = "Deduction";
+  PRD.ReduceLimit = 1;
+  ASSERT_TRUE(db::add(PRD.file()));
+  std::uint32_t loan = 0;
+  for (std::uint16_t id : {20, 21}) {
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = id;
+    PRED.DedNumber = 5;
+    PRED.Priority = id * 100u + 5;
+    PRED.Rate = 50;
+    PRED.Limit = Decimal(120);
+    ASSERT_TRUE(db::add(PRED.file()));
+    if (id == 20) loan = PRED.RecordID;
+  }
+  for (const char* balance : {"70.00", "20.00"}) {
+    ui::Script s;
+    s.on("UpdatePREmployeeDeduction").type("?PRED:Limit", balance).press("&OK");
+    s.run([loan] {
+      db::clear(PRED.file());
+      PRED.RecordID = loan;
+      ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmployeeDeduction();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted) << balance;
+    for (const auto& m : s.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+    EXPECT_EQ(balanceOfLoan().toString(2), balance);
+  }
+  db::clear(PRED.file());
+  PRED.EmployeeID = 21;
+  PRED.DedNumber = 5;
+  ASSERT_TRUE(db::get(PRED.KEYEMPLOYEEDED));
+  EXPECT_EQ(PRED.Limit.value().toString(2), "120.00");  // the other employee's row as it was
+  host::signOff();
 }
 
 }  // namespace
