@@ -1,7 +1,7 @@
-// A remaining balance (a tool loan paid back by a deduction) posted by three programs at once, on the
-// embedded store and on a server: two clerks post a week each and a third voids the check that took
-// the first payment. Every posting goes through; the balance ends as the loan less what the two
-// weeks kept took, never lowered twice from one figure nor a lowering lost.
+// Remaining balances on the embedded store and on a server. Three programs at once (two clerks post a
+// week each, a third voids the check that took the first payment of a tool loan): every posting goes
+// through and the balance ends as the loan less what the two weeks kept took, never lowered twice from
+// one figure nor a lowering lost. And the deduction form changes a row, once and again, on either store.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
