@@ -120,23 +120,28 @@ void deductionTakenInYearAndMonth(std::uint16_t employee, std::uint16_t ded, lon
 
 void collectDeductions(EntryContext& c) {
   const EntryInput& in = c.in;
-  // The employee's deductions and accruals in priority order, then the entry's one-time deductions.
-  if (!in.handCheck) {
-    db::clear(PRED.file());
-    PRED.EmployeeID = in.employee;
-    if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
-      while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
-        PRD.DedNumber = PRED.DedNumber;
-        if (!db::get(PRD.KEYDEDNUMBER)) continue;
-        if (const std::string problem = deductionRowProblem(PRED.record(), PRD.LimitBase.clip(), PRD.ReduceLimit != 0);
-            !problem.empty()) {
-          c.r.missing = entryEmployeeWho() + ", deduction " + std::to_string(PRED.DedNumber) + " (" +
-                        PRD.Description.clip() + "): " + problem;
-          return;
-        }
-        c.deds.push_back(employeeDeduction(c));
+  // The employee's deductions and accruals in priority order (a hand check takes none of them: its
+  // deductions are as it was written), then the entry's one-time deductions. The numbers whose row
+  // ignores the definition's exemptions are noted: any deduction of that number on the check (a
+  // one-time deduction's, a fringe's, a hand check's) is taken after tax too.
+  std::vector<std::uint16_t> ignoring;
+  db::clear(PRED.file());
+  PRED.EmployeeID = in.employee;
+  if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
+    while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
+      if (PRED.IgnoreExemptFlags) ignoring.push_back(PRED.DedNumber);
+      if (in.handCheck) continue;
+      PRD.DedNumber = PRED.DedNumber;
+      if (!db::get(PRD.KEYDEDNUMBER)) continue;
+      if (const std::string problem = deductionRowProblem(PRED.record(), PRD.LimitBase.clip(), PRD.ReduceLimit != 0);
+          !problem.empty()) {
+        c.r.missing = entryEmployeeWho() + ", deduction " + std::to_string(PRED.DedNumber) + " (" +
+                      PRD.Description.clip() + "): " + problem;
+        return;
       }
-  }
+      c.deds.push_back(employeeDeduction(c));
+    }
+  const std::size_t rowsEnd = c.deds.size();
   for (const DedCalc& d : c.oneTime) c.deds.push_back(d);
   c.fringeDeductionsAt = c.deds.size();
   for (const PayFringe& f : c.r.fringes) {
@@ -146,6 +151,9 @@ void collectDeductions(EntryContext& c) {
   // A hand check's deductions are as it was written, each exempt from the taxes its definition says.
   if (in.handCheck)
     for (const HandDeduction& h : in.hand.deductions) c.deds.push_back(fixedDeduction(h.dedNumber, h.amount));
+  for (std::size_t i = rowsEnd; i < c.deds.size(); ++i)
+    if (std::find(ignoring.begin(), ignoring.end(), c.deds[i].number) != ignoring.end())
+      deductionIgnoreExemptions(c.deds[i]);
 }
 
 void preTaxWages(EntryContext& c) {

@@ -378,6 +378,37 @@ TEST_F(GrossDeductionsPosting, IgnoringTheExemptFlagsTakesTheDeductionAfterTax) 
   EXPECT_EQ(gdMoney(ignored.NetPay.value()), "878.50");
 }
 
+// On a hand check too: its medical line of 45.00 is taken after tax for the employee whose row says so.
+TEST_F(GrossDeductionsPosting, IgnoringTheExemptFlagsHoldsOnAHandChecksDeduction) {
+  definition(2, "Flat Amount", [](PRDED_Record& d) { d.ExemptFedTax = d.ExemptSS = d.ExemptMC = d.ExemptStateTax = 1; });
+  for (std::uint16_t id : {20, 21}) {
+    employee(id);
+    row(id, 2, 45, [&](PREMPD_Record& r) { r.IgnoreExemptFlags = id == 21 ? 1 : 0; });
+    const unsigned long ts = addEntry(1, id, end, "H");
+    PRTH.CheckDate = end;
+    PRTH.CheckNo = std::to_string(900 + id);
+    PRTH.NetPay = decimal("878.50");
+    ASSERT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = Decimal(40);
+    PRTD.Amount = Decimal(1000);
+    ASSERT_TRUE(db::put(PRTD.file()));
+    db::clear(PRHCD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRHCD.KEYRECORDID));
+    PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+    PRHCD.EmployeeID = id;
+    PRHCD.DedNumber = 2;
+    PRHCD.Amount = decimal("45.00");
+    ASSERT_TRUE(db::add(PRHCD.file()));
+  }
+  ASSERT_TRUE(post());
+  EXPECT_EQ(gdMoney(posted(20).FedWages.value()), "955.00");   // 1,000.00 - 45.00
+  EXPECT_EQ(gdMoney(posted(20).SSWages.value()), "955.00");
+  EXPECT_EQ(gdMoney(posted(21).FedWages.value()), "1000.00");  // taken after tax
+  EXPECT_EQ(gdMoney(posted(21).SSWages.value()), "1000.00");
+}
+
 // "Annual Gross Limit": every type stops once the year's gross has reached it.
 TEST_F(GrossDeductionsPosting, TheAnnualGrossLimitStopsEveryTypeOfDeduction) {
   const auto gross = [](PRDED_Record& d) { d.LimitBase = "Gross"; };
