@@ -25,6 +25,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
+#include "platform/gross/deductions.h"
 #include "platform/gross/entry.h"
 #include "platform/suite/report_services.h"
 
@@ -180,7 +181,7 @@ class ProofListing : public fw::SettingReportRun {
   }
   std::map<unsigned, ProofSQ> sq_;
   std::set<std::string> notes_;
-  std::set<unsigned> listedEmployees_;
+  std::set<unsigned> listedEmployees_, deductionsChecked_;
   bool batchHasEntries_ = false, batchHasVoid_ = false;
   Decimal bReg_, bOvt_, bPrem_, bGross_, sumJobs_, sumCost_, sumAcct_, hcNet_, hcFed_, hcState_;
   int hcCount_ = 0;
@@ -625,6 +626,7 @@ class ProofListing : public fw::SettingReportRun {
       if (keep) {
         thq_.push_back(h);
         listedEmployees_.insert(h.EmployeeID);
+        if (kind == "T" && deductionsChecked_.insert(h.EmployeeID).second) noteDeductionProblems(h);
       }
     }
   }
@@ -766,6 +768,26 @@ class ProofListing : public fw::SettingReportRun {
     r.hide("Tier", !tier);
     r.print("CHECKBLOCK");
     r.print("CHECKHOURS");
+  }
+
+  // A deduction row of the employee that posting cannot honour (a limit or minimum net pay below 0):
+  // said here, before the posting stops on it.
+  void noteDeductionProblems(const ProofTHQ& h) {
+    std::vector<std::string> found;
+    db::clear(PRED.file());
+    PRED.EmployeeID = static_cast<std::uint16_t>(h.EmployeeID);
+    if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+      while (db::next(PRED.file()) && PRED.EmployeeID == h.EmployeeID) {
+        const PREMPD_Record row = PRED.record();
+        PRD.DedNumber = row.DedNumber;
+        const bool defined = db::get(PRD.KEYDEDNUMBER);
+        const std::string problem =
+            suite::pay::deductionRowProblem(row, defined ? PRD.LimitBase.clip() : std::string(), defined && PRD.ReduceLimit != 0);
+        if (!problem.empty())
+          found.push_back("Employee " + std::to_string(h.EmployeeID) + (h.FullName.empty() ? "" : " (" + h.FullName + ")") +
+                          ", deduction " + std::to_string(row.DedNumber) + ": " + problem + ".  The posting will stop on it.");
+      }
+    for (std::string& n : found) notes_.insert(std::move(n));
   }
 
   void printStandardDeductions(const ProofTHQ& h) {

@@ -12,6 +12,7 @@
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
+#include "platform/gross/deductions.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/message.h"
@@ -149,12 +150,13 @@ void GetTotalHours() {
   w.Run();
 }
 
+// A remaining balance is capped by the rule posting follows (suite::pay), so the line Retrieve puts on
+// the hand check is what posting would take and what it lowers the balance by.
 bool StandardDeductionLimited(const StandardDeductionCase& c) {
+  if (suite::pay::deductionIsRemainingBalance(c.limitBase, c.reduceLimit))
+    return suite::pay::deductionBalanceRoom(c.limit).isZero();
   if (c.limitBase == "Gross") return !c.limit.isZero() && c.yearGross > c.limit;
-  if (c.limitBase == "Deduction") {
-    if (c.reduceLimit) return c.limit.isZero();
-    return !c.limit.isZero() && c.yearDeducted > c.limit;
-  }
+  if (c.limitBase == "Deduction") return !c.limit.isZero() && c.yearDeducted > c.limit;
   return false;
 }
 
@@ -165,7 +167,8 @@ rt::Decimal StandardDeductionAmount(const StandardDeductionCase& c) {
   else if (c.method == "Percent of Gross") product = c.rate * c.gross.toDouble() / 100;
   else if (c.method == "Amount per Hour") product = c.rate * c.hours.toDouble();
   rt::Decimal amount = rt::Decimal::fromDouble(product, 2);
-  if (c.limitBase == "Deduction" && c.reduceLimit && amount > c.limit) amount = c.limit;
+  if (suite::pay::deductionIsRemainingBalance(c.limitBase, c.reduceLimit))
+    amount = suite::pay::deductionWithinBalance(amount, c.limit);
   return amount;
 }
 

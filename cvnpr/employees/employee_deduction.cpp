@@ -14,6 +14,7 @@
 #include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/gross/deductions.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
 #include "platform/rt/datetime.h"
@@ -79,15 +80,20 @@ class DeductionForm : public FramedWindow {
     else if (Request == fw::ViewRecord) w.caption = "View Record";
     openedNumber = Request == fw::ChangeRecord ? PRED.DedNumber : 0;
     if (CURRENTYEAR == 0) SetCurrentPayrollYear();
-    // The duplicate test works on the employee of this row, whoever opened the form.
+    // The duplicate test works on the employee of this row, whoever opened the form. The walk moves
+    // the table off the row the framework fetched for a change (a save would write the buffer over the
+    // row read last, another one): the row is read again where it was, and the buffer keeps what the
+    // form holds.
     DeductionNumbers.clear();
     {
       const PREMPD_Record keep = PRED.record();
+      const long long fetched = db::position(PRED.file());
       const std::uint16_t emp = PRED.EmployeeID;
       db::clear(PRED);
       PRED.EmployeeID = emp;
       if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
         while (db::next(PRED) && PRED.EmployeeID == emp) DeductionNumbers.push_back(static_cast<std::uint16_t>(PRED.DedNumber + 0));
+      if (fetched != 0) db::getPosition(PRED.file(), fetched);
       PRED.record() = keep;
     }
     lookups.Add(*this, {
@@ -150,9 +156,7 @@ class DeductionForm : public FramedWindow {
       if (Request == fw::InsertRecord) PRED.Limit = PRD.Limit.value();
     }
     w[w.feq("?PRED:Rate")].picture = percent ? (copy ? "@n-21.3~%~b" : "@n-12.3~%~b") : (copy ? "@n$-21.3b" : "@n-19.3b");
-    std::string limitCaption = "Annual Gross Limit";
-    if (PRD.LimitBase.clip() == "Deduction") limitCaption = PRD.ReduceLimit ? "Remaining Balance" : "Deduction Limit";
-    w.setText(w.feq("?PRED:Limit:Prompt"), limitCaption);
+    w.setText(w.feq("?PRED:Limit:Prompt"), suite::pay::deductionLimitCaption(PRD.LimitBase.clip(), PRD.ReduceLimit != 0));
     w.setText(w.feq("?PRED:Rate:Prompt"), type == "Amount per Hour"     ? "Rate per Hour"
                                           : type == "Percent of Gross" ? "Percent of Gross Pay"
                                           : type == "Percent of Net"   ? "Percent of Net Pay"
@@ -269,6 +273,19 @@ class DeductionForm : public FramedWindow {
     if (PRED.VendorID != 0 && PRED.APBatchID == 0) {
       ui::Message("Please supply a batch number.", "Missing Batch Number", ui::Icon::Information);
       Select(w.feq("?PRED:APBatchID"));
+      return fw::Level::Notify;
+    }
+    // A limit or minimum net pay below 0 no check can honour: refused, naming the field.
+    std::string limitBase;
+    bool reduceLimit = false;
+    PRD.DedNumber = PRED.DedNumber;
+    definitionFound = db::get(PRD.KEYDEDNUMBER);
+    if (definitionFound) limitBase = PRD.LimitBase.clip(), reduceLimit = PRD.ReduceLimit != 0;
+    std::string field;
+    if (const std::string problem = suite::pay::deductionRowProblem(PRED.record(), limitBase, reduceLimit, &field);
+        !problem.empty()) {
+      ui::Message(problem + ".|Please enter 0.00 or more.", "Invalid Amount", ui::Icon::Exclamation);
+      Select(w.feq("?PRED:" + field));
       return fw::Level::Notify;
     }
     if (definitionFound && PRD.DirectDeposit == 1 && PRED.DDAccountType.clip().empty()) PRED.DDAccountType = "C";

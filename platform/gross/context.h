@@ -27,6 +27,8 @@ struct DedCalc {
   double rate = 0;
   rt::Decimal perCheckCap, yearRoom;
   bool capped = false;
+  rt::Decimal minimumNet;         // "Minimum Net Pay" the deduction leaves (0: none)
+  bool remainingBalance = false;  // its row's limit is a remaining balance that posting lowers
 
   // Exempt from one of the employee's taxes: taken before tax.
   bool preTax() const { return exFed || exSS || exMC || exState || exLocal; }

@@ -28,7 +28,7 @@ void deductionExemptions(DedCalc& d) {
 }
 
 // The employee's deduction row in PRED, with its definition in PRD: its amount for this check
-// within its limits (a percent of net is figured later, from net pay).
+// within its limits (a percent of net is figured later, from net pay; its caps travel with it).
 DedCalc employeeDeduction(const EntryContext& c) {
   const PayResult& r = c.r;
   DedCalc d;
@@ -37,10 +37,16 @@ DedCalc employeeDeduction(const EntryContext& c) {
   const Decimal perCheck = PRED.NotToExceed.value();
   const Decimal rowLimit = PRED.Limit.value();
   const std::string type = rt::upper(PRD.Type.clip());
-  const Decimal limit = rowLimit.isZero() ? PRD.Limit.value() : rowLimit;
-  const bool limitOnGross = rt::upper(PRD.LimitBase.clip()) == "GROSS";
+  const std::string base = PRD.LimitBase.clip();
+  const bool limitOnGross = rt::upper(base) == "GROSS";
+  d.remainingBalance = deductionIsRemainingBalance(base, PRD.ReduceLimit != 0);
+  // A remaining balance is the row's own, 0 included; another limit of 0 falls back to the definition's.
+  const Decimal limit = d.remainingBalance || !rowLimit.isZero() ? rowLimit : PRD.Limit.value();
+  const bool pastGross = limitOnGross && deductionPastGrossLimit(c.ytd.fed, limit);
   d.accrual = PRD.SeparateAPLineItems == 1;
   deductionExemptions(d);
+  if (PRED.IgnoreExemptFlags) deductionIgnoreExemptions(d);
+  d.minimumNet = figureMax0(PRED.NetLimit.value());
   if (type == "PERCENT OF NET") {
     d.ofNet = true;
     d.ofCheckAmount = PRED.PercentOfCurrentNet == 1;
@@ -52,17 +58,25 @@ DedCalc employeeDeduction(const EntryContext& c) {
     d.amount = figureMoney(c.hours * Decimal::fromDouble(d.rate, 6));
   } else {
     d.amount = figureMoney(Decimal::fromDouble(d.rate, 6));
-    if (limitOnGross && limit.sign() > 0 && c.ytd.fed >= limit) d.amount = Decimal();
   }
-  if (perCheck.sign() > 0) {
-    d.perCheckCap = perCheck;
+  const auto cap = [&d](const Decimal& most) {
+    if (!d.capped || most < d.perCheckCap) d.perCheckCap = most;
     d.capped = true;
+  };
+  if (pastGross) cap(Decimal());
+  if (perCheck.sign() > 0) cap(perCheck);
+  const Decimal monthLimit = PRED.MonthlyLimit.value();
+  const bool yearlyDeductionLimit = !limitOnGross && !d.remainingBalance && limit.sign() > 0;
+  if (yearlyDeductionLimit || monthLimit.sign() > 0) {
+    Decimal year, month;
+    deductionTakenInYearAndMonth(c.in.employee, d.number, c.in.checkDate, year, month);
+    if (yearlyDeductionLimit) {
+      d.yearRoom = figureMax0(limit - year);
+      cap(d.yearRoom);
+    }
+    if (Decimal room; deductionMonthRoom(monthLimit, month, room)) cap(room);
   }
-  if (!limitOnGross && limit.sign() > 0) {
-    d.yearRoom = figureMax0(limit - deductionTakenInYear(c.in.employee, d.number, c.year));
-    if (!d.capped || d.yearRoom < d.perCheckCap) d.perCheckCap = d.yearRoom;
-    d.capped = true;
-  }
+  if (d.remainingBalance) cap(deductionBalanceRoom(limit));
   if (!d.ofNet && d.capped) d.amount = std::min(d.amount, d.perCheckCap);
   return d;
 }
@@ -74,34 +88,61 @@ DedCalc fixedDeduction(std::uint16_t number, const Decimal& amount) {
   d.number = number;
   d.amount = amount;
   PRD.DedNumber = number;
-  if (db::get(PRD.KEYDEDNUMBER)) deductionExemptions(d);
+  if (db::get(PRD.KEYDEDNUMBER)) {
+    deductionExemptions(d);
+    d.remainingBalance = deductionIsRemainingBalance(PRD.LimitBase.clip(), PRD.ReduceLimit != 0);
+  }
   return d;
 }
 
 Decimal deductionTakenInYear(std::uint16_t employee, std::uint16_t ded, long year) {
-  Decimal sum;
+  Decimal sum, month;
+  deductionTakenInYearAndMonth(employee, ded, rt::date(1, 1, year), sum, month);
+  return sum;
+}
+
+void deductionTakenInYearAndMonth(std::uint16_t employee, std::uint16_t ded, long checkDate, Decimal& year,
+                                  Decimal& month) {
+  year = month = Decimal();
+  long y = 0, dy = 0;
+  int m = 0, dm = 0, dd = 0;
+  rt::civilOf(checkDate, y, m, dd);
   db::clear(PRTRD.file());
   PRTRD.EmployeeID = employee;
   PRTRD.DedNumber = ded;
   if (db::set(PRTRD.KEYEMPLOYEEDED, PRTRD.KEYEMPLOYEEDED))
-    while (db::next(PRTRD.file()) && PRTRD.EmployeeID == employee && PRTRD.DedNumber == ded)
-      if (figureYearOf(long(PRTRD.CheckDate)) == year) sum += PRTRD.Amount.value();
-  return sum;
+    while (db::next(PRTRD.file()) && PRTRD.EmployeeID == employee && PRTRD.DedNumber == ded) {
+      rt::civilOf(long(PRTRD.CheckDate), dy, dm, dd);
+      if (dy != y) continue;
+      year += PRTRD.Amount.value();
+      if (dm == m) month += PRTRD.Amount.value();
+    }
 }
 
 void collectDeductions(EntryContext& c) {
   const EntryInput& in = c.in;
-  // The employee's deductions and accruals in priority order, then the entry's one-time deductions.
-  if (!in.handCheck) {
-    db::clear(PRED.file());
-    PRED.EmployeeID = in.employee;
-    if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
-      while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
-        PRD.DedNumber = PRED.DedNumber;
-        if (!db::get(PRD.KEYDEDNUMBER)) continue;
-        c.deds.push_back(employeeDeduction(c));
+  // The employee's deductions and accruals in priority order (a hand check takes none of them: its
+  // deductions are as it was written), then the entry's one-time deductions. The numbers whose row
+  // ignores the definition's exemptions are noted: any deduction of that number on the check (a
+  // one-time deduction's, a fringe's, a hand check's) is taken after tax too.
+  std::vector<std::uint16_t> ignoring;
+  db::clear(PRED.file());
+  PRED.EmployeeID = in.employee;
+  if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
+    while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
+      if (PRED.IgnoreExemptFlags) ignoring.push_back(PRED.DedNumber);
+      if (in.handCheck) continue;
+      PRD.DedNumber = PRED.DedNumber;
+      if (!db::get(PRD.KEYDEDNUMBER)) continue;
+      if (const std::string problem = deductionRowProblem(PRED.record(), PRD.LimitBase.clip(), PRD.ReduceLimit != 0);
+          !problem.empty()) {
+        c.r.missing = entryEmployeeWho() + ", deduction " + std::to_string(PRED.DedNumber) + " (" +
+                      PRD.Description.clip() + "): " + problem;
+        return;
       }
-  }
+      c.deds.push_back(employeeDeduction(c));
+    }
+  const std::size_t rowsEnd = c.deds.size();
   for (const DedCalc& d : c.oneTime) c.deds.push_back(d);
   c.fringeDeductionsAt = c.deds.size();
   for (const PayFringe& f : c.r.fringes) {
@@ -111,6 +152,9 @@ void collectDeductions(EntryContext& c) {
   // A hand check's deductions are as it was written, each exempt from the taxes its definition says.
   if (in.handCheck)
     for (const HandDeduction& h : in.hand.deductions) c.deds.push_back(fixedDeduction(h.dedNumber, h.amount));
+  for (std::size_t i = rowsEnd; i < c.deds.size(); ++i)
+    if (std::find(ignoring.begin(), ignoring.end(), c.deds[i].number) != ignoring.end())
+      deductionIgnoreExemptions(c.deds[i]);
 }
 
 void preTaxWages(EntryContext& c) {
@@ -162,7 +206,7 @@ void takeDeductionsFromNet(EntryContext& c) {
   const Decimal netAfterTaxes = figureMax0(net);
   for (DedCalc& d : deds) {
     if (d.accrual || d.ofNet || d.preTax()) continue;
-    d.amount = std::min(d.amount, figureMax0(net));
+    d.amount = deductionWithinMinimumNet(std::min(d.amount, figureMax0(net)), net, d.minimumNet);
     net -= d.amount;
   }
   const Decimal netOfOthers = figureMax0(net);
@@ -170,7 +214,7 @@ void takeDeductionsFromNet(EntryContext& c) {
     if (d.accrual || !d.ofNet) continue;
     d.amount = figurePercent(d.ofCheckAmount ? netOfOthers : netAfterTaxes, d.rate);
     if (d.capped) d.amount = std::min(d.amount, d.perCheckCap);
-    d.amount = std::min(d.amount, figureMax0(net));
+    d.amount = deductionWithinMinimumNet(std::min(d.amount, figureMax0(net)), net, d.minimumNet);
     net -= d.amount;
   }
   // An employee's union fringe is what the check withheld for it: its union transaction and fringe
@@ -186,6 +230,7 @@ void takeDeductionsFromNet(EntryContext& c) {
     out.number = d.number;
     out.amount = d.amount;
     out.accrual = d.accrual;
+    out.remainingBalance = d.remainingBalance;
     if (!d.accrual && d.amount.sign() > 0) {
       // The employer's match: a percent of the deduction, within the match limit of the definition.
       PRD.DedNumber = d.number;
@@ -202,6 +247,61 @@ void takeDeductionsFromNet(EntryContext& c) {
     r.deductions.push_back(out);
   }
   r.net = net;
+}
+
+bool deductionIsRemainingBalance(const std::string& limitBase, bool reduceLimit) {
+  return reduceLimit && rt::upper(rt::clip(limitBase)) != "GROSS";
+}
+
+Decimal deductionBalanceRoom(const Decimal& balance) { return figureMax0(balance); }
+
+Decimal deductionWithinBalance(const Decimal& amount, const Decimal& balance) {
+  return std::min(amount, deductionBalanceRoom(balance));
+}
+
+bool deductionPastGrossLimit(const Decimal& yearGross, const Decimal& limit) {
+  return limit.sign() > 0 && yearGross >= limit;
+}
+
+bool deductionMonthRoom(const Decimal& limit, const Decimal& takenInMonth, Decimal& room) {
+  if (limit.sign() <= 0) return false;
+  room = figureMax0(limit - takenInMonth);
+  return true;
+}
+
+Decimal deductionWithinMinimumNet(const Decimal& amount, const Decimal& net, const Decimal& minimum) {
+  if (minimum.sign() <= 0) return amount;
+  return std::min(amount, figureMax0(net - minimum));
+}
+
+void deductionIgnoreExemptions(DedCalc& d) {
+  d.exFed = d.exSS = d.exMC = d.exState = d.exLocal = false;
+  d.exFuta = d.exSuta = d.exWC = d.exLB = false;
+}
+
+std::string deductionLimitCaption(const std::string& limitBase, bool reduceLimit) {
+  if (rt::clip(limitBase) != "Deduction") return "Annual Gross Limit";
+  return reduceLimit ? "Remaining Balance" : "Deduction Limit";
+}
+
+std::string deductionRowProblem(const PREMPD_Record& row, const std::string& limitBase, bool reduceLimit,
+                                std::string* field) {
+  const struct {
+    const char* field;
+    std::string caption;
+    Decimal value;
+  } amounts[] = {
+      {"NotToExceed", "Limit Per Pay Period", row.NotToExceed.value()},
+      {"MonthlyLimit", "Monthly Deduction Limit", row.MonthlyLimit.value()},
+      {"Limit", deductionLimitCaption(limitBase, reduceLimit), row.Limit.value()},
+      {"NetLimit", "Minimum Net Pay", row.NetLimit.value()},
+  };
+  for (const auto& a : amounts)
+    if (a.value.sign() < 0) {
+      if (field) *field = a.field;
+      return "\"" + a.caption + "\" is below 0.00";
+    }
+  return {};
 }
 
 }  // namespace suite::pay

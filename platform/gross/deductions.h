@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/data/tables.h"
 #include "platform/gross/context.h"
 
 namespace suite::pay {
@@ -17,7 +19,8 @@ DedCalc fixedDeduction(std::uint16_t number, const rt::Decimal& amount);
 rt::Decimal deductionTakenInYear(std::uint16_t employee, std::uint16_t ded, long year);
 
 // Every deduction of the check into c.deds, in the order they are taken (needs the lines' earnings,
-// the fringes, c.hours and c.ytd).
+// the fringes, c.hours and c.ytd). A row no check can honour (deductionRowProblem) sets
+// c.r.missing and stops.
 void collectDeductions(EntryContext& c);
 
 // The wages each tax is figured on: gross and taxable fringes less the pre-tax deductions exempt from
@@ -28,5 +31,50 @@ void preTaxWages(EntryContext& c);
 // fills r.deductions (with the employer's match), r.totalDeductions, the employee's fringes as
 // withheld, and r.net.
 void takeDeductionsFromNet(EntryContext& c);
+
+// ---- the settings of an employee's deduction row, one rule each (docs/POSTING_FIGURES.md) ----------
+
+// "Treat deduction limit as a remaining balance" (PRD:ReduceLimit) on a limit of the amount deducted
+// (PRD:LimitBase other than "Gross"): the row's own limit (PRED:Limit) is what remains to be deducted,
+// whatever the definition's default, and posting lowers it by each amount taken. Posting and the hand
+// check's Retrieve both ask this.
+bool deductionIsRemainingBalance(const std::string& limitBase, bool reduceLimit);
+
+// What a remaining balance lets a check take: the balance, nothing when it is 0 or less; and an amount
+// within it.
+rt::Decimal deductionBalanceRoom(const rt::Decimal& balance);
+rt::Decimal deductionWithinBalance(const rt::Decimal& amount, const rt::Decimal& balance);
+
+// "Annual Gross Limit" (PRD:LimitBase "Gross"): the deduction stops once the year's gross pay before
+// this check has reached the limit (a limit of 0 or less is none). Every type of deduction.
+bool deductionPastGrossLimit(const rt::Decimal& yearGross, const rt::Decimal& limit);
+
+// "Monthly Deduction Limit" (PRED:MonthlyLimit): what the check may still take when the month of its
+// check date already holds `takenInMonth` (a limit of 0 is none: answers false, `room` untouched).
+bool deductionMonthRoom(const rt::Decimal& limit, const rt::Decimal& takenInMonth, rt::Decimal& room);
+
+// "Minimum Net Pay" (PRED:NetLimit): the amount a deduction may take from `net` so that net pay does not
+// dip below `minimum` (0 is none); a net already at or below the minimum gives nothing.
+rt::Decimal deductionWithinMinimumNet(const rt::Decimal& amount, const rt::Decimal& net, const rt::Decimal& minimum);
+
+// "Ignore Tax Exempt Flags" (PRED:IgnoreExemptFlags): the definition's exemptions do not hold for this
+// employee; the deduction is taken after every tax and insurance.
+void deductionIgnoreExemptions(DedCalc& d);
+
+// The caption of the row's limit by its definition: "Annual Gross Limit", "Deduction Limit" or
+// "Remaining Balance".
+std::string deductionLimitCaption(const std::string& limitBase, bool reduceLimit);
+
+// A setting of the employee's deduction row that no check can honour (a limit or a minimum net pay
+// below 0), as "\"<caption>\" is below 0.00"; blank when there is none. The deduction form refuses it,
+// the proof listing says it, and posting stops on it, naming the employee and the deduction
+// (PayResult::missing), writing nothing. `field` (when given) receives the field's name ("NetLimit").
+std::string deductionRowProblem(const PREMPD_Record& row, const std::string& limitBase, bool reduceLimit,
+                                std::string* field = nullptr);
+
+// What the employee had deducted under `ded` in the year of `checkDate` and in its month (the posted
+// deductions, voids included, which cancel).
+void deductionTakenInYearAndMonth(std::uint16_t employee, std::uint16_t ded, long checkDate, rt::Decimal& year,
+                                  rt::Decimal& month);
 
 }  // namespace suite::pay

@@ -108,6 +108,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   c.ytd = entryYearToDate(in.employee, c.year, r.taxState);
 
   collectDeductions(c);
+  if (!r.missing.empty()) return false;
   preTaxWages(c);
   if (!entryCompanyAndRates(c)) return false;
   socialSecurityAndMedicare(c);

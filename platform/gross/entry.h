@@ -77,6 +77,7 @@ struct PayDeduction {
   std::uint16_t number = 0;
   rt::Decimal amount, match;
   bool accrual = false;
+  bool remainingBalance = false;  // posting lowers the row's remaining balance by the amount
 };
 struct PayResult {
   rt::Decimal regHours, ovtHours, premiumHours, regEarnings, ovtEarnings, premiumEarnings, otherPay, nonTaxPay;

@@ -1,5 +1,7 @@
 #include "platform/suite/posting.h"
+#include "platform/gross/deductions.h"
 #include "platform/gross/entry.h"
+#include "platform/gross/figures.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
 #include "platform/suite/ledger_balance.h"
@@ -197,7 +199,7 @@ using PostingTables = db::OpenTables;
    &PRHCD.file(), &PRB.file(), &PLG.file(), &PRE.file(), &SYS.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),   \
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
-   &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file()}
+   &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file()}
 
 }  // namespace
 
@@ -485,6 +487,7 @@ std::uint16_t postingFiscalPeriod(long day) {
 // entry's lines unless the batch repeats. False when a write failed or the setup lacks what the
 // entry needs (postingMissingSetup() says what).
 bool postingYearFigures(int sign = 1);
+bool postingLedgerOfCheck(long journal);
 
 // Every decimal figure of a record, negated in place; rates (kept as reals), codes, numbers and dates
 // stay as they are.
@@ -571,6 +574,120 @@ bool postingReverseCommissions(std::uint32_t from, std::uint32_t to, std::int32_
 // original and its reversal cancel in every month, quarter and year), marked voided itself, with its
 // detail lines, deductions, fringe rows and union transactions reversed the same way. Leaves the
 // reversal in PRTR.
+// The posting's lock of one employee's remaining balances: taken before an entry of the employee is
+// figured, so that two postings (or a posting and a void) of one employee never figure a check from a
+// balance the other is lowering; held until the posting's transaction ends. Key space: 0x50450000 +
+// the employee number (no other lock of the company uses it).
+bool postingLockEmployee(std::uint16_t employee) { return db::lockForTransaction(0x50450000 + employee); }
+
+// The remaining balance of the employee's deduction row lowered by what a check took (raised by what
+// a void gives back: `taken` negative), read and written again in the posting's transaction under the
+// employee's lock (postingLockEmployee); the write is refused (89) when another program changed the
+// row since it was read, and the posting then writes nothing. A row deleted since keeps nothing.
+bool postingRemainingBalance(std::uint16_t employee, std::uint16_t ded, const rt::Decimal& taken) {
+  if (taken.isZero()) return true;
+  db::clear(PRED.file());
+  PRED.EmployeeID = employee;
+  PRED.DedNumber = ded;
+  if (!db::get(PRED.KEYEMPLOYEEDED)) return rt::errorCode() == rt::err::RecordNotFound;
+  PRED.Limit = PRED.Limit.value() - taken;
+  return db::put(PRED.file());
+}
+
+// What the void of a deduction row (the negated row in PRTRD) gives back to a remaining balance.
+bool postingGiveBackBalance() {
+  if (PRTRD.Accrual) return true;
+  const std::uint16_t employee = PRTRD.EmployeeID, ded = PRTRD.DedNumber;
+  const rt::Decimal amount = PRTRD.Amount.value();
+  PRD.DedNumber = ded;
+  if (!db::get(PRD.KEYDEDNUMBER) || !pay::deductionIsRemainingBalance(PRD.LimitBase.clip(), PRD.ReduceLimit != 0))
+    return true;
+  return postingRemainingBalance(employee, ded, amount);
+}
+
+// The deposit accounts' "Deposit Totals" of one employee (PRDD:YTD "Year to Date", PRDD:Current
+// "Last Check Run"), figured again from the employee's paid transactions whenever a check of his is
+// paid or voided: a direct-deposit deduction (PRD:DirectDeposit) goes to the account its row names
+// (PRED:DDAccountID), the net pay of a check paid in full by direct deposit (PRTR:DirectDeposit) to
+// the account taking the full amount (PRE:DirectDepAccountNumber). "Year to Date" holds the deposits
+// of the year of the latest paid check, "Last Check Run" those of the latest paycheck posting that
+// paid the employee; a voided check (and its reversal) counts in neither. An employee without an
+// account reads nothing more. PRTR1 is used; PRTR, PRE and PRED are left as they were.
+bool postingDepositTotals(std::uint16_t employee) {
+  std::map<std::uint32_t, std::pair<rt::Decimal, rt::Decimal>> totals;  // account -> year, last run
+  db::clear(PRDD.file());
+  PRDD.EmployeeID = employee;
+  if (db::set(PRDD.KEYEMPLOYEEID, PRDD.KEYEMPLOYEEID))
+    while (db::next(PRDD.file()) && PRDD.EmployeeID == employee) totals[PRDD.RecordID];
+  if (totals.empty()) return true;
+  const PREMP_Record keepEmployee = PRE.record();
+  const PREMPD_Record keepDeduction = PRED.record();
+  std::uint32_t fullAmount = 0;
+  PRE.EmployeeID = employee;
+  if (db::get(PRE.KEYEMPLOYEEID)) fullAmount = static_cast<std::uint32_t>(std::atol(PRE.DirectDepAccountNumber.clip().c_str()));
+  std::map<std::uint16_t, std::uint32_t> accountOf;  // direct-deposit deduction -> account
+  std::vector<std::pair<std::uint16_t, std::uint32_t>> rows;
+  db::clear(PRED.file());
+  PRED.EmployeeID = employee;
+  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+    while (db::next(PRED.file()) && PRED.EmployeeID == employee)
+      if (PRED.DDAccountID != 0) rows.push_back({PRED.DedNumber, PRED.DDAccountID});
+  PRE.record() = keepEmployee;
+  PRED.record() = keepDeduction;
+  for (const auto& [ded, account] : rows) {
+    PRD.DedNumber = ded;
+    if (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit == 1) accountOf[ded] = account;
+  }
+  struct Check {
+    std::int32_t id;
+    long day, journal;
+    bool run, voided, direct;
+    rt::Decimal net;
+  };
+  std::vector<Check> checks;
+  long latest = 0, lastRun = 0;
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Paid != 1) continue;
+      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      // a hand check is paid by its own posting; a check run's checks by a later one
+      const bool run = long(PRTR1.PaidJournalNo) != long(PRTR1.PostedJournalNo);
+      latest = std::max(latest, day);
+      if (run && !PRTR1.Voided) lastRun = std::max(lastRun, long(PRTR1.PaidJournalNo));
+      checks.push_back({PRTR1.TransID, day, long(PRTR1.PaidJournalNo), run, PRTR1.Voided != 0, PRTR1.DirectDeposit == 1,
+                        PRTR1.NetPay.value()});
+    }
+  const long year = latest ? pay::figureYearOf(latest) : 0;
+  for (const Check& k : checks) {
+    if (k.voided || pay::figureYearOf(k.day) != year) continue;
+    const bool inLastRun = k.run && k.journal == lastRun;
+    auto deposit = [&](std::uint32_t account, const rt::Decimal& amount) {
+      auto it = totals.find(account);
+      if (it == totals.end()) return;
+      it->second.first += amount;
+      if (inLastRun) it->second.second += amount;
+    };
+    if (k.direct && fullAmount) deposit(fullAmount, k.net);
+    db::clear(PRTRD.file());
+    PRTRD.TransID = k.id;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == k.id)
+        if (!PRTRD.Accrual)
+          if (auto a = accountOf.find(PRTRD.DedNumber); a != accountOf.end()) deposit(a->second, PRTRD.Amount.value());
+  }
+  for (const auto& [account, sums] : totals) {
+    PRDD.RecordID = account;
+    if (!db::get(PRDD.KEYRECORDID)) return false;
+    if (PRDD.YTD.value() == sums.first && PRDD.Current.value() == sums.second) continue;
+    PRDD.YTD = sums.first;
+    PRDD.Current = sums.second;
+    if (!db::put(PRDD.file())) return false;
+  }
+  return true;
+}
+
 bool postingReversal(long journal) {
   const PRTRANS_Record original = PRTR.record();
   const std::int32_t from = original.TransID;
@@ -626,7 +743,7 @@ bool postingReversal(long journal) {
     PRTRD.RecordID = id;
     PRTRD.TransID = to;
     postingNegateFigures(PRTRD.file().desc(), &PRTRD.record());
-    if (!db::add(PRTRD.file())) return false;
+    if (!db::add(PRTRD.file()) || !postingGiveBackBalance()) return false;
   }
   for (const PRTFRNG_Record& r : fringes) {
     db::clear(PRTF.file());
@@ -660,6 +777,7 @@ bool postingReversal(long journal) {
 // nor is a reversal line of an earlier void.
 bool postingVoid(long journal) {
   const PRTIMHD_Record entry = PRTH.record();
+  std::vector<std::uint16_t> paidEmployees;  // whose deposit totals the void changes
   std::vector<long> ids, voidedNow;
   if (PRTH.Type.clip() == "S") {
     ids.push_back(PRTH.VoidTransID);
@@ -682,6 +800,8 @@ bool postingVoid(long journal) {
     voidedNow.push_back(id);
     if (!paid) continue;
     if (!postingYearFigures(1)) return false;
+    if (std::find(paidEmployees.begin(), paidEmployees.end(), PRTR.EmployeeID) == paidEmployees.end())
+      paidEmployees.push_back(PRTR.EmployeeID);
     if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
   }
   // The checks' ledger lines, reversed under the void's journal.
@@ -715,6 +835,8 @@ bool postingVoid(long journal) {
       if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
+  for (std::uint16_t employee : paidEmployees)
+    if (!postingDepositTotals(employee)) return false;
   // The voided timesheets back in their batches, unposted, as the void's option asks.
   return postingReturnTimesheets(entry, voidedNow);
 }
@@ -726,6 +848,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
                        " holds a line of employee " + std::to_string(other) + ".";
     return false;
   }
+  // Nothing of the employee's remaining balances moves under this entry meanwhile.
+  if (!postingLockEmployee(PRTH.EmployeeID)) return false;
   std::vector<unsigned long> lineIds;
   const pay::EntryInput in = postingEntryInput(lineIds);
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
@@ -796,6 +920,11 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   if (in.handCheck) {
     PRTR.FPPaid = PRTR.FPPosted;
     PRTR.PaidJournalNo = journal;
+    // Written on the company's payroll checking account, as the instant check prints it: the check
+    // register and the account's balance take it.
+    db::clear(SYS.file());
+    if (db::set(SYS.file()) && db::next(SYS.file())) PRTR.CheckingAccount = SYS.PRChecking.clip();
+    else db::clear(SYS.file());
   }
   if (!db::add(PRTR.file())) return false;
   for (const pay::PayDeduction& d : r.deductions) {
@@ -809,6 +938,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRTRD.Accrual = d.accrual ? 1 : 0;
     PRTRD.CheckDate = in.checkDate;
     if (!db::add(PRTRD.file())) return false;
+    if (d.remainingBalance && !d.accrual && !postingRemainingBalance(PRTR.EmployeeID, d.number, d.amount)) return false;
   }
   // The paycheck's fringes: a union transaction and a fringe row each.
   for (const pay::PayFringe& f : r.fringes) {
@@ -923,8 +1053,9 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
         if (!db::del(PRHCD.file())) return false;
   }
-  // A hand check is paid: it joins the yearly figures once its lines (the per-state figures) are written.
-  return !in.handCheck || postingYearFigures(1);
+  // A hand check is paid: its ledger lines are written and it joins the yearly figures once its lines
+  // (the per-state figures) are written.
+  return !in.handCheck || (postingLedgerOfCheck(journal) && postingYearFigures(1));
 }
 
 // Adds an amount to a quarterly figure of a yearly row: the quarter's and the year's figure, each as
@@ -1427,7 +1558,7 @@ void postingPaychecks(suite::PostingCall& call) {
   // Without the run's transaction the posting opens its own, and writes nothing when it cannot.
   if (!db::inTransaction() &&
       !fw::BeginChanges({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
-                         &PRPD.file(), &PRPF.file(), &PRE.file(), &PRES.file(), &PREL.file()},
+                         &PRPD.file(), &PRPF.file(), &PRE.file(), &PRES.file(), &PREL.file(), &PRDD.file()},
                         5, kPostingPaychecksWhat, "Nothing was posted.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;
@@ -1441,6 +1572,7 @@ void postingPaychecks(suite::PostingCall& call) {
   // Why no journal could be taken, kept for the message past the reads that follow.
   const rt::ErrorState journalError = rt::saveError();
   std::vector<long> printed;
+  std::vector<std::uint16_t> paidEmployees;  // whose deposit totals the run changes
   PRTR.Paid = 2;
   PRTR.EmployeeID = 0;
   if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
@@ -1462,7 +1594,11 @@ void postingPaychecks(suite::PostingCall& call) {
       failed = true;
       break;
     }
+    if (std::find(paidEmployees.begin(), paidEmployees.end(), PRTR.EmployeeID) == paidEmployees.end())
+      paidEmployees.push_back(PRTR.EmployeeID);
   }
+  for (std::uint16_t employee : paidEmployees)
+    if (!failed && !suite::postingDepositTotals(employee)) failed = true;
   if (!failed && !postingNextNumbers(printed)) failed = true;
   if (!failed && !postingLastJournal(journal)) failed = true;
   db::clear(PLG.file());
@@ -1534,7 +1670,8 @@ void POSTINGCONTROL() {
   // All of the posting or none of it: without its transaction nothing is written.
   if (!fw::BeginChanges({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
                          &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
-                         &PRPF.file(), &PRUNTR.file(), &PRTF.file(), &GLT.file(), &ARIC.file(), &ARICP.file()},
+                         &PRPF.file(), &PRUNTR.file(), &PRTF.file(), &GLT.file(), &ARIC.file(), &ARICP.file(), &PRED.file(),
+                         &PRDD.file()},
                         5, kPostingBatchesWhat, "Nothing was posted.  Please post again.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;

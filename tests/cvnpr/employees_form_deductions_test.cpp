@@ -2,6 +2,8 @@
 // 'Percent of Net' deductions last, other employees' priorities untouched; the order buttons of the
 // form and the deductions list.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "cvnpr/employees/employee_form.h"
@@ -259,6 +261,71 @@ TEST_F(DeductionOrderTest, DeductionFormChecksAndShapesItself) {
   EXPECT_EQ(PRED.DedDescription.clip(), "Medical");
   EXPECT_EQ(+PRED.Flag1, 1);
 }
+
+// A change of an employee's deduction is saved, and saved again at the next change (the form's walk
+// over the employee's rows left the table on another employee's row, and OK wrote the change over it:
+// "Creates Duplicate Key Saving PREmpD"); a minimum net pay below 0 is refused, naming the field.
+// Headless and through the Qt widgets.
+class DeductionFormChange : public DeductionOrderTest, public ::testing::WithParamInterface<ui::Script::Mode> {};
+
+TEST_P(DeductionFormChange, AChangeIsSavedEveryTimeAndANegativeMinimumIsRefused) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (const char* t : {"APVENDOR", "APBATCH", "PRPRIORD", "PRDDEP"}) ASSERT_TRUE(co.open(t)) << t;
+  const std::uint32_t dues = addDed(1, 1, 10);
+  const std::uint32_t garnish = addDed(1, 2, 20);
+  addDed(2, 4, 600);  // the next employee's row, which the form's walk reads last
+  select(1);
+  const auto change = [](std::uint32_t record) {
+    return [record] {
+      // the Qt driver runs the form on a thread of its own, with buffers of its own
+      db::OpenTables t({&PRED.file(), &PRD.file(), &APV.file(), &APB.file(), &PRPD.file(), &PRDD.file()});
+      db::clear(PRED);
+      PRED.RecordID = record;
+      ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmployeeDeduction();
+    };
+  };
+  const auto png = std::filesystem::current_path() / "cvn_employee_deduction_qt.png";
+  for (const char* rate : {"12.5", "13.75"}) {
+    ui::Script s(GetParam());
+    if (GetParam() == ui::Script::Mode::Qt && std::string(rate) == "13.75")
+      s.on("UpdatePREmployeeDeduction").type("?PRED:Rate", rate).snapshot(png.string()).press("&OK");
+    else
+      s.on("UpdatePREmployeeDeduction").type("?PRED:Rate", rate).press("&OK");
+    s.run(change(dues));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted) << rate;
+    EXPECT_FALSE(s.shown("Creates Duplicate Key")) << rate;
+    PRED.RecordID = dues;
+    ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+    EXPECT_DOUBLE_EQ(+PRED.Rate, std::stod(rate));
+    EXPECT_EQ(+PRED.EmployeeID, 1);
+  }
+  // The other employee's row is as it was.
+  EXPECT_EQ(order(2), (std::vector<int>{1, 4}));
+  // "Minimum Net Pay" of -200.00 on the garnishment (a 'Percent of Net' row shows it): refused, then 200.00.
+  ui::Script s(GetParam());
+  s.on("UpdatePREmployeeDeduction")
+      .type("?PRED:NetLimit", "-200")
+      .press("&OK")
+      .answer("Invalid Amount", 1)
+      .type("?PRED:NetLimit", "200")
+      .press("&OK");
+  s.run(change(garnish));
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"Minimum Net Pay\" is below 0.00.")) << s.failure();
+  PRED.RecordID = garnish;
+  ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+  EXPECT_EQ(PRED.NetLimit.value().toString(2), "200.00");
+  if (GetParam() == ui::Script::Mode::Qt) EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DeductionFormChange,
+                         ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const ::testing::TestParamInfo<ui::Script::Mode>& i) {
+                           return i.param == ui::Script::Mode::Qt ? "Qt" : "Headless";
+                         });
 
 }  // namespace
 }  // namespace emptest

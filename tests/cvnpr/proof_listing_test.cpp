@@ -225,6 +225,35 @@ TEST_F(ProofListingTest, ATimesheetWithoutLinesIsNamed) {
   EXPECT_EQ(dumps.find("No lines: the timesheet of employee 8"), std::string::npos) << dumps;
 }
 
+// A deduction row with a minimum net pay below 0 is named in the notes before the posting stops on it.
+TEST_F(ProofListingTest, ADeductionRowBelowZeroIsNamed) {
+  for (db::File* f : {&PRD.file(), &PRED.file()}) ASSERT_TRUE(co.open(*f));
+  db::clear(PRD.file());
+  PRD.DedNumber = 9;
+  PRD.Description = "Direct Deposit";
+  PRD.Type = "Percent of Net";
+  ASSERT_TRUE(db::add(PRD.file()));
+  db::clear(PRED.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+  PRED.EmployeeID = 7;
+  PRED.DedNumber = 9;
+  PRED.Priority = 799;
+  PRED.Rate = 100;
+  PRED.NetLimit = rt::Decimal(-200);
+  ASSERT_TRUE(db::add(PRED.file()));
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file((std::filesystem::temp_directory_path() / "cvn_proof_deduction_below_zero.pdf").string());
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("Employee 7 (Ann Smith), deduction 9: "), std::string::npos) << dumps;
+  EXPECT_NE(dumps.find("Minimum Net Pay"), std::string::npos) << dumps;
+  EXPECT_NE(dumps.find("is below 0.00.  The posting will stop on it."), std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("Employee 8 (Bob Brown), deduction"), std::string::npos) << dumps;
+}
+
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
   struct Case {
     const char* filter;
