@@ -43,6 +43,15 @@ struct TaxWages {
   rt::Decimal fed, ss, mc, state, local;
 };
 
+// What a pay line's other pay type (PROTHER) says of its pay: the taxes and insurances it is exempt
+// from, whether it is tips, or the Social Security withholding adjustment. A line without a type is
+// exempt from nothing.
+struct LineTerms {
+  bool exFed = false, exState = false, exLocal = false, exSDI = false, exFuta = false, exSuta = false;
+  bool exWC = false, exLB = false, exSS = false, exMC = false;
+  bool tips = false, ssAdjustment = false;
+};
+
 struct EntryContext {
   EntryContext(const EntryInput& entry, PayResult& result) : in(entry), r(result) {}
   const EntryInput& in;
@@ -60,6 +69,8 @@ struct EntryContext {
   bool province = false; // the tax state is a Canadian province
   FederalRates rates;
   rt::Decimal addMc;  // the additional Medicare tax the check's Medicare wages owe
+  std::vector<LineTerms> terms;  // one per line: what its pay type says (lines)
+  rt::Decimal lineSdiExempt;     // what the lines' types take off the state wages for disability (lines)
 };
 
 // "Employee 12 (Ann Lee)": the employee in PRE, for messages naming what the setup lacks.

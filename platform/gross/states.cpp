@@ -38,7 +38,7 @@ bool stateTaxes(EntryContext& c) {
                   " (PRState) has a rate but no wage limit";
       return false;
     }
-    const Decimal sdiBase = std::min(stateWages, figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
+    const Decimal sdiBase = std::min(figureMax0(stateWages - c.lineSdiExempt), figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
     r.sdiWages = sdiBase;
     r.sdi = figurePercent(sdiBase, PRS.SDIRate.value());
     r.sdiAccrued = figurePercent(sdiBase, PRS.SDIEmplrRate.value());
@@ -51,7 +51,7 @@ void handCheckDisability(EntryContext& c) {
   PRS.StateID = r.taxState;
   if (!r.taxState.empty() && db::get(PRS.KEYSTATEID) &&
       (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()) && PRS.SDIWageLimit.value().sign() > 0) {
-    r.sdiWages = std::min(c.wages.state, figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
+    r.sdiWages = std::min(figureMax0(c.wages.state - c.lineSdiExempt), figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
     r.sdiAccrued = figurePercent(r.sdiWages, PRS.SDIEmplrRate.value());
   }
 }
