@@ -907,6 +907,16 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
     PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
     PRDET.Description = PRTD.Description.clip();
+    PRDET.OtherPayID = PRTD.OtherPayID;
+    PRDET.Tips = PRTD.Tips.value();
+    PRDET.SpecialType = PRTD.SpecialType.clip();
+    PRDET.ProjectedAnnual = PRTD.ProjectedAnnual.value();
+    PRDET.FedWithholdingAmount = PRTD.FedWithholdingAmount.value();
+    PRDET.StateWithholdingAmount = PRTD.StateWithholdingAmount.value();
+    PRDET.NoStandardDeductions = PRTD.NoStandardDeductions;
+    PRDET.NoVacation = PRTD.NoVacation;
+    PRDET.NoSickPay = PRTD.NoSickPay;
+    PRDET.NoPension = PRTD.NoPension;
     if (i < r.lines.size()) {
       const pay::PayLineOut& o = r.lines[i];
       PRDET.RegRate = o.regRate;

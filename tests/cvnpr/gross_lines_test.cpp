@@ -470,14 +470,32 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
   EXPECT_EQ(glMoney(PRP.YTDSSTipsUser.value()), "100.00");
   EXPECT_EQ(glMoney(PRP.Q1SSTipsUser.value()), "100.00");
 
+  // Voided with the timesheets put back in their batch.
   addBatch(2);
   addEntry(2, 30, end, "V");
   PRTH.CheckNo = "501";
+  PRTH.VoidType = "O";
   ASSERT_TRUE(db::put(PRTH.file()));
   ASSERT_TRUE(post(2));
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
   EXPECT_EQ(glMoney(PRP.YTDSSTipsUser.value()), "0.00");
   EXPECT_EQ(glMoney(vacationEarned(30)), "0.00");
+  // The lines come back with their pay types, tips and marks: posted again, they pay the same.
+  int diem = 0, kept = 0;
+  db::clear(PRTD.file());
+  if (db::set(PRTD.file()))
+    while (db::next(PRTD.file())) {
+      if (PRTD.OtherPayID == perDiem && PRTD.NoVacation == 1) ++diem;
+      if (PRTD.OtherPayID == reportedTips && PRTD.Tips.value() == Decimal(100)) ++kept;
+    }
+  EXPECT_EQ(diem, 1);
+  EXPECT_EQ(kept, 1);
+  ASSERT_TRUE(post(1));
+  const PRTRANS_Record again = posted(30);
+  EXPECT_EQ(glMoney(again.FedWages.value()), "1100.00");
+  EXPECT_EQ(glMoney(again.Federal.value()), "90.77");
+  EXPECT_EQ(glMoney(again.SSTips.value()), "100.00");
+  EXPECT_EQ(glMoney(vacationEarned(30)), "4.00");
 }
 
 // A hand check: its taxes as written, its wages by the lines' pay types.

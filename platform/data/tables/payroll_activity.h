@@ -408,6 +408,18 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(EquipmentJob, STRING(10)) \
   FIELD(EquipmentCostCode, STRING(14)) \
   FIELD(EquipmentLocation, STRING(10)) \
+  /* an other pay line's pay type, tips kept and special options as the timesheet line had them: a */ \
+  /* void that puts the timesheets back makes the line again with them */ \
+  FIELD(OtherPayID, ULONG) \
+  FIELD(Tips, DECIMAL(15, 2)) \
+  FIELD(SpecialType, STRING(1)) \
+  FIELD(ProjectedAnnual, DECIMAL(15, 2)) \
+  FIELD(FedWithholdingAmount, DECIMAL(15, 2)) \
+  FIELD(StateWithholdingAmount, DECIMAL(15, 2)) \
+  FIELD(NoStandardDeductions, BYTE) \
+  FIELD(NoVacation, BYTE) \
+  FIELD(NoSickPay, BYTE) \
+  FIELD(NoPension, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \
