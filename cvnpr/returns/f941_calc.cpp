@@ -162,7 +162,12 @@ bool Calc941FromPayroll(const std::function<void(int)>& progress) {
         ssEarlier += f941_quarterField("SSWagesUser", k);
         mcEarlier += f941_quarterField("MCWagesUser", k);
       }
-      f.MOD941_5A1 += f941_withinBase(ssEarlier, ss, ssBase);
+      // The Social Security tips posting kept (line 5b) are among the Social Security wages, last
+      // within the wage base; line 5a holds the wages without them.
+      const Decimal within = f941_withinBase(ssEarlier, ss, ssBase);
+      const Decimal tips = std::min(f941_quarterField("SSTipsUser", q), within);
+      f.MOD941_5A1 += within - tips;
+      f.MOD941_5B1 += tips;
       f.MOD941_5C1 += f941_withinBase(mcEarlier, mc, mcBase);
       if (additional) {
         if (mcEarlier > threshold) f.MOD941_5D1 += mc;

@@ -1856,6 +1856,8 @@ class LineForm : public fw::WindowManager {
   }
 
   void ClearUnusedRates(PRTIMDET_Record& l) {
+    // An employee whose lines must keep his workers compensation code: whatever the codes dialog set.
+    if (PRE.EmployeeID == l.EmployeeID) KeepForcedWCCode(l, PRE.record());
     if (l.WCID.blank() || l.WCState.blank()) l.WCEmplrRate = l.WCEmpleRate = 0;
     if (l.LiabID.blank() || l.LBState.blank()) l.LBEmplrRate = l.LBEmpleRate = 0;
     if (l.UnempState.blank()) l.UnempEmplrRate = l.UnempEmpleRate = 0;

@@ -91,6 +91,14 @@ void TakeEmployeeLineCodes(PRTIMDET_Record& l, const PREMP_Record& e) {
   l.FRTable = e.DefaultUnion;
 }
 
+void KeepForcedWCCode(PRTIMDET_Record& l, const PREMP_Record& e) {
+  if (e.WCExempt != 1 || l.WCID.blank()) return;
+  if (l.WCID.view() == e.WComp.view() && l.WCState.view() == e.WCompState.view()) return;
+  l.WCID = e.WComp;
+  l.WCState = e.WCompState;
+  if (l.WCID.blank() || !ApplyWCRates(l)) l.WCEmplrRate = l.WCEmpleRate = 0;
+}
+
 void ApplyJobWCLiability(PRTIMDET_Record& l, const PREMP_Record& e, const JCCOST_Record& cost,
                          const JCHEADER_Record& job) {
   if (job.ClearWCLiab == 1) {

@@ -50,6 +50,11 @@ bool ApplyUnempRates(PRTIMDET_Record& l);
 // states, the tax and unemployment states, the localities and the fringe table (no rates).
 void TakeEmployeeLineCodes(PRTIMDET_Record& l, const PREMP_Record& e);
 
+// "Force WC Code Match" (PRE:WCExempt): a line of such an employee that has a workers compensation
+// code keeps the employee's code and state, with their rates (a line whose code was cleared, by its
+// pay type or its job, stays without). Lines of other employees are left as they are.
+void KeepForcedWCCode(PRTIMDET_Record& l, const PREMP_Record& e);
+
 // The workers compensation and liability of a job line: cleared with their rates when the job clears
 // them, otherwise the cost code's where it names them (its workers compensation only for an employee
 // not exempt).

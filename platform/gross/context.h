@@ -50,6 +50,15 @@ struct TaxWages {
   rt::Decimal sdi;  // disability: gross and taxable fringes less the deductions exempt from disability
 };
 
+// What a pay line's other pay type (PROTHER) says of its pay: the taxes and insurances it is exempt
+// from, whether it is tips, or the Social Security withholding adjustment. A line without a type is
+// exempt from nothing.
+struct LineTerms {
+  bool exFed = false, exState = false, exLocal = false, exSDI = false, exFuta = false, exSuta = false;
+  bool exWC = false, exLB = false, exSS = false, exMC = false;
+  bool tips = false, ssAdjustment = false;
+};
+
 struct EntryContext {
   EntryContext(const EntryInput& entry, PayResult& result) : in(entry), r(result) {}
   const EntryInput& in;
@@ -67,6 +76,7 @@ struct EntryContext {
   bool province = false; // the tax state is a Canadian province
   FederalRates rates;
   rt::Decimal addMc;  // the additional Medicare tax the check's Medicare wages owe
+  std::vector<LineTerms> terms;  // one per line: what its pay type says (lines)
 };
 
 // "Employee 12 (Ann Lee)": the employee in PRE, for messages naming what the setup lacks.

@@ -122,6 +122,27 @@ EmplInsurance emplInsurance(int method, double emplrRate, double empleRate, cons
 
 std::string emplOr(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
 
+// The lines' weights for one of the check's wages: each line's pay, none where its pay type is exempt
+// from that wage; with `tips`, the tips the employee kept on a tips line too.
+std::vector<Decimal> emplWeights(const EntryInput& in, const std::vector<Decimal>& base, const std::vector<LineTerms>& terms,
+                                 bool LineTerms::*exempt, bool tips) {
+  std::vector<Decimal> w = base;
+  for (std::size_t i = 0; i < w.size() && i < terms.size(); ++i) {
+    if (terms[i].*exempt) w[i] = Decimal();
+    if (tips && terms[i].tips && i < in.lines.size()) w[i] += in.lines[i].tips;
+  }
+  return w;
+}
+
+// The employee's own wage limit of workers compensation or liability in a state (PRES:WCWageLimit,
+// LBWageLimit), where it differs from the state's: 0 when none is set.
+Decimal emplOwnLimit(std::uint16_t employee, const std::string& state, bool wc) {
+  PRES.EmployeeID = employee;
+  PRES.StateID = state;
+  if (!db::get(PRES.KEYEMPLOYEESTATE)) return Decimal();
+  return wc ? PRES.WCWageLimit.value() : PRES.LBWageLimit.value();
+}
+
 // A fringe line of a wage table with what the check has used of its weekly limits.
 struct EmplFringeLine {
   std::uint32_t fringe = 0;
@@ -282,19 +303,25 @@ std::vector<Decimal> splitByWeights(const Decimal& total, const std::vector<Deci
 }
 
 bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, const EmployerSubject& subject, long year,
-                     PayResult& r) {
+                     PayResult& r, const std::vector<LineTerms>& terms) {
   const std::size_t n = r.lines.size();
   const EmplYear ytd = emplYearToDate(in.employee, year);
   const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
 
   // Each line's share of the check's wages and withholdings.
-  const auto fed = splitByWeights(r.fedWages, base), ss = splitByWeights(r.ssWages, base),
-             mc = splitByWeights(r.mcWages, base), stw = splitByWeights(r.stateWages, base),
-             stt = splitByWeights(r.state, base), lcw = splitByWeights(r.localWages, base),
-             lct = splitByWeights(r.local, base), sdg = splitByWeights(r.sdiWages, base),
-             sdt = splitByWeights(r.sdi, base), futaSubject = splitByWeights(subject.futa, base),
-             sutaSubject = splitByWeights(subject.suta, base), wcSubject = splitByWeights(subject.wc, base),
-             lbSubject = splitByWeights(subject.lb, base);
+  // A line whose pay type is exempt from a wage takes no share of it; a tips line's kept tips are
+  // federal, Social Security and Medicare wages.
+  const auto weights = [&](bool LineTerms::*exempt, bool tips) { return emplWeights(in, base, terms, exempt, tips); };
+  const auto fedW = weights(&LineTerms::exFed, true), stateW = weights(&LineTerms::exState, false),
+             localW = weights(&LineTerms::exLocal, false), sdiW = weights(&LineTerms::exSDI, false);
+  const auto fed = splitByWeights(r.fedWages, fedW), ss = splitByWeights(r.ssWages, weights(&LineTerms::exSS, true)),
+             mc = splitByWeights(r.mcWages, weights(&LineTerms::exMC, true)), stw = splitByWeights(r.stateWages, stateW),
+             stt = splitByWeights(r.state, stateW), lcw = splitByWeights(r.localWages, localW),
+             lct = splitByWeights(r.local, localW), sdg = splitByWeights(r.sdiWages, sdiW),
+             sdt = splitByWeights(r.sdi, sdiW), futaSubject = splitByWeights(subject.futa, weights(&LineTerms::exFuta, false)),
+             sutaSubject = splitByWeights(subject.suta, weights(&LineTerms::exSuta, false)),
+             wcSubject = splitByWeights(subject.wc, weights(&LineTerms::exWC, false)),
+             lbSubject = splitByWeights(subject.lb, weights(&LineTerms::exLB, false));
   std::string locality;
   PREL.EmployeeID = in.employee;
   db::clear(PREL.file());
@@ -368,9 +395,11 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       }
     }
 
-    // Workers compensation of the line's code and state, unless the employee is exempt.
-    o.wcId = emplOr(l.wcId, PRE.WComp.clip());
-    if (!o.wcId.empty() && !PRE.WCExempt) {
+    // Workers compensation of the line's code and state, unless its pay type is exempt. ("Force WC
+    // Code Match", PRE:WCExempt, is a rule of the timesheet lines' codes, not an exemption.)
+    const bool wcExempt = i < terms.size() && terms[i].exWC, lbExempt = i < terms.size() && terms[i].exLB;
+    o.wcId = wcExempt ? std::string() : emplOr(l.wcId, PRE.WComp.clip());
+    if (!o.wcId.empty()) {
       o.wcState = rt::upper(emplOr(l.wcState, emplOr(PRE.WCompState.clip(), r.taxState)));
       const std::string& s = o.wcState;
       if (s.empty()) return emplMissing(r, "workers compensation code " + o.wcId + " has no state");
@@ -382,7 +411,10 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       o.wcEmpleRate = PRSW.EmployeeRate;
       if (!emplState(r, s, "workers compensation")) return false;
       if (!wcYear.count(s)) {
-        wcYear[s] = emplRoomOf(PRS.WCWageLimit.value(), ytd.wc.count(s) ? ytd.wc.at(s) : Decimal());
+        // The employee's own limit in the state, where set, in place of the state's.
+        const Decimal own = emplOwnLimit(in.employee, s, true);
+        const Decimal limit = own.sign() > 0 ? own : PRS.WCWageLimit.value();
+        wcYear[s] = emplRoomOf(limit, ytd.wc.count(s) ? ytd.wc.at(s) : Decimal());
         wcPeriod[s] = emplRoomOf(PRS.WCPayPeriodLimit.value(), Decimal());
       }
       const EmplInsurance x = emplInsurance(PRS.WCBase, o.wcEmplrRate, o.wcEmpleRate, PRS.WCModFactor.value(), wcSubject[i],
@@ -395,7 +427,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     }
 
     // General liability of the line's code and state.
-    o.liabId = emplOr(l.liabId, PRE.Liability.clip());
+    o.liabId = lbExempt ? std::string() : emplOr(l.liabId, PRE.Liability.clip());
     if (!o.liabId.empty()) {
       o.lbState = rt::upper(emplOr(l.lbState, emplOr(PRE.LBState.clip(), r.taxState)));
       const std::string& s = o.lbState;
@@ -408,7 +440,9 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       o.lbEmpleRate = PRSL.EmployeeRate;
       if (!emplState(r, s, "liability")) return false;
       if (!lbYear.count(s)) {
-        lbYear[s] = emplRoomOf(PRS.LBWageLimit.value(), ytd.lb.count(s) ? ytd.lb.at(s) : Decimal());
+        const Decimal own = emplOwnLimit(in.employee, s, false);
+        const Decimal limit = own.sign() > 0 ? own : PRS.LBWageLimit.value();
+        lbYear[s] = emplRoomOf(limit, ytd.lb.count(s) ? ytd.lb.at(s) : Decimal());
         lbPeriod[s] = emplRoomOf(PRS.LBPayPeriodLimit.value(), Decimal());
       }
       const EmplInsurance x = emplInsurance(PRS.LBBase, o.lbEmplrRate, o.lbEmpleRate, PRS.LBModFactor.value(), lbSubject[i],
@@ -445,7 +479,8 @@ bool employerSide(EntryContext& c) {
     const PayLine& l = in.lines[i];
     const PayLineOut& o = r.lines[i];
     const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
-    base.push_back(!pay ? Decimal()
+    const bool adjustment = i < c.terms.size() && c.terms[i].ssAdjustment;
+    base.push_back(!pay || adjustment ? Decimal()
                         : (l.recordType == 1 || l.recordType == 2 ? o.reg + o.ovt + o.premium : o.amount) + o.taxableFr);
   }
   Decimal wcFringes;
@@ -459,6 +494,16 @@ bool employerSide(EntryContext& c) {
     if (d.exWC) subject.wc -= d.amount;
     if (d.exLB) subject.lb -= d.amount;
   }
+  // Pay of a type exempt from federal or state unemployment, workers compensation or liability.
+  for (std::size_t i = 0; i < c.terms.size() && i < in.lines.size(); ++i) {
+    const LineTerms& t = c.terms[i];
+    const PayLine& l = in.lines[i];
+    if (l.recordType != 3 || l.nonTaxable || t.ssAdjustment) continue;
+    if (t.exFuta) subject.futa -= l.amount;
+    if (t.exSuta) subject.suta -= l.amount;
+    if (t.exWC) subject.wc -= l.amount;
+    if (t.exLB) subject.lb -= l.amount;
+  }
   subject.futa = figureMax0(subject.futa);
   subject.suta = figureMax0(subject.suta);
   subject.wc = figureMax0(subject.wc);
@@ -467,7 +512,7 @@ bool employerSide(EntryContext& c) {
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   PRE.EmployeeID = in.employee;
   if (!db::get(PRE.KEYEMPLOYEEID)) return false;
-  if (!employerFigures(in, base, subject, c.year, r)) return false;
+  if (!employerFigures(in, base, subject, c.year, r, c.terms)) return false;
   if (in.handCheck) {
     // A hand check was written with the employee's shares its lines carry.
     for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {

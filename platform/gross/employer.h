@@ -22,10 +22,11 @@ struct EmployerSubject {
 
 // Reads PRE (the employee), SYS (the company record, positioned by the caller), PRFEDYEAR (the
 // federal figures of `year`), PRS, PRSTWC, PRSTLIAB, and the employee's transactions and detail lines
-// of `year` for the limits. `base` is each line's wage (0 for lines that are not pay). False with
-// r.missing set when the setup lacks something.
+// of `year` for the limits, and the employee's own workers compensation and liability wage limits
+// (PRES). `base` is each line's wage (0 for lines that are not pay); `terms` what each line's pay type
+// exempts it from. False with r.missing set when the setup lacks something.
 bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base, const EmployerSubject& subject,
-                     long year, PayResult& r);
+                     long year, PayResult& r, const std::vector<LineTerms>& terms = {});
 
 // The union fringes of the lines paid under a wage table (the line's, else the employee's default):
 // each fringe line of the table by its basis ("W" hours worked at the regular, overtime and premium

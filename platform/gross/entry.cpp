@@ -5,6 +5,7 @@
 
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
+#include "platform/gross/accruals.h"
 #include "platform/gross/context.h"
 #include "platform/gross/deductions.h"
 #include "platform/gross/employer.h"
@@ -100,7 +101,8 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
 
   // The lines' earnings, then the union fringes of their wage tables: taxable employer fringes are
   // wages for the taxes (and join gross pay once net is figured), an employee's fringe is a deduction.
-  lineEarnings(in, r, &c.oneTime);
+  c.terms = lineTermsOf(in);
+  lineEarnings(in, r, &c.oneTime, &c.terms);
   if (!fringeFigures(in, r)) return false;
   c.hours = r.regHours + r.ovtHours + r.premiumHours;
   r.taxState = rt::upper(PRE.TaxState.clip());
@@ -109,9 +111,12 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
 
   collectDeductions(c);
   if (!r.missing.empty()) return false;
+  lineStandardDeductions(c);
   preTaxWages(c);
+  lineTaxWages(c);
   if (!entryCompanyAndRates(c)) return false;
   socialSecurityAndMedicare(c);
+  lineSocialSecurityAdjustment(c);
   if (in.handCheck) {
     entryHandCheckTaxes(c);
   } else {
@@ -120,8 +125,10 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     federalIncomeTax(c);
     if (!stateTaxes(c)) return false;
     localTaxes(c);
+    lineSpecialWithholding(c);
   }
   if (!employerSide(c)) return false;
+  accruals(c);
   takeDeductionsFromNet(c);
   // The employer's fringes paid through the check are pay of the check: a taxable one is gross pay
   // (and is withheld again, so net is as figured above), a non-taxable cash one non-taxable pay.

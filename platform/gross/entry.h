@@ -25,6 +25,14 @@ struct PayLine {
   std::uint16_t frTable = 0;  // the union wage table; 0: the employee's default (PRE:DefaultUnion)
   bool noFringes = false;
   rt::Decimal sutaWithheld, wcWithheld, lbWithheld;  // a hand check's lines: the employee's shares written
+  // An other pay line's pay type (PROTHER record number, 0 none), the tips the employee kept, and its
+  // special options: withholding "N" none, "C" on the projected annual wages, "S" the amounts given;
+  // no standard deductions, no vacation, sick pay or pension accrual on this pay.
+  std::uint32_t otherPayId = 0;
+  rt::Decimal tips;
+  std::string specialType;
+  rt::Decimal projectedAnnual, fedWithholding, stateWithholding;
+  bool noStandardDeductions = false, noVacation = false, noSickPay = false, noPension = false;
 };
 struct HandDeduction {
   std::uint16_t dedNumber = 0;
@@ -79,6 +87,12 @@ struct PayDeduction {
   bool accrual = false;
   bool remainingBalance = false;  // posting lowers the row's remaining balance by the amount
 };
+// A kind's accrual on one check (vacation, sick pay, pension): what it added to the earned total
+// (less where a reset started it again), and the next accrual date it moved from and to (0: not moved).
+struct PayAccrual {
+  rt::Decimal earned;
+  long dateFrom = 0, dateTo = 0;
+};
 struct PayResult {
   rt::Decimal regHours, ovtHours, premiumHours, regEarnings, ovtEarnings, premiumEarnings, otherPay, nonTaxPay;
   // `mc` is the Medicare withheld, the additional Medicare tax included; `addMc` is that additional part.
@@ -98,6 +112,10 @@ struct PayResult {
   std::string missing;
   std::vector<PayLineOut> lines;  // one per input line, in order
   std::vector<PayDeduction> deductions;
+  // Tips the employee reported (the employer's collected and the kept), and those among the Social
+  // Security wages; vacation, sick pay and pension accrued.
+  rt::Decimal reportedTips, ssTips;
+  PayAccrual vacation, sick, pension;
 };
 
 // False when the employee does not exist, or (with `missing` set) when the setup lacks what the

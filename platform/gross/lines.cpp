@@ -1,9 +1,16 @@
-// The pay lines' earnings, and the timesheet line as the posting reads it.
+// The pay lines' earnings, what their pay types and special options do to the check, and the
+// timesheet line as the posting reads it.
 #include "platform/gross/lines.h"
+
+#include <map>
+#include <memory>
 
 #include "platform/data/tables.h"
 #include "platform/gross/deductions.h"
+#include "platform/gross/federal.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
+#include "platform/rt/strings.h"
 
 namespace suite::pay {
 
@@ -13,9 +20,15 @@ long employeePayPeriods() {
   return PRE.PayPeriods.value().toInt() > 0 ? long(PRE.PayPeriods.value().toInt()) : 52;
 }
 
-void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneTime) {
+void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneTime, const std::vector<LineTerms>* terms) {
   const long periods = employeePayPeriods();
-  for (const PayLine& l : in.lines) {
+  std::vector<LineTerms> own;
+  if (!terms) {
+    own = lineTermsOf(in);
+    terms = &own;
+  }
+  for (std::size_t at = 0; at < in.lines.size(); ++at) {
+    const PayLine& l = in.lines[at];
     switch (l.recordType) {
       case 1:
       case 2: {
@@ -65,6 +78,8 @@ void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneT
         PayLineOut o;
         o.amount = l.amount;
         r.lines.push_back(o);
+        // The Social Security withholding adjustment is no pay: it corrects the tax withheld.
+        if (at < terms->size() && (*terms)[at].ssAdjustment) break;
         if (l.recordType == 4 || l.nonTaxable) r.nonTaxPay += l.amount;
         else r.otherPay += l.amount;
         break;
@@ -80,6 +95,178 @@ void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneT
     }
   }
   r.gross = r.regEarnings + r.ovtEarnings + r.premiumEarnings + r.otherPay;
+}
+
+namespace {
+
+// The built-in pay type whose line corrects the Social Security withheld (its name is the system's own).
+constexpr const char* kLinesSocialSecurityAdjustment = "Social Security Withholding Adjustment";
+
+// The pay of a line that the taxes see: other pay of a taxable line (an hourly or salary line has no
+// pay type).
+Decimal linesTaxablePay(const PayLine& l) { return l.recordType == 3 && !l.nonTaxable ? l.amount : Decimal(); }
+
+}  // namespace
+
+std::vector<LineTerms> lineTermsOf(const EntryInput& in) {
+  std::vector<LineTerms> terms(in.lines.size());
+  std::map<std::uint32_t, LineTerms> types;
+  std::unique_ptr<db::OpenTables> open;
+  for (std::size_t i = 0; i < in.lines.size(); ++i) {
+    const PayLine& l = in.lines[i];
+    if (l.otherPayId == 0 || (l.recordType != 3 && l.recordType != 4)) continue;
+    auto it = types.find(l.otherPayId);
+    if (it == types.end()) {
+      if (!open) open = std::make_unique<db::OpenTables>(std::initializer_list<db::File*>{&PRO.file()});
+      LineTerms t;
+      db::clear(PRO.file());
+      PRO.RecordID = l.otherPayId;
+      if (db::get(PRO.KEYRECORDID)) {
+        t.exFed = PRO.ExemptFedTax == 1;
+        t.exState = PRO.ExemptStateTax == 1;
+        t.exLocal = PRO.ExemptLocalTax == 1;
+        t.exSDI = PRO.ExemptSDI == 1;
+        t.exFuta = PRO.ExemptFUTA == 1;
+        t.exSuta = PRO.ExemptSUTA == 1;
+        t.exWC = PRO.ExemptWComp == 1;
+        t.exLB = PRO.ExemptLiability == 1;
+        t.exSS = PRO.ExemptSocialSecurity == 1;
+        t.exMC = PRO.ExemptMedicare == 1;
+        t.tips = PRO.Tips == 1;
+        t.ssAdjustment = !t.tips && PRO.Description.clip() == kLinesSocialSecurityAdjustment;
+      }
+      it = types.emplace(l.otherPayId, t).first;
+    }
+    terms[i] = it->second;
+  }
+  return terms;
+}
+
+void lineTaxWages(EntryContext& c) {
+  PayResult& r = c.r;
+  TaxWages& w = c.wages;
+  Decimal tips;
+  for (std::size_t i = 0; i < c.in.lines.size() && i < c.terms.size(); ++i) {
+    const PayLine& l = c.in.lines[i];
+    const LineTerms& t = c.terms[i];
+    // Pay of a type exempt from a tax is not that tax's wages.
+    const Decimal pay = t.ssAdjustment ? Decimal() : linesTaxablePay(l);
+    if (t.exFed) w.fed -= pay;
+    if (t.exSS) w.ss -= pay;
+    if (t.exMC) w.mc -= pay;
+    if (t.exState) w.state -= pay;
+    if (t.exLocal) w.local -= pay;
+    if (t.exSDI) w.sdi -= pay;
+    // Tips: what the employer collected and paid (the line's amount) is pay; what the employee kept is
+    // reported to him as wages of federal income tax, Social Security and Medicare, and paid by no one.
+    if (t.tips && l.recordType == 3) {
+      r.reportedTips += l.amount + l.tips;
+      tips += l.tips;
+    }
+  }
+  w.fed = figureMax0(w.fed + tips);
+  w.ss = figureMax0(w.ss + tips);
+  w.mc = figureMax0(w.mc + tips);
+  w.state = figureMax0(w.state);
+  w.local = figureMax0(w.local);
+  r.fedWages = w.fed;
+  r.stateWages = w.state;
+  r.localWages = w.local;
+}
+
+void lineStandardDeductions(EntryContext& c) {
+  bool pay = false;
+  for (std::size_t i = 0; i < c.in.lines.size(); ++i) {
+    const PayLine& l = c.in.lines[i];
+    if (l.recordType == 5 || (i < c.terms.size() && c.terms[i].ssAdjustment)) continue;
+    if (!l.noStandardDeductions) return;
+    pay = true;
+  }
+  if (!pay) return;
+  // The employee's own rows come first in the check's deductions, before the entry's one-time
+  // deductions and the union fringes.
+  const std::size_t own = c.fringeDeductionsAt >= c.oneTime.size() ? c.fringeDeductionsAt - c.oneTime.size() : 0;
+  c.deds.erase(c.deds.begin(), c.deds.begin() + static_cast<std::ptrdiff_t>(std::min(own, c.deds.size())));
+  c.fringeDeductionsAt -= std::min(own, c.fringeDeductionsAt);
+}
+
+void lineSocialSecurityAdjustment(EntryContext& c) {
+  PayResult& r = c.r;
+  r.ssTips = std::min(r.reportedTips, r.ssWages);
+  if (c.in.handCheck) return;
+  for (std::size_t i = 0; i < c.in.lines.size() && i < c.terms.size(); ++i)
+    if (c.terms[i].ssAdjustment && c.in.lines[i].recordType == 3) r.ss -= c.in.lines[i].amount;
+}
+
+void lineSpecialWithholding(EntryContext& c) {
+  if (c.in.handCheck) return;
+  PayResult& r = c.r;
+  struct Projected {
+    Decimal annual, fed, state;
+  };
+  Decimal fedOut, stateOut, fedGiven, stateGiven;
+  std::vector<Projected> projected;
+  bool special = false;
+  for (std::size_t i = 0; i < c.in.lines.size() && i < c.terms.size(); ++i) {
+    const PayLine& l = c.in.lines[i];
+    const LineTerms& t = c.terms[i];
+    if ((l.recordType != 3 && l.recordType != 4) || t.ssAdjustment) continue;
+    const Decimal pay = linesTaxablePay(l) + (t.tips ? l.tips : Decimal());
+    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : linesTaxablePay(l);
+    if (l.specialType == "S") {
+      special = true;
+      fedOut += fed;
+      stateOut += state;
+      fedGiven += l.fedWithholding;
+      stateGiven += l.stateWithholding;
+    } else if (l.specialType == "C" && l.projectedAnnual.sign() > 0) {
+      special = true;
+      fedOut += fed;
+      stateOut += state;
+      projected.push_back({l.projectedAnnual, fed, state});
+    }
+  }
+  if (!special) return;
+  // The income taxes again, on the wages of the other lines, then the special lines' own.
+  const TaxWages wages = c.wages;
+  const long periods = c.periods;
+  const Decimal sdi = r.sdi, sdiWages = r.sdiWages, sdiAccrued = r.sdiAccrued;
+  const std::string missing = r.missing;
+  c.wages.fed = figureMax0(wages.fed - fedOut);
+  c.wages.state = figureMax0(wages.state - stateOut);
+  r.federal = Decimal();
+  federalIncomeTax(c);
+  Decimal federal = r.federal;
+  r.state = Decimal();
+  stateTaxes(c);
+  Decimal state = r.state;
+  // Projected wages: the annual tax of the projection and the line's pay, less the projection's.
+  c.periods = 1;
+  for (const Projected& p : projected) {
+    const auto annual = [&](Decimal TaxWages::*which, const Decimal& amount, bool fed) {
+      c.wages = wages;
+      c.wages.*which = amount;
+      if (fed) {
+        r.federal = Decimal();
+        federalIncomeTax(c);
+        return r.federal;
+      }
+      r.federal = federal;
+      r.state = Decimal();
+      stateTaxes(c);
+      return r.state;
+    };
+    federal += figureMax0(annual(&TaxWages::fed, p.annual + p.fed, true) - annual(&TaxWages::fed, p.annual, true));
+    state += figureMax0(annual(&TaxWages::state, p.annual + p.state, false) - annual(&TaxWages::state, p.annual, false));
+  }
+  c.periods = periods;
+  c.wages = wages;
+  r.federal = federal + fedGiven;
+  r.state = state + stateGiven;
+  r.sdi = sdi;
+  r.sdiWages = sdiWages;
+  r.sdiAccrued = sdiAccrued;
+  r.missing = missing;
 }
 
 PayLine timesheetPayLine() {
@@ -105,6 +292,16 @@ PayLine timesheetPayLine() {
   l.sutaWithheld = PRTD.SUTAWithheld.value();
   l.wcWithheld = PRTD.WCWithheld.value();
   l.lbWithheld = PRTD.LBWithheld.value();
+  l.otherPayId = PRTD.OtherPayID;
+  l.tips = PRTD.Tips.value();
+  l.specialType = rt::upper(PRTD.SpecialType.clip());
+  l.projectedAnnual = PRTD.ProjectedAnnual.value();
+  l.fedWithholding = PRTD.FedWithholdingAmount.value();
+  l.stateWithholding = PRTD.StateWithholdingAmount.value();
+  l.noStandardDeductions = PRTD.NoStandardDeductions != 0;
+  l.noVacation = PRTD.NoVacation != 0;
+  l.noSickPay = PRTD.NoSickPay != 0;
+  l.noPension = PRTD.NoPension != 0;
   return l;
 }
 

@@ -1,5 +1,7 @@
 // The pay lines of an entry: each line's earnings from its hours and rates (the employee's rates where
-// the line has none), salary, other pay and one-time deductions.
+// the line has none), salary, other pay and one-time deductions; what each line's pay type and special
+// options do to the check (exemptions, tips, the Social Security adjustment, no standard deductions,
+// specified or projected withholding).
 #pragma once
 
 #include <vector>
@@ -8,11 +10,36 @@
 
 namespace suite::pay {
 
+// What each line's other pay type says (PROTHER, read once per type of the entry).
+std::vector<LineTerms> lineTermsOf(const EntryInput& in);
+
 // The earnings of the entry's lines into r.lines and the check's earnings and gross (PRE holds the
-// employee); the one-time deductions go to `oneTime` when given.
-void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneTime);
+// employee); the one-time deductions go to `oneTime` when given. `terms` are the lines' pay types
+// (read here when not given): a Social Security adjustment is no pay.
+void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneTime,
+                  const std::vector<LineTerms>* terms = nullptr);
 
 // The employee's pay periods a year (PRE), 52 when none is set.
 long employeePayPeriods();
+
+// After the employee's deductions are collected: a check whose pay lines all say "DO NOT Take
+// Standard Deductions from this pay" takes none of the employee's own deduction rows.
+void lineStandardDeductions(EntryContext& c);
+
+// After the pre-tax wages: the pay of a line whose type is exempt from a tax leaves that tax's wages
+// (and disability's); tips kept by the employee join the federal, Social Security and
+// Medicare wages; r.reportedTips.
+void lineTaxWages(EntryContext& c);
+
+// After Social Security and Medicare: the Social Security tips (r.ssTips), and the Social Security
+// withholding adjustment lines taken off the Social Security withheld (a hand check keeps what it
+// was written with).
+void lineSocialSecurityAdjustment(EntryContext& c);
+
+// After the income taxes: the lines of special type "S" withhold the federal and state amounts they
+// give in place of the tax their pay would bear; those of type "C" bear the tax of their pay on top of
+// the projected annual wages (the annual tax of both less that of the projection alone). A hand check
+// keeps the taxes it was written with.
+void lineSpecialWithholding(EntryContext& c);
 
 }  // namespace suite::pay

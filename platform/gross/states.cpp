@@ -176,7 +176,7 @@ bool stateDisability(EntryContext& c, bool handCheck) {
                 " (PRState) has a rate but no wage limit";
     return false;
   }
-  const Decimal sdiBase = std::min(c.wages.sdi, figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
+  const Decimal sdiBase = std::min(figureMax0(c.wages.sdi), figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
   r.sdiWages = sdiBase;
   const bool amount = PRS.SDIType == 1;
   const Decimal employee = amount ? (sdiBase.sign() > 0 ? PRS.SDIRate.value() : Decimal()) : figurePercent(sdiBase, PRS.SDIRate.value());

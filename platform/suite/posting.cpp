@@ -199,7 +199,7 @@ using PostingTables = db::OpenTables;
    &PRHCD.file(), &PRB.file(), &PLG.file(), &PRE.file(), &SYS.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),   \
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
-   &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file()}
+   &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file()}
 
 }  // namespace
 
@@ -569,11 +569,6 @@ bool postingReverseCommissions(std::uint32_t from, std::uint32_t to, std::int32_
   return true;
 }
 
-// The reversing transaction of the voided transaction in PRTR: every figure negated, under the check
-// number followed by ":1", with the original's check and period dates and fiscal periods (so that the
-// original and its reversal cancel in every month, quarter and year), marked voided itself, with its
-// detail lines, deductions, fringe rows and union transactions reversed the same way. Leaves the
-// reversal in PRTR.
 // The posting's lock of one employee's remaining balances: taken before an entry of the employee is
 // figured, so that two postings (or a posting and a void) of one employee never figure a check from a
 // balance the other is lowering; held until the posting's transaction ends. Key space: 0x50450000 +
@@ -688,6 +683,44 @@ bool postingDepositTotals(std::uint16_t employee) {
   return true;
 }
 
+// The vacation, sick pay and pension a posted check accrued (PRTR:VacAccrued ..., from the gross to
+// net's accruals) join the employee's earned totals, and the next accrual dates move on; the reversal
+// of a void gives the totals back and puts the dates back where the check found them.
+bool postingAccruals(const pay::PayResult& r) {
+  if (r.vacation.earned.isZero() && r.sick.earned.isZero() && r.pension.earned.isZero() && !r.vacation.dateTo &&
+      !r.sick.dateTo && !r.pension.dateTo)
+    return true;
+  PRE.EmployeeID = PRTR.EmployeeID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+  PRE.VacEarned = PRE.VacEarned.value() + r.vacation.earned;
+  PRE.SickEarned = PRE.SickEarned.value() + r.sick.earned;
+  PRE.PenEarned = PRE.PenEarned.value() + r.pension.earned;
+  if (r.vacation.dateTo) PRE.VacDate = r.vacation.dateTo;
+  if (r.sick.dateTo) PRE.SickDate = r.sick.dateTo;
+  if (r.pension.dateTo) PRE.PenDate = r.pension.dateTo;
+  return db::put(PRE.file());
+}
+
+bool postingAccrualsGivenBack() {
+  if (PRTR.VacAccrued.value().isZero() && PRTR.SickAccrued.value().isZero() && PRTR.PenAccrued.value().isZero() &&
+      !long(PRTR.VacDateFrom) && !long(PRTR.SickDateFrom) && !long(PRTR.PenDateFrom))
+    return true;
+  PRE.EmployeeID = PRTR.EmployeeID;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+  PRE.VacEarned = PRE.VacEarned.value() + PRTR.VacAccrued.value();
+  PRE.SickEarned = PRE.SickEarned.value() + PRTR.SickAccrued.value();
+  PRE.PenEarned = PRE.PenEarned.value() + PRTR.PenAccrued.value();
+  if (long(PRTR.VacDateFrom)) PRE.VacDate = long(PRTR.VacDateFrom);
+  if (long(PRTR.SickDateFrom)) PRE.SickDate = long(PRTR.SickDateFrom);
+  if (long(PRTR.PenDateFrom)) PRE.PenDate = long(PRTR.PenDateFrom);
+  return db::put(PRE.file());
+}
+
+// The reversing transaction of the voided transaction in PRTR: every figure negated, under the check
+// number followed by ":1", with the original's check and period dates and fiscal periods (so that the
+// original and its reversal cancel in every month, quarter and year), marked voided itself, with its
+// detail lines, deductions, fringe rows and union transactions reversed the same way. Leaves the
+// reversal in PRTR.
 bool postingReversal(long journal) {
   const PRTRANS_Record original = PRTR.record();
   const std::int32_t from = original.TransID;
@@ -797,6 +830,7 @@ bool postingVoid(long journal) {
     const std::string check = PRTR.CheckNo.clip();
     const bool paid = PRTR.Paid == 1;
     if (!postingReversal(journal)) return false;
+    if (!postingAccrualsGivenBack()) return false;
     voidedNow.push_back(id);
     if (!paid) continue;
     if (!postingYearFigures(1)) return false;
@@ -916,6 +950,14 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   PRTR.TXFringes = r.txFringes;
   PRTR.FREmplrTotal = r.frEmplr;
   PRTR.FREmpleTotal = r.frEmple;
+  PRTR.ReportedTips = r.reportedTips;
+  PRTR.SSTips = r.ssTips;
+  PRTR.VacAccrued = r.vacation.earned;
+  PRTR.SickAccrued = r.sick.earned;
+  PRTR.PenAccrued = r.pension.earned;
+  PRTR.VacDateFrom = r.vacation.dateFrom;
+  PRTR.SickDateFrom = r.sick.dateFrom;
+  PRTR.PenDateFrom = r.pension.dateFrom;
   PRTR.FPPosted = postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate));
   if (in.handCheck) {
     PRTR.FPPaid = PRTR.FPPosted;
@@ -927,6 +969,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     else db::clear(SYS.file());
   }
   if (!db::add(PRTR.file())) return false;
+  if (!postingAccruals(r)) return false;
   for (const pay::PayDeduction& d : r.deductions) {
     db::clear(PRTRD.file());
     if (!db::primeAutoNumber(PRTRD.KEYRECORDID)) return false;
@@ -994,6 +1037,16 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     PRDET.OvtHours = rt::Decimal(PRTD.OvtHours);
     PRDET.PremiumHours = rt::Decimal(PRTD.PremiumHours);
     PRDET.Description = PRTD.Description.clip();
+    PRDET.OtherPayID = PRTD.OtherPayID;
+    PRDET.Tips = PRTD.Tips.value();
+    PRDET.SpecialType = PRTD.SpecialType.clip();
+    PRDET.ProjectedAnnual = PRTD.ProjectedAnnual.value();
+    PRDET.FedWithholdingAmount = PRTD.FedWithholdingAmount.value();
+    PRDET.StateWithholdingAmount = PRTD.StateWithholdingAmount.value();
+    PRDET.NoStandardDeductions = PRTD.NoStandardDeductions;
+    PRDET.NoVacation = PRTD.NoVacation;
+    PRDET.NoSickPay = PRTD.NoSickPay;
+    PRDET.NoPension = PRTD.NoPension;
     if (i < r.lines.size()) {
       const pay::PayLineOut& o = r.lines[i];
       PRDET.RegRate = o.regRate;
@@ -1200,6 +1253,8 @@ bool postingYearFigures(int sign) {
   CVN_POSTING_YEAR_ADD(PRP, SSWages, PRTR.SSWages.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, MCWages, PRTR.MCWages.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, AddMedicare, PRTR.AddMCWithheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, Tips, PRTR.ReportedTips.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, SSTips, PRTR.SSTips.value(), q);
   if (!(found ? db::put(PRP.file()) : db::add(PRP.file()))) return false;
   // The state figures, per state: withholding and disability of the tax state, unemployment of
   // each line's unemployment state, the employee's workers compensation and liability shares of each
@@ -1671,7 +1726,7 @@ void POSTINGCONTROL() {
   if (!fw::BeginChanges({&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
                          &PRHCD.file(), &PRB.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
                          &PRPF.file(), &PRUNTR.file(), &PRTF.file(), &GLT.file(), &ARIC.file(), &ARICP.file(), &PRED.file(),
-                         &PRDD.file()},
+                         &PRDD.file(), &PRE.file()},
                         5, kPostingBatchesWhat, "Nothing was posted.  Please post again.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;

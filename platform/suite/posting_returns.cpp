@@ -87,6 +87,17 @@ PRTIMDET_Record returnsLine(const PRDETAIL_Record& d, bool hand) {
   // A pay line that drew no union fringes keeps drawing none, whatever the employee's default union.
   const bool pay = d.RecordType == 1 || d.RecordType == 2 || d.RecordType == 3 || d.RecordType == 6;
   if (pay && d.FRTable == 0 && PRE.DefaultUnion != 0) PRTD.NoFringes = 1;
+  // Its pay type, the tips kept and its special options, as the line was posted.
+  PRTD.OtherPayID = d.OtherPayID;
+  PRTD.Tips = d.Tips.value();
+  PRTD.SpecialType = d.SpecialType.clip();
+  PRTD.ProjectedAnnual = d.ProjectedAnnual.value();
+  PRTD.FedWithholdingAmount = d.FedWithholdingAmount.value();
+  PRTD.StateWithholdingAmount = d.StateWithholdingAmount.value();
+  PRTD.NoStandardDeductions = d.NoStandardDeductions;
+  PRTD.NoVacation = d.NoVacation;
+  PRTD.NoSickPay = d.NoSickPay;
+  PRTD.NoPension = d.NoPension;
   if (hand) {
     // A hand check was written with the employee's shares on its lines.
     PRTD.SUTAWithheld = d.StateUnempWith.value();

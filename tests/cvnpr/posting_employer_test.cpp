@@ -228,14 +228,16 @@ TEST_F(EmployerPostingTest, ATableOfEmployeesLineByLine) {
          t.earlier(id, 7000, 1500);
        },
        "0.00", "0.00", "0.00", "0.00", "30.00", "5.00", "918.50"},
-      {"exempt from workers compensation, with liability",
+      // "Force WC Code Match" binds the lines' codes to the employee's: workers compensation as without
+      // it (30.00, the employee's 5.00), and liability's 0.25 % = 2.50: net 918.50 - 2.50 = 916.00
+      {"Force WC Code Match, with liability",
        [](EmployerPostingTest& t, std::uint16_t id) {
          t.employee(id, [](PREMP_Record& e) {
            e.WCExempt = 1;
            e.Liability = "L1";
          });
        },
-       "1000.00", "6.00", "1000.00", "20.00", "0.00", "0.00", "921.00"},
+       "1000.00", "6.00", "1000.00", "20.00", "30.00", "5.00", "916.00"},
   };
   std::uint16_t id = 20;
   for (const Case& c : cases) {

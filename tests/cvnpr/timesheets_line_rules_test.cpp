@@ -237,6 +237,35 @@ TEST_F(LineRulesTest, CodesAndRatesOfANewLine) {
   }
 }
 
+// "Force WC Code Match": a line saved with another code or state gets the employee's with their rates;
+// a line without a code, or of an employee without the mark, is left as it is.
+TEST_F(LineRulesTest, ForceWCCodeMatchKeepsTheEmployeesCodeOnTheLine) {
+  struct Case {
+    const char* name;
+    bool forced;
+    const char *code, *state, *keptCode, *keptState;
+    double rate;
+  };
+  const Case cases[] = {
+      {"another code and state", true, "8810", "NV", "5403", "CA", 5.0},
+      {"no code (cleared by the job or the pay type)", true, "", "", "", "", 0},
+      {"an employee without the mark", false, "8810", "NV", "8810", "NV", 9.0},
+  };
+  for (const Case& c : cases) {
+    PREMP_Record e = emp;
+    e.WCExempt = c.forced ? 1 : 0;
+    db::clear(PRTD.file());
+    PRTIMDET_Record l = PRTD.record();
+    l.WCID = c.code;
+    l.WCState = c.state;
+    l.WCEmplrRate = c.forced && *c.code ? 9.0 : c.rate;
+    cvnpr::KeepForcedWCCode(l, e);
+    EXPECT_EQ(l.WCID.clip(), c.keptCode) << c.name;
+    EXPECT_EQ(l.WCState.clip(), c.keptState) << c.name;
+    EXPECT_DOUBLE_EQ(l.WCEmplrRate, c.rate) << c.name;
+  }
+}
+
 TEST_F(LineRulesTest, PieceworkRatesAndMissingCostCode) {
   cvnpr::LineRuleSettings s{'J', false, true};
   struct Case { int employee; double rate; };

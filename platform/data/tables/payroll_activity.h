@@ -192,7 +192,7 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
 CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
 
 // ReportedTips and SSTips: the tips the employee reported and those subject to Social Security (the
-// federal quarter-end report reads them; posting writes none yet).
+// federal quarter-end report reads them).
 // PayMonth: "J" or "D" when the taxes were figured for a check posted across the year end (to January
 // or to December); blank otherwise. DirectDeposit 1: the check was posted as a direct-deposit
 // voucher (an employee paid in full by direct deposit). AddMCWithheld: the additional Medicare
@@ -269,6 +269,13 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(T2Accrued, DECIMAL(15, 2)) \
   FIELD(DirectDeposit, BYTE) \
   FIELD(AddMCWithheld, DECIMAL(15, 2)) \
+  /* vacation, sick pay and pension the check accrued, and the next accrual dates it moved (from) */ \
+  FIELD(VacAccrued, DECIMAL(15, 2)) \
+  FIELD(SickAccrued, DECIMAL(15, 2)) \
+  FIELD(PenAccrued, DECIMAL(15, 2)) \
+  FIELD(VacDateFrom, DATE) \
+  FIELD(SickDateFrom, DATE) \
+  FIELD(PenDateFrom, DATE) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
@@ -401,6 +408,18 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(EquipmentJob, STRING(10)) \
   FIELD(EquipmentCostCode, STRING(14)) \
   FIELD(EquipmentLocation, STRING(10)) \
+  /* an other pay line's pay type, tips kept and special options as the timesheet line had them: a */ \
+  /* void that puts the timesheets back makes the line again with them */ \
+  FIELD(OtherPayID, ULONG) \
+  FIELD(Tips, DECIMAL(15, 2)) \
+  FIELD(SpecialType, STRING(1)) \
+  FIELD(ProjectedAnnual, DECIMAL(15, 2)) \
+  FIELD(FedWithholdingAmount, DECIMAL(15, 2)) \
+  FIELD(StateWithholdingAmount, DECIMAL(15, 2)) \
+  FIELD(NoStandardDeductions, BYTE) \
+  FIELD(NoVacation, BYTE) \
+  FIELD(NoSickPay, BYTE) \
+  FIELD(NoPension, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \

@@ -1,0 +1,139 @@
+// Foster's week ending 1/02/27 on a copy of the demonstration year, posted through Payroll Processing
+// with a per diem exempt from everything and 100.00 of reported tips beside his hours: every figure
+// but the tips' is his week's as it stands without them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using rt::Decimal;
+
+std::string gldMoney(const Decimal& d) { return d.toString(2); }
+
+class GrossLinesDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data::resetGlobals();
+    std::string error;
+    ASSERT_TRUE(testfx::DemoYearCompany(co_, error)) << error;
+    ASSERT_TRUE(cvnpr::AddDemoYearOpenBatch(batch_, error)) << error;
+    for (const char* t : {"PREMP", "PRTRANS", "PRTIMHD", "PRTIMDET", "PROTHER", "SYSTEMS", "USERFILE", "NETUSER", "PRBATCH"})
+      ASSERT_TRUE(co_->open(t)) << t;
+    DATAPATH = co_->folder();
+    INIPATH = co_->folder();
+    CONTROLPATH = co_->folder();
+    USERID = "ABC";
+    GNAME = "ABC";
+    COMPANYID = "DEMO";
+    EXECPR = 1;
+    db::clear(NET.file());
+    NET.UserID = "ABC";
+    NET.CompanyID = "DEMO";
+    NET.ActiveCompany = "DEMO";
+    ASSERT_TRUE(db::add(NET.file()));
+    rt::setTestClock(rt::date(12, 30, 2026), rt::makeTime(9, 0));
+    db::clear(PRE.file());
+    if (db::set(PRE.file()))
+      while (db::next(PRE.file()))
+        if (PRE.LastName.clip() == "Foster") foster_ = PRE.EmployeeID;
+    ASSERT_NE(foster_, 0);
+    PRTH.BatchID = std::to_string(batch_);
+    PRTH.EmployeeID = foster_;
+    ASSERT_TRUE(db::get(PRTH.KEYBATCHEMPLOYEE));
+    timesheet_ = PRTH.TimesheetID;
+  }
+  void TearDown() override {
+    rt::clearTestClock();
+    co_.reset();
+    data::resetGlobals();
+  }
+  std::uint32_t payType(const char* name, bool exemptAll, bool tips) {
+    db::clear(PRO.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+    PRO.Description = name;
+    PRO.TimesheetType = 3;
+    PRO.GLAccount = "5100";
+    if (exemptAll) {
+      PRO.ExemptFedTax = PRO.ExemptStateTax = PRO.ExemptLocalTax = PRO.ExemptSDI = PRO.ExemptFUTA = 1;
+      PRO.ExemptSUTA = PRO.ExemptWComp = PRO.ExemptLiability = PRO.ExemptSocialSecurity = PRO.ExemptMedicare = 1;
+    }
+    PRO.Tips = tips ? 1 : 0;
+    EXPECT_TRUE(db::add(PRO.file()));
+    return PRO.RecordID;
+  }
+  void otherPay(std::uint32_t type, int amount, int tips) {
+    db::clear(PRTD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    PRTD.TimesheetID = static_cast<std::int32_t>(timesheet_);
+    PRTD.EmployeeID = foster_;
+    PRTD.RecordType = 3;
+    PRTD.Date = rt::date(1, 2, 2027);
+    PRTD.DetailType = "G/L Account";
+    PRTD.GLAccount = "5100";
+    PRTD.OtherPayID = type;
+    PRTD.Amount = Decimal(amount);
+    PRTD.Tips = Decimal(tips);
+    PRTD.SpecialType = "N";
+    ASSERT_TRUE(db::add(PRTD.file()));
+  }
+  PRTRANS_Record posted() {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = batch_;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    TAGQUE.free();
+    EXPECT_EQ(POSTTYPE, data::PostDone);
+    PRTRANS_Record found{};
+    PRTR.EmployeeID = foster_;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == foster_)
+        if (long(PRTR.PeriodEndDate) == rt::date(1, 2, 2027)) found = PRTR.record();
+    return found;
+  }
+
+  std::unique_ptr<testfx::Company> co_;
+  std::uint16_t batch_ = 0, foster_ = 0;
+  std::uint32_t timesheet_ = 0;
+};
+
+TEST_F(GrossLinesDemo, GrossLinesFostersPerDiemAndTips) {
+  otherPay(payType("Per Diem", true, false), 500, 0);
+  otherPay(payType("Reported Tips", false, true), 0, 100);
+  const PRTRANS_Record t = posted();
+  // His week: 40 hours at 33.25 = 1,330.00 and 25.00 of taxable fringe: Social Security wages
+  // 1,355.00 x 6.2 % = 84.01, Medicare 19.65 (without the per diem, which posting took as wages until
+  // now: 115.01 and 26.90); the tips kept join them: 1,455.00 x 6.2 % = 90.21, x 1.45 % = 21.10.
+  EXPECT_EQ(gldMoney(t.SSWithheld.value()), "90.21");
+  EXPECT_EQ(gldMoney(t.MCWithheld.value()), "21.10");
+  EXPECT_EQ(gldMoney(t.ReportedTips.value()), "100.00");
+  EXPECT_EQ(gldMoney(t.SSTips.value()), "100.00");
+  // State and local as his week's (41.32 and 29.81, today 58.82 and 40.81): the per diem is no wage
+  // of theirs, nor are the tips.
+  EXPECT_EQ(gldMoney(t.State.value()), "41.32");
+  EXPECT_EQ(gldMoney(t.Local.value()), "29.81");
+  // Workers compensation on his 1,330.00 alone: 81.40.
+  EXPECT_EQ(gldMoney(t.WCAccrued.value()), "81.40");
+  EXPECT_EQ(gldMoney(t.WCWages.value()), "1330.00");
+  // Federal wages: his week's 1,245.20 and the tips 100.00, not the per diem (federal 107.35: the tips
+  // at his table's 12 % over the week's 95.35).
+  EXPECT_EQ(gldMoney(t.FedWages.value()), "1345.20");
+  EXPECT_EQ(gldMoney(t.Federal.value()), "107.35");
+  // Gross 1,330.00 + 500.00 + 70.00 of taxable fringe = 1,900.00; net 1,900.00 - 107.35 - 90.21 - 21.10
+  // - 41.32 - 29.81 - 239.80 of deductions - 70.00 of the fringe withheld again = 1,300.41: the per
+  // diem paid, the tips not.
+  EXPECT_EQ(gldMoney(t.GrossPay.value()), "1900.00");
+  EXPECT_EQ(gldMoney(t.TotalDeductions.value()), "239.80");
+  EXPECT_EQ(gldMoney(t.NetPay.value()), "1300.41");
+}
+
+}  // namespace

@@ -1,0 +1,534 @@
+// The pay lines' pay types and special options, the employer's workers compensation settings and the
+// accrual rules, each through the check's computation (a table of cases worked by hand) and through
+// the posting: Payroll Processing's, the paycheck run, a hand check and a void.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/tables/yearly.h"
+#include "platform/gross/accruals.h"
+#include "platform/gross/entry.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+using rt::Decimal;
+using suite::pay::PayLine;
+
+std::string glMoney(const Decimal& d) { return d.toString(2); }
+
+// A company with a federal table of 0 % to 10,000.00, 10 % to 60,000.00 and 20 % above (a year's
+// wages), a state table of 5 %, disability of 1 %, workers compensation 8810 in Utah at 3 % (the
+// employee's share 0.5 %), and employee 30 paid 25.00 an hour, 52 periods, with a deduction of 75.00.
+class GrossLinesTest : public BatchFixture {
+ public:
+  std::uint32_t perDiem = 0, mealAllowance = 0, reportedTips = 0, adjustment = 0, bonus = 0;
+  std::uint16_t fedTable = 0, stateTable = 0;
+
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRES.file(), &PRTRD.file(), &GLT.file(), &PRP.file(),
+                        &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &PRSW.file(), &PRSL.file(), &PREL.file(),
+                        &PRLO.file(), &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file()})
+      ASSERT_TRUE(co.open(*f));
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    SYS.SSRATE = 6.2;
+    SYS.SSRATE2 = 6.2;
+    SYS.SSLIMIT = 200000;
+    SYS.MCRATE = 1.45;
+    SYS.FEDUNEMPRATE = 0.6;
+    SYS.FEDUNEMPLIMIT = 7000;
+    ASSERT_TRUE(db::put(SYS.file()));
+    fedTable = table("US", "Single", {{0, 0}, {10000, 10}, {60000, 20}});
+    stateTable = table("UT", "Single", {{0, 5}});
+    db::clear(PRS.file());
+    PRS.StateID = "UT";
+    PRS.Tax = 1;
+    PRS.SDIRate = 1;
+    PRS.SDIWageLimit = 100000;
+    ASSERT_TRUE(db::add(PRS.file()));
+    db::clear(PRSW.file());
+    PRSW.StateID = "UT", PRSW.WCID = "8810", PRSW.EmployerRate = 3.0, PRSW.EmployeeRate = 0.5;
+    ASSERT_TRUE(db::add(PRSW.file()));
+    db::clear(PRD.file());
+    PRD.DedNumber = 1;
+    PRD.Description = "Medical";
+    PRD.Type = "Flat Amount";
+    PRD.LimitBase = "Deduction";
+    ASSERT_TRUE(db::add(PRD.file()));
+    perDiem = payType("Per Diem", [](PROTHER_Record& p) {
+      p.ExemptFedTax = p.ExemptStateTax = p.ExemptLocalTax = p.ExemptSDI = p.ExemptFUTA = p.ExemptSUTA = 1;
+      p.ExemptWComp = p.ExemptLiability = p.ExemptSocialSecurity = p.ExemptMedicare = 1;
+    });
+    mealAllowance = payType("Meal Allowance", [](PROTHER_Record& p) { p.ExemptFedTax = 1; });
+    reportedTips = payType("Reported Tips", [](PROTHER_Record& p) { p.Tips = 1; });
+    adjustment = payType("Social Security Withholding Adjustment", [](PROTHER_Record&) {});
+    bonus = payType("Bonus", [](PROTHER_Record&) {});
+    employee(30);
+    addBatch(1);
+  }
+  std::uint16_t table(const char* owner, const char* name, std::vector<std::pair<int, double>> lines) {
+    db::clear(PRTT.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = owner;
+    PRTT.TableName = name;
+    EXPECT_TRUE(db::add(PRTT.file()));
+    const std::uint16_t id = PRTT.TableID;
+    for (auto [minimum, rate] : lines) {
+      db::clear(PRTI.file());
+      EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.TableID = id;
+      PRTI.Minimum = minimum;
+      PRTI.Rate = rate;
+      EXPECT_TRUE(db::add(PRTI.file()));
+    }
+    return id;
+  }
+  std::uint32_t payType(const char* name, const std::function<void(PROTHER_Record&)>& more) {
+    db::clear(PRO.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+    PRO.Description = name;
+    PRO.TimesheetType = 3;
+    PRO.GLAccount = "6100";
+    more(PRO.record());
+    EXPECT_TRUE(db::add(PRO.file()));
+    return PRO.RecordID;
+  }
+  void employee(std::uint16_t id, const std::function<void(PREMP_Record&)>& more = {}) {
+    ASSERT_TRUE(co.addEmployee(id, "Worker", std::to_string(id), 1, [&](PREMP_Record& e) {
+      e.PayPeriods = 52;
+      e.RegularRate = 25;
+      e.TaxTable = fedTable;
+      e.TaxState = "UT";
+      e.FICA = 1;
+      e.WComp = "8810";
+      e.WCompState = "UT";
+      if (more) more(e);
+    }));
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = id;
+    PRES.StateID = "UT";
+    PRES.TaxTable = stateTable;
+    ASSERT_TRUE(db::add(PRES.file()));
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = id;
+    PRED.DedNumber = 1;
+    PRED.Priority = static_cast<std::uint32_t>(id * 100 + 1);
+    PRED.Rate = 75;
+    ASSERT_TRUE(db::add(PRED.file()));
+  }
+  // The employee's state row, changed.
+  void stateRow(std::uint16_t id, const std::function<void(PREMPS_Record&)>& change) {
+    PRES.EmployeeID = id;
+    PRES.StateID = "UT";
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    change(PRES.record());
+    ASSERT_TRUE(db::put(PRES.file()));
+  }
+  void change(std::uint16_t id, const std::function<void(PREMP_Record&)>& more) {
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    more(PRE.record());
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  // Workers compensation wages the employee was paid earlier in the year in Utah.
+  void earlierWC(std::uint16_t id, int wages) {
+    ASSERT_TRUE(co.addTransaction(0, id, [&](PRTRANS_Record& r) { r.CheckDate = rt::date(1, 9, 2026); }));
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = id;
+    PRDET.WCState = "UT";
+    PRDET.WCGross = wages;
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+  static PayLine hours(int reg) {
+    PayLine l;
+    l.recordType = 1;
+    l.regHours = Decimal(reg);
+    return l;
+  }
+  static PayLine other(std::uint32_t type, int amount, const std::function<void(PayLine&)>& more = {}) {
+    PayLine l;
+    l.recordType = 3;
+    l.otherPayId = type;
+    l.amount = Decimal(amount);
+    l.specialType = "N";
+    if (more) more(l);
+    return l;
+  }
+  suite::pay::PayResult figure(std::uint16_t id, const std::vector<PayLine>& lines) {
+    suite::pay::EntryInput in;
+    in.employee = id;
+    in.checkDate = end;
+    in.lines = lines;
+    suite::pay::PayResult r;
+    EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    return r;
+  }
+  // A timesheet line of employee 30 in entry `ts`, as the timesheet keeps it.
+  void line(unsigned long ts, int recordType, const std::function<void()>& more) {
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 30, end, recordType));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    if (recordType != 1) PRTD.RegHours = Decimal();
+    more();
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  bool post(std::uint16_t batch) {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = batch;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    return POSTTYPE == data::PostDone;
+  }
+  PRTRANS_Record posted(std::uint16_t id) {
+    PRTRANS_Record found{};
+    PRTR.EmployeeID = id;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == id)
+        if (PRTR.PostedJournalNo != 0 && !PRTR.Voided) found = PRTR.record();
+    return found;
+  }
+  void pay(std::uint16_t id, const char* check) {
+    PRTR.record() = posted(id);
+    PRTR.Paid = 2;
+    PRTR.CheckNo = check;
+    ASSERT_TRUE(db::put(PRTR.file()));
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    GLOBALDATE = end;
+    POSTINGCONTROL();
+    ASSERT_EQ(POSTTYPE, data::PostDone);
+  }
+  Decimal vacationEarned(std::uint16_t id) {
+    PRE.EmployeeID = id;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return PRE.VacEarned.value();
+  }
+};
+
+// The week: 40 hours at 25.00 = 1,000.00. Federal: 1,000.00 x 52 = 52,000.00 a year, (52,000.00 -
+// 10,000.00) x 10 % = 4,200.00 / 52 = 80.77. Social Security 6.2 % = 62.00, Medicare 1.45 % = 14.50,
+// state 5 % = 50.00, disability 1 % = 10.00, workers compensation 0.5 % = 5.00, medical 75.00: net
+// 1,000.00 - 80.77 - 62.00 - 14.50 - 50.00 - 10.00 - 5.00 - 75.00 = 702.73.
+TEST_F(GrossLinesTest, GrossLinesPayTypesAndSpecialOptions) {
+  struct Case {
+    const char* what;
+    std::vector<PayLine> lines;
+    const char *gross, *fedWages, *federal, *ss, *mc, *state, *sdi, *futaWages, *wcAccrued, *deductions, *net;
+  };
+  const Case cases[] = {
+      {"the week alone", {hours(40)},  //
+       "1000.00", "1000.00", "80.77", "62.00", "14.50", "50.00", "10.00", "1000.00", "30.00", "75.00", "702.73"},
+      // 500.00 of per diem exempt from all ten: gross 1,500.00, every wage as the week's; net 702.73 + 500.00.
+      {"a per diem exempt from everything", {hours(40), other(perDiem, 500)},  //
+       "1500.00", "1000.00", "80.77", "62.00", "14.50", "50.00", "10.00", "1000.00", "30.00", "75.00", "1202.73"},
+      // 500.00 exempt from federal income tax only: Social Security 1,500.00 x 6.2 % = 93.00, Medicare
+      // 21.75, state 75.00, disability 15.00, workers compensation 45.00 (the employee's 7.50); net
+      // 1,500.00 - 80.77 - 93.00 - 21.75 - 75.00 - 15.00 - 7.50 - 75.00 = 1,131.98.
+      {"an allowance exempt from federal income tax", {hours(40), other(mealAllowance, 500)},  //
+       "1500.00", "1000.00", "80.77", "93.00", "21.75", "75.00", "15.00", "1500.00", "45.00", "75.00", "1131.98"},
+      // 100.00 of tips kept: federal on 1,100.00 (57,200.00 - 10,000.00) x 10 % / 52 = 90.77, Social
+      // Security 68.20, Medicare 15.95; not paid again: net 702.73 - 10.00 - 6.20 - 1.45 = 685.08.
+      {"tips kept by the employee", {hours(40), other(reportedTips, 0, [](PayLine& l) { l.tips = Decimal(100); })},  //
+       "1000.00", "1100.00", "90.77", "68.20", "15.95", "50.00", "10.00", "1000.00", "30.00", "75.00", "685.08"},
+      // 50.00 given back of the Social Security withheld: 62.00 - 50.00 = 12.00; no pay: net 702.73 + 50.00.
+      {"a Social Security withholding adjustment", {hours(40), other(adjustment, 50)},  //
+       "1000.00", "1000.00", "80.77", "12.00", "14.50", "50.00", "10.00", "1000.00", "30.00", "75.00", "752.73"},
+      // A bonus alone, no special withholding: 500.00 x 52 = 26,000.00, 16,000.00 x 10 % / 52 = 30.77;
+      // state 25.00, Social Security 31.00, Medicare 7.25, disability 5.00, workers compensation 2.50;
+      // net 500.00 - 30.77 - 31.00 - 7.25 - 25.00 - 5.00 - 2.50 - 75.00 = 323.48.
+      {"a bonus alone", {other(bonus, 500)},  //
+       "500.00", "500.00", "30.77", "31.00", "7.25", "25.00", "5.00", "500.00", "15.00", "75.00", "323.48"},
+      // Withholding specified: federal 100.00 and state 20.00 in place of 30.77 and 25.00: net 323.48 -
+      // 69.23 + 5.00 = 259.25.
+      {"a bonus with its withholding specified",
+       {other(bonus, 500, [](PayLine& l) {
+         l.specialType = "S";
+         l.fedWithholding = Decimal(100);
+         l.stateWithholding = Decimal(20);
+       })},
+       "500.00", "500.00", "100.00", "31.00", "7.25", "20.00", "5.00", "500.00", "15.00", "75.00", "259.25"},
+      // Beside the week: the week's own taxes and the amounts given, 80.77 + 100.00 and 50.00 + 20.00;
+      // net 1,500.00 - 180.77 - 93.00 - 21.75 - 70.00 - 15.00 - 7.50 - 75.00 = 1,036.98.
+      {"the week and a bonus with its withholding specified",
+       {hours(40), other(bonus, 500, [](PayLine& l) {
+          l.specialType = "S";
+          l.fedWithholding = Decimal(100);
+          l.stateWithholding = Decimal(20);
+        })},
+       "1500.00", "1500.00", "180.77", "93.00", "21.75", "70.00", "15.00", "1500.00", "45.00", "75.00", "1036.98"},
+      // Projected annual wages 59,800.00: the year's tax on 60,300.00 (5,000.00 + 300.00 x 20 % =
+      // 5,060.00) less that on 59,800.00 (4,980.00) = 80.00; the state's 5 % of 500.00 = 25.00 either
+      // way; net 323.48 - 49.23 = 274.25.
+      {"a bonus withheld on the projected annual wages",
+       {other(bonus, 500, [](PayLine& l) {
+         l.specialType = "C";
+         l.projectedAnnual = Decimal(59800);
+       })},
+       "500.00", "500.00", "80.00", "31.00", "7.25", "25.00", "5.00", "500.00", "15.00", "75.00", "274.25"},
+      // No standard deductions from this pay: the bonus alone keeps the 75.00 (net 323.48 + 75.00) ...
+      {"a bonus that takes no standard deductions",
+       {other(bonus, 500, [](PayLine& l) { l.noStandardDeductions = true; })},
+       "500.00", "500.00", "30.77", "31.00", "7.25", "25.00", "5.00", "500.00", "15.00", "0.00", "398.48"},
+      // ... but beside the week's pay, which does take them, they are taken.
+      {"the week and a bonus that takes no standard deductions",
+       {hours(40), other(bonus, 500, [](PayLine& l) { l.noStandardDeductions = true; })},
+       "1500.00", "1500.00", "", "93.00", "21.75", "75.00", "15.00", "1500.00", "45.00", "75.00", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const suite::pay::PayResult r = figure(30, c.lines);
+    EXPECT_EQ(glMoney(r.gross), c.gross);
+    EXPECT_EQ(glMoney(r.fedWages), c.fedWages);
+    if (*c.federal) EXPECT_EQ(glMoney(r.federal), c.federal);
+    EXPECT_EQ(glMoney(r.ss), c.ss);
+    EXPECT_EQ(glMoney(r.mc), c.mc);
+    EXPECT_EQ(glMoney(r.state), c.state);
+    EXPECT_EQ(glMoney(r.sdi), c.sdi);
+    EXPECT_EQ(glMoney(r.futaWages), c.futaWages);
+    EXPECT_EQ(glMoney(r.wcAccrued), c.wcAccrued);
+    EXPECT_EQ(glMoney(r.totalDeductions), c.deductions);
+    if (*c.net) EXPECT_EQ(glMoney(r.net), c.net);
+  }
+}
+
+// Each line keeps its own share of the check's wages: the per diem's line none of any tax's, the tips
+// line the tips it reported.
+TEST_F(GrossLinesTest, GrossLinesEachLineKeepsTheWagesItsTypeAllows) {
+  const suite::pay::PayResult r =
+      figure(30, {hours(40), other(perDiem, 500), other(reportedTips, 0, [](PayLine& l) { l.tips = Decimal(100); })});
+  ASSERT_EQ(r.lines.size(), 3u);
+  const suite::pay::PayLineOut &week = r.lines[0], &diem = r.lines[1], &tips = r.lines[2];
+  for (const Decimal* d : {&diem.fedWages, &diem.ssWages, &diem.mcWages, &diem.stateWages, &diem.sdiGross,
+                           &diem.futaWages, &diem.wcGross})
+    EXPECT_EQ(glMoney(*d), "0.00");
+  EXPECT_EQ(glMoney(week.fedWages), "1000.00");
+  EXPECT_EQ(glMoney(tips.fedWages), "100.00");
+  EXPECT_EQ(glMoney(tips.ssWages), "100.00");
+  EXPECT_EQ(glMoney(tips.stateWages), "0.00");
+  EXPECT_EQ(glMoney(r.reportedTips), "100.00");
+  EXPECT_EQ(glMoney(r.ssTips), "100.00");
+}
+
+// Force WC Code Match is a rule of the lines' codes, not an exemption; the employee's own wage limits
+// of workers compensation in the state stand in place of the state's.
+TEST_F(GrossLinesTest, GrossEmployerWorkersCompensationSettings) {
+  struct Case {
+    const char* what;
+    std::function<void(GrossLinesTest&, std::uint16_t)> setup;
+    const char *wcWages, *wcAccrued, *wcWithheld;
+  };
+  const Case cases[] = {
+      // 1,000.00 at 3 % = 30.00, the employee's 0.5 % = 5.00
+      {"Force WC Code Match", [](GrossLinesTest& t, std::uint16_t id) { t.change(id, [](PREMP_Record& e) { e.WCExempt = 1; }); },
+       "1000.00", "30.00", "5.00"},
+      // his own limit of 1,000.00, passed by 1,200.00 paid earlier: none
+      {"the employee's own limit, passed",
+       [](GrossLinesTest& t, std::uint16_t id) {
+         t.stateRow(id, [](PREMPS_Record& s) { s.WCWageLimit = 1000; });
+         t.earlierWC(id, 1200);
+       },
+       "0.00", "0.00", "0.00"},
+      // his own limit of 1,500.00 with 1,200.00 paid: 300.00 at 3 % = 9.00, at 0.5 % = 1.50
+      {"the employee's own limit, reached this week",
+       [](GrossLinesTest& t, std::uint16_t id) {
+         t.stateRow(id, [](PREMPS_Record& s) { s.WCWageLimit = 1500; });
+         t.earlierWC(id, 1200);
+       },
+       "300.00", "9.00", "1.50"},
+  };
+  std::uint16_t id = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee(++id);
+    c.setup(*this, id);
+    const suite::pay::PayResult r = figure(id, {hours(40)});
+    EXPECT_EQ(glMoney(r.wcWages), c.wcWages);
+    EXPECT_EQ(glMoney(r.wcAccrued), c.wcAccrued);
+    EXPECT_EQ(glMoney(r.wcWithheld), c.wcWithheld);
+  }
+}
+
+// The accrual rules, one check of 40 hours (32 regular, 8 overtime) and 1,000.00 of pay on 3/13/26.
+TEST(GrossAccruals, GrossAccrualsRulesAndTheirLimits) {
+  using suite::pay::AccrualBasis;
+  using suite::pay::AccrualRule;
+  const long day = rt::date(3, 13, 2026);
+  AccrualBasis basis;
+  basis.pay = Decimal(1000);
+  basis.hours = Decimal(40);
+  basis.regHours = Decimal(32);
+  basis.any = true;
+  struct Case {
+    const char* what;
+    AccrualRule rule;
+    AccrualBasis basis;
+    const char* earned;
+    long dateFrom, dateTo;
+  };
+  const auto rule = [](double rate, int every, const char* interval, long date = 0, bool reset = false, int limit = 0,
+                       int earned = 0) {
+    AccrualRule a;
+    a.rate = rate;
+    a.frequency = Decimal(every);
+    a.interval = interval;
+    a.nextDate = date;
+    a.reset = reset;
+    a.limit = Decimal(limit);
+    a.earned = Decimal(earned);
+    return a;
+  };
+  AccrualBasis none;
+  const Case cases[] = {
+      {"4 hours per pay period", rule(4, 1, "Pay Period"), basis, "4.00", 0, 0},
+      {"no rate: no accrual", rule(0, 1, "Pay Period"), basis, "0.00", 0, 0},
+      {"every line marked not to accrue", rule(4, 1, "Pay Period"), none, "0.00", 0, 0},
+      // 0.05 an hour worked: 40 x 0.05 = 2.00; a count of 0 reads as 1
+      {"per hour worked", rule(0.05, 0, "Hour"), basis, "2.00", 0, 0},
+      // regular hours only: 32 x 0.05 = 1.60
+      {"per regular hour", rule(0.05, 1, "Reg. Hour"), basis, "1.60", 0, 0},
+      // 1 every 100.00 of pay: 10.00
+      {"per dollars paid", rule(1, 100, "$"), basis, "10.00", 0, 0},
+      // 40 earned and a limit of 42: 2 of the 4
+      {"up to the limit", rule(4, 1, "Pay Period", 0, false, 42, 40), basis, "2.00", 0, 0},
+      // above a limit lowered since: nothing taken off
+      {"above a lowered limit", rule(4, 1, "Pay Period", 0, false, 42, 50), basis, "0.00", 0, 0},
+      // 80 a year on 3/01/26: the date passed, 80 accrue and the next date is 3/01/27
+      {"per year on the date", rule(80, 1, "Year", rt::date(3, 1, 2026)), basis, "80.00", rt::date(3, 1, 2026),
+       rt::date(3, 1, 2027)},
+      {"per year, the date not reached", rule(80, 1, "Year", rt::date(3, 14, 2026)), basis, "0.00", 0, 0},
+      // 8 every month from 1/31/26: 1/31 and 2/28 passed (the month's last day), next 3/31
+      {"per month, two months passed", rule(8, 1, "Month", rt::date(1, 31, 2026)), basis, "16.00",
+       rt::date(1, 31, 2026), rt::date(3, 31, 2026)},
+      // reset: the 30 earned start again at the 80 accrued: 80 - 30 = 50 added
+      {"per year with reset", rule(80, 1, "Year", rt::date(3, 1, 2026), true, 0, 30), basis, "50.00",
+       rt::date(3, 1, 2026), rt::date(3, 1, 2027)},
+      // reset does not apply per pay period: 30 + 4
+      {"reset is for dollars, months and years", rule(4, 1, "Pay Period", 0, true, 0, 30), basis, "4.00", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const suite::pay::PayAccrual a = suite::pay::accrueOne(c.rule, c.basis, day);
+    EXPECT_EQ(glMoney(a.earned), c.earned);
+    EXPECT_EQ(a.dateFrom, c.dateFrom);
+    EXPECT_EQ(a.dateTo, c.dateTo);
+  }
+}
+
+// Through Payroll Processing's posting, the paycheck run and a void: the per diem out of the wages, the
+// tips reported and carried to the year's figures, 4 hours of vacation accrued and given back.
+TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
+  change(30, [](PREMP_Record& e) {
+    e.VacType = "H";
+    e.VacRate = 4;
+    e.VacFrequency = 1;
+    e.VacInterval = "Pay Period";
+  });
+  const unsigned long ts = addEntry(1, 30, end);
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckDate = end;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  line(ts, 1, [] { PRTD.RegHours = Decimal(40); });
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = perDiem;
+    PRTD.Amount = Decimal(500);
+    PRTD.SpecialType = "N";
+    PRTD.NoVacation = 1;
+  });
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = reportedTips;
+    PRTD.Tips = Decimal(100);
+    PRTD.SpecialType = "N";
+  });
+  ASSERT_TRUE(post(1));
+  const PRTRANS_Record t = posted(30);
+  // 1,500.00 of gross; federal on 1,100.00: 90.77; Social Security 68.20, Medicare 15.95
+  EXPECT_EQ(glMoney(t.GrossPay.value()), "1500.00");
+  EXPECT_EQ(glMoney(t.FedWages.value()), "1100.00");
+  EXPECT_EQ(glMoney(t.Federal.value()), "90.77");
+  EXPECT_EQ(glMoney(t.SSWages.value()), "1100.00");
+  EXPECT_EQ(glMoney(t.SSWithheld.value()), "68.20");
+  EXPECT_EQ(glMoney(t.MCWithheld.value()), "15.95");
+  EXPECT_EQ(glMoney(t.StateWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.ReportedTips.value()), "100.00");
+  EXPECT_EQ(glMoney(t.SSTips.value()), "100.00");
+  EXPECT_EQ(glMoney(t.VacAccrued.value()), "4.00");
+  EXPECT_EQ(glMoney(vacationEarned(30)), "4.00");
+
+  pay(30, "501");
+  PRP.EmployeeID = 30;
+  PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(glMoney(PRP.YTDTipsUser.value()), "100.00");
+  EXPECT_EQ(glMoney(PRP.YTDSSTipsUser.value()), "100.00");
+  EXPECT_EQ(glMoney(PRP.Q1SSTipsUser.value()), "100.00");
+
+  // Voided with the timesheets put back in their batch.
+  addBatch(2);
+  addEntry(2, 30, end, "V");
+  PRTH.CheckNo = "501";
+  PRTH.VoidType = "O";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(2));
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(glMoney(PRP.YTDSSTipsUser.value()), "0.00");
+  EXPECT_EQ(glMoney(vacationEarned(30)), "0.00");
+  // The lines come back with their pay types, tips and marks: posted again, they pay the same.
+  int diem = 0, kept = 0;
+  db::clear(PRTD.file());
+  if (db::set(PRTD.file()))
+    while (db::next(PRTD.file())) {
+      if (PRTD.OtherPayID == perDiem && PRTD.NoVacation == 1) ++diem;
+      if (PRTD.OtherPayID == reportedTips && PRTD.Tips.value() == Decimal(100)) ++kept;
+    }
+  EXPECT_EQ(diem, 1);
+  EXPECT_EQ(kept, 1);
+  ASSERT_TRUE(post(1));
+  const PRTRANS_Record again = posted(30);
+  EXPECT_EQ(glMoney(again.FedWages.value()), "1100.00");
+  EXPECT_EQ(glMoney(again.Federal.value()), "90.77");
+  EXPECT_EQ(glMoney(again.SSTips.value()), "100.00");
+  EXPECT_EQ(glMoney(vacationEarned(30)), "4.00");
+}
+
+// A hand check: its taxes as written, its wages by the lines' pay types.
+TEST_F(GrossLinesTest, GrossLinesHandCheck) {
+  const unsigned long ts = addEntry(1, 30, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckNo = "9001";
+  PRTH.CheckDate = end;
+  PRTH.Federal = 80.77;
+  PRTH.SocSec = 62;
+  PRTH.Medicare = 14.5;
+  PRTH.State = 50;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  line(ts, 2, [] {
+    PRTD.RegHours = Decimal(40);
+    PRTD.Amount = Decimal(1000);
+  });
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = perDiem;
+    PRTD.Amount = Decimal(500);
+    PRTD.SpecialType = "N";
+  });
+  ASSERT_TRUE(post(1));
+  const PRTRANS_Record t = posted(30);
+  EXPECT_EQ(glMoney(t.GrossPay.value()), "1500.00");
+  EXPECT_EQ(glMoney(t.FedWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.SSWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.MCWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.StateWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.SDIWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.FUTAWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.Federal.value()), "80.77");
+}
+
+}  // namespace
