@@ -122,9 +122,7 @@ TEST(GrossDeductionsFields, EveryFieldOfTheDeductionDefinitionsHasItsRule) {
       {"ExemptWorkComp", {kDeductions, "PRD.ExemptWorkComp"}},
       {"ExemptLiability", {kDeductions, "PRD.ExemptLiability"}},
       {"ExemptLocalTax", {kDeductions, "PRD.ExemptLocalTax"}},
-      // Pending: the states unit's disability wages are to read it (a deduction exempt from disability
-      // lowers the disability wages); until then it moves no pay, and this entry names it so.
-      {"ExemptDisability", {"", "pending: the disability wages of the states unit"}},
+      {"ExemptDisability", {kDeductions, "PRD.ExemptDisability"}},  // out of the disability wages
       {"CertPRAssessment", {"", "marks a certified payroll assessment for the compliance reports"}},
       {"DirectDeposit", {kPosting, "PRD.DirectDeposit"}},  // the deposit totals; its ledger account is wages payable
       {"EmployerMatch", {kDeductions, "PRD.EmployerMatch"}},
