@@ -10,6 +10,7 @@
 #include "host/exports.h"
 #include "host/halt.h"
 #include "host/main_window.h"
+#include "host/new_company.h"
 #include "host/options.h"
 #include "host/session.h"
 #include "host/smoke.h"
@@ -197,6 +198,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return demoYearMode(o, out, err);
     case Options::Mode::Users:
       return usersCommand(o, out, err);
+    case Options::Mode::NewCompany:
+      return newCompanyCommand(o, out, err);
     case Options::Mode::SmokeReports:
       return runSmokeReports(o, out, err);
     case Options::Mode::Desktop:
@@ -216,6 +219,15 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (fresh) {
     const std::string folder = absoluteFolder(o.folder);
+    // a folder the program cannot keep whole is refused before anything is asked
+    if (std::string error; !companyFolderFits(folder, error)) {
+      err << error << ": no company was made\n";
+      askOnDesktop(argc, argv, [&error] {
+        ui::Message(rt::fromUtf8(error) + ".  No company was made.", "Company Not Opened", ui::Icon::Hand);
+        return true;
+      });
+      return 1;
+    }
     if (!askOnDesktop(argc, argv, [&folder] { return askToMakeCompany(folder); })) {
       err << "No company was made in \"" << folder << "\".\n";
       return 1;
