@@ -59,22 +59,17 @@ std::string absoluteFolder(const std::string& folder) {
   return text;
 }
 
-std::string emptyCompanyNote(const std::string& folder) {
-  return "The folder \"" + folder + "\" held no company: an empty company was made in it. To add its first "
-         "employee, choose Lists, Employees and press Insert. To look around a company that has employees "
-         "instead, start the program with --demo on this company (the demonstration company), or with "
-         "--first on a new folder (a year of posted payroll).";
-}
-
 // Asked at the desktop before a company is made in a folder that holds none (a mistyped folder
 // would otherwise become a company without a word).
 bool askToMakeCompany(const std::string& folder) {
   std::error_code ec;
   const std::string shown = rt::fromUtf8(folder);
   const std::string text = std::filesystem::exists(folder, ec)
-                               ? "The folder \"" + shown + "\" holds no company.|A new, empty company will be made in it."
+                               ? "The folder \"" + shown + "\" holds no company.|A new company will be made in it: "
+                                 "its name, address and states are asked next."
                                : "There is no company folder \"" + shown +
-                                     "\".|The folder will be made, with a new, empty company in it.";
+                                     "\".|The folder will be made, with a new company in it: its name, address and "
+                                     "states are asked next.";
   return ui::Message(text + "  Make the new company?", "New Company", ui::Icon::Question,
                      ui::Button::Yes | ui::Button::No, ui::Button::Yes) == ui::Button::Yes;
 }
@@ -177,6 +172,7 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   // At the desktop a folder without a company (and no --first or --demo to fill it) becomes an empty
   // company once the person has said so: then told, this once, how to begin.
   Options opened = o;
+  std::string madeNote;  // what the new company's window made, told once
   const bool fresh = o.mode == Options::Mode::Desktop && !o.first && !o.demo && !holdsCompany(o.folder);
   auto report = [&] { return reportMode(o, out, err); };
   switch (o.mode) {
@@ -228,10 +224,13 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       });
       return 1;
     }
-    if (!askOnDesktop(argc, argv, [&folder] { return askToMakeCompany(folder); })) {
+    // Yes: the new company's window asks its name, address, employer numbers and states, and makes it
+    std::string said;
+    if (!askOnDesktop(argc, argv, [&folder, &said] { return askToMakeCompany(folder) && askNewCompany(folder, said); })) {
       err << "No company was made in \"" << folder << "\".\n";
       return 1;
     }
+    madeNote = said;
   }
   Session session;
   std::string error;
@@ -248,7 +247,7 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (!session.company().warning().empty()) err << session.company().warning() << "\n";
   if (fresh) {
-    opened.newCompanyNote = emptyCompanyNote(o.folder);
+    opened.newCompanyNote = madeNote;
     out << opened.newCompanyNote << "\n";
   }
   const int rc = o.mode == Options::Mode::Smoke ? runSmoke(argc, argv, o, out, err) : runDesktop(argc, argv, opened, err);

@@ -10,7 +10,13 @@
 #include "host/options.h"
 #include "host/users.h"
 #include "platform/db/backend.h"
+#include "platform/framework/window_manager.h"
 #include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(host_company);
 
 namespace host {
 
@@ -80,7 +86,55 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
   return s;
 }
 
+// The window: the entries in the program's code page, turned into the typed text on OK.
+class NewCompanyForm : public fw::WindowManager {
+ public:
+  NewCompanyForm(fw::WindowDesc d, std::string folder) : fw::WindowManager(std::move(d)), folder_(std::move(folder)) {}
+  std::string said;
+  bool made = false;
+
+  int Init() override {
+    const int rc = fw::WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    for (auto& [use, value] : entries_) W().bindUse(use, ui::bindValue(*value));
+    return rc;
+  }
+
+  int SaveRecord() override {
+    const NewCompanyText text{rt::toUtf8(name_), rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
+                              rt::toUtf8(state_), rt::toUtf8(zip_),      rt::toUtf8(phone_),   rt::toUtf8(federalId_),
+                              rt::toUtf8(states_)};
+    std::string error;
+    if (makeNewCompany(folder_, text, said, error) == 0) {
+      made = true;
+      return fw::Level::Benign;
+    }
+    // the form keeps what was entered, to be mended
+    ui::Message(rt::fromUtf8(error), "Company Not Made", ui::Icon::Exclamation, ui::Button::Ok);
+    return fw::Level::Notify;
+  }
+
+ private:
+  std::string folder_;
+  std::string name_, address1_, address2_, city_, state_, zip_, phone_, federalId_, states_;
+  const std::vector<std::pair<const char*, std::string*>> entries_ = {
+      {"?Name", &name_}, {"?Address1", &address1_}, {"?Address2", &address2_}, {"?City", &city_},
+      {"?State", &state_}, {"?Zip", &zip_}, {"?Phone", &phone_}, {"?FederalID", &federalId_}, {"?States", &states_}};
+};
+
 }  // namespace
+
+bool askNewCompany(const std::string& folder, std::string& said) {
+  (void)host_company_templates();
+  fw::WindowDesc d;
+  d.procedure = "NewCompany";
+  d.templateFile = "host$company";
+  d.label = "NEWCOMPANY$WINDOW";
+  NewCompanyForm form(std::move(d), folder);
+  form.Run();
+  said = form.said;
+  return form.made;
+}
 
 int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error) {
   std::error_code ec;

@@ -28,6 +28,12 @@ struct NewCompanyText {
 // refused or failed, 2 the text cannot be used (`error` says why).
 int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error);
 
+// The desktop's new-company window ("NewCompany"): asks the company's name, address, federal ID and
+// its states with their employer numbers, and makes the company on OK (a refusal is said in "Company
+// Not Made" and the window keeps what was entered). True when the company was made, with `said` as
+// makeNewCompany answers it; Cancel makes nothing.
+bool askNewCompany(const std::string& folder, std::string& said);
+
 // --new-company FOLDER with its options.
 int newCompanyCommand(const Options& o, std::ostream& out, std::ostream& err);
 

@@ -13,6 +13,7 @@
 #include "cvnpr/checks/paycheck_window.h"
 #include "host/app.h"
 #include "host/company.h"
+#include "host/new_company.h"
 #include "host/options.h"
 #include "host/session.h"
 #include "platform/data/globals.h"
@@ -363,4 +364,51 @@ TEST(HostNewCompanyRefused, AnExistingCompanyAFullDiskAndAFolderThatCannotBeMade
     EXPECT_EQ(r.rc, 2) << args[1];
     EXPECT_FALSE(fs::exists(tmp / "bad")) << args[1];
   }
+}
+
+// The desktop's new-company window, headless and on the Qt widgets: a state it does not know is
+// refused in "Company Not Made" and the window keeps what was typed; mended, OK makes the company with
+// the name, address, federal ID and states typed.
+class HostNewCompanyWindow : public ::testing::TestWithParam<ui::Script::Mode> {
+ protected:
+  void SetUp() override { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "Acme";
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostNewCompanyWindow, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const ::testing::TestParamInfo<ui::Script::Mode>& i) {
+                           return i.param == ui::Script::Mode::Qt ? "Qt" : "Headless";
+                         });
+
+TEST_P(HostNewCompanyWindow, AsksNameAddressEmployerNumbersAndStatesAndMakesTheCompany) {
+  NcClockBack clockBack;
+  rt::setTestClock(rt::date(3, 6, 2026), rt::makeTime(9, 0));
+  std::string said;
+  bool made = false;
+  ui::Script s(GetParam());
+  s.on("NewCompany")
+      .type("?Name", "Acme Framers")
+      .type("?Address1", "9 Mill Road")
+      .type("?City", "Tulsa")
+      .type("?State", "ok")
+      .type("?Zip", "74103")
+      .type("?FederalID", "73-1234567")
+      .type("?States", "ok=987654, zz")
+      .press("&OK")
+      .answer("Company Not Made", "OK");
+  s.on("NewCompany")
+      .expect("?Name", "Acme Framers")
+      .type("?States", "ok=987654, tx")
+      .snapshot(rt::tempFolder() + "/cvn_new_company_window.png")
+      .press("&OK");
+  s.run([&] { made = host::askNewCompany(folder_, said); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"ZZ\" is not a state's two-letter code"));
+  ASSERT_TRUE(made);
+  EXPECT_NE(said.find("taxing no wages: TX"), std::string::npos) << said;
+  const NcRun report = ncRun({"--report", folder_});
+  for (const char* line : {"  Company record: Acme Framers, 9 Mill Road, Tulsa, OK 74103; federal ID 73-1234567; payroll state OK\n",
+                           "  States: OK (withholds), TX (no withholding)\n", "  Fiscal periods: 12\n"})
+    EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
 }
