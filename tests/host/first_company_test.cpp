@@ -23,14 +23,9 @@ namespace {
 using rt::Decimal;
 
 int firstRun(std::vector<std::string> args, std::string& out) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream o, e;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), o, e);
-  out = o.str() + e.str();
-  return rc;
+  const hosttest::HostRun r = hosttest::runHost(std::move(args));
+  out = r.out + r.err;
+  return r.rc;
 }
 
 Decimal firstMoney(const char* text) {

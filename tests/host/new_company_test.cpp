@@ -34,23 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using rt::Decimal;
 
-struct NcRun {
-  int rc = 0;
-  std::string out, err;
-};
-
-NcRun ncRun(std::vector<std::string> args) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream o, e;
-  NcRun r;
-  r.rc = host::runHost(static_cast<int>(args.size()), argv.data(), o, e);
-  r.out = o.str();
-  r.err = e.str();
-  return r;
-}
+using NcRun = hosttest::HostRun;
+constexpr auto ncRun = hosttest::runHost;
 
 struct NcClockBack {
   ~NcClockBack() { rt::clearTestClock(); }
