@@ -148,8 +148,9 @@ TEST(HostCompanyFolder, TheDesktopAsksBeforeItMakesACompanyInAFolderThatHoldsNon
               ".*question saved as .*, main window saved as ");
 }
 
-// The child: the desktop started on a folder that holds a company's file and a server's connection file.
-[[noreturn]] void desktopOnAFolderWithBothStores(const std::string& folder) {
+// The child: the desktop started on a folder that cannot be opened (it holds a company's file and a
+// server's connection file, or its name is too long), every message answered with its default button.
+[[noreturn]] void desktopOnAFolderRefused(const std::string& folder) {
   alarm(120);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int qargc = 1;
@@ -189,9 +190,22 @@ TEST(HostCompanyFolder, AFolderWithBothStoresIsRefusedInPlainWordsOnTheDesktopTo
   EXPECT_EQ(host::runHost(static_cast<int>(args.size()), argv.data(), out, err), 1);
   EXPECT_EQ(err.str().rfind(plain, 0), 0u) << err.str();
   EXPECT_EQ(err.str().find("Invalid Record Declaration"), std::string::npos) << err.str();
-  EXPECT_EXIT(desktopOnAFolderWithBothStores(folder), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(desktopOnAFolderRefused(folder), ::testing::ExitedWithCode(0),
               "message: Company Not Opened: The company in \"[^\"]*/acme\" cannot be opened: The folder [^ ]*/acme holds "
               "both company.db and company.server: it is not clear which company is meant.*rc=1");
+}
+
+// A folder whose name is longer than the program keeps is refused at the desktop before the new
+// company's question, naming its length; nothing is made.
+TEST(HostCompanyFolder, AFolderTooLongIsRefusedBeforeTheNewCompanyQuestion) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  hosttest::TempFolder tmp;
+  std::string folder = tmp.path();
+  while (folder.size() < 251) folder += "/" + std::string(std::min<std::size_t>(40, 251 - folder.size()), 'y');
+  folder.resize(251);
+  EXPECT_EXIT(desktopOnAFolderRefused(folder), ::testing::ExitedWithCode(0),
+              "message: Company Not Opened: The company folder \"[^\"]*\" is 251 characters long.*rc=1");
+  EXPECT_FALSE(fs::exists(folder));
 }
 
 // The child, as an ordinary user (the superuser may write anything): the desktop on the company; then
