@@ -2,6 +2,8 @@
 #include "cvnpr/setup/new_company.h"
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <set>
 
 #include "cvnpr/checks/demo_year.h"
@@ -149,13 +151,15 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
   for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
   if (!db::add(PRS.file())) return false;
+  const std::string id = PRS.StateID.clip();
   if (published && published->incomeTax) {
-    if (!AddDemoSetupRows(published->tables, error)) return false;
-    made.statesWithTables.push_back(PRS.StateID.clip());
+    bool added = false;
+    if (!AddPublishedStateTables(id, made.year, added, error)) return false;
+    made.statesWithTables.push_back(id);
   } else if (published) {
-    made.statesWithoutTax.push_back(PRS.StateID.clip());
+    made.statesWithoutTax.push_back(id);
   } else {
-    made.statesToComplete.push_back(PRS.StateID.clip());
+    made.statesToComplete.push_back(id);
   }
   return true;
 }
@@ -180,6 +184,50 @@ std::vector<db::File*> ncTables() {
 }
 
 }  // namespace
+
+bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error) {
+  added = false;
+  const PublishedState* published = PublishedStateOf(state, year);
+  if (!published || !published->incomeTax) return true;
+  DemoTables opened;
+  if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
+    error = "The tax tables cannot be opened: " + ncLastError();
+    return false;
+  }
+  const std::string code = rt::upper(state);
+  db::clear(PRTT.file());
+  PRTT.StateID = code;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == code)
+    return true;
+  // The carried rows, each table under the next number of the company's tables and its lines under it.
+  std::map<std::string, std::string> numbers;   // the carried number -> the company's
+  std::string rows;
+  std::istringstream in(published->tables);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t at = line.find("TableID=");
+    const std::size_t end = at == std::string::npos ? at : line.find_first_of(" |", at);
+    if (at == std::string::npos) {
+      error = "A carried table of " + code + " has no number: " + line;
+      return false;
+    }
+    const std::string carried = line.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+    if (line.rfind("PRTAXTBL ", 0) == 0) {
+      db::clear(PRTT.file());
+      if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
+      numbers[carried] = std::to_string(PRTT.TableID + numbers.size());
+    }
+    const auto n = numbers.find(carried);
+    if (n == numbers.end()) {
+      error = "A carried line of " + code + " names no table of its own: " + line;
+      return false;
+    }
+    rows += line.substr(0, at + 8) + n->second + (end == std::string::npos ? std::string() : line.substr(end)) + "\n";
+  }
+  if (!AddDemoSetupRows(rows.c_str(), error)) return false;
+  added = true;
+  return true;
+}
 
 bool CompanyHoldsPayroll(std::string& table) {
   DemoTables opened;

@@ -56,6 +56,14 @@ const std::vector<NewCompanyAccount>& NewCompanyAccounts();
 // known (each once), the texts within their fields. False with `error` saying which.
 bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error);
 
+// Adds the withholding tables the program carries for `state` in `year` (published_year.h) to the
+// current database, numbered by the tables' auto-number (the lines follow their tables), when the state
+// withholds income tax and the company has no table of the state yet. True with `added` set when the
+// tables were added, true with `added` false when there was nothing to add (a state not carried, one
+// without income tax, one that has tables); false with `error` set when a row cannot be added. State
+// Setup calls it for a state it adds, a new company for each of its states.
+bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error);
+
 // Whether the current database holds a company's payroll rows already (a company record, federal
 // figures, tax tables, states, accounts, fiscal periods, employees or checks): `table` names the first
 // that has rows.
