@@ -10,6 +10,7 @@
 #include "host/exports.h"
 #include "host/halt.h"
 #include "host/main_window.h"
+#include "host/new_company.h"
 #include "host/options.h"
 #include "host/session.h"
 #include "host/smoke.h"
@@ -58,22 +59,17 @@ std::string absoluteFolder(const std::string& folder) {
   return text;
 }
 
-std::string emptyCompanyNote(const std::string& folder) {
-  return "The folder \"" + folder + "\" held no company: an empty company was made in it. To add its first "
-         "employee, choose Lists, Employees and press Insert. To look around a company that has employees "
-         "instead, start the program with --demo on this company (the demonstration company), or with "
-         "--first on a new folder (a year of posted payroll).";
-}
-
 // Asked at the desktop before a company is made in a folder that holds none (a mistyped folder
 // would otherwise become a company without a word).
 bool askToMakeCompany(const std::string& folder) {
   std::error_code ec;
   const std::string shown = rt::fromUtf8(folder);
   const std::string text = std::filesystem::exists(folder, ec)
-                               ? "The folder \"" + shown + "\" holds no company.|A new, empty company will be made in it."
+                               ? "The folder \"" + shown + "\" holds no company.|A new company will be made in it: "
+                                 "its name, address and states are asked next."
                                : "There is no company folder \"" + shown +
-                                     "\".|The folder will be made, with a new, empty company in it.";
+                                     "\".|The folder will be made, with a new company in it: its name, address and "
+                                     "states are asked next.";
   return ui::Message(text + "  Make the new company?", "New Company", ui::Icon::Question,
                      ui::Button::Yes | ui::Button::No, ui::Button::Yes) == ui::Button::Yes;
 }
@@ -176,6 +172,7 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   // At the desktop a folder without a company (and no --first or --demo to fill it) becomes an empty
   // company once the person has said so: then told, this once, how to begin.
   Options opened = o;
+  std::string madeNote;  // what the new company's window made, told once
   const bool fresh = o.mode == Options::Mode::Desktop && !o.first && !o.demo && !holdsCompany(o.folder);
   auto report = [&] { return reportMode(o, out, err); };
   switch (o.mode) {
@@ -197,6 +194,8 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
       return demoYearMode(o, out, err);
     case Options::Mode::Users:
       return usersCommand(o, out, err);
+    case Options::Mode::NewCompany:
+      return newCompanyCommand(o, out, err);
     case Options::Mode::SmokeReports:
       return runSmokeReports(o, out, err);
     case Options::Mode::Desktop:
@@ -216,10 +215,22 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (fresh) {
     const std::string folder = absoluteFolder(o.folder);
-    if (!askOnDesktop(argc, argv, [&folder] { return askToMakeCompany(folder); })) {
+    // a folder the program cannot keep whole is refused before anything is asked
+    if (std::string error; !companyFolderFits(folder, error)) {
+      err << error << ": no company was made\n";
+      askOnDesktop(argc, argv, [&error] {
+        ui::Message(rt::fromUtf8(error) + ".  No company was made.", "Company Not Opened", ui::Icon::Hand);
+        return true;
+      });
+      return 1;
+    }
+    // Yes: the new company's window asks its name, address, employer numbers and states, and makes it
+    std::string said;
+    if (!askOnDesktop(argc, argv, [&folder, &said] { return askToMakeCompany(folder) && askNewCompany(folder, said); })) {
       err << "No company was made in \"" << folder << "\".\n";
       return 1;
     }
+    madeNote = said;
   }
   Session session;
   std::string error;
@@ -236,7 +247,7 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (!session.company().warning().empty()) err << session.company().warning() << "\n";
   if (fresh) {
-    opened.newCompanyNote = emptyCompanyNote(o.folder);
+    opened.newCompanyNote = madeNote;
     out << opened.newCompanyNote << "\n";
   }
   const int rc = o.mode == Options::Mode::Smoke ? runSmoke(argc, argv, o, out, err) : runDesktop(argc, argv, opened, err);

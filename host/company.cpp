@@ -20,6 +20,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/safefiles.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
 namespace host {
@@ -217,7 +218,90 @@ bool printReport(std::ostream& out, const Company& company) {
     else out << std::setw(10) << r.rows;
     out << "\n";
   }
+  printPayrollSetup(out, company);
   return ok;
+}
+
+void printPayrollSetup(std::ostream& out, const Company& company) {
+  auto text = [](const std::string& s) { return rt::toUtf8(rt::clip(s)); };
+  auto amount = [](const rt::Decimal& d) { return rt::trim(rt::format(d, "@n-15.2")); };
+  out << "Payroll setup:\n";
+  {
+    OpenFor sys(SYS, company, db::kReadOnly);
+    db::clear(SYS);
+    if (!sys.ok() || !db::set(SYS) || !db::next(SYS)) {
+      out << "  Company record: none\n";
+    } else {
+      std::string place = text(SYS.City.clip());
+      if (!SYS.State.clip().empty()) place += (place.empty() ? "" : ", ") + SYS.State.clip();
+      if (!SYS.Zip.clip().empty()) place += " " + text(SYS.Zip.clip());
+      out << "  Company record: " << (SYS.CompanyName.clip().empty() ? "(no name)" : text(SYS.CompanyName.clip()));
+      for (const std::string& part : {text(SYS.Address1.clip()), place})
+        if (!part.empty()) out << ", " << part;
+      out << "; federal ID " << (SYS.FedTaxID.clip().empty() ? "(none)" : text(SYS.FedTaxID.clip())) << "; payroll state "
+          << (SYS.PayrollState.clip().empty() ? "(none)" : SYS.PayrollState.clip()) << "\n";
+      out << "  Federal values: Social Security " << amount(SYS.SSRATE2.value()) << "% and " << amount(SYS.SSRATE.value())
+          << "% up to " << amount(SYS.SSLIMIT.value()) << "; Medicare " << amount(SYS.MCRATE.value()) << "%, "
+          << amount(SYS.MCADDITIONALRATE.value()) << "% more above " << static_cast<unsigned long>(SYS.MCADDITIONALTHRESHOLD)
+          << "; FUTA " << amount(SYS.FEDUNEMPRATE.value()) << "% up to " << amount(SYS.FEDUNEMPLIMIT.value())
+          << "; standard deductions " << amount(SYS.SINGLESTDDEDUCTION.value()) << " and "
+          << amount(SYS.MARRIEDSTDDEDUCTION.value()) << "\n";
+      out << "  Accounts of the company record: checking " << SYS.PRChecking.clip() << ", wages payable "
+          << SYS.WagesPayable.clip() << ", federal withholding " << SYS.FederalTax.clip() << "\n";
+    }
+  }
+  {
+    OpenFor periods(GLF, company, db::kReadOnly);
+    std::vector<std::string> lines;
+    db::clear(GLF);
+    if (periods.ok() && db::set(GLF.KEYFISCALPERIODUP))
+      while (db::next(GLF))
+        lines.push_back(std::to_string(GLF.FiscalPeriod) + " " + GLF.Label.clip() + " " +
+                        rt::trim(rt::format(static_cast<long long>(GLF.StartDate), "@d2")) + " - " +
+                        rt::trim(rt::format(static_cast<long long>(GLF.EndDate), "@d2")) + " " + GLF.Status.clip());
+    out << "  Fiscal periods: " << lines.size() << "\n";
+    for (const std::string& l : lines) out << "    " << l << "\n";
+  }
+  {
+    OpenFor accounts(GLM, company, db::kReadOnly);
+    std::vector<std::string> lines;
+    db::clear(GLM);
+    if (accounts.ok() && db::set(GLM.KEYACCOUNT))
+      while (db::next(GLM)) lines.push_back(text(GLM.Account.clip()) + "  " + text(GLM.Description.clip()));
+    out << "  Accounts: " << lines.size() << "\n";
+    for (const std::string& l : lines) out << "    " << l << "\n";
+  }
+  {
+    OpenFor tables(PRTT, company, db::kReadOnly), lines(PRTI, company, db::kReadOnly);
+    std::vector<std::pair<std::uint16_t, std::string>> found;
+    db::clear(PRTT);
+    if (tables.ok() && db::set(PRTT.KEYSTATEID))
+      while (db::next(PRTT)) found.emplace_back(PRTT.TableID, PRTT.StateID.clip() + " " + text(PRTT.TableName.clip()));
+    out << "  Tax tables: " << found.size() << "\n";
+    for (const auto& [id, name] : found) {
+      std::string brackets;
+      db::clear(PRTI);
+      PRTI.TableID = id;
+      if (lines.ok() && db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID))
+        while (db::next(PRTI) && PRTI.TableID == id)
+          brackets += (brackets.empty() ? "" : ", ") + amount(PRTI.Minimum.value()) + " " +
+                      rt::trim(rt::Value(double(PRTI.Rate)).toString()) + "%";
+      out << "    " << name << " (table " << id << "): " << (brackets.empty() ? "no lines" : brackets) << "\n";
+    }
+  }
+  {
+    OpenFor states(PRS, company, db::kReadOnly);
+    std::string list;
+    db::clear(PRS);
+    if (states.ok() && db::set(PRS.KEYSTATEID))
+      while (db::next(PRS))
+        list += (list.empty() ? "" : ", ") + PRS.StateID.clip() + (PRS.Tax == 1 ? " (withholds)" : " (no withholding)");
+    out << "  States: " << (list.empty() ? "none" : list) << "\n";
+  }
+  {
+    OpenFor employees(PRE, company, db::kReadOnly);
+    out << "  Employees: " << (employees.ok() ? std::to_string(db::records(PRE)) : std::string("cannot be read")) << "\n";
+  }
 }
 
 int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err) {

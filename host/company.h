@@ -75,6 +75,10 @@ std::vector<TableRows> countRows(const std::shared_ptr<db::Database>& database);
 // The report of --report: the folder, then one line per table ("PREMP  PREmp  12"); false when a
 // table could not be read (its line says so).
 bool printReport(std::ostream& out, const Company& company);
+// The end of that report: "Payroll setup:" with the company record (name, address, employer number,
+// the federal values and its main accounts), the fiscal periods, the accounts, the tax tables with
+// their lines, the states and the number of employees.
+void printPayrollSetup(std::ostream& out, const Company& company);
 // --check: the integrity check of the company database in `folder` (the database's own check, with
 // the program's collations, and its column-type records), read only; nothing is created or changed.
 // Prints the findings ("ok" when sound); 0 sound, 1 damaged or cannot be checked (said on err).

@@ -61,3 +61,30 @@ window USER$WINDOW "User" at(0,0,360,292) font("Segoe UI",9)
   button "Cancel" at(304,268,50,16) use(?Cancel)
 end
 )TPL")
+
+// The new company's window (NewCompany): asked at the desktop once the person chose to make a
+// company in a folder that holds none (new_company.h).
+CVN_WINDOW_TEMPLATES(host_company, "host$company", R"TPL(
+window NEWCOMPANY$WINDOW "New Company" at(0,0,300,196) font("Segoe UI",9)
+  string "The company is made for this year's payroll with its federal values and tables, its fiscal periods and a chart of payroll accounts. Blank entries can be filled later in Company Information." at(8,6,284,26) use(?Intro)
+  prompt "Company &name:" at(8,38,64,10) use(?Name:Prompt)
+  entry @s40 at(76,38,216,10) use(?Name) tip("The company's name, as the checks and returns print it")
+  prompt "&Address:" at(8,52,64,10) use(?Address1:Prompt)
+  entry @s40 at(76,52,216,10) use(?Address1)
+  prompt "" at(8,66,64,10) use(?Address2:Prompt)
+  entry @s40 at(76,66,216,10) use(?Address2)
+  prompt "&City, state, zip:" at(8,80,64,10) use(?City:Prompt)
+  entry @s20 at(76,80,110,10) use(?City)
+  entry @s2 at(190,80,20,10) use(?State) upper tip("The company's state: two letters")
+  entry @s10 at(214,80,78,10) use(?Zip)
+  prompt "&Phone:" at(8,94,64,10) use(?Phone:Prompt)
+  entry @s20 at(76,94,110,10) use(?Phone)
+  prompt "&Federal ID:" at(8,108,64,10) use(?FederalID:Prompt)
+  entry @s12 at(76,108,110,10) use(?FederalID) tip("The federal employer identification number")
+  prompt "&States:" at(8,122,64,10) use(?States:Prompt)
+  entry @s80 at(76,122,216,10) use(?States) upper tip("The states the company pays in, each with its employer number after =: KY=123456, OK")
+  string "Each state's two letters, its employer number after =, separated by commas: KY=123456, OK" at(76,136,216,20) use(?StatesHint)
+  button "&OK" at(188,172,50,16) use(?OK) default
+  button "Cancel" at(242,172,50,16) use(?Cancel)
+end
+)TPL")

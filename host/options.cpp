@@ -31,6 +31,31 @@ std::string upperText(std::string s) {
   return s;
 }
 
+// The options of --new-company and the field each fills.
+struct NewCompanyOption {
+  const char* option;
+  std::string Options::NewCompany::*field;
+};
+const NewCompanyOption kNewCompanyOptions[] = {
+    {"--name", &Options::NewCompany::name},         {"--address", &Options::NewCompany::address1},
+    {"--address2", &Options::NewCompany::address2}, {"--city", &Options::NewCompany::city},
+    {"--state", &Options::NewCompany::state},       {"--zip", &Options::NewCompany::zip},
+    {"--phone", &Options::NewCompany::phone},       {"--federal-id", &Options::NewCompany::federalId},
+    {"--states", &Options::NewCompany::states},
+};
+
+bool newCompanyOption(const std::string& a) {
+  for (const NewCompanyOption& n : kNewCompanyOptions)
+    if (a == n.option) return true;
+  return false;
+}
+
+std::string* newCompanyField(Options::NewCompany& c, const std::string& a) {
+  for (const NewCompanyOption& n : kNewCompanyOptions)
+    if (a == n.option) return &(c.*n.field);
+  return nullptr;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -48,6 +73,14 @@ std::string usage() {
          "                                                         SQLite file and a server (company.server)\n"
          "  cvnhost --demo-year FOLDER                             build the demonstration year (2026, weekly payroll\n"
          "                                                         posted and paid) in a new, empty company\n"
+         "  cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]\n"
+         "          [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]\n"
+         "                                                         make a company for this year's first payroll, with\n"
+         "                                                         no employee: its company record with the year's\n"
+         "                                                         federal values and tables, twelve fiscal periods, a\n"
+         "                                                         chart of payroll accounts and each state named\n"
+         "                                                         (its employer number after \"=\"); options not given\n"
+         "                                                         are left blank for Company Information\n"
          "  cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]\n"
          "                                                         the company's users and their rights\n"
          "                                                         (below)\n"
@@ -102,6 +135,13 @@ Options parseOptions(const std::vector<std::string>& args) {
       setMode(Options::Mode::DemoYear, a);
       o.folder = value("the folder of the new company");
       folderGiven = true;
+    } else if (a == "--new-company") {
+      setMode(Options::Mode::NewCompany, a);
+      o.folder = value("the folder of the new company");
+      folderGiven = true;
+    } else if (newCompanyOption(a)) {
+      std::string* field = newCompanyField(o.newCompany, a);
+      *field = value("a value");
     } else if (a == "--users") {
       setMode(Options::Mode::Users, a);
       if (folderGiven) fail("--users takes the company folder after it: --users FOLDER ...");
@@ -149,6 +189,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.mode == Options::Mode::Run && o.procedure.empty()) fail("--run needs the name of a procedure");
+  if (o.mode != Options::Mode::NewCompany)
+    for (std::size_t i = 1; i < args.size(); ++i)
+      if (newCompanyOption(args[i])) fail(args[i] + " belongs to --new-company");
   if (!o.snapshot.empty() && o.mode != Options::Mode::Desktop) fail("--snapshot belongs to the desktop");
   return o;
 }

@@ -12,6 +12,10 @@
 //   cvnhost --check [company-folder]                            the company database's integrity check
 //   cvnhost --copy-company FROM-FOLDER TO-FOLDER                copies a company between its stores
 //   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
+//   cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]
+//           [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]
+//                                                               makes a company ready for its first payroll
+//                                                               (new_company.h)
 //   cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]
 //                                                               the company's users and their rights (users.h)
 //
@@ -34,7 +38,7 @@ inline constexpr const char* kDefaultFolder = "company";
 inline constexpr const char* kDefaultUser = "ADM";
 
 struct Options {
-  enum class Mode { Desktop, Report, Run, List, Help, Smoke, SmokeReports, Check, Copy, DemoYear, Users };
+  enum class Mode { Desktop, Report, Run, List, Help, Smoke, SmokeReports, Check, Copy, DemoYear, Users, NewCompany };
   Mode mode = Mode::Desktop;
   std::string folder = kDefaultFolder;
   std::string user = kDefaultUser;
@@ -45,6 +49,11 @@ struct Options {
   std::string smoke;                     // --smoke / --smoke-reports FOLDER: the smoke run's pictures go there
   std::string copyTo;                    // --copy-company FROM TO: the target folder (FROM is `folder`)
   std::vector<std::string> usersArgs;    // --users FOLDER ...: what to do, the user id, the settings
+  // --new-company FOLDER: the company's name, address, employer numbers and states, as typed (UTF-8);
+  // an option not given leaves its field blank.
+  struct NewCompany {
+    std::string name, address1, address2, city, state, zip, phone, federalId, states;
+  } newCompany;
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated
   std::string error;                     // set when the command line cannot be used

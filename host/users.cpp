@@ -421,38 +421,6 @@ const UserFlag* findUserFlag(const std::string& key) {
   return nullptr;
 }
 
-// The first character of the UTF-8 text `value` the user's row cannot keep, named for a message: one
-// the company's code page has no place for (quoted), a byte that is no UTF-8, or a control character
-// ("a tab"). Blank when every character can be kept as typed.
-std::string unkeptCharacter(const std::string& value) {
-  for (std::size_t i = 0; i < value.size();) {
-    const unsigned char lead = static_cast<unsigned char>(value[i]);
-    std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (i + length > value.size()) length = 0;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(value[i + k]) & 0xC0) != 0x80) length = 0;
-    const std::string piece = value.substr(i, length);
-    const std::string kept = length ? rt::fromUtf8(piece) : std::string("?");
-    if (kept.size() != 1 || (kept == "?" && piece != "?")) {
-      if (length > 1 && kept == "?" && lead >= 0xC2 && lead <= 0xF4)   // a character, but not one of the code page
-        return "\"" + piece + "\"";
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "%02X", lead);
-      return std::string("a byte that is no UTF-8 character (") + hex + ")";
-    }
-    const unsigned char b = static_cast<unsigned char>(kept[0]);
-    // The code page's five unassigned bytes stand for the C1 control characters of the same number.
-    if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
-      if (b == '\t') return "a tab";
-      if (b == '\n' || b == '\r') return "a line break";
-      char code[24];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(b));
-      return std::string("the control character ") + code;
-    }
-    i += length;
-  }
-  return {};
-}
 
 // "yes" / "no" (or 1 / 0): -1 when neither.
 int usersYesNo(const std::string& v) {
@@ -694,6 +662,36 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
   }
   out << "The user " << id << " was changed (" << rightsSummary() << ").\n";
   return 0;
+}
+
+std::string unkeptCharacter(const std::string& value) {
+  for (std::size_t i = 0; i < value.size();) {
+    const unsigned char lead = static_cast<unsigned char>(value[i]);
+    std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (i + length > value.size()) length = 0;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(value[i + k]) & 0xC0) != 0x80) length = 0;
+    const std::string piece = value.substr(i, length);
+    const std::string kept = length ? rt::fromUtf8(piece) : std::string("?");
+    if (kept.size() != 1 || (kept == "?" && piece != "?")) {
+      if (length > 1 && kept == "?" && lead >= 0xC2 && lead <= 0xF4)   // a character, but not one of the code page
+        return "\"" + piece + "\"";
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%02X", lead);
+      return std::string("a byte that is no UTF-8 character (") + hex + ")";
+    }
+    const unsigned char b = static_cast<unsigned char>(kept[0]);
+    // The code page's five unassigned bytes stand for the C1 control characters of the same number.
+    if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) {
+      if (b == '\t') return "a tab";
+      if (b == '\n' || b == '\r') return "a line break";
+      char code[24];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(b));
+      return std::string("the control character ") + code;
+    }
+    i += length;
+  }
+  return {};
 }
 
 }  // namespace host

@@ -91,4 +91,9 @@ std::string usersUsage();
 void BrowseUsers();
 void UpdateUser();
 
+// The first character of the UTF-8 text `value` the company's rows cannot keep, named for a message:
+// one the program's code page (Windows-1252) has no place for (quoted), a byte that is no UTF-8, or a
+// control character ("a tab"). Blank when every character can be kept as typed.
+std::string unkeptCharacter(const std::string& value);
+
 }  // namespace host

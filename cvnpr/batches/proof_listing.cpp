@@ -18,6 +18,7 @@
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/suite/posting.h"
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
@@ -117,7 +118,8 @@ class ProofListing : public fw::SettingReportRun {
                           .files = {&PRB.file(), &PRD.file(), &SYS.file(), &USR.file(), &LL.file(), &GLM.file(),
                                     &JCH.file(), &EQH.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
                                     &PRHCD.file(), &PRTR.file(), &PRTRD.file(), &PRDET.file(), &PRE.file(),
-                                    &PRED.file(), &PRUT.file(), &PRUD.file(), &PRF.file()}},
+                                    &PRED.file(), &PRUT.file(), &PRUD.file(), &PRF.file(), &PRS.file(), &PRES.file(),
+                                    &PRTT.file()}},
                          out, "LimitID", id, rt::clip(DATAPATH.clip()) + "\\Timesheet Proof Listing.pdf") {}
 
   void NothingToPrint(std::string& title, std::string& text) override {
@@ -556,6 +558,10 @@ class ProofListing : public fw::SettingReportRun {
       h.TimesheetID = PRTH.TimesheetID;
       h.EmployeeID = PRTH.EmployeeID;
       if (!found) notes_.insert("Get PREmp");
+      // An employee the state setup cannot tax: the posting will refuse the entry, so it is said here.
+      if (found && (kind == "T" || kind == "H"))
+        if (std::string why = suite::stateSetupRefusal(kind == "H"); !why.empty())
+          notes_.insert(why + ". The posting refuses batch " + batchText + " until then.");
       h.FullName = PRE.FullName.clip();
       h.LastName = PRE.LastName.clip();
       h.FirstName = PRE.FirstName.clip();

@@ -18,6 +18,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/published_year.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
@@ -25,6 +26,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
+#include "platform/suite/fiscal_periods.h"
 #include "platform/suite/posting.h"
 #include "platform/gross/entry.h"
 
@@ -648,19 +650,8 @@ bool dyWeek(int week, DyRun& run, std::string& error) {
 }
 
 bool dyFiscalYear() {
-  static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                       "July",    "August",   "September", "October", "November", "December"};
-  for (int m = 1; m <= 12; ++m) {
-    db::clear(GLF.file());
-    GLF.FiscalPeriod = static_cast<std::uint16_t>(m);
-    GLF.Label = rt::upper(std::string(months[m - 1], 3));
-    GLF.StartDate = rt::date(m, 1, kDemoYear);
-    GLF.EndDate = rt::date(m, rt::daysInMonth(m, kDemoYear), kDemoYear);
-    GLF.Status = "O";
-    GLF.Description = std::string(months[m - 1]) + " " + std::to_string(kDemoYear);
-    GLF.Quarter = static_cast<std::uint8_t>((m - 1) / 3 + 1);
-    if (!db::add(GLF.file())) return false;
-  }
+  std::string error;
+  if (!suite::AddCalendarFiscalYear(kDemoYear, error)) return false;
   db::clear(SYS.file());
   if (!db::set(SYS.file()) || !db::next(SYS.file())) return false;
   SYS.CurrentFiscalPeriod = Decimal(12);
@@ -678,6 +669,29 @@ struct DyClock {
 };
 
 }  // namespace
+
+bool ApplySetupFields(db::File& f, std::string_view pairs, std::string& error) {
+  std::size_t from = 0;
+  while (from <= pairs.size()) {
+    std::size_t bar = pairs.find('|', from);
+    if (bar == std::string::npos) bar = pairs.size();
+    const std::string pair = dyTrim(pairs.substr(from, bar - from));
+    from = bar + 1;
+    if (pair.empty()) continue;
+    const std::size_t eq = pair.find('=');
+    const std::string field = dyTrim(std::string_view(pair).substr(0, eq));
+    const std::string value = eq == std::string::npos ? std::string() : dyTrim(std::string_view(pair).substr(eq + 1));
+    const int index = f.desc().findField(field);
+    rt::Ref ref = index < 0 ? rt::Ref() : f.fieldRef(index);
+    if (!ref.valid()) {
+      error = f.desc().name + " has no field " + field;
+      return false;
+    }
+    if (f.desc().fields[static_cast<std::size_t>(index)].isNumeric()) ref.set(rt::Value(dyNumber(value)));
+    else ref.set(rt::Value(value));
+  }
+  return true;
+}
 
 bool AddDemoSetupRows(const char* text, std::string& error) {
   DemoTables opened;
@@ -711,24 +725,9 @@ bool AddDemoSetupRows(const char* text, std::string& error) {
         break;
       }
     std::string rest = space == std::string::npos ? std::string() : trimmed.substr(space + 1);
-    std::size_t from = 0;
-    while (from <= rest.size()) {
-      std::size_t bar = rest.find('|', from);
-      if (bar == std::string::npos) bar = rest.size();
-      const std::string pair = dyTrim(std::string_view(rest).substr(from, bar - from));
-      from = bar + 1;
-      if (pair.empty()) continue;
-      const std::size_t eq = pair.find('=');
-      const std::string field = dyTrim(std::string_view(pair).substr(0, eq));
-      const std::string value = eq == std::string::npos ? std::string() : dyTrim(std::string_view(pair).substr(eq + 1));
-      const int index = f.desc().findField(field);
-      rt::Ref ref = index < 0 ? rt::Ref() : f.fieldRef(index);
-      if (!ref.valid()) {
-        error = "Setup line " + std::to_string(number) + ": " + name + " has no field " + field;
-        return false;
-      }
-      if (f.desc().fields[static_cast<std::size_t>(index)].isNumeric()) ref.set(rt::Value(dyNumber(value)));
-      else ref.set(rt::Value(value));
+    if (!ApplySetupFields(f, rest, error)) {
+      error = "Setup line " + std::to_string(number) + ": " + error;
+      return false;
     }
     if (!db::add(f)) {
       error = "Setup line " + std::to_string(number) + ": the " + name + " row cannot be added: " + dyLastError();
@@ -761,6 +760,11 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
     return false;
   }
   say("Setup of 2026: federal, Kentucky, Florida, Massachusetts and Oklahoma tables, codes, deductions, jobs");
+  if (!AddDemoSetupRows(DemoYearFederalSetupText(), error) ||
+      !AddDemoSetupRows(PublishedFederalYearRow(kDemoYear), error))
+    return false;
+  for (const char* state : {"KY", "MA", "OK"})
+    if (!AddDemoSetupRows(PublishedStateOf(state, kDemoYear)->tables, error)) return false;
   if (!AddDemoSetupRows(DemoYearSetupText(), error)) return false;
   if (!AddDemoYearCreditReductions(kDemoYear)) return (error = "The 2026 credit reductions cannot be added: " + dyLastError()), false;
   db::clear(USR.file());

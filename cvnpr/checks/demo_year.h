@@ -15,6 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+
+namespace db {
+class File;
+}
 
 namespace cvnpr {
 
@@ -40,8 +45,10 @@ bool AddDemoYearEthnicCodes(std::string& error);
 // excluded from gross (cvnpr/state/state_demo.cpp). False with `error` set when a row cannot be written.
 bool AddDemoYearStateSettings(std::string& error);
 
-// The 2026 setup rows (with the federal figures of 2027 for the next year's first weeks), one
-// "TABLE Field=Value | Field=Value" a line.
+// The 2026 setup rows, one "TABLE Field=Value | Field=Value" a line, in two parts around the
+// published tables of the year's states (published_year.h): the company record with the federal
+// tables (and the federal figures of 2027 for the next year's first weeks), then the rest.
+const char* DemoYearFederalSetupText();
 const char* DemoYearSetupText();
 
 // Adds the rows of a setup text to the current database (a table of the data module or one of the
@@ -49,5 +56,9 @@ const char* DemoYearSetupText();
 // not open yet. False with `error` naming the line when a table or field is unknown or a row cannot
 // be added.
 bool AddDemoSetupRows(const char* text, std::string& error);
+
+// Sets the fields "Field=Value | Field=Value ..." of the buffer of `f`, as a setup row's. False with
+// `error` naming a field the table lacks.
+bool ApplySetupFields(db::File& f, std::string_view pairs, std::string& error);
 
 }  // namespace cvnpr

@@ -14,15 +14,15 @@
 
 namespace cvnpr {
 
-const char* DemoYearSetupText() {
+const char* DemoYearFederalSetupText() {
   return R"(
 # The company record: federal figures of 2026 and the accounts the posting writes to.
 SYSTEMS CompanyName=Bluegrass Demo Builders, Inc. | Address1=1200 River Road | City=Louisville | State=KY | Zip=40206 | PayrollState=KY | Phone=(502) 555-0100 | FedTaxID=61-2345678 | FederalTax=2100 | EXEMPTIONAMT=0 | SSDeduct=2110 | SSAccrual=2110 | SSRATE=6.2 | SSRATE2=6.2 | SSLIMIT=184500 | MCDeduct=2120 | MCAccrual=2120 | MCRATE=1.45 | MCADDITIONALRATE=0.9 | MCADDITIONALTHRESHOLD=200000 | FedUnempAcct=2130 | FEDUNEMPRATE=0.6 | FEDUNEMPLIMIT=7000 | SINGLESTDDEDUCTION=16100 | MARRIEDSTDDEDUCTION=32200 | PRChecking=1000 | DDCashAccount=1010 | MissingAccounts=9999 | WagesPayable=2190 | CheckFormat=9039 | SSNOnCheck=2 | VacationTitle=Vacation | SickTitle=Sick | PensionTitle=Pension | FieldAccrualsFICA=6100 | FieldAccrualsUnemployment=6100 | FieldAccrualsWorkComp=6110 | FieldAccrualsLiability=6120 | FieldAccrualsMatch=6130 | OfficeAccrualsFICA=6100 | OfficeAccrualsUnemployement=6100 | OfficeAccrualsWorkComp=6110 | OfficeAccrualsLiability=6120 | OfficeAccrualsMatch=6130 | UnionAccruals=6140 | UnionAccrualsNonJob=6140 | CertRateSource=C
 
 # The federal figures of each payroll year the company pays in (rates in percent; FUTA's gross rate
-# and the normal credit): 2026's as published, and 2027's as the clerk entered them for the new year
-# before its first payroll (the rates as in 2026, the Social Security wage base of 2027).
-PRFEDYEAR Year=2026 | SSRate=6.2 | SSRate2=6.2 | SSLimit=184500 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000
+# and the normal credit): 2026's are the published ones (published_year.cpp), 2027's as the clerk
+# entered them for the new year before its first payroll (the rates as in 2026, the Social Security
+# wage base of 2027).
 PRFEDYEAR Year=2027 | SSRate=6.2 | SSRate2=6.2 | SSLimit=190800 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000
 
 # Federal withholding: annual percentage-method tables, standard withholding (W-4 from 2020 on).
@@ -45,26 +45,13 @@ PRTAXITM TableID=2 | Minimum=422850 | Rate=32
 PRTAXITM TableID=2 | Minimum=531750 | Rate=35
 PRTAXITM TableID=2 | Minimum=788000 | Rate=37
 
-# Kentucky (home state): flat 3.5% after the standard deduction of $3,360.
-PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3360
-PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
-# Massachusetts (Department of Revenue, Circular M, 2026): 5.0%; a personal exemption of $4,400 for the
-# first exemption claimed and $1,000 for each further one, none for none; Social Security and Medicare
-# deducted up to $2,000 a year (the state row's FICA deduction and its limit).
-PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000
-PRTAXITM TableID=21 | Minimum=0 | Rate=5
-# Oklahoma: the annual brackets include the standard deduction; $1,000 for each allowance; whole dollars.
-PRTAXTBL TableID=31 | StateID=OK | TableName=Single | Exemption1=1000
-PRTAXTBL TableID=32 | StateID=OK | TableName=Married | Exemption1=1000
-PRTAXITM TableID=31 | Minimum=0 | Rate=0
-PRTAXITM TableID=31 | Minimum=10100 | Rate=2.5
-PRTAXITM TableID=31 | Minimum=11250 | Rate=3.5
-PRTAXITM TableID=31 | Minimum=13550 | Rate=4.5
-PRTAXITM TableID=32 | Minimum=0 | Rate=0
-PRTAXITM TableID=32 | Minimum=20200 | Rate=2.5
-PRTAXITM TableID=32 | Minimum=22500 | Rate=3.5
-PRTAXITM TableID=32 | Minimum=27100 | Rate=4.5
+)";
+}
 
+// The company's own setup after the states' published tables (published_year.cpp): its state rows,
+// codes, deductions, unions, jobs and accounts.
+const char* DemoYearSetupText() {
+  return R"(
 # The states: withholding, unemployment (this company's rate, the state's 2026 wage base) and the
 # accounts. Florida has no income tax.
 PRSTATE StateID=KY | StateName=Kentucky | TaxID=123456 | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | WithholdingAccount=2140 | UnempEmployerAcct=2150 | UnempEmployerRate=2.7 | UnempWageLimit=12000 | WCEmployerAcct=2160 | WCEmployeeAcct=2160 | LBEmployerAcct=2170 | LBEmployeeAcct=2170 | FUTACredit=5.4 | TaxVendorID=2 | TaxBatch=1

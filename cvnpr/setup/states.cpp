@@ -13,12 +13,15 @@
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/state_save.h"
+#include "cvnpr/setup/published_year.h"
+#include "cvnpr/setup/new_company.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
@@ -472,9 +475,28 @@ class StateForm : public FramedWindow {
     if (request == fw::ChangeRecord) RefreshTimesheetRates();
     const std::string text = " State (" + PRS.StateID.clip() + ") " + PRS.StateName.clip();
     if (request == fw::InsertRecord) suite::LogUserActivity(kStateLogArea, "Added" + text);
+    if (request == fw::InsertRecord && !province) AddCarriedTables();
     else if (request == fw::ChangeRecord && changedAtOk && Incomplete() == 0)
       suite::LogUserActivity(kStateLogArea, "Changed" + text);
     return rc;
+  }
+
+  // A state added here receives the withholding tables the program carries for it this year, as a
+  // new company's states do; the user is told where they come from.
+  void AddCarriedTables() {
+    const PRSTATE_Record keep = PRS.record();
+    const std::string state = PRS.StateID.clip();
+    const int year = static_cast<int>(rt::year(rt::today()));
+    bool added = false;
+    std::string error;
+    if (!AddPublishedStateTables(state, year, added, error))
+      ui::Message("The withholding tables of " + state + " could not be added: " + error, "State Tables",
+                  ui::Icon::Exclamation);
+    else if (added)
+      ui::Message("The withholding tables of " + state + " published for " + std::to_string(year) + " were added (" +
+                      PublishedStateOf(state, year)->source + ").",
+                  "State Tables Added", ui::Icon::Information);
+    PRS.record() = keep;
   }
 
   // A new state takes along what its lists stored under codes no saved row has: every code picked

@@ -6,6 +6,7 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 
 namespace suite {
 namespace {
@@ -106,6 +107,51 @@ bool AddFiscalYearFor(long day, FiscalYearAdded& added, std::string& error) {
   added.lastBefore = lastRow.FiscalPeriod;
   added.endBefore = long(lastRow.EndDate);
   return true;
+}
+
+bool AddCalendarFiscalYear(int year, std::string& error) {
+  static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  error.clear();
+  const FiscalOpen opened;
+  const std::vector<GLFISCAL_Record> periods = fiscalPeriodRows();
+  const long first = rt::date(1, 1, year), last = rt::date(12, 31, year);
+  for (const GLFISCAL_Record& p : periods)
+    if (long(p.StartDate) <= last && long(p.EndDate) >= first) {
+      error = "The fiscal period " + std::to_string(p.FiscalPeriod) + " (" + p.Description.clip() + ") lies in " +
+              std::to_string(year) + " already";
+      return false;
+    }
+  const std::uint16_t number = periods.empty() ? 0 : periods.back().FiscalPeriod;
+  const bool own = !db::inTransaction();
+  if (own && !db::beginTransaction({&GLF.file()}, 5)) {
+    error = rt::error();
+    return false;
+  }
+  bool ok = true;
+  for (int m = 1; m <= 12 && ok; ++m) {
+    db::clear(GLF.file());
+    GLF.FiscalPeriod = static_cast<std::uint16_t>(number + m);
+    GLF.Label = rt::upper(std::string(months[m - 1]).substr(0, 3));
+    GLF.StartDate = rt::date(m, 1, year);
+    GLF.EndDate = rt::date(m, rt::daysInMonth(m, year), year);
+    GLF.Status = "O";
+    GLF.Description = std::string(months[m - 1]) + " " + std::to_string(year);
+    GLF.Quarter = static_cast<std::uint8_t>((m - 1) / 3 + 1);
+    ok = db::add(GLF.file());
+  }
+  if (!ok) error = rt::error();
+  if (own) {
+    if (ok && !db::commit()) {
+      ok = false;
+      error = rt::error();
+    } else if (!ok) {
+      const rt::ErrorState why = rt::saveError();
+      db::rollback();
+      rt::restoreError(why);
+    }
+  }
+  return ok;
 }
 
 }  // namespace suite

@@ -31,4 +31,10 @@ struct FiscalYearAdded {
 // leaves this call false with `error` blank and the periods there.
 bool AddFiscalYearFor(long day, FiscalYearAdded& added, std::string& error);
 
+// Adds the twelve months of the calendar year `year` as periods (label "JAN", description "January
+// 2026", quarter, status "O"), numbered on from the company's last period (1 to 12 in a company
+// without any), in one transaction (the caller's when one is running). False with `error` set when a
+// period already lies in the year or a period cannot be written (nothing is written then).
+bool AddCalendarFiscalYear(int year, std::string& error);
+
 }  // namespace suite

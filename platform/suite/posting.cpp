@@ -444,6 +444,41 @@ std::string& postingRefusal() {
   return text;
 }
 
+}  // namespace
+
+std::string stateSetupRefusal(bool handCheck) {
+  const std::string state = rt::upper(PRE.TaxState.clip());
+  if (state.empty()) return {};
+  std::string name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
+  if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+  const std::string who = "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
+  PRS.StateID = state;
+  if (!db::get(PRS.KEYSTATEID))
+    return who + ": the tax state " + state + " has no row in State Setup (Lists, States): add the state";
+  if (handCheck || PRS.Tax != 1) return {};
+  // the state's withholding tables, and the one the employee's state record names
+  bool stateHasTable = false;
+  db::clear(PRTT.file());
+  PRTT.StateID = state;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    stateHasTable = db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == state;
+  if (!stateHasTable)
+    return who + ": the tax state " + state + " withholds income tax and has no withholding table: add its tables "
+           "in State Setup, or turn its withholding off there";
+  PRES.EmployeeID = PRE.EmployeeID;
+  PRES.StateID = state;
+  bool named = false;
+  if (db::get(PRES.KEYEMPLOYEESTATE) && PRES.TaxTable != 0) {
+    PRTT.TableID = PRES.TaxTable;
+    named = db::get(PRTT.KEYTABLEID) && rt::upper(PRTT.StateID.clip()) == state;
+  }
+  if (!named)
+    return who + ": no withholding table of " + state + " is chosen for the employee (the employee's State tab)";
+  return {};
+}
+
+namespace {
+
 // Whether the entry in PRTH is a timesheet without a line (nor hand-check deduction): left out of a
 // posting unless the caller asked for such timesheets (setPostEmptyTimesheets).
 bool postingLeftOut() {
@@ -888,6 +923,13 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   const pay::EntryInput in = postingEntryInput(lineIds);
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
   if (voided) return postingVoid(journal);
+  // An employee the state setup cannot tax stops the posting, named (never a state tax of 0.00).
+  PRE.EmployeeID = PRTH.EmployeeID;
+  if (db::get(PRE.KEYEMPLOYEEID))
+    if (std::string why = stateSetupRefusal(PRTH.Type.clip() == "H"); !why.empty()) {
+      postingMissingSetup() = why;
+      return false;
+    }
   pay::PayResult r;
   if (!voided && !pay::computeEntry(in, r)) {
     // Setup the entry needs is missing: the posting stops, naming the employee and what is missing.

@@ -77,6 +77,14 @@ PostedEntries lastPostedEntries();
 // of a tagged batch, before it writes any of them.
 void setPostingEntriesReadHook(std::function<void()> hook);
 
+// Why the employee in the PRE buffer cannot be paid with the company's state setup: his tax state
+// has no row in State Setup (PRSTATE); or, for a check the posting figures (`handCheck` false: a hand
+// check's taxes are written on it), the state withholds income tax and has no withholding table, or
+// the employee's state record (PRES) names none of its tables. "" when nothing stops him. Reads PRS,
+// PRES and PRTT, open on the calling thread. The posting refuses such an entry and the proof listing
+// names it.
+std::string stateSetupRefusal(bool handCheck);
+
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
 // renamed over the target, so a failed copy keeps the previous one); from a server, into a company file
 // holding that table. False when it could not.

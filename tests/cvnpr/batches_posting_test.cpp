@@ -585,6 +585,65 @@ TEST_F(PostingTest, ALineOfAnotherEmployeeRefusesThePostingAndPostsNothing) {
   EXPECT_EQ(tags(), (std::vector<long>{1}));
 }
 
+// An employee whose tax state the setup cannot tax is refused by name, nothing posted: a state without
+// a row in State Setup, a state that withholds with no table, or with no table chosen for him; a state
+// that taxes no wages posts with no state tax.
+TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTH.file(), &PRTD.file(), &PRB.file(), &PRTR.file(),
+                    &PRDET.file(), &PRTRD.file()});
+  struct Case {
+    const char* state;
+    int tax;              // the state's row: -1 none, else its withholding flag
+    bool table, chosen;   // the state has a table; the employee's state record names it
+    const char* refusal;  // "" posts
+  } cases[] = {
+      {"CA", -1, false, false, "Employee 8 (Bob Brown): the tax state CA has no row in State Setup"},
+      {"CA", 1, false, false, "Employee 8 (Bob Brown): the tax state CA withholds income tax and has no withholding table"},
+      {"CA", 1, true, false, "Employee 8 (Bob Brown): no withholding table of CA is chosen for the employee"},
+      {"TX", 0, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.refusal);
+    for (db::File* f : {&PRS.file(), &PRES.file(), &PRTT.file(), &PRTR.file()}) ASSERT_TRUE(db::empty(*f));
+    if (c.tax >= 0) {
+      db::clear(PRS.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+      PRS.StateID = c.state;
+      PRS.Tax = static_cast<std::uint8_t>(c.tax);
+      ASSERT_TRUE(db::add(PRS.file()));
+    }
+    if (c.table) {
+      db::clear(PRTT.file());
+      PRTT.TableID = 40;
+      PRTT.StateID = c.state;
+      PRTT.TableName = "Single";
+      ASSERT_TRUE(db::add(PRTT.file()));
+    }
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = c.state;
+    ASSERT_TRUE(db::put(PRE.file()));
+    addBatch(1);
+    addLine(addEntry(1, 8, end), 8, end);
+    tag(1);
+    ui::Script s;
+    EXPECT_EQ(post(s), !*c.refusal);
+    if (*c.refusal) {
+      EXPECT_TRUE(s.shown(c.refusal)) << s.failure();
+      EXPECT_EQ(db::records(PRTR.file()), 0);
+      EXPECT_EQ(entriesOf(1), 1);
+    } else {
+      ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+      EXPECT_EQ(PRTR.TaxState.clip(), c.state);
+      EXPECT_TRUE(PRTR.State.value().isZero());
+    }
+    // the next case starts from an empty batch and no transaction
+    for (db::File* f : {&PRTH.file(), &PRTD.file(), &PRB.file(), &PRTR.file(), &PRDET.file(), &PRTRD.file()})
+      ASSERT_TRUE(db::empty(*f));
+    TAGQUE.free();
+  }
+}
+
 // The updates after a posting and the clean-up of commission links change nothing without their
 // transaction, and say so; a commit that fails says so too.
 TEST_F(PostingTest, UpdatesThatCannotOpenOrCommitTheirTransactionChangeNothing) {

@@ -254,6 +254,29 @@ TEST_F(ProofListingTest, ADeductionRowBelowZeroIsNamed) {
   EXPECT_EQ(dumps.find("Employee 8 (Bob Brown), deduction"), std::string::npos) << dumps;
 }
 
+// An employee whose tax state has no row in State Setup is named in the notes, as the posting will
+// refuse him; the others are not.
+TEST_F(ProofListingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsNamed) {
+  {
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = "CA";
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/proof_state.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("\"Employee 8 (Bob Brown): the tax state CA has no row in State Setup (Lists, States): add the "
+                       "state. The posting refuses batch 1 until then."),
+            std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
+}
+
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
   struct Case {
     const char* filter;

@@ -3,6 +3,8 @@
 // state list and picker, and the province form's own tax table.
 #include <gtest/gtest.h>
 
+#include "platform/rt/datetime.h"
+
 #include <string>
 #include <vector>
 
@@ -111,6 +113,49 @@ TEST_F(StateTest, NewStateDefaultsNameAndAuditRow) {
   EXPECT_EQ(int(PRS.Cumulative), 1);
   EXPECT_EQ(PRS.SDIEmplrRate.value().toString(), "1.2345");   // kept as typed, not cut to 1.23
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Added State (OS) Overseas"});
+}
+
+// A state the program carries tables for, added in State Setup, receives them under the company's own
+// table numbers, and the user is told their source; a second Kentucky row cannot be, and a state
+// whose tables are not carried receives none.
+TEST_F(StateTest, AStateAddedReceivesTheTablesTheProgramCarriesForIt) {
+  rt::setTestClock(rt::date(3, 6, 2026), rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  db::OpenTables t({&PRTT.file(), &PRTI.file()});
+  db::clear(PRTT.file());
+  PRTT.TableID = 11;   // a table of the company's own under the number the carried one has elsewhere
+  PRTT.StateID = "US";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  ui::Script s;
+  s.on("UpdatePRState").pick("?PRS:StateID", "KY").press("OK");
+  s.answer("State Tables Added", "OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The withholding tables of KY published for 2026 were added (Kentucky Department of Revenue"));
+  db::clear(PRTT.file());
+  PRTT.StateID = "KY";
+  ASSERT_TRUE(db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT.file()));
+  EXPECT_EQ(PRTT.StateID.clip(), "KY");
+  EXPECT_EQ(PRTT.TableID, 12);
+  EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3360.00");
+  db::clear(PRTI.file());
+  PRTI.TableID = 12;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()));
+  EXPECT_EQ(PRTI.TableID, 12);
+  EXPECT_EQ(double(PRTI.Rate), 3.5);
+  EXPECT_EQ(rowsOf(PRTT.file()), 2);
+  // Arizona: not carried, nothing added, nothing said.
+  ui::Script az;
+  az.on("UpdatePRState").pick("?PRS:StateID", "AZ").press("OK");
+  GLOBALREQUEST = 1;
+  az.run([] { UpdatePRState(); });
+  ASSERT_TRUE(az.ok()) << az.failure();
+  EXPECT_TRUE(az.messages().empty());
+  EXPECT_EQ(rowsOf(PRTT.file()), 2);
 }
 
 // A changed unemployment rate reaches every line of the state once the state is saved: workers

@@ -37,6 +37,15 @@ class FolderPerson : public QObject {
       : caption_(std::move(caption)), answers_(std::move(answers)), png_(std::move(png)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* box = qobject_cast<QMessageBox*>(o);
+    // the new company's window: pictured, then OK with every entry left blank
+    if (e->type() == QEvent::Show && !box && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+        static_cast<QWidget*>(o)->windowTitle() == "New Company") {
+      QPointer<QWidget> window(static_cast<QWidget*>(o));
+      QTimer::singleShot(0, this, [this, window] {
+        if (window) pressOk(window);
+      });
+      return false;
+    }
     if (e->type() != QEvent::Show || !box) return false;
     QPointer<QMessageBox> shown(box);
     QTimer::singleShot(0, this, [this, shown] {
@@ -50,6 +59,21 @@ class FolderPerson : public QObject {
   std::deque<QString> answers_;
   std::string png_;
 
+  void pressOk(QWidget* window) {
+    std::cerr << "window: " << window->windowTitle().toStdString() << std::endl;
+    if (!windowPng_.empty()) window->grab().save(QString::fromStdString(windowPng_), "PNG");
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+      if (b->text().remove('&') == "OK") {
+        b->click();
+        return;
+      }
+    std::cerr << "no OK button" << std::endl;
+  }
+
+ public:
+  std::string windowPng_;
+
+ private:
   void answer(QMessageBox* box) {
     std::cerr << "message: " << box->windowTitle().toStdString() << ": " << box->text().toStdString() << std::endl;
     if (box->windowTitle().toStdString() == caption_ && !answers_.empty()) {
@@ -92,6 +116,7 @@ const char* pictured(const std::string& png) { return QImage(QString::fromStdStr
   char* qargv[] = {arg0, nullptr};
   QApplication app(qargc, qargv);
   FolderPerson person("New Company", {"No", "Yes"}, questionPng);
+  person.windowPng_ = fs::path(questionPng).parent_path() / "new-company.png";
   app.installEventFilter(&person);
   for (const char* run : {"first", "second"}) {
     const int rc = runFolderHost({folder, "--snapshot", mainPng});
@@ -112,17 +137,20 @@ TEST(HostCompanyFolder, TheDesktopAsksBeforeItMakesACompanyInAFolderThatHoldsNon
   const std::string folder = tmp / "Acme Bulders";
   EXPECT_EXIT(desktopOnAFolderWithoutACompany(folder, tmp / "question.png", tmp / "main.png"), ::testing::ExitedWithCode(0),
               "message: New Company: There is no company folder \"[^\"]*/Acme Bulders\".\n"
-              "The folder will be made, with a new, empty company in it.  Make the new company\\?"
+              "The folder will be made, with a new company in it: its name, address and states are asked next.  "
+              "Make the new company\\?"
               ".*No company was made in \"[^\"]*/Acme Bulders\"\\."
               ".*first: rc=1 made=nothing"
               ".*message: New Company: The folder \"[^\"]*/Acme Bulders\" holds no company.\n"
-              "A new, empty company will be made in it.  Make the new company\\?"
+              "A new company will be made in it: its name, address and states are asked next.  Make the new company\\?"
+              ".*window: New Company"
               ".*second: rc=0 made=folder and company"
               ".*question saved as .*, main window saved as ");
 }
 
-// The child: the desktop started on a folder that holds a company's file and a server's connection file.
-[[noreturn]] void desktopOnAFolderWithBothStores(const std::string& folder) {
+// The child: the desktop started on a folder that cannot be opened (it holds a company's file and a
+// server's connection file, or its name is too long), every message answered with its default button.
+[[noreturn]] void desktopOnAFolderRefused(const std::string& folder) {
   alarm(120);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int qargc = 1;
@@ -162,9 +190,22 @@ TEST(HostCompanyFolder, AFolderWithBothStoresIsRefusedInPlainWordsOnTheDesktopTo
   EXPECT_EQ(host::runHost(static_cast<int>(args.size()), argv.data(), out, err), 1);
   EXPECT_EQ(err.str().rfind(plain, 0), 0u) << err.str();
   EXPECT_EQ(err.str().find("Invalid Record Declaration"), std::string::npos) << err.str();
-  EXPECT_EXIT(desktopOnAFolderWithBothStores(folder), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(desktopOnAFolderRefused(folder), ::testing::ExitedWithCode(0),
               "message: Company Not Opened: The company in \"[^\"]*/acme\" cannot be opened: The folder [^ ]*/acme holds "
               "both company.db and company.server: it is not clear which company is meant.*rc=1");
+}
+
+// A folder whose name is longer than the program keeps is refused at the desktop before the new
+// company's question, naming its length; nothing is made.
+TEST(HostCompanyFolder, AFolderTooLongIsRefusedBeforeTheNewCompanyQuestion) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  hosttest::TempFolder tmp;
+  std::string folder = tmp.path();
+  while (folder.size() < 251) folder += "/" + std::string(std::min<std::size_t>(40, 251 - folder.size()), 'y');
+  folder.resize(251);
+  EXPECT_EXIT(desktopOnAFolderRefused(folder), ::testing::ExitedWithCode(0),
+              "message: Company Not Opened: The company folder \"[^\"]*\" is 251 characters long.*rc=1");
+  EXPECT_FALSE(fs::exists(folder));
 }
 
 // The child, as an ordinary user (the superuser may write anything): the desktop on the company; then

@@ -10,20 +10,8 @@
 
 namespace {
 
-struct CopyRun {
-  int rc;
-  std::string out, err;
-};
-
-CopyRun runCvnhost(std::vector<std::string> args) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
-  return {rc, out.str(), err.str()};
-}
+using CopyRun = hosttest::HostRun;
+constexpr auto runCvnhost = hosttest::runHost;
 
 // The report without its first line (the folder).
 std::string tablesOf(const std::string& report) { return report.substr(report.find('\n') + 1); }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cvnpr/employees/demo_company.h"
-#include "cvnpr/timesheets/line_rules.h"
 #include "host/app.h"
 #include "host/company.h"
 #include "platform/data/globals.h"
@@ -17,20 +16,16 @@
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/week_entry.h"
 
 namespace {
 
 using rt::Decimal;
 
 int firstRun(std::vector<std::string> args, std::string& out) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream o, e;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), o, e);
-  out = o.str() + e.str();
-  return rc;
+  const hosttest::HostRun r = hosttest::runHost(std::move(args));
+  out = r.out + r.err;
+  return r.rc;
 }
 
 Decimal firstMoney(const char* text) {
@@ -42,40 +37,6 @@ Decimal firstMoney(const char* text) {
 struct FirstClockBack {
   ~FirstClockBack() { rt::clearTestClock(); }
 };
-
-// A week of time for the employee in PRE: 40 hours at the rates the line rules give from the employee,
-// or the salary of the week for a salaried employee.
-void firstEnterWeek(std::uint16_t batch, long end) {
-  db::clear(PRTH.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-  PRTH.EmployeeID = PRE.EmployeeID;
-  PRTH.BatchID = std::to_string(batch);
-  PRTH.EndDate = end;
-  PRTH.Type = "T";
-  ASSERT_TRUE(db::add(PRTH.file()));
-  db::clear(PRTD.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-  PRTIMDET_Record& l = PRTD.record();
-  l.TimesheetID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
-  l.EmployeeID = PRE.EmployeeID;
-  l.BatchID = batch;
-  l.Date = end - 1;
-  l.DetailType = "G/L Account";
-  const bool salaried = PRE.PayType.clip() == "Salary";
-  l.RecordType = static_cast<std::uint8_t>(salaried ? 6 : 1);
-  cvnpr::LineRuleSettings s{'C'};
-  cvnpr::ApplyEmployeeCodes(l, PRE.record(), s);
-  l.GLAccount = salaried ? "5100" : "5000";
-  l.RegHours = Decimal(40);
-  if (salaried) {
-    l.Description = "Salary";
-    l.Amount = (PRE.YearlySalary.value() / Decimal(52)).round(2);
-    l.RegEarnings = l.Amount.value();
-  } else {
-    l.RegEarnings = (Decimal(40) * Decimal::fromDouble(l.RegRate, 4)).round(2);
-  }
-  ASSERT_TRUE(db::add(PRTD.file()));
-}
 
 }  // namespace
 
@@ -124,7 +85,7 @@ TEST(HostFirstCompany, EveryEmployeesFirstWeekPaysGrossAndTheTaxesOfItsState) {
   for (std::uint16_t id : active) {
     PRE.EmployeeID = id;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    firstEnterWeek(batch, end);
+    hosttest::enterWeek(batch, end);
   }
   TAGQUE.free();
   TAGQUE->TAGPTR = batch;

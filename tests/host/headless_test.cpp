@@ -23,20 +23,8 @@
 
 namespace {
 
-struct Result {
-  int rc;
-  std::string out, err;
-};
-
-Result run(std::vector<std::string> args) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
-  return {rc, out.str(), err.str()};
-}
+using Result = hosttest::HostRun;
+constexpr auto run = hosttest::runHost;
 
 // The row count the report gives a table, -1 when the table is not listed.
 long long rowsOf(const std::string& report, const std::string& table) {

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/app.h"
 #include "host/options.h"
 #include "platform/rt/files.h"
 
@@ -46,6 +48,21 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// One run of the whole program in this process, as from a shell: its exit code and what it wrote.
+struct HostRun {
+  int rc = 0;
+  std::string out, err;
+};
+inline HostRun runHost(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::ostringstream out, err;
+  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
+  return {rc, out.str(), err.str()};
+}
 
 // Options as the command line would give them (the program name is added).
 inline host::Options options(std::vector<std::string> args) {

@@ -19,20 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct HostRun {
-  int rc;
-  std::string out, err;
-};
-
-HostRun runLongHost(std::vector<std::string> args) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
-  return {rc, out.str(), err.str()};
-}
+using HostRun = hosttest::HostRun;
+constexpr auto runLongHost = hosttest::runHost;
 
 // A folder of exactly `length` characters below `base` (not made).
 std::string folderOfLength(const std::string& base, std::size_t length, char fill) {

@@ -38,6 +38,7 @@ TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
       {{"--demo", "acme"}, Mode::Desktop, "acme", "ADM", "", {}},
       {{"--smoke", "shots", "acme", "--demo"}, Mode::Smoke, "acme", "ADM", "", {}},
       {{"--smoke-reports", "shots", "year"}, Mode::SmokeReports, "year", "ADM", "", {}},
+      {{"--new-company", "smith", "--name", "Smith Builders", "--states", "KY=1, OK"}, Mode::NewCompany, "smith", "ADM", "", {}},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -52,6 +53,10 @@ TEST(HostOptions, ReadsModesFoldersUsersAndModuleSwitches) {
     EXPECT_EQ(o.moduleSwitches, c.switches);
   }
   EXPECT_EQ(hosttest::options({"--smoke", "build/smoke"}).smoke, "build/smoke");
+  const host::Options made = hosttest::options({"--new-company", "smith", "--city", "Lexington", "--federal-id", "61-1"});
+  EXPECT_EQ(made.newCompany.city, "Lexington");
+  EXPECT_EQ(made.newCompany.federalId, "61-1");
+  EXPECT_EQ(made.newCompany.name, "");
 }
 
 TEST(HostOptions, KeepsTheWholeCommandLineForTheModule) {
@@ -71,6 +76,9 @@ TEST(HostOptions, RefusesWhatCannotBeUsed) {
       {{"--smoke"}, "--smoke needs a folder for the pictures"},
       {{"--smoke-reports", "shots"}, "--smoke-reports needs the folder of the new company"},
       {{"--smoke", "shots", "--report"}, "--report cannot be combined with another mode"},
+      {{"--new-company"}, "--new-company needs the folder of the new company"},
+      {{"acme", "--name", "Smith"}, "--name belongs to --new-company"},
+      {{"--new-company", "smith", "--zip"}, "--zip needs a value"},
       {{"acme", "/bogusswitch"},
        "Unknown switch /bogusswitch: the payroll module reads /netall, /nettalklog, /nettalklogerrors, /neterrors, "
        "/netnolog (a company folder written with a leading \"/\" is its whole path, such as /srv/company)"},

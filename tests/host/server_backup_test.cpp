@@ -51,14 +51,9 @@ std::map<std::string, long long> rowsBut(const std::vector<host::TableRows>& tab
 }
 
 int runBackupHost(std::vector<std::string> args, std::string& said) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
-  said = out.str() + err.str();
-  return rc;
+  const hosttest::HostRun r = hosttest::runHost(std::move(args));
+  said = r.out + r.err;
+  return r.rc;
 }
 
 TEST(HostServerBackup, ThePostingsBackupAndTheTimesheetCopiesAreCompanyFilesThatRestore) {

@@ -50,20 +50,8 @@ std::string usersListLine(const std::string& id, const std::string& name, const 
   return id + std::string(6 - id.size(), ' ') + name + std::string(28 - characters, ' ') + rights + "\n";
 }
 
-struct UsersRun {
-  int rc;
-  std::string out, err;
-};
-
-UsersRun runUsers(std::vector<std::string> args) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
-  return {rc, out.str(), err.str()};
-}
+using UsersRun = hosttest::HostRun;
+constexpr auto runUsers = hosttest::runHost;
 
 // A company whose first user, ADM, signed on once.
 void makeUsersCompany(const std::string& folder) {

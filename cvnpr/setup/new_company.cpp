@@ -1,0 +1,362 @@
+// A company made from nothing (new_company.h).
+#include "cvnpr/setup/new_company.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <set>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/federal_file.h"
+#include "cvnpr/setup/published_year.h"
+#include "cvnpr/setup/setup.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/safefiles.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/fiscal_periods.h"
+
+namespace cvnpr {
+namespace {
+
+// The account fields of the company record and the chart's account each takes.
+struct NcField {
+  const char* field;
+  const char* account;
+};
+const NcField kNcCompanyAccounts[] = {
+    {"PRChecking", "1000"},         {"DDCashAccount", "1010"},
+    {"FederalTax", "2100"},         {"SSDeduct", "2110"},
+    {"SSAccrual", "2110"},          {"T2Deduct", "2115"},
+    {"T2Accrual", "2115"},          {"MCDeduct", "2120"},
+    {"MCAccrual", "2120"},          {"FedUnempAcct", "2130"},
+    {"WagesPayable", "2190"},       {"MissingAccounts", "9999"},
+    {"OfficeAccrualsFICA", "6100"}, {"EquipmentAccrualsFICA", "6100"},
+    {"FieldAccrualsFICA", "6100"},  {"OfficeAccrualsUnemployement", "6105"},
+    {"EquipmentAccrualsUnemployment", "6105"}, {"FieldAccrualsUnemployment", "6105"},
+    {"OfficeAccrualsWorkComp", "6110"},        {"EquipmentAccrualsWorkComp", "6110"},
+    {"FieldAccrualsWorkComp", "6110"},         {"OfficeAccrualsLiability", "6120"},
+    {"EquipmentAccrualsLiability", "6120"},    {"FieldAccrualsLiability", "6120"},
+    {"OfficeAccrualsMatch", "6130"},           {"EquipmentAccrualsMatch", "6130"},
+    {"FieldAccrualsMatch", "6130"},            {"UnionAccruals", "6140"},
+    {"UnionAccrualsNonJob", "6140"},
+};
+// The account fields of a state's row.
+const NcField kNcStateAccounts[] = {
+    {"WithholdingAccount", "2140"}, {"UnempEmployerAcct", "2150"}, {"UnemEmployeeAcct", "2150"},
+    {"SDIAccount", "2155"},         {"WCEmployerAcct", "2160"},    {"WCEmployeeAcct", "2160"},
+    {"AddWCEmployerAcct", "2160"},  {"AddWCEmployeeAcct", "2160"}, {"LBEmployerAcct", "2170"},
+    {"LBEmployeeAcct", "2170"},
+};
+// A state the program carries nothing for: withholding on, as a new state in State Setup starts.
+const char* const kNcStateDefaults = "Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1";
+
+std::string ncLastError() {
+  std::string text = rt::error();
+  if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) text += ": " + rt::fileError();
+  if (text.empty()) text = "error " + std::to_string(rt::errorCode());
+  return text;
+}
+
+int ncYear(const NewCompanyInfo& info) { return info.year ? info.year : static_cast<int>(rt::year(rt::today())); }
+
+// A text field's width in the dictionary.
+std::size_t ncWidth(db::File& f, const char* field) {
+  const int i = f.desc().findField(field);
+  return i < 0 ? 0 : f.desc().fields[static_cast<std::size_t>(i)].size;
+}
+
+bool ncAddAccounts(NewCompanyMade& made) {
+  for (const NewCompanyAccount& a : NewCompanyAccounts()) {
+    db::clear(GLM.file());
+    GLM.Account = a.number;
+    GLM.Description = a.description;
+    if (std::string(a.number) == "1000") GLM.NextCheckNumber = rt::Decimal(1001);
+    if (std::string(a.number) == "1010") GLM.NextVoucherNumber = rt::Decimal(1);
+    if (!db::add(GLM.file())) return false;
+    ++made.accounts;
+  }
+  return true;
+}
+
+// The company record with the federal values of the file, and the federal tables.
+bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, NewCompanyMade& made, std::string& error) {
+  db::clear(SYS.file());
+  SYS.CompanyName = info.name;
+  SYS.Address1 = info.address1;
+  SYS.Address2 = info.address2;
+  SYS.City = info.city;
+  SYS.State = rt::upper(info.state);
+  SYS.Zip = info.zip;
+  SYS.Phone = info.phone;
+  SYS.FedTaxID = info.federalId;
+  // the default tax state of new employees: the company's own when it is one of its states
+  std::string payrollState = info.states.empty() ? rt::upper(info.state) : rt::upper(info.states.front().first);
+  for (const auto& [state, number] : info.states)
+    if (rt::equalNoCase(state, info.state)) payrollState = rt::upper(state);
+  SYS.PayrollState = payrollState;
+  SYS.VacationTitle = "Vacation";
+  SYS.SickTitle = "Sick";
+  SYS.PensionTitle = "Pension";
+  SYS.CheckFormat = "9039";
+  SYS.SSNOnCheck = 2;
+  db::File& sys = SYS.file();
+  for (const NcField& f : kNcCompanyAccounts) sys.fieldRef(f.field).set(rt::Value(std::string(f.account)));
+  for (const FederalKey& k : FederalCompanyKeys())
+    if (const rt::Decimal* v = file.find(k.key)) sys.fieldRef(k.field).set(k.kind == 2 ? rt::Value(v->round(0)) : rt::Value(*v));
+  // the fiscal period the company stands in: this month's
+  const int month = rt::year(rt::today()) == made.year ? static_cast<int>(rt::month(rt::today())) : 1;
+  static const char* const labels[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  SYS.CurrentFiscalPeriod = rt::Decimal(month);
+  SYS.CurrentFPLabel = labels[month - 1];
+  if (!db::add(SYS.file())) return false;
+  // The federal tables from the file's lines, as its update writes them.
+  FederalLines lines;
+  for (const char* name : {"Single", "Married"})
+    for (int n = 1;; ++n) {
+      const rt::Decimal* minimum = file.find(std::string(name) + " Table Minimum " + std::to_string(n));
+      const rt::Decimal* rate = file.find(std::string(name) + " Table Rate " + std::to_string(n));
+      if (!minimum || !rate) break;
+      (std::string(name) == "Single" ? lines.single : lines.married).emplace_back(minimum->round(0), rate->toDouble());
+    }
+  if (!WriteFederalLines(lines)) return false;
+  made.federalLines = static_cast<int>(lines.single.size() + lines.married.size());
+  // Each table knows the federal marital status it serves.
+  db::clear(PRTT.file());
+  PRTT.StateID = "US";
+  std::vector<std::pair<std::uint16_t, std::string>> tables;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT.file()) && PRTT.StateID.clip() == "US") tables.emplace_back(PRTT.TableID, PRTT.TableName.clip());
+  for (const auto& [id, name] : tables) {
+    PRTT.TableID = id;
+    if (!db::get(PRTT.KEYTABLEID)) return false;
+    PRTT.FederalMaritalStatus = name == "Married" ? "M" : "S";
+    if (!db::put(PRTT.file())) return false;
+  }
+  // the year's federal rates and wage bases
+  return AddDemoSetupRows(PublishedFederalYearRow(made.year), error);
+}
+
+bool ncState(const std::string& state, const std::string& number, NewCompanyMade& made, std::string& error) {
+  const PublishedState* published = PublishedStateOf(state, made.year);
+  db::clear(PRS.file());
+  if (!db::primeAutoNumber(PRS.KEYRECORDID)) return false;
+  PRS.StateID = rt::upper(state);
+  PRS.StateName = StateNameOf(rt::upper(state));
+  PRS.TaxID = number;
+  PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);
+  if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
+  for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
+  if (!db::add(PRS.file())) return false;
+  const std::string id = PRS.StateID.clip();
+  if (published && published->incomeTax) {
+    bool added = false;
+    if (!AddPublishedStateTables(id, made.year, added, error)) return false;
+    made.statesWithTables.push_back(id);
+  } else if (published) {
+    made.statesWithoutTax.push_back(id);
+  } else {
+    made.statesToComplete.push_back(id);
+  }
+  return true;
+}
+
+// The federal settings file of the year, where Federal Tax Setup looks for its update: the company's
+// "FedTax" folder, with the probe the update looks for first.
+bool ncWriteFederalFile(const std::string& folder, int year, std::string& path, std::string& error) {
+  const std::string updates = folder + "/FedTax";
+  path = updates + "/FedTax.ini";
+  if (!rt::makeFolder(updates) || !rt::writeFileAtomic(updates + "/zlink.cv", "") ||
+      !rt::writeFileAtomic(path, PublishedFederalSettings(year))) {
+    error = "The federal settings file cannot be written into \"" + updates + "\": " + ncLastError();
+    return false;
+  }
+  return true;
+}
+
+// The tables a new company writes, and those that tell a company that is in use.
+std::vector<db::File*> ncTables() {
+  return {&SYS.file(), &PRFY.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),
+          &GLM.file(), &GLF.file(), &PRE.file(), &PRTR.file()};
+}
+
+}  // namespace
+
+bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error) {
+  added = false;
+  const PublishedState* published = PublishedStateOf(state, year);
+  if (!published || !published->incomeTax) return true;
+  DemoTables opened;
+  if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
+    error = "The tax tables cannot be opened: " + ncLastError();
+    return false;
+  }
+  const std::string code = rt::upper(state);
+  db::clear(PRTT.file());
+  PRTT.StateID = code;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == code)
+    return true;
+  // The carried rows, each table under the next number of the company's tables and its lines under it.
+  std::map<std::string, std::string> numbers;   // the carried number -> the company's
+  std::string rows;
+  std::istringstream in(published->tables);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t at = line.find("TableID=");
+    const std::size_t end = at == std::string::npos ? at : line.find_first_of(" |", at);
+    if (at == std::string::npos) {
+      error = "A carried table of " + code + " has no number: " + line;
+      return false;
+    }
+    const std::string carried = line.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+    if (line.rfind("PRTAXTBL ", 0) == 0) {
+      db::clear(PRTT.file());
+      if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
+      numbers[carried] = std::to_string(PRTT.TableID + numbers.size());
+    }
+    const auto n = numbers.find(carried);
+    if (n == numbers.end()) {
+      error = "A carried line of " + code + " names no table of its own: " + line;
+      return false;
+    }
+    rows += line.substr(0, at + 8) + n->second + (end == std::string::npos ? std::string() : line.substr(end)) + "\n";
+  }
+  if (!AddDemoSetupRows(rows.c_str(), error)) return false;
+  added = true;
+  return true;
+}
+
+bool CompanyHoldsPayroll(std::string& table) {
+  DemoTables opened;
+  for (db::File* f : ncTables())
+    if (opened.open(*f) && db::records(*f) > 0) {
+      table = f->desc().displayName;
+      return true;
+    }
+  return false;
+}
+
+const std::vector<NewCompanyAccount>& NewCompanyAccounts() {
+  static const std::vector<NewCompanyAccount> accounts = {
+      {"1000", "Cash - Payroll Checking"},
+      {"1010", "Cash - Direct Deposit"},
+      {"2100", "Federal Withholding Payable"},
+      {"2110", "Social Security Payable"},
+      {"2115", "Railroad Tier II Payable"},
+      {"2120", "Medicare Payable"},
+      {"2130", "FUTA Payable"},
+      {"2140", "State Withholding Payable"},
+      {"2150", "State Unemployment Payable"},
+      {"2155", "State Disability Payable"},
+      {"2160", "Workers Compensation Payable"},
+      {"2170", "Liability Insurance Payable"},
+      {"2180", "Local Tax Payable"},
+      {"2190", "Wages Payable"},
+      {"2200", "Employee Deductions Payable"},
+      {"2210", "Deduction Match Payable"},
+      {"2300", "Union Fringes Payable"},
+      {"5000", "Wages - Field Labor"},
+      {"5100", "Wages - Office Salaries"},
+      {"6100", "Payroll Tax Expense - FICA"},
+      {"6105", "Payroll Tax Expense - Unemployment"},
+      {"6110", "Workers Compensation Expense"},
+      {"6120", "Liability Insurance Expense"},
+      {"6130", "Deduction Match Expense"},
+      {"6140", "Union Fringe Expense"},
+      {"9999", "Missing Accounts"},
+  };
+  return accounts;
+}
+
+bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
+  const int year = ncYear(info);
+  if (!PublishedFederalSettings(year)) {
+    std::string years;
+    for (int y : PublishedYears()) years += (years.empty() ? "" : ", ") + std::to_string(y);
+    error = "The program carries the federal tables of " + years + " only, not of " + std::to_string(year) +
+            ": make the company for a year it carries";
+    return false;
+  }
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"CompanyName", &info.name}, {"Address1", &info.address1}, {"Address2", &info.address2}, {"City", &info.city},
+      {"Zip", &info.zip},          {"Phone", &info.phone},       {"FedTaxID", &info.federalId}};
+  const char* const shown[] = {"name", "address", "second address line", "city", "zip code", "phone", "federal employer number"};
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    if (texts[i].second->size() > ncWidth(SYS.file(), texts[i].first)) {
+      error = std::string("The company's ") + shown[i] + " takes at most " +
+              std::to_string(ncWidth(SYS.file(), texts[i].first)) + " characters: \"" + rt::toUtf8(*texts[i].second) + "\"";
+      return false;
+    }
+  if (!info.state.empty() && (info.state.size() != 2 || !*StateNameOf(rt::upper(info.state)))) {
+    error = "The company's state \"" + info.state + "\" is not a state's two-letter code";
+    return false;
+  }
+  std::set<std::string> seen;
+  for (const auto& [state, number] : info.states) {
+    const std::string code = rt::upper(state);
+    if (code.size() != 2 || !*StateNameOf(code)) {
+      error = "\"" + state + "\" is not a state's two-letter code";
+      return false;
+    }
+    if (!seen.insert(code).second) {
+      error = "The state " + code + " is named twice";
+      return false;
+    }
+    if (number.size() > ncWidth(PRS.file(), "TaxID")) {
+      error = "The employer number of " + code + " takes at most " + std::to_string(ncWidth(PRS.file(), "TaxID")) +
+              " characters: \"" + rt::toUtf8(number) + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool MakeNewCompany(const NewCompanyInfo& info, const std::string& folder, NewCompanyMade& made, std::string& error) {
+  made = NewCompanyMade{};
+  made.year = ncYear(info);
+  if (!CheckNewCompanyInfo(info, error)) return false;
+  DemoTables opened;
+  const std::vector<db::File*> tables = ncTables();
+  for (db::File* f : tables)
+    if (!opened.open(*f)) {
+      error = f->name() + " cannot be opened: " + ncLastError();
+      return false;
+    }
+  if (std::string table; CompanyHoldsPayroll(table)) {
+    error = "The company holds rows already (" + table + "): a new company is made in an empty one";
+    return false;
+  }
+  std::string path;
+  if (!ncWriteFederalFile(folder, made.year, path, error)) return false;
+  FederalTaxFile file;
+  std::string reason;
+  if (!ReadFederalTaxFile(path, file, reason)) {
+    error = "The federal settings file \"" + path + "\" cannot be read: " + reason;
+    return false;
+  }
+  if (!db::beginTransaction(tables, 5)) {
+    error = "The company cannot be written: " + ncLastError();
+    return false;
+  }
+  error.clear();
+  bool ok = ncCompanyRecord(info, file, made, error) && ncAddAccounts(made);
+  if (ok) {
+    ok = suite::AddCalendarFiscalYear(made.year, error);
+    if (ok) made.periods = 12;
+  }
+  for (const auto& [state, number] : info.states)
+    if (ok) ok = ncState(state, number, made, error);
+  if (ok && !db::commit()) ok = false;
+  if (!ok) {
+    if (error.empty()) error = ncLastError();
+    if (db::inTransaction()) db::rollback();
+    error = "The new company cannot be written: " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cvnpr

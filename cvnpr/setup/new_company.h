@@ -1,0 +1,76 @@
+// A company made from nothing: what an office needs before its first payroll, with no employee.
+//
+//   cvnpr::NewCompanyInfo info;
+//   info.name = "Smith Builders";  info.states = {{"KY", ""}, {"CA", "123-4567-8"}};
+//   cvnpr::NewCompanyMade made;
+//   if (!cvnpr::MakeNewCompany(info, "/srv/smith", made, error)) ...
+//
+// The company (the current database, with no rows in the tables it writes) receives, in one transaction:
+// - its company record (SYSTEMS): the name, address and employer number given (blank ones are filled in
+//   Company Information later), the year's federal values read from the federal settings file of the
+//   year ("FedTax.ini", published_year.h), written into the company's "FedTax" folder, the update
+//   folder Federal Tax Setup reads, and every account field from the chart below;
+// - the year's federal withholding tables "Single" and "Married" from the same file, and the year's
+//   federal rates and wage bases (PRFEDYEAR);
+// - the twelve fiscal periods of the calendar year;
+// - a chart of payroll accounts (GLMASTER, kNewCompanyAccounts): payroll checking, wages payable, each
+//   withholding and deduction liability, wage expense, each employer tax expense and liability;
+// - for each state named: its State Setup row (PRSTATE) with the accounts, the employer number given,
+//   the unemployment and disability rates left at 0 to fill in, and, where the program carries the
+//   state's published setup for the year, its method and its withholding tables; a state without
+//   income tax on wages has withholding off ("Calculate Withholding Tax" unchecked).
+// Strings are the program's own code page (Windows-1252). A failure writes nothing (the transaction is
+// rolled back); the FedTax folder is the caller's to remove with the company.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cvnpr {
+
+struct NewCompanyInfo {
+  std::string name, address1, address2, city, state, zip, phone, contact;
+  std::string federalId;                                    // the federal employer number ("" to fill in later)
+  std::vector<std::pair<std::string, std::string>> states;  // state code, the state's employer number ("")
+  int year = 0;                                             // the payroll year; 0: this year
+};
+
+// What was made, for the caller's message.
+struct NewCompanyMade {
+  int year = 0;
+  int periods = 0, accounts = 0, federalLines = 0;
+  std::vector<std::string> statesWithTables;   // "KY" ...
+  std::vector<std::string> statesWithoutTax;   // "FL" ...
+  std::vector<std::string> statesToComplete;   // withhold income tax, no table carried: "CA" ...
+};
+
+// One account of the chart a new company receives.
+struct NewCompanyAccount {
+  const char* number;
+  const char* description;
+};
+const std::vector<NewCompanyAccount>& NewCompanyAccounts();
+
+// Checks what MakeNewCompany would be given before anything is made: the year carried, the states
+// known (each once), the texts within their fields. False with `error` saying which.
+bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error);
+
+// Adds the withholding tables the program carries for `state` in `year` (published_year.h) to the
+// current database, numbered by the tables' auto-number (the lines follow their tables), when the state
+// withholds income tax and the company has no table of the state yet. True with `added` set when the
+// tables were added, true with `added` false when there was nothing to add (a state not carried, one
+// without income tax, one that has tables); false with `error` set when a row cannot be added. State
+// Setup calls it for a state it adds, a new company for each of its states.
+bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error);
+
+// Whether the current database holds a company's payroll rows already (a company record, federal
+// figures, tax tables, states, accounts, fiscal periods, employees or checks): `table` names the first
+// that has rows.
+bool CompanyHoldsPayroll(std::string& table);
+
+// Makes the company in the current database; `folder` is the company's folder (the federal settings
+// file goes to its "FedTax" folder). False with `error` set; then nothing was written to the tables.
+bool MakeNewCompany(const NewCompanyInfo& info, const std::string& folder, NewCompanyMade& made, std::string& error);
+
+}  // namespace cvnpr

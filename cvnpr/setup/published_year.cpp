@@ -1,0 +1,134 @@
+// The published figures of 2026 (published_year.h). Each block names where its figures come from.
+#include "cvnpr/setup/published_year.h"
+
+#include "platform/rt/strings.h"
+
+namespace cvnpr {
+namespace {
+
+// Federal: IRS Publication 15-T (2026), the percentage-method tables for automated payroll, annual,
+// standard withholding (Form W-4 from 2020 on), and the standard deductions of 2026; Social Security
+// wage base of 2026 (Social Security Administration); Medicare and its additional rate above
+// $200,000 (IRS Publication 15, 2026); FUTA 0.6% net of the normal credit on the first $7,000. The
+// nonresident alien adjustment is not carried (0): enter it in Federal Tax Setup for such employees.
+// "Effective Date Code" is the day count of 1 January 2026.
+const char* const kPublishedFederal2026 = R"([Federal Taxes]
+Effective Date=January 1, 2026
+Effective Date Code=82184
+Personal Exemption Amount=0
+Social Security Withholding Rate=6.2
+Social Security Accrual Rate=6.2
+Social Security Wage Limit=184500
+Medicare Rate=1.45
+Medicare Wage Limit=0
+Additional Medicare Rate=0.9
+Additional Medicare Threshold=200000
+Unemployment Rate=0.6
+Unemployment Wage Limit=7000
+Single Standard Deduction=16100
+Married Standard Deduction=32200
+Nonresident Alien Adjustment=0
+Single Table Minimum 1=0
+Single Table Rate 1=0
+Single Table Minimum 2=7500
+Single Table Rate 2=10
+Single Table Minimum 3=19900
+Single Table Rate 3=12
+Single Table Minimum 4=57900
+Single Table Rate 4=22
+Single Table Minimum 5=113200
+Single Table Rate 5=24
+Single Table Minimum 6=209275
+Single Table Rate 6=32
+Single Table Minimum 7=263725
+Single Table Rate 7=35
+Single Table Minimum 8=648100
+Single Table Rate 8=37
+Married Table Minimum 1=0
+Married Table Rate 1=0
+Married Table Minimum 2=19300
+Married Table Rate 2=10
+Married Table Minimum 3=44100
+Married Table Rate 3=12
+Married Table Minimum 4=120100
+Married Table Rate 4=22
+Married Table Minimum 5=230700
+Married Table Rate 5=24
+Married Table Minimum 6=422850
+Married Table Rate 6=32
+Married Table Minimum 7=531750
+Married Table Rate 7=35
+Married Table Minimum 8=788000
+Married Table Rate 8=37
+)";
+
+// The year's federal rates and wage bases: FUTA's gross rate of 6.0% and the largest normal credit
+// of 5.4% (IRS Form 940 instructions, 2026).
+const char* const kPublishedFederalYear2026 =
+    "PRFEDYEAR Year=2026 | SSRate=6.2 | SSRate2=6.2 | SSLimit=184500 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | "
+    "MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000\n";
+
+// The states. The unemployment wage base is each state's of 2026; the company's own rate is left to
+// fill in. The tables keep the numbers the demonstration year has always given them.
+const PublishedState kPublishedStates2026[] = {
+    {"KY", true, "StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12000",
+     "# Kentucky: flat 3.5% after the standard deduction of $3,360.\n"
+     "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3360\n"
+     "PRTAXITM TableID=11 | Minimum=0 | Rate=3.5\n",
+     "Kentucky Department of Revenue, withholding formula 2026"},
+    {"MA", true, "StateName=Massachusetts | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | DeductFICA=1 | FICADeductLimit=2000 | UnempWageLimit=15000",
+     "# Massachusetts: 5.0%; a personal exemption of $4,400 for the first exemption claimed and $1,000\n"
+     "# for each further one, none for none; Social Security and Medicare deducted up to $2,000 a year.\n"
+     "PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000\n"
+     "PRTAXITM TableID=21 | Minimum=0 | Rate=5\n",
+     "Massachusetts Department of Revenue, Circular M 2026"},
+    {"OK", true,
+     "StateName=Oklahoma | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=28200",
+     "# Oklahoma: the annual brackets include the standard deduction; $1,000 for each allowance; whole dollars.\n"
+     "PRTAXTBL TableID=31 | StateID=OK | TableName=Single | Exemption1=1000\n"
+     "PRTAXTBL TableID=32 | StateID=OK | TableName=Married | Exemption1=1000\n"
+     "PRTAXITM TableID=31 | Minimum=0 | Rate=0\n"
+     "PRTAXITM TableID=31 | Minimum=10100 | Rate=2.5\n"
+     "PRTAXITM TableID=31 | Minimum=11250 | Rate=3.5\n"
+     "PRTAXITM TableID=31 | Minimum=13550 | Rate=4.5\n"
+     "PRTAXITM TableID=32 | Minimum=0 | Rate=0\n"
+     "PRTAXITM TableID=32 | Minimum=20200 | Rate=2.5\n"
+     "PRTAXITM TableID=32 | Minimum=22500 | Rate=3.5\n"
+     "PRTAXITM TableID=32 | Minimum=27100 | Rate=4.5\n",
+     "Oklahoma Tax Commission, Packet OW-2 2026"},
+    {"FL", false, "StateName=Florida | Tax=0 | TaxBase=G | UnempWageLimit=7000", "",
+     "Florida taxes no wages; reemployment tax wage base 2026"},
+    // States that tax no wages: their unemployment wage base is the company's to enter.
+    {"AK", false, "StateName=Alaska | Tax=0 | TaxBase=G", "", "Alaska taxes no wages"},
+    {"NV", false, "StateName=Nevada | Tax=0 | TaxBase=G", "", "Nevada taxes no wages"},
+    {"NH", false, "StateName=New Hampshire | Tax=0 | TaxBase=G", "", "New Hampshire taxes no wages"},
+    {"SD", false, "StateName=South Dakota | Tax=0 | TaxBase=G", "", "South Dakota taxes no wages"},
+    {"TN", false, "StateName=Tennessee | Tax=0 | TaxBase=G", "", "Tennessee taxes no wages"},
+    {"TX", false, "StateName=Texas | Tax=0 | TaxBase=G", "", "Texas taxes no wages"},
+    {"WA", false, "StateName=Washington | Tax=0 | TaxBase=G", "", "Washington taxes no wages"},
+    {"WY", false, "StateName=Wyoming | Tax=0 | TaxBase=G", "", "Wyoming taxes no wages"},
+};
+
+}  // namespace
+
+std::vector<int> PublishedYears() { return {2026}; }
+
+const char* PublishedFederalSettings(int year) { return year == 2026 ? kPublishedFederal2026 : nullptr; }
+
+const char* PublishedFederalYearRow(int year) { return year == 2026 ? kPublishedFederalYear2026 : nullptr; }
+
+const PublishedState* PublishedStateOf(const std::string& state, int year) {
+  if (year != 2026) return nullptr;
+  for (const PublishedState& s : kPublishedStates2026)
+    if (rt::equalNoCase(s.id, state)) return &s;
+  return nullptr;
+}
+
+std::vector<const PublishedState*> PublishedStates(int year) {
+  std::vector<const PublishedState*> out;
+  if (year == 2026)
+    for (const PublishedState& s : kPublishedStates2026) out.push_back(&s);
+  return out;
+}
+
+}  // namespace cvnpr

@@ -1,0 +1,210 @@
+// --new-company FOLDER and the desktop's new-company window: a company ready for its first payroll.
+#include "host/new_company.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "cvnpr/setup/new_company.h"
+#include "host/company.h"
+#include "host/options.h"
+#include "host/users.h"
+#include "platform/db/backend.h"
+#include "platform/framework/window_manager.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
+#include "platform/ui/rtbind.h"
+#include "platform/ui/template.h"
+
+CVN_USE_WINDOW_TEMPLATES(host_company);
+
+namespace host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The typed texts in the program's code page; false with `error` naming the first it cannot keep.
+bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& error) {
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"--name", &t.name},         {"--address", &t.address1}, {"--address2", &t.address2}, {"--city", &t.city},
+      {"--state", &t.state},       {"--zip", &t.zip},          {"--phone", &t.phone},       {"--federal-id", &t.federalId},
+      {"--states", &t.states}};
+  for (const auto& [option, text] : texts)
+    if (const std::string refused = unkeptCharacter(*text); !refused.empty()) {
+      error = std::string(option) + " cannot hold " + refused + " (\"" + *text +
+              "\"): a company's texts are kept in Western European (Windows-1252) characters, without tabs or "
+              "other control characters";
+      return false;
+    }
+  info.name = rt::fromUtf8(rt::trim(t.name));
+  info.address1 = rt::fromUtf8(rt::trim(t.address1));
+  info.address2 = rt::fromUtf8(rt::trim(t.address2));
+  info.city = rt::fromUtf8(rt::trim(t.city));
+  info.state = rt::upper(rt::trim(t.state));
+  info.zip = rt::fromUtf8(rt::trim(t.zip));
+  info.phone = rt::fromUtf8(rt::trim(t.phone));
+  info.federalId = rt::fromUtf8(rt::trim(t.federalId));
+  // "KY=123456, CA": commas or blanks between the states
+  std::string word;
+  auto take = [&info, &word] {
+    if (rt::trim(word).empty()) return;
+    const std::string w = rt::trim(word);
+    const std::size_t eq = w.find('=');
+    info.states.emplace_back(rt::upper(rt::trim(w.substr(0, eq))),
+                             eq == std::string::npos ? std::string() : rt::fromUtf8(rt::trim(w.substr(eq + 1))));
+    word.clear();
+  };
+  for (char c : t.states) {
+    if (c == ',' || c == ' ') take();
+    else word += c;
+  }
+  take();
+  return cvnpr::CheckNewCompanyInfo(info, error);
+}
+
+// What the company holds and what to do next, for the person who made it.
+std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made) {
+  auto list = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& x : v) s += (s.empty() ? "" : ", ") + x;
+    return s;
+  };
+  std::string s = "The company in \"" + folder + "\" is made for " + std::to_string(made.year) + ", with no employee:\n" +
+                  "  its company record with the federal values of " + std::to_string(made.year) +
+                  " (Forms, Federal Tax Setup; the update file is in its FedTax folder),\n" +
+                  "  the federal withholding tables Single and Married (" + std::to_string(made.federalLines) + " lines),\n" +
+                  "  " + std::to_string(made.periods) + " fiscal periods of " + std::to_string(made.year) + ", " +
+                  std::to_string(made.accounts) + " payroll accounts on every account field";
+  if (!made.statesWithTables.empty()) s += ",\n  with their withholding tables: " + list(made.statesWithTables);
+  if (!made.statesWithoutTax.empty()) s += ",\n  taxing no wages: " + list(made.statesWithoutTax);
+  if (!made.statesToComplete.empty())
+    s += ",\n  withholding income tax, with tables the program does not carry (enter them in State Setup before "
+         "their employees are paid): " + list(made.statesToComplete);
+  s += ".\nNext: fill Company Information and each state's unemployment rate in State Setup, then add the employees "
+       "(Lists, Employees, Insert) and their first batch.";
+  return s;
+}
+
+// The window: the entries in the program's code page, turned into the typed text on OK.
+class NewCompanyForm : public fw::WindowManager {
+ public:
+  NewCompanyForm(fw::WindowDesc d, std::string folder) : fw::WindowManager(std::move(d)), folder_(std::move(folder)) {}
+  std::string said;
+  bool made = false;
+
+  int Init() override {
+    const int rc = fw::WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    for (auto& [use, value] : entries_) W().bindUse(use, ui::bindValue(*value));
+    return rc;
+  }
+
+  int SaveRecord() override {
+    const NewCompanyText text{rt::toUtf8(name_), rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
+                              rt::toUtf8(state_), rt::toUtf8(zip_),      rt::toUtf8(phone_),   rt::toUtf8(federalId_),
+                              rt::toUtf8(states_)};
+    std::string error;
+    if (makeNewCompany(folder_, text, said, error) == 0) {
+      made = true;
+      return fw::Level::Benign;
+    }
+    // the form keeps what was entered, to be mended
+    ui::Message(rt::fromUtf8(error), "Company Not Made", ui::Icon::Exclamation, ui::Button::Ok);
+    return fw::Level::Notify;
+  }
+
+ private:
+  std::string folder_;
+  std::string name_, address1_, address2_, city_, state_, zip_, phone_, federalId_, states_;
+  const std::vector<std::pair<const char*, std::string*>> entries_ = {
+      {"?Name", &name_}, {"?Address1", &address1_}, {"?Address2", &address2_}, {"?City", &city_},
+      {"?State", &state_}, {"?Zip", &zip_}, {"?Phone", &phone_}, {"?FederalID", &federalId_}, {"?States", &states_}};
+};
+
+}  // namespace
+
+bool askNewCompany(const std::string& folder, std::string& said) {
+  (void)host_company_templates();
+  fw::WindowDesc d;
+  d.procedure = "NewCompany";
+  d.templateFile = "host$company";
+  d.label = "NEWCOMPANY$WINDOW";
+  NewCompanyForm form(std::move(d), folder);
+  form.Run();
+  said = form.said;
+  return form.made;
+}
+
+int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error) {
+  std::error_code ec;
+  std::string path = fs::absolute(fs::path(folder), ec).lexically_normal().string();
+  if (ec) path = folder;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (!companyFolderFits(path, error)) {
+    error += " (nothing was made)";
+    return 1;
+  }
+  cvnpr::NewCompanyInfo info;
+  if (!ncTexts(text, info, error)) return 2;
+  if (fs::exists(path, ec) && !fs::is_directory(path, ec)) {
+    error = "The company folder \"" + path + "\" is a file, not a folder: nothing was made";
+    return 1;
+  }
+  // What is there before, so that a failure removes what this call made and nothing else.
+  const bool folderWas = fs::exists(path, ec);
+  const bool fileWas = fs::exists(fs::path(path) / "company.db", ec);
+  const bool updatesWere = fs::exists(fs::path(path) / "FedTax", ec);
+  auto removeMade = [&] {
+    std::error_code ignored;
+    if (!folderWas) {
+      fs::remove_all(path, ignored);
+      return;
+    }
+    if (!fileWas)
+      for (const char* f : {"company.db", "company.db-wal", "company.db-shm", "company.db-journal"})
+        fs::remove(fs::path(path) / f, ignored);
+    if (!updatesWere) fs::remove_all(fs::path(path) / "FedTax", ignored);
+  };
+  Company company;
+  if (!company.open(path, error)) {
+    removeMade();
+    return 1;
+  }
+  if (company.readOnly()) {
+    error = "The company in \"" + path + "\" is read-only for this user: nothing was made";
+    company.close();
+    return 1;
+  }
+  if (std::string table; cvnpr::CompanyHoldsPayroll(table)) {
+    error = "The folder \"" + path + "\" holds a company already (its " + table +
+            " has rows): nothing was changed. A new company is made in a new folder.";
+    company.close();
+    return 1;
+  }
+  cvnpr::NewCompanyMade made;
+  const bool ok = cvnpr::MakeNewCompany(info, company.folder(), made, error);
+  company.close();
+  if (!ok) {
+    removeMade();
+    error += " (nothing was made in \"" + path + "\")";
+    return 1;
+  }
+  said = ncSaid(path, made);
+  return 0;
+}
+
+int newCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
+  const Options::NewCompany& c = o.newCompany;
+  const NewCompanyText text{c.name, c.address1, c.address2, c.city, c.state, c.zip, c.phone, c.federalId, c.states};
+  std::string said, error;
+  const int rc = makeNewCompany(o.folder, text, said, error);
+  if (rc != 0) {
+    err << error << "\n";
+    return rc;
+  }
+  out << said << "\n";
+  return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,399 @@
+// A company made from nothing with --new-company pays its first week: two employees in two states are
+// added as the employee form keeps them, their week is entered, posted through the batch posting, and
+// the checks and the check register are printed, on both stores. Every figure of the checks is worked
+// by hand from the tables the company was given; nothing else is added to the company, so the test
+// fails when the new company lacks anything a first week needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "cvnpr/checks/check_register.h"
+#include "cvnpr/checks/paycheck_window.h"
+#include "host/app.h"
+#include "host/company.h"
+#include "host/new_company.h"
+#include "host/options.h"
+#include "host/session.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/text.h"
+#include "tests/fixtures/write_limit.h"
+#include "tests/host/host_test_util.h"
+#include "tests/host/post_batch.h"
+#include "tests/host/week_entry.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Decimal;
+
+using NcRun = hosttest::HostRun;
+constexpr auto ncRun = hosttest::runHost;
+
+struct NcClockBack {
+  ~NcClockBack() { rt::clearTestClock(); }
+};
+
+// The table of `state` named `name` ("" any), as the employee form's picker lists it: 0 when none.
+std::uint16_t ncTable(const char* state, const char* name) {
+  db::clear(PRTT.file());
+  PRTT.StateID = state;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT.file()) && PRTT.StateID.clip() == state)
+      if (!*name || PRTT.TableName.clip() == name) return PRTT.TableID;
+  return 0;
+}
+
+// An hourly employee as the employee form saves one: the general, federal and state tabs.
+void ncEmployee(std::uint16_t id, const char* first, const char* last, const char* state, double rate,
+                const char* federalTable, const char* stateTable, int stateAllowances) {
+  db::clear(PRE.file());
+  PRE.EmployeeID = id;
+  PRE.FirstName = first;
+  PRE.LastName = last;
+  PRE.FullName = std::string(first) + " " + last;
+  PRE.Status = 1;
+  PRE.SSN = static_cast<std::int32_t>(400200000 + id);
+  PRE.State = state;
+  PRE.HireDate = rt::date(3, 2, 2026);
+  PRE.PayType = "Hourly";
+  PRE.PayPeriods = Decimal(52);
+  PRE.RegularRate = rate;
+  PRE.OvertimeRate = rate * 1.5;
+  PRE.FICA = 1;
+  PRE.TaxTable = ncTable("US", federalTable);
+  ASSERT_NE(PRE.TaxTable, 0) << federalTable;
+  PRE.StateExempt = Decimal(stateAllowances);
+  PRE.TaxState = state;
+  PRE.UnempState = state;
+  PRE.WCompState = state;
+  PRE.LBState = state;
+  ASSERT_TRUE(db::add(PRE.file()));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = id;
+  PRES.StateID = state;
+  PRES.TaxTable = ncTable(state, stateTable);
+  ASSERT_NE(PRES.TaxTable, 0) << state;
+  ASSERT_TRUE(db::add(PRES.file()));
+}
+
+// What a posted and paid check carries.
+struct NcCheck {
+  Decimal gross, federal, ss, mc, state, net;
+  std::string taxState, checkNo;
+  int paid = 0;
+};
+
+NcCheck ncCheckOf(std::uint16_t employee) {
+  NcCheck c;
+  db::OpenTables t({&PRTR.file()});
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = employee;
+  int found = 0;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == employee) {
+      ++found;
+      c = {PRTR.GrossPay.value(), PRTR.Federal.value(), PRTR.SSWithheld.value(), PRTR.MCWithheld.value(),
+           PRTR.State.value(),    PRTR.NetPay.value(),  PRTR.TaxState.clip(),    PRTR.CheckNo.clip(), PRTR.Paid};
+    }
+  EXPECT_EQ(found, 1) << "checks of employee " << employee;
+  return c;
+}
+
+// The text of every PDF printed into the spool folder.
+std::string ncPrinted(const std::string& spool) {
+  std::string text;
+  for (const auto& e : fs::directory_iterator(spool))
+    if (e.path().extension() == ".pdf") text += testfx::shell("pdftotext -layout '" + e.path().string() + "' - 2>&1");
+  EXPECT_FALSE(text.empty()) << "nothing was printed into " << spool;
+  return text;
+}
+
+enum class NcStore { Sqlite, Postgres };
+
+class HostNewCompany : public ::testing::TestWithParam<NcStore> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (GetParam() == NcStore::Postgres) {
+      pgtest::Server* server = pgtest::Server::get();
+      if (!server) {
+        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+      }
+      fs::create_directories(folder_);
+      server->writeServerFile(folder_, server->newDatabase());
+    }
+  }
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "Smith Builders";
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HostNewCompany, ::testing::Values(NcStore::Sqlite, NcStore::Postgres),
+                         [](const ::testing::TestParamInfo<NcStore>& i) {
+                           return i.param == NcStore::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+}  // namespace
+
+TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirstWeek) {
+  // Friday 6 March 2026: the week ending Saturday 7 March is paid.
+  NcClockBack clockBack;
+  const long end = rt::date(3, 7, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const NcRun made = ncRun({"--new-company", folder_, "--name", "Smith Builders, Inc.", "--address", "12 Main Street",
+                            "--city", "Lexington", "--state", "KY", "--zip", "40507", "--federal-id", "61-7654321",
+                            "--states", "KY=123456, OK=987654"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  EXPECT_NE(made.out.find("with their withholding tables: KY, OK"), std::string::npos) << made.out;
+
+  // The report lists the company record, the twelve periods, the accounts and the federal tables, and
+  // no employee.
+  const NcRun report = ncRun({"--report", folder_});
+  ASSERT_EQ(report.rc, 0) << report.err;
+  for (const char* line :
+       {"  Company record: Smith Builders, Inc., 12 Main Street, Lexington, KY 40507; federal ID 61-7654321; payroll state KY\n",
+        "  Fiscal periods: 12\n", "    1 JAN 1/01/2026 - 1/31/2026 O\n", "    12 DEC 12/01/2026 - 12/31/2026 O\n",
+        "    1000  Cash - Payroll Checking\n", "    2190  Wages Payable\n", "    5000  Wages - Field Labor\n",
+        "US Single (table ", "US Married (table ", "  States: KY (withholds), OK (withholds)\n", "  Employees: 0\n"})
+    EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
+
+  const std::string spool = tmp_ / "printed";
+  fs::create_directories(spool);
+  setenv("CVN_PRINT_SPOOL", spool.c_str(), 1);
+  struct SpoolBack {
+    ~SpoolBack() { unsetenv("CVN_PRINT_SPOOL"); }
+  } spoolBack;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  {
+    db::OpenTables t({&PRE.file(), &PRES.file(), &PRTT.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRS.file(),
+                      &SYS.file(), &GLM.file(), &GLL.file()});
+    // The company's own unemployment rates, as the clerk enters them in State Setup (the one figure
+    // of the states a new company cannot know).
+    for (const auto& [state, rate] : {std::pair<const char*, double>{"KY", 2.7}, {"OK", 1.5}}) {
+      PRS.StateID = state;
+      ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+      PRS.UnempEmployerRate = rate;
+      ASSERT_TRUE(db::put(PRS.file()));
+    }
+    // Ann works in Kentucky, single; Dana in Oklahoma, married, with two state allowances.
+    ncEmployee(1, "Ann", "Carter", "KY", 25.00, "Single", "", 0);
+    ncEmployee(2, "Dana", "Reyes", "OK", 30.00, "Married", "Married", 2);
+    // The first batch, its week entered by a clerk.
+    db::clear(PRB.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
+    PRB.UserID = "ADM";
+    PRB.Description = "Week ending 3/7/2026";
+    PRB.DefaultTimesheetType = "W";
+    ASSERT_TRUE(db::add(PRB.file()));
+    ASSERT_EQ(PRB.BatchID, 1);
+    for (std::uint16_t id : {1, 2}) {
+      PRE.EmployeeID = id;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      hosttest::enterWeek(1, end);
+    }
+  }
+  ui::Script post;
+  const bool posted = hosttest::postBatchOne(post);
+  std::string said;
+  for (const std::string& t : post.transcript()) said += t + "\n";
+  ASSERT_TRUE(posted) << said;
+
+  // The checks, as Print Paychecks prints them on the company's checking account.
+  ui::Script print;
+  print.on("PaycheckOptions").press("&Print Checks");
+  print.on("SwapPaperWindow").press("Continue");
+  print.answer("Paycheck Printing", "&Yes");
+  print.on("SwapPaperWindow").press("Continue");
+  print.run([] { cvnpr::PaycheckOptions(); });
+  ASSERT_TRUE(print.ok()) << print.failure();
+
+  // Ann, Kentucky, single: 40 hours at 25.00 = 1,000.00.
+  const NcCheck ann = ncCheckOf(1);
+  EXPECT_EQ(ann.gross, testfx::decimal("1000.00"));
+  EXPECT_EQ(ann.ss, testfx::decimal("62.00"));     // 1,000.00 x 6.2%
+  EXPECT_EQ(ann.mc, testfx::decimal("14.50"));     // 1,000.00 x 1.45%
+  // Kentucky: (1,000.00 x 52 - 3,360 standard deduction) x 3.5% / 52 = 48,640 x 3.5% / 52 = 1,702.40 / 52 = 32.74
+  EXPECT_EQ(ann.state, testfx::decimal("32.74"));
+  EXPECT_EQ(ann.taxState, "KY");
+  // Dana, Oklahoma, married: 40 hours at 30.00 = 1,200.00.
+  const NcCheck dana = ncCheckOf(2);
+  EXPECT_EQ(dana.gross, testfx::decimal("1200.00"));
+  EXPECT_EQ(dana.ss, testfx::decimal("74.40"));    // 1,200.00 x 6.2%
+  EXPECT_EQ(dana.mc, testfx::decimal("17.40"));    // 1,200.00 x 1.45%
+  // Oklahoma, married table: 1,200.00 x 52 - 2 allowances x 1,000 = 60,400;
+  // (22,500 - 20,200) x 2.5% = 57.50, (27,100 - 22,500) x 3.5% = 161.00, (60,400 - 27,100) x 4.5% = 1,498.50;
+  // 1,717.00 / 52 = 33.02, rounded to the whole dollar: 33.00
+  EXPECT_EQ(dana.state, testfx::decimal("33.00"));
+  EXPECT_EQ(dana.taxState, "OK");
+
+  // ---- federal income tax: worked by hand from the federal tables the company was given --------------
+  // (the one place to rework when the federal method changes). The annual wages over the bracket lines
+  // of the table, brought back to the week:
+  //   Ann, Single: 52,000: (19,900 - 7,500) x 10% = 1,240.00, (52,000 - 19,900) x 12% = 3,852.00;
+  //                5,092.00 / 52 = 97.92
+  //   Dana, Married: 62,400: (44,100 - 19,300) x 10% = 2,480.00, (62,400 - 44,100) x 12% = 2,196.00;
+  //                4,676.00 / 52 = 89.92
+  const Decimal annFederal = testfx::decimal("97.92"), danaFederal = testfx::decimal("89.92");
+  EXPECT_EQ(ann.federal, annFederal);
+  EXPECT_EQ(dana.federal, danaFederal);
+  // -----------------------------------------------------------------------------------------------------
+
+  // Net: gross less the taxes above (no deduction).
+  EXPECT_EQ(ann.net, testfx::decimal("1000.00") - testfx::decimal("62.00") - testfx::decimal("14.50") -
+                         testfx::decimal("32.74") - annFederal);      // 792.84 with the federal above
+  EXPECT_EQ(dana.net, testfx::decimal("1200.00") - testfx::decimal("74.40") - testfx::decimal("17.40") -
+                          testfx::decimal("33.00") - danaFederal);    // 985.28 with the federal above
+  // Paid on the company's first check numbers, by name.
+  EXPECT_EQ(ann.paid, 1);
+  EXPECT_EQ(dana.paid, 1);
+  EXPECT_EQ(ann.checkNo, "1001");
+  EXPECT_EQ(dana.checkNo, "1002");
+
+  // The printed checks, each with its payee and net pay.
+  const std::string printed = ncPrinted(spool);
+  for (const std::string& text : {std::string("Ann Carter"), std::string("Dana Reyes"), ann.net.toString(2),
+                                  dana.net.toString(2)})
+    EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+  for (const auto& e : fs::directory_iterator(spool)) fs::remove(e.path());
+
+  // The check register of the checking account lists both checks with their net pay.
+  {
+    db::OpenTables t({&GLL.file()});
+    db::clear(GLL.file());
+    GLL.LimitID = 1;
+    GLL.REPORT = cvnpr::kCheckRegisterReport;
+    GLL.AccountFrom = "1000";
+    ASSERT_TRUE(db::add(GLL.file()));
+  }
+  REPORTFILTER = "1";
+  ui::Script reg;
+  reg.run(PrintPRCkRegister);
+  ASSERT_TRUE(reg.ok()) << reg.failure();
+  const std::string listed = ncPrinted(spool);
+  for (const std::string& text : {std::string("1001"), std::string("1002"), ann.net.toString(2), dana.net.toString(2)})
+    EXPECT_NE(listed.find(text), std::string::npos) << text << "\n" << listed;
+  session.stop();
+}
+
+// A folder that holds a company is refused and keeps every row; a company that cannot be written
+// whole (the disk full) or a folder that cannot be made leaves nothing behind; a folder longer than
+// the program keeps is refused before anything is made, with its length.
+TEST(HostNewCompanyRefused, AnExistingCompanyAFullDiskAndAFolderThatCannotBeMadeLeaveNothing) {
+  hosttest::TempFolder tmp;
+  NcClockBack clockBack;
+  rt::setTestClock(rt::date(3, 6, 2026), rt::makeTime(9, 0));
+  const std::string folder = tmp / "co";
+  ASSERT_EQ(ncRun({"--new-company", folder, "--name", "First Co"}).rc, 0);
+  const NcRun again = ncRun({"--new-company", folder, "--name", "Second Co", "--states", "TX"});
+  EXPECT_EQ(again.rc, 1);
+  EXPECT_NE(again.err.find("holds a company already"), std::string::npos) << again.err;
+  EXPECT_NE(ncRun({"--report", folder}).out.find("Company record: First Co; "), std::string::npos);
+
+  // The disk fills while the company is written: no folder, no store file.
+  const std::string full = tmp / "full";
+  {
+    testfx::WriteLimit limit(64 * 1024);
+    ASSERT_TRUE(limit.ok());
+    const NcRun r = ncRun({"--new-company", full, "--name", "Full Co", "--states", "KY"});
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_FALSE(r.err.empty());
+  }
+  EXPECT_FALSE(fs::exists(full)) << "left behind: " << full;
+  // The same into a folder that was there already: it stays, empty.
+  const std::string kept = tmp / "kept";
+  fs::create_directories(kept);
+  {
+    testfx::WriteLimit limit(64 * 1024);
+    EXPECT_EQ(ncRun({"--new-company", kept, "--name", "Full Co"}).rc, 1);
+  }
+  EXPECT_TRUE(fs::is_empty(kept));
+
+  // A folder that cannot be made (its parent refuses).
+  const std::string locked = tmp / "locked";
+  fs::create_directories(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  const NcRun refused = ncRun({"--new-company", locked + "/co", "--name", "Locked Co"});
+  fs::permissions(locked, fs::perms::owner_all);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(refused.rc, 1);
+    EXPECT_TRUE(fs::is_empty(locked));
+  }
+
+  // Too long a folder: refused, naming its length, nothing made.
+  std::string longFolder = tmp.path();
+  while (longFolder.size() < 251) longFolder += "/" + std::string(std::min<std::size_t>(40, 251 - longFolder.size()), 'x');
+  longFolder.resize(251);
+  const NcRun tooLong = ncRun({"--new-company", longFolder});
+  EXPECT_EQ(tooLong.rc, 1);
+  EXPECT_NE(tooLong.err.find("is 251 characters long"), std::string::npos) << tooLong.err;
+  EXPECT_FALSE(fs::exists(longFolder));
+
+  // What cannot be kept is refused before anything is made.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--states", "KY,ZZ"}, {"--states", "KY KY"}, {"--name", std::string(41, 'N')},
+        {"--name", "Tab\there"}}) {
+    std::vector<std::string> all{"--new-company", tmp / "bad"};
+    all.insert(all.end(), args.begin(), args.end());
+    const NcRun r = ncRun(all);
+    EXPECT_EQ(r.rc, 2) << args[1];
+    EXPECT_FALSE(fs::exists(tmp / "bad")) << args[1];
+  }
+}
+
+// The desktop's new-company window, headless and on the Qt widgets: a state it does not know is
+// refused in "Company Not Made" and the window keeps what was typed; mended, OK makes the company with
+// the name, address, federal ID and states typed.
+class HostNewCompanyWindow : public ::testing::TestWithParam<ui::Script::Mode> {
+ protected:
+  void SetUp() override { setenv("QT_QPA_PLATFORM", "offscreen", 0); }
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "Acme";
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostNewCompanyWindow, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const ::testing::TestParamInfo<ui::Script::Mode>& i) {
+                           return i.param == ui::Script::Mode::Qt ? "Qt" : "Headless";
+                         });
+
+TEST_P(HostNewCompanyWindow, AsksNameAddressEmployerNumbersAndStatesAndMakesTheCompany) {
+  NcClockBack clockBack;
+  rt::setTestClock(rt::date(3, 6, 2026), rt::makeTime(9, 0));
+  std::string said;
+  bool made = false;
+  ui::Script s(GetParam());
+  s.on("NewCompany")
+      .type("?Name", "Acme Framers")
+      .type("?Address1", "9 Mill Road")
+      .type("?City", "Tulsa")
+      .type("?State", "ok")
+      .type("?Zip", "74103")
+      .type("?FederalID", "73-1234567")
+      .type("?States", "ok=987654, zz")
+      .press("&OK")
+      .answer("Company Not Made", "OK");
+  s.on("NewCompany")
+      .expect("?Name", "Acme Framers")
+      .type("?States", "ok=987654, tx")
+      .snapshot(rt::tempFolder() + "/cvn_new_company_window.png")
+      .press("&OK");
+  s.run([&] { made = host::askNewCompany(folder_, said); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"ZZ\" is not a state's two-letter code"));
+  ASSERT_TRUE(made);
+  EXPECT_NE(said.find("taxing no wages: TX"), std::string::npos) << said;
+  const NcRun report = ncRun({"--report", folder_});
+  for (const char* line : {"  Company record: Acme Framers, 9 Mill Road, Tulsa, OK 74103; federal ID 73-1234567; payroll state OK\n",
+                           "  States: OK (withholds), TX (no withholding)\n", "  Fiscal periods: 12\n"})
+    EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
+}
