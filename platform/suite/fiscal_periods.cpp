@@ -6,6 +6,8 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 
 namespace suite {
 namespace {
@@ -105,6 +107,67 @@ bool AddFiscalYearFor(long day, FiscalYearAdded& added, std::string& error) {
   added.end = long(next.back().EndDate);
   added.lastBefore = lastRow.FiscalPeriod;
   added.endBefore = long(lastRow.EndDate);
+  return true;
+}
+
+bool AddFiscalYear(int year, FiscalYearAdded& added, std::string& error) {
+  added = FiscalYearAdded{};
+  error.clear();
+  if (year < 1900 || year > 2999) {
+    error = "Enter the fiscal year, from 1900 to 2999.";
+    return false;
+  }
+  const FiscalOpen opened;
+  const std::vector<GLFISCAL_Record> periods = fiscalPeriodRows();
+  if (!periods.empty()) {
+    const GLFISCAL_Record& lastRow = periods.back();
+    const long next = long(lastRow.EndDate) + 1;
+    if (rt::year(next) != year) {
+      error = "The periods follow on from period " + std::to_string(lastRow.FiscalPeriod) + ", which ends " +
+              rt::format(long(lastRow.EndDate), "@d2") + ": the next fiscal year is " +
+              std::to_string(rt::year(next)) + ".";
+      return false;
+    }
+    if (periods.size() < 12) {
+      error = "The company has " + std::to_string(periods.size()) +
+              " fiscal periods: the next year follows the shape of the last twelve.";
+      return false;
+    }
+    if (!AddFiscalYearFor(next, added, error) && error.empty())
+      error = "The periods of " + std::to_string(year) + " were added meanwhile by another user.";
+    return error.empty();
+  }
+  static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  if (!db::beginTransaction({&GLF.file()}, 5)) {
+    error = rt::error();
+    return false;
+  }
+  bool ok = true;
+  for (int m = 1; m <= 12 && ok; ++m) {
+    db::clear(GLF.file());
+    GLF.FiscalPeriod = static_cast<std::uint16_t>(m);
+    GLF.Label = rt::upper(std::string(months[m - 1], 3));
+    GLF.StartDate = rt::date(m, 1, year);
+    GLF.EndDate = rt::date(m, rt::daysInMonth(m, year), year);
+    GLF.Status = "O";
+    GLF.Description = std::string(months[m - 1]) + " " + std::to_string(year);
+    GLF.Quarter = static_cast<std::uint8_t>((m - 1) / 3 + 1);
+    ok = db::add(GLF.file());
+  }
+  if (!ok) {
+    error = rt::error();
+    db::rollback();
+    return false;
+  }
+  if (!db::commit()) {
+    error = rt::error();
+    return false;
+  }
+  added.first = 1;
+  added.last = 12;
+  added.start = rt::date(1, 1, year);
+  added.end = rt::date(12, 31, year);
   return true;
 }
 
