@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
@@ -19,6 +20,7 @@
 #include "platform/suite/pickers.h"
 #include "platform/suite/standins.h"
 #include "platform/ui/headless.h"
+#include "tests/cvnpr/timesheets_fixture.h"
 #include "tests/fixtures/company.h"
 
 namespace {
@@ -198,15 +200,21 @@ TEST_P(StandinWindows, CompanyInformationMakesTheCompanyRecordAndTheFederalSetup
   ASSERT_TRUE(db::add(PRS.file())) << rt::error();
   ASSERT_EQ(db::records(SYS.file()), 0);
   ui::Script s(GetParam());
+  s.answer("Federal Tax Setup", "OK");   // the federal setup sends the clerk to Company Information first
   s.on("UpdateCompanyInfo").press("OK").answer("Company Name Required", "OK")
       .type("?SYS:CompanyName", "Acme Builders").type("?SYS:Address1", "12 Main St")
       .type("?SYS:City", "Tulsa").type("?SYS:State", "ok").type("?SYS:Zip", "74103")
       .type("?SYS:FedTaxID", "12-345").type("?SYS:PayrollState", "OK").type("?StateTaxID", "OK-55501")
       .snapshot(picture("company")).press("OK").answer("Invalid Employer ID", "OK")
       .type("?SYS:FedTaxID", "123456789").press("OK");
-  s.run([] { UpdateCompanyInfo(); });
+  s.run([] {
+    UpdatePRFed();
+    UpdateCompanyInfo();
+  });
   ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_FALSE(s.messages().empty());
+  EXPECT_NE(s.messages()[0].text.find("Company Information"), std::string::npos) << s.messages()[0].text;
   ASSERT_EQ(db::records(SYS.file()), 1);
   db::clear(SYS.file());
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
@@ -251,6 +259,47 @@ TEST_P(StandinWindows, WithoutTheSetupRightNothingChanges) {
   ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_EQ(db::records(GLM.file()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new company's first timesheet line: OK on a line whose cost type, or whose job's cost code, is
+// left blank says which field is missing and keeps the line open on it.
+class StandinLineForm : public tstest::TimesheetTest {};
+
+TEST_F(StandinLineForm, OkNamesTheMissingCostTypeAndCostCode) {
+  for (const char* t : {"PREMP", "PRSTATE", "JCHEADER", "JCCOST", "EQHEADER", "ARCUST", "PRSHIFT"})
+    ASSERT_TRUE(co.open(t)) << t;
+  ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) { e.RegularRate = 20; }));
+  db::clear(JCH.file());
+  JCH.JobID = "100";
+  JCH.JobName = "Main Street School";
+  JCH.Active = 1;
+  ASSERT_TRUE(db::add(JCH.file()));
+  ASSERT_TRUE(addHeader(40, 7));
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").type("?PRTD:RegHours", "8").press("?OK").answer("Cost Type Missing", "OK")
+      .expectFocus("?PRTD:DetailType").pick("?PRTD:DetailType", "Job").type("?PRTD:JobID", "100").press("?OK")
+      .answer("Cost Code Missing", "OK").expectFocus("?PRTD:CostCode")
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRTD.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePRTimDetDaily();
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(PRTD.file()), 0);
 }
 
 }  // namespace
