@@ -103,14 +103,16 @@ TEST_P(StandinWindows, ThePickerAddsAnAccountAndChoosesIt) {
   s.on("UpdateGLAccount").type("?GLM:Account", "5000").type("?GLM:Description", "Wages Expense")
       .pick("?GLM:AccountType", "Expense").press("OK");
   s.on("BROWSEGLMASTER").expectHighlight("?List", "5000").press("&Select");
-  s.run([] {
+  std::string chosen;   // the caller's buffer, on the procedure's thread
+  s.run([&chosen] {
     db::clear(GLM.file());
     GLOBALREQUEST = fw::SelectRecord;
     BROWSEGLMASTER();
+    chosen = GLM.Account.clip();
   });
   ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
-  EXPECT_EQ(GLM.Account.clip(), "5000");
+  EXPECT_EQ(chosen, "5000");
 }
 
 // Fiscal Years and Periods: the first year is the twelve months of the year typed; the next follows on
@@ -179,15 +181,20 @@ TEST_P(StandinWindows, JobsAndEquipment) {
       .type("?EQH:ChargeRate", "85.50").type("?EQH:UsageUnit", "HOUR").press("OK");
   e.on("BROWSEEQHEADER").snapshot(picture("equipment_list")).expectRows("?List", {"EX1|Excavator|85.50|HOUR|"})
       .press("&Select");
-  e.run([] {
+  std::string chosen;   // the caller's buffer, on the procedure's thread
+  e.run([&chosen] {
     db::clear(EQH.file());
     GLOBALREQUEST = fw::SelectRecord;
     BROWSEEQHEADER();
+    chosen = EQH.EquipmentID.clip();
   });
   ASSERT_TRUE(e.ok()) << mode() << ": " << e.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
-  EXPECT_EQ(EQH.EquipmentID.clip(), "EX1");
+  EXPECT_EQ(chosen, "EX1");
+  EQH.EquipmentID = "EX1";
+  ASSERT_TRUE(db::get(EQH.KEYEQUIPMENTID));
   EXPECT_EQ(EQH.ChargeRate.value(), rt::Decimal::fromDouble(85.5));
+  EXPECT_EQ(EQH.UsageUnit.clip(), "HOUR");
 }
 
 // A new company has no company record: Company Information makes it on OK (a name required, the
