@@ -122,6 +122,11 @@ bool AddFiscalYear(int year, FiscalYearAdded& added, std::string& error) {
   if (!periods.empty()) {
     const GLFISCAL_Record& lastRow = periods.back();
     const long next = long(lastRow.EndDate) + 1;
+    // a year the periods hold already (made meanwhile by another clerk, or asked twice)
+    if (FiscalPeriodOf(rt::date(1, 1, year)) != 0 || FiscalPeriodOf(rt::date(12, 31, year)) != 0) {
+      error = "The fiscal periods of " + std::to_string(year) + " are there already.";
+      return false;
+    }
     if (rt::year(next) != year) {
       error = "The periods follow on from period " + std::to_string(lastRow.FiscalPeriod) + ", which ends " +
               rt::format(long(lastRow.EndDate), "@d2") + ": the next fiscal year is " +
@@ -134,7 +139,7 @@ bool AddFiscalYear(int year, FiscalYearAdded& added, std::string& error) {
       return false;
     }
     if (!AddFiscalYearFor(next, added, error) && error.empty())
-      error = "The periods of " + std::to_string(year) + " were added meanwhile by another user.";
+      error = "The fiscal periods of " + std::to_string(year) + " are there already.";
     return error.empty();
   }
   static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -158,6 +163,9 @@ bool AddFiscalYear(int year, FiscalYearAdded& added, std::string& error) {
   if (!ok) {
     error = rt::error();
     db::rollback();
+    // another clerk made them meanwhile: they are there, this call made none
+    if (FiscalPeriodOf(rt::date(1, 1, year)) != 0)
+      error = "The fiscal periods of " + std::to_string(year) + " are there already.";
     return false;
   }
   if (!db::commit()) {

@@ -4,9 +4,11 @@
 // and the setup right. Qt runs keep a picture of each window beside the test program.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cvnpr/setup/setup.h"
@@ -17,6 +19,7 @@
 #include "platform/framework/globals.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/suite/fiscal_periods.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/standins.h"
 #include "platform/ui/headless.h"
@@ -307,6 +310,42 @@ TEST_F(StandinLineForm, OkNamesTheMissingCostTypeAndCostCode) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_EQ(db::records(PRTD.file()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two clerks add a new company's first fiscal year at the same moment: the twelve periods are made
+// once, and the other clerk is told they are there already.
+TEST(StandinFiscalYear, TwoClerksAddTheFirstYearOnce) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.open(GLF.file()));
+  std::atomic<int> made{0};
+  std::atomic<bool> go{false};
+  std::string errors[2];
+  auto clerk = [&](int i) {
+    while (!go) std::this_thread::yield();
+    suite::FiscalYearAdded added;
+    if (suite::AddFiscalYear(2027, added, errors[i])) ++made;
+  };
+  std::thread a(clerk, 0), b(clerk, 1);
+  go = true;
+  a.join();
+  b.join();
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(errors[0] + errors[1], "The fiscal periods of 2027 are there already.");
+  EXPECT_EQ(db::records(GLF.file()), 12);
+  EXPECT_EQ(suite::FiscalPeriodOf(rt::date(2, 28, 2027)), 2);
+  // a year that does not follow on is refused by name, and so is one outside the calendar
+  suite::FiscalYearAdded added;
+  std::string error;
+  EXPECT_FALSE(suite::AddFiscalYear(2029, added, error));
+  EXPECT_NE(error.find("the next fiscal year is 2028"), std::string::npos) << error;
+  EXPECT_FALSE(suite::AddFiscalYear(1800, added, error));
+  EXPECT_EQ(error, "Enter the fiscal year, from 1900 to 2999.");
+  EXPECT_EQ(db::records(GLF.file()), 12);
 }
 
 }  // namespace
