@@ -308,9 +308,6 @@ void runStandinList(SiblingPicker (*make)(bool)) {
 
 // ---- the fiscal year dialog --------------------------------------------------------------------------
 
-const char* const kFiscalMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
-
 // The year the next periods would be: the year after the last period's end, or this year.
 long nextFiscalYear() {
   const bool opened = !GLF.file().isOpen() && db::open(GLF.file());
