@@ -25,7 +25,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
-#include "platform/suite/posting_pay.h"
+#include "platform/gross/entry.h"
 #include "platform/suite/report_services.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprtim_proof);

@@ -26,7 +26,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/posting.h"
-#include "platform/suite/posting_pay.h"
+#include "platform/gross/entry.h"
 
 namespace cvnpr {
 namespace {

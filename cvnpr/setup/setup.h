@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/suite/posting_rates.h"
+#include "platform/gross/rates.h"
 
 void UpdatePRFed();                 // the company's United States federal settings
 void UpdatePRFedTax();              // one federal withholding table ("Single" or "Married")

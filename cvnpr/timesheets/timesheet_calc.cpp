@@ -10,7 +10,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
-#include "platform/suite/posting_pay.h"
+#include "platform/gross/entry.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {

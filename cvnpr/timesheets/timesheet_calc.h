@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/rt/decimal.h"
-#include "platform/suite/posting_pay.h"
+#include "platform/gross/entry.h"
 
 namespace cvnpr {
 

@@ -1,5 +1,5 @@
 #include "platform/suite/posting.h"
-#include "platform/suite/posting_pay.h"
+#include "platform/gross/entry.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
 #include "platform/suite/ledger_balance.h"

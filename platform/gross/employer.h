@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/rt/decimal.h"
-#include "platform/suite/posting_pay.h"
+#include "platform/gross/context.h"
+#include "platform/gross/entry.h"
 
 namespace suite::pay {
 
@@ -32,6 +33,12 @@ bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base,
 // weekly hour and dollar limits. Fills r.fringes, the lines' fringe totals and the check's. False
 // with r.missing set when a table, a fringe or an employee fringe's deduction is missing.
 bool fringeFigures(const EntryInput& in, PayResult& r);
+
+// The employer's side of the check, line by line: each line's wages, and the check's wages subject
+// to federal and state unemployment, workers compensation and liability less the deductions exempt
+// from each (c.deds), into employerFigures; a hand check keeps the employee's shares its lines carry.
+// Positions SYS on the company record and PRE on the employee. False with r.missing set.
+bool employerSide(EntryContext& c);
 
 // `total` split over the lines in proportion to `weights`, each share rounded to `places`, the
 // rounding remainder on the last line with a weight: the shares always add up to `total`.

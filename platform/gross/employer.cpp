@@ -2,7 +2,7 @@
 // state rows' methods, rates and limits, the rates of the workers compensation and liability codes in
 // each state, the federal unemployment and Social Security rates of the check's year). No figure of
 // any law is written here.
-#include "platform/suite/posting_employer.h"
+#include "platform/gross/employer.h"
 
 #include <algorithm>
 #include <map>
@@ -12,8 +12,8 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
-#include "platform/suite/posting_figures.h"
-#include "platform/suite/posting_rates.h"
+#include "platform/gross/figures.h"
+#include "platform/gross/rates.h"
 
 namespace suite::pay {
 namespace {
@@ -58,14 +58,8 @@ EmplYear emplYearToDate(std::uint16_t employee, long year) {
   return y;
 }
 
-std::string emplWho() {
-  std::string name = PRE.FirstName.clip();
-  if (!PRE.LastName.clip().empty()) name += (name.empty() ? "" : " ") + PRE.LastName.clip();
-  return "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
-}
-
 bool emplMissing(PayResult& r, const std::string& what) {
-  r.missing = emplWho() + ": " + what;
+  r.missing = entryEmployeeWho() + ": " + what;
   return false;
 }
 
@@ -174,6 +168,16 @@ bool emplFringeLines(PayResult& r, std::uint16_t table, std::vector<EmplFringeLi
     out.push_back(f);
   }
   return true;
+}
+
+// The federal unemployment rate of a line: the gross rate less the credit of the line's unemployment
+// state (its "Federal Unemployment Credit", a credit reduction state's smaller one) where the state
+// sets one, else less the year's normal credit.
+Decimal emplFutaRate(const FederalRates& rates, const std::string& unempState) {
+  if (rates.futaCredit.sign() <= 0 || unempState.empty()) return rates.futaRate;
+  PRS.StateID = rt::upper(unempState);
+  if (!db::get(PRS.KEYSTATEID) || PRS.FUTACredit.value().sign() <= 0) return rates.futaRate;
+  return figureMax0(rates.futaRate + rates.futaCredit - PRS.FUTACredit.value());
 }
 
 }  // namespace
@@ -336,7 +340,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     if (base[i].isZero() && l.regHours.isZero() && l.ovtHours.isZero() && l.premiumHours.isZero()) continue;
     if (!province) {
       o.futaWages = futaRoom.take(futaSubject[i]);
-      o.futaAccrual = figurePercent(o.futaWages, futaRate);
+      o.futaAccrual = figurePercent(o.futaWages, emplFutaRate(rates, emplOr(l.unempState, emplOr(PRE.UnempState.clip(), r.taxState))));
     }
     const Decimal hours = l.regHours + l.ovtHours + l.premiumHours;
 
@@ -430,6 +434,56 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   r.sutaWages = r.sutaWages.round(2);
   r.wcWages = r.wcWages.round(2);
   r.lbWages = r.lbWages.round(2);
+  return true;
+}
+
+bool employerSide(EntryContext& c) {
+  const EntryInput& in = c.in;
+  PayResult& r = c.r;
+  std::vector<Decimal> base;
+  for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {
+    const PayLine& l = in.lines[i];
+    const PayLineOut& o = r.lines[i];
+    const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
+    base.push_back(!pay ? Decimal()
+                        : (l.recordType == 1 || l.recordType == 2 ? o.reg + o.ovt + o.premium : o.amount) + o.taxableFr);
+  }
+  Decimal wcFringes;
+  for (const PayFringe& f : r.fringes)
+    if (!f.employee && f.workersComp) wcFringes += f.amount;
+  EmployerSubject subject{c.taxed, c.taxed, r.gross + wcFringes, c.taxed};
+  for (const DedCalc& d : c.deds) {
+    if (d.accrual || d.ofNet) continue;
+    if (d.exFuta) subject.futa -= d.amount;
+    if (d.exSuta) subject.suta -= d.amount;
+    if (d.exWC) subject.wc -= d.amount;
+    if (d.exLB) subject.lb -= d.amount;
+  }
+  subject.futa = figureMax0(subject.futa);
+  subject.suta = figureMax0(subject.suta);
+  subject.wc = figureMax0(subject.wc);
+  subject.lb = figureMax0(subject.lb);
+  db::clear(SYS.file());
+  if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
+  PRE.EmployeeID = in.employee;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+  if (!employerFigures(in, base, subject, c.year, r)) return false;
+  if (in.handCheck) {
+    // A hand check was written with the employee's shares its lines carry.
+    for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {
+      PayLineOut& o = r.lines[i];
+      o.sutaWithheld = in.lines[i].sutaWithheld;
+      o.wcEmple = in.lines[i].wcWithheld;
+      o.addWcEmple = Decimal();
+      o.lbEmple = in.lines[i].lbWithheld;
+    }
+    r.sutaWithheld = r.wcWithheld = r.lbWithheld = Decimal();
+    for (const PayLineOut& o : r.lines) {
+      r.sutaWithheld += o.sutaWithheld;
+      r.wcWithheld += o.wcEmple;
+      r.lbWithheld += o.lbEmple;
+    }
+  }
   return true;
 }
 

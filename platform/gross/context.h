@@ -1,0 +1,73 @@
+// What the steps of one entry's gross-to-net share while it is figured (entry.cpp runs them in order):
+// the entry and its result, the pay periods and year of the check, the employee's year so far, the
+// deductions being figured, and the wages each tax sees. Each step reads and fills its own part.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/gross/entry.h"
+#include "platform/gross/rates.h"
+#include "platform/rt/decimal.h"
+
+namespace suite::pay {
+
+// One deduction of the check while it is figured (an employee's row, a one-time deduction of the
+// entry, an employee's union fringe, a hand check's deduction).
+struct DedCalc {
+  std::uint16_t number = 0;
+  rt::Decimal amount;
+  bool accrual = false;
+  bool exFed = false, exSS = false, exMC = false, exState = false, exLocal = false;
+  bool exFuta = false, exSuta = false, exWC = false, exLB = false;
+  bool exSDI = false;
+  bool ofNet = false;
+  bool ofCheckAmount = false;  // a percent of net: of the net the other deductions leave, not of net after taxes
+  double rate = 0;
+  rt::Decimal perCheckCap, yearRoom;
+  bool capped = false;
+
+  // Exempt from one of the employee's taxes: taken before tax.
+  bool preTax() const { return exFed || exSS || exMC || exState || exLocal; }
+};
+
+// The employee's unvoided transactions of the check's year: federal (gross), Social Security,
+// Medicare wages; state and disability wages of the tax state.
+struct YearToDate {
+  rt::Decimal fed, ss, mc, state, sdi;
+  // The federal tax and the Social Security and Medicare withheld on the year's checks of the tax state:
+  // what a state that subtracts them within a yearly limit has subtracted so far.
+  rt::Decimal stateFederal, stateFica;
+};
+
+// The wages each of the employee's taxes is figured on (gross and taxable fringes, less the
+// deductions exempt from that tax).
+struct TaxWages {
+  rt::Decimal fed, ss, mc, state, local;
+  rt::Decimal sdi;  // disability: gross and taxable fringes less the deductions exempt from disability
+};
+
+struct EntryContext {
+  EntryContext(const EntryInput& entry, PayResult& result) : in(entry), r(result) {}
+  const EntryInput& in;
+  PayResult& r;
+  long periods = 52;  // pay periods a year (the employee's; 52 when none)
+  long year = 0;      // the check's year: the year of every limit
+  rt::Decimal hours;  // the lines' regular, overtime and premium hours
+  YearToDate ytd;
+  std::vector<DedCalc> oneTime;  // the entry's one-time deductions, from its lines
+  std::vector<DedCalc> deds;     // every deduction of the check, in the order they are taken
+  std::size_t fringeDeductionsAt = 0;  // where the employee's union fringes start in `deds`
+  rt::Decimal taxed;  // gross and taxable fringes: the wages before any deduction
+  TaxWages wages;
+  bool company = false;  // the company record is in SYS
+  bool province = false; // the tax state is a Canadian province
+  FederalRates rates;
+  rt::Decimal addMc;  // the additional Medicare tax the check's Medicare wages owe
+};
+
+// "Employee 12 (Ann Lee)": the employee in PRE, for messages naming what the setup lacks.
+std::string entryEmployeeWho();
+
+}  // namespace suite::pay

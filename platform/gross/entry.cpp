@@ -1,0 +1,132 @@
+// The stand-in posting control's gross-to-net of one entry, as a sequence of named steps over the
+// units of this folder (each reads its own settings; docs/POSTING_FIGURES.md names them). Computed
+// only from the company's own setup: no figure of any tax law is written here.
+#include "platform/gross/entry.h"
+
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/gross/context.h"
+#include "platform/gross/deductions.h"
+#include "platform/gross/employer.h"
+#include "platform/gross/federal.h"
+#include "platform/gross/figures.h"
+#include "platform/gross/lines.h"
+#include "platform/gross/locals.h"
+#include "platform/gross/social.h"
+#include "platform/gross/states.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+namespace {
+
+// The employee's unvoided transactions of `year`: gross, Social Security and Medicare wages, and the
+// state and disability wages of `state`.
+YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string& state) {
+  YearToDate y;
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Voided) continue;
+      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      if (figureYearOf(day) != year) continue;
+      y.fed += PRTR1.GrossPay.value();
+      y.ss += PRTR1.SSWages.value();
+      y.mc += PRTR1.MCWages.value();
+      if (PRTR1.TaxState.clip() == state) {
+        y.state += PRTR1.StateWages.value();
+        y.sdi += PRTR1.SDIWages.value();
+        y.stateFederal += PRTR1.Federal.value();
+        y.stateFica += PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value();
+      }
+    }
+  return y;
+}
+
+// The company record into SYS and the federal rates of the check's year. False with r.missing set
+// when the company keeps federal figures by year but none for this one.
+bool entryCompanyAndRates(EntryContext& c) {
+  db::clear(SYS.file());
+  c.company = db::set(SYS.file()) && db::next(SYS.file());
+  c.province = c.r.taxState.size() == 2 && data::IsProvinceCode(c.r.taxState.c_str());
+  if (c.company && !federalRatesOf(c.year, c.province, c.rates, c.r.missing)) {
+    c.r.missing = entryEmployeeWho() + ": " + c.r.missing;
+    return false;
+  }
+  return true;
+}
+
+// A hand check keeps the taxes it was written with; only the wages and the employer's shares are figured.
+void entryHandCheckTaxes(EntryContext& c) {
+  PayResult& r = c.r;
+  const HandFigures& hand = c.in.hand;
+  r.federal = hand.federal;
+  r.state = hand.state;
+  r.local = hand.local;
+  r.ss = hand.ss;
+  r.mc = hand.mc;
+  r.sdi = hand.sdi;
+  // The additional tax the check's Medicare wages owe, within the Medicare written on the check.
+  r.addMc = std::min(c.addMc, figureMax0(r.mc));
+  handCheckDisability(c);
+}
+
+}  // namespace
+
+std::string entryEmployeeWho() {
+  std::string name = PRE.FirstName.clip();
+  if (!PRE.LastName.clip().empty()) name += (name.empty() ? "" : " ") + PRE.LastName.clip();
+  return "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
+}
+
+bool computeFringes(const EntryInput& in, PayResult& r) {
+  r = PayResult{};
+  PRE.EmployeeID = in.employee;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+  lineEarnings(in, r, nullptr);
+  return fringeFigures(in, r);
+}
+
+bool computeEntry(const EntryInput& in, PayResult& r) {
+  r = PayResult{};
+  PRE.EmployeeID = in.employee;
+  if (!db::get(PRE.KEYEMPLOYEEID)) return false;
+  EntryContext c(in, r);
+  c.periods = employeePayPeriods();
+  c.year = figureYearOf(in.checkDate);
+
+  // The lines' earnings, then the union fringes of their wage tables: taxable employer fringes are
+  // wages for the taxes (and join gross pay once net is figured), an employee's fringe is a deduction.
+  lineEarnings(in, r, &c.oneTime);
+  if (!fringeFigures(in, r)) return false;
+  c.hours = r.regHours + r.ovtHours + r.premiumHours;
+  r.taxState = rt::upper(PRE.TaxState.clip());
+  if (r.taxState.empty()) r.taxState = in.lineState;
+  c.ytd = entryYearToDate(in.employee, c.year, r.taxState);
+
+  collectDeductions(c);
+  preTaxWages(c);
+  if (!entryCompanyAndRates(c)) return false;
+  socialSecurityAndMedicare(c);
+  if (in.handCheck) {
+    entryHandCheckTaxes(c);
+  } else {
+    r.addMc = c.addMc;
+    r.mc += c.addMc;
+    federalIncomeTax(c);
+    if (!stateTaxes(c)) return false;
+    localTaxes(c);
+  }
+  if (!employerSide(c)) return false;
+  takeDeductionsFromNet(c);
+  // The employer's fringes paid through the check are pay of the check: a taxable one is gross pay
+  // (and is withheld again, so net is as figured above), a non-taxable cash one non-taxable pay.
+  r.gross += r.txFringes;
+  r.nonTaxPay += r.cashFringes;
+  return true;
+}
+
+}  // namespace suite::pay
