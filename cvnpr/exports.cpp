@@ -57,6 +57,7 @@
 #include "platform/framework/globals.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/pickers.h"
+#include "platform/suite/standins.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -285,6 +286,17 @@ void RegisterModuleExports() {
   add("BROWSEJCCOST", "", BROWSEJCCOST);
   add("BROWSEJCCODE", "", BROWSEJCCODE);
   add("SELECTJOBBYNAME", "", SELECTJOBBYNAME);
+  // The stand-in windows of what the sibling modules keep: the company record, the ledger's accounts
+  // and fiscal periods, jobs and equipment.
+  add("UpdateCompanyInfo", "Company Information", UpdateCompanyInfo);
+  add("BrowseGLAccounts", "Ledger Accounts", BrowseGLAccounts);
+  add("UpdateGLAccount", "", UpdateGLAccount);
+  add("BrowseFiscalPeriods", "Fiscal Years and Periods", BrowseFiscalPeriods);
+  add("UpdateFiscalPeriod", "", UpdateFiscalPeriod);
+  add("BrowseJobs", "Jobs", BrowseJobs);
+  add("UpdateJob", "", UpdateJob);
+  add("BrowseEquipment", "Equipment", BrowseEquipment);
+  add("UpdateEquipment", "", UpdateEquipment);
   // The misc module's services the windows call by name.
   // the paycheck view shows a paycheck's pay: this module's entry to it checks the right first
   add("OVVIEWPRTRANS", "", [] {

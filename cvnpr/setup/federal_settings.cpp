@@ -308,7 +308,13 @@ fw::RelationManager* cvnpr::OpenFederalSettingsRecord() {
   }
   db::clear(SYS);
   if (!db::set(SYS.file()) || !db::next(SYS)) {
-    ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
+    // a new company has no company record until Company Information makes it
+    if (rt::errorCode() == rt::err::RecordNotAvailable && db::records(SYS.file()) == 0)
+      ui::Message("This company has no company record yet.|Choose Forms, Company Information, fill it in and press OK; "
+                  "the federal setup then opens on it.",
+                  "Federal Tax Setup", ui::Icon::Exclamation);
+    else
+      ui::Message(rt::error() + " Getting Next Systems", "Federal Tax Setup", ui::Icon::Exclamation);
     sys.Close();
     GLOBALRESPONSE = fw::RequestCancelled;
     return nullptr;

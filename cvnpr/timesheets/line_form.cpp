@@ -1092,18 +1092,28 @@ class LineForm : public fw::WindowManager {
 
   // The distribution a line requires by its kind, the account's existence and the cost code's budget
   // record. False with the focus on the first field that fails.
+  // A field the line needs is blank: the user is told which, and the focus goes there.
+  void MissingEntry(const char* use, const std::string& name) {
+    ui::Message(name == "Cost Type" ? "Choose the line's Cost Type: G/L Account, Job or Equipment."
+                                    : "Enter the line's " + name + ".",
+                name + " Missing", ui::Icon::Exclamation);
+    Select(F(use));
+  }
+
   bool DistributionOk(const PRTIMDET_Record& l) {
     const std::string k = KindText();
-    auto required = [&](const char* use, bool blank) {
+    auto required = [&](const char* use, bool blank, const char* name) {
       if (!blank) return false;
-      Select(F(use));
+      MissingEntry(use, name);
       return true;
     };
-    if (k == "G/L Account" && required("?PRTD:GLAccount", l.GLAccount.blank())) return false;
-    if (k == "Job" && (required("?PRTD:JobID", l.JobID.blank()) || required("?PRTD:CostCode", l.CostCode.blank())))
+    if (k.empty() && !kind_.jobLine && (Hourly() || OtherPay())) return !required("?PRTD:DetailType", true, "Cost Type");
+    if (k == "G/L Account" && required("?PRTD:GLAccount", l.GLAccount.blank(), "GL Account")) return false;
+    if (k == "Job" && (required("?PRTD:JobID", l.JobID.blank(), "Job ID") ||
+                       required("?PRTD:CostCode", l.CostCode.blank(), "Cost Code")))
       return false;
-    if (k == "Equipment" &&
-        (required("?PRTD:EquipmentID", l.EquipmentID.blank()) || required("?PRTD:CostCategory", l.CostCategory.blank())))
+    if (k == "Equipment" && (required("?PRTD:EquipmentID", l.EquipmentID.blank(), "Equipment ID") ||
+                             required("?PRTD:CostCategory", l.CostCategory.blank(), "Cost Category")))
       return false;
     if (k == "G/L Account") {
       GLM.Account = l.GLAccount.view();
@@ -1707,7 +1717,7 @@ class LineForm : public fw::WindowManager {
     }
     const std::string k = KindText();
     if (k == "G/L Account" && l.GLAccount.blank()) {
-      Select(F("?PRTD:GLAccount"));
+      MissingEntry("?PRTD:GLAccount", "GL Account");
       return false;
     }
     if (tips && l.Tips.value().isZero() && l.Amount.value().isZero()) {
@@ -1809,7 +1819,7 @@ class LineForm : public fw::WindowManager {
     PRTIMDET_Record& l = PRTD.record();
     const std::string k = KindText();
     if (k.empty()) {
-      Select(F("?PRTD:DetailType"));
+      MissingEntry("?PRTD:DetailType", "Cost Type");
       return false;
     }
     if (!DistributionOk(l)) return false;

@@ -6,6 +6,7 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
 namespace suite {
@@ -152,6 +153,51 @@ bool AddCalendarFiscalYear(int year, std::string& error) {
     }
   }
   return ok;
+}
+
+bool AddFiscalYear(int year, FiscalYearAdded& added, std::string& error) {
+  added = FiscalYearAdded{};
+  error.clear();
+  if (year < 1900 || year > 2999) {
+    error = "Enter the fiscal year, from 1900 to 2999.";
+    return false;
+  }
+  const FiscalOpen opened;
+  const std::vector<GLFISCAL_Record> periods = fiscalPeriodRows();
+  if (!periods.empty()) {
+    const GLFISCAL_Record& lastRow = periods.back();
+    const long next = long(lastRow.EndDate) + 1;
+    // a year the periods hold already (made meanwhile by another clerk, or asked twice)
+    if (FiscalPeriodOf(rt::date(1, 1, year)) != 0 || FiscalPeriodOf(rt::date(12, 31, year)) != 0) {
+      error = "The fiscal periods of " + std::to_string(year) + " are there already.";
+      return false;
+    }
+    if (rt::year(next) != year) {
+      error = "The periods follow on from period " + std::to_string(lastRow.FiscalPeriod) + ", which ends " +
+              rt::format(long(lastRow.EndDate), "@d2") + ": the next fiscal year is " +
+              std::to_string(rt::year(next)) + ".";
+      return false;
+    }
+    if (periods.size() < 12) {
+      error = "The company has " + std::to_string(periods.size()) +
+              " fiscal periods: the next year follows the shape of the last twelve.";
+      return false;
+    }
+    if (!AddFiscalYearFor(next, added, error) && error.empty())
+      error = "The fiscal periods of " + std::to_string(year) + " are there already.";
+    return error.empty();
+  }
+  if (!AddCalendarFiscalYear(year, error)) {
+    // another clerk made them meanwhile: they are there, this call made none
+    if (FiscalPeriodOf(rt::date(1, 1, year)) != 0)
+      error = "The fiscal periods of " + std::to_string(year) + " are there already.";
+    return false;
+  }
+  added.first = 1;
+  added.last = 12;
+  added.start = rt::date(1, 1, year);
+  added.end = rt::date(12, 31, year);
+  return true;
 }
 
 }  // namespace suite

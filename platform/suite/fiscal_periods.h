@@ -37,4 +37,11 @@ bool AddFiscalYearFor(long day, FiscalYearAdded& added, std::string& error);
 // period already lies in the year or a period cannot be written (nothing is written then).
 bool AddCalendarFiscalYear(int year, std::string& error);
 
+// The fiscal year a clerk adds in the ledger's window: a company without periods gets the twelve
+// months of `year` as periods 1 to 12 (label "JAN", description "January 2027", quarters 1 to 4,
+// open); a company with periods gets the next twelve as AddFiscalYearFor makes them, when `year` is
+// the year the day after its last period lies in. All twelve in one transaction or none. False with
+// `error` saying why (another year, fewer than twelve periods to follow on from, a failed write).
+bool AddFiscalYear(int year, FiscalYearAdded& added, std::string& error);
+
 }  // namespace suite

@@ -4,21 +4,25 @@
 #include "platform/data/globals.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/queue_list.h"
+#include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
 CVN_WINDOW_TEMPLATES(suite_pickers, "platform$pickers", R"TPL(
-# The sibling modules' generic picker: a code and its description.
+# The sibling modules' generic picker: a code and its description (the columns are the table's).
 window SIBLINGPICKER "Select" at(0,0,260,200) font("Segoe UI",9) resize alrt(F7)
-  list at(4,4,252,170) use(?List) format("60L(2)|M~Code~@s12@180L(2)|M~Description~@s40@")
+  list at(4,4,252,170) use(?List) vscroll format("60L(2)|M~Code~@s12@180L(2)|M~Description~@s40@")
   button "&Select" at(4,180,50,16) use(?Select)
   button "Close" at(206,180,50,16) use(?Close) std(close)
 end
 
-# The same with a status column (the jobs: closed or inactive ones say so).
-window SIBLINGPICKERSTATUS "Select" at(0,0,300,200) font("Segoe UI",9) resize alrt(F7)
-  list at(4,4,292,170) use(?List) format("60L(2)|M~Code~@s12@180L(2)|M~Description~@s40@40L(2)|M~Status~@s8@")
-  button "&Select" at(4,180,50,16) use(?Select)
-  button "Close" at(246,180,50,16) use(?Close) std(close)
+# The same list as a window of its own, with the table's form behind Insert, Change and Delete.
+window SIBLINGLIST "Select" at(0,0,260,200) font("Segoe UI",9) resize alrt(F7,Insert)
+  list at(4,4,252,170) use(?List) vscroll format("60L(2)|M~Code~@s12@180L(2)|M~Description~@s40@")
+  button "&Select" at(4,180,44,16) use(?Select)
+  button "&Insert" at(52,180,44,16) use(?Insert)
+  button "&Change" at(100,180,44,16) use(?Change)
+  button "&Delete" at(148,180,44,16) use(?Delete)
+  button "Close" at(206,180,50,16) use(?Close) std(close)
 end
 
 # The jobs whose names begin with a typed text (SELECTJOBBYNAME).
@@ -33,58 +37,97 @@ namespace suite {
 
 namespace {
 
-// The picker; with `status` a third column shows what it says of each row.
-void runPicker(const SiblingPicker& p, const std::string& rangeField, std::function<std::string()> rangeLimit,
-               std::function<std::string()> status = {}) {
+// The list format of a picker's columns.
+std::string pickerFormat(const SiblingPicker& p) {
+  auto column = [](int width, char justify, const std::string& header, const std::string& picture) {
+    return std::to_string(width) + justify + "(2)|M~" + header + "~" + picture + "@";
+  };
+  std::string f = column(p.codeWidth, 'L', p.codeHeader, p.codePicture.empty() ? "@s12" : p.codePicture) +
+                  column(p.textWidth, 'L', p.textHeader, "@s40");
+  for (const SiblingColumn& c : p.more) f += column(c.width, c.justify, c.header, c.picture);
+  return f;
+}
+
+void runPicker(const SiblingPicker& p, const std::string& rangeField, std::function<std::string()> rangeLimit) {
   (void)suite_pickers_templates();
   fw::WindowDesc d;
   d.procedure = p.procedure;
   d.templateFile = "platform$pickers";
-  d.label = status ? "SIBLINGPICKERSTATUS" : "SIBLINGPICKER";
+  d.label = p.update ? "SIBLINGLIST" : "SIBLINGPICKER";
   d.ok.clear();
   d.cancel.clear();
   d.files = {p.table};
-  d.viewCaption = d.insertCaption = d.changeCaption = p.caption;
+  if (p.update) d.procedures[1] = p.update;
   struct PickerWindow : fw::WindowManager {
     using fw::WindowManager::WindowManager;
     const SiblingPicker* picker = nullptr;
     std::string rangeField;
     std::function<std::string()> rangeLimit;
-    std::function<std::string()> status;
     std::unique_ptr<fw::BrowseClass> list;
     int Init() override {
       // The code the caller left in the buffer is where the list opens.
       std::vector<unsigned char> callerRow(picker->table->record(), picker->table->record() + picker->table->recordSize());
+      const bool picking = GLOBALREQUEST == fw::SelectRecord;
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
-      w.caption = picker->caption;
-      auto& cols = w[w.feq("?List")].format.columns;
-      if (cols.size() >= 2) {
-        cols[0].header = picker->codeHeader;
-        if (!picker->codePicture.empty()) cols[0].picture = picker->codePicture;
-        cols[1].header = picker->textHeader;
+      w.caption = picking || picker->listCaption.empty() ? picker->caption : picker->listCaption;
+      // The table's columns, the window as wide as they need.
+      const int listFeq = w.feq("?List");
+      ui::Control& lc = w[listFeq];
+      lc.format = ui::ListFormat::parse(pickerFormat(*picker));
+      long width = 16 + picker->codeWidth + picker->textWidth;
+      for (const SiblingColumn& c : picker->more) width += c.width;
+      if (width > lc.width) {
+        const long grow = width - lc.width;
+        lc.width = width;
+        w.width += grow;
+        if (const int close = w.feq("?Close")) w[close].x += grow;
       }
-      list = std::make_unique<fw::BrowseClass>(*this, *picker->table, fw::BrowseDesc{.stripe = true});
+      list = std::make_unique<fw::BrowseClass>(
+          *this, *picker->table, fw::BrowseDesc{.updateProcedure = picker->update ? 1 : 0, .stripe = true});
       list->AddSortOrder(picker->key);
       list->AddLocator(std::make_unique<fw::StepLocatorClass>("", picker->codeField));
       list->AddField(picker->codeField);
       list->AddField(picker->textField);
-      if (status) list->AddField(rt::Ref::closure([this] { return rt::Value(status()); }));
+      for (const SiblingColumn& c : picker->more) {
+        if (c.value) list->AddField(rt::Ref::closure([&c] { return rt::Value(c.value()); }));
+        else list->AddField(c.field);
+      }
       if (!rangeField.empty() && rangeLimit)
         list->AddRange(rangeField, rt::Ref::closure([this] { return rt::Value(rangeLimit()); }));
       list->Init();
-      std::copy(callerRow.begin(), callerRow.end(), picker->table->record());
-      list->ResetFromBuffer();
+      // Browsing, the update buttons take the hidden Select button's place.
+      if (picker->update && !picking)
+        for (const char* use : {"?Insert", "?Change", "?Delete"})
+          if (const int b = w.feq(use)) w[b].x -= 48;
+      // A list opened from the menus opens at its top; a picker on the caller's row.
+      if (picker->update && !picking) {
+        list->ResetFromFile();
+      } else {
+        std::copy(callerRow.begin(), callerRow.end(), picker->table->record());
+        list->ResetFromBuffer();
+      }
       w.setFocus(list->ListControl);
       return rc;
+    }
+    int TakeAccepted() override {
+      const int f = Field();
+      if (f && list && (f == list->InsertControl || f == list->ChangeControl || f == list->DeleteControl) &&
+          picker->refusal) {
+        if (const std::string why = picker->refusal(); !why.empty()) {
+          ui::Beep(ui::Sound::Exclamation);
+          ui::Message(why, "Access Denied", ui::Icon::Exclamation);
+          return fw::Level::Notify;
+        }
+      }
+      return WindowManager::TakeAccepted();
     }
   };
   PickerWindow wm(std::move(d));
   wm.picker = &p;
   wm.rangeField = rangeField;
   wm.rangeLimit = std::move(rangeLimit);
-  wm.status = std::move(status);
   wm.Run();
 }
 
@@ -96,14 +139,6 @@ void RunSiblingPicker(const SiblingPicker& p, const std::string& rangeField, std
 
 }  // namespace suite
 
-void BROWSEGLMASTER() {
-  suite::RunSiblingPicker({"BROWSEGLMASTER", "Select a G/L Account", &GLM.file(), &GLM.KEYACCOUNT, "GLM:Account",
-                           "Account", "@s12", "GLM:Description", "Description"});
-}
-void BROWSEGLFISCAL() {
-  suite::RunSiblingPicker({"BROWSEGLFISCAL", "Select a Fiscal Period", &GLF.file(), &GLF.KEYFISCALPERIODDOWN,
-                           "GLF:FiscalPeriod", "Period", "@n4", "GLF:Description", "Description"});
-}
 void BROWSEAPVENDOR() {
   suite::RunSiblingPicker({"BROWSEAPVENDOR", "Select a Vendor", &APV.file(), &APV.KEYVENDORID, "APV:VendorID",
                            "Vendor ID", "@n_8", "APV:Name", "Name"});
@@ -116,12 +151,6 @@ void SELECTAPBATCH() {
   suite::RunSiblingPicker({"SELECTAPBATCH", "Select a Batch", &APB.file(), &APB.KEYBATCHID, "APB:BatchID",
                            "Batch ID", "@n_6", "APB:Description", "Description"});
 }
-// The jobs, each closed or inactive one marked so (a line on it asks first).
-void BROWSEJCHEADER() {
-  suite::runPicker({"BROWSEJCHEADER", "Select a Job", &JCH.file(), &JCH.KEYJOBID, "JCH:JobID", "Job ID", "@s10",
-                    "JCH:JobName", "Job Name"},
-                   {}, {}, [] { return std::string(JCH.Closed == 1 ? "Closed" : JCH.Active == 0 ? "Inactive" : ""); });
-}
 void BROWSEJCCOST() {
   suite::RunSiblingPicker({"BROWSEJCCOST", "Select a Job Cost Code", &JCC.file(), &JCC.KEYRECORDID, "JCC:RecordID",
                            "Job / Cost Code", "@s24", "JCC:Description", "Description"});
@@ -131,10 +160,6 @@ void BROWSEJCCODE() {
                            "Cost Code", "@s10", "JCD:Description", "Description"});
 }
 
-void BROWSEEQHEADER() {
-  suite::RunSiblingPicker({"BROWSEEQHEADER", "Select Equipment", &EQH.file(), &EQH.KEYEQUIPMENTID, "EQH:EquipmentID",
-                           "Equipment ID", "@s10", "EQH:Description", "Description"});
-}
 void BROWSEEQCOST() {
   // the cost records of the equipment the caller names, in category order
   EQC.EquipmentID = EQUIPFIELD.view();

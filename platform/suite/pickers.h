@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 
 void BROWSEGLMASTER();   // GLMASTER by GLM:KEYACCOUNT: "Account", "Description"
@@ -36,6 +37,17 @@ class Key;
 
 namespace suite {
 
+// A further column of the generic picker: a field of the table ("GLM:AccountType") or a value made per
+// row.
+struct SiblingColumn {
+  std::string header;
+  std::string picture;        // "@s10"
+  int width = 40;             // window units
+  std::string field;
+  std::function<std::string()> value{};
+  char justify = 'L';
+};
+
 // One sibling table as the generic picker shows it.
 struct SiblingPicker {
   std::string procedure;     // the name scripts address the window by ("BROWSEGLMASTER")
@@ -47,6 +59,13 @@ struct SiblingPicker {
   std::string codePicture;   // "@s12"
   std::string textField;     // "GLM:Description"
   std::string textHeader;    // "Description"
+  std::vector<SiblingColumn> more{};   // columns after the description
+  // The list of the table's own window (Ledger Accounts ...): its caption when it browses (blank: the
+  // picker's), and the form its Insert, Change and Delete run (none: a picker without them).
+  std::string listCaption{};
+  std::function<void()> update{};
+  std::function<std::string()> refusal{};   // non-blank: Insert, Change and Delete show "Access Denied" with it
+  int codeWidth = 60, textWidth = 180;      // window units of the first two columns
 };
 
 // Runs the generic picker over a sibling table (the request and response globals as every list).

@@ -263,7 +263,8 @@ const std::vector<CalledAs>& Callers() {
       {"menu entry", 0,
       {
         "BrowsePREmp", "BrowseW2Limits", "SelectSuper", "UpdatePRFed", "BrowsePRFedYear", "BrowsePRState",
-        "BrowsePRProvince",
+        "BrowsePRProvince", "UpdateCompanyInfo", "BrowseGLAccounts", "BrowseFiscalPeriods", "BrowseJobs",
+        "BrowseEquipment",
         "UpdatePRFedCanada", "BrowsePRFringe", "BrowseTimeProofLimits", "BrowsePRCheckRegisterLimits",
         "BrowseQuarterEndLimits", "AdjustFUTA", "Update941Limits", "Update944Limits", "BrowseUnempLimits",
         "Update940Limits", "Temp940Menu", "BrowsePRWC", "BrowsePRLiab", "BrowsePRWCState", "BrowsePRLBState",
@@ -300,7 +301,7 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRInsure", "UpdatePRALE",
         "UpdateEarningsDetailLimits",
         "UpdateDeductionReportLimits", "UpdateCommissionReportLimits",
-        "UpdateCertifiedLimits",}},
+        "UpdateCertifiedLimits", "UpdateGLAccount", "UpdateFiscalPeriod", "UpdateJob", "UpdateEquipment",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",

@@ -319,9 +319,9 @@ TEST_F(LineFormTest, TheJobPickerMarksClosedAndInactiveJobs) {
   ui::Script s;
   s.on("BROWSEJCHEADER")
       .expectRow("?List", 0, "3")
-      .expectRow("?List", 1, "100|Job 100|")
-      .expectRow("?List", 2, "200|Job 200|Closed")
-      .expectRow("?List", 3, "250|Job 250|Inactive")
+      .expectRow("?List", 1, "100|Job 100|||")   // job, name, state, certified, status
+      .expectRow("?List", 2, "200|Job 200|||Closed")
+      .expectRow("?List", 3, "250|Job 250|||Inactive")
       .press("?Close");
   s.run([] {
     fw::access(JCH.file()).Open();

@@ -9,12 +9,14 @@
 // clang-format off
 
 // NextCheckNumber, NextVoucherNumber: the numbers the next check and direct-deposit voucher drawn on
-// the account receive (the paycheck window offers them).
+// the account receive (the paycheck window offers them). AccountType: "A" asset, "L" liability, "Q"
+// equity, "I" income, "E" expense (blank: not said).
 #define GLMASTER_TABLE(FIELD, KEY) \
   FIELD(Account, STRING(12)) \
   FIELD(Description, STRING(40)) \
   FIELD(NextCheckNumber, DECIMAL(15, 0)) \
   FIELD(NextVoucherNumber, DECIMAL(9, 0)) \
+  FIELD(AccountType, STRING(1)) \
   KEY(KEYACCOUNT, UNIQUE | PRIMARY, Account)
 CVN_TABLE(GLMASTER, GLM, "GLMaster", GLMASTER_TABLE)
 

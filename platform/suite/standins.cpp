@@ -1,0 +1,705 @@
+#include "platform/suite/standins.h"
+
+#include <cctype>
+#include <memory>
+#include <vector>
+
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/globals.h"
+#include "platform/framework/open_files.h"
+#include "platform/framework/window_manager.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/fiscal_periods.h"
+#include "platform/suite/pickers.h"
+#include "platform/ui/message.h"
+#include "platform/ui/template.h"
+
+CVN_WINDOW_TEMPLATES(suite_standins, "platform$standins", R"TPL(
+# The company record (UpdateCompanyInfo).
+window COMPANYINFO "Company Information" at(0,0,300,204) font("Segoe UI",9)
+  prompt "Company Name" at(8,8,70,10)
+  entry @s40 at(80,8,170,10) use(?SYS:CompanyName)
+  prompt "Address" at(8,22,70,10)
+  entry @s40 at(80,22,170,10) use(?SYS:Address1)
+  entry @s40 at(80,36,170,10) use(?SYS:Address2)
+  prompt "City, State, Zip" at(8,50,70,10)
+  entry @s20 at(80,50,90,10) use(?SYS:City)
+  entry @s2 at(174,50,20,10) use(?SYS:State) upper
+  entry @s10 at(198,50,52,10) use(?SYS:Zip)
+  prompt "Phone" at(8,64,70,10)
+  entry @s20 at(80,64,90,10) use(?SYS:Phone)
+  prompt "Fax" at(8,78,70,10)
+  entry @s20 at(80,78,90,10) use(?SYS:Fax)
+  group "Employer Numbers" at(4,94,292,78) use(?EmployerGroup)
+    prompt "Federal Employer ID" at(10,106,84,10)
+    entry @s12 at(98,106,70,10) use(?SYS:FedTaxID) tip("Nine digits: 12-3456789")
+    prompt "Payroll State" at(10,120,84,10)
+    entry @s2 at(98,120,20,10) use(?SYS:PayrollState) upper
+    prompt "State Employer ID" at(10,134,84,10)
+    entry @s15 at(98,134,80,10) use(?StateTaxID)
+    string @s60 at(10,150,280,18) use(?StateNote)
+  end
+  button "OK" at(190,182,50,16) use(?OK) default
+  button "Cancel" at(244,182,50,16) use(?Cancel)
+end
+
+# One ledger account (UpdateGLAccount).
+window GLACCOUNT "Ledger Account" at(0,0,250,86) font("Segoe UI",9)
+  prompt "Account" at(8,8,50,10)
+  entry @s12 at(60,8,60,10) use(?GLM:Account) upper
+  prompt "Name" at(8,22,50,10)
+  entry @s40 at(60,22,180,10) use(?GLM:Description)
+  prompt "Type" at(8,36,50,10)
+  droplist at(60,36,80,10) use(?GLM:AccountType) from("Asset|#A|Liability|#L|Equity|#Q|Income|#I|Expense|#E")
+  button "OK" at(136,64,50,16) use(?OK) default
+  button "Cancel" at(192,64,50,16) use(?Cancel)
+end
+
+# One fiscal period (UpdateFiscalPeriod).
+window FISCALPERIOD "Fiscal Period" at(0,0,230,130) font("Segoe UI",9)
+  prompt "Period" at(8,8,60,10)
+  string @n4 at(70,8,30,10) use(?GLF:FiscalPeriod)
+  prompt "Dates" at(8,22,60,10)
+  string @d1 at(70,22,50,10) use(?GLF:StartDate)
+  string "to" at(122,22,10,10)
+  string @d1 at(134,22,50,10) use(?GLF:EndDate)
+  prompt "Label" at(8,36,60,10)
+  entry @s5 at(70,36,34,10) use(?GLF:Label) upper
+  prompt "Description" at(8,50,60,10)
+  entry @s30 at(70,50,150,10) use(?GLF:Description)
+  prompt "Quarter" at(8,64,60,10)
+  entry @n1 at(70,64,16,10) use(?GLF:Quarter)
+  prompt "Status" at(8,78,60,10)
+  droplist at(70,78,60,10) use(?GLF:Status) from("Open|#O|Closed|#C")
+  button "OK" at(116,108,50,16) use(?OK) default
+  button "Cancel" at(172,108,50,16) use(?Cancel)
+end
+
+# A fiscal year's twelve periods (the fiscal list's Insert).
+window FISCALYEAR "Add a Fiscal Year" at(0,0,230,84) font("Segoe UI",9)
+  prompt "Fiscal Year" at(8,8,60,10)
+  entry @n4 at(70,8,30,10) use(?FiscalYear)
+  string @s80 at(8,24,214,30) use(?FiscalYearNote)
+  button "OK" at(116,62,50,16) use(?OK) default
+  button "Cancel" at(172,62,50,16) use(?Cancel)
+end
+
+# One job (UpdateJob).
+window JOB "Job" at(0,0,270,124) font("Segoe UI",9)
+  prompt "Job" at(8,8,60,10)
+  entry @s10 at(70,8,50,10) use(?JCH:JobID) upper
+  prompt "Name" at(8,22,60,10)
+  entry @s50 at(70,22,190,10) use(?JCH:JobName)
+  prompt "Tax State" at(8,36,60,10)
+  entry @s2 at(70,36,20,10) use(?JCH:TaxState) upper
+  prompt "Locality" at(8,50,60,10)
+  entry @s5 at(70,50,34,10) use(?JCH:Locality1) upper
+  check "Certified payroll job" at(70,64,120,10) use(?JCH:Certified) values("1","0")
+  check "Active" at(70,76,60,10) use(?JCH:Active) values("1","0")
+  check "Closed" at(140,76,60,10) use(?JCH:Closed) values("1","0")
+  button "OK" at(156,102,50,16) use(?OK) default
+  button "Cancel" at(212,102,50,16) use(?Cancel)
+end
+
+# One piece of equipment (UpdateEquipment).
+window EQUIPMENT "Equipment" at(0,0,250,110) font("Segoe UI",9)
+  prompt "Equipment" at(8,8,56,10)
+  entry @s10 at(66,8,50,10) use(?EQH:EquipmentID) upper
+  prompt "Name" at(8,22,56,10)
+  entry @s40 at(66,22,176,10) use(?EQH:Description)
+  prompt "Rate" at(8,36,56,10)
+  entry @n-15.2 at(66,36,60,10) use(?EQH:ChargeRate)
+  prompt "per" at(130,36,16,10)
+  entry @s5 at(148,36,30,10) use(?EQH:UsageUnit) tip("The unit the rate is charged by: HOUR, MILE ...")
+  check "Active" at(66,52,60,10) use(?EQH:Active) values("1","0")
+  button "OK" at(136,88,50,16) use(?OK) default
+  button "Cancel" at(192,88,50,16) use(?Cancel)
+end
+)TPL")
+
+namespace suite {
+
+namespace {
+
+// The signed-on user's row, read without disturbing the caller's USERFILE buffer.
+bool standinUserMayManage() {
+  db::File& f = USR.file();
+  const USERFILE_Record kept = USR.record();
+  const bool opened = !f.isOpen() && db::open(f);
+  db::clear(f);
+  USR.UserID = USERID.clip();
+  const bool may = f.isOpen() && db::get(USR.KEYUSERID) && USR.ManageUsers != 0;
+  if (opened) db::close(f);
+  USR.record() = kept;
+  return may;
+}
+
+// Whether a row of key's table begins with the key's first `components` values the buffer holds.
+template <class Same>
+bool standinAnyRow(db::File& f, const db::Key& key, int components, Same same) {
+  const bool opened = !f.isOpen() && db::open(f);
+  const std::vector<unsigned char> kept(f.record(), f.record() + f.recordSize());
+  const bool found = db::set(key, components) && db::next(f) && same();
+  std::copy(kept.begin(), kept.end(), f.record());
+  if (opened) db::close(f);
+  return found;
+}
+
+// A table without a key on the field: any row whose field holds the text.
+bool standinAnyRowWith(db::File& f, const char* field, const std::string& text) {
+  const bool opened = !f.isOpen() && db::open(f);
+  const std::vector<unsigned char> kept(f.record(), f.record() + f.recordSize());
+  bool found = false;
+  db::clear(f);
+  rt::Ref ref = f.fieldRef(field);
+  if (db::set(f))
+    while (!found && db::next(f)) found = rt::clip(ref.get().toString()) == text;
+  std::copy(kept.begin(), kept.end(), f.record());
+  if (opened) db::close(f);
+  return found;
+}
+
+void standinRefuse(const std::string& text, const char* caption) {
+  ui::Beep(ui::Sound::Exclamation);
+  ui::Message(text, caption, ui::Icon::Exclamation);
+}
+
+// What the stand-ins' forms share: the setup right asked before Insert, Change and Delete; a new
+// row's number required and not taken; the number fixed once stored (rows of the payroll name it);
+// a delete refused while `inUse` names what still holds the row.
+class StandinForm : public fw::WindowManager {
+ public:
+  using fw::WindowManager::WindowManager;
+  std::string keyUse;                    // "?GLM:Account"
+  const db::Key* key = nullptr;          // the unique key of that number
+  std::string noun;                      // "Account"
+  std::function<std::string()> number;   // the number in the buffer, clipped
+  std::function<std::string()> inUse;    // blank when the row may go; else why not
+  std::function<bool()> check;           // the form's own checks at OK (false: told, focus set)
+
+  int PrimeUpdate() override {
+    if ((Request == fw::InsertRecord || Request == fw::ChangeRecord || Request == fw::DeleteRecord) &&
+        !SetupRightOk()) {
+      Response = fw::RequestCancelled;
+      return fw::Level::Fatal;
+    }
+    if (Request == fw::DeleteRecord && inUse) {
+      if (const std::string why = inUse(); !why.empty()) {
+        standinRefuse(why, (noun + " In Use").c_str());
+        Response = fw::RequestCancelled;
+        return fw::Level::Fatal;
+      }
+    }
+    return WindowManager::PrimeUpdate();
+  }
+
+  int Init() override {
+    const int rc = WindowManager::Init();
+    if (rc != fw::Level::Benign) return rc;
+    ui::Window& w = W();
+    if (Request == fw::InsertRecord) w.caption = "Adding " + article(noun) + " " + noun;
+    else if (Request == fw::ChangeRecord) w.caption = "Changing " + noun + " " + number();
+    if (Request == fw::ChangeRecord && !keyUse.empty()) w[w.feq(keyUse)].readOnly = true;
+    return rc;
+  }
+
+  int TakeAccepted() override {
+    if (Field() && Field() == OkControl && (Request == fw::InsertRecord || Request == fw::ChangeRecord)) {
+      Update();
+      if (!keyUse.empty() && number().empty()) {
+        standinRefuse("Enter the " + lower(noun) + "'s number.", (noun + " Number Required").c_str());
+        Select(W().feq(keyUse));
+        return fw::Level::Notify;
+      }
+      if (Request == fw::InsertRecord && key && taken()) {
+        standinRefuse(noun + " " + number() + " already exists.  Enter another number, or Cancel.",
+                      ("Duplicate " + noun).c_str());
+        Select(W().feq(keyUse));
+        return fw::Level::Notify;
+      }
+      if (check && !check()) return fw::Level::Notify;
+    }
+    return WindowManager::TakeAccepted();
+  }
+
+ private:
+  static std::string article(const std::string& n) {
+    return !n.empty() && std::string("AEIOU").find(n[0]) != std::string::npos ? "an" : "a";
+  }
+  static std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+  // A row with this number is stored already.
+  bool taken() {
+    db::File& f = Primary->File();
+    const std::vector<unsigned char> kept(f.record(), f.record() + f.recordSize());
+    const bool found = db::get(*key);
+    std::copy(kept.begin(), kept.end(), f.record());
+    return found;
+  }
+};
+
+std::string standinSetupRefusal() { return SetupRightRefusal(); }
+
+// ---- the lists: the sibling pickers with their forms ------------------------------------------------
+
+SiblingPicker glAccountsList(bool browse) {
+  SiblingPicker p{browse ? "BrowseGLAccounts" : "BROWSEGLMASTER", "Select a G/L Account", &GLM.file(), &GLM.KEYACCOUNT,
+                  "GLM:Account", "Account", "@s12", "GLM:Description", "Description"};
+  p.more = {{"Type", "@s10", 50, "", [] { return AccountTypeText(GLM.AccountType.clip()); }}};
+  p.listCaption = "Ledger Accounts";
+  p.update = UpdateGLAccount;
+  p.refusal = standinSetupRefusal;
+  return p;
+}
+
+SiblingPicker fiscalList(bool browse) {
+  SiblingPicker p{browse ? "BrowseFiscalPeriods" : "BROWSEGLFISCAL", "Select a Fiscal Period", &GLF.file(),
+                  &GLF.KEYFISCALPERIODDOWN, "GLF:FiscalPeriod", "Period", "@s4", "GLF:Description", "Description"};
+  p.codeWidth = 36;
+  p.textWidth = 110;
+  p.more = {{"Label", "@s5", 30, "GLF:Label"},
+            {"Starts", "@d1", 50, "GLF:StartDate"},
+            {"Ends", "@d1", 50, "GLF:EndDate"},
+            {"Status", "@s6", 36, "", [] { return std::string(GLF.Status.clip() == "O" ? "Open" : "Closed"); }}};
+  p.listCaption = "Fiscal Years and Periods";
+  p.update = UpdateFiscalPeriod;
+  p.refusal = standinSetupRefusal;
+  return p;
+}
+
+SiblingPicker jobsList(bool browse) {
+  SiblingPicker p{browse ? "BrowseJobs" : "BROWSEJCHEADER", "Select a Job", &JCH.file(), &JCH.KEYJOBID, "JCH:JobID",
+                  "Job ID", "@s10", "JCH:JobName", "Job Name"};
+  p.more = {{"State", "@s2", 28, "JCH:TaxState"},
+            {"Certified", "@s3", 36, "", [] { return std::string(JCH.Certified != 0 ? "Yes" : ""); }},
+            {"Status", "@s8", 40, "",
+             [] { return std::string(JCH.Closed == 1 ? "Closed" : JCH.Active == 0 ? "Inactive" : ""); }}};
+  p.listCaption = "Jobs";
+  p.update = UpdateJob;
+  p.refusal = standinSetupRefusal;
+  return p;
+}
+
+SiblingPicker equipmentList(bool browse) {
+  SiblingPicker p{browse ? "BrowseEquipment" : "BROWSEEQHEADER", "Select Equipment", &EQH.file(), &EQH.KEYEQUIPMENTID,
+                  "EQH:EquipmentID", "Equipment ID", "@s10", "EQH:Description", "Description"};
+  p.more = {{"Rate", "@n-15.2", 50, "EQH:ChargeRate", {}, 'R'},
+            {"Per", "@s5", 28, "EQH:UsageUnit"},
+            {"Status", "@s8", 40, "", [] { return std::string(EQH.Active == 0 ? "Inactive" : ""); }}};
+  p.listCaption = "Equipment";
+  p.update = UpdateEquipment;
+  p.refusal = standinSetupRefusal;
+  return p;
+}
+
+// Runs a list: browsing from the menus, picking when a payroll window asks (GLOBALREQUEST 4).
+void runStandinList(SiblingPicker (*make)(bool)) {
+  const SiblingPicker p = make(GLOBALREQUEST != fw::SelectRecord);
+  RunSiblingPicker(p);
+}
+
+// ---- the fiscal year dialog --------------------------------------------------------------------------
+
+// The year the next periods would be: the year after the last period's end, or this year.
+long nextFiscalYear() {
+  const bool opened = !GLF.file().isOpen() && db::open(GLF.file());
+  db::clear(GLF.file());
+  long year = rt::year(rt::today());
+  if (db::set(GLF.KEYFISCALPERIODDOWN) && db::next(GLF.file())) year = rt::year(long(GLF.EndDate) + 1);
+  if (opened) db::close(GLF.file());
+  return year;
+}
+
+void addFiscalYearWindow() {
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "AddFiscalYear";
+  d.templateFile = "platform$standins";
+  d.label = "FISCALYEAR";
+  d.files = {&GLF.file()};
+  d.cancelAction = 1;
+  struct YearWindow : fw::WindowManager {
+    using fw::WindowManager::WindowManager;
+    long year = 0;
+    std::string note;
+    int Init() override {
+      const int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      year = nextFiscalYear();
+      const bool none = db::records(GLF.file()) == 0;
+      note = none ? "Makes the twelve months of the year as periods 1 to 12, open."
+                  : "Makes the next twelve periods, each a year after the last twelve, open.";
+      W().bindUse("?FiscalYear", ui::bind(year));
+      W().bindUse("?FiscalYearNote", ui::bind(note));
+      W().display(0);
+      return rc;
+    }
+    int TakeAccepted() override {
+      if (Field() && Field() == OkControl) {
+        Update();
+        FiscalYearAdded added;
+        std::string error;
+        if (!AddFiscalYear(static_cast<int>(year), added, error)) {
+          standinRefuse(error, "Fiscal Year Not Added");
+          Select(W().feq("?FiscalYear"));
+          return fw::Level::Notify;
+        }
+        SetResponse(fw::RequestCompleted);
+        return fw::Level::Notify;
+      }
+      return WindowManager::TakeAccepted();
+    }
+  };
+  YearWindow wm(std::move(d));
+  wm.Run();
+}
+
+}  // namespace
+
+std::string SetupRightRefusal() {
+  if (std::string removed = fw::SignedOnUserRefusal(); !removed.empty()) return removed;
+  if (standinUserMayManage()) return {};
+  return "User " + USERID.clip() +
+         " may not change the company's setup (its company information, ledger accounts, fiscal periods, jobs and "
+         "equipment).|The company's administrator, who may manage users, does.";
+}
+
+bool SetupRightOk() {
+  const std::string why = SetupRightRefusal();
+  if (why.empty()) return true;
+  standinRefuse(why, "Access Denied");
+  return false;
+}
+
+std::string AccountTypeText(const std::string& code) {
+  if (code == "A") return "Asset";
+  if (code == "L") return "Liability";
+  if (code == "Q") return "Equity";
+  if (code == "I") return "Income";
+  if (code == "E") return "Expense";
+  return {};
+}
+
+}  // namespace suite
+
+// ---- the entry points ---------------------------------------------------------------------------------
+
+void BROWSEGLMASTER() { suite::runStandinList(suite::glAccountsList); }
+void BROWSEGLFISCAL() { suite::runStandinList(suite::fiscalList); }
+void BROWSEJCHEADER() { suite::runStandinList(suite::jobsList); }
+void BROWSEEQHEADER() { suite::runStandinList(suite::equipmentList); }
+void BrowseGLAccounts() { BROWSEGLMASTER(); }
+void BrowseFiscalPeriods() { BROWSEGLFISCAL(); }
+void BrowseJobs() { BROWSEJCHEADER(); }
+void BrowseEquipment() { BROWSEEQHEADER(); }
+
+void UpdateGLAccount() {
+  using namespace suite;
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateGLAccount";
+  d.templateFile = "platform$standins";
+  d.label = "GLACCOUNT";
+  d.primary = &GLM.file();
+  d.files = {&GLT.file(), &GLBAL.file(), &USR.file()};
+  StandinForm wm(std::move(d));
+  wm.keyUse = "?GLM:Account";
+  wm.key = &GLM.KEYACCOUNT;
+  wm.noun = "Account";
+  wm.number = [] { return GLM.Account.clip(); };
+  wm.check = [&wm] {
+    if (GLM.Description.clip().empty()) {
+      standinRefuse("Enter the account's name.", "Account Name Required");
+      wm.Select(wm.W().feq("?GLM:Description"));
+      return false;
+    }
+    return true;
+  };
+  wm.inUse = [] {
+    const std::string account = GLM.Account.clip();
+    GLT.Account = account;
+    GLT.Date = 0;
+    if (standinAnyRow(GLT.file(), GLT.KEYACCOUNT, 1, [&] { return GLT.Account.clip() == account; }))
+      return "Account " + account + " has ledger lines; it cannot be deleted.";
+    if (standinAnyRowWith(SYS.file(), "PRChecking", account) || standinAnyRowWith(SYS.file(), "WagesPayable", account))
+      return "Account " + account + " is an account of the company's payroll setup; it cannot be deleted.";
+    return std::string();
+  };
+  wm.Run();
+}
+
+void UpdateFiscalPeriod() {
+  using namespace suite;
+  if (GLOBALREQUEST == fw::InsertRecord) {   // Insert adds a whole year
+    GLOBALREQUEST = 0;
+    if (!SetupRightOk()) {
+      GLOBALRESPONSE = fw::RequestCancelled;
+      return;
+    }
+    addFiscalYearWindow();
+    return;
+  }
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateFiscalPeriod";
+  d.templateFile = "platform$standins";
+  d.label = "FISCALPERIOD";
+  d.primary = &GLF.file();
+  d.files = {&PRTR.file(), &USR.file()};
+  StandinForm wm(std::move(d));
+  wm.noun = "Fiscal Period";
+  wm.number = [] { return std::to_string(GLF.FiscalPeriod); };
+  wm.check = [&wm] {
+    if (GLF.Quarter < 1 || GLF.Quarter > 4) {
+      standinRefuse("The quarter is 1, 2, 3 or 4.", "Invalid Quarter");
+      wm.Select(wm.W().feq("?GLF:Quarter"));
+      return false;
+    }
+    return true;
+  };
+  wm.inUse = [] {
+    const std::uint16_t period = GLF.FiscalPeriod;
+    const std::string name = std::to_string(period);
+    // only the last period goes, so the periods stay one run of numbers and days
+    std::uint16_t last = 0;
+    {
+      const GLFISCAL_Record kept = GLF.record();
+      db::clear(GLF.file());
+      if (db::set(GLF.KEYFISCALPERIODDOWN) && db::next(GLF.file())) last = GLF.FiscalPeriod;
+      GLF.record() = kept;
+    }
+    if (period != last)
+      return "Only the last fiscal period (" + std::to_string(last) + ") can be deleted; period " + name +
+             " lies before it.";
+    PRTR.FPPosted = period;
+    if (standinAnyRow(PRTR.file(), PRTR.KEYFPPOSTED, 1, [&] { return PRTR.FPPosted == period; }))
+      return "Payroll was posted in fiscal period " + name + "; it cannot be deleted.";
+    return std::string();
+  };
+  wm.Run();
+}
+
+void UpdateJob() {
+  using namespace suite;
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateJob";
+  d.templateFile = "platform$standins";
+  d.label = "JOB";
+  d.primary = &JCH.file();
+  d.files = {&JCC.file(), &PRDET.file(), &PRTD.file(), &PRS.file(), &USR.file()};
+  struct JobForm : StandinForm {
+    using StandinForm::StandinForm;
+    void PrimeFields() override { JCH.Active = 1; }
+  };
+  JobForm wm(std::move(d));
+  wm.keyUse = "?JCH:JobID";
+  wm.key = &JCH.KEYJOBID;
+  wm.noun = "Job";
+  wm.number = [] { return JCH.JobID.clip(); };
+  wm.check = [&wm] {
+    if (JCH.JobName.clip().empty()) {
+      standinRefuse("Enter the job's name.", "Job Name Required");
+      wm.Select(wm.W().feq("?JCH:JobName"));
+      return false;
+    }
+    if (!JCH.TaxState.blank()) {
+      const PRSTATE_Record kept = PRS.record();
+      PRS.StateID = JCH.TaxState.clip();
+      const bool found = db::get(PRS.KEYSTATEID);
+      PRS.record() = kept;
+      if (!found) {
+        standinRefuse("State " + JCH.TaxState.clip() + " is not set up.  Add it in State Setup first, or leave the state blank.",
+                      "Invalid State");
+        wm.Select(wm.W().feq("?JCH:TaxState"));
+        return false;
+      }
+    }
+    return true;
+  };
+  wm.inUse = [] {
+    const std::string job = JCH.JobID.clip();
+    JCC.JobID = job;
+    if (standinAnyRow(JCC.file(), JCC.KEYJOBCODETYPE, 1, [&] { return JCC.JobID.clip() == job; }))
+      return "Job " + job + " has cost codes; it cannot be deleted.";
+    PRDET.JobID = job;
+    if (standinAnyRow(PRDET.file(), PRDET.KEYJOBID, 1, [&] { return PRDET.JobID.clip() == job; }))
+      return "Payroll was posted to job " + job + "; it cannot be deleted.";
+    if (standinAnyRowWith(PRTD.file(), "JobID", job))
+      return "Timesheet lines name job " + job + "; it cannot be deleted.";
+    return std::string();
+  };
+  wm.Run();
+}
+
+void UpdateEquipment() {
+  using namespace suite;
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateEquipment";
+  d.templateFile = "platform$standins";
+  d.label = "EQUIPMENT";
+  d.primary = &EQH.file();
+  d.files = {&EQC.file(), &PRTD.file(), &USR.file()};
+  struct EquipmentForm : StandinForm {
+    using StandinForm::StandinForm;
+    void PrimeFields() override { EQH.Active = 1; }
+  };
+  EquipmentForm wm(std::move(d));
+  wm.keyUse = "?EQH:EquipmentID";
+  wm.key = &EQH.KEYEQUIPMENTID;
+  wm.noun = "Equipment";
+  wm.number = [] { return EQH.EquipmentID.clip(); };
+  wm.check = [&wm] {
+    if (EQH.Description.clip().empty()) {
+      standinRefuse("Enter the equipment's name.", "Equipment Name Required");
+      wm.Select(wm.W().feq("?EQH:Description"));
+      return false;
+    }
+    if (EQH.ChargeRate.value() < rt::Decimal(0)) {
+      standinRefuse("The rate cannot be negative.", "Invalid Rate");
+      wm.Select(wm.W().feq("?EQH:ChargeRate"));
+      return false;
+    }
+    return true;
+  };
+  wm.inUse = [] {
+    const std::string id = EQH.EquipmentID.clip();
+    EQC.EquipmentID = id;
+    if (standinAnyRow(EQC.file(), EQC.KEYEQUIPCATEGORY, 1, [&] { return EQC.EquipmentID.clip() == id; }))
+      return "Equipment " + id + " has cost categories; it cannot be deleted.";
+    if (standinAnyRowWith(PRTD.file(), "EquipmentID", id))
+      return "Timesheet lines name equipment " + id + "; it cannot be deleted.";
+    return std::string();
+  };
+  wm.Run();
+}
+
+void UpdateCompanyInfo() {
+  using namespace suite;
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateCompanyInfo";
+  d.templateFile = "platform$standins";
+  d.label = "COMPANYINFO";
+  d.primary = &SYS.file();
+  d.files = {&PRS.file(), &USR.file()};
+  d.viewCaption = "Company Information (view only)";
+  d.insertCaption = "Company Information (new)";
+  d.changeCaption = "Company Information";
+  struct CompanyForm : fw::WindowManager {
+    using fw::WindowManager::WindowManager;
+    std::string stateTaxID, stateNote, stateOpened;
+    bool stateRow = false;
+    // The state employer number is the payroll state's row's (State Setup keeps it there).
+    void ReadState() {
+      stateRow = false;
+      stateTaxID.clear();
+      const std::string state = SYS.PayrollState.clip();
+      if (!state.empty()) {
+        db::clear(PRS.file());
+        PRS.StateID = state;
+        stateRow = db::get(PRS.KEYSTATEID);
+        if (stateRow) stateTaxID = PRS.TaxID.clip();
+      }
+      stateOpened = state;
+      stateNote = state.empty() ? "Name the payroll state to keep its employer number here."
+                  : stateRow   ? "Kept with " + state + " in State Setup."
+                               : "State " + state + " is not set up yet: add it in State Setup, then its number here.";
+      if (HasWindow()) {
+        ui::Window& w = W();
+        w.setDisable(w.feq("?StateTaxID"), !stateRow || Request == fw::ViewRecord);
+        w.display(0);
+      }
+    }
+    int Init() override {
+      const int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.bindUse("?StateTaxID", ui::bind(stateTaxID));
+      w.bindUse("?StateNote", ui::bind(stateNote));
+      if (Request == fw::ViewRecord) {
+        for (int c = 1; c <= w.count(); ++c)
+          if (w[c].kind == ui::Kind::Entry) w[c].readOnly = true;
+        w.setHide(OkControl, true);
+      }
+      ReadState();
+      KeepShownCopy();
+      return rc;
+    }
+    int TakeAccepted() override {
+      const int f = Field();
+      ui::Window& w = W();
+      if (f && f == w.feq("?SYS:PayrollState") && !InAcceptAll()) {
+        w.update(f);
+        if (SYS.PayrollState.clip() != stateOpened) ReadState();
+      }
+      if (f && f == OkControl && (Request == fw::InsertRecord || Request == fw::ChangeRecord)) {
+        Update();
+        if (SYS.CompanyName.clip().empty()) {
+          standinRefuse("Enter the company's name.", "Company Name Required");
+          Select(w.feq("?SYS:CompanyName"));
+          return fw::Level::Notify;
+        }
+        std::string digits;
+        for (char c : SYS.FedTaxID.clip())
+          if (c != '-' && c != ' ') digits += c;
+        if (!digits.empty() &&
+            (digits.size() != 9 || digits.find_first_not_of("0123456789") != std::string::npos)) {
+          standinRefuse("The federal employer ID is nine digits (12-3456789); \"" + SYS.FedTaxID.clip() +
+                            "\" is not.",
+                        "Invalid Employer ID");
+          Select(w.feq("?SYS:FedTaxID"));
+          return fw::Level::Notify;
+        }
+        if (!SYS.PayrollState.blank() && SYS.PayrollState.clip() != stateOpened) ReadState();
+      }
+      return WindowManager::TakeAccepted();
+    }
+    // The company row and its payroll state's employer number, together or not at all.
+    int SaveRecord() override {
+      // the federal employer ID as the returns print it: 12-3456789
+      std::string digits;
+      for (char c : SYS.FedTaxID.clip())
+        if (c != '-' && c != ' ') digits += c;
+      if (digits.size() == 9) SYS.FedTaxID = digits.substr(0, 2) + "-" + digits.substr(2);
+      if (!fw::BeginChanges({&SYS.file(), &PRS.file()}, 5, "The company information")) return fw::Level::Notify;
+      int rc = WindowManager::SaveRecord();
+      if (rc == fw::Level::Benign && stateRow) {
+        const SYSTEMS_Record company = SYS.record();
+        db::clear(PRS.file());
+        PRS.StateID = SYS.PayrollState.clip();
+        if (db::get(PRS.KEYSTATEID) && PRS.TaxID.clip() != stateTaxID) {
+          PRS.TaxID = stateTaxID;
+          if (!db::put(PRS.file())) {
+            ui::Message(rt::error() + " Saving PRState", "Company Information", ui::Icon::Exclamation);
+            rc = fw::Level::Notify;
+          }
+        }
+        SYS.record() = company;
+      }
+      if (rc != fw::Level::Benign) {
+        db::rollback();
+        return rc;
+      }
+      return fw::CommitChanges("The company information") ? rc : fw::Level::Notify;
+    }
+  };
+  // The company's first row: changed when there is one, made when there is none; seen only by a user
+  // without the setup right.
+  const fw::OpenFiles open({&SYS.file()});
+  db::clear(SYS.file());
+  const bool exists = db::set(SYS.file()) && db::next(SYS.file());
+  const bool may = SetupRightRefusal().empty();
+  GLOBALREQUEST = !may ? fw::ViewRecord : exists ? fw::ChangeRecord : fw::InsertRecord;
+  CompanyForm wm(std::move(d));
+  wm.Run();
+}

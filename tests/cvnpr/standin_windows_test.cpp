@@ -1,0 +1,351 @@
+// The stand-in windows of what the sibling modules keep (company information, ledger accounts, fiscal
+// periods, jobs, equipment) driven as a clerk of a new company uses them, each script headless and on
+// the Qt widgets (offscreen): insert, change, delete, the pickers' choice, bad input with its message,
+// and the setup right. Qt runs keep a picture of each window beside the test program.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cvnpr/setup/setup.h"
+#include "cvnpr/timesheets/line_form.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/framework/file_manager.h"
+#include "platform/framework/globals.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
+#include "platform/suite/fiscal_periods.h"
+#include "platform/suite/pickers.h"
+#include "platform/suite/standins.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/timesheets_fixture.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+using Mode = ui::Script::Mode;
+
+class StandinWindows : public ::testing::TestWithParam<Mode> {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    INIPATH = co.folder();
+    DATAPATH = co.folder();
+    ASSERT_TRUE(co.addUser("ADM", 1, 1, "11111111111111111111", [](USERFILE_Record& u) { u.ManageUsers = 1; }));
+    ASSERT_TRUE(co.addUser("CLK", 1, 1, "11111111111111111111", [](USERFILE_Record& u) { u.ManageUsers = 0; }));
+    USERID = "ADM";
+    for (db::File* f : {&SYS.file(), &GLM.file(), &GLF.file(), &GLT.file(), &JCH.file(), &JCC.file(), &EQH.file(),
+                        &EQC.file(), &PRS.file(), &PRTR.file(), &USR.file()})
+      ASSERT_TRUE(co.open(*f));
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  // A picture of a window, for a look by eye: only the Qt run draws one.
+  static std::string picture(const char* name) {
+    return (std::filesystem::current_path() / (std::string("cvn_standin_") + name + ".png")).string();
+  }
+  static std::string mode() { return GetParam() == Mode::Qt ? "Qt" : "Headless"; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, StandinWindows, ::testing::Values(Mode::Headless, Mode::Qt),
+                         [](const ::testing::TestParamInfo<Mode>& i) { return i.param == Mode::Qt ? "Qt" : "Headless"; });
+
+// Ledger Accounts: a blank number and a number already kept are refused with the form left open;
+// an account is added, renamed and deleted; one with ledger lines stays.
+TEST_P(StandinWindows, LedgerAccountsInsertChangeDeleteAndRefusals) {
+  ui::Script s(GetParam());
+  s.on("BrowseGLAccounts").expectRows("?List", {}).press("&Insert");
+  s.on("UpdateGLAccount").snapshot(picture("account")).press("OK").answer("Account Number Required", "OK")
+      .type("?GLM:Account", "1000").type("?GLM:Description", "Payroll Checking").pick("?GLM:AccountType", "Asset")
+      .press("OK");
+  s.on("BrowseGLAccounts").expectRows("?List", {"1000|Payroll Checking|Asset"}).press("&Insert");
+  s.on("UpdateGLAccount").type("?GLM:Account", "2100").press("OK").answer("Account Name Required", "OK")
+      .type("?GLM:Description", "Wages Payable").pick("?GLM:AccountType", "Liability").press("OK");
+  s.on("BrowseGLAccounts").press("&Insert");
+  s.on("UpdateGLAccount").type("?GLM:Account", "1000").type("?GLM:Description", "Again").press("OK")
+      .answer("Duplicate Account", "OK").press("Cancel").answer("Confirm Cancel", "&Yes");
+  s.on("BrowseGLAccounts").expectRows("?List", {"1000|Payroll Checking|Asset", "2100|Wages Payable|Liability"})
+      .choose("?List", 2).press("&Change");
+  s.on("UpdateGLAccount").expectState("?GLM:Account", true, true).type("?GLM:Description", "Accrued Wages")
+      .pick("?GLM:AccountType", "Liability").press("OK");
+  s.on("BrowseGLAccounts").snapshot(picture("accounts"))
+      .expectRows("?List", {"1000|Payroll Checking|Asset", "2100|Accrued Wages|Liability"})
+      .choose("?List", 1).press("&Delete").answer("Account In Use", "OK")
+      .choose("?List", 2).press("&Delete").answer("Confirm Delete", "&Yes")
+      .expectRows("?List", {"1000|Payroll Checking|Asset"}).press("Close");
+  // account 1000 has a ledger line
+  db::clear(GLT.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLT.KEYRECORDID));
+  GLT.Account = "1000";
+  GLT.Date = rt::date(1, 9, 2027);
+  ASSERT_TRUE(db::add(GLT.file())) << rt::error();
+  s.run([] { BrowseGLAccounts(); });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(GLM.file()), 1);
+  GLM.Account = "1000";
+  ASSERT_TRUE(db::get(GLM.KEYACCOUNT));
+  EXPECT_EQ(GLM.AccountType.clip(), "A");
+}
+
+// The payroll windows' picker: the clerk adds the account he needs from it and chooses it.
+TEST_P(StandinWindows, ThePickerAddsAnAccountAndChoosesIt) {
+  ui::Script s(GetParam());
+  s.on("BROWSEGLMASTER").expectState("?Select", true, true).press("&Insert");
+  s.on("UpdateGLAccount").type("?GLM:Account", "5000").type("?GLM:Description", "Wages Expense")
+      .pick("?GLM:AccountType", "Expense").press("OK");
+  s.on("BROWSEGLMASTER").expectHighlight("?List", "5000").press("&Select");
+  std::string chosen;   // the caller's buffer, on the procedure's thread
+  s.run([&chosen] {
+    db::clear(GLM.file());
+    GLOBALREQUEST = fw::SelectRecord;
+    BROWSEGLMASTER();
+    chosen = GLM.Account.clip();
+  });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_EQ(chosen, "5000");
+}
+
+// Fiscal Years and Periods: the first year is the twelve months of the year typed; the next follows on
+// from the last period and no other year is taken; a period is closed; only the last period is
+// deleted.
+TEST_P(StandinWindows, FiscalYearsAddedAPeriodClosedAndTheLastDeleted) {
+  ui::Script s(GetParam());
+  s.on("BrowseFiscalPeriods").press("&Insert");
+  s.on("AddFiscalYear").snapshot(picture("fiscal_year")).type("?FiscalYear", "2027").press("OK");
+  s.on("BrowseFiscalPeriods").expectRows("?List", {"12|December 2027|DEC", "11|November 2027|NOV"})
+      .press("&Insert");
+  s.on("AddFiscalYear").expect("?FiscalYear", "2028").type("?FiscalYear", "2030").press("OK")
+      .answer("Fiscal Year Not Added", "OK").type("?FiscalYear", "2028").press("OK");
+  s.on("BrowseFiscalPeriods").expectRows("?List", {"24|December 2028|DEC"}).choose("?List", 13).press("&Change");
+  s.on("UpdateFiscalPeriod").snapshot(picture("period")).pick("?GLF:Status", "Closed").press("OK");
+  s.on("BrowseFiscalPeriods").expectHighlight("?List", "12|December 2027|DEC").press("Close");
+  s.run([] { BrowseFiscalPeriods(); });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ui::Script d(GetParam());
+  d.on("BrowseFiscalPeriods").snapshot(picture("periods"))
+      .choose("?List", 2).press("&Delete").answer("Fiscal Period In Use", "OK")
+      .choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes")
+      .expectRows("?List", {"23|November 2028|NOV"}).press("Close");
+  d.run([] { BrowseFiscalPeriods(); });
+  ASSERT_TRUE(d.ok()) << mode() << ": " << d.failure();
+  EXPECT_EQ(d.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(GLF.file()), 23);
+  GLF.FiscalPeriod = 12;
+  ASSERT_TRUE(db::get(GLF.KEYFISCALPERIODUP));
+  EXPECT_EQ(GLF.Status.clip(), "C");
+  EXPECT_EQ(long(GLF.StartDate), rt::date(12, 1, 2027));
+  EXPECT_EQ(long(GLF.EndDate), rt::date(12, 31, 2027));
+  EXPECT_EQ(int(GLF.Quarter), 4);
+  GLF.FiscalPeriod = 14;   // February 2028, a leap year
+  ASSERT_TRUE(db::get(GLF.KEYFISCALPERIODUP));
+  EXPECT_EQ(long(GLF.EndDate), rt::date(2, 29, 2028));
+}
+
+// Jobs: a name is required and the state must be one of State Setup's; the picker marks the job
+// certified; Equipment: a negative rate is refused.
+TEST_P(StandinWindows, JobsAndEquipment) {
+  db::clear(PRS.file());
+  PRS.StateID = "OK";
+  PRS.StateName = "Oklahoma";
+  ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+  ui::Script s(GetParam());
+  s.on("BrowseJobs").press("&Insert");
+  s.on("UpdateJob").snapshot(picture("job")).expectState("?JCH:Active", true, true).type("?JCH:JobID", "J100")
+      .press("OK").answer("Job Name Required", "OK").type("?JCH:JobName", "Main Street School")
+      .type("?JCH:TaxState", "TX").press("OK").answer("Invalid State", "OK").type("?JCH:TaxState", "OK")
+      .check("?JCH:Certified").press("OK");
+  s.on("BrowseJobs").snapshot(picture("jobs")).expectRows("?List", {"J100|Main Street School|OK|Yes|"}).press("Close");
+  s.run([] { BrowseJobs(); });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  JCH.JobID = "J100";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  EXPECT_EQ(int(JCH.Active), 1);
+  EXPECT_EQ(int(JCH.Certified), 1);
+  EXPECT_EQ(int(JCH.Closed), 0);
+
+  ui::Script e(GetParam());
+  e.on("BROWSEEQHEADER").press("&Insert");
+  e.on("UpdateEquipment").snapshot(picture("equipment")).type("?EQH:EquipmentID", "EX1")
+      .type("?EQH:Description", "Excavator").type("?EQH:ChargeRate", "-5").press("OK").answer("Invalid Rate", "OK")
+      .type("?EQH:ChargeRate", "85.50").type("?EQH:UsageUnit", "HOUR").press("OK");
+  e.on("BROWSEEQHEADER").snapshot(picture("equipment_list")).expectRows("?List", {"EX1|Excavator|85.50|HOUR|"})
+      .press("&Select");
+  std::string chosen;   // the caller's buffer, on the procedure's thread
+  e.run([&chosen] {
+    db::clear(EQH.file());
+    GLOBALREQUEST = fw::SelectRecord;
+    BROWSEEQHEADER();
+    chosen = EQH.EquipmentID.clip();
+  });
+  ASSERT_TRUE(e.ok()) << mode() << ": " << e.failure();
+  EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+  EXPECT_EQ(chosen, "EX1");
+  EQH.EquipmentID = "EX1";
+  ASSERT_TRUE(db::get(EQH.KEYEQUIPMENTID));
+  EXPECT_EQ(EQH.ChargeRate.value(), rt::Decimal::fromDouble(85.5));
+  EXPECT_EQ(EQH.UsageUnit.clip(), "HOUR");
+}
+
+// A new company has no company record: Company Information makes it on OK (a name required, the
+// federal employer ID nine digits, kept as 12-3456789; the payroll state's employer number kept
+// with the state's row), and the federal setup opens on it.
+TEST_P(StandinWindows, CompanyInformationMakesTheCompanyRecordAndTheFederalSetupOpens) {
+  db::clear(PRS.file());
+  PRS.StateID = "OK";
+  PRS.StateName = "Oklahoma";
+  ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+  ASSERT_EQ(db::records(SYS.file()), 0);
+  ui::Script s(GetParam());
+  s.answer("Federal Tax Setup", "OK");   // the federal setup sends the clerk to Company Information first
+  s.on("UpdateCompanyInfo").press("OK").answer("Company Name Required", "OK")
+      .type("?SYS:CompanyName", "Acme Builders").type("?SYS:Address1", "12 Main St")
+      .type("?SYS:City", "Tulsa").type("?SYS:State", "ok").type("?SYS:Zip", "74103")
+      .type("?SYS:FedTaxID", "12-345").type("?SYS:PayrollState", "OK").type("?StateTaxID", "OK-55501")
+      .snapshot(picture("company")).press("OK").answer("Invalid Employer ID", "OK")
+      .type("?SYS:FedTaxID", "123456789").press("OK");
+  s.run([] {
+    UpdatePRFed();
+    UpdateCompanyInfo();
+  });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_FALSE(s.messages().empty());
+  EXPECT_NE(s.messages()[0].text.find("Company Information"), std::string::npos) << s.messages()[0].text;
+  ASSERT_EQ(db::records(SYS.file()), 1);
+  db::clear(SYS.file());
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  EXPECT_EQ(SYS.CompanyName.clip(), "Acme Builders");
+  EXPECT_EQ(SYS.State.clip(), "OK");
+  EXPECT_EQ(SYS.FedTaxID.clip(), "12-3456789");
+  PRS.StateID = "OK";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  EXPECT_EQ(PRS.TaxID.clip(), "OK-55501");
+
+  ui::Script f(GetParam());
+  f.on("UpdatePRFed").press("Cancel");
+  f.on("UpdateCompanyInfo").expect("?SYS:CompanyName", "Acme Builders").expect("?StateTaxID", "OK-55501")
+      .press("Cancel");
+  f.run([] {
+    UpdatePRFed();
+    UpdateCompanyInfo();
+  });
+  ASSERT_TRUE(f.ok()) << mode() << ": " << f.failure();
+  for (const auto& m : f.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+}
+
+// A clerk without the setup right browses and picks, but Insert, Change and Delete say "Access
+// Denied" and change nothing; Company Information shows the record without OK.
+TEST_P(StandinWindows, WithoutTheSetupRightNothingChanges) {
+  db::clear(GLM.file());
+  GLM.Account = "1000";
+  GLM.Description = "Checking";
+  ASSERT_TRUE(db::add(GLM.file()));
+  db::clear(SYS.file());
+  SYS.CompanyName = "Acme Builders";
+  ASSERT_TRUE(db::add(SYS.file()));
+  USERID = "CLK";
+  ui::Script s(GetParam());
+  s.on("BrowseGLAccounts").press("&Insert").answer("Access Denied", "OK").press("&Change")
+      .answer("Access Denied", "OK").press("&Delete").answer("Access Denied", "OK").press("Close");
+  s.on("UpdateCompanyInfo").expectState("?OK", false, true).expect("?SYS:CompanyName", "Acme Builders").press("Cancel");
+  s.run([] {
+    BrowseGLAccounts();
+    UpdateCompanyInfo();
+  });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(GLM.file()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A new company's first timesheet line: OK on a line whose cost type, or whose job's cost code, is
+// left blank says which field is missing and keeps the line open on it.
+class StandinLineForm : public tstest::TimesheetTest {};
+
+TEST_F(StandinLineForm, OkNamesTheMissingCostTypeAndCostCode) {
+  for (const char* t : {"PREMP", "PRSTATE", "JCHEADER", "JCCOST", "EQHEADER", "ARCUST", "PRSHIFT"})
+    ASSERT_TRUE(co.open(t)) << t;
+  ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [](PREMP_Record& e) { e.RegularRate = 20; }));
+  db::clear(JCH.file());
+  JCH.JobID = "100";
+  JCH.JobName = "Main Street School";
+  JCH.Active = 1;
+  ASSERT_TRUE(db::add(JCH.file()));
+  ASSERT_TRUE(addHeader(40, 7));
+  ui::Script s;
+  s.on("UpdatePRTimDetDaily").type("?PRTD:RegHours", "8").press("?OK").answer("Cost Type Missing", "OK")
+      .expectFocus("?PRTD:DetailType").pick("?PRTD:DetailType", "Job").type("?PRTD:JobID", "100").press("?OK")
+      .answer("Cost Code Missing", "OK").expectFocus("?PRTD:CostCode")
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.run([] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRTD.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePRTimDetDaily();
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_EQ(db::records(PRTD.file()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two clerks add a new company's first fiscal year at the same moment: the twelve periods are made
+// once, and the other clerk is told they are there already.
+TEST(StandinFiscalYear, TwoClerksAddTheFirstYearOnce) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.open(GLF.file()));
+  std::atomic<int> made{0};
+  std::atomic<bool> go{false};
+  std::string errors[2];
+  auto clerk = [&](int i) {
+    while (!go) std::this_thread::yield();
+    suite::FiscalYearAdded added;
+    if (suite::AddFiscalYear(2027, added, errors[i])) ++made;
+  };
+  std::thread a(clerk, 0), b(clerk, 1);
+  go = true;
+  a.join();
+  b.join();
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(errors[0] + errors[1], "The fiscal periods of 2027 are there already.");
+  EXPECT_EQ(db::records(GLF.file()), 12);
+  EXPECT_EQ(suite::FiscalPeriodOf(rt::date(2, 28, 2027)), 2);
+  // a year that does not follow on is refused by name, and so is one outside the calendar
+  suite::FiscalYearAdded added;
+  std::string error;
+  EXPECT_FALSE(suite::AddFiscalYear(2029, added, error));
+  EXPECT_NE(error.find("the next fiscal year is 2028"), std::string::npos) << error;
+  EXPECT_FALSE(suite::AddFiscalYear(1800, added, error));
+  EXPECT_EQ(error, "Enter the fiscal year, from 1900 to 2999.");
+  EXPECT_EQ(db::records(GLF.file()), 12);
+}
+
+}  // namespace
