@@ -808,12 +808,14 @@ class BatchWindow : public FramedWindow {
     if (db::get(PRTH1.KEYTIMESHEETID)) deleteEntryRows(0);
     if (!AskInUseSignedOn()) return;
     MarkInUse();
-    if (long(PERIODENDDATE) == 0) {
-      PRTH1.BatchID = BatchText(PRB.BatchID);
-      if (db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID) && db::next(PRTH1.file()) &&
-          BatchNumber(PRTH1.BatchID.view()) == PRB.BatchID)
-        PERIODENDDATE = PRTH1.EndDate;
-    }
+    // The period end new timesheets take: the one kept while the batch holds timesheets (its first's
+    // when none is kept); a batch that holds none yet asks it with its first timesheet, rather than
+    // taking another batch's (last week's) without a word.
+    PRTH1.BatchID = BatchText(PRB.BatchID);
+    const bool holdsTimesheets = db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID) && db::next(PRTH1.file()) &&
+                                 BatchNumber(PRTH1.BatchID.view()) == PRB.BatchID;
+    if (!holdsTimesheets) PERIODENDDATE = 0;
+    else if (long(PERIODENDDATE) == 0) PERIODENDDATE = PRTH1.EndDate;
     RunEntryForm("UpdatePRTimHd", fw::InsertRecord);
   }
 

@@ -254,7 +254,10 @@ void bankLines(int mode, const std::string& type, Row& r) {
   r.BankAccount = account;
 }
 
-void messages(const CheckWork& w, Row& r) {
+// The run's message for all checks (and the tagged checks' message) belongs to the checks of that run
+// only: a hand check, an alignment check and a reprinted stub were in no run of the Print Paychecks
+// window, and carry only their own texts.
+void messages(const CheckWork& w, Row& r, bool ofTheRun) {
   const PaycheckRunState& run = PaycheckRun();
   std::string fringe;
   if (w.taxableFringe && w.nonTaxableFringe) fringe = "*Taxable Fringe  ^Non-Taxable Fringe";
@@ -269,9 +272,9 @@ void messages(const CheckWork& w, Row& r) {
   if (SYS.ShowSickHours && !sick.isZero()) hours += "   " + SYS.SickTitle.clip() + " Hrs Remaining: " + checkPlain(sick);
   hours = rt::trim(hours);
   r.VacationSickMessage = hours;
-  std::string text = rt::trim(rt::clip(run.UserMessage) + "     " + hours + "     " + fringe);
+  std::string text = rt::trim((ofTheRun ? rt::clip(run.UserMessage) : std::string()) + "     " + hours + "     " + fringe);
   text = rt::clip(text);
-  if (w.tagged && !rt::clip(run.TaggedPaycheckMessage).empty()) text += "  " + rt::clip(run.TaggedPaycheckMessage);
+  if (ofTheRun && w.tagged && !rt::clip(run.TaggedPaycheckMessage).empty()) text += "  " + rt::clip(run.TaggedPaycheckMessage);
   if (!rt::clip(w.message).empty()) text += "  " + rt::clip(w.message);
   r.PaycheckMessage = rt::trim(text);
 }
@@ -368,7 +371,7 @@ bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   r.LongCheckNumber =
       LongCheckNumber(policy.reprint ? CheckNumberText(run.FirstCheck.round(0).toString(0)) : w.checkNumber);
   if (!policy.reprint) bankLines(mode, type, r);
-  messages(w, r);
+  messages(w, r, mode == 0 && !policy.reprint);
   r.MICRLine = MicrLine(r.LongCheckNumber.clip(), r.ABARouting.clip(), r.BankAccount.clip());
   r.CheckDate = policy.reprint ? policy.checkDate : run.CheckDate;
   r.PeriodEndDate = w.periodEnd;

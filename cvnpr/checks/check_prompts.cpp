@@ -11,6 +11,7 @@
 #include "platform/report/render.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
 CVN_USE_WINDOW_TEMPLATES(cvnprcheck);
@@ -108,6 +109,13 @@ class DDepPaperPrompt : public FramedWindow {
                 "laid out as printed on:");
       for (const char* c : {"?PaperText1", "?PaperText2", "?PrintSetup"}) w.setHide(w.feq(c), true);
     }
+    // Vouchers that go to a PDF file (no printer) put no paper anywhere: the choice lays them out only.
+    else if (report::printGoesToFile()) {
+      w.setText(w.feq("?IntroText"),
+                "There is no printer: the system will now write the Direct Deposit Vouchers to a PDF file. They are "
+                "laid out as printed on:");
+      for (const char* c : {"?PaperText1", "?PaperText2", "?PrintSetup"}) w.setHide(w.feq(c), true);
+    }
     // Vouchers print on check stock only when they draw on the checking account itself.
     if (rt::clip(DDCASHACCOUNT.clip()) != rt::clip(ACCOUNTFIELD.clip())) {
       w.setDisable(w.feq("?OnCheckStock"), true);
@@ -115,6 +123,9 @@ class DDepPaperPrompt : public FramedWindow {
     }
     ShowPaper();
     frame.Open(*this, {w.feq("?Continue")});
+    // Continue, the default, has the focus: Return goes on (the first control, Print Setup, would open
+    // its printer menu, which the next click only closes)
+    Select(w.feq("?Continue"));
     return rc;
   }
 
@@ -131,6 +142,9 @@ class DDepPaperPrompt : public FramedWindow {
     ui::Window& w = W();
     Update();
     if (paper == "Blank" && number == 0) {
+      // said, not only focused: a click that seems to do nothing is clicked again to no end
+      ui::Message("Vouchers on blank paper are numbered from the Next Voucher Number: please enter it.",
+                  "Voucher Number Missing", ui::Icon::Exclamation);
       Select(w.feq("?VoucherNumber"));
       return false;
     }
@@ -198,6 +212,8 @@ class DDepPaperPrompt : public FramedWindow {
 }  // namespace
 
 void SwapPaperWindow() {
+  // Pages that go to a PDF file (no printer on this machine) need no paper swapped.
+  if (report::printGoesToFile()) return;
   SwapPaperPrompt w;
   w.Run();
 }

@@ -2,6 +2,7 @@
 // transaction, the paper prompts, the print loop with its reprint and undo, and the hand-off.
 #include "cvnpr/checks/check_run.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -302,7 +303,11 @@ bool RunPrintChecks() {
   run.EmailQueue.clear();
   run.VouchersNotEmailed.clear();
   run.PdfFailures.clear();
-  if (!runPaperPrompt('C')) return false;
+  // Check stock only for a run that prints a check: deposits alone print their vouchers, whose own
+  // prompt asks for their paper.
+  const bool printsChecks = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(),
+                                        [](const PayQueueRow& r) { return r.PAYDD == 0; });
+  if (printsChecks && !runPaperPrompt('C')) return false;
   runCheckLog();
   RunLogKeeper logKeeper;
   CheckPrintRowsKeeper printRows;
@@ -344,7 +349,8 @@ bool RunPrintChecks() {
     run.CancelCheckRun = 1;
     return false;
   }
-  if (!runPaperPrompt('P')) return false;
+  // Plain paper again after check stock: the checks', or the vouchers printed on it.
+  if ((printsChecks || rt::clip(run.VoucherPaper) == "Check") && !runPaperPrompt('P')) return false;
   POSTTYPE = data::PostPaychecks;
   GLOBALDATE = run.CheckDate;
   DECIMALVARIABLE = 0;

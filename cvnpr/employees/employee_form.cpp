@@ -978,7 +978,7 @@ class EmployeeForm : public FramedWindow {
 
   // The employee's state row for a state, added when missing with the withholding table that fits
   // the marital status. A blank state never gets a row.
-  void EnsureEmployeeState(const std::string& state, bool byMarital) {
+  void EnsureEmployeeState(const std::string& state) {
     if (state.empty()) return;
     PRES.EmployeeID = PRE.EmployeeID;
     PRES.StateID = state;
@@ -990,22 +990,8 @@ class EmployeeForm : public FramedWindow {
     }
     PRES.EmployeeID = PRE.EmployeeID;
     PRES.StateID = state;
-    std::uint16_t table = 0, first = 0;
-    bool any = false;
-    db::clear(PRTT);
-    PRTT.StateID = state;
-    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
-      while (db::next(PRTT) && PRTT.StateID.clip() == state) {
-        if (!any) first = PRTT.TableID, any = true;
-        if (!byMarital) break;
-        const std::string n = rt::upper(PRTT.TableName.clip());
-        if (!n.empty() && !MARITALSTATUS.empty() && n[0] == static_cast<char>(std::toupper(MARITALSTATUS[0]))) {
-          table = PRTT.TableID;
-          break;
-        }
-      }
-    if (any) PRES.TaxTable = table ? table : first;
-    else if (byMarital) PRES.TaxTable = 0;
+    // the state's table of the marital status, as the federal one follows it
+    PRES.TaxTable = StateTableForMarital(state, MARITALSTATUS);
     if (!db::add(PRES.file())) ui::Message(rt::error() + " Inserting PREmpS");
     ForcedReset = true;
   }
@@ -1023,7 +1009,7 @@ class EmployeeForm : public FramedWindow {
     PRE.WCompState = st;
     PRE.LBState = st;
     PRE.UnempState = st;
-    EnsureEmployeeState(st, false);
+    EnsureEmployeeState(st);
     notSetUp.fill(0);
     Reset(true);
     W().display(0);
@@ -1035,7 +1021,7 @@ class EmployeeForm : public FramedWindow {
       PRES.EmployeeID = PRE.EmployeeID;
       PRES.StateID = st;
       if (!db::get(PRES.KEYEMPLOYEESTATE)) {
-        EnsureEmployeeState(st, true);
+        EnsureEmployeeState(st);
         Reset(true);
       }
       notSetUp[kChkTax] = 0;

@@ -55,19 +55,25 @@ std::string empSaveProposedState() {
   return {};
 }
 
-// The withholding table a new state row takes: the state's first, or in Utah the first named "Single"
-// or "Married".
-std::uint16_t empSaveStateTable(const std::string& state) {
+}  // namespace
+
+std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital) {
+  const std::string word = rt::upper(rt::clip(marital));
+  std::uint16_t first = 0;
+  bool any = false;
   db::clear(PRTT);
   PRTT.StateID = state;
   if (!db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID)) return 0;
   while (db::next(PRTT) && PRTT.StateID.clip() == state) {
-    if (state != "UT") return PRTT.TableID;
-    const std::string n = PRTT.TableName.clip();
-    if (n == "Single" || n == "Married") return PRTT.TableID;
+    if (!any) first = PRTT.TableID, any = true;
+    const std::string name = rt::upper(PRTT.TableName.clip());
+    if (!word.empty() && !name.empty() && (name[0] == word[0] || name.find(word) != std::string::npos))
+      return PRTT.TableID;
   }
-  return 0;
+  return first;
 }
+
+namespace {
 
 bool empSaveFindPhoto(std::uint16_t employee) {
   db::clear(IMG);
@@ -165,8 +171,26 @@ bool empSaveWriteStateRow(const EmpSavePlan& plan, std::string& failure) {
   if (!db::primeAutoNumber(PRES.KEYRECORDID)) return empSaveFail(failure, " Autoincrementing PREmpS");
   PRES.EmployeeID = PRE.EmployeeID;
   PRES.StateID = plan.stateRow;
-  PRES.TaxTable = empSaveStateTable(plan.stateRow);
+  PRES.TaxTable = StateTableForMarital(plan.stateRow, MARITALSTATUS);
   return db::add(PRES) || empSaveFail(failure, " Inserting PREmpS");
+}
+
+// The withholding state's table follows the marital status as the federal one does: a new employee's,
+// or one whose status changed in this form, whose state row holds no table or the state's table of
+// either status, gets the state's table of the status chosen. A table of another kind chosen in the
+// state form (or a state without tables of the two statuses) is left as it is.
+bool empSaveStateFollowsMarital(bool insert, const PREMP_Record& before, std::string& failure) {
+  const std::string state = PRE.TaxState.clip();
+  if (state.empty() || (!insert && before.TaxTable == PRE.TaxTable)) return true;
+  const std::uint16_t single = StateTableForMarital(state, "Single"), married = StateTableForMarital(state, "Married");
+  const std::uint16_t wanted = StateTableForMarital(state, MARITALSTATUS);
+  PRES.EmployeeID = PRE.EmployeeID;
+  PRES.StateID = state;
+  if (!db::get(PRES.KEYEMPLOYEESTATE)) return true;
+  const std::uint16_t now = PRES.TaxTable;
+  if (single == married || now == wanted || (now != 0 && now != single && now != married)) return true;
+  PRES.TaxTable = wanted;
+  return db::put(PRES) || empSaveFail(failure, " Saving PREmpS");
 }
 
 bool empSaveWritePhoto(EmpSavePlan& plan, const std::string& file, std::string& failure) {
@@ -251,6 +275,7 @@ bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Reco
   const bool insert = form.request == fw::InsertRecord;
   if (insert && !empSaveStoreEmployee(form, failure)) return false;
   if (!empSaveWriteStateRow(plan, failure)) return false;
+  if (!empSaveStateFollowsMarital(insert, before, failure)) return false;
   if (!empSaveWritePhoto(plan, rt::clip(form.photoFile), failure)) return false;
   if (form.writeUserDefined && !form.writeUserDefined(failure)) return false;
   if (!empSaveWriteContact(failure)) return false;

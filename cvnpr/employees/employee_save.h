@@ -67,6 +67,12 @@ bool EmployeeHasTimesheetLines(std::uint16_t employee);
 // write that failed, with `failure` holding the runtime's error text and what was being written.
 bool ApplyEmployeeChangesToTimesheets(const PREMP_Record& before, const PREMP_Record& now, std::string& failure);
 
+// ---- the state's withholding table ------------------------------------------------------------------
+// The state's withholding table for a marital status ("Single", "Married"): the first of the state's
+// tables (in their key order) whose name begins with the status's letter or holds the status's word;
+// else the state's first table; 0 when the state has none.
+std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital);
+
 // ---- the save ------------------------------------------------------------------------------------
 struct EmployeeSavePlan;   // what the checks and questions decided
 // What the save needs of the form.

@@ -11,7 +11,6 @@ namespace cvnpr {
 
 namespace {
 
-constexpr std::size_t kMaxOpenNameLength = 255;      // the document name handed to the launcher
 constexpr std::size_t kMaxDownloadTextLength = 254;  // URL and file: 255-byte zero-terminated texts
 
 std::string clipCut(std::string_view s, std::size_t max) {
@@ -61,7 +60,8 @@ std::string ShellOpenErrorText(int code) {
 
 void ShellOpenDocument(ui::Window* /*owner: messages belong to the calling thread's window*/,
                        std::string_view file) {
-  const std::string name = clipCut(file, kMaxOpenNameLength);
+  // the whole name: a name cut to a fixed width opens another file, or none
+  const std::string name = rt::clip(file);
   rt::LaunchRequest request;
   request.file = name;
   request.show = 1;
@@ -69,7 +69,8 @@ void ShellOpenDocument(ui::Window* /*owner: messages belong to the calling threa
   if (result > 32) return;
   const std::string text = ShellOpenErrorText(result);
   if (text.empty()) return;
-  ui::Message(text + "\r\n" + name, "", ui::Icon::None, ui::Button::Ok);
+  // the file as this system names it: whole, with "/" between its folders
+  ui::Message(text + "\r\n" + rt::nativePath(name), "", ui::Icon::None, ui::Button::Ok);
 }
 
 DownloadWaitWindow* SetDownloadWaitWindow(DownloadWaitWindow* window) {

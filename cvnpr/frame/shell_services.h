@@ -11,9 +11,10 @@ class Window;
 
 namespace cvnpr {
 
-// Opens file (trailing blanks removed, at most 255 characters) with its associated program through
-// the process-wide launcher (rt::launcher()). When that fails with a known code, a plain message (no
-// title, no icon, an OK button) shows what went wrong, a line break and the file name. owner is the
+// Opens file (trailing blanks removed, never cut) with its associated program through the
+// process-wide launcher (rt::launcher()). When that fails with a known code, a plain message (no
+// title, no icon, an OK button) shows what went wrong, a line break and the file's whole name with
+// "/" between its folders (rt::nativePath). owner is the
 // window the message belongs to (nullptr = the desktop).
 void ShellOpenDocument(ui::Window* owner, std::string_view file);
 

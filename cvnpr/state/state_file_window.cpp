@@ -10,6 +10,7 @@
 #include "cvnpr/frame/shell_services.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/setup/setup.h"
 #include "cvnpr/state/state_file.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -54,6 +55,18 @@ constexpr PathField kStfileNameField{.kind = "file", .keeper = "a setting", .cap
 
 std::string stfileIniFile() { return INIPATH.clip() + "\\CVSetup.ini"; }
 
+// The states whose wage files the program writes, by the layouts above; any other state has none.
+constexpr const char* kStfileWrittenStates = "Florida, Massachusetts and Oklahoma";
+
+// "The program writes no wage file for Kentucky (KY)." and the states whose files it writes.
+void stfileNoWageFile(const std::string& state) {
+  const char* name = StateNameOf(state);
+  const std::string named = *name ? std::string(name) + " (" + state + ")" : state.empty() ? "this setting's state" : state;
+  ui::Message("The program writes no wage file for " + named + ".|Wage files are written for " +
+                  kStfileWrittenStates + " only; report this state's wages on its own form.",
+              "No Wage File", ui::Icon::Exclamation);
+}
+
 }  // namespace
 
 bool RunStateWageExport(const StateFileValues& v, ui::Window* owner) {
@@ -73,7 +86,9 @@ bool RunStateWageExport(const StateFileValues& v, ui::Window* owner) {
   // folder joined with it), never one cut to the setting's width.
   const std::string target = v.file.empty() ? StoredPathName(PRLIM.Filename.clip()) : v.file;
   // The errors are shown before anything is written; an error the agency refuses halts the export.
-  W2ErrorQueue().SetRun(static_cast<unsigned long>(f.records.size()), target);
+  // the list is titled by the file it checks ("Oklahoma Wage File Errors"), not as the W-2 file's
+  const std::string fileName = v.format.substr(0, v.format.find(' ')) + " Wage File";
+  W2ErrorQueue().SetRun(static_cast<unsigned long>(f.records.size()), target, fileName + " Errors");
   if (const long errors = W2ErrorQueue().Records(); errors > 0) {
     ui::Message("File Export found " + std::to_string(errors) + " Error(s).", "NOTE...", ui::Icon::Exclamation);
     BrowseW2Errors();
@@ -95,9 +110,12 @@ bool RunStateWageExport(const StateFileValues& v, ui::Window* owner) {
     ui::Message(fw::ChangesFailureReason() + " Copying File", "NOTE...", ui::Icon::Exclamation);
     return true;
   }
-  ui::Message(f.outdated.empty() ? "File Export is now complete."
+  // where the file went: its name and its folder, whole and as this system names them
+  const std::string written = rt::nativePath(target);
+  const std::string where = "|The file " + rt::nameOf(written) + " is in the folder " + rt::folderOf(written) + ".";
+  ui::Message(f.outdated.empty() ? "File Export is now complete." + where
                                   : "File Export is now complete.|The file is in the layout the agency no longer "
-                                    "imports: it will be refused.",
+                                    "imports: it will be refused." + where,
               "File Export Complete", ui::Icon::Information);
   ShellOpenDocument(owner, target);
   return true;
@@ -243,7 +261,10 @@ class StateExportWindow : public FramedWindow {
       Select(w.feq("?PRLIM:Filename"));
       return;
     }
-    if (v_.format.empty()) return;
+    if (v_.format.empty()) {
+      stfileNoWageFile(PRLIM.StateID.clip());
+      return;
+    }
     if (v_.format == kOklahomaWageFormat && rt::trim(v_.stateAccountNumber).empty()) {
       ui::Message("Please provide a state account number.", "Missing Account Number", ui::Icon::Exclamation);
       Select(w.feq("?StateAccountNumber"));
@@ -265,6 +286,12 @@ class StateExportWindow : public FramedWindow {
 
 void ExportStateEOQ() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
+  // a state without a wage file says so when its export is chosen, before any window
+  const std::string state = PRLIM.StateID.clip();
+  if (state != "FL" && state != "MA" && state != "OK") {
+    cvnpr::stfileNoWageFile(state);
+    return;
+  }
   cvnpr::StateExportWindow w;
   w.Run();
 }

@@ -98,11 +98,11 @@ report P515$REPORT paper(letter) at(500,1000,7500,9300) font("Arial",7) title("P
     text "Current" at(960,680,650,140) right
     text "Total" at(1660,680,700,140) right
     text "Regular" at(60,840,900,140)
-    string @N9.2 use(?PRCP:RegularHoursWTD) at(910,840,700,140) right
-    string @N9.2 use(?PRCP:RegularHoursYTD) at(1610,840,750,140) right
+    string @N-9.2 use(?PRCP:RegularHoursWTD) at(910,840,700,140) right
+    string @N-9.2 use(?PRCP:RegularHoursYTD) at(1610,840,750,140) right
     text "Overtime" at(60,990,900,140)
-    string @N9.2 use(?PRCP:OvertimeHoursWTD) at(910,990,700,140) right
-    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1610,990,750,140) right
+    string @N-9.2 use(?PRCP:OvertimeHoursWTD) at(910,990,700,140) right
+    string @N-9.2 use(?PRCP:OvertimeHoursYTD) at(1610,990,750,140) right
     text "Pay" at(60,1180,2300,140) font("Arial",7,bold)
     text "Current" at(960,1180,650,140) right
     text "Total" at(1660,1180,700,140) right
@@ -197,14 +197,14 @@ report P515$REPORT paper(letter) at(500,1000,7500,9300) font("Arial",7) title("P
     text "Current" at(960,680,650,140) right
     text "Total" at(1660,680,700,140) right
     text "Regular" at(60,840,900,140)
-    string @N9.2 use(?PRCP:RegularHoursWTD) at(910,840,700,140) right
-    string @N9.2 use(?PRCP:RegularHoursYTD) at(1610,840,750,140) right
+    string @N-9.2 use(?PRCP:RegularHoursWTD) at(910,840,700,140) right
+    string @N-9.2 use(?PRCP:RegularHoursYTD) at(1610,840,750,140) right
     text "Overtime" at(60,990,900,140)
-    string @N9.2 use(?PRCP:OvertimeHoursWTD) at(910,990,700,140) right
-    string @N9.2 use(?PRCP:OvertimeHoursYTD) at(1610,990,750,140) right
+    string @N-9.2 use(?PRCP:OvertimeHoursWTD) at(910,990,700,140) right
+    string @N-9.2 use(?PRCP:OvertimeHoursYTD) at(1610,990,750,140) right
     text "Premium" at(60,1140,900,140)
-    string @N9.2 use(?PRCP:PremiumHoursWTD) at(910,1140,700,140) right
-    string @N9.2 use(?PRCP:PremiumHoursYTD) at(1610,1140,750,140) right
+    string @N-9.2 use(?PRCP:PremiumHoursWTD) at(910,1140,700,140) right
+    string @N-9.2 use(?PRCP:PremiumHoursYTD) at(1610,1140,750,140) right
     text "Pay" at(60,1330,2300,140) font("Arial",7,bold)
     text "Current" at(960,1330,650,140) right
     text "Total" at(1660,1330,700,140) right

@@ -788,7 +788,16 @@ void TimesheetForm::MarkTabs() {
 int TimesheetForm::EmployeeTyped() {
   const std::string text = enteredEmployee.clip();
   if (tsFormAllDigits(enteredEmployee.view())) {
-    PRTH.EmployeeID = static_cast<std::uint16_t>(std::min<long long>(text.empty() ? 0 : std::stoll(text), 65535));
+    const long long number = text.empty() ? 0 : std::stoll(text);
+    if (number == 0) {
+      // nothing (or 0) taken: no employee yet, so the entry stays open for a number or a name and the
+      // timesheet stays closed
+      enteredEmployee.clear();
+      W().display(Feq("?ENTEREDEMPLOYEE"));
+      Select(Feq("?ENTEREDEMPLOYEE"));
+      return fw::Level::Benign;
+    }
+    PRTH.EmployeeID = static_cast<std::uint16_t>(std::min<long long>(number, 65535));
     W().display(Feq("?PRTH:EmployeeID"));
     Press(Feq("?PRTH:EmployeeID"));
     EnableEntry(true);

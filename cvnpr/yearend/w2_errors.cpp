@@ -9,12 +9,19 @@ void W2ErrorList::Free() {
   rows_.clear();
   tested_ = 0;
   from_.clear();
+  title_ = kW2ErrorsTitle;
 }
 
-void W2ErrorList::SetRun(unsigned long recordsTested, std::string generatedFrom) {
+void W2ErrorList::SetRun(unsigned long recordsTested, std::string generatedFrom, std::string title) {
   std::lock_guard<std::mutex> g(lock_);
   tested_ = recordsTested;
   from_ = std::move(generatedFrom);
+  title_ = std::move(title);
+}
+
+std::string W2ErrorList::Title() const {
+  std::lock_guard<std::mutex> g(lock_);
+  return title_;
 }
 
 std::string W2ErrorList::GeneratedFrom() const {

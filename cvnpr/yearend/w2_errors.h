@@ -1,5 +1,5 @@
 // The error list of the electronic files (the W-2 file and the state wage files): one list per process,
-// filled by a writer before any file is written, shown by BrowseW2Errors ("W-2 Errors") and printed by
+// filled by a writer before any file is written, shown by BrowseW2Errors (titled by the file it checks) and printed by
 // PrintW2Errors ("Magnetic Media Reporting Errors", grouped by the file's record).
 #pragma once
 
@@ -23,6 +23,8 @@ struct W2ErrorEntry {
   bool refused = false;
 };
 
+inline constexpr const char* kW2ErrorsTitle = "W-2 Errors";
+
 // One list per process; locked, so a writer on one thread and the list window on another never see
 // half an entry.
 class W2ErrorList {
@@ -35,8 +37,9 @@ class W2ErrorList {
   bool AnyRefused() const;
   std::vector<W2ErrorEntry> Rows() const;
   // The records the writer checked and the file it was to write (the report's "Record(s) tested" and
-  // "Generated From:").
-  void SetRun(unsigned long recordsTested, std::string generatedFrom);
+  // "Generated From:"), and what the list is titled by (the file it lists the errors of).
+  void SetRun(unsigned long recordsTested, std::string generatedFrom, std::string title = kW2ErrorsTitle);
+  std::string Title() const;
   unsigned long RecordsTested() const;
   std::string GeneratedFrom() const;
 
@@ -45,12 +48,14 @@ class W2ErrorList {
   std::vector<W2ErrorEntry> rows_;
   unsigned long tested_ = 0;
   std::string from_;
+  std::string title_ = kW2ErrorsTitle;
 };
 W2ErrorList& W2ErrorQueue();
 
 }  // namespace cvnpr
 
-// "W-2 Errors": the list with Print and Close; never changes the list.
+// The list with Print and Close, titled as its run said ("W-2 Errors", "Oklahoma Wage File Errors");
+// never changes the list.
 void BrowseW2Errors();
 // The list as a report, grouped by record; previewed or printed, never a PDF.
 void PrintW2Errors();

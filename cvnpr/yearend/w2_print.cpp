@@ -21,6 +21,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/queue_list.h"
 #include "platform/report/engine.h"
+#include "platform/report/preview.h"
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -45,6 +46,15 @@ unsigned long w2f_FilterId() {
 }
 
 // Reads the setting of the run again (a report may leave another row in the buffer).
+// The run's opening note with the paper to load, which a print that goes to a PDF file (no printer on
+// this machine) leaves out.
+std::string w2f_WithPaper(const std::string& opening, const char* paper) {
+  if (!report::printGoesToFile()) return opening + paper;
+  std::string text = opening;
+  while (!text.empty() && (text.back() == '|' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
 bool w2f_ReadSetting(unsigned long id) {
   fw::access(PRLIM.file()).Open();
   PRLIM.LimitID = static_cast<std::uint32_t>(id);
@@ -425,8 +435,8 @@ void PrintW2Server() {
     for (const Choice& c : irsChoices)
       if (irs == c.value) {
         if (c.preformatted >= 0) m.PreformattedForms = static_cast<std::uint8_t>(c.preformatted);
-        ui::Message("W-2 forms for distribution to the IRS will now|be printed for all " + word + " employees.|" +
-                        c.printer,
+        ui::Message(w2f_WithPaper("W-2 forms for distribution to the IRS will now|be printed for all " + word + " employees.|",
+                                  c.printer),
                     "W-2 Printing for IRS", ui::Icon::None, ui::Button::Ok);
         w2f_ReadSetting(id);
         c.layout();
@@ -448,7 +458,7 @@ void PrintW2Server() {
                              : "W-2 forms for distribution to employees will now |be printed for all " + word +
                                    " employees. |";
         // the employees' copies are announced as theirs, not under the IRS copies' title
-        ui::Message(opening + c.printer, "W-2 Printing for Employees", ui::Icon::None, ui::Button::Ok);
+        ui::Message(w2f_WithPaper(opening, c.printer), "W-2 Printing for Employees", ui::Icon::None, ui::Button::Ok);
         if (c.preformatted >= 0) m.PreformattedForms = static_cast<std::uint8_t>(c.preformatted);
         w2f_ReadSetting(id);
         c.layout();
@@ -563,6 +573,7 @@ class W2fErrorsWindow : public cvnpr::FramedWindow {
     int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
     list.Init(*this, Feq("?List"));
+    W().setText(0, cvnpr::W2ErrorQueue().Title());   // what the list holds: the W-2 file's or a wage file's errors
     Fill();
     frame.Open(*this, {Feq("?List")});
     return rc;

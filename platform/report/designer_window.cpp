@@ -580,7 +580,9 @@ class DesignerRun {
     dirty_ = false;
     saved_ = true;
     w_->setText(0, caption());
-    status(NLS("Saved", "Enregistré", "Saved", "Designer") + ": " + rep_.layoutPath());
+    // the file's name first and whole, then its folder, with "/": a long folder is what the line may cut
+    const std::string saved = rt::nativePath(rep_.layoutPath());
+    status(NLS("Saved", "Enregistré", "Saved", "Designer") + ": " + rt::nameOf(saved) + " (" + rt::folderOf(saved) + ")");
     return true;
   }
 

@@ -533,6 +533,15 @@ bool printPageList(const PageList& pages, std::string_view jobName, std::string&
   return ok;
 }
 
+bool printGoesToFile() {
+  const PrinterSetup s = printerSetup();
+  if (!s.spoolFolder.empty()) return true;
+  PrinterService& service = printerService();
+  if (s.printer.empty()) return service.defaultPrinter().empty();
+  const std::vector<std::string> names = service.printers();
+  return std::find(names.begin(), names.end(), s.printer) == names.end();
+}
+
 bool announcesSpooledFiles() {
   // a spool folder set up on purpose (the printer setup or CVN_PRINT_SPOOL) is where its user looks
   const PrinterSetup s = printerSetup();

@@ -146,6 +146,10 @@ void HANDLECOPIES(PageList& pages, int copies);
 // paintedPdf: a PDF already painted from exactly these pages (PrintJob::paintedPdf).
 bool printPageList(const PageList& pages, std::string_view jobName, std::string& error,
                    std::string* spooledFile = nullptr, const std::string& paintedPdf = {});
+// Whether a print goes to a PDF file instead of a printer: a spool folder is set up, or the printer
+// chosen (the system's default when none is) is not on this machine. Paper prompts ("load the check
+// stock") are for a printer only.
+bool printGoesToFile();
 // Whether printPageList tells the user itself where a spooled print went (announceSpool, above).
 bool announcesSpooledFiles();
 

@@ -8,6 +8,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "platform/rt/launch.h"
+#include "platform/rt/picture.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -75,6 +76,37 @@ TEST_P(BatchDesktop, AnEntryDraggedOntoAnotherBatchMovesThere) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(entriesOf(1), 1);
   EXPECT_EQ(entriesOf(2), 1);
+}
+
+// A new batch's first timesheet asks its period end, though the session keeps another batch's (last
+// week's); a batch that holds timesheets goes on with the kept one without asking.
+TEST_P(BatchDesktop, ANewBatchsFirstTimesheetAsksThePeriodEnd) {
+  addBatch(1);
+  addBatch(2);
+  addLine(addEntry(1, 7, end), 7, end);
+  cvnpr::PERIODENDDATE = end;   // batch 1's week, entered before in this session
+  const std::string nextWeek = rt::format(static_cast<long long>(end + 7), "@d1");
+  ui::Script s(GetParam());
+  auto w = s.on("BrowsePRBatch");
+  if (GetParam() == Mode::Qt) w.key(ui::Key::Down, "?BROWSE:1");
+  else w.choose("?BROWSE:1", 2);
+  w.expectHighlight("?BROWSE:1", "|2||Batch 2").press("?INSERT");
+  auto ask = s.on("SetPayPeriod");
+  if (GetParam() == Mode::Qt)
+    ask.snapshot((std::filesystem::temp_directory_path() / "cvn_new_batch_period_end.png").string());
+  ask.type("?PERIODENDDATE", nextWeek).press("?Button2");
+  s.on("UpdatePRTimHd").expect("?PRTH:EndDate", nextWeek).press("?Cancel");
+  auto back = s.on("BrowsePRBatch");
+  if (GetParam() == Mode::Qt) back.key(ui::Key::Up, "?BROWSE:1");
+  else back.choose("?BROWSE:1", 1);
+  back.expectHighlight("?BROWSE:1", "|1||Batch 1").press("?INSERT");
+  // batch 1 holds a timesheet: no question, the kept period end (the one just asked) is taken
+  s.on("UpdatePRTimHd").expect("?PRTH:EndDate", nextWeek).press("?Cancel");
+  s.on("BrowsePRBatch").close();
+  s.run([] { BrowsePRBatch(); });
+  cvnpr::PERIODENDDATE = 0;
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
 // Posting two tagged batches says what went: the batches, their timesheets and the gross pay the

@@ -13,11 +13,15 @@
 #include "platform/suite/misc_services.h"
 #include "platform/suite/posting.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/office_printer.h"
 
 class BatchFixture : public ::testing::Test {
   public:
   testfx::Company co;
   long end = rt::date(3, 13, 2026);  // a Friday
+  // The office prints on a printer (the paycheck run asks for check stock and plain paper); a test of
+  // a machine without one puts its own printers in place.
+  testfx::ScopedOfficePrinter officePrinter;
 
   void SetUp() override {
     ASSERT_TRUE(co.ok());

@@ -21,6 +21,7 @@
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/office_printer.h"
 
 void UpdatePRAccounts();
 
@@ -59,9 +60,8 @@ class DemoYearPaychecks : public ::testing::Test {
     POSTINGCONTROL();
     TAGQUE.free();
     ASSERT_EQ(POSTTYPE, data::PostDone);
-    report::PrinterSetup printer;
-    printer.spoolFolder = co_->folder() + "/spool";  // the checks go as PDF files into the company's folder
-    report::setPrinterSetup(printer);
+    // the office's printer: the checks ask for their paper, and go as PDF files into the company's folder
+    printer_ = std::make_unique<testfx::ScopedOfficePrinter>(co_->folder() + "/spool");
     cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
     db::clear(PRE.file());
     if (db::set(PRE.KEYEMPLOYEEID))
@@ -70,7 +70,7 @@ class DemoYearPaychecks : public ::testing::Test {
   }
   void TearDown() override {
     rt::clearTestClock();
-    report::setPrinterSetup({});
+    printer_.reset();
     co_.reset();
     data::resetGlobals();
   }
@@ -101,6 +101,7 @@ class DemoYearPaychecks : public ::testing::Test {
   }
 
   std::unique_ptr<testfx::Company> co_;
+  std::unique_ptr<testfx::ScopedOfficePrinter> printer_;
   std::set<std::uint16_t> fullDeposit_;
 };
 

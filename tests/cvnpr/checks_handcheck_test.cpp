@@ -416,6 +416,7 @@ TEST_F(HandCheckTest, ConversionAndItsUndoAreDoneWholeOrNotAtAll) {
 TEST_F(HandCheckTest, InstantCheckPrintsLogsAndRemembersTheNextNumber) {
   const unsigned long ts = handCheck("700", "100", "800");
   const std::string pdf = cvnpr::PaycheckPdfFolder() + "Paycheck #01001.pdf";
+  cvnpr::PaycheckRun().UserMessage = "Picnic on Friday";   // a Print Paychecks run's message, earlier
   ui::Script s;
   s.on("UpdatePRHCheckHd").press("?PrintCheck")
       .answer("Print Check?", "&Yes")
@@ -439,6 +440,9 @@ TEST_F(HandCheckTest, InstantCheckPrintsLogsAndRemembersTheNextNumber) {
   EXPECT_EQ(header(ts).InstantCheckPrinted, 1);
   EXPECT_TRUE(rt::fileExists(pdf));
   EXPECT_EQ(db::records(PRCH.file()), 3);   // two copies of the check and the alignment check
+  // the hand check was in no run of Print Paychecks: its stub carries none of a run's message
+  ASSERT_TRUE(db::set(PRCH.file()));
+  while (db::next(PRCH.file())) EXPECT_EQ(PRCH.PaycheckMessage.clip().find("Picnic"), std::string::npos);
   ASSERT_EQ(db::records(PLG.file()), 1);
   ASSERT_TRUE(db::set(PLG.file()) && db::next(PLG.file()));
   EXPECT_EQ(PLG.Action.clip(), "C");

@@ -31,6 +31,7 @@
 #include "tests/cvnpr/batches_fixture.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/office_printer.h"
 
 namespace {
 
@@ -75,14 +76,13 @@ class NewYearPaychecks : public ::testing::Test {
     POSTINGCONTROL();
     TAGQUE.free();
     ASSERT_EQ(POSTTYPE, data::PostDone);
-    report::PrinterSetup printer;
-    printer.spoolFolder = co_->folder() + "/spool";
-    report::setPrinterSetup(printer);
+    // the office's printer: the checks ask for their paper, and go as PDF files into the company's folder
+    printer_ = std::make_unique<testfx::ScopedOfficePrinter>(co_->folder() + "/spool");
     cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
   }
   void TearDown() override {
     rt::clearTestClock();
-    report::setPrinterSetup({});
+    printer_.reset();
     co_.reset();
     data::resetGlobals();
   }
@@ -150,6 +150,7 @@ class NewYearPaychecks : public ::testing::Test {
   }
 
   std::unique_ptr<testfx::Company> co_;
+  std::unique_ptr<testfx::ScopedOfficePrinter> printer_;
 };
 
 TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowTheNewYear) {

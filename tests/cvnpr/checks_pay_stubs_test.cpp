@@ -121,6 +121,49 @@ TEST_P(PayStubsTest, VoucherReCreationGivesEveryDirectDepositCheckItsOwnPage) {
   EXPECT_EQ(cvnpr::EmailVoucherFlag(), "0");
 }
 
+// A reprinted stub shows a void's reversal with its hours negative, as the register does, and carries
+// no message of the last check run of the session (the stubs were in no such run).
+TEST_P(PayStubsTest, AReprintShowsAReversalsNegativeHoursAndNoOtherRunsMessage) {
+  if (GetParam() == Mode::Qt) GTEST_SKIP() << "no window: the run writes its PDF only";
+  // Bob's voucher DD3 voided on the payday: its reversal, every figure negated.
+  ASSERT_TRUE(co.addTransaction(0, 8, [&](PRTRANS_Record& t) {
+    t.CheckNo = "DD3:1";
+    t.CheckDate = payday;
+    t.PeriodEndDate = payday - 2;
+    t.Paid = 1;
+    t.Voided = 1;
+    t.RegHours = rt::Decimal(-40);
+    t.GrossPay = rt::Decimal(-600);
+    t.Federal = rt::Decimal(-60);
+    t.NetPay = rt::Decimal(-540);
+  }));
+  cvnpr::PaycheckRun().UserMessage = "Picnic on Friday";   // the Print Paychecks window's run before
+  db::clear(PRLIM.file());
+  PRLIM.LimitID = 4;
+  PRLIM.UserID = "ABC";
+  PRLIM.Report = "Print Pay Stubs";
+  PRLIM.ReportTitle = "***EmailVouchers***";
+  PRLIM.SelectedEmployees = 1;
+  PRLIM.EmployeeFrom = 8;
+  PRLIM.EmployeeTo = 8;
+  PRLIM.SelectedCheckDates = 1;
+  PRLIM.CheckDateFrom = payday;
+  PRLIM.CheckDateTo = payday;
+  PRLIM.PriorYear = 1;
+  ASSERT_TRUE(db::add(PRLIM.file()));
+  REPORTFILTER = "4";
+  cvnpr::EmailVoucherFlag() = "1";
+  ui::Script s(GetParam());
+  s.run([] { cvnpr::CallExport("PrintPayStubs"); });
+  cvnpr::EmailVoucherFlag() = "0";
+  ASSERT_EQ(s.failure(), "");
+  const std::string text = pdftest::text(cvnpr::PaycheckPdfFolder() + "CheckStubs.pdf");
+  EXPECT_NE(text.find("DD3:1"), std::string::npos) << text;
+  EXPECT_NE(text.find("-40.00"), std::string::npos) << text;   // the reversal's regular hours: 40 negated
+  EXPECT_NE(text.find("-540.00"), std::string::npos) << text;  // its net: -(600 - 60)
+  EXPECT_EQ(text.find("Picnic"), std::string::npos) << text;
+}
+
 // The list adds a setting through the form (a range of one employee, "To" following "From", a date
 // range), prints it into the preview and keeps the preview on afterwards.
 TEST_P(PayStubsTest, SettingsFormAndListPrintAReprint) {

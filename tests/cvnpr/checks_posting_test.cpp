@@ -812,6 +812,47 @@ TEST_F(GrossToNetTest, ARunThroughItsPromptsReprintsARangeAndPosts) {
   EXPECT_TRUE(storedWithTheJournal("Paycheck #02001.pdf"));
 }
 
+// A run of deposits only prints no check: no check stock is asked for before it, and no plain paper
+// after it when its vouchers went on blank paper; the voucher prompt is its one paper question.
+TEST_F(GrossToNetTest, ARunOfDepositsOnlyAsksForNoCheckStock) {
+  employee(21, married, true, false);
+  PRE.EmployeeID = 21;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.DirectDeposit = 1;
+  PRE.DirectDepositFullAmt = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  db::clear(GLBK.file());
+  GLBK.Account = "1020";
+  GLBK.Routing = "123456780";
+  ASSERT_TRUE(db::add(GLBK.file()));
+  week(21);
+  ASSERT_TRUE(post());
+  APPDATAFOLDER = co.folder();
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1020";
+  auto& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  run.FirstCheck = rt::Decimal(1001);
+  run.CheckDate = end;
+  run.PayPeriodEnd = end;
+  run.CheckFormat = "9039";
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 21;
+  row.PAYDD = 1;
+  run.PAYQueue.push_back(row);
+  ui::Script s;   // a paper prompt for check stock would wait here with no step for it
+  s.on("DDepPaperWindow").type("?VoucherNumber", "501").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  bool posted = false;
+  s.run([&] { posted = cvnpr::RunPrintChecks(); });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  PRTR.EmployeeID = 21;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.CheckNo.clip(), "DD501");
+}
+
 // A disk that fills while the run's PDF files are written: the run names the files that failed and
 // posts only on the user's Yes; a voucher is e-mailed only protected, and the user is told whose
 // vouchers were not e-mailed and why.

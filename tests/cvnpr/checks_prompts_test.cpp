@@ -1,12 +1,14 @@
 // The paper prompts of the paycheck run, scripted headless (and on the Qt widgets where it is about
 // what the window shows).
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cvnpr/checks/check_server.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "platform/data/globals.h"
 #include "platform/ui/headless.h"
+#include "platform/report/preview.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -52,6 +54,7 @@ TEST_F(CheckPromptTest, BlankPaperVouchersNeedTheirNumberAndTakeTheDDPrefix) {
       .expectState("?OnCheckStock", true, false)
       .expectState("?VoucherNumber", true, true)
       .press("Continue")
+      .answer("Voucher Number Missing", "OK")
       .expectFocus("?VoucherNumber")
       .type("?VoucherNumber", "500")
       .press("Continue");
@@ -81,6 +84,59 @@ TEST_F(CheckPromptTest, BlankPaperVouchersNeedTheirNumberAndTakeTheDDPrefix) {
   EXPECT_TRUE(x.ok()) << x.failure();
   EXPECT_EQ(run.CancelCheckRun, 1);
   EXPECT_EQ(run.FirstCheck, rt::Decimal(1003));
+}
+
+// Without a printer the pages go into a PDF file: no check stock or plain paper is asked for, and the
+// voucher prompt only lays the vouchers out (its paper advice and Print Setup hidden).
+TEST_F(CheckPromptTest, WithoutAPrinterNoPaperIsAskedFor) {
+  std::optional<testfx::ScopedNoPrinter> noPrinter(std::in_place);
+  ASSERT_TRUE(report::printGoesToFile());
+  auto& run = cvnpr::PaycheckRun();
+  for (const char* mode : {"C", "P", "V"}) {
+    run.SwapPaperMode = mode;
+    ui::Script s;
+    s.on("SwapPaperWindow").press("Continue");
+    s.run([] { cvnpr::SwapPaperWindow(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 1u) << mode;   // the window never opened
+    EXPECT_EQ(run.CancelCheckRun, 0);
+  }
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1010";
+  run.VoucherPaper = "Check";
+  ui::Script v(ui::Script::Mode::Qt);
+  v.on("DDepPaperWindow")
+      .expectState("?PaperText1", false, true)
+      .expectState("?PaperText2", false, true)
+      .expectState("?PrintSetup", false, true)
+      .expect("?IntroText",
+              "There is no printer: the system will now write the Direct Deposit Vouchers to a PDF file. They are laid "
+              "out as printed on:")
+      .snapshot((std::filesystem::temp_directory_path() / "voucher_prompt_no_printer.png").string())
+      .press("Continue");
+  v.run([] { cvnpr::DDepPaperWindow(); });
+  noPrinter.reset();
+  EXPECT_TRUE(v.ok()) << v.failure();
+  EXPECT_EQ(v.stepsLeft(), 0u);
+}
+
+// One click on Continue, or Return, goes on, on the widgets as headless.
+TEST_F(CheckPromptTest, OneClickOrReturnContinuesTheVoucherPrompt) {
+  ACCOUNTFIELD = "1010";
+  DDCASHACCOUNT = "1010";
+  for (auto mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt})
+    for (bool byReturn : {false, true}) {
+      SCOPED_TRACE(std::string(mode == ui::Script::Mode::Qt ? "Qt" : "headless") + (byReturn ? " Return" : " click"));
+      cvnpr::PaycheckRun().VoucherPaper = "Check";
+      cvnpr::PaycheckRun().CancelCheckRun = 0;
+      ui::Script s(mode);
+      if (byReturn) s.on("DDepPaperWindow").key(ui::Key::Enter);
+      else s.on("DDepPaperWindow").press("Continue");
+      s.run([] { cvnpr::DDepPaperWindow(); });
+      EXPECT_TRUE(s.ok()) << s.failure();
+      EXPECT_EQ(s.stepsLeft(), 0u);
+      EXPECT_EQ(cvnpr::PaycheckRun().CancelCheckRun, 0);
+    }
 }
 
 // The voucher paper prompt of a preview that cannot print says so and gives no advice about the paper

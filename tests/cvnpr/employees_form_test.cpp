@@ -173,6 +173,60 @@ TEST_F(FormTest, BlankAddressStateProposesNoTaxState) {
   EXPECT_EQ(stateRows(id), 1);
 }
 
+// The withholding state's table follows the marital status as the federal one does, whatever the
+// state's tables are called: a new married employee whose state row was made (by the address) while
+// the form still said Single is taxed by the state's married table; an employee who marries moves to
+// it; a table of another kind the clerk chose stays.
+TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
+  addTaxTable(20, "OK", "Oklahoma Single");
+  addTaxTable(21, "OK", "Oklahoma Married");
+  addTaxTable(22, "OK", "Oklahoma Head of Household");
+  db::clear(PRS);
+  PRS.StateID = "OK";
+  ASSERT_TRUE(db::add(PRS)) << rt::error();
+  auto stateTable = [](int emp) {
+    PRES.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRES.StateID = "OK";
+    return db::get(PRES.KEYEMPLOYEESTATE) ? int(PRES.TaxTable) : -1;
+  };
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .type("?PRE:FirstName", "Dana")
+      .type("?PRE:LastName", "Diaz")
+      .type("?PRE:State", "OK")
+      .tab("?Sheet", 3)
+      .pick("?MARITALSTATUS", "Married")
+      .press("&OK");
+  runForm(s, fw::InsertRecord);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const int dana = PRE.EmployeeID;
+  ASSERT_TRUE(readEmp(dana));
+  EXPECT_EQ(+PRE.TaxTable, 4);
+  EXPECT_EQ(stateTable(dana), 21);
+
+  const struct {
+    int emp, before, after;
+  } cases[] = {{7, 20, 21}, {8, 0, 21}, {9, 22, 22}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.emp);
+    ASSERT_TRUE(addEmp(c.emp, "Worker", "Wes", 1, [](PREMP_Record& e) {
+      e.TaxTable = 3;
+      e.TaxState = e.WCompState = e.LBState = e.UnempState = "OK";
+      e.PayPeriods = 52;
+    }));
+    addEmpState(static_cast<std::uint16_t>(c.emp), "OK");
+    PRES.TaxTable = static_cast<std::uint16_t>(c.before);
+    ASSERT_TRUE(db::put(PRES));
+    ui::Script m;
+    m.on("UpdatePREmp").tab("?Sheet", 3).pick("?MARITALSTATUS", "Married").press("&OK");
+    runForm(m, fw::ChangeRecord, c.emp);
+    std::string said;
+    for (const auto& msg : m.messages()) said += msg.caption + ": " + msg.text + "\n";
+    ASSERT_TRUE(m.ok()) << m.failure() << said;
+    EXPECT_EQ(stateTable(c.emp), c.after);
+  }
+}
+
 TEST_F(FormTest, PayAndTaxSettingsChange) {
   ASSERT_TRUE(addEmp(7, "Brown", "Bea", 1, [](PREMP_Record& e) {
     e.TaxTable = 3;

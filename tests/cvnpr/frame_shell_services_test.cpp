@@ -87,20 +87,27 @@ TEST(ShellOpenDocument, ExplainsAFailureWithTheFileName) {
       continue;
     }
     ASSERT_EQ(messages.size(), 1u) << c.code;
-    EXPECT_EQ(messages[0].text, std::string(c.text) + "\r\nC:\\Vouchers\\V1001.xyz");
+    // the file as this system names it, with "/" (the drive's folder under the drive root)
+    EXPECT_EQ(messages[0].text, std::string(c.text) + "\r\n" + rt::nativePath("C:\\Vouchers\\V1001.xyz"));
+    EXPECT_EQ(messages[0].text.find('\\'), std::string::npos);
     EXPECT_EQ(messages[0].caption, "Payroll");  // no title of its own: the program's name
     EXPECT_EQ(messages[0].icon, "");
     EXPECT_EQ(messages[0].labels.size(), 1u);
   }
 }
 
-TEST(ShellOpenDocument, ALongNameIsCut) {
+// A long name (a company folder of any length) is opened and named whole, never cut at 255.
+TEST(ShellOpenDocument, ALongNameIsOpenedAndNamedWhole) {
   rt::RecordingLauncher launcher;
+  launcher.setResult(31);
   rt::ScopedLauncher scope(launcher);
-  const std::string name = "C:\\" + std::string(300, 'a') + ".pdf";
-  cvnpr::ShellOpenDocument(nullptr, name);
+  const std::string name = "/" + std::string(300, 'a') + "/OklahomaUI.txt";
+  ui::Script script;
+  script.run([&] { cvnpr::ShellOpenDocument(nullptr, name); });
   ASSERT_EQ(launcher.requests().size(), 1u);
-  EXPECT_EQ(launcher.requests()[0].file, name.substr(0, 255));
+  EXPECT_EQ(launcher.requests()[0].file, name);
+  ASSERT_EQ(script.messages().size(), 1u);
+  EXPECT_EQ(script.messages()[0].text, "No program associated with this file\r\n" + name);
 }
 
 class DownloadUrlToFileTest : public ::testing::Test {

@@ -447,6 +447,7 @@ void StateFileTest::errorsBeforeAnyFile(ui::Script::Mode mode) {
   });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("File Export found 1 Error(s)."));
+  EXPECT_EQ(cvnpr::W2ErrorQueue().Title(), "Florida Wage File Errors");   // the list's title: what it lists
   EXPECT_TRUE(s.shown("Export Process was halted due to errors."));
   EXPECT_FALSE(s.shown("Do you wish to continue File Export at this time?"));
   std::string text;
@@ -539,10 +540,30 @@ TEST_F(StateFileTest, FloridaSaysTheAgencyNoLongerImportsItsLayoutBeforeWriting)
   ASSERT_TRUE(yes.ok()) << yes.failure();
   EXPECT_EQ(yes.stepsLeft(), 0u);
   EXPECT_TRUE(yes.shown("File Export is now complete.|The file is in the layout the agency no longer imports"));
+  // where the file went: its name, then its folder, whole and with "/"
+  EXPECT_TRUE(yes.shown("it will be refused.|The file wage.txt is in the folder " + co.folder() + "."));
   ASSERT_EQ(launcher.requests().size(), 1u);
   const std::vector<std::string> records = fileRecords(out);
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(at(records[0], 1, 2), "RA");
+}
+
+// A state whose wage file the program does not write says so when its export is chosen, names the
+// states whose files it writes, and opens no window (nothing to export, no name proposed).
+TEST_F(StateFileTest, AStateWithoutAWageFileSaysSoWhenItsExportIsChosen) {
+  ui::Script s;
+  s.answer("No Wage File", "OK");
+  s.run([this] {
+    setting("KY");
+    PRLIM.Filename = "OklahomaUI.txt";   // the name an Oklahoma export left in the buffer
+    ExportStateEOQ();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(s.messages()[0].text,
+            "The program writes no wage file for Kentucky (KY).|Wage files are written for Florida, Massachusetts and "
+            "Oklahoma only; report this state's wages on its own form.");
 }
 
 // Nothing to report: no file, and the reason. A name the user chose for the Massachusetts file stays;

@@ -59,6 +59,33 @@ TEST_P(TimesheetEmployeeNameTest, ARightClickOnTheEmployeeEntryPastes) {
   EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
+// Enter on the empty entry (or on 0) takes no employee: the entry stays open and the timesheet closed,
+// and a number typed next is taken as on a first try.
+TEST_P(TimesheetEmployeeNameTest, EnterOnAnEmptyEmployeeKeepsTheEntryOpen) {
+  const std::string picture = testing::TempDir() + "timesheet_empty_employee.png";
+  ui::Script s(GetParam());
+  ui::Script::On on = s.on("UpdatePRTimHd");
+  on.expectFocus("?ENTEREDEMPLOYEE")
+      .key(ui::Key::Enter, "?ENTEREDEMPLOYEE")
+      .expectFocus("?ENTEREDEMPLOYEE")
+      .expectState("?ENTEREDEMPLOYEE", true, true)
+      .expectState("?OK", true, false)
+      .expectState("?Insert", true, false)
+      .type("?ENTEREDEMPLOYEE", "0")
+      .expectFocus("?ENTEREDEMPLOYEE")
+      .expectState("?ENTEREDEMPLOYEE", true, true)
+      .expect("?ENTEREDEMPLOYEE", "");
+  if (GetParam() == ui::Script::Mode::Qt) on.snapshot(picture);
+  on.type("?ENTEREDEMPLOYEE", "11")
+      .expect("?ENTEREDEMPLOYEE", "11")
+      .expectState("?ENTEREDEMPLOYEE", true, false)
+      .expectState("?OK", true, true)
+      .press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, TimesheetEmployeeNameTest,
                          ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });

@@ -36,6 +36,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/office_printer.h"
 #include "tests/fixtures/text.h"
 
 namespace {
@@ -756,22 +757,30 @@ TEST_F(W2FormsDemo, ServerRepairsTheSettingAndPrintsWhatItChooses) {
   });
   const unsigned long id = std::stoul(REPORTFILTER.clip());
   GLO.PRINTPREVIEW = 1;
-  ui::Script s;
-  s.answer("W-2 Printing for IRS", 1);
-  s.on("PRINTPREVIEW").press("?Close");
-  s.answer("W-2 Printing for Employees", 1);
-  s.on("PRINTPREVIEW").press("?Close");
-  s.run(PrintW2Server);
-  ASSERT_EQ(s.failure(), "");
-  std::vector<std::string> texts, titles;
-  for (const ui::MessageRequest& m : s.messages())
-    if (m.caption.rfind("W-2 Printing for ", 0) == 0) texts.push_back(m.text), titles.push_back(m.caption);
-  ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(titles, (std::vector<std::string>{"W-2 Printing for IRS", "W-2 Printing for Employees"}));
-  EXPECT_EQ(texts[0], "W-2 forms for distribution to the IRS will now|be printed for all  employees.|Please load the "
-                      "printer with Single Wide W-2 Forms.");
-  EXPECT_EQ(texts[1], "W-2 forms for distribution to employees will now|be printed for all  employees.|Please load the "
-                      "printer with blank paper.");
+  // With a printer each announcement says what paper to load; without one (the pages go into a PDF
+  // file) it says nothing of paper.
+  for (const bool printer : {true, false}) {
+    SCOPED_TRACE(printer ? "printer" : "no printer");
+    std::unique_ptr<testfx::ScopedPrinters> printers;
+    if (printer) printers = std::make_unique<testfx::ScopedOfficePrinter>();
+    else printers = std::make_unique<testfx::ScopedNoPrinter>();
+    ui::Script s;
+    s.answer("W-2 Printing for IRS", 1);
+    s.on("PRINTPREVIEW").press("?Close");
+    s.answer("W-2 Printing for Employees", 1);
+    s.on("PRINTPREVIEW").press("?Close");
+    s.run(PrintW2Server);
+    ASSERT_EQ(s.failure(), "");
+    std::vector<std::string> texts, titles;
+    for (const ui::MessageRequest& m : s.messages())
+      if (m.caption.rfind("W-2 Printing for ", 0) == 0) texts.push_back(m.text), titles.push_back(m.caption);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(titles, (std::vector<std::string>{"W-2 Printing for IRS", "W-2 Printing for Employees"}));
+    EXPECT_EQ(texts[0], std::string("W-2 forms for distribution to the IRS will now|be printed for all  employees.") +
+                            (printer ? "|Please load the printer with Single Wide W-2 Forms." : ""));
+    EXPECT_EQ(texts[1], std::string("W-2 forms for distribution to employees will now|be printed for all  employees.") +
+                            (printer ? "|Please load the printer with blank paper." : ""));
+  }
   EXPECT_EQ(cvnpr::W2Module().W2CopyKind, "Fed");
   fw::access(PRLIM.file()).Open();
   PRLIM.LimitID = static_cast<std::uint32_t>(id);

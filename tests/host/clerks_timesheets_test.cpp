@@ -32,6 +32,7 @@
 #include "platform/data/timesheet_numbers.h"
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/launch.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/events.h"
@@ -964,6 +965,8 @@ TEST_P(ClerksOnServer, WhileTheServerCannotBeReachedTheWindowsSaySoAndSaveNothin
   enterDayAt(23.40, [&] { number = PRTH.TimesheetID; });
   ui::Script s;
   s.on("BrowsePRBatch").key(ui::Key::F1).press("?INSERT").key(ui::Key::F1).press("?INSERT");
+  // the batch holds no timesheet yet: its first asks the period end
+  s.on("SetPayPeriod").type("?PERIODENDDATE", rt::format(static_cast<long long>(kClerksEnd), "@d1")).press("?Button2");
   s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "15").press("?Insert").key(ui::Key::F1).press("?OK").key(ui::Key::F1).press("?OK");
   s.on("UpdatePRTimHd").press("?Cancel");   // the next new timesheet the batch window opens after OK
   s.on("BrowsePRBatch").press("?CHANGE");

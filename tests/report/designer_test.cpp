@@ -265,4 +265,24 @@ TEST(DesignerWindow, TheDataSourceChosenGivesTheFieldsAndTheLayoutsType) {
   EXPECT_EQ(t.reportType, "OtherRows");
 }
 
+// The status line after a save names the file whole, then its folder, with "/" between the folders
+// (the layout found in the folder of layouts by its bare name, as the module keeps it).
+TEST(DesignerWindow, TheStatusLineNamesTheSavedFileWholeThenItsFolder) {
+  reporttest::ScratchDir dir;
+  const std::string own = "@ProcessedFiles|1|0|List||'Names'|2|-1|Names||Row Name|5|2|ROWNAME|@s20|";
+  const std::string folder = dir.path().string();
+  ui::Script s;
+  s.on("ReportDesigner").press("?Save").expect("?Status", "Saved: Register Layout.rpt (" + folder + ")").press("?Close");
+  ListReport r;
+  s.run([&] {
+    r.SearchPath = folder;
+    r.FileName = "Register Layout.rpt";
+    r.ReportType = "List";
+    r.LevelString = own;
+    r.EditPage();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(std::filesystem::exists(dir.file("Register Layout.rpt")));
+}
+
 }  // namespace
