@@ -9,8 +9,14 @@ namespace suite::pay {
 
 using rt::Decimal;
 
-Decimal taxOverBrackets(std::vector<TaxBracket> lines, const Decimal& annual) {
+Decimal taxOverBrackets(std::vector<TaxBracket> lines, const Decimal& annual, bool cumulative) {
   std::sort(lines.begin(), lines.end(), [](const TaxBracket& a, const TaxBracket& b) { return a.minimum < b.minimum; });
+  if (!cumulative) {
+    const TaxBracket* at = nullptr;
+    for (const TaxBracket& l : lines)
+      if (l.minimum <= annual) at = &l;
+    return at && annual.sign() > 0 ? annual * Decimal::fromDouble(at->rate, 6) / Decimal(100) : Decimal();
+  }
   Decimal tax;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (annual <= lines[i].minimum) break;
@@ -47,11 +53,12 @@ bool taxTableRow(std::uint16_t table) {
   return db::set(PRTT.KEYTABLEID, PRTT.KEYTABLEID) && db::next(PRTT.file()) && PRTT.TableID == table;
 }
 
-Decimal taxWithholding(const std::vector<TaxBracket>& lines, const Decimal& wages, long periods, const Decimal& lessAnnual) {
+Decimal taxWithholding(const std::vector<TaxBracket>& lines, const Decimal& wages, long periods, const Decimal& lessAnnual,
+                       bool cumulative) {
   if (lines.empty() || wages.sign() <= 0) return {};
   const Decimal annual = wages * Decimal(periods) - lessAnnual;
   if (annual.sign() <= 0) return {};
-  return figureMoney(taxOverBrackets(lines, annual) / Decimal(periods));
+  return figureMoney(taxOverBrackets(lines, annual, cumulative) / Decimal(periods));
 }
 
 }  // namespace suite::pay

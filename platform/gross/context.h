@@ -21,6 +21,7 @@ struct DedCalc {
   bool accrual = false;
   bool exFed = false, exSS = false, exMC = false, exState = false, exLocal = false;
   bool exFuta = false, exSuta = false, exWC = false, exLB = false;
+  bool exSDI = false;
   bool ofNet = false;
   bool ofCheckAmount = false;  // a percent of net: of the net the other deductions leave, not of net after taxes
   double rate = 0;
@@ -35,12 +36,16 @@ struct DedCalc {
 // Medicare wages; state and disability wages of the tax state.
 struct YearToDate {
   rt::Decimal fed, ss, mc, state, sdi;
+  // The federal tax and the Social Security and Medicare withheld on the year's checks of the tax state:
+  // what a state that subtracts them within a yearly limit has subtracted so far.
+  rt::Decimal stateFederal, stateFica;
 };
 
 // The wages each of the employee's taxes is figured on (gross and taxable fringes, less the
 // deductions exempt from that tax).
 struct TaxWages {
   rt::Decimal fed, ss, mc, state, local;
+  rt::Decimal sdi;  // disability: gross and taxable fringes less the deductions exempt from disability
 };
 
 // What a pay line's other pay type (PROTHER) says of its pay: the taxes and insurances it is exempt
@@ -70,7 +75,6 @@ struct EntryContext {
   FederalRates rates;
   rt::Decimal addMc;  // the additional Medicare tax the check's Medicare wages owe
   std::vector<LineTerms> terms;  // one per line: what its pay type says (lines)
-  rt::Decimal lineSdiExempt;     // what the lines' types take off the state wages for disability (lines)
 };
 
 // "Employee 12 (Ann Lee)": the employee in PRE, for messages naming what the setup lacks.

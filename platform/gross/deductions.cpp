@@ -24,6 +24,7 @@ void deductionExemptions(DedCalc& d) {
   d.exSuta = PRD.ExemptStateUnemp;
   d.exWC = PRD.ExemptWorkComp;
   d.exLB = PRD.ExemptLiability;
+  d.exSDI = PRD.ExemptDisability;
 }
 
 // The employee's deduction row in PRED, with its definition in PRD: its amount for this check
@@ -135,6 +136,11 @@ void preTaxWages(EntryContext& c) {
   w.mc = figureMax0(w.mc);
   w.state = figureMax0(w.state);
   w.local = figureMax0(w.local);
+  // Disability wages: every deduction is in them but those whose definition exempts them from disability.
+  w.sdi = c.taxed;
+  for (const DedCalc& d : c.deds)
+    if (!d.ofNet && !d.accrual && d.exSDI) w.sdi -= d.amount;
+  w.sdi = figureMax0(w.sdi);
   // The check's taxable wages, before the employer's side splits them over the lines.
   r.fedWages = w.fed;
   r.stateWages = w.state;

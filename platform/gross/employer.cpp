@@ -191,6 +191,16 @@ bool emplFringeLines(PayResult& r, std::uint16_t table, std::vector<EmplFringeLi
   return true;
 }
 
+// The federal unemployment rate of a line: the gross rate less the credit of the line's unemployment
+// state (its "Federal Unemployment Credit", a credit reduction state's smaller one) where the state
+// sets one, else less the year's normal credit.
+Decimal emplFutaRate(const FederalRates& rates, const std::string& unempState) {
+  if (rates.futaCredit.sign() <= 0 || unempState.empty()) return rates.futaRate;
+  PRS.StateID = rt::upper(unempState);
+  if (!db::get(PRS.KEYSTATEID) || PRS.FUTACredit.value().sign() <= 0) return rates.futaRate;
+  return figureMax0(rates.futaRate + rates.futaCredit - PRS.FUTACredit.value());
+}
+
 }  // namespace
 
 bool fringeFigures(const EntryInput& in, PayResult& r) {
@@ -357,7 +367,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     if (base[i].isZero() && l.regHours.isZero() && l.ovtHours.isZero() && l.premiumHours.isZero()) continue;
     if (!province) {
       o.futaWages = futaRoom.take(futaSubject[i]);
-      o.futaAccrual = figurePercent(o.futaWages, futaRate);
+      o.futaAccrual = figurePercent(o.futaWages, emplFutaRate(rates, emplOr(l.unempState, emplOr(PRE.UnempState.clip(), r.taxState))));
     }
     const Decimal hours = l.regHours + l.ovtHours + l.premiumHours;
 

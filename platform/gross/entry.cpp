@@ -40,6 +40,8 @@ YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string&
       if (PRTR1.TaxState.clip() == state) {
         y.state += PRTR1.StateWages.value();
         y.sdi += PRTR1.SDIWages.value();
+        y.stateFederal += PRTR1.Federal.value();
+        y.stateFica += PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value();
       }
     }
   return y;

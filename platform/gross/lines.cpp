@@ -156,9 +156,7 @@ void lineTaxWages(EntryContext& c) {
     if (t.exMC) w.mc -= pay;
     if (t.exState) w.state -= pay;
     if (t.exLocal) w.local -= pay;
-    // Disability is figured on the state wages: a type exempt from one and not the other moves them apart.
-    if (t.exSDI && !t.exState) c.lineSdiExempt += pay;
-    if (t.exState && !t.exSDI) c.lineSdiExempt -= pay;
+    if (t.exSDI) w.sdi -= pay;
     // Tips: what the employer collected and paid (the line's amount) is pay; what the employee kept is
     // reported to him as wages of federal income tax, Social Security and Medicare, and paid by no one.
     if (t.tips && l.recordType == 3) {
@@ -171,6 +169,7 @@ void lineTaxWages(EntryContext& c) {
   w.mc = figureMax0(w.mc + tips);
   w.state = figureMax0(w.state);
   w.local = figureMax0(w.local);
+  w.sdi = figureMax0(w.sdi);
   r.fedWages = w.fed;
   r.stateWages = w.state;
   r.localWages = w.local;

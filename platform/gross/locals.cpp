@@ -1,9 +1,6 @@
 // Local income taxes, each locality over its own bracket lines.
 #include "platform/gross/locals.h"
 
-#include <string>
-#include <vector>
-
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
 #include "platform/gross/figures.h"
@@ -13,20 +10,34 @@ namespace suite::pay {
 
 using rt::Decimal;
 
-void localTaxes(EntryContext& c) {
-  PayResult& r = c.r;
+std::vector<std::string> checkLocalities(const EntryContext& c) {
   const std::uint16_t employee = c.in.employee;
   std::vector<std::string> locals;
   db::clear(PREL.file());
   PREL.EmployeeID = employee;
   if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
     while (db::next(PREL.file()) && PREL.EmployeeID == employee) locals.push_back(PREL.LocalityID.clip());
-  for (const std::string& id : locals) {
+  return locals;
+}
+
+bool localitiesStopStateTax(const EntryContext& c) {
+  for (const std::string& id : checkLocalities(c)) {
+    PRLO.LocalID = id;
+    if (db::get(PRLO.KEYLOCALID) && PRLO.NoStateTax) return true;
+  }
+  return false;
+}
+
+void localTaxes(EntryContext& c) {
+  PayResult& r = c.r;
+  const std::uint16_t employee = c.in.employee;
+  for (const std::string& id : checkLocalities(c)) {
     PRLO.LocalID = id;
     if (!db::get(PRLO.KEYLOCALID)) continue;
     const std::string base = rt::upper(PRLO.TaxBase.clip());
     const Decimal amount = base == "F" ? r.federal : base == "S" ? r.state : c.wages.local;
-    Decimal tax = taxWithholding(taxLocalLines(id), amount, c.periods, Decimal());
+    const bool cumulative = PRLO.Cumulative != 0;
+    Decimal tax = taxWithholding(taxLocalLines(id), amount, c.periods, Decimal(), cumulative);
     PREL.EmployeeID = employee;
     PREL.LocalityID = id;
     if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())

@@ -26,6 +26,7 @@ bool federalRatesOf(long year, bool province, FederalRates& out, std::string& mi
     out.mcAdditionalThreshold = rt::Decimal(static_cast<long>(PRFY.MCAdditionalThreshold));
     out.futaRate = PRFY.FedUnempRate.value() - PRFY.FedUnempCredit.value();
     out.futaLimit = PRFY.FedUnempLimit.value();
+    out.futaCredit = PRFY.FedUnempCredit.value();
     out.source = "PRFedYear " + std::to_string(year);
     return true;
   }

@@ -1,15 +1,54 @@
-// The state income tax and disability withheld from a paycheck.
+// The state income tax and disability withheld from a paycheck: the common calculator every state
+// that withholds by a table goes through, one function per option of the state's setup and its table.
 #pragma once
 
+#include <vector>
+
+#include "platform/gross/brackets.h"
 #include "platform/gross/context.h"
 
 namespace suite::pay {
 
-// Into r.state, r.sdi, r.sdiWages, r.sdiAccrued: the tax state's setup (PRS) and the employee's
-// state row (PRES) with its table. False with r.missing set when the setup lacks what the check needs.
+// Into r.state, r.sdi, r.sdiWages, r.sdiAccrued: the tax state's setup (PRS) and the employee's state
+// row (PRES) with its table. False with r.missing set when the setup lacks what the check needs.
 bool stateTaxes(EntryContext& c);
 
 // A hand check's disability wages and the employer's share (the tax as written on the check).
 void handCheckDisability(EntryContext& c);
+
+// The options, each reading the state (PRS) and the table (PRTT) in their buffers; amounts are annual.
+
+// What a state that subtracts an amount (the federal tax, FICA) within a yearly limit subtracts on
+// this check: all of it without a limit, else what the year's earlier subtractions leave of the limit.
+rt::Decimal stateSubtraction(const rt::Decimal& amount, const rt::Decimal& yearlyLimit, const rt::Decimal& subtractedSoFar);
+
+// The check's base before it is made annual: the state wages, or the federal tax where the state's tax
+// base is "Federal Tax" ('T'), less the federal tax and FICA where the state deducts them.
+rt::Decimal stateTaxBase(const EntryContext& c);
+
+// The table's standard deduction: the annual amount ("Flat Dollar Amount"), or, where the state's
+// standard deduction is a "Percent of Gross" ('P'), the rate of the annual wages plus the table's gross
+// wage additive amount, within its minimum and maximum (each when set).
+rt::Decimal stateStandardDeduction(const rt::Decimal& annual);
+
+// The value of `count` personal exemptions: the first at the first exemption's value, the second at
+// the second's, each further one at the additional exemptions' value; a value left at 0 takes the one
+// before it (a table keeping only the first exemption values each exemption alike).
+rt::Decimal stateExemptions(const rt::Decimal& count);
+
+// The annual wages after the table's taxable gross adjustment: the row whose minimum is the highest at
+// or below them adds its percent of them and its additive amount.
+rt::Decimal stateGrossAdjusted(const rt::Decimal& annual);
+
+// The annual tax after the table's surcharge: the row whose minimum is the highest at or below the
+// annual wages adds its rate of the tax.
+rt::Decimal stateSurcharge(const rt::Decimal& tax, const rt::Decimal& annual);
+
+// The period's tax by the table: the base made annual and adjusted, less the standard deduction and
+// the exemptions (from the wages, or from the tax where the state subtracts exemptions from the tax
+// amount, 'T'), over the lines (cumulative as the state says), less the standard tax credit, with the
+// surcharge, brought back to one period.
+rt::Decimal stateTableTax(const std::vector<TaxBracket>& lines, const rt::Decimal& base, long periods,
+                          const rt::Decimal& exemptions);
 
 }  // namespace suite::pay

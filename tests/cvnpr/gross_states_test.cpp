@@ -1,0 +1,286 @@
+// State and local income tax by the state's setup and its table, option by option: each case changes
+// one setting of a plain company (a 1,000.00 week, 52 pay periods, one state table of 5 % from 0 with a
+// 2,000.00 standard deduction and a 1,000.00 exemption) and names the tax a clerk works out by hand.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gross/entry.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+struct StateCase {
+  const char* name;
+  std::function<void()> setup;  // changes the setup rows after the plain ones are written
+  const char* state;            // the state tax withheld
+  const char* local = "";       // the local tax withheld, where the case has a locality
+};
+
+void gsLine(std::uint16_t table, const char* local, long minimum, double rate) {
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = table;
+  PRTI.LocalID = local;
+  PRTI.Minimum = minimum;
+  PRTI.Rate = rate;
+  ASSERT_TRUE(db::add(PRTI.file()));
+}
+template <class F>
+void gsChange(db::File& f, F&& edit) {
+  ASSERT_TRUE(db::set(f) && db::next(f));
+  edit();
+  ASSERT_TRUE(db::put(f));
+}
+void gsChangeState(const std::function<void()>& edit) { gsChange(PRS.file(), edit); }
+void gsChangeTable(const std::function<void()>& edit) { gsChange(PRTT.file(), edit); }
+void gsChangeEmployee(const std::function<void()>& edit) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  edit();
+  ASSERT_TRUE(db::put(PRE.file()));
+}
+// The locality LOC with its lines, and the employee's row for it.
+void gsLocality(bool cumulative, bool noStateTax) {
+  db::clear(PRLO.file());
+  PRLO.LocalID = "LOC";
+  PRLO.StateID = "ZZ";
+  PRLO.TaxBase = "G";
+  PRLO.Cumulative = cumulative ? 1 : 0;
+  PRLO.NoStateTax = noStateTax ? 1 : 0;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  gsLine(0, "LOC", 0, 2.2);
+  gsLine(0, "LOC", 10000, 3);
+  db::clear(PREL.file());
+  ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+  PREL.EmployeeID = 7;
+  PREL.LocalityID = "LOC";
+  ASSERT_TRUE(db::add(PREL.file()));
+}
+
+class GrossStates : public BatchFixture {
+  public:
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRTRD.file(),
+                        &PRFY.file(), &PRSW.file(), &PRSL.file()})
+      ASSERT_TRUE(co.open(*f));
+    db::clear(PRS.file());
+    PRS.StateID = "ZZ";
+    PRS.Tax = 1;
+    PRS.TaxBase = "G";
+    PRS.StandardDed = "A";
+    PRS.Exemptions = "G";
+    PRS.Cumulative = 1;
+    ASSERT_TRUE(db::add(PRS.file()));
+    db::clear(PRTT.file());
+    PRTT.TableID = 40;
+    PRTT.StateID = "ZZ";
+    PRTT.TableName = "Single";
+    PRTT.StDedAmt = 2000;
+    PRTT.Exemption1 = 1000;
+    ASSERT_TRUE(db::add(PRTT.file()));
+    gsLine(40, "", 0, 5);
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.PayPeriods = 52;
+    PRE.RegularRate = 25;
+    PRE.TaxState = "ZZ";
+    PRE.StateExempt = 1;
+    PRE.FICA = 0;
+    ASSERT_TRUE(db::put(PRE.file()));
+    db::clear(PRES.file());
+    PRES.EmployeeID = 7;
+    PRES.StateID = "ZZ";
+    PRES.TaxTable = 40;
+    ASSERT_TRUE(db::add(PRES.file()));
+  }
+  // A check earlier in the year, of the state ZZ, with the federal tax and FICA it withheld.
+  void earlier(int federal, int ss) {
+    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& r) {
+      r.CheckDate = rt::date(2, 6, 2026);
+      r.TaxState = "ZZ";
+      r.Federal = federal;
+      r.SSWithheld = ss;
+    }));
+  }
+  suite::pay::PayResult week() {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(40);
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    return r;
+  }
+};
+
+const std::vector<StateCase>& grossStateCases() {
+  static const std::vector<StateCase> cases = {
+      // (52,000 - 2,000 - 1,000) x 5 % = 2,450.00 a year / 52
+      {"plain", [] {}, "47.12"},
+      {"rounded to the dollar", [] { gsChangeState([] { PRS.Rounding = 1; }); }, "47.00"},
+      // (52,000 - 2,000) x 5 % = 2,500.00, less the exemption from the tax: 1,500.00 / 52
+      {"exemptions from the tax", [] { gsChangeState([] { PRS.Exemptions = "T"; }); }, "28.85"},
+      // 50.00 of federal tax a week: 2,600.00 x 5 % = 130.00 / 52
+      {"tax based on the federal tax",
+       [] {
+         gsChangeState([] { PRS.TaxBase = "T"; });
+         gsChangeTable([] { PRTT.StDedAmt = 0; PRTT.Exemption1 = 0; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "2.50"},
+      // 10 % of 52,000 = 5,200, held to the maximum 3,000: (52,000 - 3,000 - 1,000) x 5 % = 2,400 / 52
+      {"percent of gross, within its maximum",
+       [] {
+         gsChangeState([] { PRS.StandardDed = "P"; });
+         gsChangeTable([] { PRTT.StDedRate = 10; PRTT.StDedMin = 1000; PRTT.StDedMax = 3000; });
+       },
+       "46.15"},
+      // 2 % of (52,000 + 10,000) = 1,240, raised to the minimum 1,500: (52,000 - 1,500 - 1,000) x 5 % = 2,475 / 52
+      {"percent of gross with its additive amount, within its minimum",
+       [] {
+         gsChangeState([] { PRS.StandardDed = "P"; });
+         gsChangeTable([] { PRTT.StDedRate = 2; PRTT.StDedMin = 1500; PRTT.AdditiveAmount = 10000; });
+       },
+       "47.60"},
+      // 40,000 x 2 % + 9,000 x 5 % = 1,250 / 52
+      {"cumulative lines",
+       [] {
+         gsChangeTable([] {});
+         db::clear(PRTI.file());
+         ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
+         PRTI.Rate = 2;
+         ASSERT_TRUE(db::put(PRTI.file()));
+         gsLine(40, "", 40000, 5);
+       },
+       "24.04"},
+      // 49,000 all at the rate of the line it falls in, 5 %: 2,450 / 52
+      {"lines not cumulative",
+       [] {
+         gsChangeState([] { PRS.Cumulative = 0; });
+         ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
+         PRTI.Rate = 2;
+         ASSERT_TRUE(db::put(PRTI.file()));
+         gsLine(40, "", 40000, 5);
+       },
+       "47.12"},
+      // 2,450 - 100 of credit = 2,350 / 52
+      {"standard tax credit", [] { gsChangeTable([] { PRTT.StdTaxCredit = 100; }); }, "45.19"},
+      // three exemptions 1,000 + 500 + 300: (52,000 - 2,000 - 1,800) x 5 % = 2,410 / 52
+      {"second and further exemptions",
+       [] {
+         gsChangeTable([] { PRTT.Exemption2 = 500; PRTT.Exemption3 = 300; });
+         gsChangeEmployee([] { PRE.StateExempt = 3; });
+       },
+       "46.35"},
+      // a table keeping only the first exemption values all three alike: 52,000 - 2,000 - 3,000 = 47,000 x 5 % / 52
+      {"three exemptions at the first one's value", [] { gsChangeEmployee([] { PRE.StateExempt = 3; }); }, "45.19"},
+      // 2,450 plus 10 % = 2,695 / 52
+      {"surcharge", [] { gsChangeTable([] { PRTT.TSMinimum1 = 1; PRTT.TSSurcharge1 = 10; }); }, "51.83"},
+      // 52,000 + 10 % + 100 = 57,300: (57,300 - 3,000) x 5 % = 2,715 / 52
+      {"taxable gross adjustment",
+       [] { gsChangeTable([] { PRTT.GAMinimum1 = 1; PRTT.GAPercent1 = 10; PRTT.GAAdd1 = 100; }); }, "52.21"},
+      // 50.00 of federal tax deducted: (950 x 52 - 3,000) x 5 % = 2,320 / 52
+      {"federal tax deducted",
+       [] {
+         gsChangeState([] { PRS.DeductFederal = 1; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "44.62"},
+      // locality LOC, not cumulative: 52,000 all at 3 % = 1,560 / 52; the state as plain
+      {"locality not cumulative", [] { gsLocality(false, false); }, "47.12", "30.00"},
+      // cumulative: 10,000 x 2.2 % + 42,000 x 3 % = 1,480 / 52
+      {"locality cumulative", [] { gsLocality(true, false); }, "47.12", "28.46"},
+      {"locality that withholds no state tax", [] { gsLocality(true, true); }, "0.00", "28.46"},
+  };
+  return cases;
+}
+
+class GrossStateOptions : public GrossStates, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(GrossStateOptions, MovesTheTaxAsWorkedByHand) {
+  const StateCase& c = grossStateCases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  c.setup();
+  const suite::pay::PayResult r = week();
+  EXPECT_EQ(r.state.toString(2), c.state);
+  if (*c.local) EXPECT_EQ(r.local.toString(2), c.local);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOption, GrossStateOptions, ::testing::Range<std::size_t>(0, grossStateCases().size()));
+
+TEST_F(GrossStates, FederalTaxAndFicaAreSubtractedWithinTheirYearlyLimitsCheckByCheck) {
+  gsChangeState([] { PRS.DeductFederal = 1; PRS.AnnualFedLimit = 50; });
+  gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+  earlier(30, 0);
+  // 30.00 of the 50.00 limit used: 20.00 off this week: (980 x 52 - 3,000) x 5 % = 2,398 / 52
+  EXPECT_EQ(week().state.toString(2), "46.12");
+  earlier(20, 0);
+  // the limit reached: nothing off, as without the deduction
+  EXPECT_EQ(week().state.toString(2), "47.12");
+}
+
+TEST_F(GrossStates, FicaSubtractedWithinItsYearlyLimit) {
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.SSRATE2 = 6.2;
+  SYS.SSLIMIT = 200000;
+  SYS.MCRATE = 1.45;
+  ASSERT_TRUE(db::put(SYS.file()));
+  gsChangeEmployee([] { PRE.FICA = 1; });
+  gsChangeState([] { PRS.DeductFICA = 1; PRS.FICADeductLimit = 2000; });
+  earlier(0, 1990);
+  // FICA 62.00 + 14.50 this week, 10.00 of the limit left: (990 x 52 - 3,000) x 5 % = 2,424 / 52
+  EXPECT_EQ(week().state.toString(2), "46.62");
+}
+
+TEST_F(GrossStates, DisabilityWagesHoldEveryDeductionButThoseExemptFromDisability) {
+  gsChangeState([] { PRS.SDIRate = 1; PRS.SDIWageLimit = 100000; });
+  db::clear(PRD.file());
+  PRD.DedNumber = 5;
+  PRD.Description = "Medical";
+  PRD.Type = "Flat Amount";
+  PRD.ExemptStateTax = 1;
+  ASSERT_TRUE(db::add(PRD.file()));
+  db::clear(PRED.file());
+  PRED.EmployeeID = 7;
+  PRED.DedNumber = 5;
+  PRED.Rate = 45;
+  ASSERT_TRUE(db::add(PRED.file()));
+  // exempt from state tax only: disability on the whole 1,000.00
+  suite::pay::PayResult r = week();
+  EXPECT_EQ(r.sdiWages.toString(2), "1000.00");
+  EXPECT_EQ(r.sdi.toString(2), "10.00");
+  PRD.DedNumber = 5;
+  ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+  PRD.ExemptDisability = 1;
+  ASSERT_TRUE(db::put(PRD.file()));
+  // exempt from disability: 955.00 x 1 %
+  r = week();
+  EXPECT_EQ(r.sdiWages.toString(2), "955.00");
+  EXPECT_EQ(r.sdi.toString(2), "9.55");
+  // disability as an amount: the amounts as set, on a check with disability wages
+  gsChangeState([] { PRS.SDIType = 1; PRS.SDIRate = 5; PRS.SDIEmplrRate = 2.5; });
+  r = week();
+  EXPECT_EQ(r.sdi.toString(2), "5.00");
+  EXPECT_EQ(r.sdiAccrued.toString(2), "2.50");
+}
+
+TEST_F(GrossStates, TheUnemploymentStatesCreditSetsTheFederalUnemploymentRate) {
+  db::clear(PRFY.file());
+  PRFY.Year = 2026;
+  PRFY.FedUnempRate = 6.0;
+  PRFY.FedUnempCredit = 5.4;
+  PRFY.FedUnempLimit = 7000;
+  ASSERT_TRUE(db::add(PRFY.file()));
+  gsChangeState([] { PRS.UnempEmployerRate = 1; PRS.UnempWageLimit = 10000; });
+  // the normal credit: 1,000.00 x (6.0 - 5.4) %
+  EXPECT_EQ(week().futa.toString(2), "6.00");
+  gsChangeState([] { PRS.FUTACredit = 4.5; });
+  // a credit reduction state's 4.5 %: 1,000.00 x 1.5 %
+  EXPECT_EQ(week().futa.toString(2), "15.00");
+}
+
+}  // namespace
