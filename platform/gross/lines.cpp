@@ -169,6 +169,7 @@ void lineTaxWages(EntryContext& c) {
   w.mc = figureMax0(w.mc + tips);
   w.state = figureMax0(w.state);
   w.local = figureMax0(w.local);
+  w.sdi = figureMax0(w.sdi);
   r.fedWages = w.fed;
   r.stateWages = w.state;
   r.localWages = w.local;

@@ -27,7 +27,7 @@ long employeePayPeriods();
 void lineStandardDeductions(EntryContext& c);
 
 // After the pre-tax wages: the pay of a line whose type is exempt from a tax leaves that tax's wages
-// (and disability's); tips kept by the employee join the federal, Social Security and
+// (disability's too); tips kept by the employee join the federal, Social Security and
 // Medicare wages; r.reportedTips.
 void lineTaxWages(EntryContext& c);
 

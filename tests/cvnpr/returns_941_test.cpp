@@ -129,6 +129,25 @@ TEST_F(Form941Rules, WageBaseAndAdditionalMedicareThresholdByQuarter) {
   }
 }
 
+// Social Security tips posting kept are line 5b, and line 5a the Social Security wages without them,
+// the tips last within the base: 2013's 113,700.00 with 60,000.00 of wages (1,000.00 of them tips) a
+// quarter: Q2 53,700.00 within the base, 1,000.00 of it tips; Q3 none.
+TEST_F(Form941Rules, SocialSecurityTipsAreLine5bAndLeaveLine5a) {
+  ASSERT_TRUE(co.addEmployee(1, "Able", "Pat"));
+  prior(1, 2013, [] {
+    quarterly("SSWages", {60000, 60000, 60000, 60000});
+    quarterly("SSTips", {1000, 1000, 1000, 1000});
+  });
+  const char* wages[] = {"59000.00", "52700.00", "0.00"};
+  const char* tips[] = {"1000.00", "1000.00", "0.00"};
+  for (int q = 1; q <= 3; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_TRUE(compute(q, 2013));
+    EXPECT_EQ(f941Text(cvnpr::Form941().MOD941_5A1.value()), wages[q - 1]);
+    EXPECT_EQ(f941Text(cvnpr::Form941().MOD941_5B1.value()), tips[q - 1]);
+  }
+}
+
 // The paychecks: the month and the day of the check date, paid checks of the year only, nothing from
 // an employee without yearly figures, and line 1 counting each employee whose pay period includes
 // the 12th of the quarter's last month once, whatever the pay frequency.
