@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/data/tables.h"
+
 namespace cvnpr {
 
 // Seconds the form's OK waits for another user's save before it says so (5 unless a test sets less).
@@ -18,6 +20,22 @@ void SetTimesheetSaveWait(double seconds);
 // a line's entry is refused) and false is answered: nothing more is entered or saved in that window.
 // `saving` also looks at the session's row, not only its lock.
 bool TimesheetNumberStillOurs(std::uint32_t session, bool saving);
+
+// A stored timesheet's window (Change) enters and saves lines only while its timesheet is open: not
+// while another program posts its batch (the clerk is told at once, "Batch Being Posted", naming who
+// posts when the posting marks tell), nor once it was posted or deleted. A timesheet found gone is
+// handled by KeepLinesOfAPostedTimesheet (the clerk told). `saving`: OK rather than a line's entry.
+// False: nothing is to be entered or saved now; `gone` says the timesheet is no longer stored.
+bool StoredTimesheetTakesLines(unsigned long timesheetID, bool saving, bool& gone);
+
+// After lines were written into stored timesheet `header` (its record as the window opened it): when
+// the timesheet was posted (or deleted) meanwhile, the lines its number still holds were written after
+// the posting read it. They are kept in an open timesheet of the employee in the same batch (the one
+// there, else a new one, copied from the header with a number of its own), in one transaction that
+// follows any posting of the batch (suite::batchPostingLock), and the clerk is told what was kept
+// where, or that the timesheet was posted with its lines. 1 the timesheet is still stored, 0 it is gone
+// (told: the window writes nothing more and closes), -1 that cannot be told now (told).
+int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header);
 
 // Deletes the timesheet's lines of kind 0 (lines an editor left blank). False when a delete failed
 // (shown as the error text and " Deleting PRTimDet").

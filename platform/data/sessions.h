@@ -65,6 +65,10 @@ enum class MarkSearch {
 // sessions can never both find the company clear.
 MarkSearch FindOtherPostingMark(std::string_view claim, PostingMarkHolder& holder, std::vector<ClearedPostingMark>& cleared);
 
+// The user of another session of the company whose row holds the posting mark `mark`, read only
+// (nothing is cleared or claimed): false when none does or the rows cannot be read.
+bool OtherSessionHoldsMark(std::string_view mark, std::string& user);
+
 // Shows a message for each mark cleared ("Posting Mark Cleared").
 void TellClearedPostingMarks(const std::vector<ClearedPostingMark>& cleared);
 

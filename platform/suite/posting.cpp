@@ -48,6 +48,7 @@ std::atomic<int> postingFailure{0};
 thread_local bool postingEmptyTimesheets = false;
 thread_local PostedEntries postingPosted;
 std::function<void()> postingEntriesReadHook;
+std::function<void()> postingEntryPostedHook;
 
 std::vector<long> taggedBatches() {
   std::vector<long> out;
@@ -319,6 +320,34 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
   if (ok && !fingerprint.empty() && ::stat(to.c_str(), &written) == 0) tableCopies()[to] = {from, fingerprint, written};
   else tableCopies().erase(to);
   return ok;
+}
+
+}  // namespace suite
+
+namespace suite {
+
+std::int32_t batchPostingLock(long batch) {
+  // a range of its own among the transaction locks (1 is the posting marks' claim)
+  return static_cast<std::int32_t>(0x40000000L + (batch & 0xFFFF));
+}
+
+int batchBeingPosted(long batch, std::string& user) {
+  user.clear();
+  if (db::inTransaction()) return 0;
+  constexpr double kLookWait = 0.2;
+  int posting = 0;
+  if (!db::beginTransaction(std::vector<db::File*>{}, kLookWait)) {
+    // The embedded store: another program writes; it is a posting when another session holds the
+    // batch posting's mark.
+    if (rt::errorCode() != rt::err::FileLocked) return -1;
+    return data::OtherSessionHoldsMark("Payroll Timesheets", user) ? 1 : 0;
+  }
+  if (!db::lockForTransaction(batchPostingLock(batch))) posting = rt::errorCode() == rt::err::FileLocked ? 1 : -1;
+  rt::ErrorState e = rt::saveError();
+  db::rollback();
+  rt::restoreError(e);
+  if (posting == 1) data::OtherSessionHoldsMark("Payroll Timesheets", user);
+  return posting;
 }
 
 }  // namespace suite
@@ -1361,6 +1390,13 @@ void postingRolledBack(const char* what) {
               ui::Button::Ok);
 }
 
+// Takes the posting lock of each batch (suite::batchPostingLock) in the posting's transaction.
+bool postingHoldBatches(const std::vector<long>& batches) {
+  for (long batch : batches)
+    if (!db::lockForTransaction(suite::batchPostingLock(batch))) return false;
+  return true;
+}
+
 // Whether any of the batches still holds an entry (timesheet, hand check or void) to post.
 bool postingEntriesLeft(const std::vector<long>& batches) {
   for (long batch : batches) {
@@ -1487,6 +1523,7 @@ namespace suite {
 void setPostEmptyTimesheets(bool post) { postingEmptyTimesheets = post; }
 PostedEntries lastPostedEntries() { return postingPosted; }
 void setPostingEntriesReadHook(std::function<void()> hook) { postingEntriesReadHook = std::move(hook); }
+void setPostingEntryPostedHook(std::function<void()> hook) { postingEntryPostedHook = std::move(hook); }
 }  // namespace suite
 
 void POSTINGCONTROL() {
@@ -1541,6 +1578,15 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
+  // Each batch is held from before its entries are read: a line typed into one of its timesheets
+  // meanwhile is written after the posting, and finds its timesheet posted.
+  if (!postingHoldBatches(call.batches)) {
+    postingRolledBack(kPostingBatchesWhat);
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
   // Batches another user or program posted meanwhile have no entries left (or only timesheets
   // without lines, which are left out): nothing is posted and no posting is logged.
   if (!postingEntriesLeft(call.batches)) {
@@ -1586,6 +1632,7 @@ void POSTINGCONTROL() {
         break;
       }
       ++(type == "H" ? counted.handChecks : type == "V" || type == "S" ? counted.voids : counted.timesheets);
+      if (suite::postingEntryPostedHook) suite::postingEntryPostedHook();
       PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
       if (!repeating && (!db::get(PRTH.KEYTIMESHEETID) || !db::del(PRTH.file()))) {
         failed = true;

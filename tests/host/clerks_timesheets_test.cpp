@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,9 @@
 #include <vector>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "host/company.h"
 #include "platform/data/globals.h"
@@ -33,6 +36,7 @@
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/launch.h"
+#include "platform/suite/misc_services.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -146,6 +150,9 @@ void enterJobLineAt(std::uint16_t employee, double rate, std::function<void()> a
     if (after) after();
   });
 }
+
+// The timesheet of `employee` in batch 1: its number, 0 when none is stored.
+unsigned long storedTimesheetOf(std::uint16_t employee);
 
 // Opens the batch window on batch 1 with a command script of `s` run in it.
 void openBatchWindow(ui::Script& s) {
@@ -670,6 +677,171 @@ TEST_P(Clerks, ATimesheetAnotherClerkLeftWithoutLinesIsNamedAndLeftOut) {
   PRTH1.BatchID = "1";
   PRTH1.EmployeeID = 17;
   EXPECT_TRUE(db::get(PRTH1.KEYBATCHEMPLOYEE));   // still in its batch
+  host::signOff();
+}
+
+// Bob has Ann's saved timesheet of an employee (8 hours at 23.40) open in Change while Ann posts
+// batch 1. Bob presses Insert while the posting runs: refused at once, the batch is being posted, and
+// his line editor never opens. Or his line editor was open when the posting began and he stores 8
+// hours at 29.00 once the posting has posted that timesheet: his line is kept in a new open timesheet
+// of the employee in batch 1, he is told where, and the next posting pays it. Either way nothing is
+// left under the posted timesheet's number: the posting pays 8 x 23.40 = 187.20, and Bob's line
+// 8 x 29.00 = 232.00 the next one.
+TEST_P(Clerks, ALineTypedIntoATimesheetWhoseBatchIsBeingPostedIsRefusedOrKept) {
+  for (bool editorOpen : {false, true}) {
+    SCOPED_TRACE(editorOpen ? "line editor open when the posting began" : "Insert pressed while it runs");
+    const std::uint16_t employee = editorOpen ? 17 : 15;
+    unsigned long anns = 0;
+    {
+      host::Company co;
+      signOn(co);
+      anns = saveTimesheet(employee, 23.40);
+      host::signOff();
+    }
+    ASSERT_NE(anns, 0u);
+    OtherClerk bob(asBob([anns, editorOpen](OtherClerk& me) {
+      // F1 holds the window until the test says go on
+      struct Pause : rt::Launcher {
+        OtherClerk& me;
+        explicit Pause(OtherClerk& m) : me(m) {}
+        int launch(const rt::LaunchRequest&) override {
+          me.say("waiting");
+          me.hear();
+          return rt::launchResult::Ok;
+        }
+      } pause(me);
+      rt::ScopedLauncher scoped(pause);
+      int editors = 0;
+      cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [&] {
+        ++editors;
+        if (editorOpen) {
+          me.say("editing");
+          me.hear();
+        }
+        db::primeAutoNumber(PRTD.KEYDETAILID);
+        PRTD.EmployeeID = PRTH.EmployeeID;
+        PRTD.RecordType = 1;
+        PRTD.DetailType = "G/L Account";
+        PRTD.GLAccount = "5000";
+        PRTD.Date = static_cast<long>(PRTH.EndDate);
+        PRTD.RegHours = 8;
+        PRTD.RegRate = 29;
+        GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+        cvnpr::RecalcTotals = 1;
+      });
+      ui::Script s;
+      if (editorOpen) s.on("UpdatePRTimHd").press("?Insert");
+      else s.on("UpdatePRTimHd").key(ui::Key::F1).press("?Insert").key(ui::Key::F1).press("?Cancel");
+      s.run([anns] {
+        db::OpenTables t({&PRB.file(), &PRTH.file()});
+        PRB.BatchID = 1;
+        db::get(PRB.KEYBATCHID);
+        PRTH.TimesheetID = static_cast<std::uint32_t>(anns);
+        db::get(PRTH.KEYTIMESHEETID);
+        GLOBALREQUEST = 2;
+        UpdatePRTimHd();
+      });
+      std::string said = "editors " + std::to_string(editors);
+      for (const auto& m : s.messages()) said += " | " + m.caption + ": " + m.text;
+      me.say(said);
+    }));
+    ASSERT_TRUE(bob.started());
+    ASSERT_EQ(bob.hear(), editorOpen ? "editing" : "waiting");
+
+    host::Company co;
+    signOn(co);
+    int calls = 0;
+    suite::setPostingEntryPostedHook([&] {
+      if (calls++) return;
+      bob.say("go on");
+      if (editorOpen) std::this_thread::sleep_for(std::chrono::milliseconds(700));   // his line is stored meanwhile
+      else EXPECT_EQ(bob.hear(), "waiting");   // his Insert was answered
+    });
+    struct Unhook {
+      ~Unhook() { suite::setPostingEntryPostedHook({}); }
+    } unhook;
+    ui::Script p;
+    EXPECT_TRUE(post(p));
+    EXPECT_TRUE(p.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(p.transcript());
+    if (!editorOpen) bob.say("go on");
+    const std::string said = bob.hear();
+    EXPECT_TRUE(bob.wait());
+    EXPECT_TRUE(linesOf(anns).empty());
+    const unsigned long kept = storedTimesheetOf(employee);
+    if (!editorOpen) {
+      // and his Cancel, once the posting is done, says it was posted
+      EXPECT_EQ(said, "editors 0 | Batch Being Posted: No line can be entered in this timesheet now: its batch (1) is "
+                      "being posted by ABC.|The timesheet is posted with the lines it holds.  Nothing was entered here. | "
+                      "Timesheet Posted: Timesheet " + std::to_string(anns) + " of employee 15 (Pat Worker15) in batch 1 "
+                      "was posted (or deleted) by another user while this window was open, with the lines it held "
+                      "then.|Nothing more can be entered or saved in it; this window is closed.");
+      EXPECT_EQ(kept, 0u);
+    } else {
+      EXPECT_EQ(said, "editors 1 | Timesheet Posted: Timesheet " + std::to_string(anns) + " of employee 17 (Pat "
+                      "Worker17) in batch 1 was posted (or deleted) by another user while this window was open.|The "
+                      "line entered after the posting read it (8.00 hours, $232.00 pay) is kept in timesheet " +
+                      std::to_string(kept) + " of batch 1, for the next posting.|This window is closed.");
+      ASSERT_NE(kept, 0u);
+      EXPECT_NE(kept, anns);
+      EXPECT_EQ(linesOf(kept), (std::vector<std::string>{"17 8.00 29.00"}));
+      ui::Script next;
+      EXPECT_TRUE(post(next));
+      EXPECT_TRUE(next.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $232.00."));
+    }
+    std::vector<std::string> gross;
+    for (const Check& c : checksOf(employee)) gross.push_back(c.gross.toString(2));
+    EXPECT_EQ(gross, editorOpen ? (std::vector<std::string>{"187.20", "232.00"}) : (std::vector<std::string>{"187.20"}));
+    host::signOff();
+  }
+}
+
+// Bob and Ann each have Print Paychecks open, in programs of their own: neither keeps the other out
+// by opening it. The mark goes with the check run: while Ann prints checks, Bob's run is refused and
+// he is told by name that she is printing checks; once she has finished, his run starts.
+TEST_P(Clerks, PrintPaychecksOpenInTwoProgramsKeepsNobodyOutUntilChecksArePrinted) {
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    ui::Script s;
+    // the window stays open while the training video plays: Bob's program answers the test meanwhile
+    auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+      me.say("open");
+      for (std::string line = me.hear(); line == "print"; line = me.hear()) {
+        const std::size_t before = s.messages().size();
+        const bool refused = cvnpr::AnotherPostingInProcess("Paychecks");   // as his check run starts
+        std::string said = refused ? "refused" : "printing";
+        for (std::size_t i = before; i < s.messages().size(); ++i) said += " | " + s.messages()[i].text;
+        if (!refused) cvnpr::WriteOwnPostingMark("");   // his run is over
+        me.say(said);
+      }
+    });
+    s.on("PaycheckOptions").press("Play training video");
+    s.answer("Another Posting In Process", "OK");
+    s.on("PaycheckOptions").press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    suite::setMiscHandler(misc);
+    std::string said = s.ok() ? "closed" : "script: " + s.failure();
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    me.say(said);
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "open");
+
+  host::Company co;
+  signOn(co);
+  ui::Script ann;
+  bool refused = true;
+  ann.run([&] {
+    db::OpenTables t({&USR.file()});
+    refused = cvnpr::AnotherPostingInProcess("Paychecks");   // Ann's check run starts
+  });
+  EXPECT_FALSE(refused) << (ann.messages().empty() ? "" : ann.messages()[0].text);
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "refused | Right now ABC is printing checks.  You may print checks when their check run is complete.");
+  EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);   // Ann's run is over
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "printing");
+  bob.say("close");
+  EXPECT_EQ(bob.hear(), "closed");
+  EXPECT_TRUE(bob.wait());
   host::signOff();
 }
 
