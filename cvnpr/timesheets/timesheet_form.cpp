@@ -185,6 +185,7 @@ class TimesheetForm : public FramedWindow {
   void WriteUserLog();
   void MarkTabs();
   bool NumberStillOurs(bool saving);
+  void RefusedForGood();
   bool StoredStillOpen(bool saving);
   void AfterLineStored();
   void TimesheetGone(bool keep = true);
@@ -1177,7 +1178,20 @@ void TimesheetForm::WriteUserLog() {
 // TimesheetNumberStillOurs); a stored one's are the timesheet's whatever the session.
 bool TimesheetForm::NumberStillOurs(bool saving) {
   if (Request != fw::InsertRecord || viewOnly || timesheetSaved) return true;
-  return TimesheetNumberStillOurs(numberSession, saving);
+  bool ended = false;
+  if (TimesheetNumberStillOurs(numberSession, saving, &ended)) return true;
+  if (ended) RefusedForGood();
+  return false;
+}
+
+// A new timesheet that can never be saved (its session ended, its user removed): what it left under
+// its number goes at once, not at the next Payroll Processing; the window stays for the clerk to close.
+void TimesheetForm::RefusedForGood() {
+  grid.rows.clear();
+  grid.Settle(true);
+  DiscardRefusedWindowLines(PRTH.TimesheetID, false);
+  lines.ResetFromFile();
+  Sum();
 }
 
 // A stored timesheet takes lines while it is open: not while its batch is being posted, nor once it
@@ -1428,6 +1442,13 @@ int TimesheetForm::TakeAccepted() {
   if (f == OkControl && Request != fw::ViewRecord) {
     completedByOk = false;
     if (!NumberStillOurs(true) || !StoredStillOpen(true)) return fw::Level::Notify;
+    // A user removed from the company saves nothing (the window manager refuses his OK and says so):
+    // a new timesheet's lines go at the refusal.
+    if (Request == fw::InsertRecord && !timesheetSaved && !viewOnly && !fw::SignedOnUserRefusal().empty()) {
+      fw::SignedOnUserMayWrite();
+      RefusedForGood();
+      return fw::Level::Notify;
+    }
     if (OkBefore() != fw::Level::Benign) return fw::Level::Notify;
   }
   // the commands that write lines at once

@@ -11,6 +11,7 @@
 #include "cvnpr/timesheets/timesheets.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/sessions.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/framework/changes.h"
 #include "platform/suite/edit_currency.h"
 #include "platform/suite/posting.h"
@@ -33,14 +34,16 @@ std::atomic<double> tsWindowsSaveWait{5};
 double TimesheetSaveWait() { return tsWindowsSaveWait.load(); }
 void SetTimesheetSaveWait(double seconds) { tsWindowsSaveWait = seconds; }
 
-bool TimesheetNumberStillOurs(std::uint32_t session, bool saving) {
+bool TimesheetNumberStillOurs(std::uint32_t session, bool saving, bool* ended) {
   std::string why;
   const data::OwnSession kept = data::KeepOwnSession(session, why, saving);
+  if (ended) *ended = kept == data::OwnSession::Ended;
   if (kept == data::OwnSession::Kept) return true;
   const std::string what = saving ? "This timesheet cannot be saved: " : "No line can be entered in this timesheet: ";
   if (kept == data::OwnSession::Ended)
     ui::Message(what + why + ".|The lines entered in this window before then may be gone, and the timesheet would be "
-                "saved without them.  Nothing was saved.|Please close this timesheet (Cancel) and enter it again.",
+                "saved without them.  Nothing was saved." + (ended ? "  What was left of it is removed." : "") +
+                "|Please close this timesheet (Cancel) and enter it again.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
   else
     ui::Message(what + why + ".|Nothing was saved.  Please try again once the company's server can be reached.",
@@ -63,6 +66,18 @@ std::string tsWindowsUserName(const std::string& user) {
   return first.empty() ? user : last.empty() ? first : first + " " + last.substr(0, 1) + ".";
 }
 
+// Another program posts batch `batch` now: the clerk is told ("Batch Being Posted", naming who posts
+// when the marks tell) and true is answered. What cannot be told now refuses nothing.
+bool tsWindowsBeingPosted(long batch, bool saving, const std::string& what, const char* kind) {
+  std::string user;
+  if (suite::batchBeingPosted(batch, user) != 1) return false;
+  const std::string who = user.empty() ? "" : " by " + tsWindowsUserName(user);
+  ui::Message(what + ": its batch (" + std::to_string(batch) + ") is being posted" + who + ".|The " + kind +
+                  " is posted with the lines it holds.  Nothing was " + (saving ? "saved" : "entered") + " here.",
+              "Batch Being Posted", ui::Icon::Exclamation);
+  return true;
+}
+
 // The batch of a timesheet header (its text field holds the number).
 long tsWindowsBatchOf(const PRTIMHD_Record& h) { return std::atol(h.BatchID.clip().c_str()); }
 
@@ -81,19 +96,103 @@ bool StoredTimesheetTakesLines(unsigned long timesheetID, bool saving, bool& gon
     gone = true;
     return false;
   }
-  if (!stored) {
-    ui::Message(what + ": it cannot be read (" + rt::error() + ").|Nothing was saved.  Please try again in a moment.",
+  // Not read now (the server cannot be reached): what follows finds that out and says so.
+  if (!stored) return true;
+  return !tsWindowsBeingPosted(batch, saving, what, "timesheet");
+}
+
+bool StoredJobTimesheetTakesLines(const PRTIMHDJ_Record& header, bool saving) {
+  const std::string what = saving ? "This job timesheet cannot be saved now" : "No line can be entered in this job timesheet now";
+  return !tsWindowsBeingPosted(std::atol(header.BatchID.clip().c_str()), saving, what, "job timesheet");
+}
+
+int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
+  const unsigned long number = header.JobTimesheetID;
+  const long batch = std::atol(header.BatchID.clip().c_str());
+  PRTIMHDJ_Buffer own("PRTIMHDJ", "PRTHJK");
+  if (!db::open(own.file())) return -1;
+  fw::access(PRTDA.file()).Open();
+  struct Close {
+    PRTIMHDJ_Buffer& own;
+    ~Close() {
+      fw::access(PRTDA.file()).Close();
+      db::close(own.file());
+    }
+  } close{own};
+  if (!db::beginTransaction({&own.file(), &PRTDA.file(), &PRTHJ.file()}, kTsWindowsPostingWait) ||
+      !db::lockForTransaction(suite::batchPostingLock(batch))) {
+    const std::string why = rt::error();
+    if (db::inTransaction()) db::rollback();
+    ui::Message("Whether job timesheet " + std::to_string(number) + " is still open cannot be told now (" + why +
+                    ").|Please try again in a moment.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
-    return false;
+    return -1;
   }
-  std::string user;
-  if (suite::batchBeingPosted(batch, user) != 1) return true;
-  const std::string who = user.empty() ? "" : " by " + tsWindowsUserName(user);
-  ui::Message(what + ": its batch (" + std::to_string(batch) + ") is being posted" + who +
-                  ".|The timesheet is posted with the lines it holds.  Nothing was " + (saving ? "saved" : "entered") +
-                  " here.",
-              "Batch Being Posted", ui::Icon::Exclamation);
-  return false;
+  own.RecordID = header.RecordID;
+  if (db::get(own.KEYRECORDID) && own.JobTimesheetID == number) {
+    db::rollback();
+    return 1;
+  }
+  // the lines not yet attached to an employee's timesheet: the posting did not see them
+  std::vector<unsigned long> lines;
+  db::clear(PRTDA.file());
+  PRTDA.JobTimesheetID = static_cast<std::uint32_t>(number);
+  if (db::set(PRTDA.KEYJOBTIMESHEETID, 1))
+    while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == number)
+      if (PRTDA.TimesheetID == 0) lines.push_back(PRTDA.DetailID);
+  const std::string whose = "Job timesheet " + std::to_string(number) + " of job " + header.JobID.clip() + " in batch " +
+                            std::to_string(batch);
+  if (lines.empty()) {
+    db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, with the lines it "
+                        "held then.|Nothing more can be entered or saved in it; this window is closed.",
+                "Timesheet Posted", ui::Icon::Information);
+    return 0;
+  }
+  const TimesheetTotals t = SumUnattachedJobLines(number);
+  // The job's job timesheet in the batch, else a new one like the posted one (primed in PRTHJ, whose
+  // record is put back afterwards: the window closes on it).
+  bool ok = true;
+  unsigned long into = 0;
+  db::clear(own.file());
+  own.BatchID = header.BatchID.clip();
+  own.JobID = header.JobID.clip();
+  if (db::get(own.KEYBATCHJOB)) {
+    into = own.JobTimesheetID;
+  } else {
+    const PRTIMHDJ_Record opened = PRTHJ.record();
+    db::clear(PRTHJ.file());
+    PRTHJ.record() = header;
+    ok = data::PrimeJobTimesheetHeader() && db::add(PRTHJ.file());
+    into = PRTHJ.JobTimesheetID;
+    PRTHJ.record() = opened;
+  }
+  for (unsigned long d : lines) {
+    if (!ok) break;
+    PRTDA.DetailID = static_cast<std::uint32_t>(d);
+    ok = db::get(PRTDA.KEYDETAILID);
+    PRTDA.JobTimesheetID = static_cast<std::uint32_t>(into);
+    ok = ok && db::put(PRTDA.file());
+  }
+  if (ok) ok = db::commit();
+  if (!ok) {
+    const std::string why = fw::ChangesFailureReason();
+    if (db::inTransaction()) db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, and the lines "
+                        "entered since could not be kept in an open job timesheet (" + why +
+                        ").|They are removed by Payroll Processing, which names them.  This window is closed.",
+                "Timesheet Posted", ui::Icon::Exclamation);
+    return 0;
+  }
+  const std::size_t n = lines.size();
+  ui::Message(whose + " was posted (or deleted) by another user while this window was open.|The " +
+                  (n == 1 ? std::string("line") : std::to_string(n) + " lines") + " entered after the posting read it (" +
+                  (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
+                  rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay) " + (n == 1 ? "is" : "are") +
+                  " kept in job timesheet " + std::to_string(into) + " of batch " + std::to_string(batch) +
+                  ", for the next posting.|This window is closed.",
+              "Timesheet Posted", ui::Icon::Information);
+  return 0;
 }
 
 int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header) {
@@ -178,6 +277,13 @@ int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header) {
                   ", for the next posting.|This window is closed.",
               "Timesheet Posted", ui::Icon::Information);
   return 0;
+}
+
+void DiscardRefusedWindowLines(unsigned long number, bool job) {
+  if (job ? DiscardUnsavedJobTimesheetLines(number) : DiscardUnsavedTimesheetLines(number)) return;
+  ui::Message("The lines this window left could not be removed now (" + fw::ChangesFailureReason() +
+                  ").|Payroll Processing removes them and names them.",
+              "Timesheet Not Saved", ui::Icon::Exclamation);
 }
 
 bool DeleteBlankTimesheetLines(unsigned long timesheetID) {

@@ -795,6 +795,85 @@ TEST_P(Clerks, ALineTypedIntoATimesheetWhoseBatchIsBeingPostedIsRefusedOrKept) {
   }
 }
 
+// The same for a job timesheet: Ann's job timesheet of J200 (employee 17, 8 hours at 29.00) is open
+// in Bob's program, his line editor open, when Ann posts batch 1; he stores 8 hours of employee 19 at
+// 23.40 once the posting has posted the batch's timesheet. The posting pays 8 x 29.00 = 232.00; his
+// line, not attached to a timesheet yet, is kept in a new job timesheet of J200 in batch 1, and he is
+// told where. Nothing stays under the posted job timesheet's number.
+TEST_P(Clerks, ALineTypedIntoAJobTimesheetWhoseBatchIsPostedIsKept) {
+  unsigned long anns = 0;
+  {
+    host::Company co;
+    signOn(co);
+    enterJobLineAt(17, 29, [&] { anns = PRTHJ.JobTimesheetID; });
+    ui::Script s;
+    s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+    s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J200").press("?Insert").press("?OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    host::signOff();
+  }
+  ASSERT_NE(anns, 0u);
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    int editors = 0;
+    enterJobLineAt(19, 23.40, {}, [&] {
+      ++editors;
+      me.say("editing");
+      me.hear();
+    });
+    ui::Script s;
+    s.on("UpdatePRTimHdJob").press("?Insert");
+    s.run([] {
+      db::OpenTables tables({&PRB.file(), &PRTHJ.file()});
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      PRTHJ.BatchID = "1";
+      PRTHJ.JobID = "J200";
+      db::get(PRTHJ.KEYBATCHJOB);
+      GLOBALREQUEST = 2;
+      UpdatePRTimHdJob();
+    });
+    std::string said = "editors " + std::to_string(editors);
+    for (const auto& m : s.messages()) said += " | " + m.caption + ": " + m.text;
+    me.say(said);
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "editing");
+  host::Company co;
+  signOn(co);
+  int calls = 0;
+  suite::setPostingEntryPostedHook([&] {
+    if (calls++) return;
+    bob.say("go on");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));   // his line is stored meanwhile
+  });
+  struct Unhook {
+    ~Unhook() { suite::setPostingEntryPostedHook({}); }
+  } unhook;
+  ui::Script p;
+  EXPECT_TRUE(post(p));
+  EXPECT_TRUE(p.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $232.00.")) << testing::PrintToString(p.transcript());
+  const std::string said = bob.hear();
+  EXPECT_TRUE(bob.wait());
+  EXPECT_TRUE(jobLinesOf(anns).empty());
+  unsigned long kept = 0;
+  {
+    db::OpenTables t({&PRTHJ.file()});
+    PRTHJ.BatchID = "1";
+    PRTHJ.JobID = "J200";
+    if (db::get(PRTHJ.KEYBATCHJOB)) kept = PRTHJ.JobTimesheetID;
+  }
+  ASSERT_NE(kept, 0u);
+  EXPECT_NE(kept, anns);
+  EXPECT_EQ(jobLinesOf(kept), (std::vector<std::string>{"19 8.00 23.40"}));
+  EXPECT_EQ(said, "editors 1 | Timesheet Posted: Job timesheet " + std::to_string(anns) + " of job J200 in batch 1 was "
+                  "posted (or deleted) by another user while this window was open.|The line entered after the posting "
+                  "read it (8.00 hours, $187.20 pay) is kept in job timesheet " + std::to_string(kept) + " of batch 1, "
+                  "for the next posting.|This window is closed.");
+  host::signOff();
+}
+
 // Bob and Ann each have Print Paychecks open, in programs of their own: neither keeps the other out
 // by opening it. The mark goes with the check run: while Ann prints checks, Bob's run is refused and
 // he is told by name that she is printing checks; once she has finished, his run starts.
@@ -1111,6 +1190,61 @@ TEST_P(ClerksOnServer, AWindowWhoseSessionAnotherProgramEndedSavesNothingAndSays
   data::TimesheetNumberTaken who;
   ASSERT_TRUE(data::TimesheetNumberHolder(pats, who));
   EXPECT_EQ(who.session, data::CurrentSession());
+  host::signOff();
+}
+
+// Ann's program cannot reach the server while her new timesheet holds a line (8 hours at 23.40), and
+// a program that signs on meanwhile, not waiting for her (here no time), counts her session ended:
+// no Payroll Processing removes her line then. Once her program is back, her OK is refused, and her
+// window's line goes at that refusal, not at a later Cancel or the next Payroll Processing.
+TEST_P(ClerksOnServer, AWindowRefusedForGoodRemovesItsLinesAtTheRefusal) {
+  data::SetEndedSessionGrace(0);   // the other program's, forked now
+  const std::string folder = folder_;
+  OtherClerk other([folder](OtherClerk& me) {
+    me.hear();
+    // signs on (passing over the sessions it finds ended), and goes
+    host::Company theirs;
+    std::string error;
+    const bool on = theirs.open(folder, error) && host::signOn(theirs, "BOB", error);
+    if (on) host::signOff();
+    me.say(on ? "on" : error);
+  });
+  data::SetEndedSessionGrace(15);
+  host::Company co;
+  signOn(co);
+  int lines = 0;
+  unsigned long number = 0;
+  bool ended = false;
+  std::string signedOn;
+  enterDayAt(23.40, [&] {
+    if (++lines != 1) return;
+    number = PRTH.TimesheetID;
+    db::Database::current()->suspendSessionLocks(true);   // the network between Ann and the server is cut
+    other.say("sign on");
+    signedOn = other.hear();
+    ended = other.wait();
+    db::Database::current()->suspendSessionLocks(false);
+  });
+  struct LinesLeft : rt::Launcher {
+    std::function<long()> count;
+    long left = -1;
+    int launch(const rt::LaunchRequest&) override {
+      left = count();
+      return rt::launchResult::Ok;
+    }
+  } linesLeft;
+  linesLeft.count = [&] { return static_cast<long>(linesOf(number).size()); };
+  rt::ScopedLauncher launcher(linesLeft);
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "15").press("?Insert").press("?OK").key(ui::Key::F1).press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.run(openNewTimesheet);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(signedOn, "on");
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(s.shown("This timesheet cannot be saved: ")) << testing::PrintToString(s.transcript()) << s.failure();
+  EXPECT_EQ(linesLeft.left, 0);
+  EXPECT_TRUE(linesOf(number).empty());
   host::signOff();
 }
 
