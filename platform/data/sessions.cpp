@@ -799,4 +799,16 @@ OwnSession KeepOwnSession(std::uint32_t session, std::string& why, bool lookAtRo
 
 std::string SessionEndedText() { return sessionEndedText(); }
 
+bool OwnPostingMarkKept(std::string& why) {
+  why.clear();
+  const std::uint32_t marked = sessionKeeping().markSession;
+  if (marked == 0) return true;
+  if (KeepOwnSession(marked, why, true) == OwnSession::Ended || (why.empty() && marked != sessionOwn())) {
+    if (why.empty()) why = sessionEndedText();
+    return false;
+  }
+  why.clear();   // not told now (the server cannot be reached): the writes that follow say so
+  return true;
+}
+
 }  // namespace data

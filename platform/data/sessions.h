@@ -105,6 +105,13 @@ OwnSession KeepOwnSession(std::uint32_t session, std::string& why, bool lookAtRo
 // ended while ...").
 std::string SessionEndedText();
 
+// Whether the posting mark this program set (WriteOwnPostingMark, a claim of FindOtherPostingMark)
+// is still its own: false, with `why` saying so, when the session that set it has ended meanwhile
+// (another program found it ended and cleared the mark, and may be posting in its place). True when
+// this program holds no mark. Work that writes under the mark (a posting, a check run) asks this
+// before it writes.
+bool OwnPostingMarkKept(std::string& why);
+
 // How long another program's server session must be found free of its lock before it counts as
 // ended (15 seconds unless set; tests set it).
 void SetEndedSessionGrace(double seconds);

@@ -1553,6 +1553,18 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
+  // Work under a posting mark whose session another program ended (it cleared the mark and may be
+  // posting in its place) writes nothing more.
+  if (std::string why; !data::OwnPostingMarkKept(why)) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("Nothing was posted: " + why + ".|Another user may be posting now.  Please start again once "
+                "that posting is done.",
+                "Posting Stopped", ui::Icon::Exclamation, ui::Button::Ok);
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
   const suite::PostingTables tables CVN_POSTING_TABLES;
   if (POSTTYPE == data::PostPaychecks) {
     postingPaychecks(call);

@@ -1248,6 +1248,99 @@ TEST_P(ClerksOnServer, AWindowRefusedForGoodRemovesItsLinesAtTheRefusal) {
   host::signOff();
 }
 
+// Ann's check run holds the mark "Paychecks" and has printed employee 19's check when her program
+// loses the server for longer than Bob's program waits (here no time). Bob's check run then clears her
+// mark, says so, and prints employee 15's check. When Ann's run goes on, its posting is refused, saying
+// why, and pays nothing: neither her check nor, above all, Bob's, which stays his run's to post.
+TEST_P(ClerksOnServer, ACheckRunWhoseSessionAnotherProgramEndedPaysNothing) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(19, 23.40);
+    saveTimesheet(15, 29);
+    ui::Script p;
+    ASSERT_TRUE(post(p));
+    host::signOff();
+  }
+  // the checks the runs printed (Paid 2)
+  auto printed = [](std::uint16_t employee) {
+    db::OpenTables t({&PRTR.file()});
+    bool ok = false;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.EmployeeID == employee) {
+          PRTR.Paid = 2;
+          ok = db::put(PRTR.file());
+          break;
+        }
+    return ok;
+  };
+  auto paid = [](std::uint16_t employee) {
+    db::OpenTables t({&PRTR.file()});
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.EmployeeID == employee) return static_cast<int>(PRTR.Paid);
+    return -1;
+  };
+  data::SetEndedSessionGrace(0);   // Bob's program's, forked now
+  const std::string folder = folder_;
+  OtherClerk bob([folder, printed](OtherClerk& me) {
+    me.hear();
+    host::Company co;
+    std::string error;
+    if (!co.open(folder, error) || !host::signOn(co, "BOB", error)) {
+      me.say(error);
+      return;
+    }
+    ui::Script s;
+    bool refused = true;
+    s.run([&] {
+      db::OpenTables t({&USR.file()});
+      refused = cvnpr::AnotherPostingInProcess("Paychecks");
+    });
+    std::string said = refused ? "refused" : "claimed";
+    for (const auto& m : s.messages()) said += " | " + m.caption;
+    me.say(said + (printed(15) ? ", printed" : ", not printed"));
+    me.hear();
+    cvnpr::WriteOwnPostingMark("");
+    host::signOff();
+  });
+  data::SetEndedSessionGrace(15);
+  host::Company co;
+  signOn(co);
+  {
+    ui::Script s;
+    bool refused = true;
+    s.run([&] {
+      db::OpenTables t({&USR.file()});
+      refused = cvnpr::AnotherPostingInProcess("Paychecks");   // her run starts
+    });
+    ASSERT_FALSE(refused);
+    ASSERT_EQ(cvnpr::WriteOwnPostingMark("Paychecks"), 0);
+  }
+  ASSERT_TRUE(printed(19));
+  db::Database::current()->suspendSessionLocks(true);   // the network between Ann and the server is cut
+  bob.say("go");
+  EXPECT_EQ(bob.hear(), "claimed | Posting Mark Cleared, printed");
+  db::Database::current()->suspendSessionLocks(false);
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    POSTINGCONTROL();
+  });
+  EXPECT_NE(POSTTYPE, data::PostDone);
+  POSTTYPE = 0;
+  EXPECT_TRUE(s.shown("Nothing was posted: this program's session with the company ended while its connection to the "
+                      "company's server was lost")) << testing::PrintToString(s.transcript());
+  EXPECT_EQ(paid(15), 2);   // Bob's check: his run posts it
+  EXPECT_EQ(paid(19), 2);
+  bob.say("done");
+  EXPECT_TRUE(bob.wait());
+  cvnpr::WriteOwnPostingMark("");
+  host::signOff();
+}
+
 // While the server cannot be reached, Insert under the highlighted batch says the batch cannot be read
 // and why (not that no batch is highlighted), and a new timesheet's OK says why it cannot be saved and
 // saves nothing; once the server is back, OK saves the timesheet with its line: 8 x 23.40 = 187.20.
