@@ -1341,6 +1341,50 @@ TEST_P(ClerksOnServer, ACheckRunWhoseSessionAnotherProgramEndedPaysNothing) {
   host::signOff();
 }
 
+// The company's server goes away while Ann's Payroll Processing is open, and she presses Post: one
+// message, in words, naming the server and saying that nothing was posted and the batch is kept; not
+// a message per table, nor that she may not post.
+TEST_P(ClerksOnServer, PostWhileTheServerCannotBeReachedSaysSoOnce) {
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  cvnpr::PostingWindow window;
+  window.tagHighlighted = [] {
+    TAGQUE->TAGPTR = PRB.BatchID;
+    TAGQUE.add();
+    return true;
+  };
+  window.untagAll = [] { TAGQUE.free(); };
+  window.resetWindow = [] {};
+  bool posted = true, stopped = false;
+  ui::Script s;
+  s.run([&] {
+    // the tables the batch window has open, then the server goes
+    db::OpenTables t({&PRB.file(), &USR.file(), &SYS.file(), &NET.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(),
+                      &PRTDA.file(), &PRTHJ.file(), &PRE.file(), &APB.file(), &PRS.file(), &PRED.file(), &ARIC.file(),
+                      &JCH.file(), &PRTR.file(), &PRDET.file()});
+    TAGQUE.free();
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    stopped = server().stop();
+    posted = cvnpr::PostTaggedBatches(window);
+    TAGQUE.free();
+  });
+  ASSERT_TRUE(server().start());
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(posted);
+  std::vector<std::string> shown;
+  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+  ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  const std::regex said("Posting Failed: Nothing was posted: the (connection to the company's server was lost|company's "
+                        "server cannot be reached) \\(database [^\n]+ on server [^)]+\\)[^|]*\\|[^|]*kept[^|]*");
+  EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+  ui::Script again;
+  EXPECT_TRUE(post(again));   // once the server is back, the batch posts: 8 x 23.40 = 187.20
+  EXPECT_TRUE(again.shown("Total gross pay: $187.20."));
+  host::signOff();
+}
+
 // While the server cannot be reached, Insert under the highlighted batch says the batch cannot be read
 // and why (not that no batch is highlighted), and a new timesheet's OK says why it cannot be saved and
 // saves nothing; once the server is back, OK saves the timesheet with its line: 8 x 23.40 = 187.20.
