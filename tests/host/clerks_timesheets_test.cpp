@@ -1379,6 +1379,23 @@ TEST_P(ClerksOnServer, PostWhileTheServerCannotBeReachedSaysSoOnce) {
   const std::regex said("Posting Failed: Nothing was posted: the (connection to the company's server was lost|company's "
                         "server cannot be reached) \\(database [^\n]+ on server [^)]+\\)[^|]*\\|[^|]*kept[^|]*");
   EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+  // The same from the window's Post, pressed once the server went (F1 stops it).
+  struct ServerStop : rt::Launcher {
+    pgtest::Server& server;
+    explicit ServerStop(pgtest::Server& s) : server(s) {}
+    int launch(const rt::LaunchRequest&) override { return server.stop() ? rt::launchResult::Ok : rt::launchResult::FileNotFound; }
+  } serverStop(server());
+  {
+    rt::ScopedLauncher scoped(serverStop);
+    ui::Script w;
+    w.on("BrowsePRBatch").key(ui::Key::F1).press("?POST").close();
+    openBatchWindow(w);
+    ASSERT_TRUE(server().start());
+    std::vector<std::string> fromWindow;
+    for (const auto& m : w.messages()) fromWindow.push_back(m.caption + ": " + m.text);
+    ASSERT_EQ(fromWindow.size(), 1u) << testing::PrintToString(fromWindow);
+    EXPECT_TRUE(std::regex_match(fromWindow[0], said)) << fromWindow[0];
+  }
   ui::Script again;
   EXPECT_TRUE(post(again));   // once the server is back, the batch posts: 8 x 23.40 = 187.20
   EXPECT_TRUE(again.shown("Total gross pay: $187.20."));
