@@ -20,6 +20,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/db/backend.h"
 #include "platform/db/text_codec.h"
 #include "platform/framework/changes.h"
@@ -1618,6 +1619,8 @@ void POSTINGCONTROL() {
   const rt::ErrorState journalError = rt::saveError();
   suite::PostedEntries counted;
   counted.journal = journal;
+  // the numbers of the timesheets and job timesheets removed: no window writes under them again
+  std::vector<unsigned long> postedNumbers, postedJobNumbers;
   for (long batch : call.batches) {
     if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
@@ -1650,13 +1653,15 @@ void POSTINGCONTROL() {
         failed = true;
         break;
       }
+      if (!repeating) postedNumbers.push_back(ts);
     }
     if (failed) break;
     if (!repeating) {
       // The job timesheets of a posted batch go with its lines.
       PRTHJ.BatchID = std::to_string(batch);
       if (db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
-        while (db::next(PRTHJ.file()) && postingTextNumber(PRTHJ.BatchID.clip()) == batch) db::del(PRTHJ.file());
+        while (db::next(PRTHJ.file()) && postingTextNumber(PRTHJ.BatchID.clip()) == batch)
+          if (db::del(PRTHJ.file())) postedJobNumbers.push_back(PRTHJ.JobTimesheetID);
     }
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     if (db::get(PRB.KEYBATCHID)) {
@@ -1664,6 +1669,8 @@ void POSTINGCONTROL() {
       if (!db::put(PRB.file())) failed = true;
     }
   }
+  if (!failed && (!data::MarkNumbersPosted(false, postedNumbers) || !data::MarkNumbersPosted(true, postedJobNumbers)))
+    failed = true;
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";

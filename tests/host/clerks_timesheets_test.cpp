@@ -795,6 +795,95 @@ TEST_P(Clerks, ALineTypedIntoATimesheetWhoseBatchIsBeingPostedIsRefusedOrKept) {
   }
 }
 
+// Bob's program is killed once his line editor stored 8 hours at 29.00 in Ann's timesheet of
+// employee 17 while she posted batch 1 (after the posting read it), before his window could keep the
+// line elsewhere. The posting paid 8 x 23.40 = 187.20; Payroll Processing then removes Bob's line left
+// under the posted timesheet's number and names it (8.00 hours, 8 x 29.00 = 232.00 pay).
+TEST_P(Clerks, ALineLeftUnderAPostedTimesheetByAKilledWindowIsRemovedAndNamed) {
+  unsigned long anns = 0;
+  {
+    host::Company co;
+    signOn(co);
+    anns = saveTimesheet(17, 23.40);
+    host::signOff();
+  }
+  {
+    // Payroll Processing opened once her program ended: her number is settled (its timesheet stored)
+    host::Company co;
+    signOn(co);
+    ui::Script s;
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    host::signOff();
+  }
+  ASSERT_NE(anns, 0u);
+  OtherClerk bob(asBob([anns](OtherClerk& me) {
+    cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [&] {
+      me.say("editing");
+      me.hear();
+      db::primeAutoNumber(PRTD.KEYDETAILID);
+      PRTD.EmployeeID = PRTH.EmployeeID;
+      PRTD.RecordType = 1;
+      PRTD.DetailType = "G/L Account";
+      PRTD.GLAccount = "5000";
+      PRTD.Date = static_cast<long>(PRTH.EndDate);
+      PRTD.RegHours = 8;
+      PRTD.RegRate = 29;
+      me.say(db::add(PRTD.file()) ? "stored" : "not stored");
+      for (;;) ::pause();   // the power goes off here
+    });
+    ui::Script s;
+    s.on("UpdatePRTimHd").press("?Insert");
+    s.run([anns] {
+      db::OpenTables t({&PRB.file(), &PRTH.file()});
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      PRTH.TimesheetID = static_cast<std::uint32_t>(anns);
+      db::get(PRTH.KEYTIMESHEETID);
+      GLOBALREQUEST = 2;
+      UpdatePRTimHd();
+    });
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "editing");
+  host::Company co;
+  signOn(co);
+  int calls = 0;
+  suite::setPostingEntryPostedHook([&] {
+    if (calls++) return;
+    bob.say("go on");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  });
+  struct Unhook {
+    ~Unhook() { suite::setPostingEntryPostedHook({}); }
+  } unhook;
+  ui::Script p;
+  EXPECT_TRUE(post(p));
+  EXPECT_TRUE(p.shown("Total gross pay: $187.20."));
+  EXPECT_EQ(bob.hear(), "stored");
+  bob.kill();
+  ASSERT_EQ(linesOf(anns), (std::vector<std::string>{"17 8.00 29.00"}));
+  {
+    ui::Script s;
+    s.answer("Unsaved Timesheet Lines Removed", "OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("|Employee 17 (Pat Worker17): 1 line, 8.00 hours, $232.00 pay, entered by ABC on "))
+        << testing::PrintToString(s.transcript());
+  }
+  EXPECT_TRUE(linesOf(anns).empty());
+  {
+    // said once: the next opening says nothing
+    ui::Script s;
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    EXPECT_TRUE(s.messages().empty()) << s.messages()[0].text;
+  }
+  host::signOff();
+}
+
 // The same for a job timesheet: Ann's job timesheet of J200 (employee 17, 8 hours at 29.00) is open
 // in Bob's program, his line editor open, when Ann posts batch 1; he stores 8 hours of employee 19 at
 // 23.40 once the posting has posted the batch's timesheet. The posting pays 8 x 29.00 = 232.00; his
