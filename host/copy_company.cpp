@@ -10,6 +10,23 @@
 #include "platform/rt/errors.h"
 
 namespace host {
+namespace {
+
+// A copy that failed leaves nothing in its target: the folder when the copy made it, else the company
+// file and its journals when the copy made them.
+void copyLeaveNothing(const std::string& target, bool folderMade, bool fileMade) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (folderMade) {
+    fs::remove_all(target, ec);
+    return;
+  }
+  if (!fileMade) return;
+  for (const char* name : {"company.db", "company.db-journal", "company.db-wal", "company.db-shm"})
+    fs::remove(fs::path(target) / name, ec);
+}
+
+}  // namespace
 
 int copyCompanyCommand(const std::string& from, const std::string& to, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
@@ -45,10 +62,15 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
     }
   }
   // The copy holds the company's payroll: a folder made for it is the owner's only.
-  if (!fs::exists(target, ec) && !rt::makeOwnerOnlyFolder(target)) {
+  const bool folderMade = !fs::exists(target, ec);
+  if (folderMade && !rt::makeOwnerOnlyFolder(target)) {
     err << "The folder \"" << target << "\" cannot be made: " << rt::fileError() << "\n";
     return 1;
   }
+  // What the embedded store would leave of a copy that failed: its company.db, which would open as an
+  // empty company, and the files beside it.
+  const bool fileMade = !folderMade && !fs::exists(fs::path(target) / "company.db", ec) &&
+                        !fs::exists(fs::path(target) / db::kServerFileName, ec);
   out << "Copying the company in " << source << " to " << target << "\n";
   std::vector<std::string> summary;
   rt::clearError();
@@ -63,7 +85,8 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
   if (!ok) {
     std::string text = rt::error();
     if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) text += ": " + rt::fileError();
-    err << "\nThe company was not copied: " << text << "\n";
+    copyLeaveNothing(target, folderMade, fileMade);
+    err << "\nThe company was not copied: " << text << "\nNothing of the copy was left in " << target << ".\n";
     return 1;
   }
   for (const std::string& line : summary) out << line << "\n";

@@ -13,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/changes.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
@@ -437,7 +438,19 @@ bool PostTaggedBatches(const PostingWindow& window) {
   if (!federalReminder()) return false;
   // 2. rights
   USR.UserID = USERID.clip();
-  if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
+  if (!db::get(USR.KEYUSERID)) {
+    // The user's row not read (the company's server cannot be reached) is no refusal of his right:
+    // said once, in words, and nothing more is tried.
+    if (rt::errorCode() != rt::err::RecordNotFound) {
+      const std::string why = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError()
+                                                                                                        : rt::error();
+      ui::Message("Nothing was posted: " + why + ".|The batches and their timesheets are kept as they were.  Please "
+                  "post again once the company's data can be read.",
+                  "Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
+      return false;
+    }
+    db::clear(USR.file());
+  }
   const bool backup = USR.BackupBeforePost != 0;
   if (USR.PostPayroll == 0) {
     ui::Beep(ui::Sound::Exclamation);

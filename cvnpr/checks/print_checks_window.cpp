@@ -211,12 +211,13 @@ class PaycheckOptionsWindow : public FramedWindow {
     NET.record().*flag = value;
     if (!db::put(NET.file())) pcoRecordError(" Saving NetUser");
   }
-  // Opening: the own posting mark "Paychecks"; with posting advice on, the alert for the suite's other
-  // programs, the own row's notice and the other users' alerts, and (advice 2, others signed on) the
-  // posting clearance. False when the clearance was refused.
+  // Opening: with posting advice on, the alert for the suite's other programs, the own row's notice
+  // and the other users' alerts, and (advice 2, others signed on) the posting clearance. False when the
+  // clearance was refused. The posting mark "Paychecks" is not taken here: the check run (Print Checks,
+  // Preview) takes it when it starts and lets it go when it ends, so two clerks with the window open
+  // do not keep each other out, and one who prints keeps the other out while she does.
   bool PostingNoticeAtOpen() {
     if (ADVISEPOSTING != 0) WritePostingAlert("1");
-    pcoPostingMark("Paychecks");  // through the session, as every own mark
     if (ADVISEPOSTING == 1 || ADVISEPOSTING == 2)
       SetNetUserFlag(USERID.clip(), &NETUSER_Record::PostingNotice, ADVISEPOSTING == 1 ? 1 : 9);
     if (ADVISEPOSTING == 0) return true;
@@ -756,14 +757,12 @@ class PaycheckOptionsWindow : public FramedWindow {
     }
     if (run.CancelCheckRun == 1) {
       LoadPaycheckLists();
-      pcoPostingMark("Paychecks");
       return;
     }
     // Stopped before anything was printed: the lists as they were.
     run.AVQueue = avBefore;
     run.PAYQueue = payBefore;
     ShowLists();
-    pcoPostingMark("Paychecks");
   }
 
   // Preview: the same passes shown on screen, in a transaction the posting control discards.

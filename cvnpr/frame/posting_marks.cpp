@@ -31,8 +31,14 @@ bool AnotherPostingInProcess(std::string_view claim) {
   if (!db::get(USR.KEYUSERID)) db::clear(USR.file());
   const std::string first = USR.FirstName.clip(), last = USR.LastName.clip();
   const std::string who = first.empty() ? holder.user : last.empty() ? first : first + " " + last.substr(0, 1) + ".";
-  ui::Message("Right now " + who + " is posting " + holder.mark + ".  You may post when their posting process is complete.",
-              "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+  // The mark of a check run says what its holder does in the clerk's words.
+  if (holder.mark == "Paychecks")
+    ui::Message("Right now " + who + " is printing checks.  You may " + (claim == "Paychecks" ? "print checks" : "post") +
+                    " when their check run is complete.",
+                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+  else
+    ui::Message("Right now " + who + " is posting " + holder.mark + ".  You may post when their posting process is complete.",
+                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
   return true;
 }
 

@@ -7,11 +7,19 @@
 #include "platform/data/tables/suite.h"
 #include "platform/framework/changes.h"
 #include "platform/framework/globals.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
 namespace {
+
+// Why the signed-on user's row could not be read last (the company's data cannot be read now), blank
+// when it was read or is missing: a refusal then says that, not that the user lacks the right.
+std::string& userRowUnread() {
+  thread_local std::string why;
+  return why;
+}
 
 // The signed-on user's row, read without disturbing what the caller holds in the USERFILE buffer.
 USERFILE_Record signedOnUser() {
@@ -20,7 +28,12 @@ USERFILE_Record signedOnUser() {
   const bool opened = !f.isOpen() && db::open(f);
   db::clear(f);
   USR.UserID = USERID.clip();
-  if (!f.isOpen() || !db::get(USR.KEYUSERID)) db::clear(f);
+  userRowUnread().clear();
+  if (!f.isOpen() || !db::get(USR.KEYUSERID)) {
+    if (rt::errorCode() != rt::err::RecordNotFound)
+      userRowUnread() = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error();
+    db::clear(f);
+  }
   const USERFILE_Record user = USR.record();
   if (opened) db::close(f);
   USR.record() = kept;
@@ -29,6 +42,12 @@ USERFILE_Record signedOnUser() {
 
 bool refuseRight(const std::string& text) {
   ui::Beep(ui::Sound::Exclamation);
+  if (!userRowUnread().empty()) {
+    ui::Message("The company's data cannot be read: " + userRowUnread() + ".|Nothing was changed.  Please try again "
+                "once it can be read.",
+                "Company Data Not Available", ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
   const std::string removed = fw::SignedOnUserRefusal();   // a user removed meanwhile is told so
   ui::Message(removed.empty() ? text : removed, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
   return false;

@@ -12,6 +12,7 @@
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/data/timesheet_numbers.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/components.h"
 #include "platform/framework/window_manager.h"
@@ -98,8 +99,36 @@ class JobTimesheetForm : public FramedWindow {
     }
   }
   // A new job timesheet's lines count only while the session that took its number runs.
+  // One that can never be saved (its session ended) removes what it left at once.
   bool NumberStillOurs(bool saving) {
-    return Request != fw::InsertRecord || TimesheetNumberStillOurs(numberSession, saving);
+    if (Request != fw::InsertRecord) return true;
+    bool ended = false;
+    if (TimesheetNumberStillOurs(numberSession, saving, &ended)) return true;
+    if (ended) RefusedForGood();
+    return false;
+  }
+  // A stored job timesheet takes lines while it is open: not while its batch is being posted, nor
+  // once it was posted (what was entered since is kept in an open job timesheet and the window closes).
+  PRTIMHDJ_Record openedHeader;
+  bool postedMeanwhile = false;
+  bool StoredStillOpen(bool saving) {
+    if (Request != fw::ChangeRecord) return true;
+    if (postedMeanwhile) return false;
+    if (!StoredJobTimesheetTakesLines(openedHeader, saving)) return false;
+    return AfterLineStored();
+  }
+  bool AfterLineStored() {
+    if (Request != fw::ChangeRecord || postedMeanwhile) return !postedMeanwhile;
+    if (KeepLinesOfAPostedJobTimesheet(openedHeader) != 0) return true;
+    postedMeanwhile = true;
+    RepeatInsert = 0;
+    if (HasWindow()) W().post(ui::Event::CloseWindow);
+    return false;
+  }
+  // A new job timesheet that can never be saved: the lines it left under its number go at once.
+  void RefusedForGood() {
+    DiscardRefusedWindowLines(PRTHJ.JobTimesheetID, true);
+    if (list) list->ResetFromFile();
   }
   // Without a number of its own the window does not open: its lines would carry another's number.
   int PrimeUpdate() override {
@@ -138,6 +167,7 @@ class JobTimesheetForm : public FramedWindow {
     if (static_cast<long>(PRTHJ.EndDate) == 0) PRTHJ.EndDate = PERIODENDDATE != 0 ? PERIODENDDATE.load() : rt::today();
     if (static_cast<long>(PRTHJ.LastTimesheetDate) == 0) PRTHJ.LastTimesheetDate = static_cast<long>(PRTHJ.EndDate);
     if (Request == fw::ChangeRecord) {
+      openedHeader = PRTHJ.record();
       W().at("?PRTHJ:JobID").disable = true;
       W().at("?CallLookup").disable = true;
     }
@@ -216,7 +246,7 @@ class JobTimesheetForm : public FramedWindow {
       if (!typed.empty() && JOBIDLEN > 0 && typed.size() < JOBIDLEN) PRTHJ.JobID = typed + std::string(JOBIDLEN - typed.size(), '0');
       W().display(f);
     }
-    if ((f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) && !NumberStillOurs(false)) {
+    if ((f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) && (!NumberStillOurs(false) || !StoredStillOpen(false))) {
       RepeatInsert = 0;
       return fw::Level::Notify;
     }
@@ -227,7 +257,13 @@ class JobTimesheetForm : public FramedWindow {
     }
     if (f == OkControl && Request != fw::ViewRecord) {
       if (PRTHJ.JobID.blank() || list->Records() == 0) return fw::Level::Notify;
-      if (!NumberStillOurs(true)) return fw::Level::Notify;
+      if (!NumberStillOurs(true) || !StoredStillOpen(true)) return fw::Level::Notify;
+      // A user removed from the company attaches nothing (the save below writes before the window
+      // manager asks): refused, and a new job timesheet's lines go at once.
+      if (!fw::SignedOnUserMayWrite()) {
+        if (Request == fw::InsertRecord) RefusedForGood();
+        return fw::Level::Notify;
+      }
       if (!AttachJobTimesheetLines()) return fw::Level::Notify;
       PERIODENDDATE = static_cast<long>(PRTHJ.EndDate);
     }
@@ -270,6 +306,7 @@ class JobTimesheetForm : public FramedWindow {
     if (f == Feq("?PRTHJ:LastTimesheetDate")) DayChanged();
     // a line not saved ends the repetition, whatever the editor left (it may not have opened)
     if (f == Feq("?Insert") && GLOBALRESPONSE != fw::RequestCompleted) RepeatInsert = 0;
+    if ((f == Feq("?Insert") || f == Feq("?Change")) && GLOBALRESPONSE == fw::RequestCompleted) AfterLineStored();
     return rc;
   }
 

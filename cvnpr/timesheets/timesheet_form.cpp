@@ -146,6 +146,8 @@ class TimesheetForm : public FramedWindow {
   int lastTab = 0;
   std::uint32_t numberSession = 0;   // a new timesheet: the session of this program that took its number
   std::string linesUnread;   // why the lines could not be read when last summed ("" when they were)
+  PRTIMHD_Record openedHeader;   // a stored timesheet: its header as the window opened it
+  bool postedMeanwhile = false;  // a stored timesheet found posted (or deleted): the window writes nothing more
 
   int Init() override;
   int TakeAccepted() override;
@@ -183,6 +185,10 @@ class TimesheetForm : public FramedWindow {
   void WriteUserLog();
   void MarkTabs();
   bool NumberStillOurs(bool saving);
+  void RefusedForGood();
+  bool StoredStillOpen(bool saving);
+  void AfterLineStored();
+  void TimesheetGone(bool keep = true);
 };
 
 TimesheetLinesList::TimesheetLinesList(fw::WindowManager& wm, TimesheetForm& f)
@@ -349,6 +355,7 @@ int TimesheetForm::Init() {
   }
   notesTabs.Init(*this, Request, [this] { touched = true; });
   if (Request != fw::InsertRecord) enteredEmployee = std::to_string(PRTH.EmployeeID);
+  if (Request == fw::ChangeRecord) openedHeader = PRTH.record();
 
   // the company's values for the line editors
   db::set(SYS.file());
@@ -736,11 +743,14 @@ int TimesheetForm::TakeWindowEvent() {
       grid.Settle(true);
       DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
       if (Event() == ui::Event::CloseWindow) TimesheetNotesTabs::DiscardUnsavedTimesheetNotes(PRTH.TimesheetID);
-    } else {
+    } else if (!postedMeanwhile && !viewOnly && KeepLinesOfAPostedTimesheet(openedHeader) == 0) {
+      // posted meanwhile: the grid's rows are not written under its number
+      TimesheetGone(false);
+    } else if (!postedMeanwhile) {
       // an existing timesheet closed without OK: the grid's rows go back to the file
       WriteGridBack();
     }
-    if (!viewOnly) rebuild.Run();
+    if (!viewOnly && !postedMeanwhile) rebuild.Run();
   }
   const int rc = fw::WindowManager::TakeWindowEvent();
   if (Event() == ui::Event::Sized && HasWindow()) notesTabs.Resized();
@@ -1177,7 +1187,49 @@ void TimesheetForm::WriteUserLog() {
 // TimesheetNumberStillOurs); a stored one's are the timesheet's whatever the session.
 bool TimesheetForm::NumberStillOurs(bool saving) {
   if (Request != fw::InsertRecord || viewOnly || timesheetSaved) return true;
-  return TimesheetNumberStillOurs(numberSession, saving);
+  bool ended = false;
+  if (TimesheetNumberStillOurs(numberSession, saving, &ended)) return true;
+  if (ended) RefusedForGood();
+  return false;
+}
+
+// A new timesheet that can never be saved (its session ended, its user removed): what it left under
+// its number goes at once, not at the next Payroll Processing; the window stays for the clerk to close.
+void TimesheetForm::RefusedForGood() {
+  grid.rows.clear();
+  grid.Settle(true);
+  DiscardRefusedWindowLines(PRTH.TimesheetID, false);
+  lines.ResetFromFile();
+  Sum();
+}
+
+// A stored timesheet takes lines while it is open: not while its batch is being posted, nor once it
+// was posted (StoredTimesheetTakesLines); found gone, the window keeps what was entered since in an
+// open timesheet and closes.
+bool TimesheetForm::StoredStillOpen(bool saving) {
+  if (Request != fw::ChangeRecord || viewOnly) return true;
+  if (postedMeanwhile) return false;
+  bool gone = false;
+  if (StoredTimesheetTakesLines(PRTH.TimesheetID, saving, gone)) return true;
+  if (gone) TimesheetGone();
+  return false;
+}
+
+// A line's editor stored a line in a stored timesheet: when the timesheet was posted meanwhile, the
+// line was written after the posting read it, and is kept in an open timesheet.
+void TimesheetForm::AfterLineStored() {
+  if (Request != fw::ChangeRecord || viewOnly || postedMeanwhile) return;
+  if (KeepLinesOfAPostedTimesheet(openedHeader) == 0) TimesheetGone(false);
+}
+
+// The stored timesheet is gone (posted or deleted by another user): the grid's rows are not written,
+// what was entered since is kept elsewhere (`keep`: not done yet), and the window closes.
+void TimesheetForm::TimesheetGone(bool keep) {
+  postedMeanwhile = true;
+  grid.rows.clear();
+  grid.Settle(true);
+  if (keep) KeepLinesOfAPostedTimesheet(openedHeader);
+  if (HasWindow()) W().post(ui::Event::CloseWindow);
 }
 
 void TimesheetForm::OkAfter() {
@@ -1398,17 +1450,26 @@ int TimesheetForm::TakeAccepted() {
   }
   if (f == OkControl && Request != fw::ViewRecord) {
     completedByOk = false;
-    if (!NumberStillOurs(true)) return fw::Level::Notify;
+    if (!NumberStillOurs(true) || !StoredStillOpen(true)) return fw::Level::Notify;
+    // A user removed from the company saves nothing (the window manager refuses his OK and says so):
+    // a new timesheet's lines go at the refusal.
+    if (Request == fw::InsertRecord && !timesheetSaved && !viewOnly && !fw::SignedOnUserRefusal().empty()) {
+      fw::SignedOnUserMayWrite();
+      RefusedForGood();
+      return fw::Level::Notify;
+    }
     if (OkBefore() != fw::Level::Benign) return fw::Level::Notify;
   }
   // the commands that write lines at once
   for (const char* writes : {"?Insert", "?Change", "?Delete", "?DistributeSalaryDaily", "?DistributeSalaryWeekly",
                              "?DistributeSalaryBiWeekly", "?DistributeSalarySalary", "?RetrievePayPakSalary",
                              "?RetrievePayPakOther"})
-    if (f && f == Feq(writes) && !NumberStillOurs(false)) {
+    if (f && f == Feq(writes) && (!NumberStillOurs(false) || !StoredStillOpen(false))) {
       if (f == Feq("?Insert")) RepeatInsert = 0;
       return fw::Level::Notify;
     }
+  for (const char* grid : {"?Insert2", "?Change2", "?Delete2", "?Insert3", "?Change3", "?Delete3"})
+    if (f && f == Feq(grid) && !StoredStillOpen(false)) return fw::Level::Notify;
   if (f == CancelControl) {
     RepeatInsert = 0;
     DECIMALVARIABLE = 0;
@@ -1502,6 +1563,8 @@ int TimesheetForm::TakeAccepted() {
   if (f == Feq("?Insert") || f == Feq("?Change") || f == Feq("?Delete")) {
     // a line not saved ends the repetition, whatever the editor left (it may not have opened)
     if (f == Feq("?Insert") && GLOBALRESPONSE != fw::RequestCompleted) RepeatInsert = 0;
+    if (f != Feq("?Delete") && GLOBALRESPONSE == fw::RequestCompleted) AfterLineStored();
+    if (postedMeanwhile) RepeatInsert = 0;
     Sum();
     MarkTabs();
   }

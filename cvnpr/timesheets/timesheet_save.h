@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/data/tables.h"
+
 namespace cvnpr {
 
 // Seconds the form's OK waits for another user's save before it says so (5 unless a test sets less).
@@ -16,12 +18,44 @@ void SetTimesheetSaveWait(double seconds);
 // another program found that session ended meanwhile (it may have removed those lines), or the
 // session cannot be kept now, the clerk is told ("Timesheet Not Saved": `saving` says whether OK or
 // a line's entry is refused) and false is answered: nothing more is entered or saved in that window.
-// `saving` also looks at the session's row, not only its lock.
-bool TimesheetNumberStillOurs(std::uint32_t session, bool saving);
+// `saving` also looks at the session's row, not only its lock. `ended` (when given) says the session
+// has ended for good: the window then removes what is left of its lines at once (its number can never
+// be saved again), rather than leaving them for the next Payroll Processing.
+bool TimesheetNumberStillOurs(std::uint32_t session, bool saving, bool* ended = nullptr);
+
+// A stored timesheet's window (Change) enters and saves lines only while its timesheet is open: not
+// while another program posts its batch (the clerk is told at once, "Batch Being Posted", naming who
+// posts when the posting marks tell), nor once it was posted or deleted. A timesheet found gone is
+// handled by KeepLinesOfAPostedTimesheet (the clerk told). `saving`: OK rather than a line's entry.
+// False: nothing is to be entered or saved now; `gone` says the timesheet is no longer stored. What
+// cannot be told now (the company's server cannot be reached) refuses nothing: the write that follows
+// fails and says why.
+bool StoredTimesheetTakesLines(unsigned long timesheetID, bool saving, bool& gone);
+
+// After lines were written into stored timesheet `header` (its record as the window opened it): when
+// the timesheet was posted (or deleted) meanwhile, the lines its number still holds were written after
+// the posting read it. They are kept in an open timesheet of the employee in the same batch (the one
+// there, else a new one, copied from the header with a number of its own), in one transaction that
+// follows any posting of the batch (suite::batchPostingLock), and the clerk is told what was kept
+// where, or that the timesheet was posted with its lines. 1 the timesheet is still stored, 0 it is gone
+// (told: the window writes nothing more and closes), -1 that cannot be told now (told).
+int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header);
+
+// The same for a stored job timesheet (its record as the window opened it): no line while its batch is
+// being posted (told), and, once it was posted, its lines not yet attached to an employee's timesheet
+// are kept in the job's open job timesheet of the batch (made like the posted one where there is none).
+bool StoredJobTimesheetTakesLines(const PRTIMHDJ_Record& header, bool saving);
+int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header);
 
 // Deletes the timesheet's lines of kind 0 (lines an editor left blank). False when a delete failed
 // (shown as the error text and " Deleting PRTimDet").
 bool DeleteBlankTimesheetLines(unsigned long timesheetID);
+
+// A new timesheet's window whose OK or line was refused for good (its user removed from the company,
+// its session ended): the lines it left under its number are discarded at the refusal
+// (DiscardUnsavedTimesheetLines, or DiscardUnsavedJobTimesheetLines when `job`), so that none waits
+// for the next Payroll Processing. What failed is said.
+void DiscardRefusedWindowLines(unsigned long number, bool job);
 
 // Discards the lines of a new timesheet that was never stored (cancelled), with the commissions
 // tagged to it, in one transaction; false when that failed (nothing was removed then). A stored

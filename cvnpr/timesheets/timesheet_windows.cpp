@@ -1,6 +1,7 @@
 // The small windows of timesheet entry: the salary distribution, the pay period prompt, the grid's
 // test window, and the form's save helpers.
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "cvnpr/timesheets/timesheets.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/sessions.h"
+#include "platform/data/timesheet_numbers.h"
+#include "platform/framework/changes.h"
+#include "platform/suite/edit_currency.h"
+#include "platform/suite/posting.h"
 #include "platform/data/tables.h"
 #include "platform/framework/components.h"
 #include "platform/framework/file_manager.h"
@@ -29,19 +34,256 @@ std::atomic<double> tsWindowsSaveWait{5};
 double TimesheetSaveWait() { return tsWindowsSaveWait.load(); }
 void SetTimesheetSaveWait(double seconds) { tsWindowsSaveWait = seconds; }
 
-bool TimesheetNumberStillOurs(std::uint32_t session, bool saving) {
+bool TimesheetNumberStillOurs(std::uint32_t session, bool saving, bool* ended) {
   std::string why;
   const data::OwnSession kept = data::KeepOwnSession(session, why, saving);
+  if (ended) *ended = kept == data::OwnSession::Ended;
   if (kept == data::OwnSession::Kept) return true;
   const std::string what = saving ? "This timesheet cannot be saved: " : "No line can be entered in this timesheet: ";
   if (kept == data::OwnSession::Ended)
     ui::Message(what + why + ".|The lines entered in this window before then may be gone, and the timesheet would be "
-                "saved without them.  Nothing was saved.|Please close this timesheet (Cancel) and enter it again.",
+                "saved without them.  Nothing was saved." + (ended ? "  What was left of it is removed." : "") +
+                "|Please close this timesheet (Cancel) and enter it again.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
   else
     ui::Message(what + why + ".|Nothing was saved.  Please try again once the company's server can be reached.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
   return false;
+}
+
+namespace {
+
+// How long the check after a line's entry waits for a posting of its batch to end.
+constexpr double kTsWindowsPostingWait = 60;
+
+// "Ann C." (first name and initial) for a user id; the id when the user's row has no first name.
+std::string tsWindowsUserName(const std::string& user) {
+  USR.UserID = user;
+  fw::access(USR.file()).Open();
+  const bool found = db::get(USR.KEYUSERID);
+  const std::string first = found ? USR.FirstName.clip() : "", last = found ? USR.LastName.clip() : "";
+  fw::access(USR.file()).Close();
+  return first.empty() ? user : last.empty() ? first : first + " " + last.substr(0, 1) + ".";
+}
+
+// Another program posts batch `batch` now: the clerk is told ("Batch Being Posted", naming who posts
+// when the marks tell) and true is answered. What cannot be told now refuses nothing.
+bool tsWindowsBeingPosted(long batch, bool saving, const std::string& what, const char* kind) {
+  std::string user;
+  if (suite::batchBeingPosted(batch, user) != 1) return false;
+  const std::string who = user.empty() ? "" : " by " + tsWindowsUserName(user);
+  ui::Message(what + ": its batch (" + std::to_string(batch) + ") is being posted" + who + ".|The " + kind +
+                  " is posted with the lines it holds.  Nothing was " + (saving ? "saved" : "entered") + " here.",
+              "Batch Being Posted", ui::Icon::Exclamation);
+  return true;
+}
+
+// The batch of a timesheet header (its text field holds the number).
+long tsWindowsBatchOf(const PRTIMHD_Record& h) { return std::atol(h.BatchID.clip().c_str()); }
+
+}  // namespace
+
+bool StoredTimesheetTakesLines(unsigned long timesheetID, bool saving, bool& gone) {
+  gone = false;
+  fw::access(PRTH1.file()).Open();
+  PRTH1.TimesheetID = static_cast<std::uint32_t>(timesheetID);
+  const bool stored = db::get(PRTH1.KEYTIMESHEETID);
+  const int readError = stored ? 0 : rt::errorCode();
+  const long batch = stored ? tsWindowsBatchOf(PRTH1) : 0;
+  fw::access(PRTH1.file()).Close();
+  const std::string what = saving ? "This timesheet cannot be saved now" : "No line can be entered in this timesheet now";
+  if (!stored && readError == rt::err::RecordNotFound) {
+    gone = true;
+    return false;
+  }
+  // Not read now (the server cannot be reached): what follows finds that out and says so.
+  if (!stored) return true;
+  return !tsWindowsBeingPosted(batch, saving, what, "timesheet");
+}
+
+bool StoredJobTimesheetTakesLines(const PRTIMHDJ_Record& header, bool saving) {
+  const std::string what = saving ? "This job timesheet cannot be saved now" : "No line can be entered in this job timesheet now";
+  return !tsWindowsBeingPosted(std::atol(header.BatchID.clip().c_str()), saving, what, "job timesheet");
+}
+
+int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
+  const unsigned long number = header.JobTimesheetID;
+  const long batch = std::atol(header.BatchID.clip().c_str());
+  PRTIMHDJ_Buffer own("PRTIMHDJ", "PRTHJK");
+  if (!db::open(own.file())) return -1;
+  fw::access(PRTDA.file()).Open();
+  struct Close {
+    PRTIMHDJ_Buffer& own;
+    ~Close() {
+      fw::access(PRTDA.file()).Close();
+      db::close(own.file());
+    }
+  } close{own};
+  if (!db::beginTransaction({&own.file(), &PRTDA.file(), &PRTHJ.file()}, kTsWindowsPostingWait) ||
+      !db::lockForTransaction(suite::batchPostingLock(batch))) {
+    const std::string why = rt::error();
+    if (db::inTransaction()) db::rollback();
+    ui::Message("Whether job timesheet " + std::to_string(number) + " is still open cannot be told now (" + why +
+                    ").|Please try again in a moment.",
+                "Timesheet Not Saved", ui::Icon::Exclamation);
+    return -1;
+  }
+  own.RecordID = header.RecordID;
+  if (db::get(own.KEYRECORDID) && own.JobTimesheetID == number) {
+    db::rollback();
+    return 1;
+  }
+  // the lines not yet attached to an employee's timesheet: the posting did not see them
+  std::vector<unsigned long> lines;
+  db::clear(PRTDA.file());
+  PRTDA.JobTimesheetID = static_cast<std::uint32_t>(number);
+  if (db::set(PRTDA.KEYJOBTIMESHEETID, 1))
+    while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == number)
+      if (PRTDA.TimesheetID == 0) lines.push_back(PRTDA.DetailID);
+  const std::string whose = "Job timesheet " + std::to_string(number) + " of job " + header.JobID.clip() + " in batch " +
+                            std::to_string(batch);
+  if (lines.empty()) {
+    db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, with the lines it "
+                        "held then.|Nothing more can be entered or saved in it; this window is closed.",
+                "Timesheet Posted", ui::Icon::Information);
+    return 0;
+  }
+  const TimesheetTotals t = SumUnattachedJobLines(number);
+  // The job's job timesheet in the batch, else a new one like the posted one (primed in PRTHJ, whose
+  // record is put back afterwards: the window closes on it).
+  bool ok = true;
+  unsigned long into = 0;
+  db::clear(own.file());
+  own.BatchID = header.BatchID.clip();
+  own.JobID = header.JobID.clip();
+  if (db::get(own.KEYBATCHJOB)) {
+    into = own.JobTimesheetID;
+  } else {
+    const PRTIMHDJ_Record opened = PRTHJ.record();
+    db::clear(PRTHJ.file());
+    PRTHJ.record() = header;
+    ok = data::PrimeJobTimesheetHeader() && db::add(PRTHJ.file());
+    into = PRTHJ.JobTimesheetID;
+    PRTHJ.record() = opened;
+  }
+  for (unsigned long d : lines) {
+    if (!ok) break;
+    PRTDA.DetailID = static_cast<std::uint32_t>(d);
+    ok = db::get(PRTDA.KEYDETAILID);
+    PRTDA.JobTimesheetID = static_cast<std::uint32_t>(into);
+    ok = ok && db::put(PRTDA.file());
+  }
+  if (ok) ok = db::commit();
+  if (!ok) {
+    const std::string why = fw::ChangesFailureReason();
+    if (db::inTransaction()) db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, and the lines "
+                        "entered since could not be kept in an open job timesheet (" + why +
+                        ").|They are removed by Payroll Processing, which names them.  This window is closed.",
+                "Timesheet Posted", ui::Icon::Exclamation);
+    return 0;
+  }
+  const std::size_t n = lines.size();
+  ui::Message(whose + " was posted (or deleted) by another user while this window was open.|The " +
+                  (n == 1 ? std::string("line") : std::to_string(n) + " lines") + " entered after the posting read it (" +
+                  (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
+                  rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay) " + (n == 1 ? "is" : "are") +
+                  " kept in job timesheet " + std::to_string(into) + " of batch " + std::to_string(batch) +
+                  ", for the next posting.|This window is closed.",
+              "Timesheet Posted", ui::Icon::Information);
+  return 0;
+}
+
+int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header) {
+  const unsigned long number = header.TimesheetID;
+  const long batch = tsWindowsBatchOf(header);
+  for (db::File* f : {&PRTH1.file(), &PRTDA.file(), &PRE.file()}) fw::access(*f).Open();
+  struct Close {
+    ~Close() {
+      for (db::File* f : {&PRTH1.file(), &PRTDA.file(), &PRE.file()}) fw::access(*f).Close();
+    }
+  } close;
+  // After any posting of the batch: what it left is what it did not post.
+  if (!db::beginTransaction({&PRTH1.file(), &PRTDA.file()}, kTsWindowsPostingWait) ||
+      !db::lockForTransaction(suite::batchPostingLock(batch))) {
+    const std::string why = rt::error();
+    if (db::inTransaction()) db::rollback();
+    ui::Message("Whether timesheet " + std::to_string(number) + " is still open cannot be told now (" + why +
+                    ").|Please try again in a moment.",
+                "Timesheet Not Saved", ui::Icon::Exclamation);
+    return -1;
+  }
+  PRTH1.TimesheetID = static_cast<std::uint32_t>(number);
+  if (db::get(PRTH1.KEYTIMESHEETID)) {
+    db::rollback();
+    return 1;
+  }
+  std::vector<unsigned long> lines;
+  db::clear(PRTDA.file());
+  PRTDA.TimesheetID = static_cast<std::int32_t>(number);
+  if (db::set(PRTDA.KEYTIMESHEETID, 1))
+    while (db::next(PRTDA.file()) && static_cast<unsigned long>(long(PRTDA.TimesheetID)) == number)
+      lines.push_back(PRTDA.DetailID);
+  PRE.EmployeeID = header.EmployeeID;
+  const std::string name = db::get(PRE.KEYEMPLOYEEID) ? " (" + PRE.FullName.clip() + ")" : "";
+  const std::string whose = "Timesheet " + std::to_string(number) + " of employee " + std::to_string(header.EmployeeID) +
+                            name + " in batch " + std::to_string(batch);
+  if (lines.empty()) {
+    db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, with the lines it "
+                        "held then.|Nothing more can be entered or saved in it; this window is closed.",
+                "Timesheet Posted", ui::Icon::Information);
+    return 0;
+  }
+  const TimesheetTotals t = SumTimesheetLines(number, nullptr);
+  // The employee's open timesheet in the batch, else a new one like the posted one.
+  bool ok = true;
+  unsigned long into = 0;
+  db::clear(PRTH1.file());
+  PRTH1.BatchID = std::to_string(batch);
+  PRTH1.EmployeeID = header.EmployeeID;
+  if (db::get(PRTH1.KEYBATCHEMPLOYEE) && PRTH1.Type.clip() == "T") {
+    into = PRTH1.TimesheetID;
+  } else {
+    db::clear(PRTH1.file());
+    PRTH1.record() = header;
+    ok = db::primeAutoNumber(PRTH1.KEYTIMESHEETID) && db::add(PRTH1.file());
+    into = PRTH1.TimesheetID;
+  }
+  for (unsigned long d : lines) {
+    if (!ok) break;
+    PRTDA.DetailID = static_cast<std::uint32_t>(d);
+    ok = db::get(PRTDA.KEYDETAILID);
+    PRTDA.TimesheetID = static_cast<std::int32_t>(into);
+    ok = ok && db::put(PRTDA.file());
+  }
+  if (ok) ok = db::commit();
+  if (!ok) {
+    const std::string why = fw::ChangesFailureReason();
+    if (db::inTransaction()) db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, and the lines "
+                        "entered since could not be kept in an open timesheet (" + why +
+                        ").|They are removed by Payroll Processing, which names them.  This window is closed.",
+                "Timesheet Posted", ui::Icon::Exclamation);
+    return 0;
+  }
+  const std::size_t n = lines.size();
+  ui::Message(whose + " was posted (or deleted) by another user while this window was open.|The " +
+                  (n == 1 ? std::string("line") : std::to_string(n) + " lines") + " entered after the posting read it (" +
+                  (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
+                  rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay) " + (n == 1 ? "is" : "are") +
+                  " kept in timesheet " + std::to_string(into) + " of batch " + std::to_string(batch) +
+                  ", for the next posting.|This window is closed.",
+              "Timesheet Posted", ui::Icon::Information);
+  return 0;
+}
+
+void DiscardRefusedWindowLines(unsigned long number, bool job) {
+  if (job ? DiscardUnsavedJobTimesheetLines(number) : DiscardUnsavedTimesheetLines(number)) return;
+  ui::Message("The lines this window left could not be removed now (" + fw::ChangesFailureReason() +
+                  ").|Payroll Processing removes them and names them.",
+              "Timesheet Not Saved", ui::Icon::Exclamation);
 }
 
 bool DeleteBlankTimesheetLines(unsigned long timesheetID) {

@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -219,10 +220,8 @@ void sessionForgetFree(std::uint32_t id) {
   g_sessionFreeSeen.erase(id);
 }
 
-// Another program's server session whose lock is free now: whether it has been free long enough to
-// count as ended. A program whose connection to the server was lost (a restart, a dropped
-// connection) takes its lock back within moments; until the grace has passed it may be doing so.
-bool sessionFreeLongEnough(std::uint32_t id, std::uint32_t taken) {
+// The same from this program's own looks: free since it first found the lock free.
+bool sessionFreeSeenLongEnough(std::uint32_t id, std::uint32_t taken) {
   const auto now = std::chrono::steady_clock::now();
   std::lock_guard<std::mutex> g(g_sessionFreeLock);
   auto it = g_sessionFreeSeen.find(id);
@@ -231,6 +230,29 @@ bool sessionFreeLongEnough(std::uint32_t id, std::uint32_t taken) {
     return g_endedSessionGraceMs.load() <= 0;
   }
   return now - it->second.since >= std::chrono::milliseconds(g_endedSessionGraceMs.load());
+}
+
+// How often a program writes in its session's row that it holds its lock (LockSeen): well within
+// the grace, so that a program whose connection blinked is never counted ended.
+std::chrono::milliseconds sessionSeenEvery() {
+  return std::chrono::milliseconds(std::clamp<long long>(g_endedSessionGraceMs.load() / 3, 250, 5000));
+}
+
+// Another program's server session whose lock is free now: whether it has been free long enough to
+// count as ended. A program whose connection to the server was lost (a restart, a dropped
+// connection) takes its lock back within moments; until the grace has passed it may be doing so.
+// The grace counts from when its program last wrote that it held the lock (LockSeen, the store's
+// clock), so the first look of any program after the grace finds it ended; a row without that time
+// (a program that did not keep it) counts from when this program first found the lock free.
+bool sessionFreeLongEnough(const NETSESSION_Record& s, db::Database& database) {
+  long long now = 0;
+  if (s.LockSeen != 0 && database.storeClock(now)) {
+    const long long graceMs = g_endedSessionGraceMs.load();
+    // whole seconds on both sides: a second more, so that the grace is never cut short
+    return graceMs <= 0 || (now - static_cast<long long>(s.LockSeen)) * 1000 >= graceMs + 1000;
+  }
+  rt::clearError();
+  return sessionFreeSeenLongEnough(s.SessionID, s.LockTaken);
 }
 
 // Ends another program's server session whose lock stayed free past the grace: inside the caller's
@@ -284,7 +306,7 @@ int sessionRuns(const NETSESSION_Record& s, bool mayEnd = true) {
       if (held == 1) sessionForgetFree(s.SessionID);
       return held;
     }
-    if (!sessionFreeLongEnough(s.SessionID, s.LockTaken) || !mayEnd) return -1;
+    if (!sessionFreeLongEnough(s, *database) || !mayEnd) return -1;
     return sessionEndServerSession(s.SessionID, s.LockTaken);
   }
   const SessionProcess me = sessionThisProcess();
@@ -397,6 +419,7 @@ bool sessionStart(const std::shared_ptr<db::Database>& database, std::string_vie
     NSES.ProcessStart = rt::Decimal(static_cast<long long>(me.start));
     NSES.SignOnDate = rt::today();
     NSES.SignOnTime = rt::clock();
+    if (long long now = 0; server && database->storeClock(now)) NSES.LockSeen = static_cast<std::uint32_t>(now);
     if (db::add(NSES.file())) {
       g_sessionProcess = ::getpid();
       g_session = id;
@@ -458,7 +481,14 @@ int sessionKeep(bool lookAtRow, double wait) {
   if (!k.stampOwed && !lookAtRow) return 1;
   SessionRowBuffer row(database);
   if (!row.ok()) return -1;
-  if (k.stampOwed ? row.update(id, [](NETSESSION_Buffer& b) { b.LockTaken = b.LockTaken + 1; }) : row.read(id)) {
+  long long now = 0;
+  const bool seen = k.stampOwed && database->storeClock(now);
+  if (k.stampOwed ? row.update(id,
+                               [&](NETSESSION_Buffer& b) {
+                                 b.LockTaken = b.LockTaken + 1;
+                                 if (seen) b.LockSeen = static_cast<std::uint32_t>(now);
+                               })
+                  : row.read(id)) {
     k.stampOwed = false;
     return 1;
   }
@@ -474,6 +504,23 @@ int sessionKeep(bool lookAtRow, double wait) {
 int sessionKeepLocked(bool lookAtRow, double wait) {
   std::lock_guard<std::mutex> g(sessionKeeping().mutex);
   return sessionKeep(lookAtRow, wait);
+}
+
+// Writes in this program's session row that it holds its lock now (LockSeen, the store's clock).
+// Outside the keeping's lock: the row may wait for a transaction of this program's that wrote it.
+void sessionStampSeen() {
+  std::shared_ptr<db::Database> database;
+  std::uint32_t id = 0;
+  {
+    std::lock_guard<std::mutex> g(sessionKeeping().mutex);
+    if (sessionKeeping().renewOwed || sessionKeeping().stampOwed) return;
+    database = sessionKeeping().database.lock();
+    id = sessionOwn();
+  }
+  long long now = 0;
+  if (!database || !id || !database->storeClock(now)) return;
+  SessionRowBuffer row(database);
+  if (row.ok()) row.update(id, [now](NETSESSION_Buffer& b) { b.LockSeen = static_cast<std::uint32_t>(now); });
 }
 
 void sessionKeeperStop() {
@@ -495,9 +542,13 @@ void sessionKeeperStart() {
   keeper->process = ::getpid();
   keeper->thread = std::thread([keeper] {
     std::unique_lock<std::mutex> l(keeper->mutex);
+    auto nextSeen = std::chrono::steady_clock::now() + sessionSeenEvery();
     while (!keeper->wake.wait_for(l, std::chrono::milliseconds(250), [keeper] { return keeper->stop; })) {
       l.unlock();
-      sessionKeepLocked(false, 0);
+      if (sessionKeepLocked(false, 0) == 1 && std::chrono::steady_clock::now() >= nextSeen) {
+        sessionStampSeen();
+        nextSeen = std::chrono::steady_clock::now() + sessionSeenEvery();
+      }
       // the rows of the session, when read, went through a connection of this thread's own
       if (auto database = sessionKeeping().database.lock()) database->disconnect();
       rt::clearError();
@@ -628,6 +679,30 @@ MarkSearch FindOtherPostingMark(std::string_view claim, PostingMarkHolder& holde
   return found ? MarkSearch::Found : MarkSearch::Clear;
 }
 
+bool OtherSessionHoldsMark(std::string_view mark, std::string& user) {
+  user.clear();
+  auto database = db::Database::current();
+  if (!database) return false;
+  rt::ErrorState saved = rt::saveError();
+  bool found = false;
+  {
+    NETSESSION_Buffer b("NETSESSION", "NSESM");
+    if (db::open(b.file(), database)) {
+      const std::uint32_t own = sessionOwn();
+      const std::string company = rt::upper(COMPANYID.clip());
+      for (const NETSESSION_Record& r : sessionRows<NETSESSION_Buffer, NETSESSION_Record>(b))
+        if (r.SessionID != own && rt::upper(r.CompanyID.clip()) == company && r.PostingMark.clip() == mark) {
+          user = r.UserID.clip();
+          found = true;
+          break;
+        }
+      db::close(b.file());
+    }
+  }
+  rt::restoreError(saved);
+  return found;
+}
+
 void TellClearedPostingMarks(const std::vector<ClearedPostingMark>& cleared) {
   for (const ClearedPostingMark& c : cleared)
     ui::Message("User " + c.user + "'s posting mark \"" + c.mark + "\" was left behind: " + c.why +
@@ -723,5 +798,17 @@ OwnSession KeepOwnSession(std::uint32_t session, std::string& why, bool lookAtRo
 }
 
 std::string SessionEndedText() { return sessionEndedText(); }
+
+bool OwnPostingMarkKept(std::string& why) {
+  why.clear();
+  const std::uint32_t marked = sessionKeeping().markSession;
+  if (marked == 0) return true;
+  if (KeepOwnSession(marked, why, true) == OwnSession::Ended || (why.empty() && marked != sessionOwn())) {
+    if (why.empty()) why = sessionEndedText();
+    return false;
+  }
+  why.clear();   // not told now (the server cannot be reached): the writes that follow say so
+  return true;
+}
 
 }  // namespace data

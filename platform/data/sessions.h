@@ -65,6 +65,10 @@ enum class MarkSearch {
 // sessions can never both find the company clear.
 MarkSearch FindOtherPostingMark(std::string_view claim, PostingMarkHolder& holder, std::vector<ClearedPostingMark>& cleared);
 
+// The user of another session of the company whose row holds the posting mark `mark`, read only
+// (nothing is cleared or claimed): false when none does or the rows cannot be read.
+bool OtherSessionHoldsMark(std::string_view mark, std::string& user);
+
 // Shows a message for each mark cleared ("Posting Mark Cleared").
 void TellClearedPostingMarks(const std::vector<ClearedPostingMark>& cleared);
 
@@ -100,6 +104,13 @@ OwnSession KeepOwnSession(std::uint32_t session, std::string& why, bool lookAtRo
 // The reason KeepOwnSession gives for a session that ended ("this program's session with the company
 // ended while ...").
 std::string SessionEndedText();
+
+// Whether the posting mark this program set (WriteOwnPostingMark, a claim of FindOtherPostingMark)
+// is still its own: false, with `why` saying so, when the session that set it has ended meanwhile
+// (another program found it ended and cleared the mark, and may be posting in its place). True when
+// this program holds no mark. Work that writes under the mark (a posting, a check run) asks this
+// before it writes.
+bool OwnPostingMarkKept(std::string& why);
 
 // How long another program's server session must be found free of its lock before it counts as
 // ended (15 seconds unless set; tests set it).

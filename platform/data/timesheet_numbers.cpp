@@ -220,6 +220,24 @@ bool SettleNumbers(bool job, const std::vector<unsigned long>& numbers) {
   return true;
 }
 
+bool MarkNumbersPosted(bool job, const std::vector<unsigned long>& numbers) {
+  if (numbers.empty()) return true;
+  TnOwnBuffer<PRNUMBERS_Buffer> reg("PRNUMBERS", "PRNUMT");
+  if (!reg.ok()) return false;
+  for (unsigned long number : numbers) {
+    db::clear(reg->file());
+    reg->Kind = std::string(1, tnKind(job));
+    reg->Number = tnNumberText(number);
+    if (!db::get(reg->KEYNUMBER)) {
+      if (rt::errorCode() != rt::err::RecordNotFound) return false;
+      continue;
+    }
+    reg->Session = PostedNumbersSession;
+    if (!db::put(reg->file())) return false;
+  }
+  return true;
+}
+
 bool UnregisteredLinesSought(bool& sought) {
   sought = false;
   TnOwnBuffer<PRNUMBERS_Buffer> reg("PRNUMBERS", "PRNUMT");

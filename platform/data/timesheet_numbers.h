@@ -63,6 +63,14 @@ bool NumbersHeldBy(bool job, std::uint32_t session, std::vector<HeldNumber>& num
 // does not hold is left alone. False with the error set when a row cannot be written.
 bool SettleNumbers(bool job, const std::vector<unsigned long>& numbers);
 
+// Numbers of timesheets (job timesheets when `job`) a posting removed, in the posting's transaction:
+// no window may write under them again, and a line found under one later (written by a window whose
+// program ended before it could keep the line elsewhere) is the batch window's to remove and name.
+// Each is handed to the batch window as a number of a session that has ended (PostedNumbersSession,
+// never a session's id); a number the register does not hold is left alone. False with the error set.
+constexpr std::uint32_t PostedNumbersSession = 0xFFFFFFFFu;
+bool MarkNumbersPosted(bool job, const std::vector<unsigned long>& numbers);
+
 // Lines under numbers the register never gave out (written before it was kept) are sought once per
 // company. Whether that was done; and its mark, written in the caller's transaction (false with 40
 // when another program marked it first).

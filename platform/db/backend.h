@@ -245,6 +245,9 @@ class Backend {
   // For tests: ends the connection of the session locks (the server lets them go) and keeps them
   // from being taken back until called with false, as a network fault between program and server.
   virtual void suspendSessionLocks(bool suspend) { (void)suspend; }
+  // The store's clock in whole seconds since 1970: the server's on a server store (every program of
+  // the company reads the same clock, whatever its machine's says), this machine's otherwise.
+  virtual int storeClock(long long& seconds);
 };
 
 // The SQLite backend over "<folder>/company.db". Returns null with the error set when the

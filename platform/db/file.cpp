@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <set>
@@ -171,6 +172,16 @@ int Database::keepSessionLock(std::int32_t key, bool& retaken) {
 }
 
 void Database::suspendSessionLocks(bool suspend) { impl_->backend->suspendSessionLocks(suspend); }
+
+bool Database::storeClock(long long& seconds) {
+  rt::clearError();
+  return impl_->backend->storeClock(seconds) == 0;
+}
+
+int Backend::storeClock(long long& seconds) {
+  seconds = static_cast<long long>(std::time(nullptr));
+  return 0;
+}
 
 long long Database::reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored) {
   std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -76,6 +76,9 @@ class Database {
   // with false, as when the network between program and server is cut; returns once the server has
   // let them go.
   void suspendSessionLocks(bool suspend);
+  // The store's clock (Backend::storeClock): seconds since 1970 as the company's server counts them,
+  // or this machine on the embedded store. False with the error set when the server cannot be asked.
+  bool storeClock(long long& seconds);
 
   // Auto-numbers handed out but not yet added, so two threads priming at once get different ones.
   long long reserveAutoNumber(const TableDesc& t, int key, const std::string& group, long long stored);

@@ -549,6 +549,7 @@ class PgBackend final : public Backend {
   int sessionLockHeld(std::int32_t key, bool& held) override;
   int keepSessionLock(std::int32_t key, bool& retaken) override;
   void suspendSessionLocks(bool suspend) override;
+  int storeClock(long long& seconds) override;
 
  private:
   int lockConnection();
@@ -846,6 +847,22 @@ int PgBackend::keepSessionLock(std::int32_t key, bool& retaken) {
     return rt::err::FileLocked;
   }
   retaken = retaken_.erase(key) > 0;
+  return 0;
+}
+
+int PgBackend::storeClock(long long& seconds) {
+  std::lock_guard<std::mutex> g(lockMutex_);
+  seconds = 0;
+  if (int e = lockConnection()) return e;
+  PgResult r(PQexec(lockConn_, "SELECT floor(extract(epoch FROM clock_timestamp()))::bigint"));
+  lastUse_ = std::chrono::steady_clock::now();
+  if (!r.ok() || r.rows() != 1) {
+    rt::setFileError(kNetPathNotFound, "the company's server cannot be asked for its clock (" + describeServer(addr_) +
+                                           "): " + pgOneLine(PQerrorMessage(lockConn_)),
+                     addr_.file);
+    return rt::err::FileSystemError;
+  }
+  seconds = std::atoll(r.text(0, 0).c_str());
   return 0;
 }
 

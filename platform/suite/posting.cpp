@@ -22,6 +22,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/data/timesheet_numbers.h"
 #include "platform/db/backend.h"
 #include "platform/db/text_codec.h"
 #include "platform/framework/changes.h"
@@ -50,6 +51,7 @@ std::atomic<int> postingFailure{0};
 thread_local bool postingEmptyTimesheets = false;
 thread_local PostedEntries postingPosted;
 std::function<void()> postingEntriesReadHook;
+std::function<void()> postingEntryPostedHook;
 
 std::vector<long> taggedBatches() {
   std::vector<long> out;
@@ -321,6 +323,34 @@ bool copyTableToFile(std::string_view table, std::string_view target) {
   if (ok && !fingerprint.empty() && ::stat(to.c_str(), &written) == 0) tableCopies()[to] = {from, fingerprint, written};
   else tableCopies().erase(to);
   return ok;
+}
+
+}  // namespace suite
+
+namespace suite {
+
+std::int32_t batchPostingLock(long batch) {
+  // a range of its own among the transaction locks (1 is the posting marks' claim)
+  return static_cast<std::int32_t>(0x40000000L + (batch & 0xFFFF));
+}
+
+int batchBeingPosted(long batch, std::string& user) {
+  user.clear();
+  if (db::inTransaction()) return 0;
+  constexpr double kLookWait = 0.2;
+  int posting = 0;
+  if (!db::beginTransaction(std::vector<db::File*>{}, kLookWait)) {
+    // The embedded store: another program writes; it is a posting when another session holds the
+    // batch posting's mark.
+    if (rt::errorCode() != rt::err::FileLocked) return -1;
+    return data::OtherSessionHoldsMark("Payroll Timesheets", user) ? 1 : 0;
+  }
+  if (!db::lockForTransaction(batchPostingLock(batch))) posting = rt::errorCode() == rt::err::FileLocked ? 1 : -1;
+  rt::ErrorState e = rt::saveError();
+  db::rollback();
+  rt::restoreError(e);
+  if (posting == 1) data::OtherSessionHoldsMark("Payroll Timesheets", user);
+  return posting;
 }
 
 }  // namespace suite
@@ -1589,6 +1619,13 @@ void postingRolledBack(const char* what) {
               ui::Button::Ok);
 }
 
+// Takes the posting lock of each batch (suite::batchPostingLock) in the posting's transaction.
+bool postingHoldBatches(const std::vector<long>& batches) {
+  for (long batch : batches)
+    if (!db::lockForTransaction(suite::batchPostingLock(batch))) return false;
+  return true;
+}
+
 // Whether any of the batches still holds an entry (timesheet, hand check or void) to post.
 bool postingEntriesLeft(const std::vector<long>& batches) {
   for (long batch : batches) {
@@ -1720,6 +1757,7 @@ namespace suite {
 void setPostEmptyTimesheets(bool post) { postingEmptyTimesheets = post; }
 PostedEntries lastPostedEntries() { return postingPosted; }
 void setPostingEntriesReadHook(std::function<void()> hook) { postingEntriesReadHook = std::move(hook); }
+void setPostingEntryPostedHook(std::function<void()> hook) { postingEntryPostedHook = std::move(hook); }
 }  // namespace suite
 
 void POSTINGCONTROL() {
@@ -1749,6 +1787,18 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
+  // Work under a posting mark whose session another program ended (it cleared the mark and may be
+  // posting in its place) writes nothing more.
+  if (std::string why; !data::OwnPostingMarkKept(why)) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message("Nothing was posted: " + why + ".|Another user may be posting now.  Please start again once "
+                "that posting is done.",
+                "Posting Stopped", ui::Icon::Exclamation, ui::Button::Ok);
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
   const suite::PostingTables tables CVN_POSTING_TABLES;
   if (POSTTYPE == data::PostPaychecks) {
     postingPaychecks(call);
@@ -1775,6 +1825,15 @@ void POSTINGCONTROL() {
     suite::postingLog().record(call);
     return;
   }
+  // Each batch is held from before its entries are read: a line typed into one of its timesheets
+  // meanwhile is written after the posting, and finds its timesheet posted.
+  if (!postingHoldBatches(call.batches)) {
+    postingRolledBack(kPostingBatchesWhat);
+    POSTTYPE = 0;
+    call.answer = POSTTYPE;
+    suite::postingLog().record(call);
+    return;
+  }
   // Batches another user or program posted meanwhile have no entries left (or only timesheets
   // without lines, which are left out): nothing is posted and no posting is logged.
   if (!postingEntriesLeft(call.batches)) {
@@ -1794,6 +1853,8 @@ void POSTINGCONTROL() {
   const rt::ErrorState journalError = rt::saveError();
   suite::PostedEntries counted;
   counted.journal = journal;
+  // the numbers of the timesheets and job timesheets removed: no window writes under them again
+  std::vector<unsigned long> postedNumbers, postedJobNumbers;
   for (long batch : call.batches) {
     if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
@@ -1820,18 +1881,21 @@ void POSTINGCONTROL() {
         break;
       }
       ++(type == "H" ? counted.handChecks : type == "V" || type == "S" ? counted.voids : counted.timesheets);
+      if (suite::postingEntryPostedHook) suite::postingEntryPostedHook();
       PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
       if (!repeating && (!db::get(PRTH.KEYTIMESHEETID) || !db::del(PRTH.file()))) {
         failed = true;
         break;
       }
+      if (!repeating) postedNumbers.push_back(ts);
     }
     if (failed) break;
     if (!repeating) {
       // The job timesheets of a posted batch go with its lines.
       PRTHJ.BatchID = std::to_string(batch);
       if (db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
-        while (db::next(PRTHJ.file()) && postingTextNumber(PRTHJ.BatchID.clip()) == batch) db::del(PRTHJ.file());
+        while (db::next(PRTHJ.file()) && postingTextNumber(PRTHJ.BatchID.clip()) == batch)
+          if (db::del(PRTHJ.file())) postedJobNumbers.push_back(PRTHJ.JobTimesheetID);
     }
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     if (db::get(PRB.KEYBATCHID)) {
@@ -1839,6 +1903,8 @@ void POSTINGCONTROL() {
       if (!db::put(PRB.file())) failed = true;
     }
   }
+  if (!failed && (!data::MarkNumbersPosted(false, postedNumbers) || !data::MarkNumbersPosted(true, postedJobNumbers)))
+    failed = true;
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {
     PLG.Action = "P";

@@ -34,6 +34,7 @@
 // POSTTYPE (suite::setPostingFailure) so that nothing is written.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,9 +74,22 @@ struct PostedEntries {
 };
 PostedEntries lastPostedEntries();
 
+// A batch posting holds the transaction lock of each batch it posts (db::lockForTransaction), taken
+// before it reads the batch's entries and kept until it ends: work that adds to a batch's entries
+// (a line typed into one of its timesheets) takes the same lock, so that it follows the posting and
+// finds what the posting left, never writes beside it. On the embedded store a posting's transaction
+// already keeps every other writer out.
+std::int32_t batchPostingLock(long batch);
+// Whether another program is posting batch `batch` now: 1 it is (`user`: who, when the posting marks
+// tell), 0 it is not, -1 it cannot be told (error set). Looks without waiting; outside a transaction.
+int batchBeingPosted(long batch, std::string& user);
+
 // For tests: runs, when set, inside a batch posting's transaction each time it has read the entries
 // of a tagged batch, before it writes any of them.
 void setPostingEntriesReadHook(std::function<void()> hook);
+// For tests: runs, when set, inside a batch posting's transaction each time it has posted an entry
+// (its transactions written, the lines it read removed), before it removes the entry itself.
+void setPostingEntryPostedHook(std::function<void()> hook);
 
 // Why the employee in the PRE buffer cannot be paid with the company's state setup: his tax state
 // has no row in State Setup (PRSTATE); or, for a check the posting figures (`handCheck` false: a hand

@@ -103,7 +103,7 @@ TEST_F(PostingTest, EachCheckStopsThePostingWithItsMessageAndWritesNothing) {
        },
        "Unpaid Commission Reminder", "Cancel", "(7) Ann Smith: $60.00|"},
       {"another user posting", [](PostingTest& t) { t.addNetUser("XYZ", "Paychecks"); },
-       "Another Posting In Process", "OK", "Right now Xavier Y. is posting Paychecks."},
+       "Another Posting In Process", "OK", "Right now Xavier Y. is printing checks.  You may post when their check run is complete."},
       {"another user without a name posting", [](PostingTest& t) { t.addNetUser("QQQ", "Payroll Timesheets"); },
        "Another Posting In Process", "OK", "Right now QQQ is posting Payroll Timesheets."},
   };

@@ -449,7 +449,7 @@ TEST_F(PaycheckWindowTest, PostingNoticesWhilePrintPaychecksIsOpen) {
   cvnpr::SetCheckRunPrompts(previous);
   suite::setMiscHandler(misc);
   EXPECT_TRUE(s.ok()) << s.failure();
-  EXPECT_EQ(seen, "open 1 Paychecks:001 run 0 ");
+  EXPECT_EQ(seen, "open 1 :001 run 0 ");   // the mark is the run's, not the window's
   EXPECT_EQ(alert(), "0");
   EXPECT_EQ(flags("ABC"), ":000");
   EXPECT_EQ(flags("XYZ"), ":100");  // alerted at the opening, its alert's showing cleared at the close

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,9 @@
 #include <vector>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "host/company.h"
 #include "platform/data/globals.h"
@@ -34,6 +37,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/launch.h"
+#include "platform/suite/misc_services.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -147,6 +151,9 @@ void enterJobLineAt(std::uint16_t employee, double rate, std::function<void()> a
     if (after) after();
   });
 }
+
+// The timesheet of `employee` in batch 1: its number, 0 when none is stored.
+unsigned long storedTimesheetOf(std::uint16_t employee);
 
 // Opens the batch window on batch 1 with a command script of `s` run in it.
 void openBatchWindow(ui::Script& s) {
@@ -674,6 +681,339 @@ TEST_P(Clerks, ATimesheetAnotherClerkLeftWithoutLinesIsNamedAndLeftOut) {
   host::signOff();
 }
 
+// Bob has Ann's saved timesheet of an employee (8 hours at 23.40) open in Change while Ann posts
+// batch 1. Bob presses Insert while the posting runs: refused at once, the batch is being posted, and
+// his line editor never opens. Or his line editor was open when the posting began and he stores 8
+// hours at 29.00 once the posting has posted that timesheet: his line is kept in a new open timesheet
+// of the employee in batch 1, he is told where, and the next posting pays it. Either way nothing is
+// left under the posted timesheet's number: the posting pays 8 x 23.40 = 187.20, and Bob's line
+// 8 x 29.00 = 232.00 the next one.
+TEST_P(Clerks, ALineTypedIntoATimesheetWhoseBatchIsBeingPostedIsRefusedOrKept) {
+  for (bool editorOpen : {false, true}) {
+    SCOPED_TRACE(editorOpen ? "line editor open when the posting began" : "Insert pressed while it runs");
+    const std::uint16_t employee = editorOpen ? 17 : 15;
+    unsigned long anns = 0;
+    {
+      host::Company co;
+      signOn(co);
+      anns = saveTimesheet(employee, 23.40);
+      host::signOff();
+    }
+    ASSERT_NE(anns, 0u);
+    OtherClerk bob(asBob([anns, editorOpen](OtherClerk& me) {
+      // F1 holds the window until the test says go on
+      struct Pause : rt::Launcher {
+        OtherClerk& me;
+        explicit Pause(OtherClerk& m) : me(m) {}
+        int launch(const rt::LaunchRequest&) override {
+          me.say("waiting");
+          me.hear();
+          return rt::launchResult::Ok;
+        }
+      } pause(me);
+      rt::ScopedLauncher scoped(pause);
+      int editors = 0;
+      cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [&] {
+        ++editors;
+        if (editorOpen) {
+          me.say("editing");
+          me.hear();
+        }
+        db::primeAutoNumber(PRTD.KEYDETAILID);
+        PRTD.EmployeeID = PRTH.EmployeeID;
+        PRTD.RecordType = 1;
+        PRTD.DetailType = "G/L Account";
+        PRTD.GLAccount = "5000";
+        PRTD.Date = static_cast<long>(PRTH.EndDate);
+        PRTD.RegHours = 8;
+        PRTD.RegRate = 29;
+        GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
+        cvnpr::RecalcTotals = 1;
+      });
+      ui::Script s;
+      if (editorOpen) s.on("UpdatePRTimHd").press("?Insert");
+      else s.on("UpdatePRTimHd").key(ui::Key::F1).press("?Insert").key(ui::Key::F1).press("?Cancel");
+      s.run([anns] {
+        db::OpenTables t({&PRB.file(), &PRTH.file()});
+        PRB.BatchID = 1;
+        db::get(PRB.KEYBATCHID);
+        PRTH.TimesheetID = static_cast<std::uint32_t>(anns);
+        db::get(PRTH.KEYTIMESHEETID);
+        GLOBALREQUEST = 2;
+        UpdatePRTimHd();
+      });
+      std::string said = "editors " + std::to_string(editors);
+      for (const auto& m : s.messages()) said += " | " + m.caption + ": " + m.text;
+      me.say(said);
+    }));
+    ASSERT_TRUE(bob.started());
+    ASSERT_EQ(bob.hear(), editorOpen ? "editing" : "waiting");
+
+    host::Company co;
+    signOn(co);
+    int calls = 0;
+    suite::setPostingEntryPostedHook([&] {
+      if (calls++) return;
+      bob.say("go on");
+      if (editorOpen) std::this_thread::sleep_for(std::chrono::milliseconds(700));   // his line is stored meanwhile
+      else EXPECT_EQ(bob.hear(), "waiting");   // his Insert was answered
+    });
+    struct Unhook {
+      ~Unhook() { suite::setPostingEntryPostedHook({}); }
+    } unhook;
+    ui::Script p;
+    EXPECT_TRUE(post(p));
+    EXPECT_TRUE(p.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(p.transcript());
+    if (!editorOpen) bob.say("go on");
+    const std::string said = bob.hear();
+    EXPECT_TRUE(bob.wait());
+    EXPECT_TRUE(linesOf(anns).empty());
+    const unsigned long kept = storedTimesheetOf(employee);
+    if (!editorOpen) {
+      // and his Cancel, once the posting is done, says it was posted
+      EXPECT_EQ(said, "editors 0 | Batch Being Posted: No line can be entered in this timesheet now: its batch (1) is "
+                      "being posted by ABC.|The timesheet is posted with the lines it holds.  Nothing was entered here. | "
+                      "Timesheet Posted: Timesheet " + std::to_string(anns) + " of employee 15 (Pat Worker15) in batch 1 "
+                      "was posted (or deleted) by another user while this window was open, with the lines it held "
+                      "then.|Nothing more can be entered or saved in it; this window is closed.");
+      EXPECT_EQ(kept, 0u);
+    } else {
+      EXPECT_EQ(said, "editors 1 | Timesheet Posted: Timesheet " + std::to_string(anns) + " of employee 17 (Pat "
+                      "Worker17) in batch 1 was posted (or deleted) by another user while this window was open.|The "
+                      "line entered after the posting read it (8.00 hours, $232.00 pay) is kept in timesheet " +
+                      std::to_string(kept) + " of batch 1, for the next posting.|This window is closed.");
+      ASSERT_NE(kept, 0u);
+      EXPECT_NE(kept, anns);
+      EXPECT_EQ(linesOf(kept), (std::vector<std::string>{"17 8.00 29.00"}));
+      ui::Script next;
+      EXPECT_TRUE(post(next));
+      EXPECT_TRUE(next.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $232.00."));
+    }
+    std::vector<std::string> gross;
+    for (const Check& c : checksOf(employee)) gross.push_back(c.gross.toString(2));
+    EXPECT_EQ(gross, editorOpen ? (std::vector<std::string>{"187.20", "232.00"}) : (std::vector<std::string>{"187.20"}));
+    host::signOff();
+  }
+}
+
+// Bob's program is killed once his line editor stored 8 hours at 29.00 in Ann's timesheet of
+// employee 17 while she posted batch 1 (after the posting read it), before his window could keep the
+// line elsewhere. The posting paid 8 x 23.40 = 187.20; Payroll Processing then removes Bob's line left
+// under the posted timesheet's number and names it (8.00 hours, 8 x 29.00 = 232.00 pay).
+TEST_P(Clerks, ALineLeftUnderAPostedTimesheetByAKilledWindowIsRemovedAndNamed) {
+  unsigned long anns = 0;
+  {
+    host::Company co;
+    signOn(co);
+    anns = saveTimesheet(17, 23.40);
+    host::signOff();
+  }
+  {
+    // Payroll Processing opened once her program ended: her number is settled (its timesheet stored)
+    host::Company co;
+    signOn(co);
+    ui::Script s;
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    host::signOff();
+  }
+  ASSERT_NE(anns, 0u);
+  OtherClerk bob(asBob([anns](OtherClerk& me) {
+    cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [&] {
+      me.say("editing");
+      me.hear();
+      db::primeAutoNumber(PRTD.KEYDETAILID);
+      PRTD.EmployeeID = PRTH.EmployeeID;
+      PRTD.RecordType = 1;
+      PRTD.DetailType = "G/L Account";
+      PRTD.GLAccount = "5000";
+      PRTD.Date = static_cast<long>(PRTH.EndDate);
+      PRTD.RegHours = 8;
+      PRTD.RegRate = 29;
+      me.say(db::add(PRTD.file()) ? "stored" : "not stored");
+      for (;;) ::pause();   // the power goes off here
+    });
+    ui::Script s;
+    s.on("UpdatePRTimHd").press("?Insert");
+    s.run([anns] {
+      db::OpenTables t({&PRB.file(), &PRTH.file()});
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      PRTH.TimesheetID = static_cast<std::uint32_t>(anns);
+      db::get(PRTH.KEYTIMESHEETID);
+      GLOBALREQUEST = 2;
+      UpdatePRTimHd();
+    });
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "editing");
+  host::Company co;
+  signOn(co);
+  int calls = 0;
+  suite::setPostingEntryPostedHook([&] {
+    if (calls++) return;
+    bob.say("go on");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  });
+  struct Unhook {
+    ~Unhook() { suite::setPostingEntryPostedHook({}); }
+  } unhook;
+  ui::Script p;
+  EXPECT_TRUE(post(p));
+  EXPECT_TRUE(p.shown("Total gross pay: $187.20."));
+  EXPECT_EQ(bob.hear(), "stored");
+  bob.kill();
+  ASSERT_EQ(linesOf(anns), (std::vector<std::string>{"17 8.00 29.00"}));
+  {
+    ui::Script s;
+    s.answer("Unsaved Timesheet Lines Removed", "OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("|Employee 17 (Pat Worker17): 1 line, 8.00 hours, $232.00 pay, entered by ABC on "))
+        << testing::PrintToString(s.transcript());
+  }
+  EXPECT_TRUE(linesOf(anns).empty());
+  {
+    // said once: the next opening says nothing
+    ui::Script s;
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    EXPECT_TRUE(s.messages().empty()) << s.messages()[0].text;
+  }
+  host::signOff();
+}
+
+// The same for a job timesheet: Ann's job timesheet of J200 (employee 17, 8 hours at 29.00) is open
+// in Bob's program, his line editor open, when Ann posts batch 1; he stores 8 hours of employee 19 at
+// 23.40 once the posting has posted the batch's timesheet. The posting pays 8 x 29.00 = 232.00; his
+// line, not attached to a timesheet yet, is kept in a new job timesheet of J200 in batch 1, and he is
+// told where. Nothing stays under the posted job timesheet's number.
+TEST_P(Clerks, ALineTypedIntoAJobTimesheetWhoseBatchIsPostedIsKept) {
+  unsigned long anns = 0;
+  {
+    host::Company co;
+    signOn(co);
+    enterJobLineAt(17, 29, [&] { anns = PRTHJ.JobTimesheetID; });
+    ui::Script s;
+    s.on("BrowsePRBatch").tab("?SHEET1", 2).press("?INSERT:2");
+    s.on("UpdatePRTimHdJob").type("?PRTHJ:JobID", "J200").press("?Insert").press("?OK");
+    s.on("BrowsePRBatch").close();
+    openBatchWindow(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    host::signOff();
+  }
+  ASSERT_NE(anns, 0u);
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    int editors = 0;
+    enterJobLineAt(19, 23.40, {}, [&] {
+      ++editors;
+      me.say("editing");
+      me.hear();
+    });
+    ui::Script s;
+    s.on("UpdatePRTimHdJob").press("?Insert");
+    s.run([] {
+      db::OpenTables tables({&PRB.file(), &PRTHJ.file()});
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      PRTHJ.BatchID = "1";
+      PRTHJ.JobID = "J200";
+      db::get(PRTHJ.KEYBATCHJOB);
+      GLOBALREQUEST = 2;
+      UpdatePRTimHdJob();
+    });
+    std::string said = "editors " + std::to_string(editors);
+    for (const auto& m : s.messages()) said += " | " + m.caption + ": " + m.text;
+    me.say(said);
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "editing");
+  host::Company co;
+  signOn(co);
+  int calls = 0;
+  suite::setPostingEntryPostedHook([&] {
+    if (calls++) return;
+    bob.say("go on");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));   // his line is stored meanwhile
+  });
+  struct Unhook {
+    ~Unhook() { suite::setPostingEntryPostedHook({}); }
+  } unhook;
+  ui::Script p;
+  EXPECT_TRUE(post(p));
+  EXPECT_TRUE(p.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $232.00.")) << testing::PrintToString(p.transcript());
+  const std::string said = bob.hear();
+  EXPECT_TRUE(bob.wait());
+  EXPECT_TRUE(jobLinesOf(anns).empty());
+  unsigned long kept = 0;
+  {
+    db::OpenTables t({&PRTHJ.file()});
+    PRTHJ.BatchID = "1";
+    PRTHJ.JobID = "J200";
+    if (db::get(PRTHJ.KEYBATCHJOB)) kept = PRTHJ.JobTimesheetID;
+  }
+  ASSERT_NE(kept, 0u);
+  EXPECT_NE(kept, anns);
+  EXPECT_EQ(jobLinesOf(kept), (std::vector<std::string>{"19 8.00 23.40"}));
+  EXPECT_EQ(said, "editors 1 | Timesheet Posted: Job timesheet " + std::to_string(anns) + " of job J200 in batch 1 was "
+                  "posted (or deleted) by another user while this window was open.|The line entered after the posting "
+                  "read it (8.00 hours, $187.20 pay) is kept in job timesheet " + std::to_string(kept) + " of batch 1, "
+                  "for the next posting.|This window is closed.");
+  host::signOff();
+}
+
+// Bob and Ann each have Print Paychecks open, in programs of their own: neither keeps the other out
+// by opening it. The mark goes with the check run: while Ann prints checks, Bob's run is refused and
+// he is told by name that she is printing checks; once she has finished, his run starts.
+TEST_P(Clerks, PrintPaychecksOpenInTwoProgramsKeepsNobodyOutUntilChecksArePrinted) {
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    ui::Script s;
+    // the window stays open while the training video plays: Bob's program answers the test meanwhile
+    auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+      me.say("open");
+      for (std::string line = me.hear(); line == "print"; line = me.hear()) {
+        const std::size_t before = s.messages().size();
+        const bool refused = cvnpr::AnotherPostingInProcess("Paychecks");   // as his check run starts
+        std::string said = refused ? "refused" : "printing";
+        for (std::size_t i = before; i < s.messages().size(); ++i) said += " | " + s.messages()[i].text;
+        if (!refused) cvnpr::WriteOwnPostingMark("");   // his run is over
+        me.say(said);
+      }
+    });
+    s.on("PaycheckOptions").press("Play training video");
+    s.answer("Another Posting In Process", "OK");
+    s.on("PaycheckOptions").press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    suite::setMiscHandler(misc);
+    std::string said = s.ok() ? "closed" : "script: " + s.failure();
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    me.say(said);
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "open");
+
+  host::Company co;
+  signOn(co);
+  ui::Script ann;
+  bool refused = true;
+  ann.run([&] {
+    db::OpenTables t({&USR.file()});
+    refused = cvnpr::AnotherPostingInProcess("Paychecks");   // Ann's check run starts
+  });
+  EXPECT_FALSE(refused) << (ann.messages().empty() ? "" : ann.messages()[0].text);
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "refused | Right now ABC is printing checks.  You may print checks when their check run is complete.");
+  EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);   // Ann's run is over
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "printing");
+  bob.say("close");
+  EXPECT_EQ(bob.hear(), "closed");
+  EXPECT_TRUE(bob.wait());
+  host::signOff();
+}
+
 // Two job timesheets opened at once in two programs hold numbers of their own: Bob's Cancel takes
 // only his line, though Ann's window holds hers unsaved, and Ann's OK attaches only hers.
 TEST_P(Clerks, JobTimesheetsOpenedAtOnceCancelFirst) {
@@ -940,6 +1280,215 @@ TEST_P(ClerksOnServer, AWindowWhoseSessionAnotherProgramEndedSavesNothingAndSays
   data::TimesheetNumberTaken who;
   ASSERT_TRUE(data::TimesheetNumberHolder(pats, who));
   EXPECT_EQ(who.session, data::CurrentSession());
+  host::signOff();
+}
+
+// Ann's program cannot reach the server while her new timesheet holds a line (8 hours at 23.40), and
+// a program that signs on meanwhile, not waiting for her (here no time), counts her session ended:
+// no Payroll Processing removes her line then. Once her program is back, her OK is refused, and her
+// window's line goes at that refusal, not at a later Cancel or the next Payroll Processing.
+TEST_P(ClerksOnServer, AWindowRefusedForGoodRemovesItsLinesAtTheRefusal) {
+  data::SetEndedSessionGrace(0);   // the other program's, forked now
+  const std::string folder = folder_;
+  OtherClerk other([folder](OtherClerk& me) {
+    me.hear();
+    // signs on (passing over the sessions it finds ended), and goes
+    host::Company theirs;
+    std::string error;
+    const bool on = theirs.open(folder, error) && host::signOn(theirs, "BOB", error);
+    if (on) host::signOff();
+    me.say(on ? "on" : error);
+  });
+  data::SetEndedSessionGrace(15);
+  host::Company co;
+  signOn(co);
+  int lines = 0;
+  unsigned long number = 0;
+  bool ended = false;
+  std::string signedOn;
+  enterDayAt(23.40, [&] {
+    if (++lines != 1) return;
+    number = PRTH.TimesheetID;
+    db::Database::current()->suspendSessionLocks(true);   // the network between Ann and the server is cut
+    other.say("sign on");
+    signedOn = other.hear();
+    ended = other.wait();
+    db::Database::current()->suspendSessionLocks(false);
+  });
+  struct LinesLeft : rt::Launcher {
+    std::function<long()> count;
+    long left = -1;
+    int launch(const rt::LaunchRequest&) override {
+      left = count();
+      return rt::launchResult::Ok;
+    }
+  } linesLeft;
+  linesLeft.count = [&] { return static_cast<long>(linesOf(number).size()); };
+  rt::ScopedLauncher launcher(linesLeft);
+  ui::Script s;
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "15").press("?Insert").press("?OK").key(ui::Key::F1).press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.run(openNewTimesheet);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(signedOn, "on");
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(s.shown("This timesheet cannot be saved: ")) << testing::PrintToString(s.transcript()) << s.failure();
+  EXPECT_EQ(linesLeft.left, 0);
+  EXPECT_TRUE(linesOf(number).empty());
+  host::signOff();
+}
+
+// Ann's check run holds the mark "Paychecks" and has printed employee 19's check when her program
+// loses the server for longer than Bob's program waits (here no time). Bob's check run then clears her
+// mark, says so, and prints employee 15's check. When Ann's run goes on, its posting is refused, saying
+// why, and pays nothing: neither her check nor, above all, Bob's, which stays his run's to post.
+TEST_P(ClerksOnServer, ACheckRunWhoseSessionAnotherProgramEndedPaysNothing) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(19, 23.40);
+    saveTimesheet(15, 29);
+    ui::Script p;
+    ASSERT_TRUE(post(p));
+    host::signOff();
+  }
+  // the checks the runs printed (Paid 2)
+  auto printed = [](std::uint16_t employee) {
+    db::OpenTables t({&PRTR.file()});
+    bool ok = false;
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.EmployeeID == employee) {
+          PRTR.Paid = 2;
+          ok = db::put(PRTR.file());
+          break;
+        }
+    return ok;
+  };
+  auto paid = [](std::uint16_t employee) {
+    db::OpenTables t({&PRTR.file()});
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.EmployeeID == employee) return static_cast<int>(PRTR.Paid);
+    return -1;
+  };
+  data::SetEndedSessionGrace(0);   // Bob's program's, forked now
+  const std::string folder = folder_;
+  OtherClerk bob([folder, printed](OtherClerk& me) {
+    me.hear();
+    host::Company co;
+    std::string error;
+    if (!co.open(folder, error) || !host::signOn(co, "BOB", error)) {
+      me.say(error);
+      return;
+    }
+    ui::Script s;
+    bool refused = true;
+    s.run([&] {
+      db::OpenTables t({&USR.file()});
+      refused = cvnpr::AnotherPostingInProcess("Paychecks");
+    });
+    std::string said = refused ? "refused" : "claimed";
+    for (const auto& m : s.messages()) said += " | " + m.caption;
+    me.say(said + (printed(15) ? ", printed" : ", not printed"));
+    me.hear();
+    cvnpr::WriteOwnPostingMark("");
+    host::signOff();
+  });
+  data::SetEndedSessionGrace(15);
+  host::Company co;
+  signOn(co);
+  {
+    ui::Script s;
+    bool refused = true;
+    s.run([&] {
+      db::OpenTables t({&USR.file()});
+      refused = cvnpr::AnotherPostingInProcess("Paychecks");   // her run starts
+    });
+    ASSERT_FALSE(refused);
+    ASSERT_EQ(cvnpr::WriteOwnPostingMark("Paychecks"), 0);
+  }
+  ASSERT_TRUE(printed(19));
+  db::Database::current()->suspendSessionLocks(true);   // the network between Ann and the server is cut
+  bob.say("go");
+  EXPECT_EQ(bob.hear(), "claimed | Posting Mark Cleared, printed");
+  db::Database::current()->suspendSessionLocks(false);
+  ui::Script s;
+  s.run([] {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    POSTINGCONTROL();
+  });
+  EXPECT_NE(POSTTYPE, data::PostDone);
+  POSTTYPE = 0;
+  EXPECT_TRUE(s.shown("Nothing was posted: this program's session with the company ended while its connection to the "
+                      "company's server was lost")) << testing::PrintToString(s.transcript());
+  EXPECT_EQ(paid(15), 2);   // Bob's check: his run posts it
+  EXPECT_EQ(paid(19), 2);
+  bob.say("done");
+  EXPECT_TRUE(bob.wait());
+  cvnpr::WriteOwnPostingMark("");
+  host::signOff();
+}
+
+// The company's server goes away while Ann's Payroll Processing is open, and she presses Post: one
+// message, in words, naming the server and saying that nothing was posted and the batch is kept; not
+// a message per table, nor that she may not post.
+TEST_P(ClerksOnServer, PostWhileTheServerCannotBeReachedSaysSoOnce) {
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  cvnpr::PostingWindow window;
+  window.tagHighlighted = [] {
+    TAGQUE->TAGPTR = PRB.BatchID;
+    TAGQUE.add();
+    return true;
+  };
+  window.untagAll = [] { TAGQUE.free(); };
+  window.resetWindow = [] {};
+  bool posted = true, stopped = false;
+  ui::Script s;
+  s.run([&] {
+    // the tables the batch window has open, then the server goes
+    db::OpenTables t({&PRB.file(), &USR.file(), &SYS.file(), &NET.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(),
+                      &PRTDA.file(), &PRTHJ.file(), &PRE.file(), &APB.file(), &PRS.file(), &PRED.file(), &ARIC.file(),
+                      &JCH.file(), &PRTR.file(), &PRDET.file()});
+    TAGQUE.free();
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    stopped = server().stop();
+    posted = cvnpr::PostTaggedBatches(window);
+    TAGQUE.free();
+  });
+  ASSERT_TRUE(server().start());
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(posted);
+  std::vector<std::string> shown;
+  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+  ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  const std::regex said("Posting Failed: Nothing was posted: the (connection to the company's server was lost|company's "
+                        "server cannot be reached) \\(database [^\n]+ on server [^)]+\\)[^|]*\\|[^|]*kept[^|]*");
+  EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+  // The same from the window's Post, pressed once the server went (F1 stops it).
+  struct ServerStop : rt::Launcher {
+    pgtest::Server& server;
+    explicit ServerStop(pgtest::Server& s) : server(s) {}
+    int launch(const rt::LaunchRequest&) override { return server.stop() ? rt::launchResult::Ok : rt::launchResult::FileNotFound; }
+  } serverStop(server());
+  {
+    rt::ScopedLauncher scoped(serverStop);
+    ui::Script w;
+    w.on("BrowsePRBatch").key(ui::Key::F1).press("?POST").close();
+    openBatchWindow(w);
+    ASSERT_TRUE(server().start());
+    std::vector<std::string> fromWindow;
+    for (const auto& m : w.messages()) fromWindow.push_back(m.caption + ": " + m.text);
+    ASSERT_EQ(fromWindow.size(), 1u) << testing::PrintToString(fromWindow);
+    EXPECT_TRUE(std::regex_match(fromWindow[0], said)) << fromWindow[0];
+  }
+  ui::Script again;
+  EXPECT_TRUE(post(again));   // once the server is back, the batch posts: 8 x 23.40 = 187.20
+  EXPECT_TRUE(again.shown("Total gross pay: $187.20."));
   host::signOff();
 }
 

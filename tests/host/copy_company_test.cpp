@@ -2,9 +2,11 @@
 // command itself and here by the report's row counts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "host/app.h"
+#include "tests/fixtures/write_limit.h"
 #include "tests/host/host_test_util.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -71,4 +73,64 @@ TEST(HostCopy, ACompanyGoesToAServerAndBackWithEveryRow) {
   EXPECT_NE(again.err.find("already holds rows"), std::string::npos) << again.err;
   CopyRun bad = runCvnhost({"--copy-company", local});
   EXPECT_EQ(bad.rc, 2);
+}
+
+namespace {
+
+enum class CopySource { Sqlite, Postgres };
+
+class HostCopyFull : public ::testing::TestWithParam<CopySource> {};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HostCopyFull, ::testing::Values(CopySource::Sqlite, CopySource::Postgres),
+                         [](const ::testing::TestParamInfo<CopySource>& i) {
+                           return i.param == CopySource::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+}  // namespace
+
+// The demonstration company copied from either store onto a disk that fills up: the command says so
+// and leaves nothing in the target, neither a folder it made nor a company.db in an empty folder the
+// clerk gave it (a company.db there would open as an empty company).
+TEST_P(HostCopyFull, ACopyOntoAFullDiskLeavesNothingInTheTarget) {
+  hosttest::TempFolder tmp;
+  const std::string local = tmp / "local";
+  CopyRun made = runCvnhost({"--report", "--demo", local});
+  ASSERT_EQ(made.rc, 0) << made.err;
+  std::string source = local;
+  if (GetParam() == CopySource::Postgres) {
+    pgtest::Server* server = pgtest::Server::get();
+    if (!server) {
+      if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+      GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+    }
+    source = tmp / "shared";
+    std::filesystem::create_directories(source);
+    server->writeServerFile(source, server->newDatabase());
+    CopyRun up = runCvnhost({"--copy-company", local, source});
+    ASSERT_EQ(up.rc, 0) << up.err;
+  }
+  const std::string made_ = tmp / "new-folder", given = tmp / "empty-folder";
+  std::filesystem::create_directories(given);
+  for (const std::string& target : {made_, given}) {
+    SCOPED_TRACE(target);
+    CopyRun full{};
+    {
+      testfx::WriteLimit limit(256 * 1024);
+      ASSERT_TRUE(limit.ok());
+      full = runCvnhost({"--copy-company", source, target});
+    }
+    EXPECT_EQ(full.rc, 1);
+    EXPECT_TRUE(full.err.find("No space left on device") != std::string::npos ||
+                full.err.find("File too large") != std::string::npos)
+        << full.err;
+    EXPECT_NE(full.err.find("Nothing of the copy was left in " + target + "."), std::string::npos) << full.err;
+    if (target == made_) {
+      EXPECT_FALSE(std::filesystem::exists(target));
+    } else {
+      ASSERT_TRUE(std::filesystem::is_directory(target));
+      std::vector<std::string> left;
+      for (const auto& e : std::filesystem::directory_iterator(target)) left.push_back(e.path().filename().string());
+      EXPECT_TRUE(left.empty()) << testing::PrintToString(left);
+    }
+  }
 }

@@ -315,8 +315,8 @@ TEST_P(HostMarksOnServer, APostingMarkIsKeptWhenItsProgramsConnectionGoesAndLost
     }
     if (fault != Fault::CutPastTheWait) {
       EXPECT_EQ(other.ask("wait for " + std::to_string(anns)), "runs 1");
-      EXPECT_EQ(other.ask("claim"), "refused | Another Posting In Process: Right now Ann C. is posting Paychecks.  You may "
-                                    "post when their posting process is complete.");
+      EXPECT_EQ(other.ask("claim"), "refused | Another Posting In Process: Right now Ann C. is printing checks.  You may "
+                                    "print checks when their check run is complete.");
       EXPECT_TRUE(GETPOSTINGCLEARANCE());
       EXPECT_EQ(data::CurrentSession(), anns);
     } else {
@@ -327,8 +327,8 @@ TEST_P(HostMarksOnServer, APostingMarkIsKeptWhenItsProgramsConnectionGoesAndLost
       db::Database::current()->suspendSessionLocks(false);
       EXPECT_FALSE(GETPOSTINGCLEARANCE());   // its posting would run beside the other program's
       EXPECT_NE(data::CurrentSession(), anns);
-      EXPECT_EQ(claimPaychecks(), "refused | Another Posting In Process: Right now Ann C. is posting Paychecks.  You may "
-                                  "post when their posting process is complete.");
+      EXPECT_EQ(claimPaychecks(), "refused | Another Posting In Process: Right now Ann C. is printing checks.  You may "
+                                  "print checks when their check run is complete.");
     }
     EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);
     host::signOff();
@@ -378,4 +378,31 @@ TEST_P(HostMarksOnServer, AProgramThatStayedOpenThroughAServerFaultPosts) {
     EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);
     host::signOff();
   }
+}
+
+// Ann's program holds the posting mark "Payroll Timesheets" and is killed. Once the grace has passed
+// (here 2 seconds, counted from the last time her program wrote that it held its lock), the first
+// look of a program started afresh, her own restarted program, clears the mark, says so and posts.
+TEST_P(HostMarks, AKilledProgramsMarkIsClearedByTheFirstLookOfAProgramStartedAfterTheGrace) {
+  data::SetEndedSessionGrace(2);
+  struct GraceBack {
+    ~GraceBack() { data::SetEndedSessionGrace(15); }
+  } graceBack;
+  int fromChild = -1;
+  const pid_t poster = startPostingProgram(one_, "ABC", fromChild);
+  ASSERT_GT(poster, 0);
+  const std::string said = lineFrom(fromChild);
+  ::close(fromChild);
+  std::this_thread::sleep_for(std::chrono::seconds(3));   // posting a while
+  ::kill(poster, SIGKILL);
+  ::waitpid(poster, nullptr, 0);
+  ASSERT_EQ(said, "ready");
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));   // the grace and its rounding to seconds
+
+  MarksProgram restarted(two_, [](const std::string&) { return claimPaychecks(); });
+  ASSERT_EQ(restarted.hear(), "ready");
+  const std::string first = restarted.ask("claim");
+  EXPECT_EQ(first.rfind("claimed | Posting Mark Cleared: User ABC's posting mark \"Payroll Timesheets\" was left behind: ", 0),
+            0u)
+      << first;
 }

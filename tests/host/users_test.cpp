@@ -29,7 +29,9 @@
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
+#include "platform/rt/launch.h"
 #include "platform/suite/posting.h"
+#include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/template.h"
 #include "platform/ui/window.h"
@@ -415,6 +417,7 @@ TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
     });
     admin.join();
   };
+  unsigned long hers = 0;
   cvnpr::RegisterExport("UpdatePRTimDetDaily", "", [&] {
     db::primeAutoNumber(PRTD.KEYDETAILID);
     PRTD.EmployeeID = PRTH.EmployeeID;
@@ -424,8 +427,25 @@ TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
     PRTD.RegRate = 30.0;
     GLOBALRESPONSE = db::add(PRTD.file()) ? 1 : 2;
     cvnpr::RecalcTotals = 1;
+    hers = PRTH.TimesheetID;
     removeClk();
   });
+  // F1, once her OK was refused: the lines her window left in the store then
+  struct LinesLeft : rt::Launcher {
+    unsigned long& number;
+    long left = -1;
+    explicit LinesLeft(unsigned long& n) : number(n) {}
+    int launch(const rt::LaunchRequest&) override {
+      db::OpenTables t({&PRTDA.file()});
+      left = 0;
+      db::clear(PRTDA.file());
+      PRTDA.TimesheetID = static_cast<std::int32_t>(number);
+      if (db::set(PRTDA.KEYTIMESHEETID, 1))
+        while (db::next(PRTDA.file()) && static_cast<unsigned long>(long(PRTDA.TimesheetID)) == number) ++left;
+      return rt::launchResult::Ok;
+    }
+  } linesLeft(hers);
+  rt::ScopedLauncher launcher(linesLeft);
   const std::string removed = "The user CLK has been removed from this company by a user who manages users, so nothing "
                               "more can be saved or posted as CLK.";
   {
@@ -435,6 +455,7 @@ TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
         .press("?Insert")
         .press("?OK")
         .answer("Access Denied", "OK")
+        .key(ui::Key::F1)
         .press("?Cancel")
         .answer("Confirm Cancel", "&Yes");
     s.run([&] {
@@ -450,6 +471,7 @@ TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
     EXPECT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(removal, "");
     EXPECT_TRUE(s.shown(removed));
+    EXPECT_EQ(linesLeft.left, 0);   // her window's line went at the refusal, not at a later Cancel
   }
   // Her posting of batch 1 is refused, saying why.
   {

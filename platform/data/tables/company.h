@@ -21,7 +21,9 @@ CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
 // A program signed on to the company: one row from sign-on to sign-off, with the posting mark the
 // session holds (blank: none). What tells whether the session still runs: on the server store the
 // session lock named SessionID (ServerSession 1), and LockTaken counts the times the program took it
-// back after its connection to the server was lost; otherwise the process (Host, BootID, ProcessSpace:
+// back after its connection to the server was lost, and LockSeen is when its program last found it held
+// (the server's clock in seconds since 1970, written every few seconds: another program counts the
+// grace of a free lock from it, 0 in rows of programs that did not keep it); otherwise the process (Host, BootID, ProcessSpace:
 // the machine, its start and the space its process ids count in; ProcessID and ProcessStart, the
 // process's start in clock ticks since the machine started).
 #define NETSESSION_TABLE(FIELD, KEY) \
@@ -38,6 +40,7 @@ CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
   FIELD(SignOnDate, DATE) \
   FIELD(SignOnTime, TIME) \
   FIELD(LockTaken, ULONG) \
+  FIELD(LockSeen, ULONG) \
   KEY(KEYSESSIONID, UNIQUE | PRIMARY, SessionID) \
   KEY(KEYCOMPANYUSER, DUP, CompanyID, UserID)
 CVN_TABLE(NETSESSION, NSES, "NetSession", NETSESSION_TABLE)
