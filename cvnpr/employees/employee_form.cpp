@@ -1497,7 +1497,7 @@ void UpdatePREmp() {
              &PRS.file(), &PRTT.file(), &PRLO.file(), &PRWC.file(), &PRES.file(), &PRP.file(), &JCH.file(),
              &JCC.file(), &JCD.file(), &GLM.file(), &PRPD.file(), &PRPL.file(), &PRPS.file(), &PRPF.file(),
              &PRDD.file(), &PRED.file(), &PRD.file(), &PREL.file(), &PREP.file(), &PREH.file(), &NOTE.file(),
-             &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file()};
+             &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file(), &PRW4.file()};
   d.historyKey = 734;
   for (const char* h : {"?PRE:FirstName", "?PRE:LastName", "?PRE:Middle", "?PRE:Address1", "?PRE:Address2",
                         "?PRE:City", "?PRE:State", "?PRE:Zip", "?PRE:Phone", "?PRE:Email", "?PRE:PayPeriods",

@@ -404,8 +404,11 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
 
   // Every write, with the employee row, in one transaction.
   const PREMP_Record before = form.opening ? form.opening->employee : PREMP_Record{};
-  const std::vector<db::File*> files = {&PRE.file(), &PRES.file(), &IMG.file(), &USD.file(), &CMM.file(),
-                                        &PRED.file(), &PREH.file(), &PRTD.file(), &PRW4.file()};
+  std::vector<db::File*> files = {&PRE.file(), &PRES.file(), &IMG.file(), &USD.file(), &CMM.file(),
+                                  &PRED.file(), &PREH.file(), &PRTD.file()};
+  // The form's Form W-4 row is written with the employee.
+  const db::OpenTables w4Table({&PRW4.file()});
+  if (form.writeFormW4) files.push_back(&PRW4.file());
   if (!db::beginTransaction(files, kEmpSaveWaitSeconds)) {
     ui::Message("This employee could not be saved: another user is saving in this company at the moment.|"
                 "Nothing was written.  Please press OK again.",

@@ -166,11 +166,11 @@ window FEDYEAR$WINDOW "Federal Rates and Wage Bases" at(0,0,300,282) font("Segoe
     entry @n-14.2 at(160,182,60,10) use(?PRFY:FedUnempLimit)
   end
   group "Federal Income Tax Withholding (a Year's Amounts)" at(4,202,292,52) use(?WithholdingGroup)
-    prompt "Withholding Allowance (W-4 of 2019 or Earlier)" at(10,214,148,10) use(?PRFY:AllowanceAmount:Prompt)
+    prompt "Allowance, W-4 Before 2020" at(10,214,148,10) use(?PRFY:AllowanceAmount:Prompt)
     entry @n-14.2 at(160,214,60,10) use(?PRFY:AllowanceAmount)
     prompt "Nonresident Alien Adjustment" at(10,226,148,10) use(?PRFY:NonresidentAlien:Prompt)
     entry @n-12.2 at(160,226,60,10) use(?PRFY:NonresidentAlien)
-    prompt "Nonresident Alien (W-4 of 2019 or Earlier)" at(10,238,148,10) use(?PRFY:NonresidentAlienOldW4:Prompt)
+    prompt "Nonresident Alien, W-4 Before 2020" at(10,238,148,10) use(?PRFY:NonresidentAlienOldW4:Prompt)
     entry @n-12.2 at(160,238,60,10) use(?PRFY:NonresidentAlienOldW4)
   end
   button "OK" at(136,260,50,16) use(?OK) default
