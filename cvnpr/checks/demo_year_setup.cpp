@@ -17,17 +17,31 @@ namespace cvnpr {
 const char* DemoYearFederalSetupText() {
   return R"(
 # The company record: federal figures of 2026 and the accounts the posting writes to.
-SYSTEMS CompanyName=Bluegrass Demo Builders, Inc. | Address1=1200 River Road | City=Louisville | State=KY | Zip=40206 | PayrollState=KY | Phone=(502) 555-0100 | FedTaxID=61-2345678 | FederalTax=2100 | EXEMPTIONAMT=0 | SSDeduct=2110 | SSAccrual=2110 | SSRATE=6.2 | SSRATE2=6.2 | SSLIMIT=184500 | MCDeduct=2120 | MCAccrual=2120 | MCRATE=1.45 | MCADDITIONALRATE=0.9 | MCADDITIONALTHRESHOLD=200000 | FedUnempAcct=2130 | FEDUNEMPRATE=0.6 | FEDUNEMPLIMIT=7000 | SINGLESTDDEDUCTION=16100 | MARRIEDSTDDEDUCTION=32200 | PRChecking=1000 | DDCashAccount=1010 | MissingAccounts=9999 | WagesPayable=2190 | CheckFormat=9039 | SSNOnCheck=2 | VacationTitle=Vacation | SickTitle=Sick | PensionTitle=Pension | FieldAccrualsFICA=6100 | FieldAccrualsUnemployment=6100 | FieldAccrualsWorkComp=6110 | FieldAccrualsLiability=6120 | FieldAccrualsMatch=6130 | OfficeAccrualsFICA=6100 | OfficeAccrualsUnemployement=6100 | OfficeAccrualsWorkComp=6110 | OfficeAccrualsLiability=6120 | OfficeAccrualsMatch=6130 | UnionAccruals=6140 | UnionAccrualsNonJob=6140 | CertRateSource=C
+SYSTEMS CompanyName=Bluegrass Demo Builders, Inc. | Address1=1200 River Road | City=Louisville | State=KY | Zip=40206 | PayrollState=KY | Phone=(502) 555-0100 | FedTaxID=61-2345678 | FederalTax=2100 | EXEMPTIONAMT=4300 | SSDeduct=2110 | SSAccrual=2110 | SSRATE=6.2 | SSRATE2=6.2 | SSLIMIT=184500 | MCDeduct=2120 | MCAccrual=2120 | MCRATE=1.45 | MCADDITIONALRATE=0.9 | MCADDITIONALTHRESHOLD=200000 | FedUnempAcct=2130 | FEDUNEMPRATE=0.6 | FEDUNEMPLIMIT=7000 | SINGLESTDDEDUCTION=16100 | MARRIEDSTDDEDUCTION=32200 | PRChecking=1000 | DDCashAccount=1010 | MissingAccounts=9999 | WagesPayable=2190 | CheckFormat=9039 | SSNOnCheck=2 | VacationTitle=Vacation | SickTitle=Sick | PensionTitle=Pension | FieldAccrualsFICA=6100 | FieldAccrualsUnemployment=6100 | FieldAccrualsWorkComp=6110 | FieldAccrualsLiability=6120 | FieldAccrualsMatch=6130 | OfficeAccrualsFICA=6100 | OfficeAccrualsUnemployement=6100 | OfficeAccrualsWorkComp=6110 | OfficeAccrualsLiability=6120 | OfficeAccrualsMatch=6130 | UnionAccruals=6140 | UnionAccrualsNonJob=6140 | CertRateSource=C
 
 # The federal figures of each payroll year the company pays in (rates in percent; FUTA's gross rate
 # and the normal credit): 2026's are the published ones (published_year.cpp), 2027's as the clerk
 # entered them for the new year before its first payroll (the rates as in 2026, the Social Security
 # wage base of 2027).
-PRFEDYEAR Year=2027 | SSRate=6.2 | SSRate2=6.2 | SSLimit=190800 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000
+# The withholding worksheet's amounts (IRS Publication 15-T (2026)): one withholding allowance of a
+# Form W-4 from 2019 or earlier, and the annual amount added to the wages of a nonresident alien with a
+# Form W-4 from 2020 or later (the company has no nonresident alien; the amount for an earlier form is
+# left for the clerk to enter from the publication should one be hired).
+PRFEDYEAR Year=2027 | SSRate=6.2 | SSRate2=6.2 | SSLimit=190800 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000 | AllowanceAmount=4300 | NonresidentAlien=16100
 
-# Federal withholding: annual percentage-method tables, standard withholding (W-4 from 2020 on).
-PRTAXTBL TableID=1 | StateID=US | TableName=Single | FederalMaritalStatus=S
-PRTAXTBL TableID=2 | StateID=US | TableName=Married | FederalMaritalStatus=M
+# Federal withholding: the annual percentage method tables for automated payroll systems (IRS
+# Publication 15-T (2026)). The STANDARD schedules serve a Form W-4 from 2019 or earlier and one from 2020
+# or later without Step 2 checked; their standard deduction field is Worksheet 1A's line 1g (12,900
+# married filing jointly, 8,600 otherwise), which the worksheet takes only from a 2020 or later form.
+# The Step 2 (checkbox) schedules take nothing off (line 1g is 0). Each schedule's lines are the 2026
+# rate brackets over the amount the publication builds in (the standard deduction less line 1g; half
+# of both for the checkbox schedules, to the whole dollar).
+PRTAXTBL TableID=1 | StateID=US | TableName=Single | FederalMaritalStatus=S | StDedAmt=8600
+PRTAXTBL TableID=2 | StateID=US | TableName=Married | FederalMaritalStatus=M | StDedAmt=12900
+PRTAXTBL TableID=3 | StateID=US | TableName=Head of Household | FederalMaritalStatus=H | StDedAmt=8600
+PRTAXTBL TableID=4 | StateID=US | TableName=Single Step 2 | FederalMaritalStatus=S
+PRTAXTBL TableID=5 | StateID=US | TableName=Married Step 2 | FederalMaritalStatus=M
+PRTAXTBL TableID=6 | StateID=US | TableName=Head of Household Step 2 | FederalMaritalStatus=H
 PRTAXITM TableID=1 | Minimum=0 | Rate=0
 PRTAXITM TableID=1 | Minimum=7500 | Rate=10
 PRTAXITM TableID=1 | Minimum=19900 | Rate=12
@@ -44,6 +58,38 @@ PRTAXITM TableID=2 | Minimum=230700 | Rate=24
 PRTAXITM TableID=2 | Minimum=422850 | Rate=32
 PRTAXITM TableID=2 | Minimum=531750 | Rate=35
 PRTAXITM TableID=2 | Minimum=788000 | Rate=37
+PRTAXITM TableID=3 | Minimum=0 | Rate=0
+PRTAXITM TableID=3 | Minimum=15550 | Rate=10
+PRTAXITM TableID=3 | Minimum=33250 | Rate=12
+PRTAXITM TableID=3 | Minimum=83000 | Rate=22
+PRTAXITM TableID=3 | Minimum=121250 | Rate=24
+PRTAXITM TableID=3 | Minimum=217300 | Rate=32
+PRTAXITM TableID=3 | Minimum=271750 | Rate=35
+PRTAXITM TableID=3 | Minimum=656150 | Rate=37
+PRTAXITM TableID=4 | Minimum=0 | Rate=0
+PRTAXITM TableID=4 | Minimum=8050 | Rate=10
+PRTAXITM TableID=4 | Minimum=14250 | Rate=12
+PRTAXITM TableID=4 | Minimum=33250 | Rate=22
+PRTAXITM TableID=4 | Minimum=60900 | Rate=24
+PRTAXITM TableID=4 | Minimum=108938 | Rate=32
+PRTAXITM TableID=4 | Minimum=136163 | Rate=35
+PRTAXITM TableID=4 | Minimum=328350 | Rate=37
+PRTAXITM TableID=5 | Minimum=0 | Rate=0
+PRTAXITM TableID=5 | Minimum=16100 | Rate=10
+PRTAXITM TableID=5 | Minimum=28500 | Rate=12
+PRTAXITM TableID=5 | Minimum=66500 | Rate=22
+PRTAXITM TableID=5 | Minimum=121800 | Rate=24
+PRTAXITM TableID=5 | Minimum=217875 | Rate=32
+PRTAXITM TableID=5 | Minimum=272325 | Rate=35
+PRTAXITM TableID=5 | Minimum=400450 | Rate=37
+PRTAXITM TableID=6 | Minimum=0 | Rate=0
+PRTAXITM TableID=6 | Minimum=12075 | Rate=10
+PRTAXITM TableID=6 | Minimum=20925 | Rate=12
+PRTAXITM TableID=6 | Minimum=45800 | Rate=22
+PRTAXITM TableID=6 | Minimum=64925 | Rate=24
+PRTAXITM TableID=6 | Minimum=112950 | Rate=32
+PRTAXITM TableID=6 | Minimum=140175 | Rate=35
+PRTAXITM TableID=6 | Minimum=332375 | Rate=37
 
 )";
 }

@@ -124,6 +124,15 @@ const std::pair<const char*, const char*> kEthnicWords[] = {
 
 std::string empIniFile() { return AutoEntryFolderFor(INIPATH.clip()) + "CVSetup.ini"; }
 
+// A Step 2 table is named after its marital status: "Single Step 2" is "Single" with the box checked.
+constexpr const char* kEmpStep2Suffix = " Step 2";
+std::string empFederalStatusOf(const std::string& table) {
+  const std::string suffix = kEmpStep2Suffix;
+  if (table.size() > suffix.size() && table.compare(table.size() - suffix.size(), suffix.size(), suffix) == 0)
+    return table.substr(0, table.size() - suffix.size());
+  return table;
+}
+
 // The withholding table of a marital status: every "US" table of that name in file order, the last
 // one winning; 0 when there is none.
 std::uint16_t empFederalTable(const std::string& name, bool firstOnly) {
@@ -165,9 +174,20 @@ class EmployeeForm : public FramedWindow {
   int sheet = 0, okFeq = 0, backFeq = 0, nextFeq = 0, helpFeq = 0, wizardFeq = 0, idFeq = 0;
   EmployeeOpeningImage opening;   // change requests: the employee and its deductions at opening
   EmployeeSaveForm saveForm;
+  // The employee's Form W-4 (PREMPW4) as the Rates tab shows it, written with the employee; Step 2 is
+  // the employee's federal table (the marital status's "... Step 2" table).
+  std::uint16_t w4Year = 0;
+  std::uint8_t w4Step2 = 0;
+  rt::Decimal w4Credits, w4OtherIncome, w4Deductions;
+  bool w4Kept = false;
 
   void BindLocals(ui::Window& w) {
     w.bindUse("?MARITALSTATUS", ui::bind(MARITALSTATUS));
+    w.bindUse("?W4:FormYear", ui::bind(w4Year));
+    w.bindUse("?W4:Step2", ui::bind(w4Step2));
+    w.bindUse("?W4:Credits", ui::bind(w4Credits));
+    w.bindUse("?W4:OtherIncome", ui::bind(w4OtherIncome));
+    w.bindUse("?W4:Deductions", ui::bind(w4Deductions));
     w.bindUse("?LOC:FICA", ui::bind(locFica));
     w.bindUse("?LOC:ETHNICCODE", ui::bind(ethnic));
     w.bindUse("?EDITUSERDEFINED", ui::bind(editPrompts));
@@ -258,7 +278,9 @@ class EmployeeForm : public FramedWindow {
     SetEntryWizardMode();
     LoadUserDefined();
     classificationFlag = false;
+    FillMaritalChoices();
     LoadMaritalStatus();
+    LoadFormW4();
     if (PRE.FICA == 0) locFica = 0, ficaBoth = 0;
     else if (PRE.FICA == 1) locFica = 1, ficaBoth = 0;
     else if (PRE.FICA == 2) locFica = 1, ficaBoth = 1;
@@ -428,10 +450,99 @@ class EmployeeForm : public FramedWindow {
     W().setText(W().feq("?Accruals"), v + "/" + s + "/" + p);
   }
 
+  // The marital status list: the names of the federal tables (the Step 2 tables under their status).
+  void FillMaritalChoices() {
+    std::vector<std::string> names;
+    const PRTAXTBL_Record keep = PRTT.record();
+    db::clear(PRTT);
+    PRTT.StateID = "US";
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      while (db::next(PRTT) && PRTT.StateID.clip() == "US") {
+        const std::string name = empFederalStatusOf(PRTT.TableName.clip());
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+      }
+    PRTT.record() = keep;
+    if (names.empty()) names = {"Single", "Married"};
+    std::string items;
+    for (const std::string& n : names) items += (items.empty() ? "" : "|") + n;
+    W()[W().feq("?MARITALSTATUS")].items = ui::parseItems(items);
+  }
+
   void LoadMaritalStatus() {
     PRTT.TableID = PRE.TaxTable;
     const bool found = db::get(PRTT.KEYTABLEID);
-    MARITALSTATUS = found && !PRTT.TableName.clip().empty() && PRTT.TableName.clip()[0] != 'S' ? "Married" : "Single";
+    const std::string name = found ? PRTT.TableName.clip() : std::string();
+    w4Step2 = !name.empty() && empFederalStatusOf(name) != name ? 1 : 0;
+    MARITALSTATUS = name.empty() ? "Single" : empFederalStatusOf(name);
+  }
+
+  void LoadFormW4() {
+    db::clear(PRW4.file());
+    PRW4.EmployeeID = PRE.EmployeeID;
+    w4Kept = PRE.EmployeeID != 0 && db::get(PRW4.KEYEMPLOYEEID);
+    if (!w4Kept) db::clear(PRW4.file());
+    // A new employee gives this year's form.
+    w4Year = w4Kept ? std::uint16_t(PRW4.FormYear)
+                    : Request == fw::InsertRecord ? static_cast<std::uint16_t>(rt::year(rt::today())) : std::uint16_t(0);
+    w4Credits = PRW4.Credits.value();
+    w4OtherIncome = PRW4.OtherIncome.value();
+    w4Deductions = PRW4.Deductions.value();
+  }
+
+  // The employee's federal table: the marital status's, or its Step 2 table when the box is checked.
+  void SetFederalTable() {
+    const std::string name = rt::clip(MARITALSTATUS) + (w4Step2 ? kEmpStep2Suffix : "");
+    if (std::uint16_t t = empFederalTable(name, false)) {
+      PRE.TaxTable = t;
+      return;
+    }
+    if (!w4Step2) return;
+    ui::Message("There is no federal withholding table named \"" + name +
+                    "\".|Add it in Federal Tax Setup to withhold by the Step 2 schedule.",
+                "No Step 2 Table", ui::Icon::Exclamation);
+    w4Step2 = 0;
+    W().display(0);
+  }
+
+  // The Form W-4 entries as OK takes them: amounts a year, none below zero; a year from 1900 on.
+  bool CheckFormW4() {
+    const std::pair<const char*, const rt::Decimal*> amounts[] = {{"?W4:Credits", &w4Credits},
+                                                                  {"?W4:OtherIncome", &w4OtherIncome},
+                                                                  {"?W4:Deductions", &w4Deductions}};
+    const char* const names[] = {"Step 3 Credits", "Step 4(a) Other Income", "Step 4(b) Deductions"};
+    for (std::size_t i = 0; i < std::size(amounts); ++i)
+      if (amounts[i].second->sign() < 0) {
+        ui::Message(std::string("The Form W-4 ") + names[i] + " cannot be negative.", "Invalid Amount",
+                    ui::Icon::Exclamation);
+        Select(W().feq(amounts[i].first));
+        return false;
+      }
+    if (w4Year != 0 && w4Year < 1900) {
+      ui::Message("The Form W-4 Year must be a year from 1900 on (blank: a form from 2020 or later).", "Invalid Year",
+                  ui::Icon::Exclamation);
+      Select(W().feq("?W4:FormYear"));
+      return false;
+    }
+    return true;
+  }
+
+  // The employee's row, written with the employee (an employee without one and nothing entered gets none).
+  bool WriteFormW4(std::string& failure) {
+    db::clear(PRW4.file());
+    PRW4.EmployeeID = PRE.EmployeeID;
+    const bool kept = db::get(PRW4.KEYEMPLOYEEID);
+    if (!kept && w4Year == 0 && w4Credits.isZero() && w4OtherIncome.isZero() && w4Deductions.isZero()) return true;
+    if (!kept) {
+      db::clear(PRW4.file());
+      PRW4.EmployeeID = PRE.EmployeeID;
+    }
+    PRW4.FormYear = w4Year;
+    PRW4.Credits = w4Credits;
+    PRW4.OtherIncome = w4OtherIncome;
+    PRW4.Deductions = w4Deductions;
+    if (kept ? db::put(PRW4.file()) : db::add(PRW4.file())) return true;
+    failure = rt::error() + (kept ? " Saving PREmpW4" : " Inserting PREmpW4");
+    return false;
   }
 
   void LoadUserDefined() {
@@ -653,7 +764,7 @@ class EmployeeForm : public FramedWindow {
       if (tab == 5) lists.FillFederal(W());
     } else if (f == W().feq("?MARITALSTATUS")) {
       W().update(f);
-      if (std::uint16_t t = empFederalTable(MARITALSTATUS, false)) PRE.TaxTable = t;
+      SetFederalTable();
     }
     int rc = FramedWindow::TakeNewSelection();
     if (f && f == lists.AttachmentList()) lists.ShowAttachmentPreview(*this);
@@ -763,6 +874,10 @@ class EmployeeForm : public FramedWindow {
       return fw::Level::Notify;
     }
     if (use == "?PRE:EMPLOYEEID" && user && DuplicateNumber()) return fw::Level::Notify;
+    if (use == "?W4:STEP2" && user) {
+      w.update(f);
+      SetFederalTable();
+    }
     if (use == "?PRE:FIRSTNAME" || use == "?PRE:MIDDLE" || use == "?PRE:LASTNAME" || use == "?PRE:SUFFIX" ||
         use == "?PRE:PREFERREDNAME")
       SetEmployeeDisplayName();
@@ -1307,6 +1422,8 @@ class EmployeeForm : public FramedWindow {
       Press(backFeq);
     };
     f.writeUserDefined = [this](std::string& failure) { return SaveUserDefined(failure); };
+    f.checkFormW4 = [this] { return CheckFormW4(); };
+    f.writeFormW4 = [this](std::string& failure) { return WriteFormW4(failure); };
     f.storeEmployee = [this] { return WindowManager::SaveRecord() == fw::Level::Benign; };
   }
 
@@ -1366,7 +1483,7 @@ void UpdatePREmp() {
              &PRS.file(), &PRTT.file(), &PRLO.file(), &PRWC.file(), &PRES.file(), &PRP.file(), &JCH.file(),
              &JCC.file(), &JCD.file(), &GLM.file(), &PRPD.file(), &PRPL.file(), &PRPS.file(), &PRPF.file(),
              &PRDD.file(), &PRED.file(), &PRD.file(), &PREL.file(), &PREP.file(), &PREH.file(), &NOTE.file(),
-             &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file()};
+             &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file(), &PRW4.file()};
   d.historyKey = 734;
   for (const char* h : {"?PRE:FirstName", "?PRE:LastName", "?PRE:Middle", "?PRE:Address1", "?PRE:Address2",
                         "?PRE:City", "?PRE:State", "?PRE:Zip", "?PRE:Phone", "?PRE:Email", "?PRE:PayPeriods",

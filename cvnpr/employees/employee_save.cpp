@@ -278,6 +278,7 @@ bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Reco
   if (!empSaveStateFollowsMarital(insert, before, failure)) return false;
   if (!empSaveWritePhoto(plan, rt::clip(form.photoFile), failure)) return false;
   if (form.writeUserDefined && !form.writeUserDefined(failure)) return false;
+  if (form.writeFormW4 && !form.writeFormW4(failure)) return false;
   if (!empSaveWriteContact(failure)) return false;
   if (!empSaveZeroRates(plan, failure)) return false;
   if (plan.writeHistory && !WriteEmployeeHistory(plan.history)) return empSaveFail(failure, " Inserting PREmpHst");
@@ -340,6 +341,7 @@ bool PrepareEmployeeSave(EmployeeSaveForm& form) {
     return false;
   if (empSaveRequired(form, PRE.PayPeriods.value().isZero(), "Pay Periods Per Year is Required", 4, "?PRE:PayPeriods"))
     return false;
+  if (form.checkFormW4 && !form.checkFormW4()) return false;
 
   // The payables batch of every deduction that makes invoices must exist.
   plan.deductions = ReadEmployeeDeductions(PRE.EmployeeID);
@@ -427,8 +429,11 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
 
   // Every write, with the employee row, in one transaction.
   const PREMP_Record before = form.opening ? form.opening->employee : PREMP_Record{};
-  const std::vector<db::File*> files = {&PRE.file(), &PRES.file(), &IMG.file(), &USD.file(), &CMM.file(),
-                                        &PRED.file(), &PREH.file(), &PRTD.file()};
+  std::vector<db::File*> files = {&PRE.file(), &PRES.file(), &IMG.file(), &USD.file(), &CMM.file(),
+                                  &PRED.file(), &PREH.file(), &PRTD.file()};
+  // The form's Form W-4 row is written with the employee.
+  const db::OpenTables w4Table({&PRW4.file()});
+  if (form.writeFormW4) files.push_back(&PRW4.file());
   if (!db::beginTransaction(files, kEmpSaveWaitSeconds)) {
     ui::Message("This employee could not be saved: another user is saving in this company at the moment.|"
                 "Nothing was written.  Please press OK again.",

@@ -91,6 +91,8 @@ struct EmployeeSaveForm {
   std::function<void(const char* use)> focus;          // moves the focus to a control (stops the OK pass)
   std::function<void(int step)> wizardBack;            // wizard step := step, then Back pressed
   std::function<bool(std::string& failure)> writeUserDefined;   // the prompts' USERDEF row
+  std::function<bool()> checkFormW4;                   // the Form W-4 entries: false refuses (message shown)
+  std::function<bool(std::string& failure)> writeFormW4;   // the employee's PREMPW4 row
   std::function<bool()> storeEmployee;                 // the framework's insert or change of PREMP
 };
 // The checks and questions of OK, in their order, before the framework's pass over the fields; they

@@ -26,7 +26,9 @@ bool demoOpen(std::vector<db::File*>& opened, db::File& f) {
 }
 
 // The table of owner and name (made when missing), with lines when it has none.
-bool demoTable(const char* owner, const char* name, const std::vector<DemoLine>& lines, std::uint16_t* id = nullptr) {
+// `standard`: a federal table's standard deduction (the withholding worksheet's line 1g).
+bool demoTable(const char* owner, const char* name, const std::vector<DemoLine>& lines, std::uint16_t* id = nullptr,
+               long standard = 0) {
   db::clear(PRTT);
   PRTT.StateID = owner;
   bool found = false;
@@ -41,7 +43,11 @@ bool demoTable(const char* owner, const char* name, const std::vector<DemoLine>&
     if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
     PRTT.StateID = owner;
     PRTT.TableName = name;
+    PRTT.StDedAmt = rt::Decimal(standard);
     if (!db::add(PRTT)) return false;
+  } else if (standard != 0 && PRTT.StDedAmt.value().isZero()) {
+    PRTT.StDedAmt = rt::Decimal(standard);
+    if (!db::put(PRTT)) return false;
   }
   const std::uint16_t table = PRTT.TableID;
   if (id) *id = table;
@@ -130,11 +136,15 @@ bool FillDemoSetup() {
     if (!(hasCompany ? db::put(SYS) : db::add(SYS))) return false;
   }
 
-  // Annual percentage-method brackets (standard withholding) of the two federal tables.
+  // Annual percentage-method brackets (standard withholding) of the two federal tables, with the
+  // amounts a Form W-4 from 2020 or later takes off first (IRS Publication 15-T (2026), Worksheet 1A
+  // line 1g).
   if (!demoTable("US", "Single",
-                 {{0, 0}, {7500, 10}, {19900, 12}, {57900, 22}, {113200, 24}, {209275, 32}, {263725, 35}, {648100, 37}}) ||
+                 {{0, 0}, {7500, 10}, {19900, 12}, {57900, 22}, {113200, 24}, {209275, 32}, {263725, 35}, {648100, 37}},
+                 nullptr, 8600) ||
       !demoTable("US", "Married",
-                 {{0, 0}, {19300, 10}, {44100, 12}, {120100, 22}, {230700, 24}, {422850, 32}, {531750, 35}, {788000, 37}}))
+                 {{0, 0}, {19300, 10}, {44100, 12}, {120100, 22}, {230700, 24}, {422850, 32}, {531750, 35}, {788000, 37}},
+                 nullptr, 12900))
     return false;
 
   // A few states and a province with their tables and rates.

@@ -1,8 +1,10 @@
 // The United States federal settings (UpdatePRFed), one federal table (UpdatePRFedTax) and the
 // federal settings file's comparison window (UpdatePRFedBrowseDownload).
 #include <cstring>
-#include <utility>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cvnpr/frame/key_navigation.h"
 #include "cvnpr/frame/module.h"
@@ -36,6 +38,7 @@ namespace cvnpr {
 namespace {
 
 constexpr int kFedTaxForm = 1, kFederalSettingsGLPicker = 10;
+constexpr long kFederalTableNames = 6;   // the names the federal table form offers
 
 // The logged fields in log order: field, text, kind (0 text, 1 rate, 2 amount).
 struct FedLogField {
@@ -88,6 +91,49 @@ const char* const kFedAccounts[][2] = {
     {"?SYS:T2Accrual", "?LookupT2Accrual"},   {"?SYS:FedUnempAcct", "?LookupFedUnempAcct"},
 };
 
+// The figures the form shows in the company record's entries but keeps, for posting and the returns,
+// in a payroll year's row (PRFEDYEAR): the rates and wage limits of Social Security, Medicare and
+// federal unemployment and the withholding worksheet's amounts. The unemployment entry is the rate
+// paid: the year's gross rate less its normal credit.
+void fedSettingsFromYear() {
+  SYS.SSRATE = PRFY.SSRate.value();
+  SYS.SSRATE2 = PRFY.SSRate2.value();
+  SYS.SSLIMIT = PRFY.SSLimit.value();
+  SYS.MCRATE = PRFY.MCRate.value();
+  SYS.MCLIMIT = PRFY.MCLimit.value();
+  SYS.MCADDITIONALRATE = PRFY.MCAdditionalRate.value();
+  SYS.MCADDITIONALTHRESHOLD = static_cast<std::uint32_t>(PRFY.MCAdditionalThreshold);
+  SYS.FEDUNEMPRATE = PRFY.FedUnempRate.value() - PRFY.FedUnempCredit.value();
+  SYS.FEDUNEMPLIMIT = PRFY.FedUnempLimit.value();
+  SYS.EXEMPTIONAMT = PRFY.AllowanceAmount.value();
+  SYS.NONRESIDENTALIENAMOUNT = PRFY.NonresidentAlien.value();
+}
+// The federal ("US") tables the company keeps; the PRTT buffer is left as it was.
+long fedSettingsTableCount() {
+  const PRTAXTBL_Record keep = PRTT.record();
+  long n = 0;
+  db::clear(PRTT.file());
+  PRTT.StateID = "US";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT.file()) && PRTT.StateID.clip() == "US") ++n;
+  PRTT.record() = keep;
+  return n;
+}
+
+void fedSettingsToYear() {
+  PRFY.SSRate = SYS.SSRATE.value();
+  PRFY.SSRate2 = SYS.SSRATE2.value();
+  PRFY.SSLimit = SYS.SSLIMIT.value();
+  PRFY.MCRate = SYS.MCRATE.value();
+  PRFY.MCLimit = SYS.MCLIMIT.value();
+  PRFY.MCAdditionalRate = SYS.MCADDITIONALRATE.value();
+  PRFY.MCAdditionalThreshold = static_cast<std::uint32_t>(SYS.MCADDITIONALTHRESHOLD);
+  PRFY.FedUnempRate = SYS.FEDUNEMPRATE.value() + PRFY.FedUnempCredit.value();
+  PRFY.FedUnempLimit = SYS.FEDUNEMPLIMIT.value();
+  PRFY.AllowanceAmount = SYS.EXEMPTIONAMT.value();
+  PRFY.NonresidentAlien = SYS.NONRESIDENTALIENAMOUNT.value();
+}
+
 class FederalForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
@@ -101,6 +147,11 @@ class FederalForm : public FramedWindow {
   FederalLines pendingLines;                // lines of an applied update, written with the record
   bool linesPending = false;
   int autoFeq = 0, trainingFeq = 0, helpFeq = 0, railroadFeq = 0;
+  // The payroll year whose figures the rate entries edit (the current year), when the company keeps
+  // its figures by year; `yearRow` is that year's row as read (or to be added).
+  long figuresYear = 0;
+  bool byYear = false, yearKept = false;
+  PRFEDYEAR_Record yearRow{};
 
   int Init() override {
     (void)cvnprset_templates();
@@ -124,6 +175,7 @@ class FederalForm : public FramedWindow {
     tables.AddField("PRTT:TableID");
     tables.Init();
 
+    LoadYearFigures();
     // Repairs of old data, kept in the form's record and stored only by OK (not logged).
     const rt::Decimal limit = SYS.SSLIMIT.value();
     if (limit > rt::Decimal(0) && limit < rt::Decimal(50000)) SYS.SSLIMIT = limit + rt::Decimal(100000);
@@ -137,6 +189,33 @@ class FederalForm : public FramedWindow {
     w.display(0);
     frame.Open(*this, {OkControl});
     return rc;
+  }
+
+  // Posting and the returns take a year's rates and limits from its PRFEDYEAR row: the entries show
+  // and edit the current year's (a year not kept yet starts from the company record's and is added
+  // by OK). A company that keeps no year posts with the company record's, which the entries then are.
+  void LoadYearFigures() {
+    figuresYear = rt::year(rt::today());
+    db::clear(PRFY.file());
+    byYear = db::set(PRFY.KEYYEAR) && db::next(PRFY.file());
+    std::string shown = "Rates, wage limits and withholding amounts of the company record (no payroll year's "
+                        "figures are kept)";
+    if (byYear) {
+      db::clear(PRFY.file());
+      PRFY.Year = static_cast<std::uint16_t>(figuresYear);
+      yearKept = db::get(PRFY.KEYYEAR);
+      if (yearKept) {
+        fedSettingsFromYear();
+      } else {
+        db::clear(PRFY.file());
+        PRFY.Year = static_cast<std::uint16_t>(figuresYear);
+        fedSettingsToYear();
+      }
+      yearRow = PRFY.record();
+      shown = "Rates, wage limits and withholding amounts of " + std::to_string(figuresYear) +
+              (yearKept ? "" : " (new: added by OK)");
+    }
+    W().setText(W().feq("?RatesYear"), shown);
   }
 
   void RailroadLabels() {
@@ -234,8 +313,10 @@ class FederalForm : public FramedWindow {
     if (range.Refused(*this)) return fw::Level::Notify;
     const int f = Field();
     if (f == tables.InsertControl && f) {
-      if (tables.Records() == 2) {
-        ui::Message("Only two tax tables, Single and Married, are necessary|for calculating federal tax withholdings.",
+      // A table for each filing status of Form W-4, with and without its Step 2 box checked.
+      if (fedSettingsTableCount() >= kFederalTableNames) {
+        ui::Message("A federal table of each kind (Single, Married, Head of Household, and each with Step 2 "
+                    "checked)|is set up already.",
                     "Cannot Add Tax Table", ui::Icon::Information);
         return fw::Level::Notify;
       }
@@ -260,13 +341,31 @@ class FederalForm : public FramedWindow {
     return rc;
   }
 
-  // The company record and an applied update's lines are stored together, or neither.
+  // The year's row: its figures from the entries, added or put as it was read.
+  bool WriteYearRow() {
+    PRFY.record() = yearRow;
+    fedSettingsToYear();
+    if (yearKept) return db::put(PRFY.file());
+    return db::add(PRFY.file());
+  }
+
+  // The company record, the year's row and an applied update's lines are stored together, or none.
   int SaveRecord() override {
     GLO.PAYROLLTYPE = SYS.PayrollType;
-    if (!linesPending) return WindowManager::SaveRecord();
-    constexpr const char* what = "Saving the federal settings with their tax table lines";
-    if (!fw::BeginChanges({&SYS.file(), &PRTT.file(), &PRTI.file()}, 5, what)) return fw::Level::Notify;
-    if (!WriteFederalLines(pendingLines)) {
+    if (!linesPending && !byYear) return WindowManager::SaveRecord();
+    const char* const what = linesPending ? "Saving the federal settings with their tax table lines"
+                                          : "Saving the federal settings with the year's figures";
+    std::vector<db::File*> files = {&SYS.file()};
+    if (byYear) files.push_back(&PRFY.file());
+    if (linesPending) files.insert(files.end(), {&PRTT.file(), &PRTI.file()});
+    if (!fw::BeginChanges(files, 5, what)) return fw::Level::Notify;
+    if (byYear && !WriteYearRow()) {
+      const std::string why = rt::error();
+      db::rollback();
+      ui::Message(why + " Saving PRFedYear " + std::to_string(figuresYear), "Federal Tax Setup", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
+    if (linesPending && !WriteFederalLines(pendingLines)) {
       const std::string why = rt::error();
       db::rollback();
       ui::Message(why + " Saving PRTaxItm", "Federal Tax Setup", ui::Icon::Exclamation);
@@ -279,6 +378,7 @@ class FederalForm : public FramedWindow {
     }
     if (!fw::CommitChanges(what)) return fw::Level::Notify;
     linesPending = false;
+    if (byYear) yearKept = true, yearRow = PRFY.record();
     return rc;
   }
 
@@ -332,7 +432,7 @@ void UpdatePRFed() {
   d.templateFile = "cvnpr$cvnprset";
   d.label = "FEDERAL$WINDOW";
   d.primary = &SYS.file();
-  d.files = {&PRTT.file(), &PRTI.file(), &GLM.file(), &USL.file()};
+  d.files = {&PRTT.file(), &PRTI.file(), &GLM.file(), &USL.file(), &PRFY.file()};
   d.changeCaption = "Federal Tax Setup";
   d.procedures[kFedTaxForm] = UpdatePRFedTax;
   d.procedures[kFederalSettingsGLPicker] = BROWSEGLMASTER;
@@ -425,6 +525,11 @@ class FederalTableForm : public FramedWindow {
     if (f == OkControl && f && PRTT.TableName.clip().empty()) {
       ui::Message("Please select a table name.", "No Table Name Selected", ui::Icon::Information);
       Select(W().feq("?PRTT:TableName"));
+      return fw::Level::Notify;
+    }
+    if (f == OkControl && f && PRTT.StDedAmt.value().sign() < 0) {
+      ui::Message("The Standard Deduction cannot be negative.", "Invalid Amount", ui::Icon::Exclamation);
+      Select(W().feq("?PRTT:StDedAmt"));
       return fw::Level::Notify;
     }
     return WindowManager::TakeAccepted();

@@ -23,13 +23,15 @@ namespace cvnpr {
 namespace {
 
 // The figures of a year row, in the form's order: entry, name in messages and in the audit text,
-// whether it is a rate (percent) or an amount.
+// whether it is a rate (percent) or an amount, and whether an amount is one of the withholding
+// worksheet's (else a wage base).
 struct FedYearFigure {
   const char* use;
   const char* name;
   bool rate;
+  bool withholding = false;
 };
-constexpr std::array<FedYearFigure, 10> kFedYearFigures = {{
+constexpr std::array<FedYearFigure, 13> kFedYearFigures = {{
     {"?PRFY:SSRate", "Social Security Employer Rate", true},
     {"?PRFY:SSRate2", "Social Security Employee Rate", true},
     {"?PRFY:SSLimit", "Social Security Wage Base", false},
@@ -40,6 +42,9 @@ constexpr std::array<FedYearFigure, 10> kFedYearFigures = {{
     {"?PRFY:FedUnempRate", "Federal Unemployment Gross Rate", true},
     {"?PRFY:FedUnempCredit", "Federal Unemployment Normal Credit", true},
     {"?PRFY:FedUnempLimit", "Federal Unemployment Wage Base", false},
+    {"?PRFY:AllowanceAmount", "Withholding Allowance", false, true},
+    {"?PRFY:NonresidentAlien", "Nonresident Alien Adjustment", false, true},
+    {"?PRFY:NonresidentAlienOldW4", "Nonresident Alien Adjustment (Form W-4 of 2019 or Earlier)", false, true},
 }};
 
 rt::Decimal fedYearValue(const FedYearFigure& f) { return PRFY.file().fieldRef(f.use + 6).get().toDecimal(); }
@@ -74,7 +79,7 @@ std::optional<FedYearRefusal> fedYearRefusal(bool inserting) {
   for (const FedYearFigure& f : kFedYearFigures) {
     const rt::Decimal v = fedYearValue(f);
     if (v < rt::Decimal(0))
-      return FedYearRefusal{f.use, f.rate ? "Invalid Rate" : "Invalid Wage Base",
+      return FedYearRefusal{f.use, f.rate ? "Invalid Rate" : f.withholding ? "Invalid Amount" : "Invalid Wage Base",
                             std::string("The ") + f.name + " cannot be negative."};
     if (f.rate && v > rt::Decimal(100))
       return FedYearRefusal{f.use, "Invalid Rate", std::string("The ") + f.name + " cannot be more than 100 percent."};
@@ -111,6 +116,9 @@ void proposeFedYear() {
     PRFY.MCAdditionalThreshold = static_cast<std::uint32_t>(SYS.MCADDITIONALTHRESHOLD);
     PRFY.FedUnempRate = SYS.FEDUNEMPRATE.value();   // the rate posting pays: no credit to take off
     PRFY.FedUnempLimit = SYS.FEDUNEMPLIMIT.value();
+    PRFY.AllowanceAmount = SYS.EXEMPTIONAMT.value();
+    PRFY.NonresidentAlien = SYS.NONRESIDENTALIENAMOUNT.value();
+    PRFY.NonresidentAlienOldW4 = SYS.NONRESIDENTALIENAMOUNT.value();
   }
   if (opened) db::close(SYS.file());
 }

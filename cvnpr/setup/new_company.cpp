@@ -134,6 +134,8 @@ bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, New
     PRTT.TableID = id;
     if (!db::get(PRTT.KEYTABLEID)) return false;
     PRTT.FederalMaritalStatus = name == "Married" ? "M" : "S";
+    // Worksheet 1A's line 1g, the amount the table takes off the annual wages first
+    if (const rt::Decimal* adjustment = file.find(name + " Table Worksheet Adjustment")) PRTT.StDedAmt = *adjustment;
     if (!db::put(PRTT.file())) return false;
   }
   // the year's federal rates and wage bases

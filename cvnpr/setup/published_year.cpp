@@ -11,7 +11,8 @@ namespace {
 // wage base of 2026 (Social Security Administration); Medicare and its additional rate above
 // $200,000 (IRS Publication 15, 2026); FUTA 0.6% net of the normal credit on the first $7,000. The
 // nonresident alien adjustment is not carried (0): enter it in Federal Tax Setup for such employees.
-// "Effective Date Code" is the day count of 1 January 2026.
+// "Effective Date Code" is the day count of 1 January 2026. The tables' worksheet adjustments are
+// Worksheet 1A's line 1g of Publication 15-T (2026), kept as each table's standard deduction.
 const char* const kPublishedFederal2026 = R"([Federal Taxes]
 Effective Date=January 1, 2026
 Effective Date Code=82184
@@ -28,6 +29,8 @@ Unemployment Wage Limit=7000
 Single Standard Deduction=16100
 Married Standard Deduction=32200
 Nonresident Alien Adjustment=0
+Single Table Worksheet Adjustment=8600
+Married Table Worksheet Adjustment=12900
 Single Table Minimum 1=0
 Single Table Rate 1=0
 Single Table Minimum 2=7500
@@ -66,7 +69,8 @@ Married Table Rate 8=37
 // of 5.4% (IRS Form 940 instructions, 2026).
 const char* const kPublishedFederalYear2026 =
     "PRFEDYEAR Year=2026 | SSRate=6.2 | SSRate2=6.2 | SSLimit=184500 | MCRate=1.45 | MCLimit=0 | MCAdditionalRate=0.9 | "
-    "MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000\n";
+    "MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000 | AllowanceAmount=4300 | "
+    "NonresidentAlien=16100\n";
 
 // The states. The unemployment wage base is each state's of 2026; the company's own rate is left to
 // fill in. The tables keep the numbers the demonstration year has always given them.

@@ -165,8 +165,8 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
     tab "&Rates" use(?TabRates)
       group "Information for Payroll Calculation" at(8,38,270,156) use(?CalcGroup)
         prompt "Marital Status" at(14,50,76,10) use(?MARITALSTATUS:Prompt)
-        droplist at(92,50,60,10) use(?MARITALSTATUS) from("Single|Married")
-        string "*" at(154,50,6,10) use(?MaritalMark) hide
+        droplist at(92,50,86,10) use(?MARITALSTATUS) from("Single|Married")
+        string "*" at(84,50,6,10) use(?MaritalMark) hide
         prompt "Withholding State" at(14,64,76,10) use(?PRE:TaxState:Prompt)
         entry @s2 at(92,64,20,10) use(?PRE:TaxState) upper
         button "..." at(114,63,12,12) use(?LookupTaxState)
@@ -187,11 +187,20 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         button "..." at(124,133,12,12) use(?LookupLocality2)
         check "Do Not Override Locality" at(140,92,100,10) use(?PRE:NoLocalOverride) values("1","0")
         string "During Timesheet Entry" at(150,104,90,10) use(?NoLocalOverrideNote)
-        option "Additional Federal Tax" at(160,50,114,36) use(?PRE:AdditionalFederalType)
-          radio "Amount" at(164,60,40,10) use(?AddFedAmount) value("0")
-          radio "% of Gross" at(206,60,50,10) use(?AddFedPercent) value("1")
+        option "Additional Federal Tax" at(182,50,92,36) use(?PRE:AdditionalFederalType)
+          radio "Amount" at(186,59,44,10) use(?AddFedAmount) value("0")
+          radio "% of Gross" at(186,71,50,10) use(?AddFedPercent) value("1")
         end
-        entry @n10.2 at(164,72,50,10) use(?PRE:AdditionalFederal)
+        entry @n10.2 at(238,65,34,10) use(?PRE:AdditionalFederal) tip("Form W-4 Step 4(c): extra withholding each pay period")
+        prompt "Form W-4 Year" at(150,116,82,10) use(?W4:FormYear:Prompt)
+        entry @n4b at(234,116,40,10) use(?W4:FormYear) tip("The year of the employee's Form W-4 (blank: 2020 or later); before 2020 the Federal Exemptions are its allowances")
+        check "W-4 Step 2 Box Checked" at(150,128,124,10) use(?W4:Step2) values("1","0") tip("Withhold by the federal table of the marital status followed by Step 2")
+        prompt "Step 3 Credits" at(150,140,82,10) use(?W4:Credits:Prompt)
+        entry @n-12.2b at(234,140,40,10) use(?W4:Credits) tip("Form W-4 Step 3: the year's credits")
+        prompt "4(a) Other Income" at(150,152,82,10) use(?W4:OtherIncome:Prompt)
+        entry @n-12.2b at(234,152,40,10) use(?W4:OtherIncome) tip("Form W-4 Step 4(a): the year's other income")
+        prompt "4(b) Deductions" at(150,164,82,10) use(?W4:Deductions:Prompt)
+        entry @n-12.2b at(234,164,40,10) use(?W4:Deductions) tip("Form W-4 Step 4(b): the year's deductions")
         group "" at(14,146,130,30) use(?TD1Group) hide
           prompt "Total Federal Claim Amount (Line 13 from TD1 Form)" at(16,148,126,16) use(?PRE:Rate4:Prompt)
           entry @n10.2 at(16,164,60,10) use(?PRE:Rate4)

@@ -76,6 +76,7 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,282) font("Segoe UI",9) ico
     entry @n10b at(334,192,60,10) use(?SYS:NONRESIDENTALIENAMOUNT)
   end
   button "Automatic Update" at(214,216,206,14) use(?AutoUpdate)
+  string "" at(214,234,206,20) use(?RatesYear)
   group "Tier II" at(4,264,416,62) use(?Tier2Group) hide
     prompt "Employee (Deducted)" at(110,274,90,10) use(?Tier2EmployeeHeader)
     prompt "Employer (Accrued)" at(250,274,90,10) use(?Tier2EmployerHeader)
@@ -99,16 +100,18 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,282) font("Segoe UI",9) ico
 end
 
 # One federal withholding table with its bracket lines (UpdatePRFedTax).
-window FEDTAX$WINDOW "Federal Tax Table" at(0,0,220,200) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen")
+window FEDTAX$WINDOW "Federal Tax Table" at(0,0,220,214) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen")
   prompt "Table Name" at(6,8,50,10) use(?PRTT:TableName:Prompt)
-  droplist at(60,8,100,10) use(?PRTT:TableName) from("Single|Married") tip("Name for this tax table")
-  list at(6,24,150,150) use(?List) vscroll format("60R(2)|MC~Minimum~@n-8@60R(2)|MC~Rate~@n8.4~%~@")
-  button "&Insert" at(160,24,54,14) use(?Insert)
-  button "&Change" at(160,40,54,14) use(?Change)
-  button "&Delete" at(160,56,54,14) use(?Delete)
-  button "OK" at(56,180,50,16) use(?OK) default
-  button "Cancel" at(110,180,50,16) use(?Cancel)
-  button "Help" at(164,180,50,16) use(?Help)
+  droplist at(60,8,110,10) use(?PRTT:TableName) from("Single|Married|Head of Household|Single Step 2|Married Step 2|Head of Household Step 2") tip("Name for this tax table")
+  prompt "Standard Deduction" at(6,22,70,10) use(?PRTT:StDedAmt:Prompt)
+  entry @n-12.2 at(80,22,60,10) use(?PRTT:StDedAmt) tip("Taken off a Form W-4 of 2020 or later (line 1g of the worksheet); 0 on a Step 2 table")
+  list at(6,38,150,150) use(?List) vscroll format("60R(2)|MC~Minimum~@n-8@60R(2)|MC~Rate~@n8.4~%~@")
+  button "&Insert" at(160,38,54,14) use(?Insert)
+  button "&Change" at(160,54,54,14) use(?Change)
+  button "&Delete" at(160,70,54,14) use(?Delete)
+  button "OK" at(56,194,50,16) use(?OK) default
+  button "Cancel" at(110,194,50,16) use(?Cancel)
+  button "Help" at(164,194,50,16) use(?Help)
 end
 
 # The federal update's comparison window (UpdatePRFedBrowseDownload).
@@ -133,7 +136,7 @@ window FEDYEARS$QUICKWINDOW "Federal Rates and Wage Bases by Year" at(0,0,580,20
   button "&Close" at(480,186,46,16) use(?Close) std(close)
   button "Help" at(530,186,46,16) use(?Help)
 end
-window FEDYEAR$WINDOW "Federal Rates and Wage Bases" at(0,0,300,226) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm")
+window FEDYEAR$WINDOW "Federal Rates and Wage Bases" at(0,0,300,282) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm")
   prompt "Payroll Year" at(10,8,140,10) use(?PRFY:Year:Prompt)
   entry @n4 at(160,8,40,10) use(?PRFY:Year) tip("The year of the checks these figures apply to")
   group "Social Security" at(4,22,292,52) use(?SSGroup)
@@ -162,9 +165,17 @@ window FEDYEAR$WINDOW "Federal Rates and Wage Bases" at(0,0,300,226) font("Segoe
     prompt "Wage Base" at(10,182,140,10) use(?PRFY:FedUnempLimit:Prompt)
     entry @n-14.2 at(160,182,60,10) use(?PRFY:FedUnempLimit)
   end
-  button "OK" at(136,204,50,16) use(?OK) default
-  button "Cancel" at(190,204,50,16) use(?Cancel)
-  button "Help" at(244,204,50,16) use(?Help)
+  group "Federal Income Tax Withholding (a Year's Amounts)" at(4,202,292,52) use(?WithholdingGroup)
+    prompt "Allowance, W-4 Before 2020" at(10,214,148,10) use(?PRFY:AllowanceAmount:Prompt)
+    entry @n-14.2 at(160,214,60,10) use(?PRFY:AllowanceAmount)
+    prompt "Nonresident Alien Adjustment" at(10,226,148,10) use(?PRFY:NonresidentAlien:Prompt)
+    entry @n-12.2 at(160,226,60,10) use(?PRFY:NonresidentAlien)
+    prompt "Nonresident Alien, W-4 Before 2020" at(10,238,148,10) use(?PRFY:NonresidentAlienOldW4:Prompt)
+    entry @n-12.2 at(160,238,60,10) use(?PRFY:NonresidentAlienOldW4)
+  end
+  button "OK" at(136,260,50,16) use(?OK) default
+  button "Cancel" at(190,260,50,16) use(?Cancel)
+  button "Help" at(244,260,50,16) use(?Help)
 end
 
 # A state or province withholding table (UpdatePRTaxTbl). Parts are shown by the state's code.

@@ -36,6 +36,7 @@ void EnsureEmployeeRules() {
     fw::declareRelation(emp, []() -> db::File& { return PRDD; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
     fw::declareRelation(emp, []() -> db::File& { return EXP; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
     fw::declareRelation(emp, []() -> db::File& { return NOTE; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
+    fw::declareRelation(emp, []() -> db::File& { return PRW4; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
     fw::setPrimer("PREMPD", primeDeductionRow);
   });
 }

@@ -27,6 +27,9 @@ bool federalRatesOf(long year, bool province, FederalRates& out, std::string& mi
     out.futaRate = PRFY.FedUnempRate.value() - PRFY.FedUnempCredit.value();
     out.futaLimit = PRFY.FedUnempLimit.value();
     out.futaCredit = PRFY.FedUnempCredit.value();
+    out.allowance = PRFY.AllowanceAmount.value();
+    out.nonresidentAlien = PRFY.NonresidentAlien.value();
+    out.nonresidentAlienBefore2020 = PRFY.NonresidentAlienOldW4.value();
     out.source = "PRFedYear " + std::to_string(year);
     return true;
   }
@@ -45,6 +48,9 @@ bool federalRatesOf(long year, bool province, FederalRates& out, std::string& mi
   out.mcAdditionalThreshold = rt::Decimal(static_cast<long>(SYS.MCADDITIONALTHRESHOLD));
   out.futaRate = SYS.FEDUNEMPRATE.value();
   out.futaLimit = SYS.FEDUNEMPLIMIT.value();
+  out.allowance = SYS.EXEMPTIONAMT.value();
+  out.nonresidentAlien = SYS.NONRESIDENTALIENAMOUNT.value();
+  out.nonresidentAlienBefore2020 = SYS.NONRESIDENTALIENAMOUNT.value();
   out.source = "Systems";
   return true;
 }

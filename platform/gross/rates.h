@@ -15,8 +15,11 @@ struct FederalRates {
   rt::Decimal mcRate, mcLimit;                  // percent; the wage base (0: none)
   rt::Decimal mcAdditionalRate, mcAdditionalThreshold;
   rt::Decimal futaRate, futaLimit;              // the rate paid (the gross rate less the normal credit); the wage base
-  std::string source;
-  rt::Decimal futaCredit;  // the normal credit taken off the gross rate (0 where the rate is kept net)                           // where they were read, for messages: "PRFedYear 2027", "Systems"
+  std::string source;                           // where they were read, for messages: "PRFedYear 2027", "Systems"
+  // The federal withholding worksheet's amounts of the year: one allowance (a Form W-4 from 2019 or
+  // earlier) and the annual amount added to a nonresident alien's wages (a 2020 or later form, an earlier one).
+  rt::Decimal allowance, nonresidentAlien, nonresidentAlienBefore2020;
+  rt::Decimal futaCredit;  // the normal credit taken off the gross rate (0 where the rate is kept net)
 };
 
 // The menu text of the module's list of the years' federal figures (a list, so on the host's "Lists"

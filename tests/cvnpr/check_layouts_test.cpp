@@ -4009,13 +4009,14 @@ TEST_F(CheckLayoutDemoTest, TheDemoPaychecksPrintOnEveryStock) {
   }
   EXPECT_EQ(badly, "");
   // Abbott's week on the 9039 stub (first stub below the 167 space of the 250,344 area): 760.00 of
-  // pay less 69.12 federal and FICA of 47.12 Social Security (6.2 %) and 11.02 Medicare (1.45 %).
+  // pay less 49.28 federal ((760 x 52 - 8,600) = 30,920 over the single table: 1,240 + 12 % of
+  // 11,020 = 2,562.40 / 52) and FICA of 47.12 Social Security (6.2 %) and 11.02 Medicare (1.45 %).
   const LayoutPage page{first9039, {}, {}};
   const int stubTop = 344 + 167;
   EXPECT_EQ(textAt(page, 250 + 2300, stubTop + 800), "760.00");   // taxable
-  EXPECT_EQ(textAt(page, 250 + 600, stubTop + 1590), "69.12");    // federal
+  EXPECT_EQ(textAt(page, 250 + 600, stubTop + 1590), "49.28");    // federal
   EXPECT_EQ(textAt(page, 250 + 1400, stubTop + 1590), "58.14");   // FICA
-  EXPECT_EQ(textAt(page, 250 + 6700, stubTop + 800), "632.74");   // net
+  EXPECT_EQ(textAt(page, 250 + 6700, stubTop + 800), "652.58");   // net
 }
 
 TEST_F(CheckLayoutTest, The9085NgnStubListsThePayByLedgerAccountWithItsTotal) {

@@ -69,16 +69,17 @@ TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
       mcWithheld += PRTR.MCWithheld.value();
       if (PRTR.EmployeeID != 1) continue;
       // Abbott's week: 40 hours at 18.00 + 1 % 7 = 19.00 is 760.00, all of it Social Security and
-      // Medicare wages; 6.2 % and 1.45 % of it; federal (single, no standard deduction) on
-      // 760 x 52 = 39,520: 10 % of 12,400 + 12 % of 19,620 = 3,594.40 a year, 69.12 a week.
+      // Medicare wages; 6.2 % and 1.45 % of it; federal (single, a Form W-4 from 2020 on) on
+      // 760 x 52 = 39,520 less line 1g's 8,600 = 30,920: 10 % of 12,400 + 12 % of 11,020 = 2,562.40 a
+      // year, 49.28 a week (49.277); net 760.00 - 49.28 - 47.12 - 11.02 = 652.58.
       ++abbottWeeks;
       EXPECT_EQ(PRTR.GrossPay.value(), demoCheckMoney("760.00"));
       EXPECT_EQ(PRTR.SSWages.value(), demoCheckMoney("760.00"));
       EXPECT_EQ(PRTR.MCWages.value(), demoCheckMoney("760.00"));
       EXPECT_EQ(PRTR.SSWithheld.value(), demoCheckMoney("47.12"));
       EXPECT_EQ(PRTR.MCWithheld.value(), demoCheckMoney("11.02"));
-      EXPECT_EQ(PRTR.Federal.value(), demoCheckMoney("69.12"));
-      EXPECT_EQ(PRTR.NetPay.value(), demoCheckMoney("632.74"));
+      EXPECT_EQ(PRTR.Federal.value(), demoCheckMoney("49.28"));
+      EXPECT_EQ(PRTR.NetPay.value(), demoCheckMoney("652.58"));
     }
   EXPECT_EQ(paydays.size(), 13u);
   EXPECT_EQ(abbottWeeks, 13);

@@ -332,6 +332,70 @@ TEST_P(EmployeeFormModes, ADoubleClickOnOkSavesANewEmployeeOnce) {
   EXPECT_EQ(db::records(PRE.file()), before + 1);
 }
 
+// The Rates tab keeps the employee's Form W-4: the marital status lists every federal table (head of
+// household too), the Step 2 box gives the status's Step 2 table, and the Step 3 and 4(a), 4(b)
+// amounts and the form's year are stored in the employee's PREMPW4 row with the employee. A negative
+// amount is refused with the entry named, and nothing is saved.
+TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
+  ASSERT_TRUE(co.open(PRW4.file()));
+  auto table = [](const char* name) {
+    db::clear(PRTT);
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "US";
+    PRTT.TableName = name;
+    EXPECT_TRUE(db::add(PRTT.file()));
+    return std::uint16_t(PRTT.TableID);
+  };
+  const std::uint16_t single = table("Single");
+  table("Married");
+  const std::uint16_t head = table("Head of Household");
+  table("Single Step 2");
+  const std::uint16_t headStep2 = table("Head of Household Step 2");
+  ASSERT_TRUE(readEmp(5));
+  PRE.TaxTable = single;
+  PRE.PayPeriods = 52;
+  ASSERT_TRUE(db::put(PRE.file()));
+
+  ui::Script s(GetParam());
+  auto form = s.on("UpdatePREmp");
+  form.tab("?TabRates")
+      .pick("?MARITALSTATUS", "Head of Household")
+      .type("?W4:FormYear", "2026")
+      .type("?W4:Credits", "-5")
+      .type("?W4:OtherIncome", "5200")
+      .type("?W4:Deductions", "2600")
+      .press("&OK")
+      .answer("Invalid Amount", "OK")
+      .type("?W4:Credits", "2000");
+  if (GetParam() == Mode::Qt) form.snapshot(picture("employee_form_w4"));
+  form.press("&OK");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be negative."));
+  ASSERT_TRUE(readEmp(5));
+  EXPECT_EQ(PRE.TaxTable, head);
+  db::clear(PRW4.file());
+  PRW4.EmployeeID = 5;
+  ASSERT_TRUE(db::get(PRW4.KEYEMPLOYEEID));
+  EXPECT_EQ(PRW4.FormYear, 2026);
+  EXPECT_EQ(PRW4.Credits.value().toString(2), "2000.00");
+  EXPECT_EQ(PRW4.OtherIncome.value().toString(2), "5200.00");
+  EXPECT_EQ(PRW4.Deductions.value().toString(2), "2600.00");
+
+  // Step 2 checked: the head of household's Step 2 table; shown again as the status with the box.
+  ui::Script s2(GetParam());
+  s2.on("UpdatePREmp")
+      .tab("?TabRates")
+      .expect("?MARITALSTATUS", "Head of Household")
+      .expect("?W4:Credits", "    2,000.00")
+      .check("?W4:Step2", true)
+      .press("&OK");
+  runChange(s2);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  ASSERT_TRUE(readEmp(5));
+  EXPECT_EQ(PRE.TaxTable, headStep2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const ::testing::TestParamInfo<Mode>& i) {
                            return std::string(i.param == Mode::Qt ? "Qt" : "Headless");

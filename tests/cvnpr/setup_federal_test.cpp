@@ -511,7 +511,11 @@ TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
   EXPECT_EQ(long(SYS.MCADDITIONALTHRESHOLD), 200000);
 }
 
-TEST_F(FederalTest, RailroadLabelsAndTheTwoTableGuard) {
+// A table of each of the six kinds (Single, Married, Head of Household, each also with Form W-4 Step 2
+// checked) is the most the list takes: a seventh is refused.
+TEST_F(FederalTest, RailroadLabelsAndTheTableGuard) {
+  for (const char* name : {"Head of Household", "Single Step 2", "Married Step 2", "Head of Household Step 2"})
+    addTable("US", name, {{0, 0}});
   ui::Script s;
   s.on("UpdatePRFed")
       .check("?SYS:PAYROLLTYPE")
@@ -525,7 +529,7 @@ TEST_F(FederalTest, RailroadLabelsAndTheTwoTableGuard) {
   s.on("UpdatePRFed").press("Cancel");
   s.run([] { UpdatePRFed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("Only two tax tables, Single and Married, are necessary"));
+  EXPECT_TRUE(s.shown("A federal table of each kind (Single, Married, Head of Household, and each with Step 2 checked)"));
 }
 
 // The company's industry (printed on the OSHA summary) is kept in the federal settings' "General
@@ -597,6 +601,29 @@ TEST_F(FederalTest, DeletingATableNumberedZeroKeepsLocalityLines) {
   EXPECT_EQ(linesOf(0).size(), 1u);
 }
 
+// A head of household table keeps the standard deduction its form was given (the withholding
+// worksheet's line 1g); a negative one is refused with the entry named, and the form stays open.
+TEST_F(FederalTest, ATableKeepsItsStandardDeduction) {
+  ui::Script s;
+  s.on("UpdatePRFedTax")
+      .pick("?PRTT:TableName", "Head of Household")
+      .type("?PRTT:StDedAmt", "-1")
+      .press("OK")
+      .answer("Invalid Amount", "OK");
+  s.on("UpdatePRFedTax").type("?PRTT:StDedAmt", "8600").press("OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRFedTax(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Standard Deduction cannot be negative."));
+  db::clear(PRTT);
+  PRTT.StateID = "US";
+  std::string kept;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == "US")
+      if (PRTT.TableName.clip() == "Head of Household") kept = PRTT.StDedAmt.value().toString(2);
+  EXPECT_EQ(kept, "8600.00");
+}
+
 TEST_F(FederalTest, NewTableNeedsAName) {
   rt::RecordingLauncher launcher;
   rt::ScopedLauncher scoped(launcher);
@@ -618,6 +645,47 @@ TEST_F(FederalTest, NewTableNeedsAName) {
   if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
     while (db::next(PRTT) && PRTT.StateID.clip() == "US") ++tables;
   EXPECT_EQ(tables, 3);
+}
+
+// A company keeping its federal figures by year: the form's rate entries are the current year's row
+// (it says which year); what is typed there is stored in that row, where posting reads it, and in the
+// company record.
+TEST_F(FederalTest, TheRatesEditedAreTheCurrentYears) {
+  ASSERT_TRUE(co.open(PRFY.file()));
+  rt::setTestClock(rt::date(3, 2, 2026), rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  db::clear(PRFY.file());
+  PRFY.Year = 2026;
+  PRFY.SSRate = 6.2;
+  PRFY.SSRate2 = 6.2;
+  PRFY.SSLimit = 184500;
+  PRFY.MCRate = 1.45;
+  PRFY.FedUnempRate = 6.0;
+  PRFY.FedUnempCredit = 5.4;
+  PRFY.FedUnempLimit = 7000;
+  PRFY.AllowanceAmount = 4300;
+  PRFY.NonresidentAlien = 16100;
+  ASSERT_TRUE(db::add(PRFY.file()));
+  ui::Script s;
+  s.on("UpdatePRFed")
+      .expect("?RatesYear", "Rates, wage limits and withholding amounts of 2026")
+      .expect("?SYS:SSLIMIT", " 184,500")
+      .expect("?SYS:FEDUNEMPRATE", " 0.600%")
+      .type("?SYS:SSRATE2", "7")
+      .type("?SYS:NONRESIDENTALIENAMOUNT", "10000")
+      .press("OK");
+  s.run([] { UpdatePRFed(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRFY.Year = 2026;
+  ASSERT_TRUE(db::get(PRFY.KEYYEAR));
+  EXPECT_EQ(PRFY.SSRate2.value().toString(3), "7.000");
+  EXPECT_EQ(PRFY.SSRate.value().toString(3), "6.200");
+  EXPECT_EQ(PRFY.FedUnempRate.value().toString(3), "6.000");   // the rate paid 0.6 plus the year's credit 5.4
+  EXPECT_EQ(PRFY.NonresidentAlien.value().toString(0), "10000");
+  readCompany();
+  EXPECT_EQ(SYS.SSRATE2.value().toString(3), "7.000");
 }
 
 }  // namespace

@@ -136,6 +136,8 @@ TEST_P(FederalYears, TheClerkAddsTheNextYearAndItsFirstCheckStopsSocialSecurityA
       .expectWhole("?SSGroup")
       .expectWhole("?MCGroup")
       .expectWhole("?FUTAGroup")
+      .expectWhole("?WithholdingGroup")
+      .expectWhole("?PRFY:NonresidentAlienOldW4:Prompt")
       .snapshot(picture("cvn_federal_year_form.png"))
       .press("OK");
   s.on("BrowsePRFedYear")
@@ -179,6 +181,7 @@ TEST_P(FederalYears, ARowThatCannotBeRightIsRefusedAndTheFormStaysOpen) {
       {"?PRFY:MCAdditionalRate", "100.5", " 100.50%", "Invalid Rate", "Additional Medicare Rate cannot be more than 100 percent"},
       {"?PRFY:FedUnempLimit", "-7000", "     -7,000.00", "Invalid Wage Base", "Federal Unemployment Wage Base cannot be negative"},
       {"?PRFY:FedUnempCredit", "6.5", "   6.50%", "Invalid Rate", "Normal Credit (6.5 percent) cannot be more than its Gross Rate"},
+      {"?PRFY:NonresidentAlien", "-10", "      -10.00", "Invalid Amount", "Nonresident Alien Adjustment cannot be negative"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

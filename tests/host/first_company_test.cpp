@@ -118,11 +118,12 @@ TEST(HostFirstCompany, EveryEmployeesFirstWeekPaysGrossAndTheTaxesOfItsState) {
   for (std::uint16_t id : active) EXPECT_EQ(paychecks[id], 1) << "employee " << id;
 
   // Two checks by hand. Janelle Wiley (Kentucky, single, no deductions): 40 x 20.40 = 816.00.
-  //   federal: 816 x 52 = 42,432; 10% of 12,400 + 12% of (42,432 - 19,900) = 1,240 + 2,703.84 = 3,943.84 / 52 = 75.84
+  //   federal (a Form W-4 from 2020 on: line 1g 8,600 off first): 816 x 52 = 42,432 - 8,600 = 33,832;
+  //            10% of 12,400 + 12% of (33,832 - 19,900) = 1,240 + 1,671.84 = 2,911.84 / 52 = 55.997 = 56.00
   //   Kentucky: 3.5% of (42,432 - 3,360) = 1,367.52 / 52 = 26.30; SS 6.2% = 50.59; Medicare 1.45% = 11.83
   // Cora Langley (Oklahoma, single, two allowances, health insurance 45.00 before tax): 40 x 22.90 = 916.00,
   // taxed wages 871.00.
-  //   federal: 871 x 52 = 45,292; 1,240 + 12% of 25,392 = 4,287.04 / 52 = 82.44
+  //   federal: 871 x 52 = 45,292 - 8,600 = 36,692; 1,240 + 12% of 16,792 = 3,255.04 / 52 = 62.597 = 62.60
   //   Oklahoma: 45,292 - 2 x 1,000 = 43,292; 2.5% of 1,150 + 3.5% of 2,300 + 4.5% of 29,742
   //             = 28.75 + 80.50 + 1,338.39 = 1,447.64 / 52 = 27.84, in whole dollars 28.00
   //   SS 6.2% of 871 = 54.00; Medicare 1.45% of 871 = 12.63
@@ -134,8 +135,8 @@ TEST(HostFirstCompany, EveryEmployeesFirstWeekPaysGrossAndTheTaxesOfItsState) {
     const char* ss;
     const char* mc;
   };
-  for (const Check& c : {Check{"Wiley", "816.00", "75.84", "26.30", "50.59", "11.83"},
-                         Check{"Langley", "916.00", "82.44", "28.00", "54.00", "12.63"}}) {
+  for (const Check& c : {Check{"Wiley", "816.00", "56.00", "26.30", "50.59", "11.83"},
+                         Check{"Langley", "916.00", "62.60", "28.00", "54.00", "12.63"}}) {
     SCOPED_TRACE(c.last);
     std::uint16_t id = 0;
     ASSERT_TRUE(db::set(PRE.KEYEMPLOYEEID));

@@ -238,22 +238,23 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
   EXPECT_EQ(dana.taxState, "OK");
 
   // ---- federal income tax: worked by hand from the federal tables the company was given --------------
-  // (the one place to rework when the federal method changes). The annual wages over the bracket lines
-  // of the table, brought back to the week:
-  //   Ann, Single: 52,000: (19,900 - 7,500) x 10% = 1,240.00, (52,000 - 19,900) x 12% = 3,852.00;
-  //                5,092.00 / 52 = 97.92
-  //   Dana, Married: 62,400: (44,100 - 19,300) x 10% = 2,480.00, (62,400 - 44,100) x 12% = 2,196.00;
-  //                4,676.00 / 52 = 89.92
-  const Decimal annFederal = testfx::decimal("97.92"), danaFederal = testfx::decimal("89.92");
+  // (the one place to rework when the federal method changes). Publication 15-T's Worksheet 1A: the
+  // annual wages less the table's line 1g (8,600 single, 12,900 married), over the bracket lines, brought
+  // back to the week:
+  //   Ann, Single: 52,000 - 8,600 = 43,400: (19,900 - 7,500) x 10% = 1,240.00, (43,400 - 19,900) x 12% = 2,820.00;
+  //                4,060.00 / 52 = 78.08
+  //   Dana, Married: 62,400 - 12,900 = 49,500: (44,100 - 19,300) x 10% = 2,480.00, (49,500 - 44,100) x 12% = 648.00;
+  //                3,128.00 / 52 = 60.15
+  const Decimal annFederal = testfx::decimal("78.08"), danaFederal = testfx::decimal("60.15");
   EXPECT_EQ(ann.federal, annFederal);
   EXPECT_EQ(dana.federal, danaFederal);
   // -----------------------------------------------------------------------------------------------------
 
   // Net: gross less the taxes above (no deduction).
   EXPECT_EQ(ann.net, testfx::decimal("1000.00") - testfx::decimal("62.00") - testfx::decimal("14.50") -
-                         testfx::decimal("32.74") - annFederal);      // 792.84 with the federal above
+                         testfx::decimal("32.74") - annFederal);      // 812.68 with the federal above
   EXPECT_EQ(dana.net, testfx::decimal("1200.00") - testfx::decimal("74.40") - testfx::decimal("17.40") -
-                          testfx::decimal("33.00") - danaFederal);    // 985.28 with the federal above
+                          testfx::decimal("33.00") - danaFederal);    // 1,015.05 with the federal above
   // Paid on the company's first check numbers, by name.
   EXPECT_EQ(ann.paid, 1);
   EXPECT_EQ(dana.paid, 1);

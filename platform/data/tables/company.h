@@ -1,7 +1,8 @@
 // Tables of the program's own beside the suite's: the company's identity, the sessions signed on to
-// the company with their posting marks, the register of the check and journal numbers given out, and
-// the federal figures of each payroll year. They are not among the tables the payroll module's
-// start-up hands over (tables()); the company's database holds them all the same (companyDictionary()).
+// the company with their posting marks, the register of the check and journal numbers given out, the
+// federal figures of each payroll year and the employees' Forms W-4. They are not among the tables the
+// payroll module's start-up hands over (tables()); the company's database holds them all the same
+// (companyDictionary()).
 #pragma once
 
 #include "platform/data/tables/common.h"
@@ -75,9 +76,11 @@ CVN_TABLE(PRNUMBERS, PRNUM, "PRNumbers", PRNUMBERS_TABLE)
 
 // The federal figures of one payroll year: Social Security (employer and employee rates, wage base),
 // Medicare (rate, wage base with 0 for none, the additional rate and its wage threshold) and federal
-// unemployment (the gross rate, the largest normal state credit, the wage base), rates in percent.
-// The quarter-end reports and returns take a year's rates and bases from its row, never from another
-// year's: a year without a row is refused.
+// unemployment (the gross rate, the largest normal state credit, the wage base), rates in percent;
+// and the amounts of the year's federal withholding worksheet: one withholding allowance (a Form W-4
+// from 2019 or earlier) and the annual amount added to a nonresident alien's wages, for a Form W-4 from
+// 2020 or later and for an earlier one. The quarter-end reports, the returns and posting take a year's
+// figures from its row, never from another year's: a year without a row is refused.
 #define PRFEDYEAR_TABLE(FIELD, KEY) \
   FIELD(Year, USHORT) \
   FIELD(SSRate, DECIMAL(5, 3)) \
@@ -90,8 +93,25 @@ CVN_TABLE(PRNUMBERS, PRNUM, "PRNumbers", PRNUMBERS_TABLE)
   FIELD(FedUnempRate, DECIMAL(5, 3)) \
   FIELD(FedUnempCredit, DECIMAL(5, 2)) \
   FIELD(FedUnempLimit, DECIMAL(15, 2)) \
+  FIELD(AllowanceAmount, DECIMAL(15, 2)) \
+  FIELD(NonresidentAlien, DECIMAL(9, 2)) \
+  FIELD(NonresidentAlienOldW4, DECIMAL(9, 2)) \
   KEY(KEYYEAR, UNIQUE | PRIMARY, Year)
 CVN_TABLE(PRFEDYEAR, PRFY, "PRFedYear", PRFEDYEAR_TABLE)
+
+// An employee's Form W-4 as the federal withholding worksheet reads it, beside the employee's row:
+// the year of the form (before 2020: the allowances of PRE:FedExempt count; 0 or 2020 on: Steps 3 and
+// 4 do), the Step 3 credits and the Step 4(a) other income and 4(b) deductions, each a year's amount.
+// Step 4(c) is the employee's additional federal withholding (PRE:AdditionalFederal). An employee
+// without a row has a Form W-4 from 2020 or later with nothing in those steps.
+#define PREMPW4_TABLE(FIELD, KEY) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(FormYear, USHORT) \
+  FIELD(Credits, DECIMAL(15, 2)) \
+  FIELD(OtherIncome, DECIMAL(15, 2)) \
+  FIELD(Deductions, DECIMAL(15, 2)) \
+  KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY, EmployeeID)
+CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 
 // The railroad figures of one payroll year: the tier II employee and employer rates (percent) and
 // their compensation bases (0: none). Tier I and Medicare are the year's PRFEDYEAR figures. The
@@ -132,6 +152,7 @@ CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
 CVN_DECLARE_BUFFER(NETSESSION, NSES)
 CVN_DECLARE_BUFFER(PRNUMBERS, PRNUM)
 CVN_DECLARE_BUFFER(PRFEDYEAR, PRFY)
+CVN_DECLARE_BUFFER(PREMPW4, PRW4)
 CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)
