@@ -201,6 +201,7 @@ void takeDeductionsFromNet(EntryContext& c) {
   // the net check amount, of the net the other deductions leave.
   Decimal net = r.gross + r.nonTaxPay + r.cashFringes - r.federal - r.ss - r.mc - r.state - r.local - r.sdi - r.sutaWithheld -
                 r.wcWithheld - r.lbWithheld;
+  net -= r.t2Withheld;  // a railroad employer's tier II
   for (const DedCalc& d : deds)
     if (!d.accrual && !d.ofNet && d.preTax()) net -= d.amount;
   const Decimal netAfterTaxes = figureMax0(net);

@@ -13,6 +13,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/railroad.h"
 #include "platform/gross/rates.h"
 
 namespace suite::pay {
@@ -344,7 +345,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0,
                              "the federal unemployment setup (" + rates.source + ")", "rate", "wage limit"))
     return false;
-  EmplRoom futaRoom = emplRoomOf(futaLimit, ytd.futa);
+  // A railroad employer's unemployment limit is a monthly one: the wages of the check date's month count.
+  EmplRoom futaRoom = emplRoomOf(futaLimit, railroadPayroll() ? railroadMonthUnemploymentWages(in.employee, in.checkDate) : ytd.futa);
 
   std::map<std::string, EmplRoom> sutaRoom, sutaEmpleRoom, wcYear, wcPeriod, lbYear, lbPeriod;
   for (std::size_t i = 0; i < n && i < in.lines.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
+#include "platform/gross/railroad.h"
 #include "platform/gross/social.h"
 #include "platform/gross/states.h"
 #include "platform/rt/strings.h"
@@ -116,6 +117,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   lineTaxWages(c);
   if (!entryCompanyAndRates(c)) return false;
   socialSecurityAndMedicare(c);
+  if (!railroadTierTwo(c)) return false;
   lineSocialSecurityAdjustment(c);
   if (in.handCheck) {
     entryHandCheckTaxes(c);

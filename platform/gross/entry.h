@@ -42,6 +42,7 @@ struct HandDeduction {
 struct HandFigures {
   rt::Decimal federal, state, local, ss, mc, sdi;
   std::vector<HandDeduction> deductions;
+  rt::Decimal tier2;  // a railroad employer's tier II withheld
 };
 struct EntryInput {
   std::uint16_t employee = 0;
@@ -116,6 +117,8 @@ struct PayResult {
   // Security wages; vacation, sick pay and pension accrued.
   rt::Decimal reportedTips, ssTips;
   PayAccrual vacation, sick, pension;
+  // A railroad employer's tier II: withheld from the employee, accrued by the employer.
+  rt::Decimal t2Withheld, t2Accrued;
 };
 
 // False when the employee does not exist, or (with `missing` set) when the setup lacks what the

@@ -446,6 +446,7 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
     in.hand.ss = PRTH.SocSec.value();
     in.hand.mc = PRTH.Medicare.value();
     in.hand.sdi = PRTH.SDI.value();
+    in.hand.tier2 = PRTH.Tier2.value();
     PRHCD.TimesheetID = PRTH.TimesheetID;
     if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
@@ -1031,6 +1032,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   PRTR.VacDateFrom = r.vacation.dateFrom;
   PRTR.SickDateFrom = r.sick.dateFrom;
   PRTR.PenDateFrom = r.pension.dateFrom;
+  PRTR.T2Withheld = r.t2Withheld;
+  PRTR.T2Accrued = r.t2Accrued;
   PRTR.FPPosted = postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate));
   if (in.handCheck) {
     PRTR.FPPaid = PRTR.FPPosted;
@@ -1323,6 +1326,7 @@ bool postingYearFigures(int sign) {
   CVN_POSTING_YEAR_ADD(PRP, SocialSecurity, PRTR.SSWithheld.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, Medicare, PRTR.MCWithheld.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, Tier2Emple, PRTR.T2Withheld.value(), q);
+  CVN_POSTING_YEAR_ADD(PRP, Tier2Emplr, PRTR.T2Accrued.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, SSWages, PRTR.SSWages.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, MCWages, PRTR.MCWages.value(), q);
   CVN_POSTING_YEAR_ADD(PRP, AddMedicare, PRTR.AddMCWithheld.value(), q);
@@ -1541,7 +1545,7 @@ bool postingLedgerOfCheck(long journal) {
   if (!netPaid || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
       !credit(SYS.SSDeduct.clip(), PRTR.SSWithheld.value()) || !credit(SYS.MCDeduct.clip(), PRTR.MCWithheld.value()) ||
       !credit(stateAccount, PRTR.State.value()) || !credit(sdiAccount, PRTR.SDIWithheld.value()) ||
-      !credit(localAccount, PRTR.Local.value()))
+      !credit(localAccount, PRTR.Local.value()) || !credit(SYS.T2Deduct.clip(), PRTR.T2Withheld.value()))
     return false;
   // The employee's shares of workers compensation, liability and unemployment, to the employee
   // accounts of each line's state.
