@@ -23,6 +23,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/posting_pay.h"
@@ -117,7 +118,7 @@ class ProofListing : public fw::SettingReportRun {
                                     &JCH.file(), &EQH.file(), &PRTH.file(), &PRTD.file(), &PRTHJ.file(),
                                     &PRHCD.file(), &PRTR.file(), &PRTRD.file(), &PRDET.file(), &PRE.file(),
                                     &PRED.file(), &PRUT.file(), &PRUD.file(), &PRF.file()}},
-                         out, "LimitID", id, rt::clip(DATAPATH.clip()) + "\\Timesheet Proof Listing.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Timesheet Proof Listing.pdf")) {}
 
   void NothingToPrint(std::string& title, std::string& text) override {
     title = "Nothing to Print...";

@@ -615,7 +615,7 @@ class EmailVouchersWindow : public FramedWindow {
     Progress = 0;
     w.setHide(w.feq("?Progress"), false);
     w.setHide(w.feq("?SendingPrompt"), false);
-    rt::removeFile(INIPATH.clip() + "\\EMailSent.ini");
+    rt::removeFile(rt::joinPath(INIPATH.clip(), "EMailSent.ini"));
     sendPosition = 0;
     sentCount = failedCount = 0;
     sending = true;

@@ -11,14 +11,6 @@ namespace cvnpr {
 
 namespace {
 
-constexpr std::size_t kMaxOpenNameLength = 255;      // the document name handed to the launcher
-constexpr std::size_t kMaxDownloadTextLength = 254;  // URL and file: 255-byte zero-terminated texts
-
-std::string clipCut(std::string_view s, std::size_t max) {
-  std::string out = rt::clip(s);
-  if (out.size() > max) out.resize(max);
-  return out;
-}
 
 rt::ServiceSlot<DownloadWaitWindow> g_waitWindow;
 
@@ -61,7 +53,7 @@ std::string ShellOpenErrorText(int code) {
 
 void ShellOpenDocument(ui::Window* /*owner: messages belong to the calling thread's window*/,
                        std::string_view file) {
-  const std::string name = clipCut(file, kMaxOpenNameLength);
+  const std::string name = rt::clip(file);   // whole: a cut name opens another file, or none
   rt::LaunchRequest request;
   request.file = name;
   request.show = 1;
@@ -77,8 +69,8 @@ DownloadWaitWindow* SetDownloadWaitWindow(DownloadWaitWindow* window) {
 }
 
 std::string DownloadUrlToFile(std::string_view url, std::string_view file) {
-  const std::string address = clipCut(url, kMaxDownloadTextLength);
-  const std::string target = clipCut(file, kMaxDownloadTextLength);
+  const std::string address = rt::clip(url);
+  const std::string target = rt::clip(file);   // whole: nothing is written under a cut name
 
   // The wait window (template P6$WINDOW of cvnpr$cvnpr: "Please Wait, Downloading..." over the URL)
   // is whatever SetDownloadWaitWindow installed; the desktop host installs the real one.

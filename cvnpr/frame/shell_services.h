@@ -11,7 +11,7 @@ class Window;
 
 namespace cvnpr {
 
-// Opens file (trailing blanks removed, at most 255 characters) with its associated program through
+// Opens file (trailing blanks removed, of any length) with its associated program through
 // the process-wide launcher (rt::launcher()). When that fails with a known code, a plain message (no
 // title, no icon, an OK button) shows what went wrong, a line break and the file name. owner is the
 // window the message belongs to (nullptr = the desktop).

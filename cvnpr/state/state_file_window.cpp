@@ -52,7 +52,7 @@ constexpr const char* kStfileHaltedText =
 // How a file name the setting cannot keep is refused.
 constexpr PathField kStfileNameField{.kind = "file", .keeper = "a setting", .caption = "Exported File Name"};
 
-std::string stfileIniFile() { return INIPATH.clip() + "\\CVSetup.ini"; }
+std::string stfileIniFile() { return rt::joinPath(INIPATH.clip(), "CVSetup.ini"); }
 
 }  // namespace
 

@@ -142,7 +142,7 @@ bool AttachmentList::Add(const std::string& path) {
   IMG.IDRange.clear();
   IMG.FileName = path;
   const std::string setting = rt::getIni("Tessaly Corvane", "AttachmentCaption", "F",
-                                         rt::clip(INIPATH.clip()) + "/CVSetup.ini");
+                                         rt::joinPath(INIPATH.clip(), "CVSetup.ini"));
   if (setting == "F" || !d_->owner.caption) {
     const std::size_t slash = path.find_last_of("/\\");
     IMG.Caption = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -230,7 +230,7 @@ int AttachmentList::TakeAcceptedBefore(int f) {
       paths.push_back(answer);
     } else {
       const std::vector<std::string> parts = attachListSplit(answer, '|');
-      for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(parts[0] + "/" + parts[i]);
+      for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(rt::joinPath(parts[0], parts[i]));
     }
     attachListPaths(*d.wm, *this, *d.list, paths);
     return fw::Level::Notify;

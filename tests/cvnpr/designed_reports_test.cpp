@@ -28,6 +28,7 @@
 #include "tests/cvnpr/pdf_test_util.h"
 #include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/long_folder.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ class DesignedDemo : public ::testing::Test {
     // the company's folder, of any length: the layouts' folder is named to the designer relative to it
     DATAPATH = company_->folder();
     formsShown = company_->folder() + "\\forms";
-    std::filesystem::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
     std::filesystem::create_directories(forms);
     report::PrinterSetup ps;
@@ -162,7 +163,7 @@ class DesignedDemo : public ::testing::Test {
       for (const auto& m : s.messages()) shown->push_back(m.text);
     std::string text;
     for (const auto& e : std::filesystem::directory_iterator(spool)) text += pdftest::text(e.path().string());
-    std::filesystem::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
     return text;
   }
@@ -791,7 +792,7 @@ TEST_F(DesignedDemo, EachShippedLayoutPrints) {
     std::string text;
     for (const auto& e : std::filesystem::directory_iterator(spool)) text += pdftest::text(e.path().string());
     EXPECT_THAT(text, HasSubstr(COMPANYNAME.clip())) << l.file;
-    std::filesystem::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
   }
 }

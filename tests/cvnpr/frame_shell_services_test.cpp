@@ -11,6 +11,7 @@
 #include "platform/rt/launch.h"
 #include "platform/ui/headless.h"
 #include "tests/data/local_http_server.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace fs = std::filesystem;
 using testing_http::LocalHttpServer;
@@ -94,13 +95,15 @@ TEST(ShellOpenDocument, ExplainsAFailureWithTheFileName) {
   }
 }
 
-TEST(ShellOpenDocument, ALongNameIsCut) {
+// The viewer is handed the whole name, however long (before: its first 255 characters, "...OklahomaUI.t",
+// and "File not found" for a file written whole).
+TEST(ShellOpenDocument, ALongNameIsHandedWhole) {
   rt::RecordingLauncher launcher;
   rt::ScopedLauncher scope(launcher);
-  const std::string name = "C:\\" + std::string(300, 'a') + ".pdf";
+  const std::string name = "C:\\" + std::string(300, 'a') + "\\OklahomaUI.txt";
   cvnpr::ShellOpenDocument(nullptr, name);
   ASSERT_EQ(launcher.requests().size(), 1u);
-  EXPECT_EQ(launcher.requests()[0].file, name.substr(0, 255));
+  EXPECT_EQ(launcher.requests()[0].file, name);
 }
 
 class DownloadUrlToFileTest : public ::testing::Test {
@@ -116,7 +119,7 @@ protected:
   void TearDown() override {
     cvnpr::SetDownloadWaitWindow(previousWindow_);
     rt::setDriveRoot("");
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
   }
 
   static Reply route(const std::string& path) {

@@ -30,6 +30,16 @@
 
 namespace {
 
+// A company folder of exactly the cap's length below `base`, in a clerk's words where there is room
+// ("<base>/Documents/ccc... Company Name LLC/Payroll/company"); "" when `base` leaves no room.
+std::string LongCompanyFolder(const std::string& base) {
+  const std::size_t cap = data::kCompanyFolderCap;
+  const std::string head = base + "/Documents/", tail = " Company Name LLC/Payroll/company";
+  if (head.size() + 1 + tail.size() <= cap) return head + std::string(cap - head.size() - tail.size(), 'c') + tail;
+  if (base.size() + 2 <= cap) return base + "/" + std::string(cap - base.size() - 1, 'c');
+  return {};
+}
+
 // The places, each a scenario on the fixture below.
 class LongFolderPlaces;
 struct lfPlace {
@@ -40,16 +50,16 @@ struct lfPlace {
 class LongFolderPlaces : public extest::ImportTest, public ::testing::WithParamInterface<lfPlace> {
  public:
   using ImportTest::co;
-  std::string company;   // DATAPATH: inside the test's folder, 200 characters (at least 150, at most 250)
+  std::string company;   // DATAPATH: inside the test's folder, as long as a company folder may be (250)
 
   void SetUp() override {
     ImportTest::SetUp();
-    // as long as the program keeps a company folder, whatever the length of the temporary folder
-    const std::string tail = " Company Name LLC/Payroll/company";
-    const std::size_t room = co.folder().size() + 12 + tail.size();
-    company = co.folder() + "/Documents/" + std::string(room < 200 ? 200 - room + 1 : 1, 'c') + tail;
-    ASSERT_GE(company.size(), 150u);
-    ASSERT_LE(company.size(), DATAPATH.size());
+    // exactly as long as the program opens a company folder, figured from the cap and the test's own
+    // folder (the temporary folder's length) rather than from fixed lengths
+    company = LongCompanyFolder(co.folder());
+    if (company.empty())
+      GTEST_SKIP() << "the test's folder " << co.folder() << " leaves no room for a company folder below it";
+    ASSERT_EQ(company.size(), data::kCompanyFolderCap);
     std::filesystem::create_directories(company + "/Imports");
     DATAPATH = company;
     for (db::File* f : {&LL.file(), &USR.file(), &PRHCD.file(), &PRFY.file()}) ASSERT_TRUE(co.open(*f));

@@ -1,3 +1,4 @@
+#include "tests/fixtures/test_folder.h"
 #include "tests/pgserver/pg_server.h"
 
 #include <fcntl.h>
@@ -179,7 +180,7 @@ Server::~Server() {
   if (static_cast<int>(::getpid()) != starter_) return;  // a forked child leaves the server alone
   stop();
   std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  testfx::RemoveTestFolder(dir_);
 }
 
 std::string Server::conninfo(const std::string& db, const std::string& user) const {
