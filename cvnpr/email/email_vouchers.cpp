@@ -61,9 +61,7 @@ std::string emvReasonText(std::string error, const data::MailMessage& m) {
 }
 
 std::string emvSetupIni() {
-  std::string folder = INIPATH.clip();
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-  return folder + "CVSetup.ini";
+  return rt::joinPath(INIPATH.clip(), "CVSetup.ini");
 }
 
 class EmailVouchersWindow : public FramedWindow {

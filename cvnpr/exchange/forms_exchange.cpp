@@ -59,6 +59,8 @@ std::string fxJoin(const std::vector<std::string>& fields) {
   return s + "\r\n";
 }
 
+// A file of the forms program's folders as that program reads them (its own files name folders the
+// Windows way): the folder, "\\" and the name.
 std::string fxFolderFile(const std::string& folder, std::string_view name) {
   std::string f = rt::clip(folder);
   if (!f.empty() && f.back() != '\\' && f.back() != '/') f += "\\";

@@ -32,6 +32,8 @@ namespace {
 
 std::string fwIniFile() { return rt::joinPath(INIPATH.clip(), kFormsProgramIni); }
 
+// A file of the forms program's folders as that program reads them (its own files name folders the
+// Windows way): the folder, "\\" and the name.
 std::string fwFolderFile(const std::string& folder, std::string_view name) {
   std::string f = rt::clip(folder);
   if (!f.empty() && f.back() != '\\' && f.back() != '/') f += "\\";
@@ -330,7 +332,7 @@ class FormsSetupWindow : public FramedWindow {
       std::string folder = target;
       if (ui::FileDialog("Select a Directory", folder, {}, ui::FileFlag::Directory)) target = folder;
       dropTrailingSlash(target);
-      if (use == "?LOOKUPPATH") dataPath = rt::joinPath(path, "Aatrix Forms");
+      if (use == "?LOOKUPPATH") dataPath = fwFolderFile(path, "Aatrix Forms");
       w.display();
       return fw::Level::Notify;
     }

@@ -127,7 +127,7 @@ class DesignedDemo : public ::testing::Test {
     forms = company_->folder() + "/forms";
     // the company's folder, of any length: the layouts' folder is named to the designer relative to it
     DATAPATH = company_->folder();
-    formsShown = company_->folder() + "\\forms";
+    formsShown = company_->folder() + "/forms";
     testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
     std::filesystem::create_directories(forms);
@@ -317,7 +317,7 @@ TEST_F(DesignedDemo, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
     const char* file;
     std::vector<std::string> messages;
   } cases[] = {
-      {"missing.rpt", {"Layout file not found: " + formsShown + "\\missing.rpt"}},
+      {"missing.rpt", {"Layout file not found: " + formsShown + "/missing.rpt"}},
       {"damaged.rpt", {"damaged.rpt is damaged: line"}},
       {"other.rpt", {"other.rpt File contain report of type \"PrintEmployeeListFM\". Required report type: \"PrintFedEarningsFM\"!"}},
       {"unknown.rpt", {"unknown.rpt uses the field PRE:dYTDSUTA"}},
@@ -537,7 +537,7 @@ TEST_P(DesignedSourceModes, ALayoutMadeForAnotherReportsDataPrintsThereOnly) {
   EXPECT_EQ(print(cvnpr::PrintLocalEarningsFM, "source.rpt", &response, &shown), "");
   EXPECT_EQ(response, 2);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], formsShown + "\\source.rpt File contain report of type \"PrintFedEarningsFM\". Required report type: "
+  EXPECT_EQ(shown[0], formsShown + "/source.rpt File contain report of type \"PrintFedEarningsFM\". Required report type: "
                       "\"PrintLocalEarningsFM\"!");
   shown.clear();
   const std::string text = print(cvnpr::PrintFedEarningsFM, "source.rpt", &response, &shown);
@@ -843,7 +843,7 @@ TEST_F(DesignedDemo, LayoutsOfACompanyFolderOfAnyLengthPrintAndNamesTooLongAreRe
     EXPECT_TRUE(pointed);
     bool offered = false;
     for (const std::string& line : s.transcript())
-      offered = offered || line.find("file dialog \"Save Layout As\" offering \"" + company.path() + "\\Reports\\New report.rpt\"") == 0;
+      offered = offered || line.find("file dialog \"Save Layout As\" offering \"" + company.path() + "/Reports/New report.rpt\"") == 0;
     EXPECT_TRUE(offered) << ::testing::PrintToString(s.transcript());
   }
 

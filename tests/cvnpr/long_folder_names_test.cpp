@@ -13,9 +13,11 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/compliance/compliance.h"
+#include "cvnpr/compliance/compliance_run.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/exchange/check_import.h"
 #include "cvnpr/exchange/timesheet_import.h"
+#include "cvnpr/frame/shell_services.h"
 #include "cvnpr/railroad/board.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -25,6 +27,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/exchange_fixture.h"
 
@@ -410,6 +413,26 @@ void lfEmailResult(LongFolderPlaces& t) {
   cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
 }
 
+// ---- the reports' PDF names and the viewer -----------------------------------------------------------
+
+// The names the reports write their PDFs under in the company folder, and the name the viewer is told
+// to open: whole. Before: PDFFILENAME kept 250 characters ("...\\Statement of Compl", "...\\State
+// Quarter En"), and the viewer was handed 255 ("...OklahomaUI.t": "File not found").
+void lfReportPdfNames(LongFolderPlaces& t) {
+  for (const char* member : {"PrintCompliance347", "PrintOSHAForm300"}) {
+    const cvnpr::ComplianceMember* m = cvnpr::FindComplianceMember(member);
+    ASSERT_NE(m, nullptr) << member;
+    PDFFILENAME = cvnpr::CompliancePdfName(*m);
+    EXPECT_EQ(PDFFILENAME.clip(), t.company + "/" + std::string(m->pdfName)) << member;
+  }
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scope(launcher);
+  const std::string file = t.company + "/State Files/" + std::string(30, 'q') + "/OklahomaUI.txt";
+  cvnpr::ShellOpenDocument(nullptr, file);
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  EXPECT_EQ(launcher.requests()[0].file, file);
+}
+
 void PrintTo(const lfPlace& p, std::ostream* os) { *os << p.name; }
 
 const lfPlace kLfPlaces[] = {
@@ -425,6 +448,7 @@ const lfPlace kLfPlaces[] = {
     {"CertifiedFolderChosen", lfCertifiedFolderChosen},
     {"CertifiedFolderMissing", lfCertifiedFolderMissing},
     {"EmailResult", lfEmailResult},
+    {"ReportPdfNames", lfReportPdfNames},
 };
 
 TEST_P(LongFolderPlaces, NamesAreKeptWholeOrRelativeNeverCut) { GetParam().run(*this); }

@@ -168,7 +168,7 @@ TEST_F(DesignedFromTheMenu, TheFileDialogsOpenInTheCompanysReportsFolder) {
       if (line.find("file dialog \"" + title + "\"") == 0) return line;
     return std::string();
   };
-  const std::string folder = DATAPATH.clip() + "\\Reports\\";
+  const std::string folder = DATAPATH.clip() + "/Reports/";
   {
     ui::Script s;
     s.on("Main").press("&Designed Federal Earnings...").cancelDialog();
