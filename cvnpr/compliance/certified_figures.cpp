@@ -120,6 +120,8 @@ std::string WriteNextCsvFile(const std::string& folder, const std::string& taxId
   int n = crtCsvNumberOf(rt::nameOf(first), taxId, written);
   for (; n >= 1 && n <= 999; ++n) {
     const std::string name = crtCsvName(folder, taxId, n);
+    // a clerk's file of the same name but for letter case ("..._004.CSV") is taken too
+    if (!rt::listFolder(name).empty()) continue;
     if (rt::writeNewOwnerOnlyFile(rt::nativePath(name), text)) return name;
     if (errno != EEXIST) return {};
   }

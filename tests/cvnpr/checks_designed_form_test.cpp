@@ -326,7 +326,7 @@ TEST_F(DesignedCheckTest, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
     bool beep = false;
   } cases[] = {
       {kForms, "missing.rpt", {"Layout file not found: " + formsShown + "/missing.rpt"}},
-      {std::string(kForms) + "\\", "missing.rpt", {"Layout file not found: " + formsShown + "/missing.rpt"}},
+      {std::string(kForms) + "\\", "missing.rpt", {"Layout file not found: " + formsShown + "\\missing.rpt"}},
       {"", "missing.rpt", {"Layout file not found: missing.rpt"}},
       {kForms, "", {"Layout file not found: "}},
       {kForms, "damaged.rpt", {"damaged.rpt is damaged: line 3: unknown kind 'frame'"}},

@@ -126,7 +126,7 @@ TEST(CertifiedFigures, TheDaysFileNumbers) {
   EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));
   EXPECT_TRUE(rt::fileExists(dir + "/123456789_002.csv"));
   for (const char* f : others) EXPECT_TRUE(rt::fileExists(dir + "/" + f)) << f;
-  EXPECT_EQ(cvnpr::NextCsvFileName(dir + "/none", "123456789"), dir + "/none\\123456789_001.csv");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir + "/none", "123456789"), dir + "/none/123456789_001.csv");
   // a tax id without its nine digits (no digits at all: every CSV file would have matched)
   for (const char* tax : {"", "12345", "1234567890"}) {
     SCOPED_TRACE(tax);

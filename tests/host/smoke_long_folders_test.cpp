@@ -60,18 +60,23 @@ void longFoldersSmoke() {
     const std::string pdf = output.path() + "/reports/" + r + ".pdf";
     std::error_code ec;
     EXPECT_TRUE(fs::is_regular_file(pdf, ec) && fs::file_size(pdf, ec) > 0) << "no PDF " << pdf;
+    if (!fs::is_regular_file(pdf, ec)) std::cerr << "no PDF " << pdf << "\n";
   }
   // nothing beside the company folder (a name cut to a width lands in a folder above it)
   for (const auto& e : fs::directory_iterator(companyParent.path()))
-    EXPECT_EQ(e.path().string(), company) << "left beside the company folder";
+    if (e.path().string() != company) ADD_FAILURE() << "left beside the company folder: " << e.path().string(),
+                                        std::cerr << "left beside the company folder: " << e.path().string() << "\n";
   // and nothing in it under a name without its extension
   for (const auto& e : fs::recursive_directory_iterator(company, fs::directory_options::skip_permission_denied)) {
     if (e.is_symlink() || !e.is_regular_file()) continue;
     const std::string name = e.path().filename().string();
-    EXPECT_NE(name.rfind('.'), std::string::npos) << "a file without an extension: " << e.path().string();
+    if (name.rfind('.') == std::string::npos)
+      ADD_FAILURE() << "a file without an extension: " << e.path().string(),
+          std::cerr << "a file without an extension: " << e.path().string() << "\n";
   }
   const bool ok = !::testing::Test::HasFailure();
-  if (!ok) std::cerr << "expectations failed in the child" << std::endl;
+  // the parent sees the child's error stream only: the run's own words go there
+  if (!ok) std::cerr << "expectations failed in the child\n" << out.str() << err.str() << std::endl;
   std::fflush(nullptr);
   _exit(ok ? 0 : 1);
 }
