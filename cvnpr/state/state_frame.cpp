@@ -16,6 +16,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -91,7 +92,7 @@ StateQuarterReport::StateQuarterReport(std::string procedure, std::string label,
                         .files = {&PRS.file(), &PRES.file(), &PRE.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
                                   &PREL.file(), &PRLO.file(), &PRED.file(), &PRD.file(), &PRTR.file(), &PRDET.file(),
                                   &PRTRD.file(), &GLF.file(), &LL.file(), &USD.file(), &SYS.file()}},
-                       out, "LimitID", id, DATAPATH.clip() + "\\State Quarter End Report.pdf"),
+                       out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "State Quarter End Report.pdf")),
       runDate_(rt::today()),
       runTime_(rt::clock()) {}
 
