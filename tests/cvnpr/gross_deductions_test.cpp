@@ -674,11 +674,17 @@ TEST_F(GrossDeductionsDemoWeek, MinimumNetPayAndTheMonthlyLimitOnTheFirstWeekOf2
   std::map<int, std::string> d;
   PRTRANS_Record r = week(kDemoBennett, d);
   EXPECT_EQ(gdMoney(r.NetPay.value()), "200.00");
-  EXPECT_EQ(d[9], "736.43");  // 936.43 after the other deductions, less the 200.00 kept
+  // 964.32 after the other deductions, less the 200.00 kept. (Before the federal worksheet and Louisville's
+  // tax on the health plan: 736.43; his federal tax fell by Worksheet 1A's 12,900 at his 12 % bracket (married),
+  // 12,900 x 12 % / 52 = 29.77 (29.76 as his two weekly figures round), and his local tax rose by the
+  // health plan's 85.00 x 2.2 % = 1.87: 736.43 + 29.76 - 1.87 = 764.32.)
+  EXPECT_EQ(d[9], "764.32");
   d.clear();
   r = week(kDemoWiley, d);
   EXPECT_EQ(gdMoney(r.NetPay.value()), "300.00");
-  EXPECT_EQ(d[9], "351.44");  // 651.44 less 300.00
+  // 671.28 less 300.00. (Before the federal worksheet: 651.44 less 300.00; single, 12 % bracket: her
+  // federal tax fell by 8,600 x 12 % / 52 = 19.85, 19.84 as her two weekly figures round.)
+  EXPECT_EQ(d[9], "371.28");
   d.clear();
   week(kDemoFoster, d);
   EXPECT_EQ(d[2], "30.00");  // 30.00 of January's 30.00
