@@ -22,6 +22,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
+#include "tests/fixtures/office_printer.h"
 #include "tests/fixtures/text.h"
 #include "tests/fixtures/write_limit.h"
 #include "tests/host/host_test_util.h"
@@ -209,12 +210,12 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
   for (const std::string& t : post.transcript()) said += t + "\n";
   ASSERT_TRUE(posted) << said;
 
-  // The checks, as Print Paychecks prints them on the company's checking account.
+  // The checks, as Print Paychecks prints them on the company's checking account: an office without a
+  // printer, so the pages go to a PDF and no paper is asked for.
+  testfx::ScopedNoPrinter noPrinter;
   ui::Script print;
   print.on("PaycheckOptions").press("&Print Checks");
-  print.on("SwapPaperWindow").press("Continue");
   print.answer("Paycheck Printing", "&Yes");
-  print.on("SwapPaperWindow").press("Continue");
   print.run([] { cvnpr::PaycheckOptions(); });
   ASSERT_TRUE(print.ok()) << print.failure();
 
