@@ -206,6 +206,14 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
   fedRange(PRTI.file(), "Rate", true, rateLow, rateHigh);
   for (const char* name : {"Single", "Married"}) {
     const std::string table = name;
+    {
+      // The table's withholding worksheet adjustment (Worksheet 1A's line 1g), when the file carries it.
+      rt::Decimal adjustment, low, high;
+      bool has = false;
+      fedRange(PRTT.file(), "StDedAmt", false, low, high);
+      if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high, 2)) return false;
+      if (has) out.values.emplace_back(table + " Table Worksheet Adjustment", adjustment);
+    }
     int lines = 0;   // the lines read so far, from 1 without a gap
     rt::Decimal previous;
     for (int n = 1; n <= kFedMaxLines; ++n) {

@@ -5,6 +5,7 @@
 // fails when the new company lacks anything a first week needs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -110,6 +111,14 @@ NcCheck ncCheckOf(std::uint16_t employee) {
 }
 
 // The text of every PDF printed into the spool folder.
+// An amount as the checks and the register print it: thousands set off by commas.
+std::string ncPrintedMoney(const rt::Decimal& d) {
+  std::string s = d.toString(2);
+  const std::size_t dot = s.find('.');
+  for (std::size_t at = dot; at > 3 && std::isdigit(static_cast<unsigned char>(s[at - 4])); at -= 3) s.insert(at - 3, ",");
+  return s;
+}
+
 std::string ncPrinted(const std::string& spool) {
   std::string text;
   for (const auto& e : fs::directory_iterator(spool))
@@ -264,8 +273,8 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
 
   // The printed checks, each with its payee and net pay.
   const std::string printed = ncPrinted(spool);
-  for (const std::string& text : {std::string("Ann Carter"), std::string("Dana Reyes"), ann.net.toString(2),
-                                  dana.net.toString(2)})
+  for (const std::string& text : {std::string("Ann Carter"), std::string("Dana Reyes"), ncPrintedMoney(ann.net),
+                                  ncPrintedMoney(dana.net)})
     EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
   for (const auto& e : fs::directory_iterator(spool)) fs::remove(e.path());
 
@@ -283,7 +292,7 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
   reg.run(PrintPRCkRegister);
   ASSERT_TRUE(reg.ok()) << reg.failure();
   const std::string listed = ncPrinted(spool);
-  for (const std::string& text : {std::string("1001"), std::string("1002"), ann.net.toString(2), dana.net.toString(2)})
+  for (const std::string& text : {std::string("1001"), std::string("1002"), ncPrintedMoney(ann.net), ncPrintedMoney(dana.net)})
     EXPECT_NE(listed.find(text), std::string::npos) << text << "\n" << listed;
   session.stop();
 }
