@@ -674,7 +674,9 @@ TEST_F(GrossDeductionsDemoWeek, MinimumNetPayAndTheMonthlyLimitOnTheFirstWeekOf2
   std::map<int, std::string> d;
   PRTRANS_Record r = week(kDemoBennett, d);
   EXPECT_EQ(gdMoney(r.NetPay.value()), "200.00");
-  EXPECT_EQ(d[9], "736.43");  // 936.43 after the other deductions, less the 200.00 kept
+  // 934.56 after the other deductions (936.43 less 1.87 of local tax on his 85.00 health plan, in
+  // Louisville Metro's wages: 85.00 x 2.2 %), less the 200.00 kept
+  EXPECT_EQ(d[9], "734.56");
   d.clear();
   r = week(kDemoWiley, d);
   EXPECT_EQ(gdMoney(r.NetPay.value()), "300.00");

@@ -117,10 +117,11 @@ TEST_F(GrossLinesDemo, GrossLinesFostersPerDiemAndTips) {
   EXPECT_EQ(gldMoney(t.MCWithheld.value()), "21.10");
   EXPECT_EQ(gldMoney(t.ReportedTips.value()), "100.00");
   EXPECT_EQ(gldMoney(t.SSTips.value()), "100.00");
-  // State and local as his week's (41.32 and 29.81, today 58.82 and 40.81): the per diem is no wage
-  // of theirs, nor are the tips.
+  // State and local as his week's (41.32 and 30.80, today 58.82 and 40.81): the per diem is no wage
+  // of theirs, nor are the tips. Local: 1,330.00 + 70.00 of taxable fringe = 1,400.00 x 2.2 % = 30.80
+  // (the health plan's 45.00 is in Louisville Metro's wages, KRS 67.750(2)).
   EXPECT_EQ(gldMoney(t.State.value()), "41.32");
-  EXPECT_EQ(gldMoney(t.Local.value()), "29.81");
+  EXPECT_EQ(gldMoney(t.Local.value()), "30.80");
   // Workers compensation on his 1,330.00 alone: 81.40.
   EXPECT_EQ(gldMoney(t.WCAccrued.value()), "81.40");
   EXPECT_EQ(gldMoney(t.WCWages.value()), "1330.00");
@@ -129,11 +130,11 @@ TEST_F(GrossLinesDemo, GrossLinesFostersPerDiemAndTips) {
   EXPECT_EQ(gldMoney(t.FedWages.value()), "1345.20");
   EXPECT_EQ(gldMoney(t.Federal.value()), "107.35");
   // Gross 1,330.00 + 500.00 + 70.00 of taxable fringe = 1,900.00; net 1,900.00 - 107.35 - 90.21 - 21.10
-  // - 41.32 - 29.81 - 239.80 of deductions - 70.00 of the fringe withheld again = 1,300.41: the per
+  // - 41.32 - 30.80 - 239.80 of deductions - 70.00 of the fringe withheld again = 1,299.42: the per
   // diem paid, the tips not.
   EXPECT_EQ(gldMoney(t.GrossPay.value()), "1900.00");
   EXPECT_EQ(gldMoney(t.TotalDeductions.value()), "239.80");
-  EXPECT_EQ(gldMoney(t.NetPay.value()), "1300.41");
+  EXPECT_EQ(gldMoney(t.NetPay.value()), "1299.42");
 }
 
 }  // namespace
