@@ -29,7 +29,7 @@ class GrossLocalsDemo : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(testfx::DemoYearCompany(co_, error)) << error;
     ASSERT_TRUE(cvnpr::AddDemoYearOpenBatch(batch_, error)) << error;
-    for (const char* t : {"PREMP", "PRTRANS", "PRTIMHD", "PRTIMDET", "PRDETAIL", "SYSTEMS", "USERFILE", "NETUSER", "PRBATCH"})
+    for (const char* t : {"PREMP", "PRTRANS", "PRTIMHD", "PRTIMDET", "PRDETAIL", "PRPRIORL", "SYSTEMS", "USERFILE", "NETUSER", "PRBATCH"})
       ASSERT_TRUE(co_->open(t)) << t;
     DATAPATH = co_->folder();
     INIPATH = co_->folder();
@@ -152,6 +152,33 @@ TEST_F(GrossLocalsDemo, LocalTaxFollowsTheLinesLocalities) {
     Decimal wages;
     EXPECT_EQ(lineTaxes(t.TransID, wages), c.byLocality);
     EXPECT_EQ(glcMoney(wages), c.localWages);
+  }
+}
+
+// A hand check written with 20.00 of local tax, three days at home and two on a Louisville job: the
+// tax is shared by the localities' wages (840.00 and 560.00 of 1,400.00: 12.00 and 8.00), and the
+// year's locality rows hold each its own.
+TEST_F(GrossLocalsDemo, AHandChecksLocalTaxIsSharedByItsLocalities) {
+  localities([](std::size_t i, PRTIMDET_Record& l) { if (i >= 3) l.Locality = "LOUNR"; });
+  PRTH.TimesheetID = timesheet_;
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.Type = "H";
+  PRTH.CheckNo = "7001";
+  PRTH.CheckDate = rt::date(1, 1, 2027);
+  PRTH.Local = Decimal(20);
+  ASSERT_TRUE(db::put(PRTH.file()));
+  const PRTRANS_Record t = posted();
+  ASSERT_NE(t.TransID, 0);
+  EXPECT_EQ(glcMoney(t.Local.value()), "20.00");
+  Decimal wages;
+  EXPECT_EQ(lineTaxes(t.TransID, wages), (std::map<std::string, std::string>{{"LOU", "12.00"}, {"LOUNR", "8.00"}}));
+  const std::pair<const char*, const char*> rows[] = {{"LOU", "840.00/12.00"}, {"LOUNR", "560.00/8.00"}};
+  for (const auto& [id, figures] : rows) {
+    PRPL.EmployeeID = foster_;
+    PRPL.LocalityID = id;
+    PRPL.EarningsYear = 2027;
+    ASSERT_TRUE(db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) << id;
+    EXPECT_EQ(glcMoney(PRPL.YTDLocalGrossUser.value()) + "/" + glcMoney(PRPL.YTDLocalTaxUser.value()), figures) << id;
   }
 }
 
