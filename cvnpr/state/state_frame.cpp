@@ -603,6 +603,12 @@ void StateQuarterReport::LocalFigures(StateEntry& e) {
   std::vector<Loc> localities;
   const GatherRows& g = rows();
   for (const PREMPL_Record& r : g.localities.of(e.EMPLOYEEID)) localities.push_back({r.LocalityID.clip(), r.MTDLocalTax.value()});
+  // and the localities the year's lines were taxed by without a row of the employee's (a job's place)
+  for (const PRPRIORL_Record& r : g.priorLocalities.of(e.EMPLOYEEID)) {
+    const std::string id = r.LocalityID.clip();
+    if (std::none_of(localities.begin(), localities.end(), [&id](const Loc& l) { return l.id == id; }))
+      localities.push_back({id, Decimal()});
+  }
   for (const Loc& l : localities) {
     auto setup = g.localitySetup.find(l.id);
     if (setup == g.localitySetup.end()) continue;

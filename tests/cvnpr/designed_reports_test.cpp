@@ -467,9 +467,22 @@ TEST_F(DesignedDemo, ALocalReportDesignedInTheWindowGroupsAndTotalsTheYear) {
   std::vector<std::string> shown;
   const std::string text = print(cvnpr::PrintLocalEarningsFM, "local.rpt", nullptr, &shown);
   EXPECT_TRUE(shown.empty()) << shown.front();
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(text, m, std::regex("LOCALITY +Louisville Metro[^]*TOTAL +([0-9,.]+)"))) << text;
-  EXPECT_EQ(m[1].str(), rt::trim(layoutMoney(all))) << text;
+  // One group a locality: the residents' rate and the non-residents' (on the Louisville jobs' lines);
+  // their totals add up to the year's local tax.
+  const std::regex group("LOCALITY +(Louisville Metro[^\n]*)\n[^]*?TOTAL +([0-9,.]+)");
+  std::vector<std::string> names;
+  rt::Decimal totals;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), group); it != std::sregex_iterator(); ++it) {
+    names.push_back(rt::trim((*it)[1].str()));
+    std::string amount = (*it)[2].str();
+    std::erase(amount, ',');
+    rt::Decimal value;
+    ASSERT_TRUE(rt::Decimal::parse(amount, value)) << amount;
+    totals += value;
+  }
+  // (the name as wide as the layout's field)
+  EXPECT_EQ(names, (std::vector<std::string>{"Louisville Metro", "Louisville Metro Non"})) << text;
+  EXPECT_EQ(rt::trim(layoutMoney(totals)), rt::trim(layoutMoney(all))) << text;
 }
 
 // A layout made for another report's data in the design window, with the mouse as a person would
