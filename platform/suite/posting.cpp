@@ -680,7 +680,7 @@ bool postingDepositTotals(std::uint16_t employee) {
   db::clear(PRDD.file());
   PRDD.EmployeeID = employee;
   if (db::set(PRDD.KEYEMPLOYEEID, PRDD.KEYEMPLOYEEID))
-    while (db::next(PRDD.file()) && PRDD.EmployeeID == employee) totals[PRDD.RecordID];
+    while (db::next(PRDD.file()) && PRDD.EmployeeID == employee) totals[static_cast<std::uint32_t>(PRDD.RecordID)];
   if (totals.empty()) return true;
   const PREMP_Record keepEmployee = PRE.record();
   const PREMPD_Record keepDeduction = PRED.record();
@@ -737,7 +737,7 @@ bool postingDepositTotals(std::uint16_t employee) {
     if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
       while (db::next(PRTRD.file()) && PRTRD.TransID == k.id)
         if (!PRTRD.Accrual)
-          if (auto a = accountOf.find(PRTRD.DedNumber); a != accountOf.end()) deposit(a->second, PRTRD.Amount.value());
+          if (auto a = accountOf.find(static_cast<std::uint16_t>(PRTRD.DedNumber)); a != accountOf.end()) deposit(a->second, PRTRD.Amount.value());
   }
   for (const auto& [account, sums] : totals) {
     PRDD.RecordID = account;
