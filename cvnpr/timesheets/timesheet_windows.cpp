@@ -139,7 +139,7 @@ int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
   PRTDA.JobTimesheetID = static_cast<std::uint32_t>(number);
   if (db::set(PRTDA.KEYJOBTIMESHEETID, 1))
     while (db::next(PRTDA.file()) && PRTDA.JobTimesheetID == number)
-      if (PRTDA.TimesheetID == 0) lines.push_back(PRTDA.DetailID);
+      if (PRTDA.TimesheetID == 0) lines.push_back(static_cast<unsigned long>(PRTDA.DetailID));
   const std::string whose = "Job timesheet " + std::to_string(number) + " of job " + header.JobID.clip() + " in batch " +
                             std::to_string(batch);
   if (lines.empty()) {
@@ -224,7 +224,7 @@ int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header) {
   PRTDA.TimesheetID = static_cast<std::int32_t>(number);
   if (db::set(PRTDA.KEYTIMESHEETID, 1))
     while (db::next(PRTDA.file()) && static_cast<unsigned long>(long(PRTDA.TimesheetID)) == number)
-      lines.push_back(PRTDA.DetailID);
+      lines.push_back(static_cast<unsigned long>(PRTDA.DetailID));
   PRE.EmployeeID = header.EmployeeID;
   const std::string name = db::get(PRE.KEYEMPLOYEEID) ? " (" + PRE.FullName.clip() + ")" : "";
   const std::string whose = "Timesheet " + std::to_string(number) + " of employee " + std::to_string(header.EmployeeID) +

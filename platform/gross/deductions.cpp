@@ -130,7 +130,7 @@ void collectDeductions(EntryContext& c) {
   PRED.EmployeeID = in.employee;
   if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
     while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
-      if (PRED.IgnoreExemptFlags) ignoring.push_back(PRED.DedNumber);
+      if (PRED.IgnoreExemptFlags) ignoring.push_back(static_cast<std::uint16_t>(PRED.DedNumber));
       if (in.handCheck) continue;
       PRD.DedNumber = PRED.DedNumber;
       if (!db::get(PRD.KEYDEDNUMBER)) continue;

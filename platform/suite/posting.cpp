@@ -693,7 +693,7 @@ bool postingDepositTotals(std::uint16_t employee) {
   PRED.EmployeeID = employee;
   if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
     while (db::next(PRED.file()) && PRED.EmployeeID == employee)
-      if (PRED.DDAccountID != 0) rows.push_back({PRED.DedNumber, PRED.DDAccountID});
+      if (PRED.DDAccountID != 0) rows.push_back({static_cast<std::uint16_t>(PRED.DedNumber), static_cast<std::uint32_t>(PRED.DDAccountID)});
   PRE.record() = keepEmployee;
   PRED.record() = keepDeduction;
   for (const auto& [ded, account] : rows) {
@@ -902,7 +902,7 @@ bool postingVoid(long journal) {
     if (!paid) continue;
     if (!postingYearFigures(1)) return false;
     if (std::find(paidEmployees.begin(), paidEmployees.end(), PRTR.EmployeeID) == paidEmployees.end())
-      paidEmployees.push_back(PRTR.EmployeeID);
+      paidEmployees.push_back(static_cast<std::uint16_t>(PRTR.EmployeeID));
     if (std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
   }
   // The checks' ledger lines, reversed under the void's journal.
@@ -1811,7 +1811,7 @@ void postingPaychecks(suite::PostingCall& call) {
       break;
     }
     if (std::find(paidEmployees.begin(), paidEmployees.end(), PRTR.EmployeeID) == paidEmployees.end())
-      paidEmployees.push_back(PRTR.EmployeeID);
+      paidEmployees.push_back(static_cast<std::uint16_t>(PRTR.EmployeeID));
   }
   for (std::uint16_t employee : paidEmployees)
     if (!failed && !suite::postingDepositTotals(employee)) failed = true;
