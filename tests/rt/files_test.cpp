@@ -53,14 +53,14 @@ TEST(PathJoin, AFolderAndANameAreJoinedWholeWithASlash) {
   };
   for (const auto& c : cases) EXPECT_EQ(rt::joinPath(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
 
-  const std::string folder = "/home/clerk/" + std::string(300, 'c');
+  const std::string folder = "/office/clerk/" + std::string(300, 'c');
   rt::PathString global;
   global = rt::joinPath(folder, "Statement of Compliance.pdf");
   EXPECT_EQ(global.clip(), folder + "/Statement of Compliance.pdf");   // 339 characters, whole
   EXPECT_TRUE(global == folder + "/Statement of Compliance.pdf   ");   // trailing blanks aside, as fixed strings compare
   rt::FString<10> field;
   field = global;                                                      // into a field: the field's width
-  EXPECT_EQ(field.clip(), "/home/cler");
+  EXPECT_EQ(field.clip(), "/office/cl");
   global.clear();
   EXPECT_TRUE(global.blank());
 }
