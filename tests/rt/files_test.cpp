@@ -56,7 +56,7 @@ TEST(PathJoin, AFolderAndANameAreJoinedWholeWithASlash) {
   const std::string folder = "/office/clerk/" + std::string(300, 'c');
   rt::PathString global;
   global = rt::joinPath(folder, "Statement of Compliance.pdf");
-  EXPECT_EQ(global.clip(), folder + "/Statement of Compliance.pdf");   // 339 characters, whole
+  EXPECT_EQ(global.clip(), folder + "/Statement of Compliance.pdf");   // 342 characters, whole
   EXPECT_TRUE(global == folder + "/Statement of Compliance.pdf   ");   // trailing blanks aside, as fixed strings compare
   rt::FString<10> field;
   field = global;                                                      // into a field: the field's width
