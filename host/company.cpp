@@ -44,11 +44,11 @@ std::string envOr(const char* name) {
 // A user folder from an override variable, an XDG variable or a folder below $HOME.
 std::string userFolder(const char* override, const char* xdg, const char* homeRelative) {
   if (std::string v = envOr(override); !v.empty()) return v;
-  if (std::string v = envOr(xdg); !v.empty()) return v + "/cvnpr";
+  if (std::string v = envOr(xdg); !v.empty()) return rt::joinPath(v, "cvnpr");
   std::string home = envOr("HOME");
   if (home.empty()) home = rt::tempFolder();
   if (!home.empty() && home.back() == '/') home.pop_back();
-  return home + "/" + homeRelative + "/cvnpr";
+  return rt::joinPath(rt::joinPath(home, homeRelative), "cvnpr");
 }
 
 // Opens a buffer on the company for the duration of a scope unless the thread has it open already.
@@ -96,7 +96,7 @@ UserSettings userSettings() {
 Company::~Company() { close(); }
 
 bool companyFolderFits(const std::string& folder, std::string& error) {
-  const std::size_t kept = DATAPATH.size();
+  const std::size_t kept = data::kCompanyFolderCap;
   if (folder.size() <= kept) return true;
   error = "The company folder \"" + folder + "\" is " + std::to_string(folder.size()) +
           " characters long, and the program keeps at most " + std::to_string(kept) +
@@ -409,7 +409,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   }
   // the folders
   const std::string ini = iniFolder(), appData = appDataFolder();
-  for (const std::string& f : {ini, appData + "/Tessaly"})
+  for (const std::string& f : {ini, rt::joinPath(appData, "Tessaly")})
     if (f == ini ? !rt::makeFolder(f) : !rt::makeOwnerOnlyFolder(f)) {   // the second holds paycheck PDFs
       error = "The folder \"" + f + "\" cannot be made: " + lastError();
       return false;

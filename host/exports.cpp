@@ -139,7 +139,7 @@ void DesignCheckForm() {
 }
 
 bool PrintDesignedReport(std::string_view procedure, std::string_view layout) {
-  std::string file = companyReportsFolder() + "\\" + std::string(layout);
+  std::string file = rt::joinPath(companyReportsFolder(), layout);
   if (!ui::FileDialog("Print a Designed Report", file, "Report Layouts|*.rpt|All Files|*.*")) {
     GLOBALRESPONSE = 2;  // cancelled: nothing printed
     return false;

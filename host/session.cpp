@@ -7,6 +7,7 @@
 #include "platform/data/globals.h"
 #include "platform/framework/errors.h"
 #include "platform/framework/ini.h"
+#include "platform/rt/files.h"
 
 namespace host {
 
@@ -27,7 +28,7 @@ bool Session::start(const Options& options, std::string& error) {
   }
   signedOn_ = true;
   errors_->Init(nullptr);
-  ini_->Init(INIPATH.clip() + "/Corvane.ini", 0, 0);
+  ini_->Init(rt::joinPath(INIPATH.clip(), "Corvane.ini"), 0, 0);
   installHaltHandler();
   cvnpr::SetCommandLine(options.commandLine);
   cvnpr::InitModuleGlobals();

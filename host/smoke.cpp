@@ -24,6 +24,7 @@
 #include "host/exports.h"
 #include "host/main_window.h"
 #include "host/options.h"
+#include "platform/rt/files.h"
 #include "platform/ui/events.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/window.h"
@@ -240,7 +241,7 @@ class SmokeRun {
       isMessage = true;
       text = (box->windowTitle() + ": " + box->text()).toStdString();
       expected = smokeExpectedQuestion(name, box->windowTitle().toStdString(), count + 1);
-      const std::string path = folder_ + "/" + name + "-message-" + std::to_string(++count) + ".png";
+      const std::string path = rt::joinPath(folder_, name + "-message-" + std::to_string(++count) + ".png");
       if (box->grab().save(QString::fromStdString(path), "PNG")) png = path;
       if (QPushButton* b = box->defaultButton()) b->click();
       else if (QAbstractButton* e = box->escapeButton()) e->click();
@@ -278,7 +279,7 @@ class SmokeRun {
         return;
       }
       const QImage image = top->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      const std::string path = folder_ + "/" + name + ".png";
+      const std::string path = rt::joinPath(folder_, name + ".png");
       if (image.save(QString::fromStdString(path), "PNG")) shot.png = path;
       else shot.problems.push_back("its picture could not be saved as " + path);
       const qreal ratio = image.devicePixelRatio();

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,7 +64,7 @@ std::vector<std::string> smokeOneReport(const cvnpr::ReportSmokeCase& c, const s
     problems.push_back("cannot be prepared: " + error);
     return problems;
   }
-  const std::string pdf = reports + "/" + c.report + ".pdf", png = reports + "/" + c.report + ".png";
+  const std::string pdf = rt::joinPath(reports, c.report + ".pdf"), png = rt::joinPath(reports, c.report + ".png");
   std::error_code ec;
   std::filesystem::remove(pdf, ec);
   std::filesystem::remove(png, ec);
@@ -82,7 +85,7 @@ std::vector<std::string> smokeOneReport(const cvnpr::ReportSmokeCase& c, const s
     return writer(r, pageFiles, file, view);
   };
   // A file the case must write is removed first: one left by an earlier run proves nothing.
-  for (const std::string& f : c.files) std::filesystem::remove(files + "/" + f, ec);
+  for (const std::string& f : c.files) std::filesystem::remove(rt::joinPath(files, f), ec);
   fw::setReportServices(tap);
   GLO.PRINTPREVIEW = 1;
   ui::Script s;
@@ -122,8 +125,8 @@ std::vector<std::string> smokeOneReport(const cvnpr::ReportSmokeCase& c, const s
 
 int runSmokeReports(const Options& options, std::ostream& out, std::ostream& err) {
   std::error_code ec;
-  const std::string reports = options.smoke + "/reports",
-                    files = std::filesystem::absolute(options.smoke + "/files", ec).lexically_normal().string();
+  const std::string reports = rt::joinPath(options.smoke, "reports"),
+                    files = std::filesystem::absolute(rt::joinPath(options.smoke, "files"), ec).lexically_normal().string();
   std::filesystem::create_directories(reports, ec);
   std::filesystem::create_directories(files, ec);
   if (!std::filesystem::is_directory(reports, ec) || !std::filesystem::is_directory(files, ec)) {
@@ -154,18 +157,27 @@ int runSmokeReports(const Options& options, std::ostream& out, std::ostream& err
   const std::string caseFiles = (link / "files").string();
   report::ensureGuiApplication();  // the pages are painted with Qt
   cvnpr::UseReportKit();
+  // CVN_SMOKE_REPORTS="PrintW2,PrintEEO": those cases only (a test of a few, the same way)
+  std::set<std::string> only;
+  if (const char* o = std::getenv("CVN_SMOKE_REPORTS"); o && *o) {
+    std::stringstream names(o);
+    for (std::string n; std::getline(names, n, ',');)
+      if (!n.empty()) only.insert(n);
+  }
   int bad = 0;
+  std::size_t count = 0;
   for (const cvnpr::ReportSmokeCase& c : cvnpr::ReportSmokeCases()) {
+    if (!only.empty() && !only.count(c.report)) continue;
+    ++count;
     const std::vector<std::string> problems = smokeOneReport(c, reports, files, caseFiles);
-    std::string kept = c.pageless ? std::string() : reports + "/" + c.report + ".png";
-    for (const std::string& f : c.files) kept += (kept.empty() ? "" : ", ") + files + "/" + f;
+    std::string kept = c.pageless ? std::string() : rt::joinPath(reports, c.report + ".png");
+    for (const std::string& f : c.files) kept += (kept.empty() ? "" : ", ") + rt::joinPath(files, f);
     out << c.report << ": " << (problems.empty() ? "ok, " + kept : "FAILED") << "\n";
     for (const std::string& p : problems) err << c.report << ": " << p << "\n";
     if (!problems.empty()) ++bad;
     if (halted()) break;
   }
   session.stop();
-  const std::size_t count = cvnpr::ReportSmokeCases().size();
   out << (bad ? std::to_string(bad) + " of " + std::to_string(count) + " reports failed the smoke run\n"
               : "Every report printed (" + std::to_string(count) + " reports)\n");
   if (halted()) {

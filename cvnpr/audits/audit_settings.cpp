@@ -19,6 +19,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/framework/report_settings.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -297,7 +298,7 @@ void dispatch(const Policy& p) {
   std::string pdf = !wc      ? "General Liability Audit Report.pdf"
                     : overtime ? "Overtime Report.pdf"
                                : "Workers Comp Audit Report.pdf";
-  PDFFILENAME = DATAPATH.clip() + "\\" + pdf;
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), pdf);
   EMAILME = 0;
   // every run starts without the last run's "Generate PDF File"
   GeneratePdfFlag = 0;

@@ -459,7 +459,7 @@ void BackupTimesheetFiles() {
     const char* table;
     const char* backup;
   } files[] = {{"PRTimHd", "PRTimHdBak"}, {"PRTimDet", "PRTimDetBak"}, {"PRHCkDet", "PRHcDetBak"}};
-  for (const auto& f : files) suite::copyTableToFile(f.table, folder + "/" + f.backup + ".db");
+  for (const auto& f : files) suite::copyTableToFile(f.table, rt::joinPath(folder, std::string(f.backup) + ".db"));
 }
 
 // ---- after-posting updates -------------------------------------------------------------------------

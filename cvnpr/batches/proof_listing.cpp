@@ -24,6 +24,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/gross/deductions.h"
@@ -120,7 +121,7 @@ class ProofListing : public fw::SettingReportRun {
                                     &PRHCD.file(), &PRTR.file(), &PRTRD.file(), &PRDET.file(), &PRE.file(),
                                     &PRED.file(), &PRUT.file(), &PRUD.file(), &PRF.file(), &PRS.file(), &PRES.file(),
                                     &PRTT.file()}},
-                         out, "LimitID", id, rt::clip(DATAPATH.clip()) + "\\Timesheet Proof Listing.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Timesheet Proof Listing.pdf")) {}
 
   void NothingToPrint(std::string& title, std::string& text) override {
     title = "Nothing to Print...";

@@ -191,7 +191,7 @@ std::string checkPlain(const Decimal& d) { return d.normalized().toString(); }
 std::string checkLanguageWords(const Decimal& net) {
   PaycheckRunState& run = PaycheckRun();
   run.CheckLanguage = rt::getIni("Tessaly Corvane", "Check Language", "English",
-                                 rt::nativePath(INIPATH.clip()) + "/CVSetup.ini");
+                                 rt::nativePath(rt::joinPath(INIPATH.clip(), "CVSetup.ini")));
   std::string words;
   if (rt::clip(run.CheckLanguage) == "French") {
     // The French words come back in REPORTFILTER; the check-print mode in DECIMALVARIABLE and the

@@ -15,6 +15,7 @@
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -447,7 +448,7 @@ const CheckLayoutDesc& CustomVariantLayout() {
 
 bool CustomVariantChosen() {
   const std::string v = rt::getIni("Tessaly Corvane", "Custom Check Layout", "",
-                                   rt::nativePath(INIPATH.clip()) + "/CVSetup.ini");
+                                   rt::nativePath(rt::joinPath(INIPATH.clip(), "CVSetup.ini")));
   return rt::upper(rt::clip(v)) == "ONE PAGE";
 }
 

@@ -205,9 +205,13 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   PRES.EmployeeID = w.employee;
   if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
     while (db::next(PRES.file()) && PRES.EmployeeID == w.employee) states.push_back(PRES.StateID.clip());
-  PREL.EmployeeID = w.employee;
-  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
-    while (db::next(PREL.file()) && PREL.EmployeeID == w.employee) locals.push_back(PREL.LocalityID.clip());
+  // Every locality that taxed the year's checks (the lines' localities, not only the employee's rows).
+  db::clear(PRPL.file());
+  PRPL.EmployeeID = w.employee;
+  PRPL.EarningsYear = year;
+  if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR))
+    while (db::next(PRPL.file()) && PRPL.EmployeeID == w.employee && PRPL.EarningsYear == year)
+      locals.push_back(PRPL.LocalityID.clip());
   // Every deduction withheld in the year, also one the employee's list does not hold (union dues
   // withheld through a deduction, a deduction removed since); an accrual is not withheld.
   PRPD.EmployeeID = w.employee;

@@ -25,6 +25,7 @@
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -147,7 +148,7 @@ class CheckRegister : public fw::SettingReportRun {
                           .files = {&GLF.file(), &LL.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRTR.file(),
                                     &PRE.file(), &PRTRD.file(), &PRUNTR.file(), &PRF.file(), &GLT.file(),
                                     &USR.file()}},
-                         out, "LimitID", id, rt::clip(DATAPATH.clip()) + "\\Payroll Check Register.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Payroll Check Register.pdf")) {}
 
   // The note counts the transactions the limits were applied to.
   void NothingToPrint(std::string& title, std::string& text) override {

@@ -115,6 +115,7 @@ class RunTables {
                           {&GLBK.file(), "GLBank"},     {&SYS.file(), "Systems"},    {&PLG.file(), "PostLog"},
                           {&PRP.file(), "PRPrior"},     {&PRPL.file(), "PRPriorL"},  {&PRPS.file(), "PRPriorS"},
                           {&PRPD.file(), "PRPriorD"},   {&PRCH.file(), "PRCHist"},   {&PRCP.file(), nullptr},
+                          {&PRDET.file(), "PRDetail"},
                           {&NET.file(), nullptr},       {&USR.file(), nullptr},      {&PRLIM.file(), nullptr},
                           {&CHKL.file(), nullptr}};
     for (const Need& n : needs) {
@@ -291,7 +292,7 @@ bool RunPrintChecks() {
   if (!CheckRunDataSound() || !tables.ready() || !CheckRunImportEmptied()) return false;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
-                             &PRPL.file(), &PRPD.file(), &PRCH.file()},
+                             &PRPL.file(), &PRPD.file(), &PRCH.file(), &PRDET.file()},
                             5)) {
     ui::Message("The system could not process your check printing request, please call support.", "File Logout Failed",
                 ui::Icon::Exclamation, ui::Button::Ok);

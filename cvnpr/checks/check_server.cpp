@@ -202,7 +202,7 @@ VoucherPaperPrompt SetVoucherPaperPrompt(VoucherPaperPrompt prompt) {
 }
 
 std::string PaycheckPdfFolder() {
-  std::string folder = rt::nativePath(APPDATAFOLDER.clip() + "\\Tessaly");
+  std::string folder = rt::nativePath(rt::joinPath(APPDATAFOLDER.clip(), "Tessaly"));
   rt::makeOwnerOnlyFolder(folder);   // the paychecks' PDFs: the owner's only
   return folder + "/";
 }

@@ -191,7 +191,12 @@ bool dyAddEmployees() {
     PRE.Liability = e.liab;
     PRE.Certified = e.craft;
     PRE.DefaultUnion = static_cast<std::uint16_t>(e.unionTable);
-    if (id <= 20) PRE.DefaultLocality1 = "LOU";
+    // Louisville's residents owe the resident rate wherever they work: their own locality stays on
+    // every line; the others take the locality of the job's place (the non-resident rate).
+    if (id <= 20) {
+      PRE.DefaultLocality1 = "LOU";
+      PRE.NoLocalOverride = 1;
+    }
     PRE.PayPeriods = Decimal(52);
     PRE.PayType = e.payType;
     if (salaried) {
@@ -223,11 +228,13 @@ bool dyAddEmployees() {
     PRES.StateID = state;
     PRES.TaxTable = dyStateTable(state, e.taxTable);
     if (!db::add(PRES.file())) return false;
-    if (id <= 20) {
+    // Louisville's residents under its resident rate; the other Kentucky employees, who may work on
+    // the Louisville jobs, under its non-resident rate (taxed on the lines of those jobs only).
+    if (id <= 20 || state == "KY") {
       db::clear(PREL.file());
       if (!db::primeAutoNumber(PREL.KEYRECORDID)) return false;
       PREL.EmployeeID = id;
-      PREL.LocalityID = "LOU";
+      PREL.LocalityID = id <= 20 ? "LOU" : "LOUNR";
       if (!db::add(PREL.file())) return false;
     }
     // Deductions, in priority order: pre-tax first, the direct deposit last (priorities are unique
@@ -288,7 +295,12 @@ bool dyAddLine(std::uint16_t batch, long date, int recordType, const char* job, 
     l.JobID = job;
     l.CostCode = "100";
     JCH.JobID = job;
-    const bool certified = db::get(JCH.KEYJOBID) && JCH.Certified != 0;
+    const bool known = db::get(JCH.KEYJOBID);
+    const bool certified = known && JCH.Certified != 0;
+    if (known && PRE.NoLocalOverride == 0) {
+      if (!JCH.Locality1.blank()) l.Locality = JCH.Locality1;
+      if (!JCH.Locality2.blank()) l.Locality2 = JCH.Locality2;
+    }
     if (certified && !PRE.Certified.clip().empty()) ApplyPrevailingRates(l, PRE.record(), 'C', 0, false);
     else l.CertID = "";
   } else {
@@ -379,6 +391,7 @@ struct DyHandLine {
   Decimal reg, ovt;
   double regRate = 0, ovtRate = 0;
   Decimal regPay, ovtPay;
+  std::string locality, locality2;  // blank: the employee's own
 };
 struct DyHandFigures {
   Decimal federal, ss, mc, state, local, sdi;
@@ -414,6 +427,8 @@ bool dyHandCheck(std::uint16_t employee, std::uint16_t batch, long end, const st
     l.Date = end - 1;
     LineRuleSettings s{'C'};
     ApplyEmployeeCodes(l, PRE.record(), s);
+    if (!h.locality.empty()) l.Locality = h.locality;
+    if (!h.locality2.empty()) l.Locality2 = h.locality2;
     l.DetailType = "G/L Account";
     l.GLAccount = "5000";
     l.RegHours = h.reg;
@@ -450,6 +465,8 @@ bool dyFinalPay(std::uint16_t batch, long end, const std::string& number) {
   suite::pay::PayLine line;
   line.recordType = 2;
   line.regHours = Decimal(40);
+  line.locality = PRE.DefaultLocality1.clip();
+  line.locality2 = PRE.DefaultLocality2.clip();
   in.lines.push_back(line);
   suite::pay::PayResult r;
   if (!suite::pay::computeEntry(in, r)) return false;
@@ -480,7 +497,8 @@ bool dyVoidAndReissue(std::uint16_t batch, long end, const std::string& lost, co
   if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
     while (db::next(PRDET.file()) && PRDET.TransID == trans)
       lines.push_back({PRDET.RegHours.value(), PRDET.OvtHours.value(), double(PRDET.RegRate), double(PRDET.OvtRate),
-                       PRDET.RegEarnings.value(), PRDET.OvtEarnings.value()});
+                       PRDET.RegEarnings.value(), PRDET.OvtEarnings.value(), PRDET.Locality.clip(),
+                       PRDET.Locality2.clip()});
   if (!dyAddHeader(kDyLostCheck, batch, end, "V")) return false;
   PRTH.CheckNo = lost;
   PRTH.VoidType = "C";
@@ -561,7 +579,7 @@ bool dyPayWeek(long checkDate, long periodEnd, DyRun& run, std::string& error) {
   FORCEPAYCHECKS = 0;
   if (!db::beginTransaction({&PRE.file(), &PRTR.file(), &PRTRD.file(), &PRED.file(), &PRES.file(), &PREL.file(),
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
-                             &PRPL.file(), &PRPD.file(), &PRCH.file()},
+                             &PRPL.file(), &PRPD.file(), &PRCH.file(), &PRDET.file()},
                             5)) {
     error = "The paycheck run of " + rt::format(static_cast<long long>(checkDate), "@d2") + " cannot begin: " + dyLastError();
     return false;

@@ -108,6 +108,10 @@ PRSTATE StateID=OK | StateName=Oklahoma | TaxID=987654 | Tax=1 | Rounding=1 | Ta
 # Louisville Metro's occupational license tax on the wages of residents: 2.2%.
 PRLOCAL LocalID=LOU | StateID=KY | LocalName=Louisville Metro | TaxID=LM-55501 | WithholdingAccount=2180 | TaxBase=G | TaxType=1
 PRTAXITM TableID=0 | LocalID=LOU | Minimum=0 | Rate=2.2
+# Its rate on those who live outside Louisville Metro and work in it, on the wages of their work there:
+# 1.45% (KRS 67.750 and 68.197; Louisville Metro Revenue Commission, occupational license tax rates 2026).
+PRLOCAL LocalID=LOUNR | StateID=KY | LocalName=Louisville Metro Non-Resident | TaxID=LM-55501 | WithholdingAccount=2180 | TaxBase=G | TaxType=1
+PRTAXITM TableID=0 | LocalID=LOUNR | Minimum=0 | Rate=1.45
 
 # Workers compensation and general liability codes, and their rates in each state (percent of wages).
 PRWC WCID=5403 | Description=Carpentry NOC
@@ -188,14 +192,15 @@ PRUNDET TableID=202 | FringeID=1 | Type=H | Rate=9.20 | PaidBy=Employer
 PRUNDET TableID=202 | FringeID=2 | Type=W | Rate=3.90 | OvertimeRate=5.85 | PaidBy=Employer
 PRUNDET TableID=202 | FringeID=6 | Type=P | Rate=3 | PaidBy=Employee | DedNumber=6 | WeeklyDollarLimit=35
 
-# Certified payroll crafts with their prevailing rates, and the jobs (two certified) with the labour cost
+# Certified payroll crafts with their prevailing rates, and the jobs (two certified, all three in Louisville
+# Metro: their locality is the non-resident rate) with the labour cost
 # code their time is charged to.
 PRCERT CertifiedID=CARP | Description=Carpenter | RegularRate=31.85 | OvertimeRate=47.78
 PRCERT CertifiedID=ELEC | Description=Electrician | RegularRate=36.40 | OvertimeRate=54.60
 PRCERT CertifiedID=LAB | Description=Laborer Group 1 | RegularRate=24.10 | OvertimeRate=36.15
-JCHEADER JobID=2601 | JobName=Federal Courthouse Annex | Active=1 | Certified=1 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY | Address1=601 West Broadway | City=Louisville | State=KY | Zip=40202 | ContractNo=GS-04P-26-LLC-0012 | WageDecisionNo=KY20260001 | SubmitterName=Ruth Calloway | SubmitterTitle=Payroll Manager | PayrollNumber=12 | FringePlans=1 | AuthorityAddress1=General Services Administration
-JCHEADER JobID=2602 | JobName=VA Clinic Renovation | Active=1 | Certified=1 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY | Address1=800 Zorn Avenue | City=Louisville | State=KY | Zip=40206 | ContractNo=VA-249-26-C-0077 | WageDecisionNo=KY20260001 | SubmitterName=Ruth Calloway | SubmitterTitle=Payroll Manager | PayrollNumber=7 | FringePlans=1
-JCHEADER JobID=2603 | JobName=Riverside Office Park | Active=1 | Certified=0 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY
+JCHEADER JobID=2601 | Locality1=LOUNR | JobName=Federal Courthouse Annex | Active=1 | Certified=1 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY | Address1=601 West Broadway | City=Louisville | State=KY | Zip=40202 | ContractNo=GS-04P-26-LLC-0012 | WageDecisionNo=KY20260001 | SubmitterName=Ruth Calloway | SubmitterTitle=Payroll Manager | PayrollNumber=12 | FringePlans=1 | AuthorityAddress1=General Services Administration
+JCHEADER JobID=2602 | Locality1=LOUNR | JobName=VA Clinic Renovation | Active=1 | Certified=1 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY | Address1=800 Zorn Avenue | City=Louisville | State=KY | Zip=40206 | ContractNo=VA-249-26-C-0077 | WageDecisionNo=KY20260001 | SubmitterName=Ruth Calloway | SubmitterTitle=Payroll Manager | PayrollNumber=7 | FringePlans=1
+JCHEADER JobID=2603 | Locality1=LOUNR | JobName=Riverside Office Park | Active=1 | Certified=0 | TaxState=KY | UnempState=KY | WCState=KY | LBState=KY
 JCCOST RecordID=2601                100 | JobID=2601 | CostCode=100 | Description=Field labor
 JCCOST RecordID=2602                100 | JobID=2602 | CostCode=100 | Description=Field labor
 # The exception lines of the courthouse job's statements of compliance.

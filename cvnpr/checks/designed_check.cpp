@@ -488,7 +488,7 @@ void PrintPRCheckFM() { runCheckForm(FRB::REPORTEDITACTION, DesignerSearchPath()
 
 std::string CheckFormKeptName(std::string_view form) {
   const std::string f = rt::clip(form);
-  return f.find_first_of("/\\") == std::string::npos ? "Reports\\" + f : f;
+  return f.find_first_of("/\\") == std::string::npos ? "Reports/" + f : f;
 }
 
 void RunCheckFormFile(std::string_view form, std::int32_t editAction) {

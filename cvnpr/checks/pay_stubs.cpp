@@ -24,6 +24,7 @@
 #include "platform/framework/report_settings.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/edit_currency.h"
@@ -66,7 +67,7 @@ class PayStubReport : public fw::SettingReportRun {
                                     &PRPF.file(), &PRE.file(), &PRED.file(), &PREL.file(), &PRES.file(), &PRTRD.file(),
                                     &PRTF.file(), &PRUNTR.file(), &PRHCD.file(), &PRUT.file(), &PRTD.file(),
                                     &PRTH.file(), &PRP.file(), &PRPD.file(), &PRPL.file(), &PRPS.file()}},
-                         out, "LimitID", id, APPDATAFOLDER.clip() + "\\Tessaly\\CheckStubs.pdf"),
+                         out, "LimitID", id, rt::joinPath(APPDATAFOLDER.clip(), "Tessaly/CheckStubs.pdf")),
         emailMode_(emailMode) {}
 
   void OpenReport(report::Report& r) override {

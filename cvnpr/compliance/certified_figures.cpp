@@ -89,7 +89,7 @@ int crtCsvNumberOf(const std::string& name, const std::string& taxId, bool& writ
 std::string crtCsvName(const std::string& folder, const std::string& taxId, int number) {
   char text[8];
   std::snprintf(text, sizeof text, "%03d", number % 1000);
-  return folder + "\\" + taxId + "_" + text + ".csv";
+  return rt::joinPath(folder, taxId + "_" + text + ".csv");
 }
 
 }  // namespace
@@ -101,12 +101,12 @@ std::string NextCsvFileName(const std::string& folder, const std::string& taxId)
   int best = 0;
   const long today = rt::today();
   if (CsvTaxIdUsable(taxId))
-    for (const rt::DirEntry& e : rt::listFolder(folder + "\\" + taxId + "_*.csv")) {
+    for (const rt::DirEntry& e : rt::listFolder(rt::joinPath(folder, taxId + "_*.csv"))) {
       bool written = false;
       const int n = e.folder ? -1 : crtCsvNumberOf(e.name, taxId, written);
       if (n < 0) continue;
       if (e.date != today) {
-        if (written) rt::removeFile(folder + "\\" + e.name);
+        if (written) rt::removeFile(rt::joinPath(folder, e.name));
       } else {
         best = std::max(best, n);
       }
@@ -120,6 +120,8 @@ std::string WriteNextCsvFile(const std::string& folder, const std::string& taxId
   int n = crtCsvNumberOf(rt::nameOf(first), taxId, written);
   for (; n >= 1 && n <= 999; ++n) {
     const std::string name = crtCsvName(folder, taxId, n);
+    // a clerk's file of the same name but for letter case ("..._004.CSV") is taken too
+    if (!rt::listFolder(name).empty()) continue;
     if (rt::writeNewOwnerOnlyFile(rt::nativePath(name), text)) return name;
     if (errno != EEXIST) return {};
   }

@@ -417,10 +417,10 @@ void PRINTCERTSERVER() {
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;
   if (PRLIM.ReportType.clip() == "M") {
-    PDFFILENAME = data + "\\Monthly Progress Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "Monthly Progress Report.pdf");
     PrintMonthlyProgressReport();
   } else {
-    PDFFILENAME = data + "\\Payroll Certification Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "Payroll Certification Report.pdf");
     PrintCertifiedReportLand();
   }
 }

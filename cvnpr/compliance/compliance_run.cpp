@@ -4,6 +4,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/globals.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -11,7 +12,7 @@ namespace cvnpr {
 namespace {
 constexpr std::string_view kEmail = "Email Report (pdf)";
 constexpr std::string_view kOshaEmail = "EmailMe";
-constexpr std::string_view kStatementPdf = "\\Statement of Compliance.pdf";
+constexpr std::string_view kStatementPdf = "Statement of Compliance.pdf";
 }  // namespace
 
 UserFieldConditions::UserFieldConditions(unsigned long limitId, const char* list) {
@@ -45,13 +46,13 @@ const std::vector<ComplianceMember>& ComplianceMembers() {
       {"PrintEEOE", "cvnpr$cvnpreeo", "P89$REPORT", true, "", kEmail, 3, "export.ico", "Calculating Totals"},
       {"PrintEEOS", "cvnpr$cvnpreeo", "P63$REPORT", true, "", kEmail, 3, "export.ico", "Calculating Totals"},
       {"PrintEEO", "cvnpr$cvnpreeo", "P40$REPORT", true, "", kEmail, 3, "Export.ico", "Calculating Totals"},
-      {"PrintOSHAForm300Letter", "cvnpr$cvnprosha", "P101$REPORT", false, "\\OSHA Form 300.pdf", kOshaEmail, 1,
+      {"PrintOSHAForm300Letter", "cvnpr$cvnprosha", "P101$REPORT", false, "OSHA Form 300.pdf", kOshaEmail, 1,
        "export.ico", ""},
-      {"PrintOSHAForm301", "cvnpr$cvnprosha", "P82$REPORT", false, "\\OSHA Form 301.pdf", kOshaEmail, 1, "export.ico",
+      {"PrintOSHAForm301", "cvnpr$cvnprosha", "P82$REPORT", false, "OSHA Form 301.pdf", kOshaEmail, 1, "export.ico",
        ""},
-      {"PrintOSHAForm300a", "cvnpr$cvnprosha", "P63$REPORT", false, "\\OSHA Form 300a.pdf", kOshaEmail, 1,
+      {"PrintOSHAForm300a", "cvnpr$cvnprosha", "P63$REPORT", false, "OSHA Form 300a.pdf", kOshaEmail, 1,
        "export.ico", ""},
-      {"PrintOSHAForm300", "cvnpr$cvnprosha", "P1$REPORT", false, "\\OSHA Form 300.pdf", kOshaEmail, 1, "export.ico",
+      {"PrintOSHAForm300", "cvnpr$cvnprosha", "P1$REPORT", false, "OSHA Form 300.pdf", kOshaEmail, 1, "export.ico",
        ""},
   };
   return members;
@@ -65,7 +66,7 @@ const ComplianceMember* FindComplianceMember(std::string_view procedure) {
 
 std::string CompliancePdfName(const ComplianceMember& m) {
   if (m.pdfName.empty()) return PDFFILENAME.clip();
-  return DATAPATH.clip() + std::string(m.pdfName);
+  return rt::joinPath(DATAPATH.clip(), m.pdfName);
 }
 
 unsigned long ComplianceSettingId() {

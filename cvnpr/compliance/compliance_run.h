@@ -47,7 +47,7 @@ struct ComplianceMember {
 const ComplianceMember* FindComplianceMember(std::string_view procedure);
 const std::vector<ComplianceMember>& ComplianceMembers();
 
-// The PDF a member writes: DATAPATH + its own name, or the caller's PDFFILENAME.
+// The PDF a member writes: its own name in DATAPATH (rt::joinPath), or the caller's PDFFILENAME.
 std::string CompliancePdfName(const ComplianceMember& m);
 
 class ComplianceReportRun : public fw::SettingReportRun {

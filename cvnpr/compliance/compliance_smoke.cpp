@@ -59,7 +59,7 @@ std::function<void()> crtSmokeRun(const std::string& files, const char* type, st
   }
   // the day's numbering starts again: the file of this run is the first
   if (traditional)
-    for (const rt::DirEntry& e : rt::listFolder(files + "/612345678_*.csv")) rt::removeFile(files + "/" + e.name);
+    for (const rt::DirEntry& e : rt::listFolder(rt::joinPath(files, "612345678_*.csv"))) rt::removeFile(rt::joinPath(files, e.name));
   fw::access(PRLIM.file()).Open();
   db::clear(PRLIM.file());
   bool added = db::primeAutoNumber(PRLIM.KEYLIMITID);

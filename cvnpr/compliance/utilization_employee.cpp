@@ -19,6 +19,7 @@
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -268,7 +269,7 @@ void UtilizationByEmployee::PrintSetting(report::Report& r) {
 }  // namespace cvnpr
 
 void PrintEEOReport() {
-  PDFFILENAME = DATAPATH.clip() + "\\Utilitzation Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Utilitzation Report.pdf");
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;
   cvnpr::MakeUtilizationLimitLines();

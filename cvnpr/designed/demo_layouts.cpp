@@ -131,7 +131,7 @@ const std::vector<DemoLayout>& DemoLayouts() {
   return layouts;
 }
 
-std::string DemoLayoutFolder() { return DATAPATH.clip() + "\\Reports"; }
+std::string DemoLayoutFolder() { return rt::joinPath(DATAPATH.clip(), "Reports"); }
 
 bool InstallDemoLayouts(const std::string& folder, std::string& error) {
   const std::string native = rt::nativePath(folder);
@@ -140,8 +140,8 @@ bool InstallDemoLayouts(const std::string& folder, std::string& error) {
     return false;
   }
   for (const DemoLayout& l : DemoLayouts())
-    if (!rt::writeFileAtomic(rt::nativePath(folder + "\\" + l.file), l.text)) {
-      error = "The layout " + folder + "\\" + l.file + " cannot be written";
+    if (!rt::writeFileAtomic(rt::nativePath(rt::joinPath(folder, l.file)), l.text)) {
+      error = "The layout " + rt::joinPath(folder, l.file) + " cannot be written";
       return false;
     }
   return true;
@@ -150,7 +150,7 @@ bool InstallDemoLayouts(const std::string& folder, std::string& error) {
 std::function<void()> SmokeDesignedLayout(std::size_t index, const std::string& pdf, std::string& error) {
   const DemoLayout& l = DemoLayouts().at(index);
   const std::string folder = DemoLayoutFolder();
-  if (!rt::fileExists(rt::nativePath(folder + "\\" + l.file)) && !InstallDemoLayouts(folder, error)) return {};
+  if (!rt::fileExists(rt::nativePath(rt::joinPath(folder, l.file))) && !InstallDemoLayouts(folder, error)) return {};
   // the company's folder, of any length, is not handed to the designer's globals: the layouts' folder
   // is kept relative to it
   const KeptPath kept = KeepPath(folder, FRB::REPORTSEARCHPATH.size());

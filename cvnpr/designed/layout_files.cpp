@@ -5,6 +5,7 @@
 #include "cvnpr/designed/designed_reports.h"
 #include "cvnpr/frame/kept_path.h"
 #include "platform/report/designer.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
@@ -16,7 +17,7 @@ std::string DesignerLayoutFile() {
   const std::string path = DesignerSearchPath();
   const std::string name = FRB::REPORTFILENAME.clip();
   if (path.empty() || name.empty()) return name;
-  return path + (path.back() == '\\' ? "" : "\\") + name;
+  return rt::joinPath(path, name);
 }
 
 bool PointDesignerAt(std::string_view folder, std::string_view name) {

@@ -61,9 +61,7 @@ std::string emvReasonText(std::string error, const data::MailMessage& m) {
 }
 
 std::string emvSetupIni() {
-  std::string folder = INIPATH.clip();
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-  return folder + "CVSetup.ini";
+  return rt::joinPath(INIPATH.clip(), "CVSetup.ini");
 }
 
 class EmailVouchersWindow : public FramedWindow {
@@ -615,7 +613,7 @@ class EmailVouchersWindow : public FramedWindow {
     Progress = 0;
     w.setHide(w.feq("?Progress"), false);
     w.setHide(w.feq("?SendingPrompt"), false);
-    rt::removeFile(INIPATH.clip() + "\\EMailSent.ini");
+    rt::removeFile(rt::joinPath(INIPATH.clip(), "EMailSent.ini"));
     sendPosition = 0;
     sentCount = failedCount = 0;
     sending = true;

@@ -122,7 +122,7 @@ TimesheetCsvResult WriteTimesheetCsv(long batch, bool header, std::string_view f
     return r;
   };
   // The work file of the data folder, made anew for every export.
-  const std::string work = rt::nativePath(DATAPATH.clip() + "\\Export.txt");
+  const std::string work = rt::nativePath(rt::joinPath(DATAPATH.clip(), "Export.txt"));
   rt::removeFile(work);
   std::string text;
   if (header) text.append(kTimesheetCsvHeader).append("\r\n");

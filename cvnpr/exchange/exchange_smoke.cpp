@@ -11,6 +11,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
@@ -50,7 +51,7 @@ bool exSmokeBatch(long& batch, std::string& error) {
 std::function<void()> SmokeExportTimesheets(const std::string& filesFolder, std::string& error) {
   long batch = 0;
   if (!exSmokeBatch(batch, error)) return {};
-  const std::string file = filesFolder + "/Timesheets.csv";
+  const std::string file = rt::joinPath(filesFolder, "Timesheets.csv");
   return [batch, file] {
     ExSmokeTables open({&PRB.file(), &PRE.file(), &PRTH.file(), &PRTD.file()});
     (void)WriteTimesheetCsv(batch, true, file, true);   // a failure shows its message

@@ -47,7 +47,7 @@ int fxStatePosition(std::string_view state) {
   return 0;
 }
 
-std::string fxIniFile() { return INIPATH.clip() + "\\" + kFormsProgramIni; }
+std::string fxIniFile() { return rt::joinPath(INIPATH.clip(), kFormsProgramIni); }
 
 std::string fxDate(long day) { return day > 0 ? rt::format(static_cast<long long>(day), "@d02") : std::string(); }
 // Amounts with two places, empty when zero; written whole however wide (never cut or starred).
@@ -59,6 +59,8 @@ std::string fxJoin(const std::vector<std::string>& fields) {
   return s + "\r\n";
 }
 
+// A file of the forms program's folders as that program reads them (its own files name folders the
+// Windows way): the folder, "\\" and the name.
 std::string fxFolderFile(const std::string& folder, std::string_view name) {
   std::string f = rt::clip(folder);
   if (!f.empty() && f.back() != '\\' && f.back() != '/') f += "\\";
@@ -288,8 +290,8 @@ FormsExchangeResult WriteFormsExchangeFiles(const std::string& folder) {
     r.noData = true;
   }
   // "config.ini" is written first, as the forms program's command, whatever the data holds.
-  const std::string work = rt::nativePath(DATAPATH.clip() + "\\Import.txt");
-  const std::string dataWork = rt::nativePath(DATAPATH.clip() + "\\Aatrix.txt");
+  const std::string work = rt::nativePath(rt::joinPath(DATAPATH.clip(), "Import.txt"));
+  const std::string dataWork = rt::nativePath(rt::joinPath(DATAPATH.clip(), "Aatrix.txt"));
   if (!rt::isFolder(rt::nativePath(dataPath))) {
     r.error = "The forms program's data folder " + dataPath + " does not exist.";
     return r;

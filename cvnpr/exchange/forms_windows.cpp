@@ -30,8 +30,10 @@ CVN_USE_WINDOW_TEMPLATES(cvnpraatrix);
 namespace cvnpr {
 namespace {
 
-std::string fwIniFile() { return INIPATH.clip() + "\\" + kFormsProgramIni; }
+std::string fwIniFile() { return rt::joinPath(INIPATH.clip(), kFormsProgramIni); }
 
+// A file of the forms program's folders as that program reads them (its own files name folders the
+// Windows way): the folder, "\\" and the name.
 std::string fwFolderFile(const std::string& folder, std::string_view name) {
   std::string f = rt::clip(folder);
   if (!f.empty() && f.back() != '\\' && f.back() != '/') f += "\\";
@@ -257,7 +259,7 @@ void UpdateAatrix() {
 void BrowseAatrix() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
   (void)cvnpraatrix_templates();
-  const std::string ini = INIPATH.clip() + "\\" + cvnpr::kFormsProgramIni;
+  const std::string ini = rt::joinPath(INIPATH.clip(), cvnpr::kFormsProgramIni);
   // The folders are stored at once, so their defaults are kept from the first use on.
   rt::putIni(cvnpr::kFormsProgramSection, "AatrixPath", cvnpr::FormsProgramPath(), ini);
   rt::putIni(cvnpr::kFormsProgramSection, "AatrixDataPath", cvnpr::FormsProgramDataPath(), ini);
@@ -275,7 +277,7 @@ void BrowseAatrix() {
   // Insert and Change need the forms program's list of forms.
   d.form = [] {
     if ((GLOBALREQUEST == fw::InsertRecord || GLOBALREQUEST == fw::ChangeRecord) &&
-        !rt::fileExists(rt::nativePath(cvnpr::FormsProgramDataPath() + "\\forms.txt"))) {
+        !rt::fileExists(rt::nativePath(rt::joinPath(cvnpr::FormsProgramDataPath(), "forms.txt")))) {
       ui::Message("Either Aatrix Software has not been installed on this machine or is not properly configured.",
                   "Aatrix Configuration Error", ui::Icon::Exclamation, ui::Button::Ok);
       GLOBALRESPONSE = fw::RequestCancelled;
@@ -330,7 +332,7 @@ class FormsSetupWindow : public FramedWindow {
       std::string folder = target;
       if (ui::FileDialog("Select a Directory", folder, {}, ui::FileFlag::Directory)) target = folder;
       dropTrailingSlash(target);
-      if (use == "?LOOKUPPATH") dataPath = path + "\\Aatrix Forms";
+      if (use == "?LOOKUPPATH") dataPath = fwFolderFile(path, "Aatrix Forms");
       w.display();
       return fw::Level::Notify;
     }

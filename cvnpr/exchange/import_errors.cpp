@@ -11,6 +11,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/template.h"
 
@@ -126,7 +127,7 @@ class ErrorListReport : public fw::ReportRun {
     r.setValue("RunTime", static_cast<long long>(rt::clock()));
     r.setValue("COMPANYNAME", COMPANYNAME.clip());
     r.setValue("REPORTFOOTERMESSAGE", REPORTFOOTERMESSAGE.clip());
-    Output().pdfFileName = rt::clip(DATAPATH.clip()) + "\\Timesheet Import Errors.pdf";
+    Output().pdfFileName = rt::joinPath(DATAPATH.clip(), "Timesheet Import Errors.pdf");
     Output().emailMe = 0;
   }
 

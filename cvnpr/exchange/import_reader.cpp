@@ -512,7 +512,7 @@ bool DecodeImportText(std::string_view bytes, ImportFile& out) {
   return true;
 }
 
-std::string ImportWorkFile() { return rt::nativePath(rt::clip(DATAPATH.view()) + "\\Import.txt"); }
+std::string ImportWorkFile() { return rt::nativePath(rt::joinPath(DATAPATH.clip(), "Import.txt")); }
 
 bool ReadImportFile(std::string_view source, ImportFile& out) {
   out = ImportFile();

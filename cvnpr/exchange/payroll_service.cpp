@@ -45,13 +45,9 @@ using rt::FixedRecord;
 constexpr const char* kPsZeroAmount = "0000000.00";
 constexpr const char* kPsZeroRate = "000000.000";
 
-std::string psIniFile() { return INIPATH.clip() + "\\" + kPayrollServiceIni; }
+std::string psIniFile() { return rt::joinPath(INIPATH.clip(), kPayrollServiceIni); }
 
-std::string psFolderFile(const std::string& folder, const std::string& name) {
-  std::string f = rt::clip(folder);
-  if (!f.empty() && f.back() != '\\' && f.back() != '/') f += "\\";
-  return f + name;
-}
+std::string psFolderFile(const std::string& folder, const std::string& name) { return rt::joinPath(folder, name); }
 
 PayrollServiceFault& psFault() {
   static PayrollServiceFault fault;

@@ -24,7 +24,6 @@ std::string trimmed(std::string_view s) {
 
 bool hasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
-std::string cut(std::string_view s, std::size_t max) { return std::string(s.substr(0, max)); }
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void FileNameParts::Clear() {
 }
 
 std::uint16_t FileNameParts::SplitFileName(std::string_view pathIn, int folderOnly) {
-  std::string path = cut(trimmed(pathIn), kMaxPath + 1);
+  std::string path = trimmed(pathIn);   // whole: a name cut here is written under another name
   if (folderOnly == 1 && !path.empty() && !isSeparator(path.back())) path += separatorFor(path);
 
   Clear();
@@ -74,9 +73,9 @@ std::uint16_t FileNameParts::SplitFileName(std::string_view pathIn, int folderOn
     name = file.substr(0, dot);
     ext = file.substr(dot);
   }
-  Directory = cut(dir, kMaxPart);
-  Name = cut(name, kMaxPart);
-  Ext = cut(ext, kMaxPart);
+  Directory = dir;
+  Name = std::string(name);
+  Ext = std::string(ext);
 
   Flags = 0;
   if (!Drive.empty()) Flags |= fnFlag::Drive;
@@ -85,7 +84,7 @@ std::uint16_t FileNameParts::SplitFileName(std::string_view pathIn, int folderOn
   if (!Ext.empty()) Flags |= fnFlag::Extension;
   if (hasWildcard(Name) || hasWildcard(Ext)) Flags |= fnFlag::Wildcards;
 
-  if (!trimmed(Directory).empty() && !isSeparator(Directory.back()) && Directory.size() < kMaxPart)
+  if (!trimmed(Directory).empty() && !isSeparator(Directory.back()))
     Directory += separatorFor(Directory);
   return Flags;
 }
@@ -105,7 +104,6 @@ std::string FileNameParts::MergeFileName() const {
     if (Ext.front() != '.') out += '.';
     out += Ext;
   }
-  if (out.size() > kMaxPath) out.resize(kMaxPath);
   return out;
 }
 
@@ -129,7 +127,6 @@ std::uint8_t FileNameParts::SetDirectory(std::string_view text) {
   if (!dir.empty()) {
     if (dir.front() != '.' && dir.front() != '\\') return kPartRefused;
     if (dir.back() != '\\') return kPartRefused;
-    if (dir.size() > kMaxPart) return kPartRefused;
   }
   Directory = dir;
   Flags = ChangeFlagBit(Flags, fnFlag::Directory, dir.empty() ? 0 : 1);
@@ -137,14 +134,14 @@ std::uint8_t FileNameParts::SetDirectory(std::string_view text) {
 }
 
 void FileNameParts::SetName(std::string_view text) {
-  Name = cut(trimmed(text), kMaxPart);
+  Name = trimmed(text);
   Flags = ChangeFlagBit(Flags, fnFlag::FileName, Name.empty() ? 0 : 1);
   Flags = ChangeFlagBit(Flags, fnFlag::Wildcards, hasWildcard(Name) || hasWildcard(Ext) ? 1 : 0);
 }
 
 std::uint8_t FileNameParts::SetExt(std::string_view text) {
   const std::string ext = trimmed(text);
-  if (!ext.empty() && (ext.front() != '.' || ext.size() > kMaxPart)) return kPartRefused;
+  if (!ext.empty() && ext.front() != '.') return kPartRefused;
   Ext = ext;
   Flags = ChangeFlagBit(Flags, fnFlag::Extension, ext.empty() ? 0 : 1);
   Flags = ChangeFlagBit(Flags, fnFlag::Wildcards, hasWildcard(Name) || hasWildcard(Ext) ? 1 : 0);

@@ -26,9 +26,7 @@ std::uint16_t ChangeFlagBit(std::uint16_t flags, std::uint16_t bit, int set);
 
 class FileNameParts {
 public:
-  static constexpr std::size_t kMaxPart = 255;   // folder, name and extension
-  static constexpr std::size_t kMaxPath = 259;   // a joined path
-
+  // Parts and the joined path are of any length: nothing here is cut (a cut name is another file).
   std::uint16_t Flags = 0;
   std::string Drive;      // "C:", empty when none
   std::string Directory;  // ending in "\" when not empty
@@ -39,7 +37,7 @@ public:
   // Splits path (left-justified, trailing blanks removed). With folderOnly 1 a path that does not end
   // in "\" is taken as a folder as a whole. Answers Flags.
   std::uint16_t SplitFileName(std::string_view path, int folderOnly);
-  // Drive, folder, name and extension joined (at most 259 characters).
+  // Drive, folder, name and extension joined, whole.
   std::string MergeFileName() const;
 
   std::uint8_t HasDrive() const;

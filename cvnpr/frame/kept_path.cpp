@@ -66,9 +66,7 @@ std::string StoredPathName(std::string_view kept) {
   const std::string company = kp_NoTrailingSeparator(rt::clip(DATAPATH.clip()));
   if (company.empty()) return name;
   if (name == ".") return company;
-  // joined as the module names every file of the company's folder (DATAPATH + "\\name"); the path
-  // helper maps it
-  return company.back() == '/' || company.back() == '\\' ? company + name : company + "\\" + name;
+  return rt::joinPath(company, name);
 }
 
 }  // namespace cvnpr

@@ -40,7 +40,7 @@ std::string PathTooLongText(std::string_view path, const KeptPath& k, std::size_
 bool KeepPathOrRefuse(std::string_view path, std::size_t width, std::string& kept, const PathField& field = {});
 
 // The whole name of a stored one, in a string of any length: a relative name joined with the
-// company's folder as the module joins it ("\" between them: rt::nativePath maps it); "." is the folder
+// company's folder (rt::joinPath); "." is the folder
 // itself; an absolute name as it is; blank stays blank. Without a company folder a relative name stays
 // as it is.
 std::string StoredPathName(std::string_view kept);

@@ -141,7 +141,6 @@ int PdfCreator::EndPage() {
 int PdfCreator::WriteDocument(std::uint8_t useOwnName, long /*flags*/, long /*option*/, std::string_view fileName) {
   if (PDFDoc == 0 || !writer_ || !writer_->active()) return failWith(pdfError::Invalid, "No document");
   std::string name = useOwnName ? rt::clip(FileName) : rt::clip(fileName);
-  if (name.size() > 259) name.resize(259);
   if (rt::clip(rt::left(name)).empty()) return failWith(pdfError::Invalid, "No file name");
   std::string error;
   if (!writer_->finish(error)) {

@@ -16,7 +16,6 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-constexpr std::size_t kMaxStoredName = 519;
 constexpr std::size_t kMaxPassword = 255;
 
 // Left-justified and clipped: the blanks around a text removed.
@@ -139,16 +138,13 @@ int PdfEditor::Open(std::uint8_t noName, std::uint8_t unicode, std::string_view 
   if (!r) return failWith(codeOf(r.code), r.text);
   PDFDoc = 1;
   Unicode = unicode;
-  FileName = noName ? std::string() : cutPdfText(trimmedPdfText(name), kMaxStoredName);
+  FileName = noName ? std::string() : trimmedPdfText(name);   // whole: a cut name is another file
   return succeed();
 }
 
 int PdfEditor::ReadDocument(std::string_view fileName, std::string_view password, std::uint8_t skipPassword) {
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
-  FileName = cutPdfText(trimmedPdfText(fileName), kMaxStoredName);
-  std::u16string wide;
-  if (ToWideText(kNameBufferBytes + 1, FileName, wide) != 0)
-    return failWith(pdfError::TooLong, "The file name is too long: " + FileName);
+  FileName = trimmedPdfText(fileName);   // of any length, never cut
   if (FileName.empty()) return failWith(pdfError::Invalid, "No file name");
   // The document is replaced by the file; when the file cannot be read an empty one stays, so the
   // editor still holds a document as before.
@@ -315,9 +311,6 @@ int PdfEditor::WriteDocument(std::uint8_t useOwnName, long showCommand, long /*f
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
   const std::string name = useOwnName ? rt::clip(FileName) : rt::clip(fileName);
   if (trimmedPdfText(name).empty()) return failWith(pdfError::Invalid, "No file name");
-  std::u16string wide;
-  if (ToWideText(kNameBufferBytes + 1, name, wide) != 0)
-    return failWith(pdfError::TooLong, "The file name is too long: " + name);
   report::PdfResult r = doc_->write(rt::nativePath(name));
   if (!r) return failWith(codeOf(r.code), r.text);
   succeed();
@@ -353,7 +346,7 @@ int PdfMergeList::Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string
     return -1;
   }
   Entry e;
-  e.PdfFileName = cutPdfText(trimmedPdfText(fileName), 260);
+  e.PdfFileName = trimmedPdfText(fileName);   // whole
   if (e.PdfFileName.empty() || !rt::fileExists(rt::nativePath(e.PdfFileName)) ||
       rt::isFolder(rt::nativePath(e.PdfFileName))) {
     LastErrorCode = pdfError::NotFound;

@@ -181,7 +181,7 @@ void PdfReport::Init(bool tempFolder, std::string_view fileName, std::string_vie
   if (DoneInit) return;
   defaults();
   const std::string work = trimmedReportText(workFolder);
-  FolderName = tempFolder || work.empty() ? rt::tempFolder() : cutReportText(work, 260);
+  FolderName = tempFolder || work.empty() ? rt::tempFolder() : work;   // a folder of any length
   SetFileName(fileName);
   DoneInit = 1;
 }
@@ -208,7 +208,8 @@ void PdfReport::SetFileName(std::string_view nameIn) {
     }
   }
   if (!parts.HasExt()) parts.Ext = ".pdf";
-  FileName = cutReportText(trimmedReportText(parts.MergeFileName()), 260);
+  // whole: cut at 260 characters the PDF went to another name ("...\\Statement of Compl", no ".pdf")
+  FileName = trimmedReportText(parts.MergeFileName());
 }
 
 void PdfReport::SetPaper(short code, long units, double width, double height) {
@@ -383,7 +384,7 @@ void PdfReport::CollectPages() {
   const std::vector<std::string>& pages = *g.pages;
   while (static_cast<long>(g.batch.size()) < g.batchSize && g.next < pages.size()) {
     PdfBatchEntry e;
-    e.FileName = cutReportText(trimmedReportText(pages[g.next++]), 260);
+    e.FileName = trimmedReportText(pages[g.next++]);   // a page file's whole name
     if (PaperCode != 0) {
       e.PWidth = PaperWidth;
       e.PHeight = PaperHeight;

@@ -100,7 +100,6 @@ std::mutex g_pageNameMutex;
 std::string g_pageFileName;
 
 constexpr std::size_t kMaxIniNameLength = 62;   // a 63-byte zero-terminated text
-constexpr std::size_t kMaxPageNameLength = 259;  // a 260-byte zero-terminated text
 
 }  // namespace
 
@@ -150,7 +149,6 @@ std::string MakePageFileName(long page) {
     char stampDigits[8];
     std::snprintf(stampDigits, sizeof stampDigits, "%04ld", (stamp + attempt) % 10000);
     std::string candidate = folder + stampDigits + pageDigits + ".wmf";
-    if (candidate.size() > kMaxPageNameLength) candidate.resize(kMaxPageNameLength);
     if (rt::createOwnerOnlyFile(candidate)) {
       name = std::move(candidate);
       break;

@@ -11,13 +11,6 @@ namespace cvnpr {
 
 namespace {
 
-constexpr std::size_t kMaxDownloadTextLength = 254;  // URL and file: 255-byte zero-terminated texts
-
-std::string clipCut(std::string_view s, std::size_t max) {
-  std::string out = rt::clip(s);
-  if (out.size() > max) out.resize(max);
-  return out;
-}
 
 rt::ServiceSlot<DownloadWaitWindow> g_waitWindow;
 
@@ -78,8 +71,8 @@ DownloadWaitWindow* SetDownloadWaitWindow(DownloadWaitWindow* window) {
 }
 
 std::string DownloadUrlToFile(std::string_view url, std::string_view file) {
-  const std::string address = clipCut(url, kMaxDownloadTextLength);
-  const std::string target = clipCut(file, kMaxDownloadTextLength);
+  const std::string address = rt::clip(url);
+  const std::string target = rt::clip(file);   // whole: nothing is written under a cut name
 
   // The wait window (template P6$WINDOW of cvnpr$cvnpr: "Please Wait, Downloading..." over the URL)
   // is whatever SetDownloadWaitWindow installed; the desktop host installs the real one.

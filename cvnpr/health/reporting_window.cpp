@@ -27,6 +27,7 @@
 #include "platform/suite/auto_entry.h"
 #include "platform/suite/spell_check.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/control.h"
 #include "platform/ui/rtbind.h"
@@ -45,7 +46,7 @@ constexpr const char* kHealthIniSection = "Tessaly Corvane";
 constexpr const char* kApplyAllTitle = "Confirm Global Changes";
 constexpr const char* kApplyDoneText = "All employees have been set to the same settings as|the highlighted employee.";
 
-std::string reporting_iniFile() { return INIPATH.clip() + "\\CVSetup.ini"; }
+std::string reporting_iniFile() { return rt::joinPath(INIPATH.clip(), "CVSetup.ini"); }
 
 // The numbers of every employee, read before an apply-to-all changes them.
 std::vector<std::uint16_t> reporting_employeeIds() {

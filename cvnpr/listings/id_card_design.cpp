@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/frame/kept_path.h"
+#include "cvnpr/frame/kept_path_entry.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/listings/listings.h"
 #include "platform/data/cvndata.h"
@@ -38,6 +40,8 @@ namespace cvnpr {
 namespace {
 
 constexpr int kCardW = 3500, kCardH = 2000;
+// The logo file as its row in the pictures table keeps it.
+constexpr PathField kLogoField{.kind = "file", .keeper = "the logo of an ID card", .caption = "Logo File"};
 constexpr const char* kPlaceList = "IDCardPlace";
 
 struct Item {
@@ -140,7 +144,7 @@ class DesignWindow : public FramedWindow {
     places = ReadIdCardPlaces(PRLIM.LimitID);
     // the logo file: the stored row's file name whenever a row exists (never blank when a logo is kept)
     fw::access(IMG.file()).Open();
-    if (findLogo()) photoFile = IMG.FileName.clip();
+    if (findLogo()) photoFile = ShownPathName(IMG.FileName.clip());
     keptFile = photoFile;
     fw::access(IMG.file()).Close();
     W().bindUse("?PhotoFile", ui::bind(photoFile));
@@ -366,8 +370,15 @@ class DesignWindow : public FramedWindow {
     return FramedWindow::TakeAccepted();
   }
 
-  // A chosen file that is not a picture is refused; the name stays as it was.
+  // A chosen file that is not a picture is refused, and so is one the logo's row cannot keep whole
+  // (one inside the company folder is kept relative to it); the name stays as it was.
   void acceptPhotoFile() {
+    std::string kept;
+    if (!photoFile.empty() && !KeepPathOrRefuse(photoFile, IMG.FileName.size(), kept, kLogoField)) {
+      photoFile = keptFile;
+      W().display();
+      return;
+    }
     if (!photoFile.empty() && !suite::ImageNaturalSize(photoFile).ok()) {
       ui::Message("The file " + photoFile + " is not a picture this card can show.|Choose a bitmap, PNG, GIF or JPEG file.",
                   "Not a Picture", ui::Icon::Exclamation);
@@ -382,6 +393,13 @@ class DesignWindow : public FramedWindow {
   // The logo row of the setting and its stored picture: added, changed, or removed when the name was
   // cleared. False (the window stays open) when a write failed.
   bool writeLogo() {
+    // the name as the row keeps it: relative inside the company folder, else whole; refused (the window
+    // stays open) when it does not fit
+    std::string kept;
+    if (!photoFile.empty() && !KeepPathOrRefuse(photoFile, IMG.FileName.size(), kept, kLogoField)) {
+      Select(Feq("?PhotoFile"));
+      return false;
+    }
     fw::access(IMG.file()).Open();
     bool ok = true;
     const bool found = findLogo();
@@ -394,7 +412,7 @@ class DesignWindow : public FramedWindow {
         IMG.Type = "PRLimits";
         IMG.NumericID = PRLIM.LimitID;
         IMG.Caption = "";
-        IMG.FileName = photoFile;
+        IMG.FileName = kept;
         const long d = GETFILEDATE(photoFile), t = GETFILETIME(photoFile);
         IMG.FileDate = d ? d : rt::today();
         IMG.FileTime = t ? t : rt::clock();
@@ -411,8 +429,8 @@ class DesignWindow : public FramedWindow {
         ui::Message(rt::error() + " Deleting Images", "Record Not Saved", ui::Icon::Exclamation);
         ok = false;
       }
-    } else if (found && photoFile != IMG.FileName.clip()) {
-      IMG.FileName = photoFile;
+    } else if (found && kept != IMG.FileName.clip()) {
+      IMG.FileName = kept;
       if (!db::put(IMG.file())) {
         ui::Message(rt::error() + " Saving Images", "Record Not Saved", ui::Icon::Exclamation);
         ok = false;

@@ -20,6 +20,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -65,7 +66,7 @@ const char* const kStateFields[8] = {"StateGross", "StateTax", "StateOtherPay", 
 class FullListing : public ListingRun {
  public:
   FullListing(fw::ReportOutput& out, unsigned long id)
-      : ListingRun("PrintEmployeeList", "P40$REPORT", out, id, rt::clip(DATAPATH.clip()) + "\\Employee Listing.pdf") {}
+      : ListingRun("PrintEmployeeList", "P40$REPORT", out, id, rt::joinPath(DATAPATH.clip(), "Employee Listing.pdf")) {}
 
   void PrintSetting(report::Report& r) override {
     TitleBySetting(r);

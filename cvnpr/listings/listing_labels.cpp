@@ -1,5 +1,6 @@
 // Mailing labels (stocks 5160, 5161, 5366), rotary cards (5385) and employee ID cards (8371): one band
 // per selected employee, placed side by side by the report engine in the stock's rows and columns.
+#include <algorithm>
 #include <string>
 
 #include "cvnpr/listings/listing_run.h"
@@ -10,6 +11,7 @@
 #include "platform/data/tables/suite.h"
 #include "platform/db/file.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "cvnpr/listings/listings.h"
 
@@ -70,7 +72,7 @@ class Labels : public ListingRun {
   Labels(fw::ReportOutput& out, unsigned long id)
       : ListingRun(K == LabelKind::L5160 ? "PRAvery5160" : K == LabelKind::L5161 ? "PRAvery5161" : "PRAvery5366",
                    K == LabelKind::L5160 ? "P134$REPORT" : K == LabelKind::L5161 ? "P153$REPORT" : "P307$REPORT", out,
-                   id, rt::clip(DATAPATH.clip()) + "\\Employee Labels.pdf") {}
+                   id, rt::joinPath(DATAPATH.clip(), "Employee Labels.pdf")) {}
 
   void PrintSetting(report::Report& r) override {
     TitleBySetting(r);
@@ -90,7 +92,7 @@ class Labels : public ListingRun {
 class RotaryCards : public ListingRun {
  public:
   RotaryCards(fw::ReportOutput& out, unsigned long id)
-      : ListingRun("PRAvery5385", "P252$REPORT", out, id, rt::clip(DATAPATH.clip()) + "\\Employee Labels.pdf") {}
+      : ListingRun("PRAvery5385", "P252$REPORT", out, id, rt::joinPath(DATAPATH.clip(), "Employee Labels.pdf")) {}
 
   void PrintSetting(report::Report& r) override {
     TitleBySetting(r);
@@ -125,7 +127,7 @@ class RotaryCards : public ListingRun {
 class IdCards : public ListingRun {
  public:
   IdCards(fw::ReportOutput& out, unsigned long id)
-      : ListingRun("PrintIDCards", "P272$REPORT", out, id, rt::clip(DATAPATH.clip()) + "\\Employee ID Cards.pdf") {}
+      : ListingRun("PrintIDCards", "P272$REPORT", out, id, rt::joinPath(DATAPATH.clip(), "Employee ID Cards.pdf")) {}
 
   void PrintSetting(report::Report& r) override {
     TitleBySetting(r);
@@ -177,7 +179,11 @@ class IdCards : public ListingRun {
       report::Rect cr = r.rect(company);
       cr.x = lr.x + lr.w + 50;
       cr.w = 3450 - cr.x;
+      // beside the logo the name has less room than the card's width: it goes on as many lines as the
+      // logo's height holds, never cut ("... Inc." lost)
+      cr.h = std::max(cr.h, lr.h);
       r.setRect(company, cr);
+      r.setWrap(company);
       r.setAlign(company, report::Align::Left);
     } else if (choice == "L") {
       r.hide(company);

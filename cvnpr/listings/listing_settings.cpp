@@ -15,6 +15,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/framework/report_settings.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/letter_case.h"
 #include "platform/ui/control.h"
@@ -262,7 +263,7 @@ void PRINTEMPLOYEELISTSERVER() {
     case ListingKind::Labels5161:
     case ListingKind::Labels5366:
     case ListingKind::Rotary:
-      PDFFILENAME = data + "\\Employee Labels.pdf";
+      PDFFILENAME = rt::joinPath(data, "Employee Labels.pdf");
       REPORTFILTER = id;
       if (kind == ListingKind::Labels5160) PRAvery5160();
       if (kind == ListingKind::Labels5161) PRAvery5161();
@@ -270,14 +271,14 @@ void PRINTEMPLOYEELISTSERVER() {
       if (kind == ListingKind::Rotary) PRAvery5385();
       return;
     case ListingKind::IdCards:
-      PDFFILENAME = data + "\\Employee ID Cards.pdf";
+      PDFFILENAME = rt::joinPath(data, "Employee ID Cards.pdf");
       REPORTFILTER = id;
       PrintIDCards();
       return;
     default:
       break;
   }
-  PDFFILENAME = data + "\\Employee Listing.pdf";
+  PDFFILENAME = rt::joinPath(data, "Employee Listing.pdf");
   switch (kind) {
     case ListingKind::AddressOnly: PrintEmployeeListAddressOnly(); break;
     case ListingKind::NameAndNumber: PrintEmployeeListNameandNumber(); break;

@@ -10,6 +10,7 @@
 #include "platform/data/tables/employee.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -46,7 +47,7 @@ template <ShortKind K>
 class ShortList : public ListingRun {
  public:
   ShortList(fw::ReportOutput& out, unsigned long id)
-      : ListingRun(specOf(K).procedure, specOf(K).label, out, id, rt::clip(DATAPATH.clip()) + "\\Employee Listing.pdf") {}
+      : ListingRun(specOf(K).procedure, specOf(K).label, out, id, rt::joinPath(DATAPATH.clip(), "Employee Listing.pdf")) {}
 
   void PrintSetting(report::Report& r) override {
     TitleBySetting(r);

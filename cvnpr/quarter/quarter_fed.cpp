@@ -38,6 +38,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -774,7 +775,7 @@ std::function<void()> cvnpr::SmokeFedEndOfQuarter(const std::string&, std::strin
   fw::access(PRLIM.file()).Close();
   if (!added) return {};
   REPORTFILTER = std::to_string(id);
-  PDFFILENAME = DATAPATH.clip() + "\\Federal Quarter End Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Federal Quarter End Report.pdf");
   QuarterEnd().DAYOFMONTHPROMPT = CountDayLabel(12);
   return PrintFedEndOfQuarter;
 }

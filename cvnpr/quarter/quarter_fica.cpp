@@ -20,6 +20,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -160,7 +161,7 @@ class FicaQuarterReport : public fw::SettingReportRun {
                           .files = {&GLF.file(), &LL.file(), &PRD.file(), &PRE.file(), &SYS.file(), &USD.file(),
                                     &PRTR.file(), &PRED.file(), &PRP.file(), &PRPD.file()},
                           .progressTitlePreview = "Generating FICA End of Quarter"},
-                         out, "LimitID", id, DATAPATH.clip() + "\\FICA Quarter End Report.pdf") {
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "FICA Quarter End Report.pdf")) {
     // the lines the federal report left: this report's export continues them
     for (long i = 1; i <= RXQUEUE.records(); ++i) exportLines.push_back(RXQUEUE.row(i).Text.clip());
   }

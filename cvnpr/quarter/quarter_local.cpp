@@ -17,6 +17,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -82,7 +83,7 @@ class LocalQuarterReport : public fw::SettingReportRun {
                           .viewName = "PRLimits",
                           .files = {&PRS.file(), &PRLO.file(), &PREL.file(), &PRE.file(), &PRPL.file(), &PRTR.file(),
                                     &PRDET.file(), &GLF.file(), &LL.file(), &USD.file(), &SYS.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Local Quarter End Report.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Local Quarter End Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     r.setValue("REPORTRUNDATE", static_cast<long long>(runDate_));

@@ -16,6 +16,7 @@
 #include "platform/framework/queue_list.h"
 #include "platform/framework/window_manager.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
@@ -102,12 +103,12 @@ void PRINTENDOFQUARTERSERVER() {
   const std::string format = PRLIM.ReportType.clip();
   const std::string data = DATAPATH.clip();
   if (type == "F") {
-    PDFFILENAME = data + "\\Federal Quarter End Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "Federal Quarter End Report.pdf");
     EMAILME = 0;
     GeneratePdfFlag = 0;
     CallExport("PrintFedEndOfQuarter");
   } else if (type == "S") {
-    PDFFILENAME = data + "\\State Quarter End Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "State Quarter End Report.pdf");
     EMAILME = 0;
     GeneratePdfFlag = 0;
     static const char* const formats[] = {"PrintStateEndofQuarter", "PrintStateEndofQuarter2",
@@ -116,7 +117,7 @@ void PRINTENDOFQUARTERSERVER() {
     const long n = rt::numberFromText(format).toLong();
     if (n >= 1 && n <= 5) CallExport(formats[n - 1]);
   } else if (type == "L") {
-    PDFFILENAME = data + "\\Local Quarter End Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "Local Quarter End Report.pdf");
     EMAILME = 0;
     CallExport("PrintLocalEndOfQuarter");
   } else if (type == "1") {

@@ -10,6 +10,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 
 namespace cvnpr {
 
@@ -51,7 +52,7 @@ std::function<void()> SmokeFICAEndofQuarter(const std::string&, std::string& err
 
 std::function<void()> SmokeLocalEndOfQuarter(const std::string&, std::string& error) {
   if (!qtrSmokeSetting("L", "Smoke Run Local", error)) return {};
-  PDFFILENAME = DATAPATH.clip() + "\\Local Quarter End Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Local Quarter End Report.pdf");
   return PrintLocalEndOfQuarter;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -52,7 +53,7 @@ class RRPageReport : public fw::ReportRun {
   }
 
   void EndReport(report::Report& r) override {
-    Output().pdfFileName = rt::clip(DATAPATH.clip()) + pdf_;
+    Output().pdfFileName = rt::joinPath(DATAPATH.clip(), pdf_);
     Output().emailMe = 0;
     Output().generatePdf = 0;
     const CT1WorkingSet& w = CT1();
@@ -210,9 +211,9 @@ CT1DesigneeMarks CT1DesigneeMarksOf(const CT1WorkingSet& w) {
   return m;
 }
 
-void PrintCT1() { RunRRPage(RRPage::CT1, "PrintCT1", "P114$REPORT", "\\Form CT-1.pdf"); }
-void PrintCT1_2() { RunRRPage(RRPage::CT1Monthly, "PrintCT1_2", "P152$REPORT", "\\Form CT-1(2).pdf"); }
-void Print945A1() { RunRRPage(RRPage::F945A1, "Print945A1", "P133$REPORT", "\\Form 945_1.pdf"); }
-void Print945A2() { RunRRPage(RRPage::F945A2, "Print945A2", "P200$REPORT", "\\Form 945_2.pdf"); }
+void PrintCT1() { RunRRPage(RRPage::CT1, "PrintCT1", "P114$REPORT", "Form CT-1.pdf"); }
+void PrintCT1_2() { RunRRPage(RRPage::CT1Monthly, "PrintCT1_2", "P152$REPORT", "Form CT-1(2).pdf"); }
+void Print945A1() { RunRRPage(RRPage::F945A1, "Print945A1", "P133$REPORT", "Form 945_1.pdf"); }
+void Print945A2() { RunRRPage(RRPage::F945A2, "Print945A2", "P200$REPORT", "Form 945_2.pdf"); }
 
 }  // namespace cvnpr

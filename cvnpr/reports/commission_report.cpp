@@ -25,6 +25,7 @@
 #include "platform/framework/report_settings.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/template.h"
@@ -305,7 +306,7 @@ class CommissionReport : public fw::SettingReportRun {
                           .viewName = "PRLimits",
                           .files = {&ARC.file(), &ARI.file(), &ARIB.file(), &ARIC.file(), &LL.file(), &USD.file(),
                                     &USR.file(), &PRE.file(), &PRTH.file(), &PRTR.file(), &PRDET.file(), &ARICP.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Commission Report.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Commission Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     SetRunHeading(r);
@@ -338,7 +339,7 @@ class CommissionReport : public fw::SettingReportRun {
 
 void CommissionReport::PrintSetting(report::Report& r) {
   r_ = &r;
-  PDFFILENAME = DATAPATH.clip() + "\\Commission Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Commission Report.pdf");
   EMAILME = 0;
   GeneratePdfFlag = 0;
   Output().generatePdf = 0;
@@ -463,7 +464,7 @@ class ProfitReport : public fw::SettingReportRun {
                           .files = {&ARC.file(), &ARI.file(), &ARIB.file(), &ARIC.file(), &GLT.file(), &LL.file(),
                                     &USD.file(), &USR.file(), &PRE.file(), &PRTH.file(), &PRTR.file(), &PRDET.file(),
                                     &ARICP.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Employee Profitability Report.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Employee Profitability Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     SetRunHeading(r);
@@ -476,7 +477,7 @@ class ProfitReport : public fw::SettingReportRun {
   }
 
   void PrintSetting(report::Report& r) override {
-    PDFFILENAME = DATAPATH.clip() + "\\Employee Profitability Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Employee Profitability Report.pdf");
     EMAILME = 0;
     GeneratePdfFlag = 0;
     Output().generatePdf = 0;

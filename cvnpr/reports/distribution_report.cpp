@@ -19,6 +19,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -63,7 +64,7 @@ class DistributionReport : public fw::SettingReportRun {
                           .viewName = "PRLimits",
                           .files = {&EQD.file(), &EQH.file(), &GLF.file(), &LL.file(), &USD.file(), &PRE.file(),
                                     &PRDET.file(), &PRTR.file(), &JCH.file(), &JCC.file(), &GLM.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Transaction Distribution Report.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Transaction Distribution Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     r.setValue("REPORTRUNDATE", static_cast<long long>(rt::today()));
@@ -82,7 +83,7 @@ class DistributionReport : public fw::SettingReportRun {
 
   void PrintSetting(report::Report& r) override {
     r_ = &r;
-    PDFFILENAME = DATAPATH.clip() + "\\Transaction Distribution Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Transaction Distribution Report.pdf");
     EMAILME = 0;
     GeneratePdfFlag = 0;
     Output().generatePdf = 0;

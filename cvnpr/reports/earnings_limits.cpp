@@ -19,6 +19,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/framework/report_settings.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -368,7 +369,7 @@ void BrowseEarningsDetailLimits() {
 
 void PRINTPREARNINGSSERVER() {
   if (!cvnpr::PayrollRightsOk(cvnpr::kSeePayAmounts)) return;
-  PDFFILENAME = DATAPATH.clip() + "\\Earnings Detail Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Earnings Detail Report.pdf");
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;
   const std::string format = PRLIM.LabelFormat.clip();

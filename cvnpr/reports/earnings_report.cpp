@@ -26,6 +26,7 @@
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -145,7 +146,7 @@ class EarningsReport : public fw::SettingReportRun {
                           .files = {&GLF.file(), &LL.file(), &PRD.file(), &PRDET.file(), &PRF.file(), &SYS.file(),
                                     &USD.file(), &PRE.file(), &GLM.file(), &PRTRD.file(), &PRUNTR.file(), &PRTR.file(),
                                     &PRS.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Earnings Detail Report.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Earnings Detail Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     SetRunHeading(r);
@@ -521,7 +522,7 @@ void EarningsReport::openRanges() {
   if (PRLIM.SelectedCheckDates && long(PRLIM.CheckDateTo) == 0) PRLIM.CheckDateTo = rt::today() + 1000;
   if (PRLIM.SelectedJobs && PRLIM.JobTo.blank()) PRLIM.JobTo = "ZZZZZZZZZZ";
   if (PRLIM.SelectedEquipment && PRLIM.EquipmentTo.blank()) PRLIM.EquipmentTo = "ZZZZZZZZZZ";
-  PDFFILENAME = DATAPATH.clip() + "\\Earnings Detail Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Earnings Detail Report.pdf");
   EMAILME = 0;
   long count = 0;
   if (PRLIM.SelectedEmployees == 1 && PRLIM.PrintOrder.clip() == "N") count = long(PRLIM.EmployeeTo) - long(PRLIM.EmployeeFrom);
@@ -1391,7 +1392,7 @@ void PrintPREarnings() {
   cvnpr::UseReportKit();
   const unsigned long id = static_cast<unsigned long>(DECIMALVARIABLE.value().toInt());
   EXPORTME = 0;
-  PDFFILENAME = DATAPATH.clip() + "\\Earnings Detail Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Earnings Detail Report.pdf");
   EMAILME = 0;
   fw::ReportOutput out = cvnpr::ReportOutputFromGlobals();
   out.offerExport = true;

@@ -18,6 +18,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -58,7 +59,7 @@ class SummaryReport : public fw::SettingReportRun {
                           .viewName = "PRLimits",
                           .files = {&LL.file(), &PRD.file(), &PRDET.file(), &SYS.file(), &PRTR.file(), &PRE.file(),
                                     &PRTRD.file(), &PRTH.file(), &PRTD.file(), &PRED.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Payroll Summary.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Payroll Summary.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     r.setValue("REPORTRUNDATE", static_cast<long long>(rt::today()));
@@ -88,7 +89,7 @@ class SummaryReport : public fw::SettingReportRun {
 
 void SummaryReport::PrintSetting(report::Report& r) {
   r_ = &r;
-  PDFFILENAME = DATAPATH.clip() + "\\Payroll Summary.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Payroll Summary.pdf");
   EMAILME = 0;
   GeneratePdfFlag = 0;
   Output().generatePdf = 0;

@@ -11,6 +11,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 
@@ -160,7 +161,7 @@ void Print941() {
   (void)cvnprforms_941_current_reports();
   UseReportKit();
   const bool voucher = REPORTFILTER.clip() == "VoucherOnly";
-  PDFFILENAME = DATAPATH.clip() + (voucher ? "\\Form 941-V.pdf" : "\\Form 941.pdf");
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), voucher ? "Form 941-V.pdf" : "Form 941.pdf");
   EMAILME = 0;
   if (voucher) REPORTFILTER = "";
   Settle941Rates();

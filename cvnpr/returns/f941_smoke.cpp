@@ -49,7 +49,7 @@ std::function<void()> SmokeForm941(int quarter, const std::string& filesFolder, 
   Prepare941ForPrint();
   REPORTFILTER = "";
   // the figures file is written as the return prints, as the worksheet leaves it
-  return [file = filesFolder + "/" + Form941JsonName()] {
+  return [file = rt::joinPath(filesFolder, Form941JsonName())] {
     std::string why;
     Form941Json().write(file, why);
     Print941();

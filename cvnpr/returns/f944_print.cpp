@@ -40,7 +40,7 @@ class F944Report : public fw::ReportRun {
         edition_(std::move(edition)) {}
 
   void OpenReport(report::Report&) override {
-    Output().pdfFileName = rt::clip(DATAPATH.clip()) + (voucherOnly_ ? "\\Form 944-V.pdf" : "\\Form 944.pdf");
+    Output().pdfFileName = rt::joinPath(DATAPATH.clip(), voucherOnly_ ? "Form 944-V.pdf" : "Form 944.pdf");
     Output().emailMe = 0;
     Output().generatePdf = 0;
   }
@@ -180,7 +180,7 @@ std::function<void()> SmokeForm944(const std::string& filesFolder, std::string& 
   }
   f.TAXID = Form944TaxIdBoxes(c.MODEMPLOYERID.clip());
   REPORTFILTER = "";
-  const std::string json = filesFolder + "/Form944-" + std::to_string(kDemoYear) + ".json";
+  const std::string json = rt::joinPath(filesFolder, "Form944-" + std::to_string(kDemoYear) + ".json");
   return [json] {
     std::string problem;
     if (Form944FiguresJson(Form944()).write(json, problem)) Print944();

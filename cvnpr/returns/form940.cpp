@@ -14,6 +14,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/strings.h"
 #include "platform/rt/value.h"
@@ -468,7 +469,7 @@ constexpr const char* kF940Missing = "\x01";
 
 }  // namespace
 
-std::string Forms940IniFile() { return DATAPATH.clip() + "\\forms.ini"; }
+std::string Forms940IniFile() { return rt::joinPath(DATAPATH.clip(), "forms.ini"); }
 
 bool Save940Figures(int year) {
   const std::string file = Forms940IniFile();

@@ -11,6 +11,7 @@
 #include "platform/report/engine.h"
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -34,7 +35,7 @@ class Form940Report : public fw::ReportRun {
         edition_(std::move(edition)) {}
 
   void OpenReport(report::Report&) override {
-    Output().pdfFileName = DATAPATH.clip() + "\\Form 940.pdf";
+    Output().pdfFileName = rt::joinPath(DATAPATH.clip(), "Form 940.pdf");
     Output().emailMe = 0;
     Output().generatePdf = 0;
   }
@@ -127,7 +128,7 @@ class Form940EZReport : public fw::ReportRun {
             {.procedure = "Print940EZ", .templateFile = "cvnpr$cvnprforms", .label = "F940EZ$REPORT", .rowCount = 1},
             out) {}
   void OpenReport(report::Report&) override {
-    Output().pdfFileName = DATAPATH.clip() + "\\Form 940EZ.pdf";
+    Output().pdfFileName = rt::joinPath(DATAPATH.clip(), "Form 940EZ.pdf");
     Output().emailMe = 0;
     Output().generatePdf = 0;
   }

@@ -4,6 +4,7 @@
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/returns/form940.h"
+#include "platform/rt/files.h"
 
 namespace cvnpr {
 
@@ -24,7 +25,7 @@ std::function<void()> SmokePrint940(const std::string& filesFolder, std::string&
   // retirement
   f.PART2_4A = f.PART2_4C = f.EXEMPTPAYMENTS.isZero() ? "" : "X";
   f.CALENDARYEAR = std::to_string(kDemoYear);
-  const std::string file = filesFolder + "/Form940-" + std::to_string(kDemoYear) + ".json";
+  const std::string file = rt::joinPath(filesFolder, "Form940-" + std::to_string(kDemoYear) + ".json");
   // the figures are written as the return prints
   return [file, figures = Form940FiguresJson(kDemoYear)] {
     std::string why;

@@ -152,7 +152,7 @@ std::string ReturnRateText(const Decimal& fraction) {
   return t;
 }
 
-std::string FormsIniFile() { return DATAPATH.clip() + "\\forms.ini"; }
+std::string FormsIniFile() { return rt::joinPath(DATAPATH.clip(), "forms.ini"); }
 
 bool WriteFormsSection(const std::string& section, const std::vector<std::pair<std::string, std::string>>& keys) {
   const std::string file = FormsIniFile();

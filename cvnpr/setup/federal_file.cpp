@@ -27,7 +27,7 @@ std::string gFedServer, gFedFolder;
 
 std::string fedJoin(const std::string& folder, const char* name) {
   if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
+  return rt::joinPath(folder, name);
 }
 
 // The federal tables "Single" and "Married" of state "US" in state-key order, with their numbers.

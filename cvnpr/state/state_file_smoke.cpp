@@ -9,6 +9,7 @@
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
+#include "platform/rt/files.h"
 #include "platform/rt/launch.h"
 
 namespace cvnpr {
@@ -22,7 +23,7 @@ std::string StateWageSmokeFileName(std::string_view state, int quarter) {
 
 std::function<void()> SmokeStateWageFile(std::string_view state, int quarter, const std::string& filesFolder,
                                          std::string& error) {
-  const std::string id(state), file = filesFolder + "/" + StateWageSmokeFileName(state, quarter);
+  const std::string id(state), file = rt::joinPath(filesFolder, StateWageSmokeFileName(state, quarter));
   // The demonstration year's saved setting of the state.
   fw::access(PRLIM.file()).Open();
   bool found = false;

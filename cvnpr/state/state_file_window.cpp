@@ -53,7 +53,7 @@ constexpr const char* kStfileHaltedText =
 // How a file name the setting cannot keep is refused.
 constexpr PathField kStfileNameField{.kind = "file", .keeper = "a setting", .caption = "Exported File Name"};
 
-std::string stfileIniFile() { return INIPATH.clip() + "\\CVSetup.ini"; }
+std::string stfileIniFile() { return rt::joinPath(INIPATH.clip(), "CVSetup.ini"); }
 
 // The states whose wage files the program writes, by the layouts above; any other state has none.
 constexpr const char* kStfileWrittenStates = "Florida, Massachusetts and Oklahoma";

@@ -16,6 +16,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -91,7 +92,7 @@ StateQuarterReport::StateQuarterReport(std::string procedure, std::string label,
                         .files = {&PRS.file(), &PRES.file(), &PRE.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
                                   &PREL.file(), &PRLO.file(), &PRED.file(), &PRD.file(), &PRTR.file(), &PRDET.file(),
                                   &PRTRD.file(), &GLF.file(), &LL.file(), &USD.file(), &SYS.file()}},
-                       out, "LimitID", id, DATAPATH.clip() + "\\State Quarter End Report.pdf"),
+                       out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "State Quarter End Report.pdf")),
       runDate_(rt::today()),
       runTime_(rt::clock()) {}
 
@@ -602,6 +603,12 @@ void StateQuarterReport::LocalFigures(StateEntry& e) {
   std::vector<Loc> localities;
   const GatherRows& g = rows();
   for (const PREMPL_Record& r : g.localities.of(e.EMPLOYEEID)) localities.push_back({r.LocalityID.clip(), r.MTDLocalTax.value()});
+  // and the localities the year's lines were taxed by without a row of the employee's (a job's place)
+  for (const PRPRIORL_Record& r : g.priorLocalities.of(e.EMPLOYEEID)) {
+    const std::string id = r.LocalityID.clip();
+    if (std::none_of(localities.begin(), localities.end(), [&id](const Loc& l) { return l.id == id; }))
+      localities.push_back({id, Decimal()});
+  }
   for (const Loc& l : localities) {
     auto setup = g.localitySetup.find(l.id);
     if (setup == g.localitySetup.end()) continue;

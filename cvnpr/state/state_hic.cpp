@@ -16,6 +16,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprst_hic);
@@ -130,7 +131,7 @@ bool stunSmokeSetting(const char* format, const char* title, const char* state, 
   fw::access(PRLIM.file()).Close();
   if (added) {
     REPORTFILTER = std::to_string(id);
-    PDFFILENAME = DATAPATH.clip() + "\\State Quarter End Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "State Quarter End Report.pdf");
     QuarterEnd().DAYOFMONTHPROMPT = CountDayLabel(12);
   }
   return added;

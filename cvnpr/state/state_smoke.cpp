@@ -10,6 +10,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 
 namespace cvnpr {
 
@@ -41,7 +42,7 @@ bool strepSmokeSetting(const char* format, const char* title, std::string& error
   fw::access(PRLIM.file()).Close();
   if (added) {
     REPORTFILTER = std::to_string(id);
-    PDFFILENAME = DATAPATH.clip() + "\\State Quarter End Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "State Quarter End Report.pdf");
     QuarterEnd().DAYOFMONTHPROMPT = CountDayLabel(12);
   }
   return added;

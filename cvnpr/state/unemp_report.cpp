@@ -22,6 +22,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -90,7 +91,7 @@ class StunReport : public fw::SettingReportRun {
                           .viewName = "PRLimits",
                           .files = {&PRS.file(), &GLF.file(), &PRES.file(), &PRPS.file(), &PRE.file(),
                                     &PRDET.file(), &PRTR.file()}},
-                         out, "LimitID", id, DATAPATH.clip() + "\\Unemployment Report.pdf") {}
+                         out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Unemployment Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
     r.setValue("REPORTRUNDATE", static_cast<long long>(runDate_));

@@ -22,7 +22,7 @@ window EXPORTPAYCHEX$WINDOW "Export Timesheets for transfer to Paychex" at(0,0,3
   entry @s6 at(92,58,40,10) use(?Division)
   prompt "Branch" at(8,72,80,10)
   entry @s6 at(92,72,40,10) use(?Branch)
-  entry @s200 at(8,90,266,10) use(?TransferFolder)
+  entry @s4096 at(8,90,266,10) use(?TransferFolder)
   button "..." at(276,90,14,10) use(?LookupFolder)
   button "Export Timesheets from Tagged Batches" at(8,122,150,18) use(?Proceed) default
   button "&Close" at(176,122,54,18) use(?Close)

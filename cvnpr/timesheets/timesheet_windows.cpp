@@ -106,6 +106,31 @@ bool StoredJobTimesheetTakesLines(const PRTIMHDJ_Record& header, bool saving) {
   return !tsWindowsBeingPosted(std::atol(header.BatchID.clip().c_str()), saving, what, "job timesheet");
 }
 
+// The end of keeping a posted timesheet's late lines in an open one (`kind`: "timesheet" or "job
+// timesheet", number `into`): commits when all went well and tells the clerk where the lines went, or,
+// when they could not be kept, that Payroll Processing removes them. Answers 0: the window closes.
+static int tsWindowsKeptLinesEnd(bool ok, const std::string& whose, std::size_t n, const TimesheetTotals& t, const char* kind,
+                          unsigned long into, long batch) {
+  if (ok) ok = db::commit();
+  if (!ok) {
+    const std::string why = fw::ChangesFailureReason();
+    if (db::inTransaction()) db::rollback();
+    ui::Message(whose + " was posted (or deleted) by another user while this window was open, and the lines "
+                        "entered since could not be kept in an open " + std::string(kind) + " (" + why +
+                        ").|They are removed by Payroll Processing, which names them.  This window is closed.",
+                "Timesheet Posted", ui::Icon::Exclamation);
+    return 0;
+  }
+  ui::Message(whose + " was posted (or deleted) by another user while this window was open.|The " +
+                  (n == 1 ? std::string("line") : std::to_string(n) + " lines") + " entered after the posting read it (" +
+                  (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
+                  rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay) " + (n == 1 ? "is" : "are") +
+                  " kept in " + kind + " " + std::to_string(into) + " of batch " + std::to_string(batch) +
+                  ", for the next posting.|This window is closed.",
+              "Timesheet Posted", ui::Icon::Information);
+  return 0;
+}
+
 int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
   const unsigned long number = header.JobTimesheetID;
   const long batch = std::atol(header.BatchID.clip().c_str());
@@ -174,25 +199,7 @@ int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
     PRTDA.JobTimesheetID = static_cast<std::uint32_t>(into);
     ok = ok && db::put(PRTDA.file());
   }
-  if (ok) ok = db::commit();
-  if (!ok) {
-    const std::string why = fw::ChangesFailureReason();
-    if (db::inTransaction()) db::rollback();
-    ui::Message(whose + " was posted (or deleted) by another user while this window was open, and the lines "
-                        "entered since could not be kept in an open job timesheet (" + why +
-                        ").|They are removed by Payroll Processing, which names them.  This window is closed.",
-                "Timesheet Posted", ui::Icon::Exclamation);
-    return 0;
-  }
-  const std::size_t n = lines.size();
-  ui::Message(whose + " was posted (or deleted) by another user while this window was open.|The " +
-                  (n == 1 ? std::string("line") : std::to_string(n) + " lines") + " entered after the posting read it (" +
-                  (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
-                  rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay) " + (n == 1 ? "is" : "are") +
-                  " kept in job timesheet " + std::to_string(into) + " of batch " + std::to_string(batch) +
-                  ", for the next posting.|This window is closed.",
-              "Timesheet Posted", ui::Icon::Information);
-  return 0;
+  return tsWindowsKeptLinesEnd(ok, whose, lines.size(), t, "job timesheet", into, batch);
 }
 
 int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header) {
@@ -258,25 +265,7 @@ int KeepLinesOfAPostedTimesheet(const PRTIMHD_Record& header) {
     PRTDA.TimesheetID = static_cast<std::int32_t>(into);
     ok = ok && db::put(PRTDA.file());
   }
-  if (ok) ok = db::commit();
-  if (!ok) {
-    const std::string why = fw::ChangesFailureReason();
-    if (db::inTransaction()) db::rollback();
-    ui::Message(whose + " was posted (or deleted) by another user while this window was open, and the lines "
-                        "entered since could not be kept in an open timesheet (" + why +
-                        ").|They are removed by Payroll Processing, which names them.  This window is closed.",
-                "Timesheet Posted", ui::Icon::Exclamation);
-    return 0;
-  }
-  const std::size_t n = lines.size();
-  ui::Message(whose + " was posted (or deleted) by another user while this window was open.|The " +
-                  (n == 1 ? std::string("line") : std::to_string(n) + " lines") + " entered after the posting read it (" +
-                  (t.regHours + t.ovtHours + t.premiumHours).toString(2) + " hours, " +
-                  rt::clip(EDITCURRENCY(t.grossPay + t.nonTax, "Amount", "")) + " pay) " + (n == 1 ? "is" : "are") +
-                  " kept in timesheet " + std::to_string(into) + " of batch " + std::to_string(batch) +
-                  ", for the next posting.|This window is closed.",
-              "Timesheet Posted", ui::Icon::Information);
-  return 0;
+  return tsWindowsKeptLinesEnd(ok, whose, lines.size(), t, "timesheet", into, batch);
 }
 
 void DiscardRefusedWindowLines(unsigned long number, bool job) {

@@ -21,6 +21,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprunrpt_month);
@@ -70,7 +71,7 @@ class UnionDetailRun : public UnionReportRun {
                         .files = {&LL.file(), &PRDET.file(), &PRF.file(), &PRUD.file(), &SYS.file(), &PRUNTR.file(),
                                   &PRE.file(), &PRUH.file(), &PRUT.file(), &PRTR.file()},
                         .progressTitlePreview = "Calculating Totals"},
-                       out, id, DATAPATH.clip() + "\\Union Report.pdf", &PRUNTR.file()) {}
+                       out, id, rt::joinPath(DATAPATH.clip(), "Union Report.pdf"), &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {
     if (PRLIM.Groups.clip().empty()) PRLIM.Groups = "Period End Date";
@@ -453,10 +454,10 @@ void PRINTPRUNIONSERVER() {
   EMAILME = 0;
   cvnpr::GeneratePdfFlag = 0;
   if (summary) {
-    PDFFILENAME = DATAPATH.clip() + "\\Union Summary Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Union Summary Report.pdf");
     PrintPRUnionSummary();
   } else {
-    PDFFILENAME = DATAPATH.clip() + "\\Union Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Union Report.pdf");
     PrintPRUnionReport();
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprunrpt_fringe);
@@ -59,10 +60,10 @@ class UnionByFringeRun : public UnionReportRun {
                         .files = {&LL.file(), &PRE.file(), &PRF.file(), &PRUD.file(), &PRUNTR.file(), &PRUH.file(),
                                   &PRUT.file(), &PRTR.file(), &PRDET.file()},
                         .progressTitlePreview = "Calculating Totals"},
-                       out, id, DATAPATH.clip() + "\\Union Detail Report.pdf", &PRUNTR.file()) {}
+                       out, id, rt::joinPath(DATAPATH.clip(), "Union Detail Report.pdf"), &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {
-    PDFFILENAME = DATAPATH.clip() + "\\Union Detail Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Union Detail Report.pdf");
     if (PRLIM.Orientation.clip() == "L") Landscape(r, {"PageHeader"});
     StartExport({COMPANYNAME.clip(), "Union Detail Report", "", "Fringe\t\t\tEmployee\t\t\tRegular\t\t\tOvertime\t\t\tTotal\tUnion",
                  "Type\tName\tCraft\tID\tName\tSSN\tRate\tHours\tGross\tRate\tHours\tGross\tGross\tContributions"});

@@ -17,6 +17,7 @@
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -42,11 +43,11 @@ class UnionTransListRun : public UnionReportRun {
                         .files = {&LL.file(), &PRC.file(), &PRE.file(), &PRF.file(), &PRUH.file(), &SYS.file(),
                                   &PRUNTR.file(), &PRUT.file(), &PRTR.file()},
                         .progressTitlePreview = "Calculating Totals"},
-                       out, id, DATAPATH.clip() + "\\Union Transaction Edit Listing.pdf", &PRUNTR.file()) {}
+                       out, id, rt::joinPath(DATAPATH.clip(), "Union Transaction Edit Listing.pdf"), &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {
     s_ = PRLIM.record();
-    PDFFILENAME = DATAPATH.clip() + "\\Union Transaction Edit Listing.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Union Transaction Edit Listing.pdf");
     if (s_.Orientation.clip() == "L") Landscape(r, {"PageHeader", "PremiumPageHeader"});
     db::clear(SYS.file());
     db::set(SYS.file());
@@ -211,13 +212,13 @@ class UnionFringeListRun : public UnionReportRun {
                         .view = &PRLIM.file(),
                         .viewName = "PRLimits",
                         .files = {&JCH.file(), &LL.file(), &PRF.file(), &PRUD.file(), &PRUT.file()}},
-                       out, id, DATAPATH.clip() + "\\Union Fringe Listing.pdf", &PRUT.file(), 0) {
+                       out, id, rt::joinPath(DATAPATH.clip(), "Union Fringe Listing.pdf"), &PRUT.file(), 0) {
     exportParametersTitle = "Key:  NT --  No Tax          Hrs  --  Hours          Amt  --  Amount";
   }
 
   void PrintSetting(report::Report& r) override {
     s_ = PRLIM.record();
-    PDFFILENAME = DATAPATH.clip() + "\\Union Fringe Listing.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Union Fringe Listing.pdf");
     StartExport({COMPANYNAME.clip(), "Union Fringe Listing", "", "Union Information\t\tFringe Information",
                  "Table #\tTable Name\tID\tName\tType\tRate\tPaid By"});
     exportParameters.clear();

@@ -17,6 +17,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprunrpt_month);
@@ -52,7 +53,7 @@ class UnionSummaryRun : public UnionReportRun {
                         .files = {&LL.file(), &PRDET.file(), &PRF.file(), &PRUD.file(), &SYS.file(), &PRUNTR.file(),
                                   &PRE.file(), &PRUH.file(), &PRUT.file(), &PRTR.file()},
                         .progressTitlePreview = "Calculating Totals"},
-                       out, id, DATAPATH.clip() + "\\Union Summary Report.pdf", &PRUNTR.file()) {}
+                       out, id, rt::joinPath(DATAPATH.clip(), "Union Summary Report.pdf"), &PRUNTR.file()) {}
 
   void PrintSetting(report::Report& r) override {
     db::clear(SYS.file());

@@ -17,6 +17,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/report/engine.h"
+#include "platform/rt/files.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 
@@ -74,11 +75,11 @@ class UnionWeeklyRun : public UnionReportRun {
                                   &USD.file(), &USR.file(), &PRUNTR.file(), &PRE.file(), &PRUH.file(), &PRUT.file(),
                                   &PRTR.file(), &PRTRD.file()},
                         .progressTitlePreview = "Calculating Totals"},
-                       out, id, DATAPATH.clip() + "\\Weekly Union Report.pdf", &PRUH.file(), 6) {}
+                       out, id, rt::joinPath(DATAPATH.clip(), "Weekly Union Report.pdf"), &PRUH.file(), 6) {}
 
   void PrintSetting(report::Report& r) override {
     s_ = PRLIM.record();
-    PDFFILENAME = DATAPATH.clip() + "\\Weekly Union Report.pdf";
+    PDFFILENAME = rt::joinPath(DATAPATH.clip(), "Weekly Union Report.pdf");
     if (s_.Orientation.clip() == "L") r.convertToLandscape(1.3);
     StartExport({COMPANYNAME.clip(), "Weekly Union Report", "",
                  "Employee\t\tSocial Security\tPay Rate\tReg Hours\tOvt Hours\tPrem Hours\tGross Wages\tUnion Dues\t401(k)"});

@@ -437,7 +437,7 @@ void w2e_Write(W2eProgress& progress) {
     }
   }
 
-  const std::string target = folder + "/" + name;
+  const std::string target = rt::joinPath(folder, name);
   if (!rt::writeOwnerOnlyFile(target, file.text())) {
     ui::Message("The electronic file could not be written to " + target + ": " + fw::ChangesFailureReason() +
                     ".|Nothing was written: a file of that name written before is as it was.",
@@ -454,8 +454,7 @@ void w2e_Write(W2eProgress& progress) {
               "Reminder", ui::Icon::Information, ui::Button::Ok);
   std::string okCopy;
   if (file.oklahoma) {
-    const std::string okName = folder + "/" + "W2_001_" + std::to_string(year) +
-                               "_" + w2e_BareEin(company.ein) + ".txt";
+    const std::string okName = rt::joinPath(folder, "W2_001_" + std::to_string(year) + "_" + w2e_BareEin(company.ein) + ".txt");
     if (rt::writeOwnerOnlyFile(okName, file.text()) && !(okCopy = okName).empty())
       ui::Message("Because Oklahoma wages were reported, a copy of the electronic|file was made and given the "
                   "following filename:|" + okName +

@@ -90,7 +90,7 @@ std::string w2f_NoTrailingSlash(std::string folder) {
 std::string w2f_DocumentsFolder() {
   const char* home = std::getenv("HOME");
   if (!home || !*home) return {};
-  const std::string documents = w2f_NoTrailingSlash(home) + "/Documents";
+  const std::string documents = rt::joinPath(w2f_NoTrailingSlash(home), "Documents");
   return rt::isFolder(documents) ? documents : w2f_NoTrailingSlash(home);
 }
 

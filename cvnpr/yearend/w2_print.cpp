@@ -25,6 +25,7 @@
 #include "platform/report/template.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -414,7 +415,7 @@ void PrintW2Server() {
 
     // Dispatch.
     const std::string data = DATAPATH.clip();
-    PDFFILENAME = data + "\\W2 Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "W2 Report.pdf");
     EMAILME = 0;
     w2f_ReadSetting(id);
     const std::string word = PRLIM.SelectedEmployees != 0 ? " selected" : "";
@@ -465,7 +466,7 @@ void PrintW2Server() {
       }
     w2f_ReadSetting(id);
     m.W2CopyKind = "Fed";
-    PDFFILENAME = data + "\\W3 Report.pdf";
+    PDFFILENAME = rt::joinPath(data, "W3 Report.pdf");
     EMAILME = 0;
     const std::string w3 = PRLIM.ReportBasedOn.clip();
     if (w3 == "A" || w3 == "B") {

@@ -8,6 +8,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
 
 namespace cvnpr {
 
@@ -51,13 +52,13 @@ bool w2f_SmokeSetting(const char* title, std::string& error) {
 
 std::function<void()> SmokeW2(const std::string&, std::string& error) {
   if (!w2f_SmokeSetting("Smoke Run W-2", error)) return {};
-  PDFFILENAME = DATAPATH.clip() + "\\W2 Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "W2 Report.pdf");
   return PrintW2;
 }
 
 std::function<void()> SmokeW3(const std::string&, std::string& error) {
   if (!w2f_SmokeSetting("Smoke Run W-3", error)) return {};
-  PDFFILENAME = DATAPATH.clip() + "\\W3 Report.pdf";
+  PDFFILENAME = rt::joinPath(DATAPATH.clip(), "W3 Report.pdf");
   return PrintW3;
 }
 

@@ -36,6 +36,11 @@ inline constexpr int RequestView = fw::ViewRecord;           // 6
 inline constexpr int ResponseCompleted = fw::RequestCompleted;  // 1
 inline constexpr int ResponseCancelled = fw::RequestCancelled;  // 2
 
+// The longest company folder the program opens: the folders and files named from it are longer and
+// are kept whole in memory (rt::PathString), but a company folder is named in the program's own
+// tables and its messages, and one past this is refused wherever a company is opened or made.
+inline constexpr std::size_t kCompanyFolderCap = 250;
+
 // Posting kinds (POSTTYPE).
 inline constexpr std::uint8_t PostPayrollBatches = 1, PostPaychecks = 7, PostDone = 99;
 // Check print modes (DECIMALVARIABLE before PRINTCHECKSERVER).
@@ -69,7 +74,7 @@ struct GLO_Globals {
   std::uint8_t PAYROLLTYPE = 0;
   long PERCENTCOMPLETE = 0;
   long IMAGEX = 0, IMAGEY = 0, IMAGEWIDTH = 0, IMAGEHEIGHT = 0;  // the attachment preview's frame
-  rt::FString<250> TEMPPATH;
+  rt::PathString TEMPPATH;                   // a path of any length, as the path globals are
   rt::FString<20> SUPERINTENDENTTITLE;
   rt::FString<20> PROJECTMANAGERTITLE;
   rt::FString<20> VACATIONTITLE;

@@ -10,7 +10,7 @@ CVN_GLOBAL(DECIMALVARIABLE, rt::PDecimal<15, 2>)
 CVN_GLOBAL(JOBFIELD, rt::FString<10>)
 CVN_GLOBAL(EQUIPFIELD, rt::FString<10>)
 CVN_GLOBAL(FULLNAME, rt::FString<20>)
-CVN_GLOBAL(PDFFILENAME, rt::FString<250>)
+CVN_GLOBAL(PDFFILENAME, rt::PathString)
 CVN_GLOBAL(GLOBALDATE, long)                 // a day count
 CVN_GLOBAL(GLOBALREPORTLIMIT, std::uint16_t) // bound to filters as "GlobalReportLimit"
 CVN_GLOBAL(CLOSEALL, std::uint8_t)
@@ -41,10 +41,10 @@ CVN_GLOBAL(COMPANYNAME, rt::FString<40>)
 CVN_GLOBAL(USERID, rt::FString<3>)
 CVN_GLOBAL(GNAME, rt::FString<30>)           // the signed-on user's name
 CVN_GLOBAL(COUNTRY, rt::FString<20>)         // "Canada" switches labels and rules
-CVN_GLOBAL(DATAPATH, rt::FString<250>)       // the company's data folder
-CVN_GLOBAL(INIPATH, rt::FString<250>)
-CVN_GLOBAL(CONTROLPATH, rt::FString<250>)
-CVN_GLOBAL(APPDATAFOLDER, rt::FString<250>)
+CVN_GLOBAL(DATAPATH, rt::PathString)       // the company's data folder
+CVN_GLOBAL(INIPATH, rt::PathString)
+CVN_GLOBAL(CONTROLPATH, rt::PathString)
+CVN_GLOBAL(APPDATAFOLDER, rt::PathString)
 CVN_GLOBAL(EXECPR, std::uint8_t)             // 1: the user may see and change executive payroll
 CVN_GLOBAL(ADVISEPOSTING, std::uint8_t)      // the company's posting advice: 0 none, 1 notices, 2 notices and clearance
 CVN_GLOBAL(TRACKPREMIUM, std::uint8_t)
@@ -58,7 +58,7 @@ CVN_GLOBAL(STARTY, long)
 CVN_GLOBAL(OPENMAX, std::uint8_t)            // 1: lists open with the height MAXHEIGHT
 CVN_GLOBAL(MAXHEIGHT, long)
 CVN_GLOBAL(MENUPASS, std::uint8_t)           // the tab a menu asks a window to open on (2, 3 ...)
-CVN_GLOBAL(HELPNAME, rt::FString<250>)
+CVN_GLOBAL(HELPNAME, rt::PathString)
 CVN_GLOBAL(GCalc, long)                      // the calculator hot key
 CVN_GLOBAL(AnyFont, AnyFont_Globals)
 

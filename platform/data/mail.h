@@ -1,7 +1,7 @@
 // Sending e-mail through an SMTP server: the mail server named in section "Email" of "CVSetup.ini"
 // ("Server", "Port", "AuthUser", "AuthPassword", "SSL", "TLS"), messages with file attachments.
 //
-//   data::MailServer server = data::mailServerFromIni(INIPATH.clip() + "\\CVSetup.ini");
+//   data::MailServer server = data::mailServerFromIni(rt::joinPath(INIPATH.clip(), "CVSetup.ini"));
 //   data::MailMessage m{.from = "pay@x.com", .to = "ann@x.com", .toName = "Ann", .subject = "Proof",
 //                       .body = "Attached.", .attachments = {"/tmp/proof.pdf"}};
 //   std::string error;

@@ -314,22 +314,14 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   // federal, Social Security and Medicare wages.
   const auto weights = [&](bool LineTerms::*exempt, bool tips) { return emplWeights(in, base, terms, exempt, tips); };
   const auto fedW = weights(&LineTerms::exFed, true), stateW = weights(&LineTerms::exState, false),
-             localW = weights(&LineTerms::exLocal, false), sdiW = weights(&LineTerms::exSDI, false);
+             sdiW = weights(&LineTerms::exSDI, false);
   const auto fed = splitByWeights(r.fedWages, fedW), ss = splitByWeights(r.ssWages, weights(&LineTerms::exSS, true)),
              mc = splitByWeights(r.mcWages, weights(&LineTerms::exMC, true)), stw = splitByWeights(r.stateWages, stateW),
-             stt = splitByWeights(r.state, stateW), lcw = splitByWeights(r.localWages, localW),
-             lct = splitByWeights(r.local, localW), sdg = splitByWeights(r.sdiWages, sdiW),
+             stt = splitByWeights(r.state, stateW), sdg = splitByWeights(r.sdiWages, sdiW),
              sdt = splitByWeights(r.sdi, sdiW), futaSubject = splitByWeights(subject.futa, weights(&LineTerms::exFuta, false)),
              sutaSubject = splitByWeights(subject.suta, weights(&LineTerms::exSuta, false)),
              wcSubject = splitByWeights(subject.wc, weights(&LineTerms::exWC, false)),
              lbSubject = splitByWeights(subject.lb, weights(&LineTerms::exLB, false));
-  std::string locality;
-  PREL.EmployeeID = in.employee;
-  db::clear(PREL.file());
-  PREL.EmployeeID = in.employee;
-  if (!r.local.isZero() && db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) &&
-      PREL.EmployeeID == in.employee)
-    locality = PREL.LocalityID.clip();
 
   // The year's rates: Social Security and Medicare (the employer's), federal unemployment.
   FederalRates rates;
@@ -358,9 +350,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     o.state = r.taxState;
     o.stateWages = stw[i];
     o.stateWith = stt[i];
-    o.localWages = lcw[i];
-    o.localWith = lct[i];
-    if (!lct[i].isZero() || !lcw[i].isZero()) o.locality = locality;
+    // The line's localities, local wages and local taxes are the locals step's (localTaxes).
     o.sdiGross = sdg[i];
     o.sdiWithheld = sdt[i];
     o.certId = l.certId;
@@ -473,9 +463,9 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   return true;
 }
 
-bool employerSide(EntryContext& c) {
+std::vector<Decimal> employerLineBase(const EntryContext& c) {
   const EntryInput& in = c.in;
-  PayResult& r = c.r;
+  const PayResult& r = c.r;
   std::vector<Decimal> base;
   for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {
     const PayLine& l = in.lines[i];
@@ -485,6 +475,13 @@ bool employerSide(EntryContext& c) {
     base.push_back(!pay || adjustment ? Decimal()
                         : (l.recordType == 1 || l.recordType == 2 ? o.reg + o.ovt + o.premium : o.amount) + o.taxableFr);
   }
+  return base;
+}
+
+bool employerSide(EntryContext& c) {
+  const EntryInput& in = c.in;
+  PayResult& r = c.r;
+  const std::vector<Decimal> base = employerLineBase(c);
   Decimal wcFringes;
   for (const PayFringe& f : r.fringes)
     if (!f.employee && f.workersComp) wcFringes += f.amount;

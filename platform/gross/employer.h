@@ -41,6 +41,11 @@ bool fringeFigures(const EntryInput& in, PayResult& r);
 // Positions SYS on the company record and PRE on the employee. False with r.missing set.
 bool employerSide(EntryContext& c);
 
+// Each line's wage, the weight by which the check's wages are shared over its lines: its earnings and
+// taxable fringes; 0 for a line that is not pay (a non-taxable other pay, a one-time deduction, the
+// Social Security withholding adjustment).
+std::vector<rt::Decimal> employerLineBase(const EntryContext& c);
+
 // `total` split over the lines in proportion to `weights`, each share rounded to `places`, the
 // rounding remainder on the last line with a weight: the shares always add up to `total`.
 std::vector<rt::Decimal> splitByWeights(const rt::Decimal& total, const std::vector<rt::Decimal>& weights, int places = 2);

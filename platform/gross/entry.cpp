@@ -121,6 +121,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   lineSocialSecurityAdjustment(c);
   if (in.handCheck) {
     entryHandCheckTaxes(c);
+    localTaxes(c);
   } else {
     r.addMc = c.addMc;
     r.mc += c.addMc;

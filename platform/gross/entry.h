@@ -33,6 +33,9 @@ struct PayLine {
   std::string specialType;
   rt::Decimal projectedAnnual, fedWithholding, stateWithholding;
   bool noStandardDeductions = false, noVacation = false, noSickPay = false, noPension = false;
+  // The localities whose local tax is on this line's wages (PRTD:Locality, Locality2; blank: none),
+  // given at entry from the employee, the pay type or the job, or typed on the line.
+  std::string locality, locality2;
 };
 struct HandDeduction {
   std::uint16_t dedNumber = 0;
@@ -70,6 +73,9 @@ struct PayLineOut {
   rt::Decimal sdiGross, sdiWithheld;                              // sdiGross: 16 places
   std::uint16_t frTable = 0;
   rt::Decimal frTotal, taxableFr;  // the employer's fringes of the line, and the taxable ones among them
+  // The line's second locality and its tax on the line's local wages (`locality`, `localWith`: the first).
+  std::string locality2;
+  rt::Decimal localWith2;
 };
 // One fringe of a paycheck: a fringe line of a wage table, summed over the check's lines paid under
 // that table (one union transaction and one fringe row of the paycheck each).
@@ -119,6 +125,14 @@ struct PayResult {
   PayAccrual vacation, sick, pension;
   // A railroad employer's tier II: withheld from the employee, accrued by the employer.
   rt::Decimal t2Withheld, t2Accrued;
+  // Each locality that taxed the check, in the order the lines name them: the wages of the lines
+  // carrying it, its tax, and its withholding account. `local` and `localWages` are their sums (a
+  // line carrying two localities counts once in `localWages`).
+  struct Local {
+    std::string id, account;
+    rt::Decimal wages, tax;
+  };
+  std::vector<Local> localities;
 };
 
 // False when the employee does not exist, or (with `missing` set) when the setup lacks what the

@@ -303,6 +303,8 @@ PayLine timesheetPayLine() {
   l.noVacation = PRTD.NoVacation != 0;
   l.noSickPay = PRTD.NoSickPay != 0;
   l.noPension = PRTD.NoPension != 0;
+  l.locality = rt::upper(PRTD.Locality.clip());
+  l.locality2 = rt::upper(PRTD.Locality2.clip());
   return l;
 }
 

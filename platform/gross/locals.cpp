@@ -1,8 +1,12 @@
-// Local income taxes, each locality over its own bracket lines.
+// Local income taxes: each locality that a pay line carries, over its own bracket lines, on the wages
+// of the lines carrying it.
 #include "platform/gross/locals.h"
+
+#include <algorithm>
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/rt/strings.h"
 
@@ -11,12 +15,14 @@ namespace suite::pay {
 using rt::Decimal;
 
 std::vector<std::string> checkLocalities(const EntryContext& c) {
-  const std::uint16_t employee = c.in.employee;
   std::vector<std::string> locals;
-  db::clear(PREL.file());
-  PREL.EmployeeID = employee;
-  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
-    while (db::next(PREL.file()) && PREL.EmployeeID == employee) locals.push_back(PREL.LocalityID.clip());
+  const auto add = [&](const std::string& id) {
+    if (!id.empty() && std::find(locals.begin(), locals.end(), id) == locals.end()) locals.push_back(id);
+  };
+  for (const PayLine& l : c.in.lines) {
+    add(l.locality);
+    add(l.locality2);
+  }
   return locals;
 }
 
@@ -30,21 +36,93 @@ bool localitiesStopStateTax(const EntryContext& c) {
 
 void localTaxes(EntryContext& c) {
   PayResult& r = c.r;
-  const std::uint16_t employee = c.in.employee;
+  const EntryInput& in = c.in;
+  const std::size_t n = std::min(r.lines.size(), in.lines.size());
+  // Each line's share of the check's local wages: its wage, none for pay of a type exempt from local tax.
+  std::vector<Decimal> weight = employerLineBase(c);
+  weight.resize(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (i < c.terms.size() && c.terms[i].exLocal) weight[i] = Decimal();
+  const std::vector<Decimal> share = splitByWeights(c.wages.local, weight);
+  const Decimal checkLocalWages = c.wages.local;
+
+  // The check's local wages are those of the lines that carry a locality.
+  r.localWages = Decimal();
+  for (std::size_t i = 0; i < n; ++i) {
+    PayLineOut& o = r.lines[i];
+    o.locality = in.lines[i].locality;
+    o.locality2 = in.lines[i].locality2 == o.locality ? std::string() : in.lines[i].locality2;
+    if (o.locality.empty() && !o.locality2.empty()) std::swap(o.locality, o.locality2);
+    o.localWages = o.locality.empty() ? Decimal() : share[i];
+    o.localWith = o.localWith2 = Decimal();
+    r.localWages += o.localWages;
+  }
+
+  r.localities.clear();
   for (const std::string& id : checkLocalities(c)) {
+    PayResult::Local loc;
+    loc.id = id;
+    std::vector<Decimal> lineWeights(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (r.lines[i].locality == id || r.lines[i].locality2 == id) lineWeights[i] = r.lines[i].localWages;
+    for (const Decimal& w : lineWeights) loc.wages += w;
     PRLO.LocalID = id;
-    if (!db::get(PRLO.KEYLOCALID)) continue;
-    const std::string base = rt::upper(PRLO.TaxBase.clip());
-    const Decimal amount = base == "F" ? r.federal : base == "S" ? r.state : c.wages.local;
-    const bool cumulative = PRLO.Cumulative != 0;
-    Decimal tax = taxWithholding(taxLocalLines(id), amount, c.periods, Decimal(), cumulative);
-    PREL.EmployeeID = employee;
-    PREL.LocalityID = id;
-    if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())
-      tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
-                                           : PREL.AdditionalLocal.value();
-    if (r.localAccount.empty()) r.localAccount = PRLO.WithholdingAccount.clip();
-    r.local += tax;
+    const bool known = db::get(PRLO.KEYLOCALID);
+    if (known) loc.account = PRLO.WithholdingAccount.clip();
+    if (known && !in.handCheck && !loc.wages.isZero()) {
+      // A tax on the federal or the state tax takes the locality's part of it: its wages over the
+      // check's local wages.
+      const std::string base = rt::upper(PRLO.TaxBase.clip());
+      Decimal amount = loc.wages;
+      if (base == "F" || base == "S") {
+        const Decimal tax = base == "F" ? r.federal : r.state;
+        amount = loc.wages == checkLocalWages || checkLocalWages.isZero() ? tax
+                                                                          : (tax * loc.wages / checkLocalWages).round(2);
+      }
+      loc.tax = taxWithholding(taxLocalLines(id), amount, c.periods, Decimal(), PRLO.Cumulative != 0);
+      PREL.EmployeeID = in.employee;
+      PREL.LocalityID = id;
+      if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())
+        loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
+                                                 : PREL.AdditionalLocal.value();
+    }
+    r.localities.push_back(loc);
+  }
+  if (in.handCheck) {
+    // A hand check keeps the local tax it was written with, shared over its localities by their wages.
+    std::vector<Decimal> wages;
+    for (const PayResult::Local& loc : r.localities) wages.push_back(loc.wages);
+    const std::vector<Decimal> written = splitByWeights(r.local, wages);
+    for (std::size_t k = 0; k < r.localities.size(); ++k) r.localities[k].tax = written[k];
+  } else {
+    r.local = Decimal();
+    for (const PayResult::Local& loc : r.localities) r.local += loc.tax;
+  }
+  if (!r.localities.empty()) r.localAccount = r.localities.front().account;
+
+  // Each locality's tax over the lines carrying it, by their local wages.
+  for (const PayResult::Local& loc : r.localities) {
+    std::vector<Decimal> lineWeights(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (r.lines[i].locality == loc.id || r.lines[i].locality2 == loc.id) lineWeights[i] = r.lines[i].localWages;
+    bool anyWage = false;
+    for (const Decimal& w : lineWeights) anyWage = anyWage || !w.isZero();
+    if (!anyWage)  // no wages to share by: the tax falls on the first line carrying the locality
+      for (std::size_t i = 0; i < n; ++i)
+        if (r.lines[i].locality == loc.id || r.lines[i].locality2 == loc.id) {
+          lineWeights[i] = Decimal(1);
+          break;
+        }
+    const std::vector<Decimal> taxShare = splitByWeights(loc.tax, lineWeights);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (lineWeights[i].isZero()) continue;
+      (r.lines[i].locality == loc.id ? r.lines[i].localWith : r.lines[i].localWith2) += taxShare[i];
+    }
+  }
+  // A line keeps its localities where it carries local wages or tax.
+  for (std::size_t i = 0; i < n; ++i) {
+    PayLineOut& o = r.lines[i];
+    if (o.localWages.isZero() && o.localWith.isZero() && o.localWith2.isZero()) o.locality.clear(), o.locality2.clear();
   }
 }
 

@@ -8,16 +8,20 @@
 
 namespace suite::pay {
 
-// The localities that tax the check: the employee's locality rows (PREL), in their order.
+// The localities that tax the check: those its pay lines carry (PayLine::locality, locality2), in the
+// order the lines name them.
 std::vector<std::string> checkLocalities(const EntryContext& c);
 
 // True when one of the check's localities says "Do Not Withhold State Taxes" (PRLO:NoStateTax): the
 // check then withholds no state income tax.
 bool localitiesStopStateTax(const EntryContext& c);
 
-// Into r.local and r.localAccount: each of the check's localities over its own schedule (cumulative or
-// not, as the locality says), on its tax base (wages, the federal or the state tax), with the
-// employee's additional local withholding.
+// Into r.localities, r.local, r.localWages, r.localAccount and each line's localities and local
+// figures: each of the check's localities over its own schedule (cumulative or not, as the locality
+// says), on the local wages of the lines carrying it (their share of the check's local wages, by their
+// wages) or its part of the federal or state tax, with the employee's additional local withholding
+// (the employee's row of that locality). A hand check's written local tax is shared over its
+// localities by their wages. Each locality's tax is shared over its lines by their local wages.
 void localTaxes(EntryContext& c);
 
 }  // namespace suite::pay

@@ -258,8 +258,7 @@ bool CRuntimeReport::SaveAs() {
 std::string CRuntimeReport::NewFileName() {
   const std::string path = rt::clip(SearchPath);
   const std::string name = NLS("New report", "Nouveau rapport", "NewReportName", "Report Manager") + ".rpt";
-  if (path.empty()) return name;
-  return path + (path.back() == '\\' || path.back() == '/' ? "" : "\\") + name;
+  return rt::joinPath(path, name);
 }
 
 bool CRuntimeReport::LoadDevMode(std::string&, std::string&) { return true; }

@@ -197,6 +197,13 @@ bool Report::setAlign(int number, Align a) {
   return true;
 }
 
+bool Report::setWrap(int number, bool on) {
+  Control* c = controlAt(number);
+  if (!c) return false;
+  c->wrap = on;
+  return true;
+}
+
 bool Report::setFill(int number, std::uint32_t colour) {
   if (Band* b = bandAt(number)) {
     b->fill = colour;

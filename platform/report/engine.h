@@ -95,6 +95,7 @@ class Report {
   bool setFont(int number, const Font& f);
   Font font(int number) const;                     // the font in effect
   bool setAlign(int number, Align a);
+  bool setWrap(int number, bool on = true);         // a text goes on over lines within its box
   bool setFill(int number, std::uint32_t colour);  // kNoColour: none (a band's background too)
   bool setColour(int number, std::uint32_t colour);
   // Points an image control at a file and gives it the file's own size (then rect() reports it and

@@ -369,6 +369,14 @@ std::vector<DirEntry> listFolder(std::string_view pattern) {
   return out;
 }
 
+std::string joinPath(std::string_view folder, std::string_view name) {
+  while (!folder.empty() && folder.back() == ' ') folder.remove_suffix(1);
+  std::string out(folder);
+  if (!out.empty() && out.back() != '/' && out.back() != '\\' && !name.empty()) out += '/';
+  out.append(name.data(), name.size());
+  return out;
+}
+
 std::string folderOf(std::string_view path) {
   const std::size_t i = path.find_last_of("/\\");
   if (i == std::string_view::npos) return {};

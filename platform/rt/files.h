@@ -60,6 +60,12 @@ struct DirEntry {
 std::vector<DirEntry> listFolder(std::string_view pattern);
 bool wildcardMatch(std::string_view pattern, std::string_view name);   // letter case ignored
 
+// The one join of a folder and a name, in a string of any length: the folder (trailing blanks
+// removed), "/" and the name. A folder ending in "/" or "\" gets no second separator, a blank folder
+// gives the name alone; the name's own "\" are left for nativePath. Every path the program builds
+// from a folder and a name is built here.
+std::string joinPath(std::string_view folder, std::string_view name);
+
 // Splitting at the last "\" or "/": folder part (without the separator) and name part.
 std::string folderOf(std::string_view path);
 std::string nameOf(std::string_view path);

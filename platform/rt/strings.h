@@ -68,6 +68,40 @@ struct FString {
   }
 };
 
+// A text of any length kept in memory, read and written as a fixed string is (clip, view, blank,
+// comparisons ignoring trailing blanks) but never cut: the path globals (DATAPATH, PDFFILENAME ...)
+// hold a folder or a file name whole, however long. It has no size(): a width is the field's that
+// keeps the name, not the memory's.
+struct PathString {
+  std::string text;
+
+  PathString() = default;
+  PathString& operator=(std::string_view s) {
+    text.assign(s.data(), s.size());
+    return *this;
+  }
+  PathString& operator=(const char* s) { return *this = std::string_view(s ? s : ""); }
+  PathString& operator=(const std::string& s) { return *this = std::string_view(s); }
+  template <std::size_t M>
+  PathString& operator=(const FString<M>& o) { return *this = o.clip(); }
+
+  void clear() { text.clear(); }
+  std::string_view view() const { return text; }
+  std::string clip() const {
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
+  }
+  operator std::string() const { return clip(); }
+  bool blank() const { return text.find_first_not_of(' ') == std::string::npos; }
+
+  friend bool operator==(const PathString& a, std::string_view b) { return compareClipped(a.text, b) == 0; }
+  friend std::weak_ordering operator<=>(const PathString& a, std::string_view b) {
+    return compareClipped(a.text, b) <=> 0;
+  }
+  friend bool operator==(const PathString& a, const PathString& b) { return compareClipped(a.text, b.text) == 0; }
+};
+
 std::string clip(std::string_view);                 // remove trailing blanks
 std::string left(std::string_view);                 // move leading blanks to the end (same length)
 std::string left(std::string_view, std::size_t len);   // left-justified, padded or cut to len

@@ -132,6 +132,22 @@ std::string AttachmentList::TypeOf(const std::string& path) {
 }
 
 bool AttachmentList::Add(const std::string& path) {
+  // The row keeps the original's name in a field of fixed width, and the copy is made from that name:
+  // a file inside the company folder is named relative to it, any other must fit whole, else it is
+  // refused here, saying why, and nothing is attached (a cut name would store another file, or none).
+  std::string kept = path;
+  const std::size_t width = IMG.FileName.size();
+  const std::string company = DATAPATH.clip();
+  if (kept.size() > width && !company.empty() && kept.size() > company.size() + 1 &&
+      kept.compare(0, company.size(), company) == 0 && (kept[company.size()] == '/' || kept[company.size()] == '\\'))
+    kept = kept.substr(company.size() + 1);
+  if (kept.size() > width) {
+    ui::Message("The file " + path + " is " + std::to_string(path.size()) +
+                    " characters long, and an attachment keeps at most " + std::to_string(width) +
+                    " characters of its file's name.|Choose a file with a shorter path.",
+                "Attach", ui::Icon::Exclamation);
+    return false;
+  }
   db::clear(IMG);
   if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
     ui::Message(fw::ChangesFailureReason() + " Autoincrementing Images", "Attach", ui::Icon::Exclamation);
@@ -140,9 +156,9 @@ bool AttachmentList::Add(const std::string& path) {
   IMG.Type = d_->owner.type;
   IMG.NumericID = static_cast<std::uint32_t>(d_->owner.id());
   IMG.IDRange.clear();
-  IMG.FileName = path;
+  IMG.FileName = kept;
   const std::string setting = rt::getIni("Tessaly Corvane", "AttachmentCaption", "F",
-                                         rt::clip(INIPATH.clip()) + "/CVSetup.ini");
+                                         rt::joinPath(INIPATH.clip(), "CVSetup.ini"));
   if (setting == "F" || !d_->owner.caption) {
     const std::size_t slash = path.find_last_of("/\\");
     IMG.Caption = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -230,7 +246,7 @@ int AttachmentList::TakeAcceptedBefore(int f) {
       paths.push_back(answer);
     } else {
       const std::vector<std::string> parts = attachListSplit(answer, '|');
-      for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(parts[0] + "/" + parts[i]);
+      for (std::size_t i = 1; i < parts.size(); ++i) paths.push_back(rt::joinPath(parts[0], parts[i]));
     }
     attachListPaths(*d.wm, *this, *d.list, paths);
     return fw::Level::Notify;

@@ -26,7 +26,11 @@ std::string eightDigitId(std::uint32_t recordID) {
 // Stores the file of the row in IMG under its record id. `shared` maps the originals this batch
 // stored already to their copies: a second row of one file gets a link to the first copy.
 bool storeOneAttachment(std::map<std::string, std::string>* shared) {
-  const std::string original = rt::nativePath(IMG.FileName.clip());
+  // a name kept relative to the company folder (a file inside it: an ID card's logo) is read there
+  std::string name = IMG.FileName.clip();
+  if (!name.empty() && name[0] != '/' && name[0] != '\\' && name.find(':') == std::string::npos && !DATAPATH.blank())
+    name = rt::joinPath(DATAPATH.clip(), name);
+  const std::string original = rt::nativePath(name);
   if (original.empty() || !rt::fileExists(original) || rt::isFolder(original)) {
     rt::setError(2);
     return false;
@@ -91,16 +95,16 @@ bool storeAttachmentRange(const std::string& range) {
 std::string AttachmentFolder() {
   std::string base = DATAPATH.clip();
   if (base.empty()) base = rt::currentFolder();
-  return rt::nativePath(base) + "/Attachments";
+  return rt::joinPath(rt::nativePath(base), "Attachments");
 }
 
 std::string StoredAttachmentPath(std::uint32_t recordID, const std::string& originalName) {
-  return AttachmentFolder() + "/" + eightDigitId(recordID) + rt::extensionOf(rt::nativePath(originalName));
+  return rt::joinPath(AttachmentFolder(), eightDigitId(recordID) + rt::extensionOf(rt::nativePath(originalName)));
 }
 
 std::string ExtractedImagePath(std::uint32_t recordID, const std::string& originalName) {
   std::string folder = APPDATAFOLDER.clip().empty() ? rt::privateTempFolder()
-                                                    : rt::nativePath(APPDATAFOLDER.clip() + "\\Tessaly") + "/";
+                                                    : rt::nativePath(rt::joinPath(APPDATAFOLDER.clip(), "Tessaly")) + "/";
   std::string ext = rt::extensionOf(rt::nativePath(originalName));
   if (ext.empty()) ext = ".pdf";
   return folder + eightDigitId(recordID) + ext;

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-// The file named in IMG.FileName stored for the row IMG.RecordID, or the rows of the range IMG.IDRange
+// The file named in IMG.FileName (a name relative to the company folder read there) stored for the row IMG.RecordID, or the rows of the range IMG.IDRange
 // names; false (with the runtime's error set) when a file is missing, a folder or unreadable, or a
 // copy could not be written (the other rows of a range are stored all the same). The IMG buffer is
 // left as it was.

@@ -31,7 +31,7 @@ void AutoEntryWindow::Init(fw::WindowManager& wm, std::string section, int okFeq
   section_ = std::move(section);
   ok_ = okFeq;
   on_ = on;
-  file_ = dataFile.empty() ? rt::currentFolder() + "/AutoEntry.ini" : rt::nativePath(dataFile);
+  file_ = dataFile.empty() ? rt::joinPath(rt::currentFolder(), "AutoEntry.ini") : rt::nativePath(dataFile);
   wm.AddItem(*this);
 }
 

@@ -18,7 +18,7 @@ std::string HelpPageFor(std::string_view topic) {
   if (base.empty()) base = rt::currentFolder();
   else if (!rt::isFolder(base)) base = rt::folderOf(base);
   while (!base.empty() && base.back() == '/') base.pop_back();
-  if (base.empty() || base[0] != '/') base = rt::currentFolder() + "/" + base;
+  if (base.empty() || base[0] != '/') base = rt::joinPath(rt::currentFolder(), base);
   for (char& c : t)
     if (c == '\\') c = '/';
   return "file://" + base + "/" + t + anchor;

@@ -47,9 +47,7 @@ std::string flag(const std::string& v) { return std::atoi(v.c_str()) != 0 ? "1" 
 }  // namespace
 
 std::string mailSetupIni() {
-  std::string folder = INIPATH.clip();
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-  return folder + "CVSetup.ini";
+  return rt::joinPath(INIPATH.clip(), "CVSetup.ini");
 }
 
 }  // namespace suite

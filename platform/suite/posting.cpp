@@ -1146,6 +1146,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.Locality = o.locality;
       PRDET.LocWages = o.localWages;
       PRDET.LocWith = o.localWith;
+      PRDET.Locality2 = o.locality2;
+      PRDET.Loc2With = o.localWith2;
       PRDET.SDIGross = o.sdiGross;
       PRDET.SDIWithheld = o.sdiWithheld;
       PRDET.UnempState = o.unempState;
@@ -1216,6 +1218,63 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     BUF.YTD##Name##User = BUF.YTD##Name##User + add_;                                      \
   } while (0)
 
+// The local wages and tax of the transaction `trans` of employee `emp` by locality: the sums of its
+// detail lines' localities (a line's wages count for each of its localities, its first and second
+// locality's tax each for its own), in the order the lines name them. What the lines do not place
+// (a transaction written before lines carried their localities, a hand check's local tax on lines
+// with none) goes to the employee's first locality row, so that the localities add up to the
+// transaction's local tax. The buffers of PRDET and PREL are used.
+struct PostingLocalShare {
+  std::string id;
+  rt::Decimal wages, tax;
+};
+std::vector<PostingLocalShare> postingLocalShares(std::int32_t trans, std::uint16_t emp, const rt::Decimal& local,
+                                                  const rt::Decimal& localWages) {
+  std::vector<PostingLocalShare> out;
+  const auto at = [&](const std::string& id) -> PostingLocalShare& {
+    for (PostingLocalShare& p : out)
+      if (p.id == id) return p;
+    out.push_back({id, {}, {}});
+    return out.back();
+  };
+  db::clear(PRDET.file());
+  PRDET.TransID = trans;
+  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == trans) {
+      const std::string first = PRDET.Locality.clip(), second = PRDET.Locality2.clip();
+      if (!first.empty()) {
+        PostingLocalShare& p = at(first);
+        p.wages += PRDET.LocWages.value();
+        p.tax += PRDET.LocWith.value();
+      }
+      if (!second.empty() && second != first) {
+        PostingLocalShare& p = at(second);
+        p.wages += PRDET.LocWages.value();
+        p.tax += PRDET.Loc2With.value();
+      }
+    }
+  rt::Decimal placed;
+  for (const PostingLocalShare& p : out) placed += p.tax;
+  if (placed != local || (out.empty() && !localWages.isZero())) {
+    std::string id;
+    if (!out.empty()) {
+      id = out.front().id;
+    } else {
+      db::clear(PREL.file());
+      PREL.EmployeeID = emp;
+      if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == emp)
+        id = PREL.LocalityID.clip();
+    }
+    if (!id.empty()) {
+      const bool fresh = out.empty();
+      PostingLocalShare& p = at(id);
+      p.tax += local - placed;
+      if (fresh) p.wages = localWages;
+    }
+  }
+  return out;
+}
+
 // The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
 // the employee's paid transactions (voids and their reversals included, which cancel) in the month of
 // the latest paid check. Figured again from the transactions whenever a check is paid or voided, so
@@ -1226,6 +1285,8 @@ bool postingMonthFigures(std::uint16_t emp) {
     long day;
     rt::Decimal reg, ovt, prm, gross, other, fed, ss, mc, stateWages, localWages;
     std::string state;
+    std::int32_t trans = 0;
+    rt::Decimal local;
   };
   std::vector<Paid> paid;
   long latest = 0;
@@ -1238,7 +1299,8 @@ bool postingMonthFigures(std::uint16_t emp) {
       latest = std::max(latest, day);
       paid.push_back({day, PRTR.RegHours.value(), PRTR.OvtHours.value(), PRTR.PremiumHours.value(),
                       PRTR.GrossPay.value(), PRTR.NonTaxPay.value(), PRTR.Federal.value(), PRTR.SSWithheld.value(),
-                      PRTR.MCWithheld.value(), PRTR.StateWages.value(), PRTR.LocalWages.value(), PRTR.TaxState.clip()});
+                      PRTR.MCWithheld.value(), PRTR.StateWages.value(), PRTR.LocalWages.value(), PRTR.TaxState.clip(),
+                      PRTR.TransID, PRTR.Local.value()});
     }
   PRTR.record() = keep;
   long year = 0, y = 0;
@@ -1246,9 +1308,12 @@ bool postingMonthFigures(std::uint16_t emp) {
   if (latest) rt::civilOf(latest, year, month, d);
   Paid sum{};
   std::map<std::string, std::pair<rt::Decimal, rt::Decimal>> states;   // state -> gross, tax exempt
+  std::map<std::string, rt::Decimal> localGross;                         // locality -> local wages
   for (const Paid& p : paid) {
     rt::civilOf(p.day, y, m, d);
     if (y != year || m != month) continue;
+    if (!p.local.isZero() || !p.localWages.isZero())
+      for (const PostingLocalShare& l : postingLocalShares(p.trans, emp, p.local, p.localWages)) localGross[l.id] += l.wages;
     sum.reg += p.reg, sum.ovt += p.ovt, sum.prm += p.prm, sum.gross += p.gross, sum.other += p.other;
     sum.fed += p.fed, sum.ss += p.ss, sum.mc += p.mc, sum.localWages += p.localWages;
     if (!p.state.empty()) {
@@ -1280,18 +1345,17 @@ bool postingMonthFigures(std::uint16_t emp) {
     PRES.MTDStateNonTaxableDed = it == states.end() ? rt::Decimal() : it->second.second;
     if (!db::put(PRES.file())) return false;
   }
-  // The local gross goes to the employee's first locality, as in the yearly table.
+  // Each locality row's gross: the local wages of the month's lines carrying it.
   db::clear(PREL.file());
   PREL.EmployeeID = emp;
-  bool first = true;
   std::vector<std::uint32_t> localRows;
   if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
     while (db::next(PREL.file()) && PREL.EmployeeID == emp) localRows.push_back(PREL.RecordID);
   for (std::uint32_t row : localRows) {
     PREL.RecordID = row;
     if (!db::get(PREL.KEYRECORDID)) return false;
-    PREL.MTDLocalGross = first ? sum.localWages : rt::Decimal();
-    first = false;
+    const auto it = localGross.find(PREL.LocalityID.clip());
+    PREL.MTDLocalGross = it == localGross.end() ? rt::Decimal() : it->second;
     if (!db::put(PREL.file())) return false;
   }
   return true;
@@ -1395,10 +1459,13 @@ bool postingYearFigures(int sign) {
     PRPS.YTDSDIWage = PRPS.YTDSDIWage.value() + a.sdiWages * sign_;
     if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
   }
-  if (!PRTR.Local.value().isZero()) {
-    PREL.EmployeeID = emp;
-    if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == emp) {
-      const std::string local = PREL.LocalityID.clip();
+  if (!PRTR.Local.value().isZero() || !PRTR.LocalWages.value().isZero()) {
+    // Each locality of the check's lines: its wages and tax.
+    const PRTRANS_Record keep = PRTR.record();
+    const auto shares = postingLocalShares(PRTR.TransID, emp, PRTR.Local.value(), PRTR.LocalWages.value());
+    PRTR.record() = keep;
+    for (const PostingLocalShare& share : shares) {
+      const std::string local = share.id;
       PRPL.EmployeeID = emp;
       PRPL.LocalityID = local;
       PRPL.EarningsYear = yr;
@@ -1409,8 +1476,8 @@ bool postingYearFigures(int sign) {
         PRPL.LocalityID = local;
         PRPL.EarningsYear = yr;
       }
-      CVN_POSTING_YEAR_ADD(PRPL, LocalGross, PRTR.LocalWages.value(), q);
-      CVN_POSTING_YEAR_ADD(PRPL, LocalTax, PRTR.Local.value(), q);
+      CVN_POSTING_YEAR_ADD(PRPL, LocalGross, share.wages, q);
+      CVN_POSTING_YEAR_ADD(PRPL, LocalTax, share.tax, q);
       if (!(found ? db::put(PRPL.file()) : db::add(PRPL.file()))) return false;
     }
   }
@@ -1528,11 +1595,19 @@ bool postingLedgerOfCheck(long journal) {
     stateAccount = PRS.WithholdingAccount.clip();
     sdiAccount = PRS.SDIAccount.clip();
   }
-  std::string localAccount;
-  PREL.EmployeeID = PRTR.EmployeeID;
-  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == PRTR.EmployeeID) {
-    PRLO.LocalID = PREL.LocalityID.clip();
-    if (db::get(PRLO.KEYLOCALID)) localAccount = PRLO.WithholdingAccount.clip();
+  // Each locality's tax to its withholding account.
+  std::vector<std::pair<std::string, rt::Decimal>> localCredits;
+  if (!PRTR.Local.value().isZero()) {
+    const PRTRANS_Record keep = PRTR.record();
+    for (const PostingLocalShare& share :
+         postingLocalShares(PRTR.TransID, PRTR.EmployeeID, PRTR.Local.value(), PRTR.LocalWages.value())) {
+      PRLO.LocalID = share.id;
+      localCredits.push_back({db::get(PRLO.KEYLOCALID) ? PRLO.WithholdingAccount.clip() : std::string(), share.tax});
+    }
+    PRTR.record() = keep;
+    rt::Decimal placed;
+    for (const auto& c : localCredits) placed += c.second;
+    if (placed != PRTR.Local.value()) localCredits.push_back({std::string(), PRTR.Local.value() - placed});
   }
   // The net pay of a direct deposit is paid by the bank, not by a check.
   bool netPaid = false;
@@ -1545,8 +1620,10 @@ bool postingLedgerOfCheck(long journal) {
   if (!netPaid || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
       !credit(SYS.SSDeduct.clip(), PRTR.SSWithheld.value()) || !credit(SYS.MCDeduct.clip(), PRTR.MCWithheld.value()) ||
       !credit(stateAccount, PRTR.State.value()) || !credit(sdiAccount, PRTR.SDIWithheld.value()) ||
-      !credit(localAccount, PRTR.Local.value()) || !credit(SYS.T2Deduct.clip(), PRTR.T2Withheld.value()))
+      !credit(SYS.T2Deduct.clip(), PRTR.T2Withheld.value()))
     return false;
+  for (const auto& [account, amount] : localCredits)
+    if (!credit(account, amount)) return false;
   // The employee's shares of workers compensation, liability and unemployment, to the employee
   // accounts of each line's state.
   std::map<std::string, rt::Decimal> shares;
@@ -1697,7 +1774,7 @@ void postingPaychecks(suite::PostingCall& call) {
   // Without the run's transaction the posting opens its own, and writes nothing when it cannot.
   if (!db::inTransaction() &&
       !fw::BeginChanges({&PRTR.file(), &PRTRD.file(), &GLT.file(), &PLG.file(), &PRP.file(), &PRPS.file(), &PRPL.file(),
-                         &PRPD.file(), &PRPF.file(), &PRE.file(), &PRES.file(), &PREL.file(), &PRDD.file()},
+                         &PRPD.file(), &PRPF.file(), &PRE.file(), &PRES.file(), &PREL.file(), &PRDD.file(), &PRDET.file()},
                         5, kPostingPaychecksWhat, "Nothing was posted.")) {
     POSTTYPE = 0;
     call.answer = POSTTYPE;

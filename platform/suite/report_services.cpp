@@ -46,9 +46,7 @@ std::mutex g_exportMutex;
 std::string g_lastExport;
 
 std::string iniOfSetup() {
-  std::string folder = INIPATH.clip();
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-  return folder + "CVSetup.ini";
+  return rt::joinPath(INIPATH.clip(), "CVSetup.ini");
 }
 
 bool limlistIsNumber(const std::string& s) {
@@ -126,10 +124,8 @@ bool VEDIZUZOredove(std::string_view pdfFile, std::string_view toAddress, std::s
 }
 
 void REPORTEXPORT() {
-  std::string file = DATAPATH.clip();
-  if (!file.empty() && file.back() != '\\' && file.back() != '/') file += '\\';
-  std::string name = REPORTFILTER.clip();
-  file += (name.empty() ? std::string("Report") : name) + ".txt";
+  const std::string name = REPORTFILTER.clip();
+  std::string file = rt::joinPath(DATAPATH.clip(), (name.empty() ? std::string("Report") : name) + ".txt");
   {
     std::lock_guard lk(suite::g_exportMutex);
     suite::g_lastExport.clear();

@@ -39,7 +39,7 @@ std::unique_ptr<SpellHandle>& spellHandle() {
 
 std::string spellUserDictionary() {
   std::string f = spellFolder();
-  return (f.empty() ? rt::currentFolder() : rt::nativePath(f)) + "/sol.dic";
+  return rt::joinPath(f.empty() ? rt::currentFolder() : rt::nativePath(f), "sol.dic");
 }
 
 // The checker, made on first use (the caller holds the lock); nullptr when no dictionary is found.
@@ -52,7 +52,7 @@ Hunhandle* spellChecker() {
   folders.push_back("/usr/share/hunspell");
   folders.push_back("/usr/share/myspell");
   for (const auto& f : folders) {
-    const std::string aff = f + "/en_US.aff", dic = f + "/en_US.dic";
+    const std::string aff = rt::joinPath(f, "en_US.aff"), dic = rt::joinPath(f, "en_US.dic");
     if (rt::fileExists(aff) && rt::fileExists(dic)) {
       h->h = Hunspell_create(aff.c_str(), dic.c_str());
       break;

@@ -367,7 +367,7 @@ TEST_F(AuditSmall, TheDispatchersNameThePdfAndStartNothingForAMissingSetting) {
     s.on("PRINTPREVIEW").press("?Close");
     s.run(c.wc ? PRINTWCSERVER : PRINTLBSERVER);
     ASSERT_EQ(s.failure(), "");
-    EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\" + c.pdf);
+    EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "/" + c.pdf);
     EXPECT_EQ(cvnpr::GeneratePdfFlag, 0);   // no PDF file dialog left over from an earlier run
   }
   // no report type: the liability dispatcher has named its PDF and cleared the PDF choice all the same,
@@ -381,7 +381,7 @@ TEST_F(AuditSmall, TheDispatchersNameThePdfAndStartNothingForAMissingSetting) {
     ui::Script s;
     s.run(wc ? PRINTWCSERVER : PRINTLBSERVER);
     ASSERT_EQ(s.failure(), "");
-    EXPECT_EQ(PDFFILENAME.clip(), wc ? std::string("kept") : co.folder() + "\\General Liability Audit Report.pdf");
+    EXPECT_EQ(PDFFILENAME.clip(), wc ? std::string("kept") : co.folder() + "/General Liability Audit Report.pdf");
     EXPECT_EQ(cvnpr::GeneratePdfFlag, wc ? 1 : 0);
   }
   // a setting removed meanwhile: no report, no preview

@@ -30,6 +30,7 @@
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
 #include "tests/cvnpr/pdf_test_util.h"
+#include "tests/fixtures/test_folder.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprcheck_layouts);
 
@@ -4090,7 +4091,7 @@ TEST_F(CheckLayoutTest, APreviewClosedWithoutPrintingStillWritesThePassesPdf) {
 // the layout's procedure ("PrintPRLaser-...") or the program ("Payroll").
 TEST_F(CheckLayoutTest, EachPassIsNamedPaychecksOrVouchersInItsPreviewAndItsPrintedFile) {
   const std::string spool = co.folder() + "/spool";
-  std::filesystem::remove_all(spool);
+  testfx::RemoveTestFolder(spool);
   rt::makeFolder(spool);
   runOf("9085");
   std::vector<std::string> files;

@@ -158,13 +158,17 @@ TEST_F(DemoYear, YearlyTablesEqualTheSumsOfTheYearsTransactions) {
     EXPECT_EQ(PRPF.YearUser.value().toString(2), sum.toString(2)) << PRPF.EmployeeID << " fringe " << PRPF.FringeID;
   }
   EXPECT_EQ(fringeRows, fringes.size());
+  // Louisville's residents (employees 1 to 20) under the resident rate, the others who worked on the
+  // Louisville jobs under the non-resident rate: one yearly row each, holding the year's local tax.
   for (const auto& [id, sum] : localTax) {
     if (sum.isZero()) continue;
     PRPL.EmployeeID = static_cast<std::uint16_t>(id);
-    PRPL.LocalityID = "LOU";
+    PRPL.LocalityID = id <= 20 ? "LOU" : "LOUNR";
     PRPL.EarningsYear = cvnpr::kDemoYear;
     ASSERT_TRUE(db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) << id;
     EXPECT_EQ(PRPL.YTDLocalTaxUser.value(), sum) << id;
+    PRPL.LocalityID = id <= 20 ? "LOUNR" : "LOU";
+    EXPECT_FALSE(db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) << id;
   }
   for (const auto& [key, sum] : deductions) {
     PRPD.EmployeeID = static_cast<std::uint16_t>(key.first);
@@ -446,7 +450,9 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
   EXPECT_GT(vouchers, 500);
   // The weekly checks went through the paycheck run's record builder: a history row per check.
   EXPECT_GE(db::records(PRCH.file()), weeksPaid - handChecks);
-  for (const auto& [e, tax] : local) EXPECT_EQ(tax.sign() > 0, e <= 20) << "employee " << e;
+  // Local tax: Louisville's residents (1 to 20), and the Kentucky employees who work on the Louisville
+  // jobs (21 to 28, but Wiley, 24, the office clerk, who works on none).
+  for (const auto& [e, tax] : local) EXPECT_EQ(tax.sign() > 0, e <= 20 || (e <= 28 && e != 24)) << "employee " << e;
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   EXPECT_EQ(ss[1], SYS.SSLIMIT.value());   // the president's wages pass the Social Security wage base
   // Federal and state unemployment stop at their wage bases, and the employer's side is posted.

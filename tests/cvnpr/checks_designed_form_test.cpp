@@ -42,7 +42,7 @@ class DesignedCheckTest : public BatchFixture {
     cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
     spool = co.folder() + "/spool";
     forms = co.folder() + "/forms";
-    formsShown = co.folder() + "\\forms";
+    formsShown = co.folder() + "/forms";
     std::filesystem::create_directories(spool);
     std::filesystem::create_directories(forms);
     report::PrinterSetup ps;
@@ -325,13 +325,13 @@ TEST_F(DesignedCheckTest, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
     std::vector<std::string> messages;
     bool beep = false;
   } cases[] = {
-      {kForms, "missing.rpt", {"Layout file not found: " + formsShown + "\\missing.rpt"}},
+      {kForms, "missing.rpt", {"Layout file not found: " + formsShown + "/missing.rpt"}},
       {std::string(kForms) + "\\", "missing.rpt", {"Layout file not found: " + formsShown + "\\missing.rpt"}},
       {"", "missing.rpt", {"Layout file not found: missing.rpt"}},
       {kForms, "", {"Layout file not found: "}},
       {kForms, "damaged.rpt", {"damaged.rpt is damaged: line 3: unknown kind 'frame'"}},
       {kForms, "other.rpt",
-       {formsShown + "\\other.rpt File contain report of type \"PrintPREmployees\". Required report type: \"PrintPRCheckFM\"!"},
+       {formsShown + "/other.rpt File contain report of type \"PrintPREmployees\". Required report type: \"PrintPRCheckFM\"!"},
        true},
       {kForms, "none.rpt", {"Check\r\n\r\nNo records found!"}},
       {kForms, "badfilter.rpt", {":|", "Check\r\n\r\nNo records found!"}},

@@ -122,11 +122,11 @@ TEST(CertifiedFigures, TheDaysFileNumbers) {
   for (const char* f : others) ASSERT_TRUE(rt::writeFileAtomic(dir + "/" + f, "x"));
   testfx::shell("touch -d '1 day ago' '" + dir + "/123456789_005.csv'");
   for (const char* f : others) testfx::shell("touch -d '1 day ago' '" + dir + "/" + f + "'");
-  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "\\123456789_003.csv");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "/123456789_003.csv");
   EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));
   EXPECT_TRUE(rt::fileExists(dir + "/123456789_002.csv"));
   for (const char* f : others) EXPECT_TRUE(rt::fileExists(dir + "/" + f)) << f;
-  EXPECT_EQ(cvnpr::NextCsvFileName(dir + "/none", "123456789"), dir + "/none\\123456789_001.csv");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir + "/none", "123456789"), dir + "/none/123456789_001.csv");
   // a tax id without its nine digits (no digits at all: every CSV file would have matched)
   for (const char* tax : {"", "12345", "1234567890"}) {
     SCOPED_TRACE(tax);
@@ -149,12 +149,12 @@ TEST(CertifiedFigures, TheFileNeverReplacesAClerksFile) {
                         "123456789_005.csv"})
     ASSERT_TRUE(rt::writeFileAtomic(dir + "/" + f, std::string("clerk ") + f));
   testfx::shell("touch -d '1 day ago' '" + dir + "/123456789_004.CSV' '" + dir + "/123456789_005.csv'");
-  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "\\123456789_004.csv");
+  EXPECT_EQ(cvnpr::NextCsvFileName(dir, "123456789"), dir + "/123456789_004.csv");
   EXPECT_TRUE(rt::fileExists(dir + "/123456789_004.CSV"));   // not the report's: kept
   EXPECT_FALSE(rt::fileExists(dir + "/123456789_005.csv"));  // the report's of yesterday: removed
   // 004 is the clerk's: the file takes the next free number
   const std::string written = cvnpr::WriteNextCsvFile(dir, "123456789", "rows\r\n");
-  EXPECT_EQ(written, dir + "\\123456789_005.csv");
+  EXPECT_EQ(written, dir + "/123456789_005.csv");
   EXPECT_EQ(testfx::shell("cat '" + dir + "/123456789_005.csv'"), "rows\r\n");
   for (const char* f : {"123456789_003.CSV", "123456789_004.CSV", "123456789_001.csv"})
     EXPECT_EQ(testfx::shell("cat '" + dir + "/" + f + "'"), std::string("clerk ") + f) << f;

@@ -28,6 +28,7 @@
 #include "tests/cvnpr/pdf_test_util.h"
 #include "tests/fixtures/demo_year.h"
 #include "tests/fixtures/long_folder.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ class DesignedDemo : public ::testing::Test {
     forms = company_->folder() + "/forms";
     // the company's folder, of any length: the layouts' folder is named to the designer relative to it
     DATAPATH = company_->folder();
-    formsShown = company_->folder() + "\\forms";
-    std::filesystem::remove_all(spool);
+    formsShown = company_->folder() + "/forms";
+    testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
     std::filesystem::create_directories(forms);
     report::PrinterSetup ps;
@@ -162,7 +163,7 @@ class DesignedDemo : public ::testing::Test {
       for (const auto& m : s.messages()) shown->push_back(m.text);
     std::string text;
     for (const auto& e : std::filesystem::directory_iterator(spool)) text += pdftest::text(e.path().string());
-    std::filesystem::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
     return text;
   }
@@ -316,7 +317,7 @@ TEST_F(DesignedDemo, LayoutsThatCannotPrintShowWhyAndPrintNothing) {
     const char* file;
     std::vector<std::string> messages;
   } cases[] = {
-      {"missing.rpt", {"Layout file not found: " + formsShown + "\\missing.rpt"}},
+      {"missing.rpt", {"Layout file not found: " + formsShown + "/missing.rpt"}},
       {"damaged.rpt", {"damaged.rpt is damaged: line"}},
       {"other.rpt", {"other.rpt File contain report of type \"PrintEmployeeListFM\". Required report type: \"PrintFedEarningsFM\"!"}},
       {"unknown.rpt", {"unknown.rpt uses the field PRE:dYTDSUTA"}},
@@ -466,9 +467,22 @@ TEST_F(DesignedDemo, ALocalReportDesignedInTheWindowGroupsAndTotalsTheYear) {
   std::vector<std::string> shown;
   const std::string text = print(cvnpr::PrintLocalEarningsFM, "local.rpt", nullptr, &shown);
   EXPECT_TRUE(shown.empty()) << shown.front();
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(text, m, std::regex("LOCALITY +Louisville Metro[^]*TOTAL +([0-9,.]+)"))) << text;
-  EXPECT_EQ(m[1].str(), rt::trim(layoutMoney(all))) << text;
+  // One group a locality: the residents' rate and the non-residents' (on the Louisville jobs' lines);
+  // their totals add up to the year's local tax.
+  const std::regex group("LOCALITY +(Louisville Metro[^\n]*)\n[^]*?TOTAL +([0-9,.]+)");
+  std::vector<std::string> names;
+  rt::Decimal totals;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), group); it != std::sregex_iterator(); ++it) {
+    names.push_back(rt::trim((*it)[1].str()));
+    std::string amount = (*it)[2].str();
+    std::erase(amount, ',');
+    rt::Decimal value;
+    ASSERT_TRUE(rt::Decimal::parse(amount, value)) << amount;
+    totals += value;
+  }
+  // (the name as wide as the layout's field)
+  EXPECT_EQ(names, (std::vector<std::string>{"Louisville Metro", "Louisville Metro Non"})) << text;
+  EXPECT_EQ(rt::trim(layoutMoney(totals)), rt::trim(layoutMoney(all))) << text;
 }
 
 // A layout made for another report's data in the design window, with the mouse as a person would
@@ -536,7 +550,7 @@ TEST_P(DesignedSourceModes, ALayoutMadeForAnotherReportsDataPrintsThereOnly) {
   EXPECT_EQ(print(cvnpr::PrintLocalEarningsFM, "source.rpt", &response, &shown), "");
   EXPECT_EQ(response, 2);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], formsShown + "\\source.rpt File contain report of type \"PrintFedEarningsFM\". Required report type: "
+  EXPECT_EQ(shown[0], formsShown + "/source.rpt File contain report of type \"PrintFedEarningsFM\". Required report type: "
                       "\"PrintLocalEarningsFM\"!");
   shown.clear();
   const std::string text = print(cvnpr::PrintFedEarningsFM, "source.rpt", &response, &shown);
@@ -791,7 +805,7 @@ TEST_F(DesignedDemo, EachShippedLayoutPrints) {
     std::string text;
     for (const auto& e : std::filesystem::directory_iterator(spool)) text += pdftest::text(e.path().string());
     EXPECT_THAT(text, HasSubstr(COMPANYNAME.clip())) << l.file;
-    std::filesystem::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     std::filesystem::create_directories(spool);
   }
 }
@@ -842,7 +856,7 @@ TEST_F(DesignedDemo, LayoutsOfACompanyFolderOfAnyLengthPrintAndNamesTooLongAreRe
     EXPECT_TRUE(pointed);
     bool offered = false;
     for (const std::string& line : s.transcript())
-      offered = offered || line.find("file dialog \"Save Layout As\" offering \"" + company.path() + "\\Reports\\New report.rpt\"") == 0;
+      offered = offered || line.find("file dialog \"Save Layout As\" offering \"" + company.path() + "/Reports/New report.rpt\"") == 0;
     EXPECT_TRUE(offered) << ::testing::PrintToString(s.transcript());
   }
 

@@ -274,6 +274,30 @@ TEST(PayrollServiceDemoYear, TheFilesOfADemonstrationYearBatch) {
 // The window: a blank company ID stops with "Missing ID"; an employee paid by direct deposit who names
 // no deposit account stops the export with the employee named and writes no file; the settings are
 // kept in the INI file when the window closes.
+// A transfer folder past 250 characters is taken whole: the four files go there and the setting keeps
+// it. Before: the entry kept its first 200 characters and the files went to a folder of that name.
+TEST_F(PayrollServiceTest, ATransferFolderOfAnyLengthIsWrittenWhole) {
+  addBatch(4);
+  addLine(addEntry(4, 7, end), 7, end);
+  TAGQUE->TAGPTR = 4;
+  TAGQUE.add();
+  std::string folder = co.folder() + "/Transfer";
+  while (folder.size() < 300) folder += "/Files For The Payroll Service";
+  ui::Script s;
+  s.on("ExportPaychex")
+      .type("?TransferFolder", folder)
+      .type("?CompanyID", "XY9")
+      .press("?Proceed")
+      .answer("Process Complete", "OK")
+      .press("?Close");
+  s.run([] { ExportPaychex(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("the " + folder + " folder."));
+  EXPECT_TRUE(rt::fileExists(folder + "/CVT1.TXT"));
+  EXPECT_EQ(rt::getIni("Tessaly Corvane", "Paychex Transfer Folder", "", co.folder() + "/CVSetup.INI"), folder);
+  rt::removeFile(co.folder() + "/CVSetup.INI");
+}
+
 TEST_F(PayrollServiceTest, TheWindowRefusesWhatTheServiceCannotTakeAndKeepsItsSettings) {
   addBatch(4);
   addLine(addEntry(4, 7, end), 7, end);

@@ -68,12 +68,12 @@ TEST_F(KeptPathTest, AStoredNameIsJoinedWithTheCompanyFolderWhole) {
   struct Case {
     std::string datapath, stored, whole;
   } cases[] = {
-      {company, "OklahomaUI.txt", company + "\\OklahomaUI.txt"},
-      {company + "/", "Reports/Local Earnings.rp", company + "\\Reports/Local Earnings.rp"},
+      {company, "OklahomaUI.txt", company + "/OklahomaUI.txt"},
+      {company + "/", "Reports/Local Earnings.rp", company + "/Reports/Local Earnings.rp"},
       {company, ".", company},
       {company, elsewhere, elsewhere},
       {company, "C:\\Forms\\check.rp", "C:\\Forms\\check.rp"},
-      {"C:\\Companies\\Ours", "Reports\\Local.rp", "C:\\Companies\\Ours\\Reports\\Local.rp"},
+      {"C:\\Companies\\Ours", "Reports\\Local.rp", "C:\\Companies\\Ours/Reports\\Local.rp"},   // joined with "/": nativePath maps both
       {company, "", ""},
       {"", "OklahomaUI.txt", "OklahomaUI.txt"},
   };

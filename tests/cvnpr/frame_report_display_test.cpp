@@ -11,6 +11,7 @@
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/safefiles.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,7 @@ protected:
     rt::clearTestClock();
     rt::setDriveRoot("");
     rt::clearIniCache();
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
   }
 
   void writeIni(const std::string& file, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "platform/rt/launch.h"
 #include "platform/ui/headless.h"
 #include "tests/data/local_http_server.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace fs = std::filesystem;
 using testing_http::LocalHttpServer;
@@ -123,7 +124,7 @@ protected:
   void TearDown() override {
     cvnpr::SetDownloadWaitWindow(previousWindow_);
     rt::setDriveRoot("");
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
   }
 
   static Reply route(const std::string& path) {

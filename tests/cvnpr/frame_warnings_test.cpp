@@ -14,6 +14,7 @@
 #include "platform/rt/errors.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/message.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ namespace {
 TEST(OpenTableWithRecovery, MissingTableIsCreatedInTheCompanyDatabase) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("cvn_recovery_" + std::to_string(::getpid()));
-  fs::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
   fs::create_directories(folder);
   const data::TableEntry* other = data::findTable("PREMP");
   ASSERT_NE(other, nullptr);
@@ -289,7 +290,7 @@ TEST(OpenTableWithRecovery, MissingTableIsCreatedInTheCompanyDatabase) {
   db::close(state);
   db::Database::setCurrent(nullptr);
   database.reset();
-  fs::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 }  // namespace

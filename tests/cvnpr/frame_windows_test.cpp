@@ -18,6 +18,7 @@
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
 #include "tests/cvnpr/pdf_test_util.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -132,7 +133,7 @@ protected:
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { testfx::RemoveTestFolder(dir_); }
   fs::path dir_;
   InstalledFrameWindows installed_;
   ObservingClient client_;

@@ -27,6 +27,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/test_folder.h"
 #include "tests/fixtures/text.h"
 
 namespace {
@@ -221,7 +222,7 @@ class HealthFormsDemo : public ::testing::Test {
     cvnpr::UseReportKit();
     rt::setTestClock(rt::date(1, 15, 2027), rt::makeTime(9, 0));
     spool_ = company_->folder() + "/spool";
-    fs::remove_all(spool_);
+    testfx::RemoveTestFolder(spool_);
     fs::create_directories(spool_);
     report::PrinterSetup ps;
     ps.spoolFolder = spool_;
@@ -274,7 +275,7 @@ class HealthFormsDemo : public ::testing::Test {
 
   // Runs a print, prints from the preview into the spool folder and answers the text of its pages.
   std::vector<std::string> print(void (*proc)(), const std::vector<std::pair<std::string, std::string>>& answers = {}) {
-    fs::remove_all(spool_);
+    testfx::RemoveTestFolder(spool_);
     fs::create_directories(spool_);
     ui::Script s;
     for (const auto& [caption, button] : answers) s.answer(caption, button);

@@ -1148,6 +1148,64 @@ TEST_F(ListingDemoTest, SettingsFormRangeByNumberLooksUpAnUnknownEmployee) {
 
 namespace {
 
+// A logo chosen in a company folder as long as a company folder may be (250 characters) is kept
+// relative to it, stored and printed; one outside it that the logo's row cannot keep is refused with
+// its length and the width, nothing kept. Beside the logo the company's name goes on over lines, never
+// cut. Before: the name was kept as its first 200 characters, the cards printed without a logo and
+// said nothing, and the end of a long company name ("Inc.") was lost at the box's edge.
+TEST_F(ListingCardTest, ALogoInALongCompanyFolderIsKeptRelativeAndPrintedBesideTheWholeCompanyName) {
+  APPDATAFOLDER = co->folder() + "/appdata";
+  const std::size_t cap = data::kCompanyFolderCap;
+  if (co->folder().size() + 2 > cap) GTEST_SKIP() << "the test's folder " << co->folder() << " leaves no room below it";
+  const std::string company = co->folder() + "/" + std::string(cap - co->folder().size() - 1, 'c');
+  std::filesystem::create_directories(company + "/Logos");
+  const std::string logo = company + "/Logos/logo.bmp";
+  writeBmp(logo, 300, 65);   // 3000 by 650
+  const std::string far = co->folder() + "/elsewhere/" + std::string(200, 'o') + "/" + std::string(40, 'l') + ".bmp";
+  DATAPATH = company;
+  COMPANYNAME = "Tessaly Builders and Excavating Co. Inc.";   // 40 characters, as many as it holds
+  const unsigned long id = addSetting([] {
+    PRLIM.PriorYear = 1;
+    PRLIM.LabelFormat = "8371";
+    PRLIM.PrintOrder = "A";
+    PRLIM.ReportBasedOn = "C";
+    PRLIM.Labor = 1;
+  });
+  ui::Script s;
+  s.on("DesignIDCards").type("?PhotoFile", far);
+  s.answer("Logo File", "&OK");
+  s.on("DesignIDCards").expect("?PhotoFile", "").type("?PhotoFile", logo).press("?OK");
+  s.run([id] {
+    fw::access(PRLIM.file()).Open();
+    PRLIM.LimitID = static_cast<std::uint32_t>(id);
+    db::get(PRLIM.KEYLIMITID);
+    DesignIDCards();
+    fw::access(PRLIM.file()).Close();
+  });
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_TRUE(s.shown("The file " + far + " is " + std::to_string(far.size()) +
+                      " characters long, and the logo of an ID card keeps at most 250 characters of its file."));
+  co->open(IMG.file());
+  db::clear(IMG.file());
+  IMG.Type = "PRLimits";
+  IMG.NumericID = static_cast<std::uint32_t>(id);
+  ASSERT_TRUE(db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID) && db::next(IMG.file()));
+  EXPECT_EQ(IMG.FileName.clip(), "Logos/logo.bmp");
+
+  print(id);
+  const std::vector<std::string> card = firstCard();
+  EXPECT_TRUE(has(card, "image 885,646 1450,314")) << testing::PrintToString(card);   // the logo, printed
+  ASSERT_FALSE(pageFiles.empty());
+  const report::Page& page = pageFiles.front();
+  bool found = false;
+  for (const report::TextInk& t : report::textInk(page)) {
+    if (page.items[t.item].text.find("Inc.") == std::string::npos) continue;
+    found = true;
+    EXPECT_FALSE(t.cut) << page.items[t.item].text;
+  }
+  EXPECT_TRUE(found) << dumps.substr(0, 800);
+}
+
 TEST_F(ListingCardTest, DesignWindowKeepsAStoredLogoAndRefusesAFileThatIsNoPicture) {
   APPDATAFOLDER = co->folder() + "/appdata";
   const std::string logo = co->folder() + "/logo.bmp", text = co->folder() + "/notes.bmp";

@@ -13,9 +13,11 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/compliance/compliance.h"
+#include "cvnpr/compliance/compliance_run.h"
 #include "cvnpr/email/email.h"
 #include "cvnpr/exchange/check_import.h"
 #include "cvnpr/exchange/timesheet_import.h"
+#include "cvnpr/frame/shell_services.h"
 #include "cvnpr/railroad/board.h"
 #include "cvnpr/yearend/w2_file.h"
 #include "cvnpr/yearend/w2_forms.h"
@@ -25,10 +27,21 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/launch.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/exchange_fixture.h"
 
 namespace {
+
+// A company folder of exactly the cap's length below `base`, in a clerk's words where there is room
+// ("<base>/Documents/ccc... Company Name LLC/Payroll/company"); "" when `base` leaves no room.
+std::string LongCompanyFolder(const std::string& base) {
+  const std::size_t cap = data::kCompanyFolderCap;
+  const std::string head = base + "/Documents/", tail = " Company Name LLC/Payroll/company";
+  if (head.size() + 1 + tail.size() <= cap) return head + std::string(cap - head.size() - tail.size(), 'c') + tail;
+  if (base.size() + 2 <= cap) return base + "/" + std::string(cap - base.size() - 1, 'c');
+  return {};
+}
 
 // The places, each a scenario on the fixture below.
 class LongFolderPlaces;
@@ -40,16 +53,16 @@ struct lfPlace {
 class LongFolderPlaces : public extest::ImportTest, public ::testing::WithParamInterface<lfPlace> {
  public:
   using ImportTest::co;
-  std::string company;   // DATAPATH: inside the test's folder, 200 characters (at least 150, at most 250)
+  std::string company;   // DATAPATH: inside the test's folder, as long as a company folder may be (250)
 
   void SetUp() override {
     ImportTest::SetUp();
-    // as long as the program keeps a company folder, whatever the length of the temporary folder
-    const std::string tail = " Company Name LLC/Payroll/company";
-    const std::size_t room = co.folder().size() + 12 + tail.size();
-    company = co.folder() + "/Documents/" + std::string(room < 200 ? 200 - room + 1 : 1, 'c') + tail;
-    ASSERT_GE(company.size(), 150u);
-    ASSERT_LE(company.size(), DATAPATH.size());
+    // exactly as long as the program opens a company folder, figured from the cap and the test's own
+    // folder (the temporary folder's length) rather than from fixed lengths
+    company = LongCompanyFolder(co.folder());
+    if (company.empty())
+      GTEST_SKIP() << "the test's folder " << co.folder() << " leaves no room for a company folder below it";
+    ASSERT_EQ(company.size(), data::kCompanyFolderCap);
     std::filesystem::create_directories(company + "/Imports");
     DATAPATH = company;
     for (db::File* f : {&LL.file(), &USR.file(), &PRHCD.file(), &PRFY.file()}) ASSERT_TRUE(co.open(*f));
@@ -400,6 +413,26 @@ void lfEmailResult(LongFolderPlaces& t) {
   cvnpr::PaycheckRun() = cvnpr::PaycheckRunState{};
 }
 
+// ---- the reports' PDF names and the viewer -----------------------------------------------------------
+
+// The names the reports write their PDFs under in the company folder, and the name the viewer is told
+// to open: whole. Before: PDFFILENAME kept 250 characters ("...\\Statement of Compl", "...\\State
+// Quarter En"), and the viewer was handed 255 ("...OklahomaUI.t": "File not found").
+void lfReportPdfNames(LongFolderPlaces& t) {
+  for (const char* member : {"PrintCompliance347", "PrintOSHAForm300"}) {
+    const cvnpr::ComplianceMember* m = cvnpr::FindComplianceMember(member);
+    ASSERT_NE(m, nullptr) << member;
+    PDFFILENAME = cvnpr::CompliancePdfName(*m);
+    EXPECT_EQ(PDFFILENAME.clip(), t.company + "/" + std::string(m->pdfName)) << member;
+  }
+  rt::RecordingLauncher launcher;
+  rt::ScopedLauncher scope(launcher);
+  const std::string file = t.company + "/State Files/" + std::string(30, 'q') + "/OklahomaUI.txt";
+  cvnpr::ShellOpenDocument(nullptr, file);
+  ASSERT_EQ(launcher.requests().size(), 1u);
+  EXPECT_EQ(launcher.requests()[0].file, file);
+}
+
 void PrintTo(const lfPlace& p, std::ostream* os) { *os << p.name; }
 
 const lfPlace kLfPlaces[] = {
@@ -415,6 +448,7 @@ const lfPlace kLfPlaces[] = {
     {"CertifiedFolderChosen", lfCertifiedFolderChosen},
     {"CertifiedFolderMissing", lfCertifiedFolderMissing},
     {"EmailResult", lfEmailResult},
+    {"ReportPdfNames", lfReportPdfNames},
 };
 
 TEST_P(LongFolderPlaces, NamesAreKeptWholeOrRelativeNeverCut) { GetParam().run(*this); }

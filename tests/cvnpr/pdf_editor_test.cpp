@@ -168,8 +168,11 @@ TEST_F(PdfEditorTest, PageRangesAndArgumentsAreChecked) {
     EXPECT_EQ(target.GetPagesCount(), c.pagesAfter);
   }
   EXPECT_EQ(target.WriteDocument(0, -1, 2, 1, "   "), -1);
-  EXPECT_EQ(target.WriteDocument(0, -1, 2, 1, std::string(260, 'x')), -1);
-  EXPECT_EQ(target.LastErrorCode, cvnpr::pdfError::TooLong);
+  // a name past 259 characters is written whole (it was refused as too long)
+  const std::string deep = dir.file(std::string(130, 'd') + "/" + std::string(130, 'e') + "/Picked deep.pdf");
+  std::filesystem::create_directories(std::filesystem::path(deep).parent_path());
+  EXPECT_EQ(target.WriteDocument(0, -1, 2, 1, deep), 0) << target.LastErrorText;
+  EXPECT_TRUE(std::filesystem::exists(deep)) << deep;
   const std::string out = dir.file("Picked.pdf");
   ASSERT_EQ(target.SetDocumentInfo(4, "cvnpr payroll"), 0);
   ASSERT_EQ(target.SetDocumentInfo(1, "Checks"), 0);

@@ -344,7 +344,7 @@ TEST_F(QuarterBaseTest, DispatcherLabelsFilesAndPutsBackOnlyMissingStates) {
   s.run(PRINTENDOFQUARTERSERVER);
   ASSERT_EQ(s.failure(), "");
   EXPECT_EQ(ran, std::vector<std::string>{"fed Number of Employees Working on the 12th of the Month"});
-  EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\Federal Quarter End Report.pdf");
+  EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "/Federal Quarter End Report.pdf");
   EXPECT_EQ(EMAILME, 0);
   EXPECT_TRUE(s.shown("the printing of the Federal End of Quarter Reports."));
   PRS.StateID = "OK";
@@ -364,7 +364,7 @@ TEST_F(QuarterBaseTest, DispatcherLabelsFilesAndPutsBackOnlyMissingStates) {
   ASSERT_EQ(t.failure(), "");
   EXPECT_EQ(ran, std::vector<std::string>{"state 3"});
   EXPECT_EQ(cvnpr::QuarterEnd().DAYOFMONTHPROMPT, "Number of Employees Working on the 21st of the Month");
-  EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\State Quarter End Report.pdf");
+  EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "/State Quarter End Report.pdf");
   EXPECT_FALSE(t.shown("Damaged File Repaired"));
   EXPECT_EQ(cvnpr::QuarterReportName("S", "6"), "");
   EXPECT_EQ(cvnpr::QuarterReportName("S", "4"), "Employer's Quarterly Wage Report");

@@ -377,13 +377,14 @@ TEST_F(QuarterReportsDemo, FicaRangeOfTheQuarterAndExportAfterTheFederalLines) {
 }
 
 // The local report of the quarter: the state's totals are the quarter's local wages and tax of the
-// paid transactions of the locality's employees.
+// paid transactions of the localities' employees (Louisville Metro's residents, and its non-residents
+// who worked on the Louisville jobs: each check has one of the two).
 TEST_F(QuarterReportsDemo, LocalTotalsAreTheSumsOfTheQuartersTransactions) {
   std::set<int> local;
   db::clear(PREL.file());
   db::set(PREL.file());
   while (db::next(PREL.file()))
-    if (PREL.LocalityID.clip() == "LOU") local.insert(PREL.EmployeeID);
+    if (PREL.LocalityID.clip() == "LOU" || PREL.LocalityID.clip() == "LOUNR") local.insert(PREL.EmployeeID);
   Decimal wages, tax, yearWages, yearTax;
   db::clear(PRTR.file());
   db::set(PRTR.file());

@@ -108,7 +108,7 @@ TEST_P(UnionReportWindows, MonthEndListPrintsTheSummary) {
   s.on("BrowsePRUnionReportLimits").press("Close");
   s.run(BrowsePRUnionReportLimits);
   ASSERT_EQ(s.failure(), "");
-  EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "\\Union Summary Report.pdf");
+  EXPECT_EQ(PDFFILENAME.clip(), co.folder() + "/Union Summary Report.pdf");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UnionReportWindows, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -27,6 +27,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/test_folder.h"
 #include "tests/fixtures/write_limit.h"
 
 namespace {
@@ -769,7 +770,7 @@ TEST_P(YearendW2FileRun, TheFileReportsEveryEmployeesW2) {
       EXPECT_EQ(Cents(r, at, at + 10), (amount * Decimal(100)).round(0).toInt()) << "employee " << id << " at " << at;
   }
   EXPECT_EQ(reported, rw.size());
-  std::filesystem::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 // The submitter contact on the demonstration year: the setting's contact person and e-mail with the
@@ -839,7 +840,7 @@ TEST_P(YearendW2FileRun, TheSubmitterContactIsTheSettingsContactPerson) {
     EXPECT_NE(missing[1].ERRORDESCRIPTION.find("\"E-mail address\" on the General Information tab"), std::string::npos);
   }
   USERID = "W2E";
-  std::filesystem::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 // The setting's box 3 and box 5 choices and box 7 as the forms print them: an employee with pay
@@ -904,7 +905,7 @@ TEST_P(YearendW2FileRun, TheFileReportsTheBoxesTheFormsPrint) {
               (row->W2BOX[box] * Decimal(100)).round(0).toInt())
         << "box " << box;
   EXPECT_EQ(Cents(rw, 254, 264), 50000);
-  std::filesystem::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 TEST_P(YearendW2FileRun, AFileTheSsaWouldRejectIsNotWritten) {
@@ -940,7 +941,7 @@ TEST_P(YearendW2FileRun, AFileTheSsaWouldRejectIsNotWritten) {
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.SSN = keep.SSN;
   ASSERT_TRUE(db::put(PRE.file()));
-  std::filesystem::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 // The way a user asks for the file: "Generate Disk File for Electronic Filing" ticked on a new setting's
@@ -1000,7 +1001,7 @@ TEST_P(YearendW2FileRun, SaveAndPrintOnTheFormWritesTheFile) {
         EXPECT_EQ(PRLIM.LabelFormat.clip(), "4321");
       }
   EXPECT_EQ(saved, 1);
-  std::filesystem::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 // A write that fails says what failed and why in the system's words: the file (the disk full, here
@@ -1060,7 +1061,7 @@ TEST_P(YearendW2FileRun, AFailedWriteSaysWhatAndWhy) {
     EXPECT_TRUE(said);
     EXPECT_TRUE(std::filesystem::exists(folder + "/W2REPORT.txt"));
   }
-  std::filesystem::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, YearendW2FileRun, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),

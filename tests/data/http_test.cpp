@@ -9,6 +9,7 @@
 #include "tests/fixtures/write_limit.h"
 
 #include "tests/data/local_http_server.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace fs = std::filesystem;
 using testing_http::LocalHttpServer;
@@ -52,7 +53,7 @@ protected:
     dir_ = tmpl;
     target_ = (dir_ / "FedTax.ini").string();
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { testfx::RemoveTestFolder(dir_); }
 
   // Every name in the folder: a failed download must leave no temporary file behind.
   std::vector<std::string> folderNames() const {

@@ -10,6 +10,7 @@
 #include "platform/data/mail.h"
 #include "tests/cvnpr/smtp_sink.h"
 #include "tests/fixtures/smtp_server.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct MailFiles {
   MailFiles() { std::filesystem::create_directories(dir); }
   ~MailFiles() {
     std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    testfx::RemoveTestFolder(dir);
     data::setMailCaFile("");
   }
   std::string write(const std::string& name, const std::string& bytes) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/db/fixture.h"
+#include "tests/fixtures/test_folder.h"
 
 CVN_DEFINE_BUFFER(TESTEMP, TE)
 CVN_DEFINE_ALIAS(TESTEMP, TESTEMPALIAS, TE1)
@@ -26,7 +27,7 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ec;
-  if (!path.empty()) std::filesystem::remove_all(path, ec);
+  if (!path.empty()) testfx::RemoveTestFolder(path);
 }
 
 db::Dictionary testDictionary() { return {&TESTEMP_desc(), &TESTTRANS_desc(), &TESTLINE_desc()}; }

@@ -1,3 +1,4 @@
+#include "tests/fixtures/test_folder.h"
 #include "tests/framework/fixture.h"
 
 #include <unistd.h>
@@ -36,7 +37,7 @@ void FrameworkTest::TearDown() {
   db::Database::setCurrent(nullptr);
   db_.reset();
   std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  testfx::RemoveTestFolder(dir_);
 }
 
 bool FrameworkTest::addEmp(unsigned id, const char* last, const char* first, int status, const char* dept) {

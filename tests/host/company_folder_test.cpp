@@ -22,6 +22,7 @@
 
 #include "host/app.h"
 #include "host/company.h"
+#include "tests/fixtures/test_folder.h"
 #include "tests/host/host_test_util.h"
 
 namespace {
@@ -127,7 +128,7 @@ const char* pictured(const std::string& png) { return QImage(QString::fromStdStr
   std::cerr << "question " << pictured(questionPng) << " as " << questionPng << ", main window " << pictured(mainPng)
             << " as " << mainPng << std::endl;
   std::fflush(nullptr);
-  fs::remove_all(fs::path(folder).parent_path());  // the child's own temporary folder
+  testfx::RemoveTestFolder(fs::path(folder).parent_path());  // the child's own temporary folder
   _exit(0);
 }
 
@@ -246,7 +247,7 @@ TEST(HostCompanyFolder, ACompanyThisUserCannotWriteOpensReadOnlyOnTheDesktop) {
   const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   for (const char* own : {"ini", "appdata", "shots"}) {  // the user's own folders, written as that user
-    fs::remove_all(tmp / own);
+    testfx::RemoveTestFolder(tmp / own);
     fs::create_directories(tmp / own);
     fs::permissions(tmp / own, all);
   }

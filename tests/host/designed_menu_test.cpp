@@ -19,6 +19,7 @@
 #include "platform/report/preview.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/long_folder.h"
+#include "tests/fixtures/test_folder.h"
 #include "tests/fixtures/text.h"
 #include "tests/host/host_test_util.h"
 
@@ -54,7 +55,7 @@ class DesignedFromTheMenu : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(session.start(hosttest::options({year_}), error)) << error;
     saved = report::printerSetup();
-    fs::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     fs::create_directories(spool);
     report::PrinterSetup s;
     s.spoolFolder = spool;
@@ -68,7 +69,7 @@ class DesignedFromTheMenu : public ::testing::Test {
     std::string text;
     for (const auto& e : fs::directory_iterator(spool))
       text += testfx::shell("pdftotext -layout '" + e.path().string() + "' -");
-    fs::remove_all(spool);
+    testfx::RemoveTestFolder(spool);
     fs::create_directories(spool);
     return text;
   }
@@ -167,7 +168,7 @@ TEST_F(DesignedFromTheMenu, TheFileDialogsOpenInTheCompanysReportsFolder) {
       if (line.find("file dialog \"" + title + "\"") == 0) return line;
     return std::string();
   };
-  const std::string folder = DATAPATH.clip() + "\\Reports\\";
+  const std::string folder = DATAPATH.clip() + "/Reports/";
   {
     ui::Script s;
     s.on("Main").press("&Designed Federal Earnings...").cancelDialog();
@@ -179,7 +180,7 @@ TEST_F(DesignedFromTheMenu, TheFileDialogsOpenInTheCompanysReportsFolder) {
         << offered(s, "Print a Designed Report");
     EXPECT_TRUE(fs::is_directory(reports));
   }
-  fs::remove_all(reports);
+  testfx::RemoveTestFolder(reports);
   {
     // the company has no check form: a new one is saved where its layouts are
     ui::Script s;
@@ -192,7 +193,7 @@ TEST_F(DesignedFromTheMenu, TheFileDialogsOpenInTheCompanysReportsFolder) {
         << offered(s, "Save Layout As");
     EXPECT_TRUE(fs::is_directory(reports));
   }
-  fs::remove_all(reports);
+  testfx::RemoveTestFolder(reports);
   fs::rename(kept, reports);
 }
 

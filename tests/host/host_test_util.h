@@ -15,6 +15,7 @@
 #include "host/app.h"
 #include "host/options.h"
 #include "platform/rt/files.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace hosttest {
 
@@ -36,7 +37,7 @@ class TempFolder {
   }
   ~TempFolder() {
     std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    if (!path_.empty()) testfx::RemoveTestFolder(path_);
     ::unsetenv("CVN_INI_PATH");
     ::unsetenv("CVN_APPDATA_PATH");
   }

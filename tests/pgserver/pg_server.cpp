@@ -16,6 +16,8 @@
 #include <memory>
 #include <mutex>
 
+#include "tests/fixtures/test_folder.h"
+
 namespace pgtest {
 
 namespace {
@@ -129,6 +131,28 @@ bool Server::setUp(std::string& why) {
     }
     owner_ = static_cast<int>(pw->pw_uid);
     group_ = static_cast<int>(pw->pw_gid);
+    // every folder above the server's must let "nobody" through: one closed to it (a 0700 home or
+    // temporary folder) would fail initdb deep inside with a word about permissions
+    for (std::filesystem::path up = std::filesystem::path(dir_).parent_path(); !up.empty(); up = up.parent_path()) {
+      struct stat st {};
+      if (::stat(up.c_str(), &st) == 0) {
+        const bool through = st.st_uid == pw->pw_uid ? (st.st_mode & S_IXUSR) != 0
+                             : st.st_gid == pw->pw_gid ? (st.st_mode & S_IXGRP) != 0
+                                                       : (st.st_mode & S_IXOTH) != 0;
+        if (!through) {
+          char mode[8];
+          std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+          why = "the server runs as the user \"nobody\" (the tests run as root), and the folder " + up.string() +
+                " above its folder is closed to that user (mode " + mode +
+                "): open it to others (chmod o+x) or give the tests a TMPDIR that \"nobody\" can reach";
+          std::error_code ec;
+          std::filesystem::remove(dir_, ec);
+          dir_.clear();
+          return false;
+        }
+      }
+      if (up == up.root_path()) break;
+    }
     if (::chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
       why = "cannot give the server's folder to nobody";
       return false;
@@ -178,8 +202,8 @@ bool Server::stop() {
 Server::~Server() {
   if (static_cast<int>(::getpid()) != starter_) return;  // a forked child leaves the server alone
   stop();
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
+  // the server's own folder, made in the temporary folder (or in the system's, for a short socket path)
+  if (!dir_.empty()) testfx::RemoveTestFolder(dir_, dir_);
 }
 
 std::string Server::conninfo(const std::string& db, const std::string& user) const {

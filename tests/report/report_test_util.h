@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/fixtures/test_folder.h"
+
 namespace reporttest {
 
 class ScratchDir {
@@ -14,12 +16,12 @@ class ScratchDir {
     static int n = 0;
     path_ = std::filesystem::temp_directory_path() /
             ("cvn-report-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    std::filesystem::remove_all(path_);
+    testfx::RemoveTestFolder(path_);
     std::filesystem::create_directories(path_);
   }
   ~ScratchDir() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    testfx::RemoveTestFolder(path_);
   }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
   const std::filesystem::path& path() const { return path_; }

@@ -9,6 +9,7 @@
 #include "platform/rt/datetime.h"
 #include "tests/fixtures/write_limit.h"
 #include "platform/rt/errors.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ class FilesTest : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("cvn_files_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
     fs::create_directories(dir_);
     rt::setDriveRoot(dir_.string());
   }
   void TearDown() override {
     rt::setDriveRoot("");
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
   }
   std::string root() const { return dir_.string(); }
   void touch(const fs::path& p, const std::string& text = "x") {
@@ -34,6 +35,35 @@ class FilesTest : public ::testing::Test {
   }
   fs::path dir_;
 };
+
+// One join of a folder and a name, "/" between them and never "\\", in a string of any length; the
+// path globals keep such a name whole (they were cut at 250: "...\\Statement of Compl").
+TEST(PathJoin, AFolderAndANameAreJoinedWholeWithASlash) {
+  const struct {
+    const char* folder;
+    const char* name;
+    const char* joined;
+  } cases[] = {
+      {"/srv/co", "Payroll Summary.pdf", "/srv/co/Payroll Summary.pdf"},
+      {"/srv/co/", "Reports", "/srv/co/Reports"},
+      {"C:\\Data\\", "forms.ini", "C:\\Data\\forms.ini"},   // a folder's own separator is not doubled
+      {"/srv/co   ", "x.txt", "/srv/co/x.txt"},                 // a fixed field's blanks are not part of it
+      {"", "Import.txt", "Import.txt"},
+      {"/srv/co", "", "/srv/co"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::joinPath(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
+
+  const std::string folder = "/office/clerk/" + std::string(300, 'c');
+  rt::PathString global;
+  global = rt::joinPath(folder, "Statement of Compliance.pdf");
+  EXPECT_EQ(global.clip(), folder + "/Statement of Compliance.pdf");   // 342 characters, whole
+  EXPECT_TRUE(global == folder + "/Statement of Compliance.pdf   ");   // trailing blanks aside, as fixed strings compare
+  rt::FString<10> field;
+  field = global;                                                      // into a field: the field's width
+  EXPECT_EQ(field.clip(), "/office/cl");
+  global.clear();
+  EXPECT_TRUE(global.blank());
+}
 
 TEST_F(FilesTest, NativePathMapsWindowsNames) {
   struct Case {

@@ -10,6 +10,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
+#include "tests/fixtures/test_folder.h"
 
 #include <sys/stat.h>
 
@@ -22,11 +23,11 @@ class IniTest : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("cvn_ini_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
     fs::create_directories(dir_);
     file_ = (dir_ / "test.ini").string();
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override { testfx::RemoveTestFolder(dir_); }
 
   void write(const std::string& text) {
     std::ofstream(file_, std::ios::binary) << text;

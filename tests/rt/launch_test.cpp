@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rt/files.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +63,7 @@ protected:
     else
       unsetenv("CVN_LAUNCH_COMMAND");
     rt::setDriveRoot("");
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
   }
 
   fs::path dir_, out_, script_, document_;

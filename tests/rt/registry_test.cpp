@@ -9,6 +9,7 @@
 
 #include "platform/rt/files.h"
 #include "platform/rt/registry.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ class FileRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("cvn_registry_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
+    testfx::RemoveTestFolder(folder_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override { testfx::RemoveTestFolder(folder_); }
   std::filesystem::path folder_;
 };
 

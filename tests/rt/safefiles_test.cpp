@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/rt/files.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class SafeFilesTest : public ::testing::Test {
   }
   void TearDown() override {
     ::umask(oldMask_);
-    fs::remove_all(dir_);
+    testfx::RemoveTestFolder(dir_);
   }
   fs::path dir_;
   mode_t oldMask_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/suite/attachment_store.h"
+#include "tests/fixtures/test_folder.h"
 #include "tests/fixtures/write_limit.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(AttachmentStore, ACopyTheDiskCannotTakeSaysWhyAndLeavesNoPartOfIt) {
   EXPECT_EQ(fw::ChangesFailureReason(), "File too large");
   EXPECT_FALSE(rt::fileExists(suite::StoredAttachmentPath(42, original)));
   DATAPATH = keptPath;
-  fs::remove_all(folder);
+  testfx::RemoveTestFolder(folder);
 }
 
 }  // namespace
