@@ -13,6 +13,7 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
+#include "tests/cvnpr/demo_week_fixture.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
 
@@ -22,43 +23,9 @@ using rt::Decimal;
 
 std::string glcMoney(const Decimal& d) { return d.toString(2); }
 
-class GrossLocalsDemo : public ::testing::Test {
+class GrossLocalsDemo : public DemoWeekFixture {
  protected:
-  void SetUp() override {
-    data::resetGlobals();
-    std::string error;
-    ASSERT_TRUE(testfx::DemoYearCompany(co_, error)) << error;
-    ASSERT_TRUE(cvnpr::AddDemoYearOpenBatch(batch_, error)) << error;
-    for (const char* t : {"PREMP", "PRTRANS", "PRTIMHD", "PRTIMDET", "PRDETAIL", "PRPRIORL", "SYSTEMS", "USERFILE", "NETUSER", "PRBATCH"})
-      ASSERT_TRUE(co_->open(t)) << t;
-    DATAPATH = co_->folder();
-    INIPATH = co_->folder();
-    CONTROLPATH = co_->folder();
-    USERID = "ABC";
-    GNAME = "ABC";
-    COMPANYID = "DEMO";
-    EXECPR = 1;
-    db::clear(NET.file());
-    NET.UserID = "ABC";
-    NET.CompanyID = "DEMO";
-    NET.ActiveCompany = "DEMO";
-    ASSERT_TRUE(db::add(NET.file()));
-    rt::setTestClock(rt::date(12, 30, 2026), rt::makeTime(9, 0));
-    db::clear(PRE.file());
-    if (db::set(PRE.file()))
-      while (db::next(PRE.file()))
-        if (PRE.LastName.clip() == "Foster") foster_ = PRE.EmployeeID;
-    ASSERT_NE(foster_, 0);
-    PRTH.BatchID = std::to_string(batch_);
-    PRTH.EmployeeID = foster_;
-    ASSERT_TRUE(db::get(PRTH.KEYBATCHEMPLOYEE));
-    timesheet_ = PRTH.TimesheetID;
-  }
-  void TearDown() override {
-    rt::clearTestClock();
-    co_.reset();
-    data::resetGlobals();
-  }
+  void SetUp() override { OpenDemoWeek({"PRDETAIL", "PRPRIORL"}); }
   // Foster's hour lines of the week, in the order entered, each with the localities `set` gives it.
   void localities(const std::function<void(std::size_t, PRTIMDET_Record&)>& set) {
     std::vector<std::uint32_t> ids;
@@ -89,25 +56,6 @@ class GrossLocalsDemo : public ::testing::Test {
     for (const auto& [id, t] : tax) out[id] = t.toString(2);
     return out;
   }
-  PRTRANS_Record posted() {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = batch_;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-    EXPECT_EQ(POSTTYPE, data::PostDone);
-    PRTRANS_Record found{};
-    PRTR.EmployeeID = foster_;
-    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-      while (db::next(PRTR.file()) && PRTR.EmployeeID == foster_)
-        if (long(PRTR.PeriodEndDate) == rt::date(1, 2, 2027)) found = PRTR.record();
-    return found;
-  }
-
-  std::unique_ptr<testfx::Company> co_;
-  std::uint16_t batch_ = 0, foster_ = 0;
-  std::uint32_t timesheet_ = 0;
 };
 
 // His week: five days of 8 hours at 33.25 = 266.00 and 14.00 of taxable vacation fringe a day,

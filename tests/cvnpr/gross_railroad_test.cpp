@@ -349,28 +349,12 @@ TEST_F(GrossRailroadTest, GrossRailroadTheCT1ReadsWhatTheChecksKept) {
 // Foster's week ending 1/02/27 on a copy of the demonstration year made a railroad employer (tier II
 // 4.9 % and 13.1 % up to 137,700.00 on the company record; no railroad row of 2027), posted through
 // Payroll Processing: his tier I wages 1,355.00 (40 hours at 33.25 and 25.00 of taxable fringe).
-TEST(GrossRailroadDemo, GrossRailroadFostersWeek) {
-  data::resetGlobals();
-  std::unique_ptr<testfx::Company> co;
-  std::string error;
-  std::uint16_t batch = 0, foster = 0;
-  ASSERT_TRUE(testfx::DemoYearCompany(co, error)) << error;
-  ASSERT_TRUE(cvnpr::AddDemoYearOpenBatch(batch, error)) << error;
-  for (const char* t : {"PREMP", "PRTRANS", "PRTIMHD", "PRTIMDET", "SYSTEMS", "USERFILE", "NETUSER", "PRBATCH"})
-    ASSERT_TRUE(co->open(t)) << t;
-  DATAPATH = co->folder();
-  INIPATH = co->folder();
-  CONTROLPATH = co->folder();
-  USERID = "ABC";
-  GNAME = "ABC";
-  COMPANYID = "DEMO";
-  EXECPR = 1;
-  db::clear(NET.file());
-  NET.UserID = "ABC";
-  NET.CompanyID = "DEMO";
-  NET.ActiveCompany = "DEMO";
-  ASSERT_TRUE(db::add(NET.file()));
-  rt::setTestClock(rt::date(12, 30, 2026), rt::makeTime(9, 0));
+class GrossRailroadDemo : public DemoWeekFixture {
+ protected:
+  void SetUp() override { OpenDemoWeek({}); }
+};
+
+TEST_F(GrossRailroadDemo, GrossRailroadFostersWeek) {
   db::clear(SYS.file());
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   SYS.PayrollType = 1;
@@ -379,32 +363,13 @@ TEST(GrossRailroadDemo, GrossRailroadFostersWeek) {
   SYS.T2EMPLELIMIT = 137700;
   SYS.T2EMPLRLIMIT = 137700;
   ASSERT_TRUE(db::put(SYS.file()));
-  db::clear(PRE.file());
-  if (db::set(PRE.file()))
-    while (db::next(PRE.file()))
-      if (PRE.LastName.clip() == "Foster") foster = PRE.EmployeeID;
-  ASSERT_NE(foster, 0);
-  TAGQUE.free();
-  TAGQUE->TAGPTR = batch;
-  TAGQUE.add();
-  POSTTYPE = data::PostPayrollBatches;
-  POSTINGCONTROL();
-  TAGQUE.free();
-  EXPECT_EQ(POSTTYPE, data::PostDone);
-  PRTRANS_Record t{};
-  PRTR.EmployeeID = foster;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == foster)
-      if (long(PRTR.PeriodEndDate) == rt::date(1, 2, 2027)) t = PRTR.record();
+  const PRTRANS_Record t = posted();
   EXPECT_EQ(rrMoney(t.SSWages.value()), "1355.00");
   // 1,355.00 x 4.9 % = 66.395 -> 66.40 withheld; x 13.1 % = 177.505 -> 177.51 accrued (0.00 and 0.00
   // before); tier I as before: 1,355.00 x 6.2 % = 84.01.
   EXPECT_EQ(rrMoney(t.T2Withheld.value()), "66.40");
   EXPECT_EQ(rrMoney(t.T2Accrued.value()), "177.51");
   EXPECT_EQ(rrMoney(t.SSWithheld.value()), "84.01");
-  rt::clearTestClock();
-  co.reset();
-  data::resetGlobals();
 }
 
 }  // namespace
