@@ -474,10 +474,9 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   }
   ui::Script script;
   script.timeout(std::chrono::minutes(30));
+  // The pages go to a PDF, so the run asks for no paper before or after.
   script.on("PaycheckOptions").press("&Print Checks");
-  script.on("SwapPaperWindow").press("Continue");
   script.answer("Paycheck Printing", "&Yes");
-  script.on("SwapPaperWindow").press("Continue");
   c0 = benchfig::cpuMs();
   script.run([] { cvnpr::PaycheckOptions(); });
   f.run = (benchfig::cpuMs() - c0 - keeping) / 1000.0;
