@@ -189,6 +189,15 @@ class FullListing : public ListingRun {
     std::string firstLocal;
     if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID) && db::next(PREL.file()) && PREL.EmployeeID == emp)
       firstLocal = PREL.LocalityID.clip();
+    if (firstLocal.empty()) {
+      // no locality row of his: the first locality that taxed his lines in the year
+      db::clear(PRPL.file());
+      PRPL.EmployeeID = emp;
+      PRPL.EarningsYear = year;
+      if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR) && db::next(PRPL.file()) && PRPL.EmployeeID == emp &&
+          PRPL.EarningsYear == year)
+        firstLocal = PRPL.LocalityID.clip();
+    }
     db::clear(PRPL.file());
     if (!firstLocal.empty()) {
       PRPL.EmployeeID = emp;
@@ -439,6 +448,18 @@ class FullListing : public ListingRun {
       PREL.EmployeeID = emp;
       if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
         while (db::next(PREL.file()) && PREL.EmployeeID == emp) locals.push_back(PREL.LocalityID.clip());
+      {
+        // then the localities that taxed his lines in the year without a locality row of his
+        std::vector<std::string> kept;
+        db::clear(PRPL.file());
+        PRPL.EmployeeID = emp;
+        PRPL.EarningsYear = year;
+        if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR))
+          while (db::next(PRPL.file()) && PRPL.EmployeeID == emp && PRPL.EarningsYear == year)
+            kept.push_back(PRPL.LocalityID.clip());
+        for (const std::string& lc : kept)
+          if (std::find(locals.begin(), locals.end(), lc) == locals.end()) locals.push_back(lc);
+      }
       for (const std::string& lc : locals) {
         db::clear(PRPL.file());
         PRPL.EmployeeID = emp;

@@ -2,6 +2,7 @@
 // employee in each locality named by the setting, from the yearly local figures of a quarter or from
 // the paychecks' detail lines of a range of fiscal periods, with locality and state totals.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +267,17 @@ class LocalQuarterReport : public fw::SettingReportRun {
         if (LocalityNamed(PRLIM.W2Filename.clip(), PRLO.LocalID.clip(), PRLO.LocalName.clip()))
           localities.push_back({PRLO.LocalID.clip(), PRLO.LocalName.clip()});
     if (localities.empty()) return;
+    // The employees of each locality with a yearly row of the report's year (every one of the year's
+    // rows read once): a line's locality need not be one of the employee's locality rows.
+    std::map<std::string, std::vector<std::uint16_t>> taxedWithoutRow;
+    {
+      const long yearOf = quarterMode() ? long(PRLIM.W2Year) : rt::year(rangeEnd_ ? rangeEnd_ : yearStart_);
+      db::clear(PRPL.file());
+      if (db::set(PRPL.file()))
+        while (db::next(PRPL.file()))
+          if (long(PRPL.EarningsYear) == yearOf)
+            taxedWithoutRow[PRPL.LocalityID.clip()].push_back(static_cast<std::uint16_t>(PRPL.EmployeeID));
+    }
     exportLine(COMPANYNAME.clip());
     exportLine(title);
     exportLine("");
@@ -277,6 +289,9 @@ class LocalQuarterReport : public fw::SettingReportRun {
       PREL.LocalityID = l.id;
       if (db::set(PREL.KEYLOCALID, PREL.KEYLOCALID))
         while (db::next(PREL.file()) && PREL.LocalityID.clip() == l.id) employees.push_back(PREL.EmployeeID);
+      // and those whose lines the locality taxed without a locality row of theirs (its yearly row)
+      for (std::uint16_t emp : taxedWithoutRow[l.id])
+        if (std::find(employees.begin(), employees.end(), emp) == employees.end()) employees.push_back(emp);
       for (std::uint16_t emp : employees) {
         PRE.EmployeeID = emp;
         if (!db::get(PRE.KEYEMPLOYEEID) || !selected()) continue;

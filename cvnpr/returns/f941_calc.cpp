@@ -153,7 +153,8 @@ bool Calc941FromPayroll(const std::function<void(int)>& progress) {
     PRP.EarningsYear = static_cast<std::uint16_t>(year);
     const bool has = db::get(PRP.KEYEMPLOYEEYEAR);
     if (has && q >= 1 && q <= 4) {
-      f.MOD941_2 += f941_quarterField("FedGrossUser", q);
+      // gross less the pay of types exempt from federal income tax, as posting kept it
+      f.MOD941_2 += f941_quarterField("FedGrossUser", q) - f941_quarterField("FedExemptPayUser", q);
       f.MOD941_3 += f941_quarterField("FedTaxUser", q);
       Decimal ss, ssEarlier, mc, mcEarlier;
       ss = f941_quarterField("SSWagesUser", q);

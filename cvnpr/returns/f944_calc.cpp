@@ -123,22 +123,26 @@ void Calc944FromPayroll(Form944Figures& f, std::uint16_t year, const Form944Rate
       while (db::next(PRE.file())) employees.push_back(PRE.EmployeeID);
 
     for (std::uint16_t id : employees) {
-      Decimal gross, tax, tips, medicareWages;
+      Decimal gross, tax, tips, medicareWages, exemptFed, exemptSS, exemptMC;
       PRP.EmployeeID = id;
       PRP.EarningsYear = year;
       if (db::get(PRP.KEYEMPLOYEEYEAR)) {
         gross = PRP.YTDFedGrossUser.value();
+        // the pay of types exempt from each tax, as posting kept it
+        exemptFed = PRP.YTDFedExemptPayUser.value();
+        exemptSS = PRP.YTDNonSSUser.value();
+        exemptMC = PRP.YTDNonMCUser.value();
         tax = PRP.YTDFedTaxUser.value();
         tips = PRP.YTDTipsUser.value();
         medicareWages = PRP.YTDMCWagesUser.value();
       }
       // the year's Medicare wages above the threshold, per employee
       if (additional && medicareWages > r.addMcThreshold) w4d += medicareWages - r.addMcThreshold;
-      line1 += gross;
+      line1 += gross - exemptFed;
       line2 += tax;
       w4b += tips;
-      w4c += gross + tips;
-      Decimal ssWages = gross;
+      w4c += gross + tips - exemptMC;
+      Decimal ssWages = gross - exemptSS;
 
       std::vector<std::uint16_t> deductions;
       db::clear(PRED.file());

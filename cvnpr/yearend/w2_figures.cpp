@@ -91,8 +91,10 @@ W2Figures W2FiguresOfBuffers() {
   }
 
   // Boxes 1 to 7 from the federal figures.
+  // Gross less the pay of types exempt from the tax, as posting kept it (box 3 and 5's in the
+  // non-Social Security and non-Medicare wages).
   const rt::Decimal gross = PRP.YTDFedGrossUser.value();
-  w.box1 = gross;
+  w.box1 = gross - PRP.YTDFedExemptPayUser.value();
   w.box3 = gross - PRP.W27.value() - PRP.YTDNonSSUser.value();
   w.box5 = gross - PRP.YTDNonMCUser.value();
   w.box2 = PRP.YTDFedTaxUser.value();

@@ -105,7 +105,7 @@ rt::Decimal W2WageBase(int year);
 struct W2BoxRules {
   bool otherIncome = false;      // other pay added to box 1 (PRLIM:OtherIncome)
   bool deductionCodes = false;   // the deductions' W-2 codes go to box 12 (PRLIM:NonTaxDeductions)
-  bool deductNonSS = false;      // box 3 less the non-Social Security pay, else less the exempt deductions
+  bool deductNonSS = false;      // box 3 less the non-Social Security pay only, else less it and the exempt deductions
   bool deductNonMC = false;      // box 5 likewise for Medicare
   bool railroad = false;         // SYS:PayrollType not 0: boxes 3 to 7 are 0, the tiers go to box 14
   rt::Decimal ssLimit, mcLimit;  // the year's wage bases (0 or 999,999.99: none)

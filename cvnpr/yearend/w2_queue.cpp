@@ -63,7 +63,7 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
   // Only the fields the W-2 rows and the electronic file read (W2BoxesOf, the box 12 entries, the
   // state and locality lines): the wide yearly rows are mostly quarter figures and calculated twins.
   prior_.read(PRP, PRP.KEYEMPLOYEEYEAR, year,
-              {"EmployeeID", "EarningsYear", "YTDFedGrossUser", "YTDOtherPayUser", "YTDFedTaxUser", "YTDNonSSUser",
+              {"EmployeeID", "EarningsYear", "YTDFedGrossUser", "YTDFedExemptPayUser", "YTDOtherPayUser", "YTDFedTaxUser", "YTDNonSSUser",
                "YTDSocialSecurityUser", "YTDNonMCUser", "YTDMedicareUser", "YTDEICUser", "YTDTier2EmpleUser", "W27",
                "W28", "W210", "W211", "W212aCode", "W212AAMOUNT", "W212bCode", "W212BAMOUNT", "W212cCode",
                "W212CAMOUNT", "W212dCode", "W212DAMOUNT", "W214Desc", "W214Amount", "W214bDesc", "W214BAMOUNT",
@@ -330,12 +330,15 @@ W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& 
   fw::access(PRPD.file()).Close();
   const rt::Decimal gross = PRP.YTDFedGrossUser.value();
   auto& b = out.box;
-  b[1] = gross - exempt[0];
+  // Gross less the deductions and the pay of types exempt from the tax (posting keeps the year's pay
+  // exempt from federal income tax, Social Security and Medicare). With "Deduct Non SS (MC) Other
+  // Pay" the clerk's non-Social Security (non-Medicare) wages of the year stand for both.
+  b[1] = gross - exempt[0] - PRP.YTDFedExemptPayUser.value();
   if (rules.otherIncome) b[1] += PRP.YTDOtherPayUser.value();
   b[2] = PRP.YTDFedTaxUser.value();
-  b[3] = gross - PRP.W27.value() - (rules.deductNonSS ? PRP.YTDNonSSUser.value() : exempt[1]);
+  b[3] = gross - PRP.W27.value() - PRP.YTDNonSSUser.value() - (rules.deductNonSS ? rt::Decimal(0) : exempt[1]);
   b[4] = PRP.YTDSocialSecurityUser.value();
-  b[5] = gross - (rules.deductNonMC ? PRP.YTDNonMCUser.value() : exempt[2]);
+  b[5] = gross - PRP.YTDNonMCUser.value() - (rules.deductNonMC ? rt::Decimal(0) : exempt[2]);
   b[6] = PRP.YTDMedicareUser.value();
   b[7] = PRP.W27.value();
   b[8] = PRP.W28.value();
@@ -495,6 +498,23 @@ void w2f_StateLines(const std::string& onlyState) {
       PREL.EmployeeID = employee;
       if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
         while (db::next(PREL.file()) && PREL.EmployeeID == employee) localities.push_back(PREL.LocalityID.clip());
+    }
+    // A locality that taxed his lines without a locality row of his keeps its figures in the year's
+    // locality rows: it is listed after his own.
+    auto addLocality = [&localities](const std::string& id) {
+      if (std::find(localities.begin(), localities.end(), id) == localities.end()) localities.push_back(id);
+    };
+    if (rows) {
+      for (const PRPRIORL_Record& r : rows->priorLocalities(employee)) addLocality(r.LocalityID.clip());
+    } else {
+      std::vector<std::string> kept;
+      db::clear(PRPL.file());
+      PRPL.EmployeeID = employee;
+      PRPL.EarningsYear = year;
+      if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR))
+        while (db::next(PRPL.file()) && PRPL.EmployeeID == employee && PRPL.EarningsYear == year)
+          kept.push_back(PRPL.LocalityID.clip());
+      for (const std::string& id : kept) addLocality(id);
     }
   }
   for (const std::string& s : states) {

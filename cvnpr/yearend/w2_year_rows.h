@@ -42,6 +42,9 @@ class W2YearRows {
   RowsByEmployee<PRPRIORD_Record>::Rows priorDeductions(std::uint16_t employee) const { return priorDeductions_.of(employee); }
   RowsByEmployee<PREMPS_Record>::Rows states(std::uint16_t employee) const { return states_.of(employee); }
   RowsByEmployee<PREMPL_Record>::Rows localities(std::uint16_t employee) const { return localities_.of(employee); }
+  // The employee's yearly locality rows of the year (a locality his lines carried, with or without a
+  // locality row of his own).
+  RowsByEmployee<PRPRIORL_Record>::Rows priorLocalities(std::uint16_t employee) const { return priorLocalities_.of(employee); }
   // The setups: a deduction by number, a state by id, a locality by id, a state's localities in the
   // order of their state key.
   const PRDED_Record* deduction(std::uint16_t number) const;

@@ -133,6 +133,9 @@ struct PayResult {
     rt::Decimal wages, tax;
   };
   std::vector<Local> localities;
+  // The check's pay of types exempt from federal income tax, Social Security, Medicare and federal
+  // unemployment (PRO:Exempt...): in gross pay, not in that tax's wages. The returns take it off gross.
+  rt::Decimal fedExemptPay, ssExemptPay, mcExemptPay, futaExemptPay;
 };
 
 // False when the employee does not exist, or (with `missing` set) when the setup lacks what the

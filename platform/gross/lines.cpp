@@ -154,6 +154,10 @@ void lineTaxWages(EntryContext& c) {
     if (t.exFed) w.fed -= pay;
     if (t.exSS) w.ss -= pay;
     if (t.exMC) w.mc -= pay;
+    if (t.exFed) r.fedExemptPay += pay;
+    if (t.exSS) r.ssExemptPay += pay;
+    if (t.exMC) r.mcExemptPay += pay;
+    if (t.exFuta) r.futaExemptPay += pay;
     if (t.exState) w.state -= pay;
     if (t.exLocal) w.local -= pay;
     if (t.exSDI) w.sdi -= pay;

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/returns/f944.h"
+#include "cvnpr/returns/form941.h"
+#include "cvnpr/yearend/w2_figures.h"
+#include "cvnpr/yearend/w2_forms.h"
+#include "platform/data/tables/company.h"
 #include "platform/data/tables/yearly.h"
 #include "platform/gross/accruals.h"
 #include "platform/gross/entry.h"
@@ -196,6 +201,7 @@ class GrossLinesTest : public BatchFixture {
   }
   void pay(std::uint16_t id, const char* check) {
     PRTR.record() = posted(id);
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));  // the check itself current, whatever the search read last
     PRTR.Paid = 2;
     PRTR.CheckNo = check;
     ASSERT_TRUE(db::put(PRTR.file()));
@@ -529,6 +535,126 @@ TEST_F(GrossLinesTest, GrossLinesHandCheck) {
   EXPECT_EQ(glMoney(t.SDIWages.value()), "1000.00");
   EXPECT_EQ(glMoney(t.FUTAWages.value()), "1000.00");
   EXPECT_EQ(glMoney(t.Federal.value()), "80.77");
+}
+
+// The returns take off gross the pay of types exempt from each tax, as posting kept it per check and
+// per year: employee 30 with a 500.00 per diem exempt from everything, employee 31 with a 500.00 meal
+// allowance exempt from federal income tax only, each beside 40 hours at 25.00 (1,000.00).
+TEST_F(GrossLinesTest, GrossLinesReturnsLeaveOutExemptPay) {
+  employee(31);
+  const unsigned long ts = addEntry(1, 30, end);
+  line(ts, 1, [] { PRTD.RegHours = Decimal(40); });
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = perDiem;
+    PRTD.Amount = Decimal(500);
+    PRTD.SpecialType = "N";
+  });
+  const unsigned long ts31 = addEntry(1, 31, end);
+  for (int kind : {1, 3}) {
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts31, 31, end, kind));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    if (kind == 3) {
+      PRTD.RegHours = Decimal();
+      PRTD.OtherPayID = mealAllowance;
+      PRTD.Amount = Decimal(500);
+      PRTD.SpecialType = "N";
+    } else {
+      PRTD.RegHours = Decimal(40);
+    }
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  ASSERT_TRUE(post(1));
+  struct Kept {
+    std::uint16_t id;
+    const char *fed, *ss, *mc, *futa;
+  } kept[] = {{30, "500.00", "500.00", "500.00", "500.00"}, {31, "500.00", "0.00", "0.00", "0.00"}};
+  for (const Kept& k : kept) {
+    const PRTRANS_Record t = posted(k.id);
+    EXPECT_EQ(glMoney(t.GrossPay.value()), "1500.00") << k.id;
+    EXPECT_EQ(glMoney(t.FedExemptPay.value()), k.fed) << k.id;
+    EXPECT_EQ(glMoney(t.SSExemptPay.value()), k.ss) << k.id;
+    EXPECT_EQ(glMoney(t.MCExemptPay.value()), k.mc) << k.id;
+    EXPECT_EQ(glMoney(t.FUTAExemptPay.value()), k.futa) << k.id;
+  }
+  pay(30, "601");
+  pay(31, "602");
+  for (const Kept& k : kept) {
+    PRP.EmployeeID = k.id;
+    PRP.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+    EXPECT_EQ(glMoney(PRP.Q1FedExemptPayUser.value()), k.fed) << k.id;
+    EXPECT_EQ(glMoney(PRP.YTDFedExemptPay.value()), k.fed) << k.id;
+    EXPECT_EQ(glMoney(PRP.YTDNonSSUser.value()), k.ss) << k.id;
+    EXPECT_EQ(glMoney(PRP.YTDNonMCUser.value()), k.mc) << k.id;
+    EXPECT_EQ(glMoney(PRP.YTDNonFUTAUser.value()), k.futa) << k.id;
+  }
+
+  // The returns read the year's rates.
+  ASSERT_TRUE(co.open(PRFY.file()));
+  db::clear(PRFY.file());
+  PRFY.Year = 2026;
+  PRFY.SSRate = Decimal::fromRaw(62, 1);
+  PRFY.SSRate2 = Decimal::fromRaw(62, 1);
+  PRFY.SSLimit = 200000;
+  PRFY.MCRate = Decimal::fromRaw(145, 2);
+  ASSERT_TRUE(db::add(PRFY.file()));
+  // W-2 boxes 1, 3 and 5 (were 1,500.00 each: gross):
+  //   employee 30: 1,500.00 - 500.00 = 1,000.00 in each;
+  //   employee 31: box 1 1,500.00 - 500.00 = 1,000.00; boxes 3 and 5 1,500.00 (the allowance is
+  //   Social Security and Medicare wages).
+  struct Boxes {
+    std::uint16_t id;
+    const char *box1, *box3, *box5;
+  } boxes[] = {{30, "1000.00", "1000.00", "1000.00"}, {31, "1000.00", "1500.00", "1500.00"}};
+  for (const Boxes& b : boxes) {
+    cvnpr::W2Figures w;
+    ASSERT_TRUE(cvnpr::W2FiguresOf(b.id, 2026, w)) << b.id;
+    EXPECT_EQ(glMoney(w.box1), b.box1) << b.id;
+    EXPECT_EQ(glMoney(w.box3), b.box3) << b.id;
+    EXPECT_EQ(glMoney(w.box5), b.box5) << b.id;
+    PRP.EmployeeID = b.id;
+    PRP.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+    cvnpr::W2BoxRules rules;
+    rules.ssLimit = Decimal(200000);
+    const cvnpr::W2Boxes queued = cvnpr::W2BoxesOf(b.id, 2026, rules);   // the W-2 rows and the electronic file
+    EXPECT_EQ(glMoney(queued.box[1]), b.box1) << b.id;
+    EXPECT_EQ(glMoney(queued.box[3]), b.box3) << b.id;
+    EXPECT_EQ(glMoney(queued.box[5]), b.box5) << b.id;
+  }
+  // Form 941, first quarter: line 2 1,000.00 + 1,000.00 = 2,000.00 (was 3,000.00); 5a and 5c
+  // 1,000.00 + 1,500.00 = 2,500.00. Form 944: line 1 2,000.00, 4a and 4c 2,500.00.
+  cvnpr::Form941().MODQUARTER = 1;
+  cvnpr::ReturnFigures().MODYEAR = 2026;
+  ASSERT_TRUE(cvnpr::Calc941FromPayroll());
+  EXPECT_EQ(glMoney(cvnpr::Form941().MOD941_2.value()), "2000.00");
+  EXPECT_EQ(glMoney(cvnpr::Form941().MOD941_5A1.value()), "2500.00");
+  EXPECT_EQ(glMoney(cvnpr::Form941().MOD941_5C1.value()), "2500.00");
+  const std::optional<cvnpr::ReturnRates> rates = cvnpr::ReturnRatesOf(2026);
+  ASSERT_TRUE(rates);
+  cvnpr::Form944Figures f944;
+  cvnpr::Calc944FromPayroll(f944, 2026, cvnpr::Form944RatesOf(*rates));
+  EXPECT_EQ(glMoney(f944.MOD944_1.value()), "2000.00");
+  EXPECT_EQ(glMoney(f944.MOD944_4A1.value()), "2500.00");
+  EXPECT_EQ(glMoney(f944.MOD944_4C1.value()), "2500.00");
+
+  // The void of employee 30's check gives his exempt pay back: box 1 0.00, line 2 1,000.00.
+  addBatch(2);
+  addEntry(2, 30, end, "V");
+  PRTH.CheckNo = "601";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(2));
+  PRP.EmployeeID = 30;
+  PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(glMoney(PRP.YTDFedExemptPayUser.value()), "0.00");
+  EXPECT_EQ(glMoney(PRP.YTDNonSSUser.value()), "0.00");
+  EXPECT_EQ(glMoney(PRP.YTDNonMCUser.value()), "0.00");
+  cvnpr::W2Figures w;
+  ASSERT_TRUE(cvnpr::W2FiguresOf(30, 2026, w));
+  EXPECT_EQ(glMoney(w.box1), "0.00");
+  ASSERT_TRUE(cvnpr::Calc941FromPayroll());
+  EXPECT_EQ(glMoney(cvnpr::Form941().MOD941_2.value()), "1000.00");
 }
 
 }  // namespace

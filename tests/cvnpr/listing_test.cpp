@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/listings/listing_run.h"
 #include "cvnpr/listings/listings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
+#include "platform/data/tables/employee_children.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/suite.h"
+#include "platform/data/tables/yearly.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
@@ -865,6 +868,43 @@ namespace {
 
 // One employee with every section: the export lines, cell by cell, as the clerk reads them off the
 // employee's records.
+// The summary of localities lists every locality whose yearly row the employee has, whether or not he
+// has a locality row for it: a non-resident's "LOUNR" row removed, the year's figures his lines were
+// taxed by still print (before, his summary was empty).
+TEST_F(ListingDemoTest, LocalitySummaryKeepsALineLocalityWithoutTheEmployeesRow) {
+  co->open(PREL.file());
+  co->open(PRPL.file());
+  std::uint16_t emp = 0;
+  db::clear(PREL.file());
+  if (db::set(PREL.file()))
+    while (!emp && db::next(PREL.file()))
+      if (PREL.LocalityID.clip() == "LOUNR") emp = PREL.EmployeeID;
+  ASSERT_NE(emp, 0);
+  ASSERT_TRUE(db::del(PREL.file()));
+  PRPL.EmployeeID = emp;
+  PRPL.LocalityID = "LOUNR";
+  PRPL.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRPL.KEYEMPLOYEELOCALITYYEAR));
+  const rt::Decimal gross = PRPL.YTDLocalGrossUser.value(), tax = PRPL.YTDLocalTaxUser.value();
+  ASSERT_FALSE(tax.isZero());
+  const unsigned long id = addSetting([emp] {
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = emp;
+    PRLIM.EmployeeTo = emp;
+    PRLIM.IncludeLocalitySummary = 1;
+    PRLIM.IncludeEarningsSummary = 1;
+  });
+  print(id);
+  const auto rows = exportRows();
+  std::size_t at = 0;
+  while (at < rows.size() && !(rows[at].size() > 1 && rows[at][0] == "LOUNR" && rows[at][1] == "Q-T-D:")) ++at;
+  ASSERT_LT(at + 1, rows.size()) << testing::PrintToString(exported);
+  ASSERT_GE(rows[at + 1].size(), 4u);
+  EXPECT_EQ(rows[at + 1][1], "Y-T-D:");
+  EXPECT_EQ(rows[at + 1][2], cvnpr::ExportAmount(gross));
+  EXPECT_EQ(rows[at + 1][3], cvnpr::ExportAmount(tax));
+}
+
 TEST_F(ListingDemoTest, FullListingExportLinesCellByCell) {
   co->open(SYS.file());
   db::clear(SYS.file());

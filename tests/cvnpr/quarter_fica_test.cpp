@@ -3,6 +3,7 @@
 // lines, and the settings they refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -413,6 +414,54 @@ TEST_F(QuarterReportsDemo, LocalTotalsAreTheSumsOfTheQuartersTransactions) {
   for (const char* t : {"Local Fourth Quarter Report for the State of Kentucky", "Local Gross Wages",
                         "Local Withholding", "Kentucky Totals:", "Months: October to December"})
     EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// A locality that taxed an employee's lines lists him though he has no locality row for it: a
+// non-resident's "LOUNR" row removed, he is still listed under it and the Kentucky totals are still
+// the quarter's transactions (before, he and his tax were left out).
+TEST_F(QuarterReportsDemo, LocalReportKeepsALineLocalityWithoutTheEmployeesRow) {
+  Decimal wages, tax, yearWages, yearTax;
+  db::clear(PRTR.file());
+  db::set(PRTR.file());
+  while (db::next(PRTR.file())) {
+    if (PRTR.Voided || PRTR.Paid != 1 || ficaYearOf(long(PRTR.CheckDate)) != cvnpr::kDemoYear) continue;
+    if (PRTR.Local.value().isZero()) continue;
+    yearWages += PRTR.LocalWages.value();
+    yearTax += PRTR.Local.value();
+    if (rt::month(long(PRTR.CheckDate)) < 10) continue;
+    wages += PRTR.LocalWages.value();
+    tax += PRTR.Local.value();
+  }
+  fw::access(PRPL.file()).Open();
+  std::uint16_t emp = 0;
+  Decimal q4Tax;
+  db::clear(PREL.file());
+  db::set(PREL.file());
+  while (!emp && db::next(PREL.file())) {
+    if (PREL.LocalityID.clip() != "LOUNR") continue;
+    PRPL.EmployeeID = PREL.EmployeeID;
+    PRPL.LocalityID = "LOUNR";
+    PRPL.EarningsYear = cvnpr::kDemoYear;
+    if (db::get(PRPL.KEYEMPLOYEELOCALITYYEAR) && !PRPL.Q4LocalTaxUser.value().isZero())
+      emp = PREL.EmployeeID, q4Tax = PRPL.Q4LocalTaxUser.value();
+  }
+  fw::access(PRPL.file()).Close();
+  ASSERT_NE(emp, 0);
+  const PREMPL_Record row = PREL.record();
+  ASSERT_TRUE(db::del(PREL.file()));
+  addSetting("L", 4);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option3");
+  s.run(PrintLocalEndOfQuarter);
+  PREL.record() = row;
+  ASSERT_TRUE(db::add(PREL.file())) << rt::error();
+  ASSERT_EQ(s.failure(), "");
+  const std::string id = "\t" + std::to_string(emp) + "\t";
+  EXPECT_TRUE(std::any_of(exported.begin(), exported.end(), [&](const std::string& l) {
+    return l.find(id) != std::string::npos && l.find("\t" + amt(q4Tax) + "\t") != std::string::npos;
+  })) << testing::PrintToString(exported);
+  EXPECT_EQ(line("\t\tKentucky Totals:"), "\t\tKentucky Totals:\t\t" + amt(yearWages) + "\t" + amt(wages) + "\t0.00\t" +
+                                              amt(yearTax) + "\t" + amt(tax) + "\t0.00");
 }
 
 // Settings the reports refuse or that find nothing say so, and print nothing.

@@ -794,6 +794,44 @@ TEST_F(W2FormsDemo, ServerRepairsTheSettingAndPrintsWhatItChooses) {
 
 namespace {
 
+// A locality that taxed the employee's lines gives his W-2 its local boxes though he has no locality
+// row for it: a non-resident's "LOUNR" row removed, boxes 18 and 19 still hold the year's LOUNR
+// figures (before, his W-2 had no local line).
+TEST_F(W2FormsRules, LocalBoxesOfALineLocalityWithoutTheEmployeesRow) {
+  for (db::File* f : {&PREL.file(), &PRPL.file()}) fw::access(*f).Open();
+  std::uint16_t emp = 0;
+  Decimal wages, tax;
+  db::clear(PREL.file());
+  db::set(PREL.file());
+  while (!emp && db::next(PREL.file())) {
+    if (PREL.LocalityID.clip() != "LOUNR") continue;
+    PRPL.EmployeeID = PREL.EmployeeID;
+    PRPL.LocalityID = "LOUNR";
+    PRPL.EarningsYear = cvnpr::kDemoYear;
+    if (db::get(PRPL.KEYEMPLOYEELOCALITYYEAR) && !PRPL.YTDLocalTaxUser.value().isZero()) {
+      emp = PREL.EmployeeID;
+      wages = PRPL.YTDLocalGrossUser.value() - PRPL.YTDLocalNonTaxableDedUser.value();
+      tax = PRPL.YTDLocalTaxUser.value();
+    }
+  }
+  ASSERT_NE(emp, 0);
+  const PREMPL_Record row = PREL.record();
+  ASSERT_TRUE(db::del(PREL.file()));
+  addW2Setting(cvnpr::kDemoYear, [] { PRLIM.LocalTax = 1; });
+  const bool built = cvnpr::BuildW2Queue();
+  PREL.record() = row;
+  ASSERT_TRUE(db::add(PREL.file())) << rt::error();
+  for (db::File* f : {&PREL.file(), &PRPL.file()}) fw::access(*f).Close();
+  ASSERT_TRUE(built);
+  const std::vector<const cvnpr::W2Row*> rows = rowsOf(emp);
+  ASSERT_FALSE(rows.empty());
+  Decimal gotWages, gotTax;
+  for (const cvnpr::W2Row* r : rows)
+    for (const cvnpr::W2Line* l : {&r->lineA, &r->lineB}) gotWages += l->localWages, gotTax += l->localTax;
+  EXPECT_EQ(gotWages.toString(2), wages.toString(2));
+  EXPECT_EQ(gotTax.toString(2), tax.toString(2));
+}
+
 // A third state line goes on a further W-2 that carries only that line, and the employee as the run
 // read him (his row changed in between changes neither of his W-2s); a W-2 without any state line
 // adds no blank state to the W-3's states.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "cvnpr/employees/demo_company.h"
 #include "host/company.h"
@@ -47,6 +49,73 @@ class HostGrossLines : public ::testing::TestWithParam<GrossStore> {
   void TearDown() override {
     if (signedOn_) host::signOff();
   }
+  // Social Security 6.2 %, Medicare 1.45 %, a federal table of 10 % above 10,000.00 a year; its id.
+  static std::uint16_t companyRates() {
+    db::clear(SYS.file());
+    const bool company = db::set(SYS.file()) && db::next(SYS.file());
+    SYS.SSRATE = 6.2;
+    SYS.SSRATE2 = 6.2;
+    SYS.SSLIMIT = 200000;
+    SYS.MCRATE = 1.45;
+    EXPECT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
+    db::clear(PRTT.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "US";
+    PRTT.TableName = "Single";
+    EXPECT_TRUE(db::add(PRTT.file()));
+    const std::uint16_t table = PRTT.TableID;
+    for (auto [minimum, rate] : {std::pair{0, 0.0}, std::pair{10000, 10.0}}) {
+      db::clear(PRTI.file());
+      EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.TableID = table;
+      PRTI.Minimum = minimum;
+      PRTI.Rate = rate;
+      EXPECT_TRUE(db::add(PRTI.file()));
+    }
+    return table;
+  }
+  static std::uint16_t batch(const char* description) {
+    db::clear(PRB.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
+    PRB.UserID = "ABC";
+    PRB.Description = description;
+    EXPECT_TRUE(db::add(PRB.file()));
+    return PRB.BatchID;
+  }
+  // A timesheet of `employee` in batch `b` (type "T", or "V" a void), ending and paid on `end`.
+  static std::uint32_t entry(std::uint16_t b, std::uint16_t employee, long end, const char* type) {
+    db::clear(PRTH.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+    PRTH.BatchID = std::to_string(b);
+    PRTH.EmployeeID = employee;
+    PRTH.EndDate = end;
+    PRTH.CheckDate = end;
+    PRTH.Type = type;
+    EXPECT_TRUE(db::add(PRTH.file()));
+    return std::uint32_t(PRTH.TimesheetID);
+  }
+  static bool post(std::uint16_t b) {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = b;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    TAGQUE.free();
+    return POSTTYPE == data::PostDone;
+  }
+  // The paycheck run pays the employee's posted check as number `check`.
+  static void pay(std::uint16_t employee, const char* check, long end) {
+    PRTR.EmployeeID = employee;
+    ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == employee);
+    PRTR.Paid = 2;
+    PRTR.CheckNo = check;
+    ASSERT_TRUE(db::put(PRTR.file()));
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    GLOBALDATE = end;
+    POSTINGCONTROL();
+    ASSERT_EQ(POSTTYPE, data::PostDone);
+  }
 
   hosttest::TempFolder tmp_;
   const std::string folder_ = tmp_ / "company";
@@ -69,28 +138,7 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
                       &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file()})
     ASSERT_TRUE(opened.open(*f)) << f->name();
   const long end = rt::date(3, 13, 2026);
-  // The company: Social Security 6.2 %, Medicare 1.45 %, a federal table of 10 % above 10,000.00 a year.
-  db::clear(SYS.file());
-  const bool company = db::set(SYS.file()) && db::next(SYS.file());
-  SYS.SSRATE = 6.2;
-  SYS.SSRATE2 = 6.2;
-  SYS.SSLIMIT = 200000;
-  SYS.MCRATE = 1.45;
-  ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
-  db::clear(PRTT.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
-  PRTT.StateID = "US";
-  PRTT.TableName = "Single";
-  ASSERT_TRUE(db::add(PRTT.file()));
-  const std::uint16_t table = PRTT.TableID;
-  for (auto [minimum, rate] : {std::pair{0, 0.0}, std::pair{10000, 10.0}}) {
-    db::clear(PRTI.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-    PRTI.TableID = table;
-    PRTI.Minimum = minimum;
-    PRTI.Rate = rate;
-    ASSERT_TRUE(db::add(PRTI.file()));
-  }
+  const std::uint16_t table = companyRates();
   const auto payType = [](const char* name, bool exempt, bool tips) {
     db::clear(PRO.file());
     EXPECT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
@@ -123,24 +171,8 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   ASSERT_TRUE(db::add(PRE.file()));
 
   // The week: 40 hours, 500.00 of per diem, 100.00 of tips kept.
-  db::clear(PRB.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-  PRB.UserID = "ABC";
-  PRB.Description = "Week";
-  ASSERT_TRUE(db::add(PRB.file()));
-  const std::uint16_t batch = PRB.BatchID;
-  const auto entry = [&](std::uint16_t b, const char* type) {
-    db::clear(PRTH.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-    PRTH.BatchID = std::to_string(b);
-    PRTH.EmployeeID = 30;
-    PRTH.EndDate = end;
-    PRTH.CheckDate = end;
-    PRTH.Type = type;
-    EXPECT_TRUE(db::add(PRTH.file()));
-    return std::uint32_t(PRTH.TimesheetID);
-  };
-  const std::uint32_t ts = entry(batch, "T");
+  const std::uint16_t week = batch("Week");
+  const std::uint32_t ts = entry(week, 30, end, "T");
   const auto line = [&](int kind, std::uint32_t type, int hours, int amount, int kept) {
     db::clear(PRTD.file());
     ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
@@ -160,16 +192,7 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   line(1, 0, 40, 0, 0);
   line(3, perDiem, 0, 500, 0);
   line(3, tips, 0, 0, 100);
-  const auto post = [](std::uint16_t b) {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = b;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-    return POSTTYPE == data::PostDone;
-  };
-  ASSERT_TRUE(post(batch));
+  ASSERT_TRUE(post(week));
   PRTR.EmployeeID = 30;
   ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
   // Gross 1,500.00; federal wages 1,000.00 + the tips 100.00 = 1,100.00: 57,200.00 a year, 47,200.00 x
@@ -185,36 +208,135 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   EXPECT_EQ(grossStoresMoney(PRE.VacEarned.value()), "4.00");
 
-  // Paid by the run: the year's tips.
-  PRTR.Paid = 2;
-  PRTR.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  GLOBALDATE = end;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  // Paid by the run: the year's tips, and the pay exempt by its type (the returns take it off gross).
+  EXPECT_EQ(grossStoresMoney(PRTR.FedExemptPay.value()), "500.00");
+  EXPECT_EQ(grossStoresMoney(PRTR.SSExemptPay.value()), "500.00");
+  pay(30, "501", end);
   PRP.EmployeeID = 30;
   PRP.EarningsYear = 2026;
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
   EXPECT_EQ(grossStoresMoney(PRP.YTDSSTipsUser.value()), "100.00");
+  EXPECT_EQ(grossStoresMoney(PRP.Q1FedExemptPayUser.value()), "500.00");
+  EXPECT_EQ(grossStoresMoney(PRP.YTDNonSSUser.value()), "500.00");
+  EXPECT_EQ(grossStoresMoney(PRP.YTDNonMCUser.value()), "500.00");
 
-  // Voided: the tips and the vacation given back.
-  db::clear(PRB.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-  PRB.UserID = "ABC";
-  PRB.Description = "Void";
-  ASSERT_TRUE(db::add(PRB.file()));
-  const std::uint16_t voids = PRB.BatchID;
-  entry(voids, "V");
+  // Voided: the tips, the exempt pay and the vacation given back.
+  const std::uint16_t voids = batch("Void");
+  entry(voids, 30, end, "V");
   PRTH.CheckNo = "501";
   ASSERT_TRUE(db::put(PRTH.file()));
   ASSERT_TRUE(post(voids));
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
   EXPECT_EQ(grossStoresMoney(PRP.YTDSSTipsUser.value()), "0.00");
+  EXPECT_EQ(grossStoresMoney(PRP.YTDFedExemptPayUser.value()), "0.00");
+  EXPECT_EQ(grossStoresMoney(PRP.YTDNonSSUser.value()), "0.00");
   PRE.EmployeeID = 30;
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   EXPECT_EQ(grossStoresMoney(PRE.VacEarned.value()), "0.00");
+}
+
+// A check of two localities (three days in one, two in the other, which the employee has no row for),
+// paid and voided: each locality's tax, yearly figures and ledger credit are its own, and the void gives
+// back exactly each one's.
+TEST_P(HostGrossLines, ATwoLocalityCheckVoidedGivesBackEachLocality) {
+  struct Current {
+    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
+    ~Current() { db::Database::setCurrent(nullptr); }
+  } current(co_.database());
+  cvnpr::DemoTables opened;
+  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
+                      &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file(), &PRLO.file(), &PREL.file(),
+                      &PRPL.file(), &PRDET.file(), &GLT.file()})
+    ASSERT_TRUE(opened.open(*f)) << f->name();
+  const long end = rt::date(3, 13, 2026);
+  const std::uint16_t table = companyRates();
+  // HOME at 2 %, credited to 2310; WORK at 1 %, credited to 2320.
+  for (auto [id, rate, account] : {std::tuple{"HOME", 2.0, "2310"}, std::tuple{"WORK", 1.0, "2320"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id;
+    PRLO.StateID = "KY";
+    PRLO.LocalName = id;
+    PRLO.WithholdingAccount = account;
+    PRLO.TaxBase = "G";
+    PRLO.Cumulative = 1;
+    ASSERT_TRUE(db::add(PRLO.file()));
+    db::clear(PRTI.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.LocalID = id;
+    PRTI.Minimum = 0;
+    PRTI.Rate = rate;
+    ASSERT_TRUE(db::add(PRTI.file()));
+  }
+  // Employee 31, 25.00 an hour, with a locality row for HOME only.
+  db::clear(PRE.file());
+  PRE.EmployeeID = 31;
+  PRE.FirstName = "Worker";
+  PRE.LastName = "ThirtyOne";
+  PRE.Status = 1;
+  PRE.PayPeriods = 52;
+  PRE.RegularRate = 25;
+  PRE.TaxTable = table;
+  PRE.FICA = 1;
+  ASSERT_TRUE(db::add(PRE.file()));
+  db::clear(PREL.file());
+  ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+  PREL.EmployeeID = 31;
+  PREL.LocalityID = "HOME";
+  ASSERT_TRUE(db::add(PREL.file()));
+  const std::uint16_t week = batch("Week");
+  const std::uint32_t ts = entry(week, 31, end, "T");
+  for (int day = 0; day < 5; ++day) {
+    db::clear(PRTD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+    PRTD.EmployeeID = 31;
+    PRTD.RecordType = 1;
+    PRTD.Date = end - 4 + day;
+    PRTD.DetailType = "G/L Account";
+    PRTD.GLAccount = "5000";
+    PRTD.RegHours = Decimal(8);
+    PRTD.Locality = day < 3 ? "HOME" : "WORK";
+    ASSERT_TRUE(db::add(PRTD.file()));
+  }
+  ASSERT_TRUE(post(week));
+  PRTR.EmployeeID = 31;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 31);
+  // 8 hours x 25.00 = 200.00 a day: HOME 600.00 x 2 % = 12.00, WORK 400.00 x 1 % = 4.00.
+  EXPECT_EQ(grossStoresMoney(PRTR.Local.value()), "16.00");
+  pay(31, "701", end);
+  // Each locality's yearly row, and each withholding account's credit: "wages/tax" and the account's sum.
+  const auto figures = [](const char* id, const char* account) {
+    std::string out;
+    PRPL.EmployeeID = 31;
+    PRPL.LocalityID = id;
+    PRPL.EarningsYear = 2026;
+    if (db::get(PRPL.KEYEMPLOYEELOCALITYYEAR))
+      out = grossStoresMoney(PRPL.Q1LocalGrossUser.value()) + "/" + grossStoresMoney(PRPL.YTDLocalTaxUser.value());
+    Decimal credited;
+    db::clear(GLT.file());
+    if (db::set(GLT.file()))
+      while (db::next(GLT.file()))
+        if (GLT.Account.clip() == account) credited += GLT.Amount.value();
+    return out + " " + grossStoresMoney(credited);
+  };
+  EXPECT_EQ(figures("HOME", "2310"), "600.00/12.00 -12.00");
+  EXPECT_EQ(figures("WORK", "2320"), "400.00/4.00 -4.00");
+
+  const std::uint16_t voids = batch("Void");
+  entry(voids, 31, end, "V");
+  PRTH.CheckNo = "701";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(voids));
+  EXPECT_EQ(figures("HOME", "2310"), "0.00/0.00 0.00");
+  EXPECT_EQ(figures("WORK", "2320"), "0.00/0.00 0.00");
+  // The reversal's lines hold each locality's tax negated.
+  std::map<std::string, Decimal> reversed;
+  db::clear(PRDET.file());
+  if (db::set(PRDET.file()))
+    while (db::next(PRDET.file()))
+      if (PRDET.LocWith.value().sign() < 0) reversed[PRDET.Locality.clip()] += PRDET.LocWith.value();
+  EXPECT_EQ(grossStoresMoney(reversed["HOME"]), "-12.00");
+  EXPECT_EQ(grossStoresMoney(reversed["WORK"]), "-4.00");
 }
 
 }  // namespace

@@ -276,6 +276,11 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(VacDateFrom, DATE) \
   FIELD(SickDateFrom, DATE) \
   FIELD(PenDateFrom, DATE) \
+  /* the check's pay of types exempt from federal income tax, Social Security, Medicare, FUTA */ \
+  FIELD(FedExemptPay, DECIMAL(15, 2)) \
+  FIELD(SSExemptPay, DECIMAL(15, 2)) \
+  FIELD(MCExemptPay, DECIMAL(15, 2)) \
+  FIELD(FUTAExemptPay, DECIMAL(15, 2)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \

@@ -58,7 +58,7 @@
   CVN_QUARTERLY_FIGURE(FIELD, FedTax)            /*  408 */ \
   CVN_QUARTERLY_FIGURE(FIELD, SocialSecurity)    /*  488 */ \
   CVN_QUARTERLY_FIGURE(FIELD, Medicare)          /*  568 */ \
-  FIELD(Unnamed648, FILLER(80)) \
+  CVN_QUARTERLY_FIGURE(FIELD, FedExemptPay)      /*  648: pay of types exempt from federal income tax */ \
   FIELD(YTDNonFUTA, DECIMAL(15, 2))              /*  728 */ \
   FIELD(YTDNonFUTAUser, DECIMAL(15, 2)) \
   FIELD(YTDNonSS, DECIMAL(15, 2))                /*  744 */ \
