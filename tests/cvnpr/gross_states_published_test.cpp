@@ -172,7 +172,8 @@ TEST_F(GrossStatesPublished, UtahByPublication14) {
 // deduction 2,910; the tax 678 + 8.75 % of BASE over 11,400 (4.75 % to 4,550, 6.75 % to 11,400, the
 // brackets), 10,618 + 9.9 % over 125,000; less 263 for each allowance (none above 100,000 of wages);
 // to the whole dollar. The clerk keys the brackets with each line's federal tax subtraction, the
-// standard deduction, and the allowance credit as an exemption taken from the tax.
+// standard deduction, and the allowance credit as an exemption taken from the tax. (The schedules for
+// wages of 50,000 or less, which add 263 to the tax, are not figured so yet: the cases lie above.)
 TEST_F(GrossStatesPublished, OregonByTheWithholdingFormula) {
   state("OR", true, "T");
   table(51, "OR", "Single",
