@@ -73,7 +73,8 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
   std::string s = "The company in \"" + folder + "\" is made for " + std::to_string(made.year) + ", with no employee:\n" +
                   "  its company record with the federal values of " + std::to_string(made.year) +
                   " (Forms, Federal Tax Setup; the update file is in its FedTax folder),\n" +
-                  "  the federal withholding tables Single and Married (" + std::to_string(made.federalLines) + " lines),\n" +
+                  "  the federal withholding tables " + list(made.federalTables) + " (" + std::to_string(made.federalLines) +
+                  " lines),\n" +
                   "  " + std::to_string(made.periods) + " fiscal periods of " + std::to_string(made.year) + ", " +
                   std::to_string(made.accounts) + " payroll accounts on every account field";
   if (!made.statesWithTables.empty()) s += ",\n  with their withholding tables: " + list(made.statesWithTables);

@@ -559,9 +559,9 @@ class ProofListing : public fw::SettingReportRun {
       h.TimesheetID = PRTH.TimesheetID;
       h.EmployeeID = PRTH.EmployeeID;
       if (!found) notes_.insert("Get PREmp");
-      // An employee the state setup cannot tax: the posting will refuse the entry, so it is said here.
+      // An employee the tax setup cannot tax: the posting will refuse the entry, so it is said here.
       if (found && (kind == "T" || kind == "H"))
-        if (std::string why = suite::stateSetupRefusal(kind == "H"); !why.empty())
+        if (std::string why = suite::taxSetupRefusal(kind == "H"); !why.empty())
           notes_.insert(why + ". The posting refuses batch " + batchText + " until then.");
       h.FullName = PRE.FullName.clip();
       h.LastName = PRE.LastName.clip();

@@ -30,11 +30,18 @@ std::string fedJoin(const std::string& folder, const char* name) {
   return rt::joinPath(folder, name);
 }
 
-// The federal tables "Single" and "Married" of state "US" in state-key order, with their numbers.
+// The federal tables of the file's names (FederalTableNames) of state "US" in state-key order, with
+// their numbers.
 struct FedTable {
   std::string name;
   std::uint16_t id;
 };
+bool fedNamed(const std::string& name) {
+  const auto& names = FederalTableNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+// "Single" and "Married" are in every settings file; the others only when it carries their lines.
+bool fedRequired(const std::string& name) { return name == "Single" || name == "Married"; }
 std::vector<FedTable> fedTables() {
   std::vector<FedTable> out;
   db::clear(PRTT);
@@ -42,7 +49,7 @@ std::vector<FedTable> fedTables() {
   if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
     while (db::next(PRTT) && PRTT.StateID.clip() == "US") {
       const std::string name = PRTT.TableName.clip();
-      if (name == "Single" || name == "Married") out.push_back({name, PRTT.TableID});
+      if (fedNamed(name)) out.push_back({name, PRTT.TableID});
     }
   return out;
 }
@@ -138,6 +145,35 @@ std::string FederalBracketRateText(const rt::Decimal& v) {
   return s.substr(std::min(s.size(), s.find_first_not_of(' ')));
 }
 
+const std::vector<std::string>& FederalTableNames() {
+  static const std::vector<std::string> names = {"Single",        "Married",        "Head of Household",
+                                                 "Single Step 2", "Married Step 2", "Head of Household Step 2"};
+  return names;
+}
+
+std::string FederalTableMaritalStatus(const std::string& tableName) {
+  if (tableName.rfind("Married", 0) == 0) return "M";
+  if (tableName.rfind("Head of Household", 0) == 0) return "H";
+  return "S";
+}
+
+FederalLines::Lines& FederalLines::of(const std::string& name) {
+  for (auto& [n, l] : tables)
+    if (n == name) return l;
+  tables.emplace_back(name, Lines{});
+  return tables.back().second;
+}
+const FederalLines::Lines* FederalLines::find(const std::string& name) const {
+  for (const auto& [n, l] : tables)
+    if (n == name) return &l;
+  return nullptr;
+}
+std::size_t FederalLines::count() const {
+  std::size_t n = 0;
+  for (const auto& t : tables) n += t.second.size();
+  return n;
+}
+
 const rt::Decimal* FederalTaxFile::find(const std::string& key) const {
   for (const auto& [k, v] : values)
     if (k == key) return &v;
@@ -204,8 +240,7 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
   rt::Decimal minLow, minHigh, rateLow, rateHigh;
   fedRange(PRTI.file(), "Minimum", false, minLow, minHigh);
   fedRange(PRTI.file(), "Rate", true, rateLow, rateHigh);
-  for (const char* name : {"Single", "Married"}) {
-    const std::string table = name;
+  for (const std::string& table : FederalTableNames()) {
     {
       // The table's withholding worksheet adjustment (Worksheet 1A's line 1g), when the file carries it.
       rt::Decimal adjustment, low, high;
@@ -245,7 +280,7 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
       out.values.emplace_back(mk, minimum);
       out.values.emplace_back(rk, rate);
     }
-    if (lines == 0) {
+    if (lines == 0 && fedRequired(table)) {
       reason = "The federal tax update file has no withholding table lines.";
       return false;
     }
@@ -284,9 +319,13 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file) {
   }
   // A federal table the company lacks is listed after the others with no lines: the file's lines
   // show as new, and the update makes the table.
-  std::vector<FedTable> tables = fedTables();
-  for (const char* name : {"Single", "Married"})
-    if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+  // A table the file does not carry (one of the optional ones) is left out: the update leaves it alone.
+  std::vector<FedTable> tables;
+  for (const FedTable& t : fedTables())
+    if (fedRequired(t.name) || file.find(t.name + " Table Minimum 1")) tables.push_back(t);
+  for (const std::string& name : FederalTableNames())
+    if ((fedRequired(name) || file.find(name + " Table Minimum 1")) &&
+        std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
       tables.push_back({name, 0});
   for (const FedTable& t : tables) {
     const auto lines = t.id ? fedLinesOf(t.id) : std::vector<std::pair<rt::Decimal, double>>{};
@@ -354,13 +393,14 @@ FederalLines ApplyFederalTaxQueue() {
     if (cur.round(4) == upd.round(4)) continue;
     sys.fieldRef(k.field).set(k.kind == 2 ? rt::Value(upd.round(0)) : rt::Value(upd));
   }
-  for (const char* name : {"Single", "Married"}) {
-    auto& out = std::string(name) == "Single" ? lines.single : lines.married;
+  for (const std::string& name : FederalTableNames()) {
+    if (!fedRequired(name) && !rowOf(name + " Table Minimum 1")) continue;
+    auto& out = lines.of(name);
     for (int n = 1; n <= kFedMaxLines; ++n) {
-      const std::string mk = std::string(name) + " Table Minimum " + std::to_string(n);
+      const std::string mk = name + " Table Minimum " + std::to_string(n);
       if (!rowOf(mk)) continue;
       const rt::Decimal minimum = FederalTaxQueue->FTQUPDATEDVALUE.value().round(0);
-      const std::string rk = std::string(name) + " Table Rate " + std::to_string(n);
+      const std::string rk = name + " Table Rate " + std::to_string(n);
       const double rate = rowOf(rk) ? FederalTaxQueue->FTQUPDATEDVALUE.value().toDouble() : 0.0;
       if (minimum.isZero() && rate == 0.0) continue;
       out.emplace_back(minimum, rate);
@@ -373,9 +413,10 @@ bool WriteFederalLines(const FederalLines& lines) {
   bool ok = true;
   std::vector<FedTable> tables = fedTables();
   // A federal table the company lacks is made, so that the update's lines are not lost.
-  for (const char* name : {"Single", "Married"}) {
-    const auto& add = std::string(name) == "Single" ? lines.single : lines.married;
-    if (add.empty() || std::any_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+  for (const auto& carried : lines.tables) {
+    const std::string& name = carried.first;
+    if (carried.second.empty() || !fedNamed(name) ||
+        std::any_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
       continue;
     db::clear(PRTT);
     if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
@@ -385,6 +426,8 @@ bool WriteFederalLines(const FederalLines& lines) {
     tables.push_back({name, PRTT.TableID});
   }
   for (const FedTable& t : tables) {
+    const FederalLines::Lines* carried = lines.find(t.name);
+    if (!carried) continue;   // a table the lines do not carry keeps its own
     std::vector<long long> rows;
     db::clear(PRTI);
     PRTI.TableID = t.id;
@@ -392,8 +435,7 @@ bool WriteFederalLines(const FederalLines& lines) {
       while (db::next(PRTI) && PRTI.TableID == t.id) rows.push_back(db::position(PRTI));
     for (long long p : rows)
       if (!db::getPosition(PRTI, p) || !db::del(PRTI)) ok = false;
-    const auto& add = t.name == "Single" ? lines.single : lines.married;
-    for (const auto& [minimum, rate] : add) {
+    for (const auto& [minimum, rate] : *carried) {
       db::clear(PRTI);
       if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return false;
       PRTI.TableID = t.id;
@@ -416,12 +458,13 @@ std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pendi
   for (const FederalKey& k : FederalCompanyKeys()) ok = put(k.key, fedPlain(sys.fieldRef(k.field).get().toDecimal())) && ok;
   std::vector<FedTable> tables = fedTables();
   if (pending)
-    for (const char* name : {"Single", "Married"})
-      if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
-        tables.push_back({name, 0});
+    for (const auto& carried : pending->tables)
+      if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == carried.first; }))
+        tables.push_back({carried.first, 0});
   for (const FedTable& t : tables) {
     int n = 0;
-    const auto lines = pending ? (t.name == "Single" ? pending->single : pending->married) : fedLinesOf(t.id);
+    const FederalLines::Lines* held = pending ? pending->find(t.name) : nullptr;
+    const auto lines = held ? *held : t.id ? fedLinesOf(t.id) : FederalLines::Lines{};
     for (const auto& [minimum, rate] : lines) {
       ++n;
       ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;

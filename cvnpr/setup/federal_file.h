@@ -3,7 +3,9 @@
 //
 // The file has one section, "Federal Taxes", with the effective date ("Effective Date Code", a day
 // count), thirteen company-record values and the bracket lines of the tables "Single" and "Married"
-// ("Single Table Minimum 1", "Single Table Rate 1" ...). Values are plain decimal numbers.
+// ("Single Table Minimum 1", "Single Table Rate 1" ...), and, when it carries them, of the tables
+// "Head of Household", "Single Step 2", "Married Step 2" and "Head of Household Step 2"
+// (FederalTableNames). Values are plain decimal numbers.
 //
 // The update server's base address is a setting (FederalTaxServer): "http://host/path" is fetched
 // over HTTP, "file:///folder" is read from that folder. The probe "zlink.cv" and "FedTax.ini" are
@@ -94,14 +96,27 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file);
 // list and MOD.TABLEEFFECTIVEDATE alone (reason filled for a file that is not a settings file).
 bool CheckFederalTaxUpdate(std::string* reason = nullptr);
 
-// The bracket lines of the federal tables as the list holds them (minimum, rate), at most 20 each.
+// The federal tables the file carries, by name: "Single" and "Married" (always), "Head of Household"
+// and the three Form W-4 Step 2 tables "Single Step 2", "Married Step 2", "Head of Household Step 2"
+// (each when the file has its lines). Keys are the name and " Table Minimum n" / " Table Rate n" /
+// " Table Worksheet Adjustment" (Worksheet 1A's line 1g, kept as the table's standard deduction).
+const std::vector<std::string>& FederalTableNames();
+// The federal marital status a federal table serves, by its name: "M", "H" or "S".
+std::string FederalTableMaritalStatus(const std::string& tableName);
+
+// The bracket lines of the federal tables as the list holds them (minimum, rate), at most 20 each, by
+// table name.
 struct FederalLines {
-  std::vector<std::pair<rt::Decimal, double>> single, married;
+  using Lines = std::vector<std::pair<rt::Decimal, double>>;
+  std::vector<std::pair<std::string, Lines>> tables;
+  Lines& of(const std::string& name);               // the table's lines, added empty when not there
+  const Lines* find(const std::string& name) const;  // null when not there
+  std::size_t count() const;                         // the lines of every table
 };
 // Puts the differing company values of the list into the SYS buffer and answers the lines to write.
 FederalLines ApplyFederalTaxQueue();
-// Replaces the lines of the federal tables "Single" and "Married" (state "US") with lines, making a
-// table the company lacks when it has lines to take; other tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
+// Replaces the lines of each federal table (state "US") that `lines` carries, making a table the
+// company lacks when it has lines to take; other tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
 bool WriteFederalLines(const FederalLines& lines);
 
 // Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables' lines (or, for

@@ -115,15 +115,17 @@ bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, New
   if (!db::add(SYS.file())) return false;
   // The federal tables from the file's lines, as its update writes them.
   FederalLines lines;
-  for (const char* name : {"Single", "Married"})
+  for (const std::string& name : FederalTableNames())
     for (int n = 1;; ++n) {
-      const rt::Decimal* minimum = file.find(std::string(name) + " Table Minimum " + std::to_string(n));
-      const rt::Decimal* rate = file.find(std::string(name) + " Table Rate " + std::to_string(n));
+      const rt::Decimal* minimum = file.find(name + " Table Minimum " + std::to_string(n));
+      const rt::Decimal* rate = file.find(name + " Table Rate " + std::to_string(n));
       if (!minimum || !rate) break;
-      (std::string(name) == "Single" ? lines.single : lines.married).emplace_back(minimum->round(0), rate->toDouble());
+      lines.of(name).emplace_back(minimum->round(0), rate->toDouble());
     }
   if (!WriteFederalLines(lines)) return false;
-  made.federalLines = static_cast<int>(lines.single.size() + lines.married.size());
+  made.federalLines = static_cast<int>(lines.count());
+  for (const auto& [name, carried] : lines.tables)
+    if (!carried.empty()) made.federalTables.push_back(name);
   // Each table knows the federal marital status it serves.
   db::clear(PRTT.file());
   PRTT.StateID = "US";
@@ -133,7 +135,7 @@ bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, New
   for (const auto& [id, name] : tables) {
     PRTT.TableID = id;
     if (!db::get(PRTT.KEYTABLEID)) return false;
-    PRTT.FederalMaritalStatus = name == "Married" ? "M" : "S";
+    PRTT.FederalMaritalStatus = FederalTableMaritalStatus(name);
     // Worksheet 1A's line 1g, the amount the table takes off the annual wages first
     if (const rt::Decimal* adjustment = file.find(name + " Table Worksheet Adjustment")) PRTT.StDedAmt = *adjustment;
     if (!db::put(PRTT.file())) return false;

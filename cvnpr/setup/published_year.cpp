@@ -12,7 +12,12 @@ namespace {
 // $200,000 (IRS Publication 15, 2026); FUTA 0.6% net of the normal credit on the first $7,000. The
 // nonresident alien adjustment is not carried (0): enter it in Federal Tax Setup for such employees.
 // "Effective Date Code" is the day count of 1 January 2026. The tables' worksheet adjustments are
-// Worksheet 1A's line 1g of Publication 15-T (2026), kept as each table's standard deduction.
+// Worksheet 1A's line 1g of Publication 15-T (2026), kept as each table's standard deduction. Beside
+// the STANDARD schedules (Single, Married, Head of Household) the file carries the Form W-4 Step 2
+// (checkbox) schedules, whose line 1g is 0. Each schedule's lines are the 2026 rate brackets (Rev. Proc.
+// 2025-32 as amended) over the amount the publication builds in: the standard deduction (16,100,
+// 32,200, 24,150) less line 1g; half of the deduction and of each bracket for the Step 2 schedules, to
+// the whole dollar.
 const char* const kPublishedFederal2026 = R"([Federal Taxes]
 Effective Date=January 1, 2026
 Effective Date Code=82184
@@ -63,6 +68,74 @@ Married Table Minimum 7=531750
 Married Table Rate 7=35
 Married Table Minimum 8=788000
 Married Table Rate 8=37
+Head of Household Table Worksheet Adjustment=8600
+Head of Household Table Minimum 1=0
+Head of Household Table Rate 1=0
+Head of Household Table Minimum 2=15550
+Head of Household Table Rate 2=10
+Head of Household Table Minimum 3=33250
+Head of Household Table Rate 3=12
+Head of Household Table Minimum 4=83000
+Head of Household Table Rate 4=22
+Head of Household Table Minimum 5=121250
+Head of Household Table Rate 5=24
+Head of Household Table Minimum 6=217300
+Head of Household Table Rate 6=32
+Head of Household Table Minimum 7=271750
+Head of Household Table Rate 7=35
+Head of Household Table Minimum 8=656150
+Head of Household Table Rate 8=37
+Single Step 2 Table Worksheet Adjustment=0
+Single Step 2 Table Minimum 1=0
+Single Step 2 Table Rate 1=0
+Single Step 2 Table Minimum 2=8050
+Single Step 2 Table Rate 2=10
+Single Step 2 Table Minimum 3=14250
+Single Step 2 Table Rate 3=12
+Single Step 2 Table Minimum 4=33250
+Single Step 2 Table Rate 4=22
+Single Step 2 Table Minimum 5=60900
+Single Step 2 Table Rate 5=24
+Single Step 2 Table Minimum 6=108938
+Single Step 2 Table Rate 6=32
+Single Step 2 Table Minimum 7=136163
+Single Step 2 Table Rate 7=35
+Single Step 2 Table Minimum 8=328350
+Single Step 2 Table Rate 8=37
+Married Step 2 Table Worksheet Adjustment=0
+Married Step 2 Table Minimum 1=0
+Married Step 2 Table Rate 1=0
+Married Step 2 Table Minimum 2=16100
+Married Step 2 Table Rate 2=10
+Married Step 2 Table Minimum 3=28500
+Married Step 2 Table Rate 3=12
+Married Step 2 Table Minimum 4=66500
+Married Step 2 Table Rate 4=22
+Married Step 2 Table Minimum 5=121800
+Married Step 2 Table Rate 5=24
+Married Step 2 Table Minimum 6=217875
+Married Step 2 Table Rate 6=32
+Married Step 2 Table Minimum 7=272325
+Married Step 2 Table Rate 7=35
+Married Step 2 Table Minimum 8=400450
+Married Step 2 Table Rate 8=37
+Head of Household Step 2 Table Worksheet Adjustment=0
+Head of Household Step 2 Table Minimum 1=0
+Head of Household Step 2 Table Rate 1=0
+Head of Household Step 2 Table Minimum 2=12075
+Head of Household Step 2 Table Rate 2=10
+Head of Household Step 2 Table Minimum 3=20925
+Head of Household Step 2 Table Rate 3=12
+Head of Household Step 2 Table Minimum 4=45800
+Head of Household Step 2 Table Rate 4=22
+Head of Household Step 2 Table Minimum 5=64925
+Head of Household Step 2 Table Rate 5=24
+Head of Household Step 2 Table Minimum 6=112950
+Head of Household Step 2 Table Rate 6=32
+Head of Household Step 2 Table Minimum 7=140175
+Head of Household Step 2 Table Rate 7=35
+Head of Household Step 2 Table Minimum 8=332375
+Head of Household Step 2 Table Rate 8=37
 )";
 
 // The year's federal rates and wage bases: FUTA's gross rate of 6.0% and the largest normal credit

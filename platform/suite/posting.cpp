@@ -509,6 +509,33 @@ std::string stateSetupRefusal(bool handCheck) {
   return {};
 }
 
+std::string federalSetupRefusal(bool handCheck) {
+  if (handCheck) return {};
+  // the company's federal tables, and whether the employee's table is one of them
+  bool federalTables = false;
+  db::clear(PRTT.file());
+  PRTT.StateID = "US";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    federalTables = db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == "US";
+  if (!federalTables) return {};
+  const std::uint16_t table = PRE.TaxTable;
+  if (table != 0) {
+    db::clear(PRTT.file());
+    PRTT.TableID = table;
+    if (db::get(PRTT.KEYTABLEID) && rt::upper(PRTT.StateID.clip()) == "US") return {};
+  }
+  std::string name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
+  if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+  const std::string who = "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
+  return who + ": no federal withholding table is chosen for the employee (the employee's marital status on the "
+               "Rates tab)";
+}
+
+std::string taxSetupRefusal(bool handCheck) {
+  if (std::string why = stateSetupRefusal(handCheck); !why.empty()) return why;
+  return federalSetupRefusal(handCheck);
+}
+
 namespace {
 
 // Whether the entry in PRTH is a timesheet without a line (nor hand-check deduction): left out of a
@@ -955,10 +982,10 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   const pay::EntryInput in = postingEntryInput(lineIds);
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
   if (voided) return postingVoid(journal);
-  // An employee the state setup cannot tax stops the posting, named (never a state tax of 0.00).
+  // An employee the state or federal setup cannot tax stops the posting, named (never a tax of 0.00).
   PRE.EmployeeID = PRTH.EmployeeID;
   if (db::get(PRE.KEYEMPLOYEEID))
-    if (std::string why = stateSetupRefusal(PRTH.Type.clip() == "H"); !why.empty()) {
+    if (std::string why = taxSetupRefusal(PRTH.Type.clip() == "H"); !why.empty()) {
       postingMissingSetup() = why;
       return false;
     }

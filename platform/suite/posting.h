@@ -99,6 +99,15 @@ void setPostingEntryPostedHook(std::function<void()> hook);
 // names it.
 std::string stateSetupRefusal(bool handCheck);
 
+// Why the employee in the PRE buffer cannot be paid with the company's federal setup: for a check the
+// posting figures, the company keeps federal withholding tables (state "US") and the employee's
+// federal table (PRE:TaxTable) is none of them. "" when nothing stops him. Reads PRTT.
+std::string federalSetupRefusal(bool handCheck);
+
+// The state's refusal, else the federal one: what the posting and the proof listing tell of an
+// employee the tax setup cannot figure.
+std::string taxSetupRefusal(bool handCheck);
+
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
 // renamed over the target, so a failed copy keeps the previous one); from a server, into a company file
 // holding that table. False when it could not.

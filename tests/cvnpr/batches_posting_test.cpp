@@ -644,6 +644,53 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
   }
 }
 
+// An employee without a federal table of the company (none chosen, or a number that is no federal
+// table) is refused by name, nothing posted, as one whose state has no table is; with his table he
+// posts. A company keeping no federal table at all refuses no one for it.
+TEST_F(PostingTest, AnEmployeeWithoutAFederalTableIsRefusedByName) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTH.file(), &PRTD.file(), &PRB.file(), &PRTR.file(),
+                    &PRDET.file(), &PRTRD.file()});
+  const char* const refusal =
+      "Employee 8 (Bob Brown): no federal withholding table is chosen for the employee (the employee's marital status "
+      "on the Rates tab)";
+  struct Case {
+    bool federalTables;   // the company keeps the federal table "Single" (number 1) and a state table (number 40)
+    std::uint16_t table;  // the employee's federal table
+    bool refused;
+  } cases[] = {{true, 0, true}, {true, 40, true}, {true, 77, true}, {true, 1, false}, {false, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.federalTables) + " table " + std::to_string(c.table));
+    for (db::File* f : {&PRTT.file(), &PRTR.file()}) ASSERT_TRUE(db::empty(*f));
+    if (c.federalTables)
+      for (auto [id, state] : {std::pair<std::uint16_t, const char*>{1, "US"}, {40, "TX"}}) {
+        db::clear(PRTT.file());
+        PRTT.TableID = id;
+        PRTT.StateID = state;
+        PRTT.TableName = "Single";
+        ASSERT_TRUE(db::add(PRTT.file()));
+      }
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxTable = c.table;
+    ASSERT_TRUE(db::put(PRE.file()));
+    addBatch(1);
+    addLine(addEntry(1, 8, end), 8, end);
+    tag(1);
+    ui::Script s;
+    EXPECT_EQ(post(s), !c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(s.shown(refusal)) << s.failure();
+      EXPECT_EQ(db::records(PRTR.file()), 0);
+      EXPECT_EQ(entriesOf(1), 1);
+    } else {
+      EXPECT_EQ(db::records(PRTR.file()), 1);
+    }
+    for (db::File* f : {&PRTT.file(), &PRTH.file(), &PRTD.file(), &PRB.file(), &PRTR.file(), &PRDET.file(), &PRTRD.file()})
+      ASSERT_TRUE(db::empty(*f));
+    TAGQUE.free();
+  }
+}
+
 // The updates after a posting and the clean-up of commission links change nothing without their
 // transaction, and say so; a commit that fails says so too.
 TEST_F(PostingTest, UpdatesThatCannotOpenOrCommitTheirTransactionChangeNothing) {

@@ -27,7 +27,7 @@ namespace {
 
 class GrossToNetTest : public BatchFixture {
   public:
-  std::uint16_t single = 0, married = 0, stateTable = 0;
+  std::uint16_t single = 0, married = 0, exempt = 0, stateTable = 0;
 
   void SetUp() override {
     BatchFixture::SetUp();
@@ -48,6 +48,9 @@ class GrossToNetTest : public BatchFixture {
     ASSERT_TRUE(db::put(SYS.file()));
     single = table("US", "Single", {{0, 0}, {7500, 10}, {19900, 12}, {57900, 22}});
     married = table("US", "Married", {{0, 0}, {19300, 10}, {44100, 12}, {120100, 22}});
+    // An employee exempt from federal withholding is given a federal table without lines (one without a
+    // federal table is refused by the posting).
+    exempt = table("US", "Exempt", {});
     stateTable = table("UT", "Single", {{0, 4.5}});
     db::clear(PRS.file());
     PRS.StateID = "UT";
@@ -191,7 +194,7 @@ TEST_F(GrossToNetTest, ATableOfEmployeesFromTheCompanysOwnSetup) {
        "97.92", "62.00", "14.50", "45.00", "0.00", "780.58"},
       {"married, no state", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, t.married, true, false); },
        "65.92", "62.00", "14.50", "0.00", "0.00", "857.58"},
-      {"exempt from every tax", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, 0, false, false); },
+      {"exempt from every tax", [](GrossToNetTest& t, std::uint16_t id) { t.employee(id, t.exempt, false, false); },
        "0.00", "0.00", "0.00", "0.00", "0.00", "1000.00"},
       {"over the Social Security wage limit",
        [](GrossToNetTest& t, std::uint16_t id) {
@@ -258,7 +261,7 @@ TEST_F(GrossToNetTest, ATableOfEmployeesFromTheCompanysOwnSetup) {
 }
 
 TEST_F(GrossToNetTest, DeductionsNeverTakeNetPayBelowZero) {
-  employee(30, 0, false, false);
+  employee(30, exempt, false, false);
   employeeDeduction(30, 2, 30);
   const unsigned long ts = addEntry(1, 30, end);
   PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 30, end));

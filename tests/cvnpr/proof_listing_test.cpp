@@ -277,6 +277,33 @@ TEST_F(ProofListingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsNamed) {
   EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
 }
 
+// An employee without a federal table of the company is named in the notes too.
+TEST_F(ProofListingTest, AnEmployeeWithoutAFederalTableIsNamed) {
+  {
+    db::OpenTables t({&PRE.file(), &PRTT.file()});
+    db::clear(PRTT.file());
+    PRTT.TableID = 1;
+    PRTT.StateID = "US";
+    PRTT.TableName = "Single";
+    ASSERT_TRUE(db::add(PRTT.file()));
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxTable = 1;
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/proof_federal.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("\"Employee 8 (Bob Brown): no federal withholding table is chosen for the employee (the "
+                       "employee's marital status on the Rates tab). The posting refuses batch 1 until then."),
+            std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
+}
+
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
   struct Case {
     const char* filter;

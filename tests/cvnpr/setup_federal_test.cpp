@@ -231,6 +231,12 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
       {with("Effective Date Code", "99999999999"), "\"Effective Date Code=99999999999\""},
       {with("Medicare Rate", ""), "no value for \"Medicare Rate\""},
       {replaced(good, "Single Table Rate 2=", ""), "no value for \"Single Table Rate 2\""},
+      // a head-of-household or Step 2 table is optional, and read as strictly as the others when carried
+      {good + "Head of Household Table Minimum 1=0\r\nHead of Household Table Rate 1=-10\r\n",
+       "\"Head of Household Table Rate 1=-10\""},
+      {good + "Single Step 2 Table Minimum 2=8050\r\nSingle Step 2 Table Rate 2=10\r\n",
+       "\"Single Step 2 Table Minimum 2=8050\" but no value for \"Single Step 2 Table Minimum 1\""},
+      {good + "Married Step 2 Table Minimum 1=0\r\nMarried Step 2 Table Rate 1=0\r\n", ""},
       {good + "Single Table Rate 4=22\r\n", "\"Single Table Rate 4=22\" but no value for \"Single Table Minimum 4\""},
       {good + "Single Table Minimum 5=50000\r\nSingle Table Rate 5=22\r\n",
        "\"Single Table Minimum 5=50000\" but no value for \"Single Table Minimum 4\""},
@@ -266,12 +272,15 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
 }
 
 // A file with new figures: the form shows the update, the comparison window proceeds, and OK stores the
-// company values and the new lines together; a 'US' table of another name keeps its lines.
+// company values and the new lines together; the head-of-household table the file carries takes its
+// lines as the others do, a 'US' table of another name keeps its lines.
 TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
-  const std::uint16_t other = addTable("US", "Head of Household", {{0, 0}, {9000, 10}});
+  const std::uint16_t other = addTable("US", "Nonresident", {{0, 0}, {9000, 10}});
+  const std::uint16_t head = addTable("US", "Head of Household", {{0, 0}, {15550, 10}});
   std::string file = exported();
   file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
   file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
+  file = replaced(file, "Head of Household Table Minimum 2=", "Head of Household Table Minimum 2=15600");
   file += "Single Table Minimum 4=50000\r\nSingle Table Rate 4=22\r\n";
   testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
     if (path == "/zlink.cv") return reply(200, "1");
@@ -297,6 +306,8 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
     const std::vector<std::string> before = {"0@0", "6000@10", "17600@12"};
     EXPECT_EQ(linesOf(single), ok ? applied : before);
     EXPECT_EQ(linesOf(married).size(), ok ? 1u : 2u);
+    const std::vector<std::string> headApplied = {"15600@10"}, headBefore = {"0@0", "15550@10"};
+    EXPECT_EQ(linesOf(head), ok ? headApplied : headBefore);
     EXPECT_EQ(linesOf(other).size(), 2u);
   }
 }

@@ -5,6 +5,8 @@
 // fails when the new company lacks anything a first week needs.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cctype>
 #include <filesystem>
 #include <sstream>
@@ -175,6 +177,24 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
         "    1000  Cash - Payroll Checking\n", "    2190  Wages Payable\n", "    5000  Wages - Field Labor\n",
         "US Single (table ", "US Married (table ", "  States: KY (withholds), OK (withholds)\n", "  Employees: 0\n"})
     EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
+  // The federal settings file delivers the head-of-household and the Form W-4 Step 2 (checkbox) tables
+  // too, with the lines of IRS Publication 15-T (2026): each 2026 bracket over the standard deduction
+  // (24,150 head of household) less Worksheet 1A's line 1g (8,600); the Step 2 tables over half the
+  // deduction with half of each bracket (head of household: 12,075, + 17,700 / 2 = 20,925, + 67,450 / 2
+  // = 45,800, + 105,700 / 2 = 64,925, + 201,750 / 2 = 112,950, + 256,200 / 2 = 140,175, + 640,600 / 2 =
+  // 332,375).
+  EXPECT_NE(made.out.find("the federal withholding tables Single, Married, Head of Household, Single Step 2, Married "
+                          "Step 2, Head of Household Step 2 (48 lines)"),
+            std::string::npos) << made.out;
+  for (const char* line : {"US Head of Household (table 3): 0.00 0%, 15,550.00 10%, 33,250.00 12%, 83,000.00 22%, "
+                           "121,250.00 24%, 217,300.00 32%, 271,750.00 35%, 656,150.00 37%\n",
+                           "US Single Step 2 (table 4): 0.00 0%, 8,050.00 10%, 14,250.00 12%, 33,250.00 22%, 60,900.00 24%, "
+                           "108,938.00 32%, 136,163.00 35%, 328,350.00 37%\n",
+                           "US Married Step 2 (table 5): 0.00 0%, 16,100.00 10%, 28,500.00 12%, 66,500.00 22%, "
+                           "121,800.00 24%, 217,875.00 32%, 272,325.00 35%, 400,450.00 37%\n",
+                           "US Head of Household Step 2 (table 6): 0.00 0%, 12,075.00 10%, 20,925.00 12%, 45,800.00 22%, "
+                           "64,925.00 24%, 112,950.00 32%, 140,175.00 35%, 332,375.00 37%\n"})
+    EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
 
   const std::string spool = tmp_ / "printed";
   fs::create_directories(spool);
@@ -195,6 +215,16 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
       ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
       PRS.UnempEmployerRate = rate;
       ASSERT_TRUE(db::put(PRS.file()));
+    }
+    // Each federal table knows its marital status and Worksheet 1A's line 1g (0 on a Step 2 table).
+    for (const auto& [name, status, line1g] :
+         {std::tuple{"Single", "S", "8600.00"}, std::tuple{"Married", "M", "12900.00"},
+          std::tuple{"Head of Household", "H", "8600.00"}, std::tuple{"Single Step 2", "S", "0.00"},
+          std::tuple{"Married Step 2", "M", "0.00"}, std::tuple{"Head of Household Step 2", "H", "0.00"}}) {
+      PRTT.TableID = ncTable("US", name);
+      ASSERT_TRUE(db::get(PRTT.KEYTABLEID)) << name;
+      EXPECT_EQ(PRTT.FederalMaritalStatus.clip(), status) << name;
+      EXPECT_EQ(PRTT.StDedAmt.value().toString(2), line1g) << name;
     }
     // Ann works in Kentucky, single; Dana in Oklahoma, married, with two state allowances.
     ncEmployee(1, "Ann", "Carter", "KY", 25.00, "Single", "", 0);
