@@ -189,6 +189,16 @@ bool stateDisability(EntryContext& c, bool handCheck) {
 
 }  // namespace
 
+std::string stateTableFault(const std::vector<TaxBracket>& lines) {
+  // A Utah table keeps Utah's formula (its rate in the first adjustment percent) and no lines.
+  if (rt::upper(PRS.StateID.clip()) == "UT" && !PRTT.GAPercent1.value().isZero()) return {};
+  for (const TaxBracket& l : lines)
+    if (l.type == 0) return {};
+  return "the withholding table " + std::to_string(PRTT.TableID) + " (\"" + PRTT.TableName.clip() + "\") of state " +
+         PRS.StateID.clip() + " has no tax lines, so its tax cannot be figured: add the lines in State Setup "
+         "(the table's Tax Calculation Table tab), or choose another table on the employee's State tab";
+}
+
 bool stateTaxes(EntryContext& c) {
   PayResult& r = c.r;
   PRS.StateID = r.taxState;
@@ -198,13 +208,18 @@ bool stateTaxes(EntryContext& c) {
   const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
   const bool withheld = !localitiesStopStateTax(c);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(PRES.TaxTable)) {
+    const std::vector<TaxBracket> lines = taxTableAllLines(PRES.TaxTable);
+    if (const std::string fault = stateTableFault(lines); !fault.empty()) {
+      r.missing = entryEmployeeWho() + ": " + fault;
+      return false;
+    }
     StateTaxInput in;
     in.base = stateTaxBase(c);
     in.periods = c.periods;
     in.exemptionCount = PRE.StateExempt.value();
     in.exemptions = stateExemptions(in.exemptionCount);
     in.federal = r.federal;
-    r.state = stateTableTax(taxTableAllLines(PRES.TaxTable), in);
+    r.state = stateTableTax(lines, in);
     if (PRS.Rounding) r.state = r.state.round(0);
   }
   if (withheld && empState && !PRES.AdditionalState.value().isZero() && c.wages.state.sign() > 0)
