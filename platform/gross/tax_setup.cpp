@@ -88,10 +88,13 @@ TaxSetupProblem taxTableProblem() {
     return {"PRTT:StDedMax", "Invalid Amount",
             "The Maximum Standard Deduction Amount (" + PRTT.StDedMax.value().toString() +
                 ") cannot be less than its Minimum (" + PRTT.StDedMin.value().toString() + ")."};
+  // A Utah table keeps Utah's formula in the first two adjustment percents (its rate and its reduction
+  // rate), not a gross adjustment table.
+  const bool utah = PRTT.StateID.clip() == "UT";
   const std::vector<bool> gaUsed = {!PRTT.GAPercent1.value().isZero() || !PRTT.GAAdd1.value().isZero(),
                                     !PRTT.GAPercent2.value().isZero() || !PRTT.GAAdd2.value().isZero(),
                                     !PRTT.GAPercent3.value().isZero() || !PRTT.GAAdd3.value().isZero()};
-  if (TaxSetupProblem p = taxSetupRowsInOrder("Taxable Gross Adjustment table",
+  if (TaxSetupProblem p = utah ? TaxSetupProblem{} : taxSetupRowsInOrder("Taxable Gross Adjustment table",
                                               {{"PRTT:GAMinimum1", "row 1's", PRTT.GAMinimum1.value()},
                                                {"PRTT:GAMinimum2", "row 2's", PRTT.GAMinimum2.value()},
                                                {"PRTT:GAMinimum3", "row 3's", PRTT.GAMinimum3.value()}},

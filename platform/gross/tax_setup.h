@@ -21,7 +21,8 @@ struct TaxSetupProblem {
 // surcharges, Oklahoma's percentage over the cutoff) within 0 to 100, its amounts and minimums not
 // below 0, the standard deduction's maximum not below its minimum, and the rows of the gross
 // adjustment and surcharge tables in ascending order of their minimums (a row in use after a row in
-// use with the same or a higher minimum is out of order).
+// use with the same or a higher minimum is out of order; a Utah table keeps its formula's rates in the
+// first two adjustment percents, so it has no such table).
 TaxSetupProblem taxTableProblem();
 
 // The state in PRS: its disability and unemployment rates and federal unemployment credit within 0

@@ -197,6 +197,8 @@ TEST(TaxSetupRules, WhatTheSetupMayHold) {
       {"rows going down", [] { PRTT.TSMinimum1 = 500; PRTT.TSSurcharge1 = 5; PRTT.TSMinimum3 = 100; PRTT.TSSurcharge3 = 9; }, "PRTT:TSMinimum3"},
       {"an additive-only adjustment row counts", [] { PRTT.GAMinimum1 = 800; PRTT.GAAdd1 = 1; PRTT.GAMinimum2 = 700; PRTT.GAPercent2 = 1; }, "PRTT:GAMinimum2"},
       {"a gross adjustment may take a percent off", [] { PRTT.GAPercent1 = -10; }, ""},
+      {"Utah's formula rates are no adjustment rows", [] { PRTT.StateID = "UT"; PRTT.GAPercent1 = 4.5; PRTT.GAPercent2 = 1.3; }, ""},
+      {"Utah's rate over 100", [] { PRTT.StateID = "UT"; PRTT.GAPercent1 = 450; }, "PRTT:GAPercent1"},
       {"100 percent is a rate", [] { PRTT.TSSurcharge1 = 100; }, ""},
       {"100.01 percent is not", [] { PRTT.TSSurcharge1 = rt::Decimal::fromDouble(100.01, 2); }, "PRTT:TSSurcharge1"},
       {"a standard deduction rate over 100", [] { PRTT.StDedRate = 120; }, "PRTT:StDedRate"},
