@@ -175,7 +175,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
 TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) {
   ExpectEveryFieldRuled(PRTT.file().desc(), "PRTT", {
       {"TableID", {kTaxSetupBrackets, "PRTT.TableID = table"}},
-      {"StateID", {"", "the owner of the table, by which the state's form lists it; the employee's row names the table"}},
+      {"StateID", {kTaxSetupPosting, "rt::upper(PRTT.StateID.clip()) == state"}},   // a table of another state is refused
       {"TableName", {"", "the name the lists show; the employee's row names the table by its number"}},
       {"FederalMaritalStatus", {kTaxSetupStates, "PRTT.FederalMaritalStatus"}},
       {"StDedAmt", {kTaxSetupStates, "PRTT.StDedAmt"}},
