@@ -4,12 +4,18 @@
 
 #include "platform/data/tables.h"
 #include "platform/framework/globals.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/message.h"
 
 namespace cvnpr {
 
 int BracketEditor::ValidateRow() {
+  // A minimum below 0 or a bracket's rate above 100 percent: no check can be figured by the line.
+  if (const suite::pay::TaxSetupProblem p = suite::pay::taxLineProblem()) {
+    ui::Message(p.text, p.caption, ui::Icon::Exclamation);
+    return fw::Level::Notify;
+  }
   const PRTAXITM_Record keep = PRTI.record();
   const std::uint16_t table = keep.TableID;
   const rt::Decimal minimum = PRTI.Minimum.value();

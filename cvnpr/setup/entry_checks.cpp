@@ -3,6 +3,7 @@
 #include "cvnpr/frame/edit_popup.h"
 #include "platform/db/file.h"
 #include "platform/framework/window_manager.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/ui/events.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
@@ -14,6 +15,13 @@ namespace cvnpr {
 bool TakeEditPopup(fw::WindowManager& wm) {
   if (wm.Event() != ui::Event::AlertKey || wm.KeyCode() != ui::Key::MouseRight) return false;
   return EditClipboardPopup(wm.W(), "") >= 0;
+}
+
+bool RefuseTaxSetup(fw::WindowManager& wm, const suite::pay::TaxSetupProblem& problem, int control) {
+  if (!problem) return false;
+  ui::Message(problem.text, problem.caption, ui::Icon::Exclamation);
+  if (control) wm.Select(control);
+  return true;
 }
 
 bool FieldBounds(const db::FieldDesc& fd, rt::Decimal& low, rt::Decimal& high) {

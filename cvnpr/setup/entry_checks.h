@@ -24,6 +24,9 @@ class Window;
 namespace fw {
 class WindowManager;
 }
+namespace suite::pay {
+struct TaxSetupProblem;
+}
 
 namespace cvnpr {
 
@@ -34,6 +37,11 @@ bool TakeEditPopup(fw::WindowManager& wm);
 // The lowest and highest number a numeric field can hold (a decimal field: at its places); false for a
 // field without such bounds (text, real).
 bool FieldBounds(const db::FieldDesc& field, rt::Decimal& low, rt::Decimal& high);
+
+// A value of the tax setup no check can be figured by (suite::pay::taxTableProblem and its kin): shows
+// its message and puts the focus on `control` (0: leaves it). True when there was a problem; the form
+// then stores nothing and ends the event.
+bool RefuseTaxSetup(fw::WindowManager& wm, const suite::pay::TaxSetupProblem& problem, int control);
 
 class RangeGuard {
  public:

@@ -11,6 +11,7 @@
 #include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
+#include "platform/gross/tax_setup.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/state_save.h"
 #include "cvnpr/setup/published_year.h"
@@ -468,6 +469,10 @@ class StateForm : public FramedWindow {
       SetResponse(fw::RequestCancelled);
       return fw::Level::Notify;
     }
+    // A rate above 100 percent or a limit below 0 no check can be figured by: refused, the field named.
+    if (Request != fw::DeleteRecord)
+      if (const suite::pay::TaxSetupProblem p = suite::pay::stateSetupProblem(); RefuseTaxSetup(*this, p, W().feq("?" + p.field)))
+        return fw::Level::Notify;
     changedAtOk = RecordChanged();
     const int request = Request;
     int rc = FramedWindow::TakeAccepted();

@@ -9,6 +9,7 @@
 #include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/setup_rules.h"
@@ -128,6 +129,27 @@ class TaxTableForm : public FramedWindow {
     frame.Open(*this, {OkControl});
     for (int c : eip.EditorControls()) frame.nav.KeepKeys(c);
     return rc;
+  }
+
+  // The entry of the field a refusal names: the fields shown twice (the standard tax credit, Utah's
+  // formula) by the entry shown; Oklahoma's by the button that opens them.
+  int TaxTableControl(const std::string& field) {
+    ui::Window& w = W();
+    if (field == "PRTT:AddTableMaximum" || field == "PRTT:AddPercentOverMax") return okSpecial;
+    if (field == "PRTT:StdTaxCredit")
+      return w.feq(state == "UT" ? "?UTStdTaxCredit" : PRS.StandardDed.clip() == "P" ? "?StdTaxCreditP" : "?StdTaxCreditA");
+    if (state == "UT" && (field == "PRTT:GAPercent1" || field == "PRTT:GAPercent2" || field == "PRTT:Exemption1" ||
+                          field == "PRTT:Exemption2"))
+      return w.feq("?UT" + field.substr(5));
+    return w.feq("?" + field);
+  }
+
+  // After the OK pass took every entry: a table no check can be figured by is refused, the field named.
+  int SaveRecord() override {
+    if (Request == fw::InsertRecord || Request == fw::ChangeRecord)
+      if (const suite::pay::TaxSetupProblem p = suite::pay::taxTableProblem(); RefuseTaxSetup(*this, p, TaxTableControl(p.field)))
+        return fw::Level::Notify;
+    return FramedWindow::SaveRecord();
   }
 
   int Kill() override {
@@ -261,6 +283,9 @@ void UpdatePRTaxItm() {
     int SaveRecord() override {
       if (FedLimitType == 0) PRTI.Amount = 10000;
       else if (FedLimitType == 2) PRTI.Amount = 0;
+      if (Request == fw::InsertRecord || Request == fw::ChangeRecord)
+        if (const suite::pay::TaxSetupProblem p = suite::pay::taxLineProblem(); RefuseTaxSetup(*this, p, W().feq("?" + p.field)))
+          return fw::Level::Notify;
       return FramedWindow::SaveRecord();
     }
   };

@@ -26,10 +26,16 @@ std::vector<std::string> checkLocalities(const EntryContext& c) {
   return locals;
 }
 
+bool localityStopsStateTax(bool noStateTax, const std::string& localityState, const std::string& taxState) {
+  if (!noStateTax) return false;
+  return localityState.empty() || rt::upper(localityState) == rt::upper(taxState);
+}
+
 bool localitiesStopStateTax(const EntryContext& c) {
   for (const std::string& id : checkLocalities(c)) {
     PRLO.LocalID = id;
-    if (db::get(PRLO.KEYLOCALID) && PRLO.NoStateTax) return true;
+    if (db::get(PRLO.KEYLOCALID) && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), c.r.taxState))
+      return true;
   }
   return false;
 }

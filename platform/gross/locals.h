@@ -12,9 +12,13 @@ namespace suite::pay {
 // order the lines name them.
 std::vector<std::string> checkLocalities(const EntryContext& c);
 
-// True when one of the check's localities says "Do Not Withhold State Taxes" (PRLO:NoStateTax): the
-// check then withholds no state income tax.
+// True when one of the check's localities says "Do Not Withhold State Taxes" (PRLO:NoStateTax) for the
+// check's tax state: the check then withholds no state income tax.
 bool localitiesStopStateTax(const EntryContext& c);
+
+// Whether a locality marked "Do Not Withhold State Taxes" stops the tax of `taxState`: a locality is
+// one state's (PRLO:StateID) and stops that state's tax only; one kept without a state stops any.
+bool localityStopsStateTax(bool noStateTax, const std::string& localityState, const std::string& taxState);
 
 // Into r.localities, r.local, r.localWages, r.localAccount and each line's localities and local
 // figures: each of the check's localities over its own schedule (cumulative or not, as the locality

@@ -9,6 +9,7 @@
 #include "platform/gross/brackets.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/locals.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -64,6 +65,13 @@ Decimal stateExemptions(const Decimal& count) {
 }
 
 namespace {
+
+// A refusal's message as one line of a posting's report, its field named.
+std::string stateProblemText(const TaxSetupProblem& p) {
+  std::string text = p.text;
+  if (const std::size_t bar = text.find('|'); bar != std::string::npos) text.erase(bar);
+  return text + " (" + p.field + ")";
+}
 
 // One row of a table's three-row adjustment or surcharge table: the row whose minimum is the highest
 // at or below the amount, among the rows that hold anything.
@@ -189,22 +197,46 @@ bool stateDisability(EntryContext& c, bool handCheck) {
 
 }  // namespace
 
+std::string stateTableFault(const std::vector<TaxBracket>& lines) {
+  const std::string table = "the withholding table " + std::to_string(PRTT.TableID) + " (\"" + PRTT.TableName.clip() +
+                            "\") of state " + PRS.StateID.clip();
+  if (const TaxSetupProblem p = taxTableProblem()) return table + ": " + stateProblemText(p);
+  for (const TaxBracket& l : lines)
+    if (l.minimum.sign() < 0 || (l.type == 0 && (l.rate < 0 || l.rate > 100)))
+      return table + ": its line from " + l.minimum.toString() + " has a minimum below 0 or a rate outside 0 to 100 percent";
+  // A Utah table keeps Utah's formula (its rate in the first adjustment percent) and no lines.
+  if (rt::upper(PRS.StateID.clip()) == "UT" && !PRTT.GAPercent1.value().isZero()) return {};
+  for (const TaxBracket& l : lines)
+    if (l.type == 0) return {};
+  return table + " has no tax lines, so its tax cannot be figured: add the lines in State Setup (the table's Tax "
+         "Calculation Table tab), or choose another table on the employee's State tab";
+}
+
 bool stateTaxes(EntryContext& c) {
   PayResult& r = c.r;
   PRS.StateID = r.taxState;
   if (r.taxState.empty() || !db::get(PRS.KEYSTATEID)) return true;
+  if (const TaxSetupProblem p = stateSetupProblem()) {
+    r.missing = entryEmployeeWho() + ": the setup of state " + r.taxState + ": " + stateProblemText(p);
+    return false;
+  }
   PRES.EmployeeID = c.in.employee;
   PRES.StateID = r.taxState;
   const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
   const bool withheld = !localitiesStopStateTax(c);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(PRES.TaxTable)) {
+    const std::vector<TaxBracket> lines = taxTableAllLines(PRES.TaxTable);
+    if (const std::string fault = stateTableFault(lines); !fault.empty()) {
+      r.missing = entryEmployeeWho() + ": " + fault;
+      return false;
+    }
     StateTaxInput in;
     in.base = stateTaxBase(c);
     in.periods = c.periods;
     in.exemptionCount = PRE.StateExempt.value();
     in.exemptions = stateExemptions(in.exemptionCount);
     in.federal = r.federal;
-    r.state = stateTableTax(taxTableAllLines(PRES.TaxTable), in);
+    r.state = stateTableTax(lines, in);
     if (PRS.Rounding) r.state = r.state.round(0);
   }
   if (withheld && empState && !PRES.AdditionalState.value().isZero() && c.wages.state.sign() > 0)

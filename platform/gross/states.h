@@ -2,6 +2,7 @@
 // that withholds by a table goes through, one function per option of the state's setup and its table.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/gross/brackets.h"
@@ -56,6 +57,10 @@ rt::Decimal stateFederalDeductible(const std::vector<TaxBracket>& lines, const r
 // Utah's formula over a year: the table's rate of the wages, less the allowances (each at the table's
 // amount, plus the base allowance) reduced by the reduction rate of the wages above the table's amount.
 rt::Decimal stateUtahTax(const rt::Decimal& annual, const rt::Decimal& allowances);
+
+// Why the table in PRTT cannot figure the state's tax (blank: it can): a table of a state that is
+// not figured by Utah's formula and holds no bracket line, which would withhold nothing in silence.
+std::string stateTableFault(const std::vector<TaxBracket>& lines);
 
 struct StateTaxInput {
   rt::Decimal base;            // the period's base (stateTaxBase)

@@ -2,6 +2,7 @@
 // answering success or failure, and the updates after a posting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -586,25 +587,53 @@ TEST_F(PostingTest, ALineOfAnotherEmployeeRefusesThePostingAndPostsNothing) {
 }
 
 // An employee whose tax state the setup cannot tax is refused by name, nothing posted: a state without
-// a row in State Setup, a state that withholds with no table, or with no table chosen for him; a state
-// that taxes no wages posts with no state tax.
+// a row in State Setup, a state that withholds with no table, or with no table chosen for him, a table
+// with no tax line, a table or state holding a value no check can be figured by; a state that taxes no
+// wages posts with no state tax.
 TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
-  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTH.file(), &PRTD.file(), &PRB.file(), &PRTR.file(),
-                    &PRDET.file(), &PRTRD.file()});
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file()});
+  const auto line = [] {
+    db::clear(PRTI.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = 40;
+    PRTI.Rate = 5;
+    ASSERT_TRUE(db::add(PRTI.file()));
+  };
   struct Case {
     const char* state;
     int tax;              // the state's row: -1 none, else its withholding flag
     bool table, chosen;   // the state has a table; the employee's state record names it
     const char* refusal;  // "" posts
+    std::function<void()> more = [] {};   // the table's lines and settings, the state's settings
   } cases[] = {
       {"CA", -1, false, false, "Employee 8 (Bob Brown): the tax state CA has no row in State Setup"},
       {"CA", 1, false, false, "Employee 8 (Bob Brown): the tax state CA withholds income tax and has no withholding table"},
       {"CA", 1, true, false, "Employee 8 (Bob Brown): no withholding table of CA is chosen for the employee"},
+      {"CA", 1, true, true, "Employee 8 (Bob Brown): the withholding table 40 (\"Single\") of state CA has no tax lines"},
+      {"CA", 1, true, true,
+       "Employee 8 (Bob Brown): the withholding table 40 (\"Single\") of state CA: The rows of the Tax Surcharge table "
+       "must go up by their minimums: row 2's minimum (0) is not above row 1's (10000). (PRTT:TSMinimum2)",
+       [&] {
+         line();
+         ASSERT_TRUE(db::set(PRTT.file()) && db::next(PRTT.file()));
+         PRTT.TSMinimum1 = 10000, PRTT.TSSurcharge1 = 5, PRTT.TSSurcharge2 = 10;
+         ASSERT_TRUE(db::put(PRTT.file()));
+       }},
+      {"CA", 1, true, true,
+       "Employee 8 (Bob Brown): the setup of state CA: The disability Employee Rate (150 percent) cannot be more than "
+       "100 percent. (PRS:SDIRate)",
+       [&] {
+         line();
+         ASSERT_TRUE(db::set(PRS.file()) && db::next(PRS.file()));
+         PRS.SDIRate = 150;
+         ASSERT_TRUE(db::put(PRS.file()));
+       }},
       {"TX", 0, false, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.state) + " " + c.refusal);
-    for (db::File* f : {&PRS.file(), &PRES.file(), &PRTT.file(), &PRTR.file()}) ASSERT_TRUE(db::empty(*f));
+    for (db::File* f : {&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file()}) ASSERT_TRUE(db::empty(*f));
     if (c.tax >= 0) {
       db::clear(PRS.file());
       ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
@@ -619,6 +648,15 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
       PRTT.TableName = "Single";
       ASSERT_TRUE(db::add(PRTT.file()));
     }
+    if (c.chosen) {
+      db::clear(PRES.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+      PRES.EmployeeID = 8;
+      PRES.StateID = c.state;
+      PRES.TaxTable = 40;
+      ASSERT_TRUE(db::add(PRES.file()));
+    }
+    c.more();
     PRE.EmployeeID = 8;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.TaxState = c.state;
@@ -631,6 +669,8 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
     if (*c.refusal) {
       EXPECT_TRUE(s.shown(c.refusal)) << s.failure();
       EXPECT_EQ(db::records(PRTR.file()), 0);
+      EXPECT_EQ(db::records(PRDET.file()), 0);
+      EXPECT_EQ(db::records(PRTRD.file()), 0);
       EXPECT_EQ(entriesOf(1), 1);
     } else {
       ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gross/entry.h"
+#include "platform/gross/locals.h"
 #include "tests/cvnpr/batches_fixture.h"
 
 namespace {
@@ -197,6 +198,13 @@ const std::vector<StateCase>& grossStateCases() {
       // cumulative: 10,000 x 2.2 % + 42,000 x 3 % = 1,480 / 52
       {"locality cumulative", [] { gsLocality(true, false); }, "47.12", "28.46"},
       {"locality that withholds no state tax", [] { gsLocality(true, true); }, "0.00", "28.46"},
+      // a locality of another state stops that state's tax, not the check's: the state as plain
+      {"another state's locality that withholds no state tax",
+       [] {
+         gsLocality(true, true);
+         gsChange(PRLO.file(), [] { PRLO.StateID = "YY"; });
+       },
+       "47.12", "28.46"},
       // Oklahoma's setting: the federal single standard deduction, 16,100, in place of the table's:
       // (52,000 - 16,100 - 1,000) x 5 % = 1,745 / 52
       {"the federal marital status's standard deduction",
@@ -349,6 +357,46 @@ TEST_F(GrossStates, TheUnemploymentStatesCreditSetsTheFederalUnemploymentRate) {
   gsChangeState([] { PRS.FUTACredit = 4.5; });
   // a credit reduction state's 4.5 %: 1,000.00 x 1.5 %
   EXPECT_EQ(week().futa.toString(2), "15.00");
+}
+
+TEST(GrossLocals, DoNotWithholdStateTaxesStopsTheLocalitysOwnStateOnly) {
+  struct Case {
+    bool noStateTax;
+    const char* localityState;
+    const char* taxState;
+    bool stops;
+  } cases[] = {
+      {true, "KY", "KY", true},    // the locality's own state
+      {true, "ky", "KY", true},    // as typed
+      {true, "", "KY", true},      // a locality kept without its state: any
+      {true, "KY", "OH", false},   // another state's tax is not the locality's to stop
+      {false, "KY", "KY", false},  // the box not ticked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.localityState) + " / " + c.taxState);
+    EXPECT_EQ(suite::pay::localityStopsStateTax(c.noStateTax, c.localityState, c.taxState), c.stops);
+  }
+}
+
+// A table with no tax line cannot figure the tax: the check is refused naming the employee, the table
+// and its state (never a state tax of 0.00 in silence); Utah's formula needs no line.
+TEST_F(GrossStates, ATableWithNoLinesIsRefusedNamingTheEmployeeAndTheTable) {
+  ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
+  ASSERT_TRUE(db::del(PRTI.file()));
+  suite::pay::EntryInput in;
+  in.employee = 7;
+  in.checkDate = end;
+  suite::pay::PayLine l;
+  l.regHours = rt::Decimal(40);
+  in.lines.push_back(l);
+  suite::pay::PayResult r;
+  EXPECT_FALSE(suite::pay::computeEntry(in, r));
+  EXPECT_NE(r.missing.find("Employee 7"), std::string::npos) << r.missing;
+  EXPECT_NE(r.missing.find("withholding table 40 (\"Single\") of state ZZ has no tax lines"), std::string::npos) << r.missing;
+  // a table whose state withholds nothing is not looked at
+  gsChangeState([] { PRS.Tax = 0; });
+  EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+  EXPECT_EQ(r.state.toString(2), "0.00");
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "platform/gross/tax_setup.h"
+
+#include <vector>
+
+#include "platform/data/tables.h"
+#include "platform/rt/decimal.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+namespace {
+
+struct TaxSetupValue {
+  const char* field;   // "PRTT:StDedRate"
+  const char* prompt;  // as the form names it
+  Decimal value;
+  bool mayBeNegative = false;   // a gross adjustment may take a percent off
+};
+
+TaxSetupProblem taxSetupNegative(const TaxSetupValue& v) {
+  return {v.field, "Invalid Amount", std::string("The ") + v.prompt + " cannot be less than 0.|Please enter 0 or more."};
+}
+
+TaxSetupProblem taxSetupOver100(const TaxSetupValue& v) {
+  return {v.field, "Invalid Rate",
+          std::string("The ") + v.prompt + " (" + v.value.toString() + " percent) cannot be more than 100 percent."};
+}
+
+TaxSetupProblem taxSetupFirst(const std::vector<TaxSetupValue>& percents, const std::vector<TaxSetupValue>& amounts) {
+  for (const TaxSetupValue& v : percents) {
+    if (v.value.sign() < 0 && !v.mayBeNegative) return taxSetupNegative(v);
+    if (v.value > Decimal(100)) return taxSetupOver100(v);
+  }
+  for (const TaxSetupValue& v : amounts)
+    if (v.value.sign() < 0) return taxSetupNegative(v);
+  return {};
+}
+
+// The three rows of a small table: the rows in use (`used`) must come in ascending order of minimum.
+TaxSetupProblem taxSetupRowsInOrder(const char* table, const std::vector<TaxSetupValue>& minimums,
+                                    const std::vector<bool>& used) {
+  const TaxSetupValue* last = nullptr;
+  for (std::size_t i = 0; i < minimums.size(); ++i) {
+    if (!used[i]) continue;
+    if (last && minimums[i].value <= last->value)
+      return {minimums[i].field, "Rows Out of Order",
+              std::string("The rows of the ") + table + " must go up by their minimums: row " + std::to_string(i + 1) +
+                  "'s minimum (" + minimums[i].value.toString() + ") is not above " + last->prompt + " (" +
+                  last->value.toString() + ")."};
+    last = &minimums[i];
+  }
+  return {};
+}
+
+}  // namespace
+
+TaxSetupProblem taxTableProblem() {
+  const std::vector<TaxSetupValue> percents = {
+      {"PRTT:StDedRate", "Standard Deduction Rate", Decimal::fromDouble(double(PRTT.StDedRate), 4)},
+      {"PRTT:GAPercent1", "Percent Adjustment of row 1", PRTT.GAPercent1.value(), true},
+      {"PRTT:GAPercent2", "Percent Adjustment of row 2", PRTT.GAPercent2.value(), true},
+      {"PRTT:GAPercent3", "Percent Adjustment of row 3", PRTT.GAPercent3.value(), true},
+      {"PRTT:TSSurcharge1", "Surcharge Rate of row 1", PRTT.TSSurcharge1.value()},
+      {"PRTT:TSSurcharge2", "Surcharge Rate of row 2", PRTT.TSSurcharge2.value()},
+      {"PRTT:TSSurcharge3", "Surcharge Rate of row 3", PRTT.TSSurcharge3.value()},
+      {"PRTT:AddPercentOverMax", "Percentage for Wages Over Cutoff", PRTT.AddPercentOverMax.value()},
+  };
+  const std::vector<TaxSetupValue> amounts = {
+      {"PRTT:StDedAmt", "Annual Amount of the standard deduction", PRTT.StDedAmt.value()},
+      {"PRTT:StDedMin", "Minimum Standard Deduction Amount", PRTT.StDedMin.value()},
+      {"PRTT:StDedMax", "Maximum Standard Deduction Amount", PRTT.StDedMax.value()},
+      {"PRTT:AdditiveAmount", "Gross Wage Additive Amount", PRTT.AdditiveAmount.value()},
+      {"PRTT:StdTaxCredit", "Standard Tax Credit", PRTT.StdTaxCredit.value()},
+      {"PRTT:Exemption1", "First Exemption", PRTT.Exemption1.value()},
+      {"PRTT:Exemption2", "Second Exemption", PRTT.Exemption2.value()},
+      {"PRTT:Exemption3", "Each Dependent exemption", PRTT.Exemption3.value()},
+      {"PRTT:GAMinimum1", "Minimum of Range of gross adjustment row 1", PRTT.GAMinimum1.value()},
+      {"PRTT:GAMinimum2", "Minimum of Range of gross adjustment row 2", PRTT.GAMinimum2.value()},
+      {"PRTT:GAMinimum3", "Minimum of Range of gross adjustment row 3", PRTT.GAMinimum3.value()},
+      {"PRTT:TSMinimum1", "Gross Wage Min. of Range of surcharge row 1", PRTT.TSMinimum1.value()},
+      {"PRTT:TSMinimum2", "Gross Wage Min. of Range of surcharge row 2", PRTT.TSMinimum2.value()},
+      {"PRTT:TSMinimum3", "Gross Wage Min. of Range of surcharge row 3", PRTT.TSMinimum3.value()},
+      {"PRTT:AddTableMaximum", "Tax Table Cutoff Amount", PRTT.AddTableMaximum.value()},
+  };
+  if (TaxSetupProblem p = taxSetupFirst(percents, amounts)) return p;
+  if (PRTT.StDedMin.value().sign() > 0 && PRTT.StDedMax.value().sign() > 0 && PRTT.StDedMax.value() < PRTT.StDedMin.value())
+    return {"PRTT:StDedMax", "Invalid Amount",
+            "The Maximum Standard Deduction Amount (" + PRTT.StDedMax.value().toString() +
+                ") cannot be less than its Minimum (" + PRTT.StDedMin.value().toString() + ")."};
+  // A Utah table keeps Utah's formula in the first two adjustment percents (its rate and its reduction
+  // rate), not a gross adjustment table.
+  const bool utah = PRTT.StateID.clip() == "UT";
+  const std::vector<bool> gaUsed = {!PRTT.GAPercent1.value().isZero() || !PRTT.GAAdd1.value().isZero(),
+                                    !PRTT.GAPercent2.value().isZero() || !PRTT.GAAdd2.value().isZero(),
+                                    !PRTT.GAPercent3.value().isZero() || !PRTT.GAAdd3.value().isZero()};
+  if (TaxSetupProblem p = utah ? TaxSetupProblem{} : taxSetupRowsInOrder("Taxable Gross Adjustment table",
+                                              {{"PRTT:GAMinimum1", "row 1's", PRTT.GAMinimum1.value()},
+                                               {"PRTT:GAMinimum2", "row 2's", PRTT.GAMinimum2.value()},
+                                               {"PRTT:GAMinimum3", "row 3's", PRTT.GAMinimum3.value()}},
+                                              gaUsed))
+    return p;
+  const std::vector<bool> tsUsed = {!PRTT.TSSurcharge1.value().isZero(), !PRTT.TSSurcharge2.value().isZero(),
+                                    !PRTT.TSSurcharge3.value().isZero()};
+  return taxSetupRowsInOrder("Tax Surcharge table",
+                             {{"PRTT:TSMinimum1", "row 1's", PRTT.TSMinimum1.value()},
+                              {"PRTT:TSMinimum2", "row 2's", PRTT.TSMinimum2.value()},
+                              {"PRTT:TSMinimum3", "row 3's", PRTT.TSMinimum3.value()}},
+                             tsUsed);
+}
+
+TaxSetupProblem stateSetupProblem() {
+  std::vector<TaxSetupValue> percents = {
+      {"PRS:UnempEmployerRate", "unemployment Employer Rate", Decimal::fromDouble(double(PRS.UnempEmployerRate), 5)},
+      {"PRS:UnempEmployeeRate", "unemployment Employee Rate", Decimal::fromDouble(double(PRS.UnempEmployeeRate), 5)},
+      {"PRS:FUTACredit", "Federal Unemployment Credit", PRS.FUTACredit.value()},
+  };
+  // Disability "Calculation Type" 1 keeps amounts in the rate entries.
+  if (PRS.SDIType != 1) {
+    percents.push_back({"PRS:SDIRate", "disability Employee Rate", PRS.SDIRate.value()});
+    percents.push_back({"PRS:SDIEmplrRate", "disability Employer Rate", PRS.SDIEmplrRate.value()});
+  }
+  std::vector<TaxSetupValue> amounts = {
+      {"PRS:FICADeductLimit", "Annual Limit of the FICA deducted", PRS.FICADeductLimit.value()},
+      {"PRS:SDIWageLimit", "disability Wage Limit", PRS.SDIWageLimit.value()},
+      {"PRS:UnempWageLimit", "unemployment Employer Wage Limit", PRS.UnempWageLimit.value()},
+      {"PRS:UnempWageLimitE", "unemployment Employee Wage Limit", PRS.UnempWageLimitE.value()},
+      {"PRS:WCWageLimit", "workers compensation Wage Limit", PRS.WCWageLimit.value()},
+      {"PRS:WCPayPeriodLimit", "workers compensation Limit per Pay Period", PRS.WCPayPeriodLimit.value()},
+      {"PRS:LBWageLimit", "general liability Wage Limit", PRS.LBWageLimit.value()},
+      {"PRS:LBPayPeriodLimit", "general liability Limit per Pay Period", PRS.LBPayPeriodLimit.value()},
+  };
+  if (PRS.SDIType == 1) {
+    amounts.push_back({"PRS:SDIRate", "disability Employee amount", PRS.SDIRate.value()});
+    amounts.push_back({"PRS:SDIEmplrRate", "disability Employer amount", PRS.SDIEmplrRate.value()});
+  }
+  return taxSetupFirst(percents, amounts);
+}
+
+TaxSetupProblem taxLineProblem() {
+  std::vector<TaxSetupValue> percents;
+  if (PRTI.Type == 0) percents.push_back({"PRTI:Rate", "line's Rate", Decimal::fromDouble(double(PRTI.Rate), 4)});
+  return taxSetupFirst(percents, {{"PRTI:Minimum", "line's Minimum", PRTI.Minimum.value()},
+                                  {"PRTI:Amount", "line's federal tax that can be deducted", PRTI.Amount.value()}});
+}
+
+}  // namespace suite::pay

@@ -1,0 +1,36 @@
+// What the tax setup may not hold because no check could be figured by it: a percent above 100, a
+// limit or amount below 0, the rows of a table's gross adjustment or surcharge table out of order, a
+// line below 0 or a bracket rate above 100. The forms refuse such values at OK, naming the field; the
+// posting refuses an employee whose setup holds one, naming the employee and the setting.
+#pragma once
+
+#include <string>
+
+namespace suite::pay {
+
+// A value no check can be figured by: the field ("PRTT:TSMinimum2"), the caption and the message
+// naming it by its prompt. Empty field: none.
+struct TaxSetupProblem {
+  std::string field;
+  std::string caption;
+  std::string text;
+  explicit operator bool() const { return !field.empty(); }
+};
+
+// The withholding table in PRTT: its percents (standard deduction rate, gross adjustments,
+// surcharges, Oklahoma's percentage over the cutoff) within 0 to 100, its amounts and minimums not
+// below 0, the standard deduction's maximum not below its minimum, and the rows of the gross
+// adjustment and surcharge tables in ascending order of their minimums (a row in use after a row in
+// use with the same or a higher minimum is out of order; a Utah table keeps its formula's rates in the
+// first two adjustment percents, so it has no such table).
+TaxSetupProblem taxTableProblem();
+
+// The state in PRS: its disability and unemployment rates and federal unemployment credit within 0
+// to 100, its wage limits, limits per pay period and the FICA limit not below 0.
+TaxSetupProblem stateSetupProblem();
+
+// The line in PRTI: a minimum and an (Oregon) federal tax amount not below 0; a bracket's rate (type 0)
+// within 0 to 100 (an exemption or credit line keeps an amount or a decimal there).
+TaxSetupProblem taxLineProblem();
+
+}  // namespace suite::pay

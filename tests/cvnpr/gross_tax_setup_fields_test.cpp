@@ -1,0 +1,337 @@
+// Every field the tax setup's forms keep (the state, its withholding tables and their lines, the
+// localities, the employee's state and locality rows, the federal settings with the year's rates and
+// the employee's Form W-4 figures) is either read by the code that figures a check (the file named,
+// where the test finds the text it reads the field by) or named in docs/POSTING_FIGURES.md among the
+// settings that do not move pay, with the reason given here. A setting added later without its rule
+// fails, and so does a rule that no longer reads the field it claims.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/data/tables.h"
+#include "platform/rt/strings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The source tree: CTest passes it in CVN_SOURCE_DIR; started by hand, the folder above the current
+// one (or above the program) holding platform/gross/states.cpp.
+fs::path TaxSetupFieldsRoot() {
+  auto holds = [](const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p / "platform" / "gross" / "states.cpp", ec);
+  };
+  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && holds(env)) return env;
+  std::error_code ec;
+  for (fs::path from : {fs::current_path(ec), fs::read_symlink("/proc/self/exe", ec).parent_path()})
+    for (from = fs::weakly_canonical(from, ec); !from.empty(); from = from.parent_path()) {
+      if (holds(from)) return from;
+      if (from == from.root_path()) break;
+    }
+  return {};
+}
+
+std::string TaxSetupFieldsText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Where a field moves pay: the file that reads it and the text it reads it by; or, with no file, why it
+// moves no pay (and docs/POSTING_FIGURES.md names it among the settings that do not move pay).
+struct TaxSetupRule {
+  const char* file;
+  const char* reads;
+};
+
+// The running figures of the employee's state and locality rows (week, month, quarters, year, the
+// control's two further year totals, prior year) are what posting writes, not settings.
+bool TaxSetupRunningFigure(const std::string& name) {
+  for (const char* p : {"WTD", "MTD", "Q1", "Q2", "Q3", "Q4", "YTD", "IYTD", "dYTD", "PY"})
+    if (name.rfind(p, 0) == 0) return true;
+  return false;
+}
+
+class TaxSetupFields : public ::testing::Test {
+ protected:
+  fs::path root;
+  std::string documented;   // docs/POSTING_FIGURES.md from its list of settings that do not move pay
+
+  void SetUp() override {
+    root = TaxSetupFieldsRoot();
+    ASSERT_FALSE(root.empty()) << "the sources were not found (CVN_SOURCE_DIR)";
+    const std::string doc = TaxSetupFieldsText(root / "docs" / "POSTING_FIGURES.md");
+    const std::size_t at = doc.find("## Settings that do not move pay");
+    ASSERT_NE(at, std::string::npos) << "docs/POSTING_FIGURES.md lacks its list of settings that do not move pay";
+    documented = doc.substr(at);
+  }
+
+  // `only` empty: every field of the table but fillers and running figures; else those fields.
+  void ExpectEveryFieldRuled(const db::TableDesc& table, const char* prefix,
+                             const std::map<std::string, TaxSetupRule>& rules, std::set<std::string> only = {}) {
+    for (const db::FieldDesc& f : table.fields) {
+      if (f.type == db::FieldType::Filler || TaxSetupRunningFigure(f.name)) continue;
+      if (!only.empty() && !only.count(rt::upper(f.name))) continue;
+      SCOPED_TRACE(std::string(prefix) + ":" + f.name);
+      const auto it = rules.find(f.name);
+      if (it == rules.end()) {
+        ADD_FAILURE() << "a field of the tax setup no rule reads and none says it moves no pay: give it its rule "
+                         "in the posting, or its reason here and in docs/POSTING_FIGURES.md";
+        continue;
+      }
+      const TaxSetupRule& r = it->second;
+      if (!*r.file) {
+        EXPECT_GT(std::string(r.reads).size(), 10u) << "the reason it moves no pay";
+        const std::string named = "`" + std::string(prefix) + ":" + f.name + "`";
+        EXPECT_NE(documented.find(named), std::string::npos)
+            << named << " is not named in docs/POSTING_FIGURES.md among the settings that do not move pay";
+        continue;
+      }
+      EXPECT_NE(TaxSetupFieldsText(root / r.file).find(r.reads), std::string::npos) << r.file << " does not read " << r.reads;
+    }
+    for (const auto& [name, rule] : rules) EXPECT_GE(table.findField(name), 0) << name << " is no field of " << table.name;
+  }
+};
+
+constexpr const char* kTaxSetupStates = "platform/gross/states.cpp";
+constexpr const char* kTaxSetupLocals = "platform/gross/locals.cpp";
+constexpr const char* kTaxSetupBrackets = "platform/gross/brackets.cpp";
+constexpr const char* kTaxSetupEmployer = "platform/gross/employer.cpp";
+constexpr const char* kTaxSetupFederal = "platform/gross/federal.cpp";
+constexpr const char* kTaxSetupRates = "platform/gross/rates.cpp";
+constexpr const char* kTaxSetupRailroad = "platform/gross/railroad.cpp";
+constexpr const char* kTaxSetupPosting = "platform/suite/posting.cpp";
+
+const TaxSetupRule kTaxSetupPayables{"", "a payables vendor, batch or invoice choice for paying the amounts over: invoices, not pay"};
+const TaxSetupRule kTaxSetupAccrualAccount{"", "the ledger account of the employer's share; it moves no figure of the check"};
+const TaxSetupRule kTaxSetupFlagNoForm{"", "kept in the record; no form shows or sets it and no figure follows it"};
+
+TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
+  ExpectEveryFieldRuled(PRS.file().desc(), "PRS", {
+      {"RecordID", {"", "the row's number, by which the lists find it"}},
+      {"StateID", {kTaxSetupStates, "PRS.StateID = r.taxState"}},
+      {"StateName", {"", "the name the lists, forms and reports show"}},
+      {"TaxID", {"", "the employer's state number for the returns and state files"}},
+      {"WithholdingAccount", {kTaxSetupPosting, "PRS.WithholdingAccount"}},
+      {"Tax", {kTaxSetupStates, "PRS.Tax == 1"}},
+      {"Rounding", {kTaxSetupStates, "PRS.Rounding"}},
+      {"TaxBase", {kTaxSetupStates, "PRS.TaxBase"}},
+      {"Cumulative", {kTaxSetupStates, "PRS.Cumulative"}},
+      {"StandardDed", {kTaxSetupStates, "PRS.StandardDed"}},
+      {"Exemptions", {kTaxSetupStates, "PRS.Exemptions"}},
+      {"DeductFICA", {kTaxSetupStates, "PRS.DeductFICA"}},
+      {"DeductFederal", {kTaxSetupStates, "PRS.DeductFederal"}},
+      {"AnnualFedLimit", {kTaxSetupStates, "PRS.AnnualFedLimit"}},
+      {"SDIType", {kTaxSetupStates, "PRS.SDIType"}},
+      {"SDIAccount", {kTaxSetupPosting, "PRS.SDIAccount"}},
+      {"SDIWageLimit", {kTaxSetupStates, "PRS.SDIWageLimit"}},
+      {"SDIRate", {kTaxSetupStates, "PRS.SDIRate"}},
+      {"SDIEmplrRate", {kTaxSetupStates, "PRS.SDIEmplrRate"}},
+      {"UnempEmployerAcct", kTaxSetupAccrualAccount},
+      {"UnemEmployeeAcct", {kTaxSetupPosting, "PRS.UnemEmployeeAcct"}},
+      {"UnempEmployerRate", {kTaxSetupEmployer, "PRS.UnempEmployerRate"}},
+      {"UnempEmployeeRate", {kTaxSetupEmployer, "PRS.UnempEmployeeRate"}},
+      {"UnempWageLimit", {kTaxSetupEmployer, "PRS.UnempWageLimit"}},
+      {"UnempWageLimitE", {kTaxSetupEmployer, "PRS.UnempWageLimitE"}},
+      {"WCEmployerAcct", kTaxSetupAccrualAccount},
+      {"WCEmployeeAcct", {kTaxSetupPosting, "PRS.WCEmployeeAcct"}},
+      {"WCBase", {kTaxSetupEmployer, "PRS.WCBase"}},
+      {"WCWageLimit", {kTaxSetupEmployer, "PRS.WCWageLimit"}},
+      {"WCPayPeriodLimit", {kTaxSetupEmployer, "PRS.WCPayPeriodLimit"}},
+      {"LBEmployerAcct", kTaxSetupAccrualAccount},
+      {"LBEmployeeAcct", {kTaxSetupPosting, "PRS.LBEmployeeAcct"}},
+      {"LBBase", {kTaxSetupEmployer, "PRS.LBBase"}},
+      {"LBWageLimit", {kTaxSetupEmployer, "PRS.LBWageLimit"}},
+      {"LBPayPeriodLimit", {kTaxSetupEmployer, "PRS.LBPayPeriodLimit"}},
+      {"FICADeductLimit", {kTaxSetupStates, "PRS.FICADeductLimit"}},
+      {"TaxVendorID", kTaxSetupPayables}, {"WCVendorID", kTaxSetupPayables}, {"LBVendorID", kTaxSetupPayables},
+      {"UnempVendorID", kTaxSetupPayables}, {"SDIVendorID", kTaxSetupPayables},
+      {"TaxBatch", kTaxSetupPayables}, {"WCBatch", kTaxSetupPayables}, {"LBBatch", kTaxSetupPayables}, {"UnempBatch", kTaxSetupPayables},
+      {"SDIBatch", kTaxSetupPayables},
+      {"TaxCreateNew", kTaxSetupPayables}, {"WCCreateNew", kTaxSetupPayables}, {"LBCreateNew", kTaxSetupPayables},
+      {"UnempCreateNew", kTaxSetupPayables}, {"SDICreateNew", kTaxSetupPayables},
+      {"FUTACredit", {kTaxSetupEmployer, "PRS.FUTACredit"}},
+      {"AddWCEmployerAcct", kTaxSetupAccrualAccount},
+      {"AddWCEmployeeAcct", {kTaxSetupPosting, "PRS.AddWCEmployeeAcct"}},
+      {"AddWCEmployerRate", {kTaxSetupEmployer, "PRS.AddWCEmployerRate"}},
+      {"AddWCEmployeeRate", {kTaxSetupEmployer, "PRS.AddWCEmployeeRate"}},
+      {"AddWCDed", kTaxSetupFlagNoForm}, {"WCDeduction", kTaxSetupFlagNoForm}, {"LBDeduction", kTaxSetupFlagNoForm}, {"UnempDed", kTaxSetupFlagNoForm},
+      {"WCModFactor", {kTaxSetupEmployer, "PRS.WCModFactor"}},
+      {"LBModFactor", {kTaxSetupEmployer, "PRS.LBModFactor"}},
+      {"SalesTaxRate", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
+      {"SalesTaxMinimum", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
+      {"SalesTaxMaximum", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
+  });
+}
+
+TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) {
+  ExpectEveryFieldRuled(PRTT.file().desc(), "PRTT", {
+      {"TableID", {kTaxSetupBrackets, "PRTT.TableID = table"}},
+      {"StateID", {kTaxSetupPosting, "rt::upper(PRTT.StateID.clip()) == state"}},   // a table of another state is refused
+      {"TableName", {"", "the name the lists show; the employee's row names the table by its number"}},
+      {"FederalMaritalStatus", {kTaxSetupStates, "PRTT.FederalMaritalStatus"}},
+      {"StDedAmt", {kTaxSetupStates, "PRTT.StDedAmt"}},
+      {"StDedMin", {kTaxSetupStates, "PRTT.StDedMin"}},
+      {"StDedMax", {kTaxSetupStates, "PRTT.StDedMax"}},
+      {"AdditiveAmount", {kTaxSetupStates, "PRTT.AdditiveAmount"}},
+      {"StDedRate", {kTaxSetupStates, "PRTT.StDedRate"}},
+      {"StdTaxCredit", {kTaxSetupStates, "PRTT.StdTaxCredit"}},
+      {"Exemption1", {kTaxSetupStates, "PRTT.Exemption1"}},
+      {"Exemption2", {kTaxSetupStates, "PRTT.Exemption2"}},
+      {"Exemption3", {kTaxSetupStates, "PRTT.Exemption3"}},
+      {"GAMinimum1", {kTaxSetupStates, "PRTT.GAMinimum1"}}, {"GAMinimum2", {kTaxSetupStates, "PRTT.GAMinimum2"}},
+      {"GAMinimum3", {kTaxSetupStates, "PRTT.GAMinimum3"}},
+      {"GAPercent1", {kTaxSetupStates, "PRTT.GAPercent1"}}, {"GAPercent2", {kTaxSetupStates, "PRTT.GAPercent2"}},
+      {"GAPercent3", {kTaxSetupStates, "PRTT.GAPercent3"}},
+      {"GAAdd1", {kTaxSetupStates, "PRTT.GAAdd1"}}, {"GAAdd2", {kTaxSetupStates, "PRTT.GAAdd2"}}, {"GAAdd3", {kTaxSetupStates, "PRTT.GAAdd3"}},
+      {"TSMinimum1", {kTaxSetupStates, "PRTT.TSMinimum1"}}, {"TSMinimum2", {kTaxSetupStates, "PRTT.TSMinimum2"}},
+      {"TSMinimum3", {kTaxSetupStates, "PRTT.TSMinimum3"}},
+      {"TSSurcharge1", {kTaxSetupStates, "PRTT.TSSurcharge1"}}, {"TSSurcharge2", {kTaxSetupStates, "PRTT.TSSurcharge2"}},
+      {"TSSurcharge3", {kTaxSetupStates, "PRTT.TSSurcharge3"}},
+      {"AddTableMaximum", {kTaxSetupStates, "PRTT.AddTableMaximum"}},
+      {"AddPercentOverMax", {kTaxSetupStates, "PRTT.AddPercentOverMax"}},
+      {"CTFilingStatus", {"", "the Connecticut filing status the table serves: a label; the table's own exemption, "
+                              "credit and bracket lines carry that status's figures"}},
+  });
+  ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
+      {"RecordID", {"", "the line's number, by which the lists find it"}},
+      {"TableID", {kTaxSetupBrackets, "PRTI.TableID == table"}},
+      {"LocalID", {kTaxSetupBrackets, "PRTI.LocalID.clip() == local"}},
+      {"Minimum", {kTaxSetupBrackets, "PRTI.Minimum"}},
+      {"Rate", {kTaxSetupBrackets, "PRTI.Rate"}},
+      {"Type", {kTaxSetupBrackets, "PRTI.Type"}},
+      {"Amount", {kTaxSetupBrackets, "PRTI.Amount"}},
+  });
+}
+
+TEST_F(TaxSetupFields, EveryFieldOfTheLocalitiesHasItsRule) {
+  ExpectEveryFieldRuled(PRLO.file().desc(), "PRLO", {
+      {"LocalID", {kTaxSetupLocals, "PRLO.LocalID"}},
+      {"StateID", {kTaxSetupLocals, "PRLO.StateID"}},   // whose state tax "Do Not Withhold State Taxes" stops
+      {"LocalName", {"", "the name the lists, lookups and audit texts show"}},
+      {"TaxID", {"", "the employer's local number for the local returns"}},
+      {"WithholdingAccount", {kTaxSetupPosting, "PRLO.WithholdingAccount"}},
+      {"TaxBase", {kTaxSetupLocals, "PRLO.TaxBase"}},
+      {"Cumulative", {kTaxSetupLocals, "PRLO.Cumulative"}},
+      {"NoStateTax", {kTaxSetupLocals, "PRLO.NoStateTax"}},
+      {"TaxVendorID", kTaxSetupPayables}, {"TaxBatch", kTaxSetupPayables}, {"TaxCreateNew", kTaxSetupPayables},
+      {"TaxType", {"", "city, county, school district or other: how the local reports group the locality"}},
+  });
+}
+
+TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
+  ExpectEveryFieldRuled(PRES.file().desc(), "PRES", {
+      {"RecordID", {kTaxSetupPosting, "PRES.RecordID"}},
+      {"EmployeeID", {kTaxSetupStates, "PRES.EmployeeID"}},
+      {"StateID", {kTaxSetupStates, "PRES.StateID"}},
+      {"TaxTable", {kTaxSetupStates, "PRES.TaxTable"}},
+      {"AdditionalState", {kTaxSetupStates, "PRES.AdditionalState"}},
+      {"AdditionalStateType", {kTaxSetupStates, "PRES.AdditionalStateType"}},
+      {"StTaxRaw", {"", "a figure the posting control keeps (the unadjusted state tax), not a setting"}},
+      {"StGrossRaw", {"", "a figure the posting control keeps (the unadjusted state gross), not a setting"}},
+      {"SDIRaw", {"", "a figure the posting control keeps (the unadjusted disability), not a setting"}},
+      {"WCWageLimit", {kTaxSetupEmployer, "PRES.WCWageLimit"}},
+      {"LBWageLimit", {kTaxSetupEmployer, "PRES.LBWageLimit"}},
+      {"TotalExemptAmount", {"", "a Canadian employee's claim, shown only for Canada; United States pay does not read it"}},
+  });
+  ExpectEveryFieldRuled(PREL.file().desc(), "PREL", {
+      {"RecordID", {kTaxSetupPosting, "PREL.RecordID"}},
+      {"EmployeeID", {kTaxSetupLocals, "PREL.EmployeeID"}},
+      {"LocalityID", {kTaxSetupLocals, "PREL.LocalityID"}},
+      {"AdditionalLocal", {kTaxSetupLocals, "PREL.AdditionalLocal"}},
+      {"AdditionalLocalType", {kTaxSetupLocals, "PREL.AdditionalLocalType"}},
+      {"LocTaxRaw", {"", "a figure the posting control keeps (the unadjusted local tax), not a setting"}},
+      {"LocGrossRaw", {"", "a figure the posting control keeps (the unadjusted local gross), not a setting"}},
+  });
+}
+
+// The company record's fields that Federal Tax Setup shows, as its window lists them: a field put on
+// the window later is walked as well.
+std::set<std::string> TaxSetupFederalWindowFields(const fs::path& root) {
+  const std::string text = TaxSetupFieldsText(root / "cvnpr" / "templates" / "cvnprset.cpp");
+  const std::size_t from = text.find("window FEDERAL$WINDOW");
+  const std::size_t to = text.find("\nwindow ", from + 1);
+  std::set<std::string> out;
+  if (from == std::string::npos) return out;
+  const std::string window = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  for (std::size_t at = window.find("use(?SYS:"); at != std::string::npos; at = window.find("use(?SYS:", at + 1)) {
+    const std::size_t start = at + 9;
+    std::size_t end = start;
+    while (end < window.size() && (std::isalnum(static_cast<unsigned char>(window[end])) || window[end] == '_')) ++end;
+    out.insert(rt::upper(window.substr(start, end - start)));
+  }
+  return out;
+}
+
+TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
+  const std::set<std::string> shown = TaxSetupFederalWindowFields(root);
+  ASSERT_GT(shown.size(), 20u) << "Federal Tax Setup's window was not found in cvnpr/templates/cvnprset.cpp";
+  ExpectEveryFieldRuled(SYS.file().desc(), "SYS", {
+      {"FedTaxID", {"", "the employer's identification number for the returns and W-2s"}},
+      {"FederalTax", {kTaxSetupPosting, "SYS.FederalTax"}},
+      {"EXEMPTIONAMT", {kTaxSetupRates, "SYS.EXEMPTIONAMT"}},
+      {"SSDeduct", {kTaxSetupPosting, "SYS.SSDeduct"}},
+      {"SSAccrual", kTaxSetupAccrualAccount},
+      {"SSRATE2", {kTaxSetupRates, "SYS.SSRATE2"}},
+      {"SSRATE", {kTaxSetupRates, "SYS.SSRATE"}},
+      {"SSLIMIT", {kTaxSetupRates, "SYS.SSLIMIT"}},
+      {"MCDeduct", {kTaxSetupPosting, "SYS.MCDeduct"}},
+      {"MCAccrual", kTaxSetupAccrualAccount},
+      {"MCRATE", {kTaxSetupRates, "SYS.MCRATE"}},
+      {"MCLIMIT", {kTaxSetupRates, "SYS.MCLIMIT"}},
+      {"MCADDITIONALRATE", {kTaxSetupRates, "SYS.MCADDITIONALRATE"}},
+      {"MCADDITIONALTHRESHOLD", {kTaxSetupRates, "SYS.MCADDITIONALTHRESHOLD"}},
+      {"T2Deduct", {kTaxSetupPosting, "SYS.T2Deduct"}},
+      {"T2EMPLERATE", {kTaxSetupRailroad, "SYS.T2EMPLERATE"}},
+      {"T2EMPLELIMIT", {kTaxSetupRailroad, "SYS.T2EMPLELIMIT"}},
+      {"T2Accrual", kTaxSetupAccrualAccount},
+      {"T2EMPLRRATE", {kTaxSetupRailroad, "SYS.T2EMPLRRATE"}},
+      {"T2EMPLRLIMIT", {kTaxSetupRailroad, "SYS.T2EMPLRLIMIT"}},
+      {"FedUnempAcct", kTaxSetupAccrualAccount},
+      {"FEDUNEMPRATE", {kTaxSetupRates, "SYS.FEDUNEMPRATE"}},
+      {"FEDUNEMPLIMIT", {kTaxSetupRates, "SYS.FEDUNEMPLIMIT"}},
+      {"ROUNDFEDERALTAX", {kTaxSetupFederal, "SYS.ROUNDFEDERALTAX"}},
+      {"SINGLESTDDEDUCTION", {kTaxSetupStates, "SYS.SINGLESTDDEDUCTION"}},
+      {"MARRIEDSTDDEDUCTION", {kTaxSetupStates, "SYS.MARRIEDSTDDEDUCTION"}},
+      {"NONRESIDENTALIENAMOUNT", {kTaxSetupRates, "SYS.NONRESIDENTALIENAMOUNT"}},
+      {"PayrollType", {kTaxSetupRailroad, "SYS.PayrollType"}},
+      {"IndustryDescription", {"", "the company's line of business for the returns and reports"}},
+      {"SIC", {"", "the company's industry code for the returns and reports"}},
+      {"NAICS", {"", "the company's industry code for the returns and reports"}},
+  }, shown);
+  // The year's rates and wage bases that posting takes in place of the company record's, and the
+  // employee's Form W-4 figures.
+  ExpectEveryFieldRuled(PRFY.file().desc(), "PRFY", {
+      {"Year", {kTaxSetupRates, "PRFY.Year"}},
+      {"SSRate", {kTaxSetupRates, "PRFY.SSRate"}},
+      {"SSRate2", {kTaxSetupRates, "PRFY.SSRate2"}},
+      {"SSLimit", {kTaxSetupRates, "PRFY.SSLimit"}},
+      {"MCRate", {kTaxSetupRates, "PRFY.MCRate"}},
+      {"MCLimit", {kTaxSetupRates, "PRFY.MCLimit"}},
+      {"MCAdditionalRate", {kTaxSetupRates, "PRFY.MCAdditionalRate"}},
+      {"MCAdditionalThreshold", {kTaxSetupRates, "PRFY.MCAdditionalThreshold"}},
+      {"FedUnempRate", {kTaxSetupRates, "PRFY.FedUnempRate"}},
+      {"FedUnempCredit", {kTaxSetupRates, "PRFY.FedUnempCredit"}},
+      {"FedUnempLimit", {kTaxSetupRates, "PRFY.FedUnempLimit"}},
+      {"AllowanceAmount", {kTaxSetupRates, "PRFY.AllowanceAmount"}},
+      {"NonresidentAlien", {kTaxSetupRates, "PRFY.NonresidentAlien"}},
+      {"NonresidentAlienOldW4", {kTaxSetupRates, "PRFY.NonresidentAlienOldW4"}},
+  });
+  ExpectEveryFieldRuled(PRW4.file().desc(), "PRW4", {
+      {"EmployeeID", {kTaxSetupFederal, "PRW4.EmployeeID"}},
+      {"FormYear", {kTaxSetupFederal, "PRW4.FormYear"}},
+      {"Credits", {kTaxSetupFederal, "PRW4.Credits"}},
+      {"OtherIncome", {kTaxSetupFederal, "PRW4.OtherIncome"}},
+      {"Deductions", {kTaxSetupFederal, "PRW4.Deductions"}},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// Values of the tax setup no check can be figured by are refused where they are typed, the field named
+// and the focus on it, and nothing of the form is stored: the state form, the tax table form with its
+// adjustment and surcharge tables and its bracket lines, and the locality form's lines. The same rules
+// stop a posting that meets such a value in stored data (tests/cvnpr/gross_states_test.cpp).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cvnpr/setup/setup.h"
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/gross/tax_setup.h"
+#include "platform/rt/errors.h"
+#include "platform/ui/events.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+using TaxRefusalMode = ui::Script::Mode;
+
+struct TaxRefusalCase {
+  const char* name;
+  const char* window;                                    // the form the clerk types in
+  std::function<void(ui::Script::On&)> typing;           // what the clerk types before OK (or Enter on a line)
+  const char* caption;                                   // the refusal's caption
+  const char* names;                                     // part of its text: the field by its prompt
+  const char* focus;                                     // where the focus goes back ("" a line of a list)
+};
+
+const std::vector<TaxRefusalCase>& taxRefusalCases() {
+  static const std::vector<TaxRefusalCase> cases = {
+      {"surcharge rows out of order", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.tab("?AdjustTab").type("?PRTT:TSMinimum1", "20000").type("?PRTT:TSSurcharge1", "5")
+             .type("?PRTT:TSMinimum2", "10000").type("?PRTT:TSSurcharge2", "10").press("OK");
+       },
+       "Rows Out of Order", "Tax Surcharge table must go up by their minimums: row 2's minimum (10000)", "?PRTT:TSMinimum2"},
+      {"gross adjustment rows with the same minimum", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.tab("?AdjustTab").type("?PRTT:GAMinimum1", "5000").type("?PRTT:GAPercent1", "2")
+             .type("?PRTT:GAMinimum2", "5000").type("?PRTT:GAPercent2", "3").press("OK");
+       },
+       "Rows Out of Order", "Taxable Gross Adjustment table", "?PRTT:GAMinimum2"},
+      {"a surcharge over 100 percent", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) { on.tab("?AdjustTab").type("?PRTT:TSSurcharge1", "150").press("OK"); },
+       "Invalid Rate", "Surcharge Rate of row 1 (150 percent) cannot be more than 100 percent", "?PRTT:TSSurcharge1"},
+      {"a standard deduction below 0", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) { on.type("?PRTT:StDedAmt", "-100").press("OK"); },
+       "Invalid Amount", "Annual Amount of the standard deduction cannot be less than 0", "?PRTT:StDedAmt"},
+      {"a bracket rate over 100 percent", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "150")
+             .key(ui::Key::Enter);
+       },
+       "Invalid Rate", "line's Rate (150 percent)", ""},
+      {"an unemployment rate over 100 percent", "UpdatePRState",
+       [](ui::Script::On& on) { on.tab("?UnempTab").type("?PRS:UnempEmployerRate", "150").press("OK"); },
+       "Invalid Rate", "unemployment Employer Rate (150 percent)", "?PRS:UnempEmployerRate"},
+      {"a locality line over 100 percent", "UpdatePRLocal",
+       [](ui::Script::On& on) {
+         on.press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "101").key(ui::Key::Enter);
+       },
+       "Invalid Rate", "line's Rate (101 percent)", ""},
+  };
+  return cases;
+}
+
+class TaxRefusals : public ::testing::Test {
+ protected:
+  testfx::Company co;
+
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    data::EnsureSetupRules();
+    USERID = "ABC";
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(),
+                        &PRTD.file(), &PRES.file(), &USL.file(), &GLM.file(), &APV.file(), &APB.file()})
+      ASSERT_TRUE(co.open(*f));
+    db::clear(PRS);
+    PRS.StateID = "KY";
+    PRS.StateName = "Kentucky";
+    PRS.Tax = 1;
+    PRS.StandardDed = "A";
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+    db::clear(PRTT);
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "KY";
+    PRTT.TableName = "Single";
+    ASSERT_TRUE(db::add(PRTT)) << rt::error();
+    table = PRTT.TableID;
+    db::clear(PRLO);
+    PRLO.LocalID = "LOU";
+    PRLO.StateID = "KY";
+    PRLO.LocalName = "Louisville";
+    ASSERT_TRUE(db::add(PRLO)) << rt::error();
+  }
+  void TearDown() override { data::resetGlobals(); }
+
+  std::uint16_t table = 0;
+
+  // The stored rows the forms edit, byte for byte, and the number of lines.
+  std::string stored() const {
+    std::string out;
+    db::clear(PRS);
+    PRS.StateID = "KY";
+    if (db::get(PRS.KEYSTATEID)) out.append(reinterpret_cast<const char*>(&PRS.record()), sizeof(PRS.record()));
+    db::clear(PRTT);
+    PRTT.TableID = table;
+    if (db::get(PRTT.KEYTABLEID)) out.append(reinterpret_cast<const char*>(&PRTT.record()), sizeof(PRTT.record()));
+    db::clear(PRLO);
+    PRLO.LocalID = "LOU";
+    if (db::get(PRLO.KEYLOCALID)) out.append(reinterpret_cast<const char*>(&PRLO.record()), sizeof(PRLO.record()));
+    long lines = 0;
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI)) ++lines;
+    return out + "|lines " + std::to_string(lines);
+  }
+
+  // Opens the case's form to change the stored row, as its list does.
+  void open(const char* window) const {
+    db::clear(PRS);
+    PRS.StateID = "KY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    if (std::strcmp(window, "UpdatePRTaxTbl") == 0) {
+      db::clear(PRTT);
+      PRTT.TableID = table;
+      ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+    }
+    if (std::strcmp(window, "UpdatePRLocal") == 0) {
+      db::clear(PRLO);
+      PRLO.LocalID = "LOU";
+      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    }
+    GLOBALREQUEST = 2;
+  }
+
+  void runCase(const TaxRefusalCase& c, TaxRefusalMode mode, const std::string& picture = {}) {
+    SCOPED_TRACE(c.name);
+    const std::string before = stored();
+    ui::Script s(mode);
+    ui::Script::On on = s.on(c.window);
+    c.typing(on);
+    on.answer(c.caption, "OK");
+    if (*c.focus) on.expectFocus(c.focus);
+    if (!picture.empty()) on.snapshot(picture);
+    if (!*c.focus) on.key(ui::Key::Esc, "?EIP:Minimum");   // the refused line is left unstored
+    on.press("Cancel").answer("Confirm Cancel", "&Yes");
+    const std::string procedure = c.window;
+    s.run([this, procedure] {
+      // On the procedure's thread (Qt: its own), whose files and buffers the form reads.
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRLO.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      open(procedure.c_str());
+      if (procedure == "UpdatePRTaxTbl") UpdatePRTaxTbl();
+      else if (procedure == "UpdatePRState") UpdatePRState();
+      else UpdatePRLocal();
+      for (db::File* f : opened) db::close(*f);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(c.names)) << "no refusal naming " << c.names;
+    EXPECT_EQ(stored(), before) << "the form stored something it refused";
+  }
+};
+
+TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
+  for (const TaxRefusalCase& c : taxRefusalCases()) runCase(c, TaxRefusalMode::Headless);
+}
+
+// The surcharge table out of order, on the Qt widgets: the clerk sees the refusal and is put back on the
+// row's minimum.
+TEST_F(TaxRefusals, SurchargeRowsOutOfOrderOnTheQtWidgets) {
+  const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_refused.png").string();
+  runCase(taxRefusalCases().front(), TaxRefusalMode::Qt, picture);
+}
+
+// The rules themselves, on the buffers: what a clerk may keep and what no check can be figured by.
+TEST(TaxSetupRules, WhatTheSetupMayHold) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    const char* field;  // "" allowed
+  } cases[] = {
+      {"nothing set", [] {}, ""},
+      {"rows going up", [] { PRTT.TSMinimum1 = 0; PRTT.TSSurcharge1 = 5; PRTT.TSMinimum2 = 10000; PRTT.TSSurcharge2 = 10; }, ""},
+      {"an unused row between", [] { PRTT.TSMinimum1 = 1; PRTT.TSSurcharge1 = 5; PRTT.TSMinimum3 = 100; PRTT.TSSurcharge3 = 9; }, ""},
+      {"an unused row's minimum not counted", [] { PRTT.TSMinimum1 = 500; PRTT.TSMinimum2 = 100; PRTT.TSSurcharge2 = 4; }, ""},
+      {"rows going down", [] { PRTT.TSMinimum1 = 500; PRTT.TSSurcharge1 = 5; PRTT.TSMinimum3 = 100; PRTT.TSSurcharge3 = 9; }, "PRTT:TSMinimum3"},
+      {"an additive-only adjustment row counts", [] { PRTT.GAMinimum1 = 800; PRTT.GAAdd1 = 1; PRTT.GAMinimum2 = 700; PRTT.GAPercent2 = 1; }, "PRTT:GAMinimum2"},
+      {"a gross adjustment may take a percent off", [] { PRTT.GAPercent1 = -10; }, ""},
+      {"Utah's formula rates are no adjustment rows", [] { PRTT.StateID = "UT"; PRTT.GAPercent1 = 4.5; PRTT.GAPercent2 = 1.3; }, ""},
+      {"Utah's rate over 100", [] { PRTT.StateID = "UT"; PRTT.GAPercent1 = 450; }, "PRTT:GAPercent1"},
+      {"100 percent is a rate", [] { PRTT.TSSurcharge1 = 100; }, ""},
+      {"100.01 percent is not", [] { PRTT.TSSurcharge1 = rt::Decimal::fromDouble(100.01, 2); }, "PRTT:TSSurcharge1"},
+      {"a standard deduction rate over 100", [] { PRTT.StDedRate = 120; }, "PRTT:StDedRate"},
+      {"a maximum below the minimum", [] { PRTT.StDedMin = 3000; PRTT.StDedMax = 1000; }, "PRTT:StDedMax"},
+      {"a maximum alone", [] { PRTT.StDedMax = 1000; }, ""},
+      {"Oklahoma's cutoff below 0", [] { PRTT.AddTableMaximum = -1; }, "PRTT:AddTableMaximum"},
+      {"an exemption below 0", [] { PRTT.Exemption3 = -1; }, "PRTT:Exemption3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::clear(PRTT);
+    c.set();
+    EXPECT_EQ(suite::pay::taxTableProblem().field, c.field);
+  }
+  struct StateCase {
+    const char* name;
+    std::function<void()> set;
+    const char* field;
+  } states[] = {
+      {"a disability rate over 100", [] { PRS.SDIRate = 101; }, "PRS:SDIRate"},
+      {"a disability amount over 100 (calculation type Amount)", [] { PRS.SDIType = 1; PRS.SDIRate = 150; }, ""},
+      {"a disability amount below 0", [] { PRS.SDIType = 1; PRS.SDIEmplrRate = -1; }, "PRS:SDIEmplrRate"},
+      {"a FICA limit below 0", [] { PRS.FICADeductLimit = -2000; }, "PRS:FICADeductLimit"},
+      {"a wage limit below 0", [] { PRS.UnempWageLimitE = -1; }, "PRS:UnempWageLimitE"},
+      {"an unemployment rate over 100", [] { PRS.UnempEmployeeRate = 100.5; }, "PRS:UnempEmployeeRate"},
+  };
+  for (const StateCase& c : states) {
+    SCOPED_TRACE(c.name);
+    db::clear(PRS);
+    c.set();
+    EXPECT_EQ(suite::pay::stateSetupProblem().field, c.field);
+  }
+  struct LineCase {
+    const char* name;
+    std::uint8_t type;
+    long minimum;
+    double rate;
+    const char* field;
+  } lines[] = {
+      {"a bracket", 0, 0, 4.5, ""},
+      {"a bracket over 100", 0, 0, 100.5, "PRTI:Rate"},
+      {"a bracket below 0", 0, 0, -1, "PRTI:Rate"},
+      {"a Connecticut exemption keeps an amount", 1, 24000, 15000, ""},
+      {"a minimum below 0", 0, -5, 3, "PRTI:Minimum"},
+  };
+  for (const LineCase& c : lines) {
+    SCOPED_TRACE(c.name);
+    db::clear(PRTI);
+    PRTI.Type = c.type;
+    PRTI.Minimum = c.minimum;
+    PRTI.Rate = c.rate;
+    EXPECT_EQ(suite::pay::taxLineProblem().field, c.field);
+  }
+}
+
+}  // namespace
