@@ -106,6 +106,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   lineEarnings(in, r, &c.oneTime, &c.terms);
   if (!fringeFigures(in, r)) return false;
   c.hours = r.regHours + r.ovtHours + r.premiumHours;
+  if (c.hours.isZero() && in.hours.sign() > 0) c.hours = in.hours;
   r.taxState = rt::upper(PRE.TaxState.clip());
   if (r.taxState.empty()) r.taxState = in.lineState;
   c.ytd = entryYearToDate(in.employee, c.year, r.taxState);

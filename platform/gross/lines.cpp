@@ -211,9 +211,11 @@ void lineSpecialWithholding(EntryContext& c) {
   for (std::size_t i = 0; i < c.in.lines.size() && i < c.terms.size(); ++i) {
     const PayLine& l = c.in.lines[i];
     const LineTerms& t = c.terms[i];
-    if ((l.recordType != 3 && l.recordType != 4) || t.ssAdjustment) continue;
-    const Decimal pay = linesTaxablePay(l) + (t.tips ? l.tips : Decimal());
-    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : linesTaxablePay(l);
+    // other pay, or a hand check's distribution line that carries the options (a converted timesheet's)
+    if ((l.recordType != 3 && l.recordType != 4 && l.recordType != 2) || t.ssAdjustment) continue;
+    const Decimal own = l.recordType == 2 ? (l.nonTaxable ? Decimal() : l.amount) : linesTaxablePay(l);
+    const Decimal pay = own + (t.tips ? l.tips : Decimal());
+    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : own;
     if (l.specialType == "S") {
       special = true;
       fedOut += fed;

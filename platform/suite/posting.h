@@ -40,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gross/entry.h"
+
 void POSTINGCONTROL();
 bool GETPOSTINGCLEARANCE();
 void PREPOSTBACKUP();
@@ -98,6 +100,13 @@ void setPostingEntryPostedHook(std::function<void()> hook);
 // PRES and PRTT, open on the calling thread. The posting refuses such an entry and the proof listing
 // names it.
 std::string stateSetupRefusal(bool handCheck);
+
+// The timesheet entry in the PRTH buffer (a timesheet or a hand check, with its lines and a hand check's
+// written figures) read as posting reads it into the check's computation (PRTD and PRHCD, open, are
+// positioned; the PRTD buffer is left changed). The hand check's Retrieve figures its check from it.
+pay::EntryInput timesheetEntryInput();
+// computeEntry with the tables the posting reads open: the figures posting would give the entry.
+bool figureEntry(const pay::EntryInput& in, pay::PayResult& r);
 
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
 // renamed over the target, so a failed copy keeps the previous one); from a server, into a company file

@@ -144,6 +144,11 @@ class HandCheckTest : public BatchFixture {
 // refused, a pay line from the employee's rate, the standard deduction retrieved (a second retrieval
 // asks before adding it again), Recalc, OK.
 TEST_F(HandCheckTest, EnteredWithItsPayLineAndStandardDeductions) {
+  // Retrieve figures the check as posting would: the employee's unemployment state has its row
+  ASSERT_TRUE(co.open(PRS.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS.file()));
   ASSERT_TRUE(co.addTransaction(0, 8, [](PRTRANS_Record& t) {
     t.CheckNo = "1001";
     t.Paid = 1;
