@@ -272,17 +272,19 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
     std::size_t i = 0;
     db::clear(PRTDA.file());
     PRTDA.TimesheetID = ts;
-    std::vector<PRTIMDET_Record> lines;
+    std::vector<std::uint32_t> lines;   // in the order posting reads them
     if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
-      while (db::next(PRTDA.file()) && PRTDA.TimesheetID == ts) lines.push_back(PRTDA.record());
-    for (PRTIMDET_Record& l : lines) {
+      while (db::next(PRTDA.file()) && PRTDA.TimesheetID == ts) lines.push_back(PRTDA.DetailID);
+    for (const std::uint32_t detail : lines) {
       if (i >= r.lines.size()) break;
       const suite::pay::PayLineOut& o = r.lines[i++];
-      l.SUTAWithheld = o.sutaWithheld;
-      l.WCWithheld = o.wcEmple + o.addWcEmple;
-      l.LBWithheld = o.lbEmple;
-      shares = shares + l.SUTAWithheld.value() + l.WCWithheld.value() + l.LBWithheld.value();
-      PRTDA.record() = l;
+      db::clear(PRTDA.file());
+      PRTDA.DetailID = detail;
+      if (!db::get(PRTDA.KEYDETAILID)) continue;
+      PRTDA.SUTAWithheld = o.sutaWithheld;
+      PRTDA.WCWithheld = o.wcEmple + o.addWcEmple;
+      PRTDA.LBWithheld = o.lbEmple;
+      shares = shares + PRTDA.SUTAWithheld.value() + PRTDA.WCWithheld.value() + PRTDA.LBWithheld.value();
       if (!db::put(PRTDA.file())) ui::Message(rt::error() + " Saving PRTimDet");
     }
   }

@@ -103,6 +103,13 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   // The lines' earnings, then the union fringes of their wage tables: taxable employer fringes are
   // wages for the taxes (and join gross pay once net is figured), an employee's fringe is a deduction.
   c.terms = lineTermsOf(in);
+  for (std::size_t i = 0; i < in.lines.size(); ++i)
+    if (const std::string problem = lineSpecifiedWithholdingProblem(in.lines[i].specialType, in.lines[i].amount,
+                                                                    in.lines[i].fedWithholding, in.lines[i].stateWithholding);
+        !problem.empty()) {
+      r.missing = entryEmployeeWho() + ", pay line " + std::to_string(i + 1) + ": " + problem;
+      return false;
+    }
   lineEarnings(in, r, &c.oneTime, &c.terms);
   if (!fringeFigures(in, r)) return false;
   c.hours = r.regHours + r.ovtHours + r.premiumHours;

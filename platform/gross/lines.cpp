@@ -310,4 +310,21 @@ PayLine timesheetPayLine() {
   return l;
 }
 
+std::string lineSpecifiedWithholdingProblem(const std::string& specialType, const Decimal& pay,
+                                            const Decimal& federal, const Decimal& state, std::string* field) {
+  if (rt::upper(rt::clip(specialType)) != "S") return {};
+  const auto named = [field](const char* name, std::string text) {
+    if (field) *field = name;
+    return text;
+  };
+  if (federal.sign() < 0)
+    return named("FedWithholdingAmount", "\"Amount of Federal Tax to Withhold\" is below 0.00");
+  if (state.sign() < 0) return named("StateWithholdingAmount", "\"Amount of State Tax to Withhold\" is below 0.00");
+  if (federal + state > pay)
+    return named("FedWithholdingAmount", "\"Amount of Federal Tax to Withhold\" and \"Amount of State Tax to Withhold\" (" +
+                                             (federal + state).toString(2) + ") are more than the line's pay (" +
+                                             pay.toString(2) + ")");
+  return {};
+}
+
 }  // namespace suite::pay
