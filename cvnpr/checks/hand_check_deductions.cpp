@@ -141,28 +141,6 @@ void GetTotalHours() {
   w.Run();
 }
 
-// A remaining balance is capped by the rule posting follows (suite::pay), so the line Retrieve puts on
-// the hand check is what posting would take and what it lowers the balance by.
-bool StandardDeductionLimited(const StandardDeductionCase& c) {
-  if (suite::pay::deductionIsRemainingBalance(c.limitBase, c.reduceLimit))
-    return suite::pay::deductionBalanceRoom(c.limit).isZero();
-  if (c.limitBase == "Gross") return !c.limit.isZero() && c.yearGross > c.limit;
-  if (c.limitBase == "Deduction") return !c.limit.isZero() && c.yearDeducted > c.limit;
-  return false;
-}
-
-rt::Decimal StandardDeductionAmount(const StandardDeductionCase& c) {
-  double product = 0;
-  if (c.method == "Flat Amount") product = c.rate;
-  else if (c.method == "Percent of Net") product = c.rate * c.net.toDouble() / 100;
-  else if (c.method == "Percent of Gross") product = c.rate * c.gross.toDouble() / 100;
-  else if (c.method == "Amount per Hour") product = c.rate * c.hours.toDouble();
-  rt::Decimal amount = rt::Decimal::fromDouble(product, 2);
-  if (suite::pay::deductionIsRemainingBalance(c.limitBase, c.reduceLimit))
-    amount = suite::pay::deductionWithinBalance(amount, c.limit);
-  return amount;
-}
-
 void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   if (PRTH.EmployeeID == 0) {
     ui::Message("Please select an employee first.", "No Employee Selected", ui::Icon::Information);

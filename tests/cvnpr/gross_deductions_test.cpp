@@ -123,21 +123,6 @@ TEST(GrossDeductions, ARowNoCheckCanHonourNamesItsField) {
   }
 }
 
-// The hand check's Retrieve and posting cap a remaining balance alike.
-TEST(GrossDeductions, TheHandChecksRetrieveCapsARemainingBalanceAsPostingDoes) {
-  cvnpr::StandardDeductionCase c;
-  c.method = "Flat Amount";
-  c.rate = 50;
-  c.limitBase = "Deduction";
-  c.reduceLimit = true;
-  for (const char* balance : {"120.00", "20.00", "0.00", "-5.00"}) {
-    c.limit = decimal(balance);
-    const Decimal posting = suite::pay::deductionWithinBalance(decimal("50.00"), c.limit);
-    EXPECT_EQ(cvnpr::StandardDeductionLimited(c), posting.isZero()) << balance;
-    if (!posting.isZero()) EXPECT_EQ(gdMoney(cvnpr::StandardDeductionAmount(c)), gdMoney(posting)) << balance;
-  }
-}
-
 // ---- through Payroll Processing's posting, a hand check, the paycheck run and a void -------------
 
 // Employees at 25.00 an hour in Utah, which withholds nothing here; Social Security 6.2 % and Medicare
@@ -505,14 +490,7 @@ TEST_F(GrossDeductionsPosting, AHandChecksDeductionLowersTheRemainingBalance) {
   PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
   PRHCD.EmployeeID = 20;
   PRHCD.DedNumber = 5;
-  // what the hand check's Retrieve puts on it for a balance of 120.00
-  cvnpr::StandardDeductionCase c;
-  c.method = "Flat Amount";
-  c.rate = 50;
-  c.limitBase = "Deduction";
-  c.reduceLimit = true;
-  c.limit = decimal("120.00");
-  PRHCD.Amount = cvnpr::StandardDeductionAmount(c);
+  PRHCD.Amount = decimal("50.00");  // 50.00 a week within the balance of 120.00
   ASSERT_TRUE(db::add(PRHCD.file()));
   ASSERT_TRUE(post());
   EXPECT_EQ(taken(posted(20), 5), "50.00");
