@@ -463,7 +463,8 @@ class ProofListing : public fw::SettingReportRun {
     bool wageTable = PRE.DefaultUnion != 0;
     while (lines.next()) {
       lastHadLines_ = true;
-      if (const std::string problem = suite::pay::lineSpecifiedWithholdingProblem(
+      if (const std::string problem = PRTD.RecordType < 2 || PRTD.RecordType > 4 ? std::string() :
+                                      suite::pay::lineSpecifiedWithholdingProblem(
               PRTD.SpecialType.clip(), PRTD.Amount.value(), PRTD.FedWithholdingAmount.value(),
               PRTD.StateWithholdingAmount.value());
           !problem.empty())

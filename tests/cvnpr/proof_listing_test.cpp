@@ -261,6 +261,7 @@ TEST_F(ProofListingTest, ASpecifiedWithholdingAboveThePayIsNamed) {
   if (db::set(PRTD.file()))
     while (!changed && db::next(PRTD.file()))
       if (PRTD.EmployeeID == 7) {
+        PRTD.RecordType = 3;   // other pay: the line that carries the option
         PRTD.SpecialType = "S";
         PRTD.Amount = rt::Decimal(50);
         PRTD.FedWithholdingAmount = rt::Decimal(100);
