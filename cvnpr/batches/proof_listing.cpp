@@ -29,6 +29,7 @@
 #include "platform/rt/strings.h"
 #include "platform/gross/deductions.h"
 #include "platform/gross/entry.h"
+#include "platform/gross/lines.h"
 #include "platform/suite/report_services.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprtim_proof);
@@ -449,7 +450,8 @@ class ProofListing : public fw::SettingReportRun {
                              "DetailType",   "EmployeeID",  "EquipmentID",  "FRTable",      "GLAccount",   "InputOrder",
                              "JobID",        "Locality",    "NonTaxable",   "OvtEarnings",  "OvtHours",    "OvtRate",
                              "PremiumEarnings", "PremiumHours", "PremiumRate", "RecordType", "RegEarnings", "RegHours",
-                             "RegRate",      "TimesheetID", "WCEmplrRate",  "WCID"});
+                             "RegRate",      "TimesheetID", "WCEmplrRate",  "WCID",
+                             "SpecialType",  "FedWithholdingAmount", "StateWithholdingAmount"});
     }
     db::View& lines = *lines_;
     lines.close();
@@ -461,6 +463,14 @@ class ProofListing : public fw::SettingReportRun {
     bool wageTable = PRE.DefaultUnion != 0;
     while (lines.next()) {
       lastHadLines_ = true;
+      if (const std::string problem = PRTD.RecordType < 2 || PRTD.RecordType > 4 ? std::string() :
+                                      suite::pay::lineSpecifiedWithholdingProblem(
+              PRTD.SpecialType.clip(), PRTD.Amount.value(), PRTD.FedWithholdingAmount.value(),
+              PRTD.StateWithholdingAmount.value());
+          !problem.empty())
+        notes_.insert("Employee " + std::to_string(h.EmployeeID) + (h.FullName.empty() ? "" : " (" + h.FullName + ")") +
+                      ", the line of " + Decimal(PRTD.Amount).toString(2) + ": " + problem +
+                      ".  The posting will stop on it.");
       if (!lineAccepted()) continue;
       wageTable = wageTable || PRTD.FRTable != 0;
       if (handCheck) {

@@ -31,25 +31,10 @@ rt::Decimal& TotalHours();
 
 // ---- standard deductions of a hand check ---------------------------------------------------------
 
-// What decides one standard deduction's amount on a hand check.
-struct StandardDeductionCase {
-  std::string method;           // PRD:Type: "Flat Amount", "Percent of Gross", "Percent of Net", "Amount per Hour"
-  std::string limitBase;        // PRD:LimitBase: "Gross" or "Deduction"
-  bool reduceLimit = false;     // PRD:ReduceLimit: the limit is the amount that remains
-  double rate = 0;              // PRED:Rate
-  rt::Decimal limit;            // PRED:Limit
-  rt::Decimal yearGross;        // the year's federal gross (user version)
-  rt::Decimal yearDeducted;     // the year's amount of this deduction (user version)
-  rt::Decimal gross, net, hours;   // of this check: distribution total, net pay, hours
-};
-// Whether the deduction is left out by its limit (reaching a limit exactly keeps it).
-bool StandardDeductionLimited(const StandardDeductionCase& c);
-// The amount of this check (the product at two places, capped by a remaining limit). A method that is
-// none of the four gives 0.
-rt::Decimal StandardDeductionAmount(const StandardDeductionCase& c);
-
-// The "Retrieve" of the hand-check form: the employee's standard deductions as deduction lines of the
-// hand check in the PRTH buffer, `distTotal` being the total of its distribution lines.
+// The "Retrieve" of the hand-check form: the hand check in the PRTH buffer figured by the posting's own
+// computation (no rule of its own): the employee's standard deductions as its deduction lines and, for a
+// hand check whose figures are blank, its taxes, the employee's shares on its lines and its net pay;
+// `distTotal` is the total of its distribution lines.
 void RetrieveStandardDeductions(const rt::Decimal& distTotal);
 
 // ---- instant check -------------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
 #include "platform/gross/deductions.h"
+#include "platform/gross/entry.h"
+#include "platform/suite/posting.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/message.h"
@@ -126,17 +128,6 @@ class HcRetrieveTables {
   std::vector<db::File*> opened_;
 };
 
-// Hours of the hand check's distribution lines.
-rt::Decimal hcRetrieveHours(std::int32_t ts) {
-  rt::Decimal sum;
-  db::clear(PRTDA.file());
-  PRTDA.TimesheetID = ts;
-  if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
-    while (db::next(PRTDA.file()) && PRTDA.TimesheetID == ts)
-      sum = sum + PRTDA.RegHours.value() + PRTDA.OvtHours.value() + PRTDA.PremiumHours.value();
-  return sum;
-}
-
 }  // namespace
 
 void UpdatePRHCkDet() {
@@ -148,28 +139,6 @@ void UpdatePRHCkDet() {
 void GetTotalHours() {
   TotalHoursWindow w;
   w.Run();
-}
-
-// A remaining balance is capped by the rule posting follows (suite::pay), so the line Retrieve puts on
-// the hand check is what posting would take and what it lowers the balance by.
-bool StandardDeductionLimited(const StandardDeductionCase& c) {
-  if (suite::pay::deductionIsRemainingBalance(c.limitBase, c.reduceLimit))
-    return suite::pay::deductionBalanceRoom(c.limit).isZero();
-  if (c.limitBase == "Gross") return !c.limit.isZero() && c.yearGross > c.limit;
-  if (c.limitBase == "Deduction") return !c.limit.isZero() && c.yearDeducted > c.limit;
-  return false;
-}
-
-rt::Decimal StandardDeductionAmount(const StandardDeductionCase& c) {
-  double product = 0;
-  if (c.method == "Flat Amount") product = c.rate;
-  else if (c.method == "Percent of Net") product = c.rate * c.net.toDouble() / 100;
-  else if (c.method == "Percent of Gross") product = c.rate * c.gross.toDouble() / 100;
-  else if (c.method == "Amount per Hour") product = c.rate * c.hours.toDouble();
-  rt::Decimal amount = rt::Decimal::fromDouble(product, 2);
-  if (suite::pay::deductionIsRemainingBalance(c.limitBase, c.reduceLimit))
-    amount = suite::pay::deductionWithinBalance(amount, c.limit);
-  return amount;
 }
 
 void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
@@ -184,7 +153,6 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   const HcRetrieveTables tables;
   const std::uint16_t employee = PRTH.EmployeeID;
   const std::int32_t ts = static_cast<std::int32_t>(PRTH.TimesheetID);
-  const rt::Decimal net = PRTH.NetPay;
   // the deductions the check already has, as they were before this retrieval
   std::vector<std::pair<std::uint16_t, std::string>> present;
   db::clear(PRHCD.file());
@@ -192,61 +160,68 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
     while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(ts))
       present.emplace_back(PRHCD.DedNumber, PRHCD.Description.clip());
-  const auto year = static_cast<std::uint16_t>(rt::year(rt::today()));
-  db::clear(PRP.file());
-  PRP.EmployeeID = employee;
-  PRP.EarningsYear = year;
-  if (!db::get(PRP.KEYEMPLOYEEYEAR)) db::clear(PRP.file());
-  const rt::Decimal yearGross = PRP.YTDFedGrossUser;
 
-  // the employee's deductions first, so that questions and hours prompts do not disturb the reading
-  std::vector<PREMPD_Record> deductions;
-  db::clear(PRED.file());
-  PRED.EmployeeID = employee;
-  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
-    while (db::next(PRED.file()) && PRED.EmployeeID == employee) deductions.push_back(PRED.record());
+  // The check is figured by the posting's own computation, as posting reads it. A hand check whose
+  // figures are still blank is figured whole, as a paycheck of its lines (the taxes, the lines'
+  // specified withholding, the employee's shares and the deductions); one written with figures keeps
+  // them, and only its deductions are figured, on its written taxes.
+  const bool written = !PRTH.NetPay.value().isZero() || !PRTH.Federal.value().isZero() ||
+                       !PRTH.State.value().isZero() || !PRTH.Local.value().isZero() ||
+                       !PRTH.SocSec.value().isZero() || !PRTH.Medicare.value().isZero() ||
+                       !PRTH.SDI.value().isZero() || !PRTH.Tier2.value().isZero();
+  const PRTIMDET_Record keptLine = PRTD.record();
+  const PRTIMHD_Record keptHeader = PRTH.record();
+  suite::pay::EntryInput in = suite::timesheetEntryInput();
+  PRTD.record() = keptLine;
+  PRTH.record() = keptHeader;
+  if (!long(PRTH.CheckDate)) in.checkDate = rt::today();
+  in.handCheck = written;
+  in.figureDeductions = true;
+  // A deduction per hour on lines without hours asks the hours once.
+  rt::Decimal lineHours;
+  for (const suite::pay::PayLine& l : in.lines) lineHours = lineHours + l.regHours + l.ovtHours + l.premiumHours;
+  if (lineHours.isZero()) {
+    db::clear(PRED.file());
+    PRED.EmployeeID = employee;
+    bool perHour = false;
+    if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+      while (!perHour && db::next(PRED.file()) && PRED.EmployeeID == employee) {
+        PRD.DedNumber = PRED.DedNumber;
+        perHour = PRED.Rate != 0 && db::get(PRD.KEYDEDNUMBER) && PRD.Type.clip() == "Amount per Hour";
+      }
+    if (perHour) {
+      TotalHours() = rt::Decimal();
+      GetTotalHours();
+      in.hours = TotalHours();
+    }
+  }
+  suite::pay::PayResult r;
+  const PREMP_Record keptEmployee = PRE.record();
+  const bool figured = suite::figureEntry(in, r);
+  PRE.record() = keptEmployee;
+  if (!figured) {
+    ui::Message(r.missing.empty() ? "Employee " + std::to_string(employee) + " was not found." : r.missing,
+                "Deductions Not Retrieved", ui::Icon::Exclamation);
+    return;
+  }
 
-  for (const PREMPD_Record& d : deductions) {
-    if (d.Rate == 0) continue;
-    db::clear(PRPD.file());
-    PRPD.EmployeeID = employee;
-    PRPD.DedNumber = d.DedNumber;
-    PRPD.EarningsYear = year;
-    if (!db::get(PRPD.KEYEMPLOYEEDEDYEAR)) db::clear(PRPD.file());
-    const rt::Decimal yearDeducted = PRPD.YearUser;
-    bool ask = false;
+  for (const suite::pay::PayDeduction& d : r.deductions) {
+    if (!d.standard || d.accrual || d.amount.sign() <= 0) continue;   // a limit, a balance or the net left none
     std::string presentName;
+    bool ask = false;
     for (const auto& p : present)
-      if (p.first == d.DedNumber) {
+      if (p.first == d.number) {
         ask = true;
         presentName = p.second;
         break;
       }
-    if (ask && ui::Message("Deduction number " + std::to_string(d.DedNumber) + " (" + presentName +
+    if (ask && ui::Message("Deduction number " + std::to_string(d.number) + " (" + presentName +
                                ") has already been added |to the list, are you sure you wish to add it again?",
                            "Confirm Adding Deduction", ui::Icon::Question, "&Yes|&No") != 1)
       continue;
     db::clear(PRD.file());
-    PRD.DedNumber = d.DedNumber;
-    if (!db::get(PRD.KEYDEDNUMBER)) db::clear(PRD.file());
-    StandardDeductionCase c;
-    c.method = PRD.Type.clip();
-    c.limitBase = PRD.LimitBase.clip();
-    c.reduceLimit = PRD.ReduceLimit != 0;
-    c.rate = d.Rate;
-    c.limit = d.Limit;
-    c.yearGross = yearGross;
-    c.yearDeducted = yearDeducted;
-    c.gross = distTotal;
-    c.net = net;
-    if (StandardDeductionLimited(c)) continue;
-    if (c.method == "Amount per Hour") {
-      TotalHours() = hcRetrieveHours(ts);
-      if (TotalHours().isZero()) GetTotalHours();
-      c.hours = TotalHours();
-    }
-    const std::string description = PRD.Description.clip();
-    const rt::Decimal amount = StandardDeductionAmount(c);
+    PRD.DedNumber = d.number;
+    const std::string description = db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string();
     db::clear(PRHCD.file());
     if (!db::primeAutoNumber(PRHCD.KEYRECORDID)) {
       ui::Message(rt::error() + " Autoincrementing PRHCkDet");
@@ -255,10 +230,49 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
     PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
     PRHCD.EmployeeID = employee;
     PRHCD.Description = description;
-    PRHCD.Amount = amount;
-    PRHCD.DedNumber = d.DedNumber;
+    PRHCD.Amount = d.amount;
+    PRHCD.DedNumber = d.number;
     if (!db::add(PRHCD.file())) ui::Message(rt::error() + " Inserting PRHCkDet");
   }
+  if (written) return;
+
+  // A check figured whole: its taxes into the header, the employee's shares onto its lines, and the net
+  // pay its lines leave after the taxes, shares and every deduction line it now has.
+  PRTH.Federal = r.federal;
+  PRTH.State = r.state;
+  PRTH.Local = r.local;
+  PRTH.SocSec = r.ss;
+  PRTH.Medicare = r.mc;
+  PRTH.SDI = r.sdi;
+  PRTH.Tier2 = r.t2Withheld;
+  rt::Decimal shares;
+  {
+    std::size_t i = 0;
+    db::clear(PRTDA.file());
+    PRTDA.TimesheetID = ts;
+    std::vector<std::uint32_t> lines;   // in the order posting reads them
+    if (db::set(PRTDA.KEYTIMESHEETID, PRTDA.KEYTIMESHEETID))
+      while (db::next(PRTDA.file()) && PRTDA.TimesheetID == ts) lines.push_back(PRTDA.DetailID);
+    for (const std::uint32_t detail : lines) {
+      if (i >= r.lines.size()) break;
+      const suite::pay::PayLineOut& o = r.lines[i++];
+      db::clear(PRTDA.file());
+      PRTDA.DetailID = detail;
+      if (!db::get(PRTDA.KEYDETAILID)) continue;
+      PRTDA.SUTAWithheld = o.sutaWithheld;
+      PRTDA.WCWithheld = o.wcEmple + o.addWcEmple;
+      PRTDA.LBWithheld = o.lbEmple;
+      shares = shares + PRTDA.SUTAWithheld.value() + PRTDA.WCWithheld.value() + PRTDA.LBWithheld.value();
+      if (!db::put(PRTDA.file())) ui::Message(rt::error() + " Saving PRTimDet");
+    }
+  }
+  rt::Decimal deducted;
+  db::clear(PRHCD.file());
+  PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
+  if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+    while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(ts))
+      deducted = deducted + PRHCD.Amount.value();
+  PRTH.NetPay = distTotal - (r.federal + r.state + r.local + r.ss + r.mc + r.sdi + r.t2Withheld + deducted + shares);
 }
 
 }  // namespace cvnpr

@@ -326,6 +326,7 @@ bool ciWriteLine(const CheckDetailEntry& d, const PREMP_Record& e, std::uint16_t
   if (!PRTD.WCID.clip().empty() && !PRTD.WCState.clip().empty()) ApplyWCRates(PRTD.record());
   if (!PRTD.LiabID.clip().empty() && !PRTD.LBState.clip().empty()) ApplyLiabilityRates(PRTD.record());
   if (!PRTD.UnempState.clip().empty()) ApplyUnempRates(PRTD.record());
+  KeepForcedWCCode(PRTD.record(), e);   // "Force WC Code Match"
   PRTD.Amount = d.DQAMOUNT;
   PRTD.DetailType = d.DQDTYPE == 1 ? "Job" : d.DQDTYPE == 3 ? "Equipment" : "G/L Account";
   if (d.DQDTYPE == 1) {

@@ -837,6 +837,8 @@ bool WriteImportedTimesheets(const std::vector<ImportTimesheetRecord>& records, 
     if (!rt::clip(l.WCID.view()).empty() && !rt::clip(l.WCState.view()).empty()) ApplyWCRates(l);
     if (!rt::clip(l.LiabID.view()).empty() && !rt::clip(l.LBState.view()).empty()) ApplyLiabilityRates(l);
     if (!rt::clip(l.UnempState.view()).empty()) ApplyUnempRates(l);
+    // An employee marked "Force WC Code Match" keeps his own code and state, whatever the file or the job says.
+    KeepForcedWCCode(l, emp);
     // k. Date and insert.
     l.Date = r.IQDATE;
     if (!db::primeAutoNumber(PRTD.KEYDETAILID)) return fail(" Autoincrementing PRTimDet");

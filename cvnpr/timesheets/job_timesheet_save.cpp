@@ -1,7 +1,10 @@
 #include <atomic>
+#include <cstring>
+#include <map>
 #include <set>
 #include <vector>
 
+#include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/timesheet_save.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
@@ -54,6 +57,8 @@ bool AttachJobTimesheetLines() {
   const unsigned long jobTimesheet = PRTHJ.JobTimesheetID;
   const std::string batch = PRTHJ.BatchID.clip();
   std::vector<unsigned long> lineIDs;
+  // The lines' employees, read once each, for "Force WC Code Match" (0: no such employee).
+  std::map<std::uint16_t, std::pair<bool, PREMP_Record>> employees;
   if (ok) {
     db::clear(PRTD.file());
     PRTD.JobTimesheetID = static_cast<std::uint32_t>(jobTimesheet);
@@ -82,7 +87,20 @@ bool AttachJobTimesheetLines() {
       if (!db::add(PRTH.file())) { ok = jobSaveFail(why, " Inserting PRTimHd"); break; }
       header = PRTH.TimesheetID;   // the stored header's own number
     }
-    if (static_cast<unsigned long>(static_cast<std::int32_t>(PRTD.TimesheetID)) != header) {
+    const std::uint16_t who = PRTD.EmployeeID;
+    auto e = employees.find(who);
+    if (e == employees.end()) {
+      PREMP_Record row{};
+      const bool found = ReadLineEmployee(who, row);
+      e = employees.emplace(who, std::make_pair(found, row)).first;
+    }
+    bool changed = false;
+    if (e->second.first) {
+      const PRTIMDET_Record before = PRTD.record();
+      KeepForcedWCCode(PRTD.record(), e->second.second);
+      changed = std::memcmp(&before, &PRTD.record(), sizeof before) != 0;
+    }
+    if (static_cast<unsigned long>(static_cast<std::int32_t>(PRTD.TimesheetID)) != header || changed) {
       PRTD.TimesheetID = static_cast<std::int32_t>(header);
       if (!db::put(PRTD.file())) { ok = jobSaveFail(why, " Saving PRTimDet"); break; }
     }

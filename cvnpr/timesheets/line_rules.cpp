@@ -99,6 +99,17 @@ void KeepForcedWCCode(PRTIMDET_Record& l, const PREMP_Record& e) {
   if (l.WCID.blank() || !ApplyWCRates(l)) l.WCEmplrRate = l.WCEmpleRate = 0;
 }
 
+bool ReadLineEmployee(std::uint16_t employee, PREMP_Record& out) {
+  LineRuleTableUse use(PRE.file());
+  const PREMP_Record kept = PRE.record();
+  db::clear(PRE.file());
+  PRE.EmployeeID = employee;
+  const bool found = employee != 0 && db::get(PRE.KEYEMPLOYEEID);
+  if (found) out = PRE.record();
+  PRE.record() = kept;
+  return found;
+}
+
 void ApplyJobWCLiability(PRTIMDET_Record& l, const PREMP_Record& e, const JCCOST_Record& cost,
                          const JCHEADER_Record& job) {
   if (job.ClearWCLiab == 1) {

@@ -55,6 +55,11 @@ void TakeEmployeeLineCodes(PRTIMDET_Record& l, const PREMP_Record& e);
 // pay type or its job, stays without). Lines of other employees are left as they are.
 void KeepForcedWCCode(PRTIMDET_Record& l, const PREMP_Record& e);
 
+// The employee of a line that a path other than the line form stores (the grid's write, a job
+// timesheet's attach, an import), for KeepForcedWCCode: read into `out` by number, the PRE buffer left
+// as it was (opened for the read). False when there is no such employee.
+bool ReadLineEmployee(std::uint16_t employee, PREMP_Record& out);
+
 // The workers compensation and liability of a job line: cleared with their rates when the job clears
 // them, otherwise the cost code's where it names them (its workers compensation only for an employee
 // not exempt).

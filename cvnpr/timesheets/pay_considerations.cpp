@@ -5,6 +5,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/timesheets.h"
+#include "platform/gross/lines.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
@@ -64,6 +65,17 @@ void UpdateSpecialPay() {
     int TakeEvent() override {
       if (wm->Event() != ui::Event::Accepted || wm->Field() != wm->Feq("?Close")) return fw::Level::Benign;
       wm->Update();
+      std::string field;
+      if (const std::string problem = suite::pay::lineSpecifiedWithholdingProblem(
+              PRTD.SpecialType.clip(), rt::Decimal(), PRTD.FedWithholdingAmount.value(),
+              PRTD.StateWithholdingAmount.value(), &field);
+          problem.find("below") != std::string::npos) {
+        ui::Beep(ui::Sound::Exclamation);
+        ui::Message(problem + ".  Please correct the situation before proceeding.", "Withholding Below Zero",
+                    ui::Icon::Exclamation);
+        wm->Select(wm->Feq("?PRTD:" + field));
+        return fw::Level::Notify;
+      }
       if (PRTD.SpecialType == "S" &&
           PRTD.FedWithholdingAmount.value() + PRTD.StateWithholdingAmount.value() > PRTD.Amount.value()) {
         ui::Beep(ui::Sound::Exclamation);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cvnpr/exports.h"
+#include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/file_manager.h"
@@ -169,6 +170,7 @@ int ApplyPayPackage(unsigned long payPak, const PayPakQuantities& q, const std::
       PRTD.NoPension = PRO.NoPension;
       PRTD.SpecialType = PRO.SpecialType.view();
     }
+    KeepForcedWCCode(PRTD.record(), PRE.record());   // "Force WC Code Match": not the pay type's code
     payPakRates();
     fw::access(PRTD.file()).Insert();
   }

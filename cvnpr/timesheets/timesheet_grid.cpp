@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cvnpr/timesheets/line_rules.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
@@ -134,6 +135,10 @@ bool TimesheetGrid::WriteBack() {
   conflict_ = false;
   if (mode_ == 0) return true;
   const bool own = !db::inTransaction();
+  // The timesheet's employee, for "Force WC Code Match" on rows however they came (the row form, a pay
+  // package, lines stored before the employee was marked).
+  PREMP_Record employee{};
+  const bool employeeFound = ReadLineEmployee(PRTH.EmployeeID, employee);
   fw::access(PRTD.file()).Open();
   fw::access(PRB.file()).Open();
   auto fail = [&](const std::string& why) {
@@ -162,7 +167,8 @@ bool TimesheetGrid::WriteBack() {
   }
   const int offset = mode_ == 1 ? 7 : 0;
   const long end = PRTH.EndDate;
-  for (const auto& row : rows) {
+  for (auto& row : rows) {
+    if (employeeFound) KeepForcedWCCode(row.line, employee);
     for (int d = 0; d < days(); ++d) {
       if (row.regHours[d].isZero() && row.ovtHours[d].isZero() && row.premiumHours[d].isZero()) continue;
       PRTD.record() = row.line;

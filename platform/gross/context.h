@@ -29,6 +29,7 @@ struct DedCalc {
   bool capped = false;
   rt::Decimal minimumNet;         // "Minimum Net Pay" the deduction leaves (0: none)
   bool remainingBalance = false;  // its row's limit is a remaining balance that posting lowers
+  bool standard = false;          // one of the employee's deduction rows
 
   // Exempt from one of the employee's taxes: taken before tax.
   bool preTax() const { return exFed || exSS || exMC || exState || exLocal; }

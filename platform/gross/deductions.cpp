@@ -33,6 +33,7 @@ DedCalc employeeDeduction(const EntryContext& c) {
   const PayResult& r = c.r;
   DedCalc d;
   d.number = PRED.DedNumber;
+  d.standard = true;
   d.rate = PRED.Rate;
   const Decimal perCheck = PRED.NotToExceed.value();
   const Decimal rowLimit = PRED.Limit.value();
@@ -131,7 +132,7 @@ void collectDeductions(EntryContext& c) {
   if (db::set(PRED.KEYEMPLOYEEPRIORITY, 1))
     while (db::next(PRED.file()) && PRED.EmployeeID == in.employee) {
       if (PRED.IgnoreExemptFlags) ignoring.push_back(static_cast<std::uint16_t>(PRED.DedNumber));
-      if (in.handCheck) continue;
+      if (in.handCheck && !in.figureDeductions) continue;
       PRD.DedNumber = PRED.DedNumber;
       if (!db::get(PRD.KEYDEDNUMBER)) continue;
       if (const std::string problem = deductionRowProblem(PRED.record(), PRD.LimitBase.clip(), PRD.ReduceLimit != 0);
@@ -232,6 +233,7 @@ void takeDeductionsFromNet(EntryContext& c) {
     out.amount = d.amount;
     out.accrual = d.accrual;
     out.remainingBalance = d.remainingBalance;
+    out.standard = d.standard;
     if (!d.accrual && d.amount.sign() > 0) {
       // The employer's match: a percent of the deduction, within the match limit of the definition.
       PRD.DedNumber = d.number;

@@ -103,9 +103,20 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   // The lines' earnings, then the union fringes of their wage tables: taxable employer fringes are
   // wages for the taxes (and join gross pay once net is figured), an employee's fringe is a deduction.
   c.terms = lineTermsOf(in);
+  for (std::size_t i = 0; i < in.lines.size(); ++i) {
+    const PayLine& l = in.lines[i];
+    if (l.recordType < 2 || l.recordType > 4) continue;  // only other pay and hand-check lines carry the option
+    if (const std::string problem =
+            lineSpecifiedWithholdingProblem(l.specialType, l.amount, l.fedWithholding, l.stateWithholding);
+        !problem.empty()) {
+      r.missing = entryEmployeeWho() + ", pay line " + std::to_string(i + 1) + ": " + problem;
+      return false;
+    }
+  }
   lineEarnings(in, r, &c.oneTime, &c.terms);
   if (!fringeFigures(in, r)) return false;
   c.hours = r.regHours + r.ovtHours + r.premiumHours;
+  if (c.hours.isZero() && in.hours.sign() > 0) c.hours = in.hours;
   r.taxState = rt::upper(PRE.TaxState.clip());
   if (r.taxState.empty()) r.taxState = in.lineState;
   c.ytd = entryYearToDate(in.employee, c.year, r.taxState);

@@ -54,6 +54,11 @@ struct EntryInput {
   std::vector<PayLine> lines;
   bool handCheck = false;
   HandFigures hand;
+  // A hand check's Retrieve: the employee's deduction rows are figured as on a paycheck, on the taxes
+  // the hand check was written with (its written deductions count as they are). `hours`: the hours a
+  // deduction per hour takes when the lines carry none (0: the lines').
+  bool figureDeductions = false;
+  rt::Decimal hours;
 };
 
 // What one pay line carries to its posted detail line: earnings, the share of each of the check's
@@ -93,6 +98,7 @@ struct PayDeduction {
   rt::Decimal amount, match;
   bool accrual = false;
   bool remainingBalance = false;  // posting lowers the row's remaining balance by the amount
+  bool standard = false;          // one of the employee's deduction rows (not a one-time, fringe or written one)
 };
 // A kind's accrual on one check (vacation, sick pay, pension): what it added to the earned total
 // (less where a reset started it again), and the next accrual date it moved from and to (0: not moved).

@@ -215,9 +215,11 @@ void lineSpecialWithholding(EntryContext& c) {
   for (std::size_t i = 0; i < c.in.lines.size() && i < c.terms.size(); ++i) {
     const PayLine& l = c.in.lines[i];
     const LineTerms& t = c.terms[i];
-    if ((l.recordType != 3 && l.recordType != 4) || t.ssAdjustment) continue;
-    const Decimal pay = linesTaxablePay(l) + (t.tips ? l.tips : Decimal());
-    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : linesTaxablePay(l);
+    // other pay, or a hand check's distribution line that carries the options (a converted timesheet's)
+    if ((l.recordType != 3 && l.recordType != 4 && l.recordType != 2) || t.ssAdjustment) continue;
+    const Decimal own = l.recordType == 2 ? (l.nonTaxable ? Decimal() : l.amount) : linesTaxablePay(l);
+    const Decimal pay = own + (t.tips ? l.tips : Decimal());
+    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : own;
     if (l.specialType == "S") {
       special = true;
       fedOut += fed;
@@ -310,6 +312,23 @@ PayLine timesheetPayLine() {
   l.locality = rt::upper(PRTD.Locality.clip());
   l.locality2 = rt::upper(PRTD.Locality2.clip());
   return l;
+}
+
+std::string lineSpecifiedWithholdingProblem(const std::string& specialType, const Decimal& pay,
+                                            const Decimal& federal, const Decimal& state, std::string* field) {
+  if (rt::upper(rt::clip(specialType)) != "S") return {};
+  const auto named = [field](const char* name, std::string text) {
+    if (field) *field = name;
+    return text;
+  };
+  if (federal.sign() < 0)
+    return named("FedWithholdingAmount", "\"Amount of Federal Tax to Withhold\" is below 0.00");
+  if (state.sign() < 0) return named("StateWithholdingAmount", "\"Amount of State Tax to Withhold\" is below 0.00");
+  if (federal + state > pay)
+    return named("FedWithholdingAmount", "\"Amount of Federal Tax to Withhold\" and \"Amount of State Tax to Withhold\" (" +
+                                             (federal + state).toString(2) + ") are more than the line's pay (" +
+                                             pay.toString(2) + ")");
+  return {};
 }
 
 }  // namespace suite::pay

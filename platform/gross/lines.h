@@ -4,6 +4,7 @@
 // specified or projected withholding).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/gross/context.h"
@@ -41,5 +42,14 @@ void lineSocialSecurityAdjustment(EntryContext& c);
 // the projected annual wages (the annual tax of both less that of the projection alone). A hand check
 // keeps the taxes it was written with.
 void lineSpecialWithholding(EntryContext& c);
+
+// A line's "Specify Withholding Amount" (special type "S") that no check can honour: an amount below 0,
+// or the federal and state amounts together more than the line's pay. Said as "\"<caption>\" is below
+// 0.00" or "... are more than the line's pay ..."; blank when there is none. The special pay window
+// refuses it, the proof listing says it and posting stops on it (PayResult::missing), writing nothing.
+// `field` (when given) receives the field's name ("FedWithholdingAmount").
+std::string lineSpecifiedWithholdingProblem(const std::string& specialType, const rt::Decimal& pay,
+                                            const rt::Decimal& federal, const rt::Decimal& state,
+                                            std::string* field = nullptr);
 
 }  // namespace suite::pay

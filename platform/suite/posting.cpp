@@ -478,6 +478,17 @@ std::string& postingRefusal() {
 
 }  // namespace
 
+pay::EntryInput timesheetEntryInput() {
+  const PostingTables tables CVN_POSTING_TABLES;
+  std::vector<unsigned long> lineIds;
+  return postingEntryInput(lineIds);
+}
+
+bool figureEntry(const pay::EntryInput& in, pay::PayResult& r) {
+  const PostingTables tables CVN_POSTING_TABLES;
+  return pay::computeEntry(in, r);
+}
+
 std::string stateSetupRefusal(bool handCheck) {
   const std::string state = rt::upper(PRE.TaxState.clip());
   if (state.empty()) return {};

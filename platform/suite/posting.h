@@ -40,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gross/entry.h"
+
 void POSTINGCONTROL();
 bool GETPOSTINGCLEARANCE();
 void PREPOSTBACKUP();
@@ -107,6 +109,13 @@ std::string federalSetupRefusal(bool handCheck);
 // The state's refusal, else the federal one: what the posting and the proof listing tell of an
 // employee the tax setup cannot figure.
 std::string taxSetupRefusal(bool handCheck);
+
+// The timesheet entry in the PRTH buffer (a timesheet or a hand check, with its lines and a hand check's
+// written figures) read as posting reads it into the check's computation (PRTD and PRHCD, open, are
+// positioned; the PRTD buffer is left changed). The hand check's Retrieve figures its check from it.
+pay::EntryInput timesheetEntryInput();
+// computeEntry with the tables the posting reads open: the figures posting would give the entry.
+bool figureEntry(const pay::EntryInput& in, pay::PayResult& r);
 
 // Copies one table (by its name in the dictionary, any letter case) of the company's database into its own SQLite file (a temporary name first, then
 // renamed over the target, so a failed copy keeps the previous one); from a server, into a company file

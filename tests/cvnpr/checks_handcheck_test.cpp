@@ -144,6 +144,11 @@ class HandCheckTest : public BatchFixture {
 // refused, a pay line from the employee's rate, the standard deduction retrieved (a second retrieval
 // asks before adding it again), Recalc, OK.
 TEST_F(HandCheckTest, EnteredWithItsPayLineAndStandardDeductions) {
+  // Retrieve figures the check as posting would: the employee's unemployment state has its row
+  ASSERT_TRUE(co.open(PRS.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS.file()));
   ASSERT_TRUE(co.addTransaction(0, 8, [](PRTRANS_Record& t) {
     t.CheckNo = "1001";
     t.Paid = 1;
@@ -498,44 +503,49 @@ TEST_F(HandCheckTest, ZeroNetPayIsNotPrinted) {
   EXPECT_EQ(db::records(PRCH.file()), 0);
 }
 
-TEST(HandCheckDeductions, AmountsByMethodAndLimit) {
-  struct Case {
-    const char* name;
-    cvnpr::StandardDeductionCase c;
-    bool limited;
-    const char* amount;
-  };
-  auto make = [](const char* method, double rate, const char* base = "", bool reduce = false, const char* limit = "0",
-                 const char* yearGross = "0", const char* yearDeducted = "0") {
-    cvnpr::StandardDeductionCase c;
-    c.method = method;
-    c.rate = rate;
-    c.limitBase = base;
-    c.reduceLimit = reduce;
-    c.limit = dec(limit);
-    c.yearGross = dec(yearGross);
-    c.yearDeducted = dec(yearDeducted);
-    c.gross = dec("1000");
-    c.net = dec("800");
-    c.hours = dec("45");
-    return c;
-  };
-  const Case cases[] = {
-      {"flat", make("Flat Amount", 25), false, "25.00"},
-      {"percent of gross", make("Percent of Gross", 10), false, "100.00"},
-      {"percent of net", make("Percent of Net", 10), false, "80.00"},
-      {"per hour", make("Amount per Hour", 2), false, "90.00"},
-      {"gross limit reached exactly", make("Flat Amount", 25, "Gross", false, "50000", "50000"), false, "25.00"},
-      {"gross limit passed", make("Flat Amount", 25, "Gross", false, "50000", "50000.01"), true, "25.00"},
-      {"deducted limit passed", make("Flat Amount", 25, "Deduction", false, "300", "0", "300.01"), true, "25.00"},
-      {"remaining capped", make("Flat Amount", 45, "Deduction", true, "30"), false, "30.00"},
-      {"remaining used up", make("Flat Amount", 45, "Deduction", true, "0"), true, "0.00"},
-      {"unknown method", make("Whatever", 45), false, "0.00"},
-  };
-  for (const Case& k : cases) {
-    EXPECT_EQ(cvnpr::StandardDeductionLimited(k.c), k.limited) << k.name;
-    EXPECT_EQ(cvnpr::StandardDeductionAmount(k.c).toString(2), k.amount) << k.name;
+// Retrieve takes each method as posting does, on a hand check written with its federal tax of 200.00:
+// one line of 1,000.00 for 40 regular and 5 overtime hours. Flat 25.00; 10 % of gross 100.00; 2.00 an
+// hour x 45 = 90.00; 45.00 against a remaining balance of 30.00 takes 30.00, against 0.00 nothing; a
+// rate of 0 nothing; 10 % of the net after the written taxes (1,000.00 - 200.00 = 800.00) = 80.00.
+TEST_F(HandCheckTest, RetrieveTakesEachMethodAsPostingDoes) {
+  ASSERT_TRUE(co.open(PRS.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS.file()));
+  struct Row { std::uint16_t ded; const char* type; bool balance; double rate; const char* limit; };
+  const Row rows[] = {{2, "Percent of Gross", false, 10, "0"}, {4, "Percent of Net", false, 10, "0"},
+                      {5, "Amount per Hour", false, 2, "0"},   {6, "Flat Amount", true, 45, "30"},
+                      {8, "Flat Amount", true, 45, "0"},       {9, "Flat Amount", false, 0, "0"}};
+  std::uint32_t priority = 1;
+  for (const Row& r : rows) {
+    db::clear(PRD.file());
+    PRD.DedNumber = r.ded;
+    PRD.Description = std::string("Deduction ") + std::to_string(r.ded);
+    PRD.Type = r.type;
+    PRD.LimitBase = "Deduction";
+    PRD.ReduceLimit = r.balance ? 1 : 0;
+    ASSERT_TRUE(db::add(PRD.file()));
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = 7;
+    PRED.DedNumber = r.ded;
+    PRED.Priority = ++priority;
+    PRED.Rate = r.rate;
+    PRED.Limit = dec(r.limit);
+    ASSERT_TRUE(db::add(PRED.file()));
   }
+  const unsigned long ts = handCheck("0", "200", "1000");
+  PRTD.RegHours = dec("40");
+  PRTD.OvtHours = dec("5");
+  ASSERT_TRUE(db::put(PRTD.file()));
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  ui::Script s;
+  s.answer("Confirm Retrieve Standard Deductions", "&Yes");
+  s.run([] { cvnpr::RetrieveStandardDeductions(dec("1000")); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(deductions(ts), (std::vector<std::string>{"3:25.00", "2:100.00", "4:80.00", "5:90.00", "6:30.00"}));
+  EXPECT_EQ(PRTH.Federal.value().toString(2), "200.00");   // a written check keeps its figures
 }
 
 // The hand-check form with its two lists, its pay line and the line's codes, headless and on the Qt

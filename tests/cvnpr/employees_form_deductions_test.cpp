@@ -318,6 +318,19 @@ TEST_P(DeductionFormChange, AChangeIsSavedEveryTimeAndANegativeMinimumIsRefused)
   PRED.RecordID = garnish;
   ASSERT_TRUE(db::get(PRED.KEYRECORDID));
   EXPECT_EQ(PRED.NetLimit.value().toString(2), "200.00");
+  // Its limit of -1.00: refused naming the limit's caption, then 0.00.
+  ui::Script t(GetParam());
+  t.on("UpdatePREmployeeDeduction")
+      .type("?PRED:Limit", "-1")
+      .press("&OK")
+      .answer("Invalid Amount", 1)
+      .type("?PRED:Limit", "0")
+      .press("&OK");
+  t.run(change(garnish));
+  ASSERT_TRUE(t.ok()) << t.failure();
+  EXPECT_TRUE(t.shown("\" is below 0.00.")) << t.failure();
+  ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+  EXPECT_EQ(PRED.Limit.value().toString(2), "0.00");
   if (GetParam() == ui::Script::Mode::Qt) EXPECT_TRUE(std::filesystem::exists(png));
 }
 

@@ -566,6 +566,44 @@ TEST_F(HandcheckImportTest, AFailedWriteKeepsNothing) {
   EXPECT_FALSE(db::inTransaction());
 }
 
+// "Force WC Code Match" on an imported hand check's line: the file's code and state give way to the
+// marked employee's own, with their rate; an unmarked employee keeps the file's.
+TEST_F(HandcheckImportTest, ForcedWCCodeHoldsOnImportedLines) {
+  db::clear(PRSW.file());
+  PRSW.StateID = "OH", PRSW.WCID = "8810", PRSW.EmployerRate = 9.0;
+  ASSERT_TRUE(db::add(PRSW.file()));
+  for (bool forced : {true, false}) {
+    SCOPED_TRACE(forced ? "marked" : "not marked");
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.WCExempt = forced ? 1 : 0;
+    ASSERT_TRUE(db::put(PRE.file()));
+    for (db::File* f : {&PRTD.file(), &PRTH.file()}) {
+      db::set(*f);
+      while (db::next(*f)) db::del(*f);
+    }
+    cvnpr::CheckHeaderEntry h;
+    h.IQRECORDID = 1;
+    h.IQEMPLOYEEID = 7;
+    h.IQCHECKNO = "1001";
+    cvnpr::CheckDetailEntry line;
+    line.DQRECORDID = 1;
+    line.DQTYPE = "T";
+    line.DQDTYPE = 2;
+    line.DQAMOUNT = rt::Decimal(500);
+    line.DQWCID = "8810";
+    line.DQWCSTATE = "OH";
+    ui::Script s;
+    bool written = false;
+    s.run([&] { written = cvnpr::WriteImportedHandChecks({h}, {line}, 4); });
+    ASSERT_TRUE(written) << s.failure();
+    db::set(PRTD.file());
+    ASSERT_TRUE(db::next(PRTD.file()));
+    EXPECT_EQ(PRTD.WCID.clip() + "/" + PRTD.WCState.clip(), forced ? "5403/KY" : "8810/OH");
+    EXPECT_DOUBLE_EQ(PRTD.WCEmplrRate, forced ? 4.5 : 9.0);
+  }
+}
+
 // A field list holds 33 entries: the form refuses a 34th instead of losing it when saving.
 TEST_F(HandcheckImportTest, DefinitionFormRefusesA34thEntry) {
   definition(1, "C", "", "", "MMDDYYYY", 0, "");

@@ -2,6 +2,7 @@
 // of the parse, the write of the accepted records (one transaction, all or nothing), the built-in
 // definitions, and random input that must never crash the parse.
 #include <random>
+#include <tuple>
 
 #include "platform/db/file.h"
 #include "tests/cvnpr/exchange_fixture.h"
@@ -218,6 +219,45 @@ TEST_F(ImportTest, WritesOneHeaderPerEmployeeInOneTransaction) {
       EXPECT_EQ(double(PRTD.RegRate), 2.5);   // the cost code's piece rate
       EXPECT_EQ(PRTD.RecordType, 1);
     }
+  }
+}
+
+// "Force WC Code Match" on imported lines: the job's state and the cost code's code (or the file's)
+// give way to the marked employee's own code and state with their rate; an unmarked employee takes them.
+TEST_F(ImportTest, ForcedWCCodeHoldsOnImportedLines) {
+  for (auto [st, code, rate] : {std::tuple{"CA", "5403", 5.0}, std::tuple{"NV", "8810", 9.0}}) {
+    db::clear(PRSW.file());
+    PRSW.StateID = st, PRSW.WCID = code, PRSW.EmployerRate = rate;
+    ASSERT_TRUE(db::add(PRSW.file()));
+  }
+  JCH.JobID = "J100";
+  ASSERT_TRUE(db::get(JCH.KEYJOBID));
+  JCH.WCState = "NV";
+  ASSERT_TRUE(db::put(JCH.file()));
+  db::clear(JCC.file());
+  JCC.JobID = "J100", JCC.CostCode = "00105L";
+  ASSERT_TRUE(db::get(JCC.KEYJOBCODETYPE));
+  JCC.WCID = "8810";
+  ASSERT_TRUE(db::put(JCC.file()));
+  for (bool forced : {true, false}) {
+    SCOPED_TRACE(forced ? "marked" : "not marked");
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.WComp = "5403", PRE.WCompState = "CA", PRE.WCExempt = forced ? 1 : 0;
+    ASSERT_TRUE(db::put(PRE.file()));
+    for (db::File* f : {&PRTD.file(), &PRTH.file()}) {
+      db::set(*f);
+      while (db::next(*f)) db::del(*f);
+    }
+    TimesheetParseResult out;
+    parse("E00D00R00100200", "7,03/02/2026,8,J100,105\n", out);
+    ASSERT_EQ(out.records.size(), 1u);
+    std::string failure;
+    ASSERT_TRUE(WriteImportedTimesheets(out.records, 3, rt::date(3, 7, 2026), out, failure)) << failure;
+    db::set(PRTD.file());
+    ASSERT_TRUE(db::next(PRTD.file()));
+    EXPECT_EQ(PRTD.WCID.clip() + "/" + PRTD.WCState.clip(), forced ? "5403/CA" : "8810/NV");
+    EXPECT_DOUBLE_EQ(PRTD.WCEmplrRate, forced ? 5.0 : 9.0);
   }
 }
 

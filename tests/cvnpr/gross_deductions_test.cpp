@@ -123,21 +123,6 @@ TEST(GrossDeductions, ARowNoCheckCanHonourNamesItsField) {
   }
 }
 
-// The hand check's Retrieve and posting cap a remaining balance alike.
-TEST(GrossDeductions, TheHandChecksRetrieveCapsARemainingBalanceAsPostingDoes) {
-  cvnpr::StandardDeductionCase c;
-  c.method = "Flat Amount";
-  c.rate = 50;
-  c.limitBase = "Deduction";
-  c.reduceLimit = true;
-  for (const char* balance : {"120.00", "20.00", "0.00", "-5.00"}) {
-    c.limit = decimal(balance);
-    const Decimal posting = suite::pay::deductionWithinBalance(decimal("50.00"), c.limit);
-    EXPECT_EQ(cvnpr::StandardDeductionLimited(c), posting.isZero()) << balance;
-    if (!posting.isZero()) EXPECT_EQ(gdMoney(cvnpr::StandardDeductionAmount(c)), gdMoney(posting)) << balance;
-  }
-}
-
 // ---- through Payroll Processing's posting, a hand check, the paycheck run and a void -------------
 
 // Employees at 25.00 an hour in Utah, which withholds nothing here; Social Security 6.2 % and Medicare
@@ -505,20 +490,128 @@ TEST_F(GrossDeductionsPosting, AHandChecksDeductionLowersTheRemainingBalance) {
   PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
   PRHCD.EmployeeID = 20;
   PRHCD.DedNumber = 5;
-  // what the hand check's Retrieve puts on it for a balance of 120.00
-  cvnpr::StandardDeductionCase c;
-  c.method = "Flat Amount";
-  c.rate = 50;
-  c.limitBase = "Deduction";
-  c.reduceLimit = true;
-  c.limit = decimal("120.00");
-  PRHCD.Amount = cvnpr::StandardDeductionAmount(c);
+  PRHCD.Amount = decimal("50.00");  // 50.00 a week within the balance of 120.00
   ASSERT_TRUE(db::add(PRHCD.file()));
   ASSERT_TRUE(post());
   EXPECT_EQ(taken(posted(20), 5), "50.00");
   EXPECT_EQ(gdMoney(rowOf(20, 5).Limit.value()), "70.00");
   voidCheck(20, "905", 2);
   EXPECT_EQ(gdMoney(rowOf(20, 5).Limit.value()), "120.00");
+}
+
+// The hand check's Retrieve figures the check by the posting's own computation, every setting of the
+// deduction rows and the lines included; posting keeps what it figured and a void gives it back. Each
+// employee's hand check: one distribution line of 1,000.00 for 40 hours, its figures left blank, so
+// Retrieve figures it whole. The company withholds Social Security 6.2 % and Medicare 1.45 % and no
+// income tax: on 1,000.00, 62.00 and 14.50, leaving 923.50.
+TEST_F(GrossDeductionsPosting, TheHandChecksRetrieveFiguresEverySettingAsPostingDoes) {
+  definition(9, "Percent of Net", [](PRDED_Record& d) { d.DirectDeposit = 1; });
+  definition(5, "Flat Amount");
+  definition(4, "Flat Amount", [](PRDED_Record& d) { d.ExemptFedTax = d.ExemptSS = d.ExemptMC = 1; });
+  definition(6, "Amount per Hour", [](PRDED_Record& d) { d.LimitBase = "Gross"; });
+  definition(3, "Flat Amount", [](PRDED_Record& d) { d.ReduceLimit = 1; });
+  const long day = end;
+  struct Case {
+    const char* what;
+    std::uint16_t ded;
+    double rate;
+    std::function<void(PREMPD_Record&)> setting;
+    std::function<void(std::uint16_t)> before;  // the employee's history, or the line's options
+    const char *deducted, *federal, *state, *ss, *mc, *net;
+    const char* balanceAfter;                    // the row's remaining balance after posting ("" none)
+  };
+  const Case cases[] = {
+      // 923.50 deposited but the minimum of 200.00: 723.50 (Retrieve took 923.50 before)
+      {"minimum net pay", 9, 100, [](PREMPD_Record& r) { r.NetLimit = decimal("200.00"); }, {}, "723.50", "0.00",
+       "0.00", "62.00", "14.50", "200.00", ""},
+      // 45.00 a week; the month already holds 80.00 of its 100.00: 20.00 (Retrieve took 45.00 before)
+      {"monthly limit", 5, 45, [](PREMPD_Record& r) { r.MonthlyLimit = decimal("100.00"); },
+       [day](std::uint16_t id) { earlierDeduction(id, 5, day - 7, "80.00"); }, "20.00", "0.00", "0.00", "62.00",
+       "14.50", "903.50", ""},
+      // pre-tax 45.00: SS 6.2 % of 955.00 = 59.21, MC 1.45 % of 955.00 = 13.85 (13.8475); net 1,000.00 - 45.00
+      // - 59.21 - 13.85 = 881.94
+      {"a pre-tax deduction", 4, 45, {}, {}, "45.00", "0.00", "0.00", "59.21", "13.85", "881.94", ""},
+      // the same, its exemptions ignored: after tax, 62.00 and 14.50; net 923.50 - 45.00 = 878.50
+      {"ignore tax exempt flags", 4, 45, [](PREMPD_Record& r) { r.IgnoreExemptFlags = 1; }, {}, "45.00", "0.00",
+       "0.00", "62.00", "14.50", "878.50", ""},
+      // 1.25 an hour (50.00) with an annual gross limit of 10,000.00 that the year's 10,000.00 reached: none
+      // (Retrieve took 50.00 before: its limit only passed over a year's gross above the limit)
+      {"annual gross limit", 6, 1.25, [](PREMPD_Record& r) { r.Limit = decimal("10000.00"); },
+       [day](std::uint16_t id) {
+         db::clear(PRTR.file());
+         ASSERT_TRUE(db::primeAutoNumber(PRTR.KEYTRANSID));
+         PRTR.EmployeeID = id, PRTR.CheckDate = day - 30, PRTR.PeriodEndDate = day - 30;
+         PRTR.GrossPay = decimal("10000.00"), PRTR.PostedJournalNo = 1;
+         ASSERT_TRUE(db::add(PRTR.file()));
+       },
+       "none", "0.00", "0.00", "62.00", "14.50", "923.50", ""},
+      // 50.00 a week against a remaining balance of 30.00: 30.00, the balance 0.00
+      {"remaining balance", 3, 50, [](PREMPD_Record& r) { r.Limit = decimal("30.00"); }, {}, "30.00", "0.00", "0.00",
+       "62.00", "14.50", "893.50", "0.00"},
+      // the line's specified withholding 100.00 federal and 20.00 state (a converted timesheet's line):
+      // net 923.50 - 120.00 = 803.50 (federal and state 0.00 before: the hand check took none)
+      {"specified withholding", 5, 0, {},
+       [](std::uint16_t) {
+         PRTD.SpecialType = "S", PRTD.FedWithholdingAmount = decimal("100.00");
+         PRTD.StateWithholdingAmount = decimal("20.00");
+       },
+       "none", "100.00", "20.00", "62.00", "14.50", "803.50", ""},
+  };
+  std::uint16_t id = 20;
+  std::vector<unsigned long> checks;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee(id);
+    if (c.rate != 0) row(id, c.ded, c.rate, c.setting);
+    const unsigned long ts = addEntry(1, id, end, "H");
+    PRTH.CheckDate = end;
+    PRTH.CheckNo = std::to_string(900 + id);
+    ASSERT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, id, end, 2));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = Decimal(40);
+    PRTD.Amount = Decimal(1000);
+    if (c.before && c.rate == 0) c.before(id);
+    ASSERT_TRUE(db::put(PRTD.file()));
+    if (c.before && c.rate != 0) c.before(id);
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    ui::Script s;
+    s.answer("Confirm Retrieve Standard Deductions", "&Yes");
+    s.run([&] { cvnpr::RetrieveStandardDeductions(Decimal(1000)); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(gdMoney(PRTH.NetPay.value()), c.net);   // what Retrieve wrote on the check
+    ASSERT_TRUE(db::put(PRTH.file()));
+    checks.push_back(ts);
+    ++id;
+  }
+  ASSERT_TRUE(post());
+  id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PRTRANS_Record r = posted(id);
+    EXPECT_EQ(taken(r, c.ded), c.deducted);
+    EXPECT_EQ(gdMoney(r.Federal.value()), c.federal);
+    EXPECT_EQ(gdMoney(r.State.value()), c.state);
+    EXPECT_EQ(gdMoney(r.SSWithheld.value()), c.ss);
+    EXPECT_EQ(gdMoney(r.MCWithheld.value()), c.mc);
+    EXPECT_EQ(gdMoney(r.NetPay.value()), c.net);
+    if (*c.balanceAfter) EXPECT_EQ(gdMoney(rowOf(id, c.ded).Limit.value()), c.balanceAfter);
+    ++id;
+  }
+  // The voids give everything back: the hand check's transaction voided, the balance 30.00 again.
+  id = 20;
+  std::uint16_t batch = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint32_t trans = posted(id).TransID;
+    voidCheck(id, std::to_string(900 + id).c_str(), batch++);
+    PRTR.TransID = trans;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    EXPECT_NE(int(PRTR.Voided), 0);
+    if (*c.balanceAfter) EXPECT_EQ(gdMoney(rowOf(id, c.ded).Limit.value()), "30.00");
+    ++id;
+  }
 }
 
 // A row no check can honour stops the posting, naming the employee, the deduction and the field;

@@ -13,6 +13,9 @@
 #include "platform/data/tables/yearly.h"
 #include "platform/gross/accruals.h"
 #include "platform/gross/entry.h"
+#include "platform/gross/lines.h"
+#include "cvnpr/checks/hand_check.h"
+#include "platform/ui/headless.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -502,6 +505,106 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
   EXPECT_EQ(glMoney(again.Federal.value()), "90.77");
   EXPECT_EQ(glMoney(again.SSTips.value()), "100.00");
   EXPECT_EQ(glMoney(vacationEarned(30)), "4.00");
+}
+
+// A hand check whose figures are left blank is figured by Retrieve as posting figures a paycheck: its
+// 1,000.00 distribution line (40 hours), a bonus of 500.00 with its withholding specified (federal 100.00,
+// state 20.00) and a per diem of 500.00 exempt from everything. Wages of every tax 1,500.00: federal
+// 80.77 on the distribution line's 1,000.00 (the week's case above) and 100.00 = 180.77; Social Security
+// 93.00, Medicare 21.75; state 50.00 + 20.00 = 70.00; disability 15.00; workers compensation's employee
+// 0.5 % = 7.50; medical 75.00; net 2,000.00 - 180.77 - 93.00 - 21.75 - 70.00 - 15.00 - 7.50 - 75.00 =
+// 1,536.98. Before, Retrieve put the medical alone on it and the blank check posted no tax at all.
+// Posting keeps the figures, accrues the employee's 4 hours of vacation; the void gives them back.
+TEST_F(GrossLinesTest, GrossLinesHandCheckRetrievedPostedAndVoided) {
+  change(30, [](PREMP_Record& e) {
+    e.VacType = "H";
+    e.VacRate = 4;
+    e.VacFrequency = 1;
+    e.VacInterval = "Pay Period";
+  });
+  ASSERT_TRUE(co.open(PRHCD.file()) && co.open(PRTDA.file()));
+  const unsigned long ts = addEntry(1, 30, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckNo = "9002";
+  PRTH.CheckDate = end;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  line(ts, 2, [] {
+    PRTD.RegHours = Decimal(40);
+    PRTD.Amount = Decimal(1000);
+  });
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = bonus;
+    PRTD.Amount = Decimal(500);
+    PRTD.SpecialType = "S";
+    PRTD.FedWithholdingAmount = Decimal(100);
+    PRTD.StateWithholdingAmount = Decimal(20);
+  });
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = perDiem;
+    PRTD.Amount = Decimal(500);
+    PRTD.SpecialType = "N";
+  });
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  ui::Script s;
+  s.answer("Confirm Retrieve Standard Deductions", "&Yes");
+  s.run([] { cvnpr::RetrieveStandardDeductions(Decimal(2000)); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(glMoney(PRTH.Federal.value()), "180.77");
+  EXPECT_EQ(glMoney(PRTH.State.value()), "70.00");
+  EXPECT_EQ(glMoney(PRTH.SocSec.value()), "93.00");
+  EXPECT_EQ(glMoney(PRTH.Medicare.value()), "21.75");
+  EXPECT_EQ(glMoney(PRTH.SDI.value()), "15.00");
+  EXPECT_EQ(glMoney(PRTH.NetPay.value()), "1536.98");
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(1));
+  const PRTRANS_Record t = posted(30);
+  EXPECT_EQ(glMoney(t.GrossPay.value()), "2000.00");
+  EXPECT_EQ(glMoney(t.FedWages.value()), "1500.00");
+  EXPECT_EQ(glMoney(t.Federal.value()), "180.77");
+  EXPECT_EQ(glMoney(t.State.value()), "70.00");
+  EXPECT_EQ(glMoney(t.SSWithheld.value()), "93.00");
+  EXPECT_EQ(glMoney(t.NetPay.value()), "1536.98");
+  EXPECT_EQ(glMoney(vacationEarned(30)), "4.00");
+  addBatch(2);
+  addEntry(2, 30, end, "V");
+  PRTH.CheckNo = "9002";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(2));
+  PRTR.TransID = t.TransID;
+  ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+  EXPECT_NE(int(PRTR.Voided), 0);
+  EXPECT_EQ(glMoney(vacationEarned(30)), "0.00");
+}
+
+// A specified withholding that no check can honour (more than the line's pay) stops the posting,
+// naming the employee, the line and the fields; nothing is written.
+TEST_F(GrossLinesTest, GrossLinesASpecifiedWithholdingAboveThePayStopsThePosting) {
+  const unsigned long ts = addEntry(1, 30, end);
+  line(ts, 3, [&] {
+    PRTD.OtherPayID = bonus;
+    PRTD.Amount = Decimal(50);
+    PRTD.SpecialType = "S";
+    PRTD.FedWithholdingAmount = Decimal(100);
+    PRTD.StateWithholdingAmount = Decimal(20);
+  });
+  ui::Script s;
+  s.answer("Missing Setup", "Ok");
+  s.run([&] { EXPECT_FALSE(post(1)); });
+  EXPECT_TRUE(s.shown("Employee 30 (30 Worker), pay line 1: \"Amount of Federal Tax to Withhold\" and \"Amount of "
+                      "State Tax to Withhold\" (120.00) are more than the line's pay (50.00)")) << s.failure();
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+  // and each amount below 0 is named by its field
+  std::string field;
+  EXPECT_EQ(suite::pay::lineSpecifiedWithholdingProblem("S", Decimal(50), Decimal(-1), Decimal(0), &field),
+            "\"Amount of Federal Tax to Withhold\" is below 0.00");
+  EXPECT_EQ(field, "FedWithholdingAmount");
+  EXPECT_EQ(suite::pay::lineSpecifiedWithholdingProblem("S", Decimal(50), Decimal(0), Decimal(-1), &field),
+            "\"Amount of State Tax to Withhold\" is below 0.00");
+  EXPECT_EQ(field, "StateWithholdingAmount");
+  EXPECT_EQ(suite::pay::lineSpecifiedWithholdingProblem("S", Decimal(50), Decimal(30), Decimal(20)), "");
+  EXPECT_EQ(suite::pay::lineSpecifiedWithholdingProblem("N", Decimal(50), Decimal(100), Decimal(20)), "");
 }
 
 // A hand check: its taxes as written, its wages by the lines' pay types.

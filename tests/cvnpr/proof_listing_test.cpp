@@ -254,6 +254,35 @@ TEST_F(ProofListingTest, ADeductionRowBelowZeroIsNamed) {
   EXPECT_EQ(dumps.find("Employee 8 (Bob Brown), deduction"), std::string::npos) << dumps;
 }
 
+// A line whose specified withholding is more than its pay is named in the notes before the posting stops on it.
+TEST_F(ProofListingTest, ASpecifiedWithholdingAboveThePayIsNamed) {
+  db::clear(PRTD.file());
+  bool changed = false;
+  if (db::set(PRTD.file()))
+    while (!changed && db::next(PRTD.file()))
+      if (PRTD.EmployeeID == 7) {
+        PRTD.RecordType = 3;   // other pay: the line that carries the option
+        PRTD.SpecialType = "S";
+        PRTD.Amount = rt::Decimal(50);
+        PRTD.FedWithholdingAmount = rt::Decimal(100);
+        PRTD.StateWithholdingAmount = rt::Decimal(20);
+        ASSERT_TRUE(db::put(PRTD.file()));
+        changed = true;
+      }
+  ASSERT_TRUE(changed);
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file((std::filesystem::temp_directory_path() / "cvn_proof_specified_withholding.pdf").string());
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("Employee 7 (Ann Smith), the line of 50.00: \"Amount of Federal Tax to Withhold\" and \"Amount "
+                       "of State Tax to Withhold\" (120.00) are more than the line's pay (50.00).  The posting will stop on it."),
+            std::string::npos)
+      << dumps;
+}
+
 // An employee whose tax state has no row in State Setup is named in the notes, as the posting will
 // refuse him; the others are not.
 TEST_F(ProofListingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsNamed) {

@@ -1,5 +1,6 @@
 // Totals, salary proration, the deduction estimate, job header rebuild and the grid's load and
 // write-back.
+#include <tuple>
 #include <algorithm>
 #include <thread>
 
@@ -258,6 +259,46 @@ TEST_F(TimesheetGridTest, LoadsByKeyAndWritesOneLinePerDay) {
   PRB.BatchID = 3;
   ASSERT_TRUE(db::get(PRB.KEYBATCHID));
   EXPECT_EQ(int(PRB.LastInputOrder), 13);   // three days without an input order took the next three
+}
+
+// "Force WC Code Match" holds for the rows the grid writes, however the row got its code: the marked
+// employee's lines keep his own code and state with their rate; another employee's keep the row's.
+TEST_F(TimesheetGridTest, ForcedWCCodeHoldsOnTheLinesTheGridWrites) {
+  ASSERT_TRUE(co.open("PREMP") && co.open("PRSTWC"));
+  for (auto [st, code, rate] : {std::tuple{"CA", "5403", 5.0}, std::tuple{"NV", "8810", 9.0}}) {
+    db::clear(PRSW.file());
+    PRSW.StateID = st, PRSW.WCID = code, PRSW.EmployerRate = rate;
+    ASSERT_TRUE(db::add(PRSW.file()));
+  }
+  for (bool forced : {true, false}) {
+    SCOPED_TRACE(forced ? "marked" : "not marked");
+    db::clear(PRE.file());
+    PRE.EmployeeID = 7;
+    if (db::get(PRE.KEYEMPLOYEEID)) ASSERT_TRUE(db::del(PRE.file()));
+    ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann", 1, [forced](PREMP_Record& e) {
+      e.WComp = "5403", e.WCompState = "CA", e.WCExempt = forced ? 1 : 0;
+    }));
+    db::clear(PRE.file());   // the form's buffer holds no employee: the write reads it
+    PRTH.TimesheetID = 50;
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    ASSERT_FALSE(grid.rows.empty());
+    for (auto& row : grid.rows) row.line.WCID = "8810", row.line.WCState = "NV", row.line.WCEmplrRate = 9.0;
+    ASSERT_TRUE(grid.WriteBack()) << grid.lastError();
+    int hourly = 0;
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = 50;
+    ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+    while (db::next(PRTD.file()) && PRTD.TimesheetID == 50) {
+      if (PRTD.RecordType != 1 || long(PRTD.Date) <= kEnd - 7) continue;   // the rows' lines of the week
+      ++hourly;
+      EXPECT_EQ(PRTD.WCID.clip(), forced ? "5403" : "8810");
+      EXPECT_EQ(PRTD.WCState.clip(), forced ? "CA" : "NV");
+      EXPECT_DOUBLE_EQ(PRTD.WCEmplrRate, forced ? 5.0 : 9.0);
+    }
+    EXPECT_EQ(hourly, 3);   // a line per row and day: the first row's two days, the second row's one
+  }
 }
 
 TEST_F(TimesheetGridTest, FailedWriteBackLosesNothing) {

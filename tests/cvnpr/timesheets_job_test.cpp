@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <tuple>
 
 #include "cvnpr/timesheets/timesheet_save.h"
 #include "platform/data/timesheet_numbers.h"
@@ -75,6 +76,45 @@ TEST_F(JobTimesheetTest, LinesGoToTheEmployeesTimesheetsOfTheBatch) {
   EXPECT_EQ(static_cast<long>(PRTH.EndDate), kEnd);
   EXPECT_FALSE(headerExists(502));
   EXPECT_TRUE(headerExists(500) && headerExists(503) && headerExists(504));
+}
+
+// "Force WC Code Match" when a job timesheet's lines are attached: the marked employee's line takes his
+// code and state with their rate (however the line got another); an unmarked employee's keeps the line's.
+TEST_F(JobTimesheetTest, ForcedWCCodeHoldsWhenTheLinesAreAttached) {
+  ASSERT_TRUE(co.open("PRSTWC"));
+  for (auto [st, code, rate] : {std::tuple{"CA", "5403", 5.0}, std::tuple{"NV", "8810", 9.0}}) {
+    db::clear(PRSW.file());
+    PRSW.StateID = st, PRSW.WCID = code, PRSW.EmployerRate = rate;
+    ASSERT_TRUE(db::add(PRSW.file()));
+  }
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.WComp = "5403", PRE.WCompState = "CA", PRE.WCExempt = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  PRE.EmployeeID = 10;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.WComp = "5403", PRE.WCompState = "CA", PRE.WCExempt = 0;
+  ASSERT_TRUE(db::put(PRE.file()));
+  std::vector<unsigned long> ids;
+  for (int emp : {7, 10}) {
+    ASSERT_TRUE(addJobLine(emp));
+    PRTD.WCID = "8810", PRTD.WCState = "NV", PRTD.WCEmplrRate = 9.0;
+    ASSERT_TRUE(db::put(PRTD.file()));
+    ids.push_back(PRTD.DetailID);
+  }
+  db::clear(PRTHJ.file());
+  PRTHJ.BatchID = "3", PRTHJ.JobID = "J100", PRTHJ.EndDate = kEnd, PRTHJ.JobTimesheetID = 77;
+  ASSERT_TRUE(cvnpr::AttachJobTimesheetLines());
+  struct Want { const char *code, *state; double rate; };
+  const Want want[] = {{"5403", "CA", 5.0}, {"8810", "NV", 9.0}};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    PRTD.DetailID = static_cast<std::uint32_t>(ids[i]);
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    EXPECT_NE(static_cast<std::int32_t>(PRTD.TimesheetID), 0) << i;
+    EXPECT_EQ(PRTD.WCID.clip(), want[i].code) << i;
+    EXPECT_EQ(PRTD.WCState.clip(), want[i].state) << i;
+    EXPECT_DOUBLE_EQ(PRTD.WCEmplrRate, want[i].rate) << i;
+  }
 }
 
 TEST_F(JobTimesheetTest, BlockedSaveWritesNothing) {

@@ -96,6 +96,39 @@ TEST_F(PayPackageTest, OneLinePerItemWithUnitsRatesAndCodes) {
                                            "6 3 480.00 3.00 8810/UT 2.50 5000", "3 4 0.00 0.00 9999/UT 0.00 5000"}));
 }
 
+// "Force WC Code Match": the package's other-pay line keeps the marked employee's code and state (with
+// their rate), not its pay type's 9999.
+TEST_F(PayPackageTest, ForcedWCCodeHoldsOnThePackagesLines) {
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.WCExempt = 1;
+  ASSERT_TRUE(db::put(PRE.file()));
+  auto q = cvnpr::PayPakUnits(1);
+  q.quantity[0] = 8;
+  q.quantity[1] = 3;
+  ui::Script s;
+  s.answer("Pay Package", "OK");
+  s.run([&] {
+    PRTH.TimesheetID = 80, PRTH.EmployeeID = 7, PRTH.BatchID = "3";
+    PRE.EmployeeID = 7;
+    fw::access(PRE.file()).Open();
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::ApplyPayPackage(1, q, "");
+    fw::access(PRE.file()).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  int lines = 0;
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = 80;
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+  while (db::next(PRTD.file()) && PRTD.TimesheetID == 80) {
+    ++lines;
+    EXPECT_EQ(PRTD.WCID.clip() + "/" + PRTD.WCState.clip(), "8810/UT") << int(PRTD.RecordType);
+    EXPECT_DOUBLE_EQ(PRTD.WCEmplrRate, 2.5) << int(PRTD.RecordType);
+  }
+  EXPECT_EQ(lines, 4);   // three salary items and the bonus (the missing type is left out)
+}
+
 TEST_F(PayPackageTest, AppliedThroughItsWindowToAJob) {
   ASSERT_TRUE(co.open("JCHEADER"));
   db::clear(JCH.file());
