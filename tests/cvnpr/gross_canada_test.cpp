@@ -7,7 +7,8 @@
 // The CRA's guide T4127 (Payroll Deductions Formulas, 122nd edition, January 1, 2026) was looked for
 // as a worked example of the year (the guide's own example with its figures): none could be found in
 // the references at hand (only the 2015 edition's notice of a CSV example, $1,100.00 a week, whose
-// figures are not published there). The cases below are worked by hand from the guide's formulas.
+// figures are not published there). The cases below are worked by hand from the guide's formulas; one
+// test takes a published 2026 check of a third party (not the agency's) and reproduces its figures.
 #include <functional>
 #include <string>
 
@@ -266,6 +267,50 @@ TEST_F(GrossCanadaTest, GrossCanadaCases) {
   }
 }
 
+// 2026 with the year's settings: $1,000.00 a week in Ontario, claim code 1 (the basic personal amounts),
+// published by a third party's calculator of the formulas ("t4127-engine", pypi.org/project/t4127-engine,
+// which says it agrees with the CRA's online calculator): CPP 55.50, EI 16.30, federal tax 81.61,
+// provincial tax 45.80. The year's settings (as a 2026 payroll summary of the guide gives them,
+// atrieve.powerschool-docs.com "2026 January Payroll Tax Changes"): CPP 5.95 %, maximum pensionable
+// earnings 74,600.00, basic exemption 3,500.00 (maximum 5.95 % x 71,100.00 = 4,230.45); EI 1.63 % up to
+// 68,900.00 (maximum 1,123.07); the federal basic personal amount 16,452.00 at 14 % below 58,523.00, the
+// Canada employment amount 1,501.00; Ontario's basic personal amount 12,989.00 at 5.05 % below 53,891.00
+// (the higher brackets do not reach this week and are left out of the tables).
+// Worked by hand: CPP (1,000.00 - 67.3077) x 5.95 % = 55.4952 -> 55.50; EI 1,000.00 x 1.63 % = 16.30
+// (the employer's x 1.4 = 22.82). A = 52,000.00; the year's 52 x (55.50 + 16.30) = 2,886.00 + 847.60 =
+// 3,733.60. Federal 52,000.00 x 14 % = 7,280.00 - 14 % x 16,452.00 (2,303.28) - 14 % x 3,733.60 (522.704) -
+// 14 % x 1,501.00 (210.14) = 4,243.876 / 52 = 81.6130 -> 81.61, the example's. Ontario 52,000.00 x 5.05 %
+// = 2,626.00 - 5.05 % x 12,989.00 (655.9445) - 5.05 % x 3,733.60 (188.5468) = 1,781.5087 / 52 = 34.2598 ->
+// 34.26: the example's 45.80 holds Ontario's health premium, 600.00 a year at this income (600.00 / 52 =
+// 11.5385; 34.2598 + 11.5385 = 45.7983 -> 45.80), which the settings do not keep and is not figured.
+TEST_F(GrossCanadaTest, GrossCanadaA2026WeekInOntario) {
+  company([](SYSTEMS_Record& s) {
+    s.SSRATE = 5.95;
+    s.MCRATE = 1.63;
+  });
+  for (db::clear(PRTI.file()); db::set(PRTI.file()) && db::next(PRTI.file()); db::clear(PRTI.file()))
+    ASSERT_TRUE(db::del(PRTI.file()));
+  for (db::clear(PRTT.file()); db::set(PRTT.file()) && db::next(PRTT.file()); db::clear(PRTT.file()))
+    ASSERT_TRUE(db::del(PRTT.file()));
+  table(1, "CF", "Canada Federal", {{0, 14}, {58523, 20.5}});
+  table(2, "ON", "Ontario", {{0, 5.05}, {53891, 9.15}});
+  employee([](PREMP_Record& e) {
+    e.RegularRate = 25;
+    e.Rate4 = 16452;
+  });
+  PRES.EmployeeID = 24;
+  PRES.StateID = "ON";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  PRES.TotalExemptAmount = Decimal(12989);
+  ASSERT_TRUE(db::put(PRES.file()));
+  const suite::pay::PayResult r = figure();
+  EXPECT_EQ(caMoney(r.ss), "55.50");
+  EXPECT_EQ(caMoney(r.mc), "16.30");
+  EXPECT_EQ(caMoney(r.mcAccrued), "22.82");
+  EXPECT_EQ(caMoney(r.federal), "81.61");
+  EXPECT_EQ(caMoney(r.state), "34.26");
+}
+
 // Setup or an employee the formulas cannot pay stops the check, named.
 TEST_F(GrossCanadaTest, GrossCanadaRefusals) {
   struct Case {
@@ -366,6 +411,36 @@ TEST_F(GrossCanadaTest, GrossCanadaPostedAndVoided) {
       << r.failure();
   EXPECT_EQ(db::records(PRTR.file()), before);
   EXPECT_EQ(entriesOf(3), 1);
+}
+
+// A hand check keeps the CPP, EI and taxes written on it (50.00, 12.00, 70.00, 25.00) and figures the
+// employer's shares: CPP 50.00, EI 1.4 x 12.00 = 16.80; net 816.00 - 50.00 - 12.00 - 70.00 - 25.00 = 659.00.
+TEST_F(GrossCanadaTest, GrossCanadaHandCheck) {
+  const unsigned long ts = addEntry(1, 24, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckDate = end;
+  PRTH.CheckNo = "9001";
+  PRTH.SocSec = 50;
+  PRTH.Medicare = 12;
+  PRTH.Federal = 70;
+  PRTH.State = 25;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 24, end, 2));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = Decimal(40);
+  PRTD.Amount = Decimal(816);
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ui::Script s;
+  ASSERT_TRUE(post(1, s)) << s.failure();
+  const PRTRANS_Record t = posted();
+  EXPECT_EQ(caMoney(t.SSWithheld.value()), "50.00");
+  EXPECT_EQ(caMoney(t.SSAccrued.value()), "50.00");
+  EXPECT_EQ(caMoney(t.MCWithheld.value()), "12.00");
+  EXPECT_EQ(caMoney(t.MCAccrued.value()), "16.80");
+  EXPECT_EQ(caMoney(t.Federal.value()), "70.00");
+  EXPECT_EQ(caMoney(t.State.value()), "25.00");
+  EXPECT_EQ(caMoney(t.NetPay.value()), "659.00");
 }
 
 }  // namespace
