@@ -124,6 +124,10 @@ class CheckLayoutRun : public fw::ReportRun {
     if (layout_.railroadCaption && SYS.PayrollType == 1)
       for (const report::Control& c : r.layout().controls)
         if (c.kind == report::ControlKind::Text && c.text == "FICA") r.setText(c.number, "RR Tax");
+    // A Canadian company's checks keep CPP and EI in the Social Security and Medicare fields.
+    if (SYS.PayrollType != 1 && COUNTRY.clip() == "Canada")
+      for (const report::Control& c : r.layout().controls)
+        if (c.kind == report::ControlKind::Text && c.text == "FICA") r.setText(c.number, "CPP/EI");
   }
 
   // The nothing-to-print note of a layout that works out its own checks.

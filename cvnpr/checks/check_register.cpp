@@ -171,6 +171,11 @@ class CheckRegister : public fw::SettingReportRun {
       r.setText("FicaLabel", "RR Tax");
       r.setText("PremFicaLabel", "RR Tax");
     }
+    // A Canadian company's checks keep CPP and EI in the Social Security and Medicare fields.
+    else if (COUNTRY.clip() == "Canada") {
+      r.setText("FicaLabel", "CPP/EI");
+      r.setText("PremFicaLabel", "CPP/EI");
+    }
     r.setPageHeader(premium_ ? "PREMIUMHEADER" : "HEADER");
     buildLimits();
     for (int i = 0; i < 12; ++i)
@@ -205,7 +210,7 @@ class CheckRegister : public fw::SettingReportRun {
     x.push_back(ckRegJoin(c));
     c = {"Date", "ID", "Hours", "Hours"};
     if (premium_) c.push_back("Hours");
-    c.insert(c.end(), {"Non-Tax", "FICA", "Local"});
+    c.insert(c.end(), {"Non-Tax", COUNTRY.clip() == "Canada" ? "CPP/EI" : "FICA", "Local"});
     for (int i = 6; i < 12; ++i) c.push_back(rt::clip(dedName_[i]));
     c.push_back(blank);
     x.push_back(ckRegJoin(c));

@@ -93,9 +93,11 @@ class PayStubReport : public fw::SettingReportRun {
     }
     if (SYS.OmitDollars != 0) currencyPictures(r);
     Output().emailMe = 0;
-    if (SYS.PayrollType == 1)
+    // A railroad employer's tier taxes, a Canadian company's CPP and EI, in the FICA fields.
+    if (SYS.PayrollType == 1 || COUNTRY.clip() == "Canada")
       for (const report::Control& c : r.layout().controls)
-        if (c.kind == report::ControlKind::Text && c.text == "FICA") r.setText(c.number, "RR Tax");
+        if (c.kind == report::ControlKind::Text && c.text == "FICA")
+          r.setText(c.number, SYS.PayrollType == 1 ? "RR Tax" : "CPP/EI");
     limitLines();
     select();
     if (skippedExecutives_ > 0)

@@ -42,6 +42,9 @@ struct YearToDate {
   // The federal tax and the Social Security and Medicare withheld on the year's checks of the tax state:
   // what a state that subtracts them within a yearly limit has subtracted so far.
   rt::Decimal stateFederal, stateFica;
+  // The Social Security and Medicare withheld on the year's checks: a Canadian employee's CPP
+  // contributions and EI premiums so far, within their yearly maximums.
+  rt::Decimal ssWithheld, mcWithheld;
 };
 
 // The wages each of the employee's taxes is figured on (gross and taxable fringes, less the

@@ -12,6 +12,7 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
+#include "platform/gross/canada.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/railroad.h"
 #include "platform/gross/rates.h"
@@ -332,6 +333,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   // never a cent off the rate (a share rounded line by line would be).
   r.ssAccrued = figurePercent(r.ssWages, ssRate);
   r.mcAccrued = figurePercent(r.mcWages, mcRate);
+  // A Canadian employee's: the CPP contribution matched, the EI premium by the employer multiplier.
+  if (province) canadaEmployerShares(r);
   const auto ssShare = splitByWeights(r.ssAccrued, ss), mcShare = splitByWeights(r.mcAccrued, mc);
   const Decimal futaRate = rates.futaRate, futaLimit = rates.futaLimit;
   if (!province && !emplPair(r, futaRate.sign() > 0, futaLimit.sign() > 0,

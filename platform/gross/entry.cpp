@@ -6,6 +6,7 @@
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/gross/accruals.h"
+#include "platform/gross/canada.h"
 #include "platform/gross/context.h"
 #include "platform/gross/deductions.h"
 #include "platform/gross/employer.h"
@@ -38,6 +39,8 @@ YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string&
       y.fed += PRTR1.GrossPay.value();
       y.ss += PRTR1.SSWages.value();
       y.mc += PRTR1.MCWages.value();
+      y.ssWithheld += PRTR1.SSWithheld.value();
+      y.mcWithheld += PRTR1.MCWithheld.value();
       if (PRTR1.TaxState.clip() == state) {
         y.state += PRTR1.StateWages.value();
         y.sdi += PRTR1.SDIWages.value();
@@ -128,11 +131,17 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   lineTaxWages(c);
   if (!entryCompanyAndRates(c)) return false;
   socialSecurityAndMedicare(c);
+  // A Canadian employee: CPP and EI in place of Social Security and Medicare.
+  if (!canadaPensionAndInsurance(c)) return false;
   if (!railroadTierTwo(c)) return false;
   lineSocialSecurityAdjustment(c);
   if (in.handCheck) {
     entryHandCheckTaxes(c);
     localTaxes(c);
+  } else if (c.province) {
+    // A Canadian employee: federal and provincial tax by the CRA's formulas (canada.h).
+    if (!canadaIncomeTax(c)) return false;
+    lineSpecialWithholding(c);
   } else {
     r.addMc = c.addMc;
     r.mc += c.addMc;

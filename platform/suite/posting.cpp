@@ -1,4 +1,5 @@
 #include "platform/suite/posting.h"
+#include "platform/gross/canada.h"
 #include "platform/gross/deductions.h"
 #include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
@@ -21,6 +22,7 @@
 
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
+#include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/data/timesheet_numbers.h"
 #include "platform/db/backend.h"
@@ -490,6 +492,8 @@ bool figureEntry(const pay::EntryInput& in, pay::PayResult& r) {
 }
 
 std::string stateSetupRefusal(bool handCheck) {
+  // A Canadian company's employee without a tax province, or one taxed in Quebec.
+  if (std::string why = pay::canadaRefusal(); !why.empty()) return why;
   const std::string state = rt::upper(PRE.TaxState.clip());
   if (state.empty()) return {};
   std::string name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
@@ -499,6 +503,8 @@ std::string stateSetupRefusal(bool handCheck) {
   if (!db::get(PRS.KEYSTATEID))
     return who + ": the tax state " + state + " has no row in State Setup (Lists, States): add the state";
   if (handCheck || PRS.Tax != 1) return {};
+  // A province has one table, the province's own (its brackets are the posting's to check).
+  if (data::IsProvinceCode(state.c_str())) return {};
   // the state's withholding tables, and the one the employee's state record names
   bool stateHasTable = false;
   db::clear(PRTT.file());

@@ -96,7 +96,9 @@ void setPostingEntryPostedHook(std::function<void()> hook);
 // Why the employee in the PRE buffer cannot be paid with the company's state setup: his tax state
 // has no row in State Setup (PRSTATE); or, for a check the posting figures (`handCheck` false: a hand
 // check's taxes are written on it), the state withholds income tax and has no withholding table, or
-// the employee's state record (PRES) names none of its tables. "" when nothing stops him. Reads PRS,
+// the employee's state record (PRES) names none of its tables (a province needs none: it has one); an
+// employee of a Canadian company without a tax province, or one taxed in Quebec
+// (pay::canadaRefusal). "" when nothing stops him. Reads PRS,
 // PRES and PRTT, open on the calling thread. The posting refuses such an entry and the proof listing
 // names it.
 std::string stateSetupRefusal(bool handCheck);

@@ -3839,6 +3839,14 @@ TEST_F(CheckLayoutTest, TheLaserLayoutMovesItsFieldsForItsStocksAndLogsThePass) 
                                                              : "Type=Vouchers GotIn=1 Success=1 Errorc");
       }
   EXPECT_EQ(logged, 2);
+  // a Canadian company's "FICA" (CPP and EI in its fields) reads "CPP/EI"
+  company([](SYSTEMS_Record& s) { s.PayrollType = 0; });
+  COUNTRY = "Canada";
+  pages.clear();
+  runOf("9085");
+  COUNTRY.clear();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textAt(pages[0], 250 + 1600, stubTop + 1420), "CPP/EI");
 }
 
 // A run prints at the height its windows chose (the reprint window's choice is not stored in the

@@ -400,6 +400,16 @@ TEST_F(CheckRegisterTest, SelectionAndLimitLines) {
     EXPECT_NE(dumps.find(t), std::string::npos) << t << "\n" << dumps;
 }
 
+// A Canadian company's checks keep CPP and EI in the FICA fields: the register heads them "CPP/EI".
+TEST_F(CheckRegisterTest, ACanadianCompanyReadsCppEi) {
+  addCheck(1, 7, "1000", rt::date(1, 9, 2026));
+  COUNTRY = "Canada";
+  pdfRun();
+  COUNTRY.clear();
+  EXPECT_NE(dumps.find("\"CPP/EI\""), std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("\"FICA\""), std::string::npos) << dumps;
+}
+
 // Nothing passes: the note counts the transactions the limits excluded (not the ledger's lines), and an
 // empty settings table keeps no row after the run.
 TEST_F(CheckRegisterTest, NothingToPrintCountsTheTransactions) {

@@ -333,6 +333,30 @@ TEST_F(ProofListingTest, AnEmployeeWithoutAFederalTableIsNamed) {
   EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
 }
 
+// A Canadian company's employee without a tax province is named in the notes, as the posting will
+// refuse him.
+TEST_F(ProofListingTest, ACanadianEmployeeWithoutAProvinceIsNamed) {
+  COUNTRY = "Canada";
+  {
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = "";
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/proof_province.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  COUNTRY.clear();
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("\"Employee 8 (Bob Brown): no tax province: choose the employee's Tax Province on the employee's "
+                       "Rates tab. The posting refuses batch 1 until then."),
+            std::string::npos) << dumps;
+}
+
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
   struct Case {
     const char* filter;

@@ -1,0 +1,171 @@
+// Canadian payroll by the Canada Revenue Agency's Payroll Deductions Formulas, guide T4127 (122nd
+// edition, effective January 1, 2026), Option 1: CPP (step 1), EI (step 2), the annual taxable income
+// A, the basic federal tax T3 = R x A - K - K1 - K2 - K4 and the basic provincial tax T4 = V x A - KP -
+// K1P - K2P, each brought back to the pay period. Figures of the year are the company's settings.
+#include "platform/gross/canada.h"
+
+#include <algorithm>
+
+#include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
+#include "platform/data/tables.h"
+#include "platform/gross/figures.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+namespace {
+
+// The first withholding table of `stateId` ("CF", or a province code) into PRTT and its bracket lines;
+// false when there is none.
+bool canadaTableOf(const std::string& stateId, std::vector<TaxBracket>& lines) {
+  db::clear(PRTT.file());
+  PRTT.StateID = stateId;
+  if (!(db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == stateId))
+    return false;
+  lines = taxTableLines(PRTT.TableID);
+  return true;
+}
+
+bool canadaMissing(PayResult& r, const std::string& what) {
+  r.missing = entryEmployeeWho() + ": " + what;
+  return false;
+}
+
+bool canadaCompany() { return rt::upper(COUNTRY.clip()) == "CANADA"; }
+
+}  // namespace
+
+CanadaSettings canadaSettingsOf(const FederalRates& rates) {
+  CanadaSettings s;
+  s.cppRate = rates.ssEmployer;
+  s.cppMaxEarnings = rates.ssLimit;
+  s.cppExemption = SYS.CPPBASICEXEMPTION.value();
+  s.eiRate = rates.mcRate;
+  s.eiMaxInsurable = rates.mcLimit;
+  s.eiMultiplier = SYS.EIEMPLOYERRATE.value();
+  s.employmentAmount = SYS.CANEMPCREDIT.value();
+  return s;
+}
+
+Decimal canadaCpp(const Decimal& pensionable, long periods, const Decimal& ytdContributions, const CanadaSettings& s) {
+  if (periods <= 0) periods = 1;
+  // The basic exemption of the period, unrounded (3,500.00 / 52 = 67.307...).
+  const Decimal exemption = s.cppExemption / Decimal(periods);
+  Decimal c = figurePercent(figureMax0(pensionable - exemption), s.cppRate);
+  if (s.cppMaxEarnings.sign() > 0) {
+    const Decimal yearMax = figurePercent(figureMax0(s.cppMaxEarnings - s.cppExemption), s.cppRate);
+    c = std::min(c, figureMax0(yearMax - ytdContributions));
+  }
+  return c;
+}
+
+Decimal canadaEi(const Decimal& insurable, const Decimal& ytdPremiums, const CanadaSettings& s) {
+  Decimal ei = figurePercent(figureMax0(insurable), s.eiRate);
+  if (s.eiMaxInsurable.sign() > 0) ei = std::min(ei, figureMax0(figurePercent(s.eiMaxInsurable, s.eiRate) - ytdPremiums));
+  return ei;
+}
+
+Decimal canadaEiEmployer(const Decimal& premium, const Decimal& multiplier) { return figureMoney(premium * multiplier); }
+
+Decimal canadaLowestRate(const std::vector<TaxBracket>& brackets) {
+  const auto lowest = std::min_element(brackets.begin(), brackets.end(),
+                                       [](const TaxBracket& a, const TaxBracket& b) { return a.minimum < b.minimum; });
+  return lowest == brackets.end() ? Decimal() : figureRate(lowest->rate);
+}
+
+Decimal canadaPeriodTax(const CanadaTaxInput& in) {
+  if (in.annual.sign() <= 0 || in.periods <= 0) return {};
+  const Decimal p(in.periods), lowest = canadaLowestRate(in.brackets) / Decimal(100);
+  // R x A - K: the tax over the lines (each line's rate on its part of A).
+  const Decimal basic = taxOverBrackets(in.brackets, in.annual);
+  // K1: the TD1 claim amount at the lowest rate.
+  const Decimal k1 = lowest * figureMax0(in.claim);
+  // K2: the year's CPP contributions and EI premiums at this period's amounts, each within its maximum.
+  Decimal cpp = p * in.cpp, ei = p * in.ei;
+  if (in.cppMax.sign() > 0) cpp = std::min(cpp, in.cppMax);
+  if (in.eiMax.sign() > 0) ei = std::min(ei, in.eiMax);
+  const Decimal k2 = lowest * (cpp + ei);
+  // K4: the Canada employment amount, within A, at the lowest rate.
+  const Decimal k4 = lowest * std::min(in.annual, figureMax0(in.employmentAmount));
+  return figureMoney(figureMax0(basic - k1 - k2 - k4) / p);
+}
+
+std::string canadaRefusal() {
+  const std::string state = rt::upper(PRE.TaxState.clip());
+  const bool province = state.size() == 2 && data::IsProvinceCode(state.c_str());
+  if (!province && canadaCompany())
+    return entryEmployeeWho() + ": no tax province" + (state.empty() ? std::string() : " (" + state + " is not a province)") +
+           ": choose the employee's Tax Province on the employee's Rates tab";
+  if (state == "QC")
+    return entryEmployeeWho() + ": the tax province QC (Quebec): the Quebec Pension Plan, the Quebec parental insurance "
+           "and Quebec's income tax are not figured by this program";
+  return {};
+}
+
+bool canadaPensionAndInsurance(EntryContext& c) {
+  PayResult& r = c.r;
+  if (std::string why = canadaRefusal(); !why.empty()) {
+    r.missing = why;
+    return false;
+  }
+  if (!c.province || !c.company) return true;
+  c.addMc = Decimal();
+  if (PRE.FICA == 0) return true;
+  const CanadaSettings s = canadaSettingsOf(c.rates);
+  r.ss = canadaCpp(c.wages.ss, c.periods, c.ytd.ssWithheld, s);
+  r.mc = canadaEi(c.wages.mc, c.ytd.mcWithheld, s);
+  if (r.mc.sign() > 0 && s.eiMultiplier.sign() <= 0)
+    return canadaMissing(r, "the Canadian federal settings (Federal Tax Setup) have no EI \"Employer Rate Multiplier\"");
+  return true;
+}
+
+bool canadaIncomeTax(EntryContext& c) {
+  PayResult& r = c.r;
+  if (!c.company) return true;
+  const CanadaSettings s = canadaSettingsOf(c.rates);
+  CanadaTaxInput in;
+  in.periods = c.periods;
+  in.annual = figureMax0(c.wages.fed) * Decimal(c.periods);
+  in.cpp = r.ss;
+  in.ei = r.mc;
+  if (s.cppMaxEarnings.sign() > 0) in.cppMax = figurePercent(figureMax0(s.cppMaxEarnings - s.cppExemption), s.cppRate);
+  if (s.eiMaxInsurable.sign() > 0) in.eiMax = figurePercent(s.eiMaxInsurable, s.eiRate);
+
+  // Federal: the "CF" table, the TD1 claim (PRE:Rate4) and the Canada employment amount.
+  if (!canadaTableOf("CF", in.brackets) || in.brackets.empty())
+    return canadaMissing(r, "the Canadian federal tax table (CF) has no brackets: enter them in Federal Tax Setup");
+  in.claim = Decimal::fromDouble(PRE.Rate4, 2);
+  in.employmentAmount = s.employmentAmount;
+  r.federal = canadaPeriodTax(in);
+  if (c.wages.fed.sign() > 0 && !PRE.AdditionalFederal.value().isZero())
+    r.federal += PRE.AdditionalFederalType == 1 ? figurePercent(r.gross, PRE.AdditionalFederal.value())
+                                                 : PRE.AdditionalFederal.value();
+
+  // Provincial: the province's own table and the employee's province row (its TD1 claim, "Total
+  // Exempt Amount", and additional tax), where the province withholds.
+  PRS.StateID = r.taxState;
+  if (!db::get(PRS.KEYSTATEID)) return canadaMissing(r, "the tax province " + r.taxState + " has no row in Province Setup");
+  if (PRS.Tax != 1) return true;
+  if (!canadaTableOf(r.taxState, in.brackets) || in.brackets.empty())
+    return canadaMissing(r, "the tax table of province " + r.taxState + " has no brackets: enter them in Province Setup");
+  PRES.EmployeeID = c.in.employee;
+  PRES.StateID = r.taxState;
+  const bool row = db::get(PRES.KEYEMPLOYEESTATE);
+  in.claim = row ? PRES.TotalExemptAmount.value() : Decimal();
+  in.employmentAmount = Decimal();
+  r.state = canadaPeriodTax(in);
+  if (row && !PRES.AdditionalState.value().isZero() && c.wages.state.sign() > 0)
+    r.state += PRES.AdditionalStateType == 1 ? figurePercent(r.gross, PRES.AdditionalState.value())
+                                              : PRES.AdditionalState.value();
+  return true;
+}
+
+void canadaEmployerShares(PayResult& r) {
+  r.ssAccrued = r.ss;
+  r.mcAccrued = canadaEiEmployer(r.mc, SYS.EIEMPLOYERRATE.value());
+}
+
+}  // namespace suite::pay

@@ -1,0 +1,446 @@
+// A Canadian employee's check: CPP with the basic exemption of the pay period, EI with the employer's
+// multiplier, federal and provincial tax with the TD1 claim amounts and the Canada employment amount
+// as credits (the CRA's payroll deductions formulas, T4127), a table of cases worked by hand on the
+// check's computation; the refusals of an employee the formulas cannot pay; and the same check
+// through Payroll Processing's posting, the paycheck run and a void.
+//
+// The CRA's guide T4127 (Payroll Deductions Formulas, 122nd edition, January 1, 2026) was looked for
+// as a worked example of the year (the guide's own example with its figures): none could be found in
+// the references at hand (only the 2015 edition's notice of a CSV example, $1,100.00 a week, whose
+// figures are not published there). The cases below are worked by hand from the guide's formulas; one
+// test takes a published 2026 check of a third party (not the agency's) and reproduces its figures.
+#include <functional>
+#include <string>
+
+#include "platform/data/globals.h"
+#include "platform/gross/canada.h"
+#include "platform/gross/entry.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/headless.h"
+#include "tests/cvnpr/batches_fixture.h"
+
+namespace {
+
+using rt::Decimal;
+using suite::pay::PayLine;
+
+std::string caMoney(const Decimal& d) { return d.toString(2); }
+
+// A Canadian company: CPP 6.2 % up to 74,600.00 of earnings with a basic exemption of 3,500.00 (the
+// year's maximum contribution 6.2 % x (74,600.00 - 3,500.00) = 4,408.20); EI 1.45 % up to 68,900.00
+// (the maximum premium 999.05), the employer's 1.4 times; the Canada employment amount 1,501.00. The
+// federal table CF: 15 % from 0, 20.5 % from 50,000.00; Ontario's: 5.05 % from 0, 9.15 % from 50,000.00.
+// Employee 24, Janelle Wiley, taxed in "ON", 40 hours at 20.40 = 816.00 a week, 52 pay periods, her
+// TD1 claims 15,000.00 (federal) and 12,000.00 (Ontario).
+class GrossCanadaTest : public BatchFixture {
+ public:
+  void SetUp() override {
+    BatchFixture::SetUp();
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRD.file(), &PRES.file(), &PRTRD.file(), &GLT.file(), &PRP.file(),
+                        &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &PRSW.file(), &PRSL.file(), &PREL.file(),
+                        &PRLO.file(), &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &PRRRY.file(),
+                        &PRFY.file()})
+      ASSERT_TRUE(co.open(*f));
+    canada();
+    addBatch(1);
+  }
+  void TearDown() override {
+    COUNTRY.clear();
+    BatchFixture::TearDown();
+  }
+  // The company, its tables, Ontario and Wiley as set up, without any check.
+  void canada() {
+    for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRS.file(), &PRES.file(), &PRTR.file()})
+      for (db::clear(*f); db::set(*f) && db::next(*f); db::clear(*f)) ASSERT_TRUE(db::del(*f));
+    PRE.EmployeeID = 24;
+    if (db::get(PRE.KEYEMPLOYEEID)) ASSERT_TRUE(db::del(PRE.file()));
+    COUNTRY = "Canada";
+    company([](SYSTEMS_Record& s) {
+      s.SSRATE = 6.2;
+      s.SSLIMIT = 74600;
+      s.CPPBASICEXEMPTION = 3500;
+      s.MCRATE = 1.45;
+      s.MCLIMIT = 68900;
+      s.EIEMPLOYERRATE = 1.4;
+      s.CANEMPCREDIT = 1501;
+      s.SSDeduct = "2110";
+      s.MCDeduct = "2120";
+      s.PRChecking = "1000";
+      s.WagesPayable = "2100";
+    });
+    table(1, "CF", "Canada Federal", {{0, 15}, {50000, 20.5}});
+    table(2, "ON", "Ontario", {{0, 5.05}, {50000, 9.15}});
+    db::clear(PRS.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+    PRS.StateID = "ON";
+    PRS.StateName = "Ontario";
+    PRS.Tax = 1;
+    PRS.WithholdingAccount = "2130";
+    ASSERT_TRUE(db::add(PRS.file()));
+    ASSERT_TRUE(co.addEmployee(24, "Wiley", "Janelle", 1, [](PREMP_Record& e) {
+      e.PayPeriods = 52;
+      e.RegularRate = 20.40;
+      e.FICA = 1;
+      e.TaxState = "ON";
+      e.Rate4 = 15000;
+    }));
+    db::clear(PRES.file());
+    PRES.EmployeeID = 24;
+    PRES.StateID = "ON";
+    PRES.TotalExemptAmount = Decimal(12000);
+    ASSERT_TRUE(db::add(PRES.file()));
+  }
+  void table(std::uint16_t id, const char* state, const char* name, std::initializer_list<std::pair<int, double>> lines) {
+    db::clear(PRTT.file());
+    PRTT.TableID = id;
+    PRTT.StateID = state;
+    PRTT.TableName = name;
+    ASSERT_TRUE(db::add(PRTT.file()));
+    for (const auto& [minimum, rate] : lines) {
+      db::clear(PRTI.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.TableID = id;
+      PRTI.Minimum = Decimal(minimum);
+      PRTI.Rate = rate;
+      ASSERT_TRUE(db::add(PRTI.file()));
+    }
+  }
+  void company(const std::function<void(SYSTEMS_Record&)>& change) {
+    db::clear(SYS.file());
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    change(SYS.record());
+    ASSERT_TRUE(db::put(SYS.file()));
+  }
+  void employee(const std::function<void(PREMP_Record&)>& change) {
+    PRE.EmployeeID = 24;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    change(PRE.record());
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  // An earlier paid check of the year with these CPP contributions and EI premiums.
+  void earlier(const char* cpp, const char* ei) {
+    ASSERT_TRUE(co.addTransaction(0, 24, [&](PRTRANS_Record& r) {
+      r.CheckDate = rt::date(1, 9, 2026);
+      r.Paid = 1;
+      r.TaxState = "ON";
+      r.GrossPay = Decimal(70000);
+      r.SSWages = Decimal(70000);
+      r.MCWages = Decimal(68000);
+      Decimal c, e;
+      EXPECT_TRUE(Decimal::parse(cpp, c) && Decimal::parse(ei, e));
+      r.SSWithheld = c;
+      r.MCWithheld = e;
+    }));
+  }
+  suite::pay::PayResult figure(bool ok = true) {
+    suite::pay::EntryInput in;
+    in.employee = 24;
+    in.checkDate = end;
+    PayLine l;
+    l.recordType = 1;
+    l.regHours = Decimal(40);
+    in.lines = {l};
+    suite::pay::PayResult r;
+    EXPECT_EQ(suite::pay::computeEntry(in, r), ok) << r.missing;
+    return r;
+  }
+  bool post(std::uint16_t batch, ui::Script& s) {
+    s.run([&] {
+      TAGQUE.free();
+      TAGQUE->TAGPTR = batch;
+      TAGQUE.add();
+      POSTTYPE = data::PostPayrollBatches;
+      POSTINGCONTROL();
+    });
+    return POSTTYPE == data::PostDone;
+  }
+  PRTRANS_Record posted(bool voided = false) {
+    PRTRANS_Record found{};
+    PRTR.EmployeeID = 24;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == 24)
+        if (PRTR.PostedJournalNo != 0 && (voided ? PRTR.CheckNo.clip().find(':') != std::string::npos : !PRTR.Voided))
+          found = PRTR.record();
+    return found;
+  }
+  void week(std::uint16_t batch) {
+    const unsigned long ts = addEntry(batch, 24, end, "T");
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRTH.CheckDate = end;
+    ASSERT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 24, end, 1));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = Decimal(40);
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  Decimal ledger(const char* account) {
+    Decimal sum;
+    db::clear(GLT.file());
+    if (db::set(GLT.file()))
+      while (db::next(GLT.file()))
+        if (GLT.Account.clip() == account) sum += GLT.Amount.value();
+    return sum;
+  }
+};
+
+// The week of 816.00 (A = 816.00 x 52 = 42,432.00):
+// CPP (816.00 - 3,500.00 / 52 = 67.3077) x 6.2 % = 748.6923 x 6.2 % = 46.4189 -> 46.42 (50.59 on the whole
+// 816.00 before); EI 816.00 x 1.45 % = 11.832 -> 11.83, the employer's 1.4 x 11.83 = 16.562 -> 16.56 (11.83
+// before); the year's CPP and EI at this check: 52 x 46.42 = 2,413.84, 52 x 11.83 = 615.16, together 3,029.00.
+// Federal: 42,432.00 x 15 % = 6,364.80, less K1 15 % x 15,000.00 = 2,250.00, K2 15 % x 3,029.00 = 454.35, K4
+// 15 % x 1,501.00 = 225.15: 3,435.30 / 52 = 66.0635 -> 66.06.
+// Ontario: 42,432.00 x 5.05 % = 2,142.816, less K1P 5.05 % x 12,000.00 = 606.00 and K2P 5.05 % x 3,029.00 =
+// 152.9645: 1,383.8515 / 52 = 26.6125 -> 26.61.
+// Net 816.00 - 46.42 - 11.83 - 66.06 - 26.61 = 665.08.
+TEST_F(GrossCanadaTest, GrossCanadaCases) {
+  struct Case {
+    const char* what;
+    std::function<void(GrossCanadaTest&)> setup;
+    const char *cpp, *ei, *eiEmployer, *federal, *provincial, *net;
+  };
+  const Case cases[] = {
+      {"the week", [](GrossCanadaTest&) {}, "46.42", "11.83", "16.56", "66.06", "26.61", "665.08"},
+      // 1,200.00 a week (30.00 an hour), A = 62,400.00: CPP (1,200.00 - 67.3077) x 6.2 % = 70.2269 -> 70.23;
+      // EI 1,200.00 x 1.45 % = 17.40, the employer's x 1.4 = 24.36; the year's 52 x (70.23 + 17.40) = 4,556.76.
+      // Federal: 50,000.00 x 15 % + 12,400.00 x 20.5 % = 7,500.00 + 2,542.00 = 10,042.00, less 2,250.00, 15 % x
+      // 4,556.76 = 683.514 and 225.15: 6,883.336 / 52 = 132.3718 -> 132.37. Ontario: 50,000.00 x 5.05 % +
+      // 12,400.00 x 9.15 % = 2,525.00 + 1,134.60 = 3,659.60, less 606.00 and 5.05 % x 4,556.76 = 230.1164:
+      // 2,823.4836 / 52 = 54.2978 -> 54.30. Net 1,200.00 - 70.23 - 17.40 - 132.37 - 54.30 = 925.70.
+      {"into the second brackets", [](GrossCanadaTest& t) { t.employee([](PREMP_Record& e) { e.RegularRate = 30; }); },
+       "70.23", "17.40", "24.36", "132.37", "54.30", "925.70"},
+      // 4,400.00 of CPP and 995.00 of EI already this year: 4,408.20 - 4,400.00 = 8.20 and 999.05 - 995.00 =
+      // 4.05 left (the employer's EI 1.4 x 4.05 = 5.67); the credits on 52 x (8.20 + 4.05) = 637.00. Federal
+      // 6,364.80 - 2,250.00 - 95.55 - 225.15 = 3,794.10 / 52 = 72.9635 -> 72.96; Ontario 2,142.816 - 606.00 -
+      // 32.1685 = 1,504.6475 / 52 = 28.9355 -> 28.94. Net 816.00 - 8.20 - 4.05 - 72.96 - 28.94 = 701.85.
+      {"the year's maximums reached on the check", [](GrossCanadaTest& t) { t.earlier("4400.00", "995.00"); },
+       "8.20", "4.05", "5.67", "72.96", "28.94", "701.85"},
+      // Claim code 0 (no claim amounts): federal 6,364.80 - 454.35 - 225.15 = 5,685.30 / 52 = 109.3327 ->
+      // 109.33; Ontario 2,142.816 - 152.9645 = 1,989.8515 / 52 = 38.2664 -> 38.27; net 816.00 - 46.42 - 11.83 -
+      // 109.33 - 38.27 = 610.15.
+      {"no claim amounts",
+       [](GrossCanadaTest& t) {
+         t.employee([](PREMP_Record& e) { e.Rate4 = 0; });
+         PRES.EmployeeID = 24;
+         PRES.StateID = "ON";
+         ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+         PRES.TotalExemptAmount = Decimal();
+         ASSERT_TRUE(db::put(PRES.file()));
+       },
+       "46.42", "11.83", "16.56", "109.33", "38.27", "610.15"},
+      // Claims above the year's income: no tax (never below 0); net 816.00 - 46.42 - 11.83 = 757.75.
+      {"claims above the income",
+       [](GrossCanadaTest& t) {
+         t.employee([](PREMP_Record& e) { e.Rate4 = 60000; });
+         PRES.EmployeeID = 24;
+         PRES.StateID = "ON";
+         ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+         PRES.TotalExemptAmount = Decimal(60000);
+         ASSERT_TRUE(db::put(PRES.file()));
+       },
+       "46.42", "11.83", "16.56", "0.00", "0.00", "757.75"},
+      // A province that withholds no tax: federal as the week, no provincial; net 665.08 + 26.61 = 691.69.
+      {"a province that withholds no tax",
+       [](GrossCanadaTest&) {
+         PRS.StateID = "ON";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.Tax = 0;
+         ASSERT_TRUE(db::put(PRS.file()));
+       },
+       "46.42", "11.83", "16.56", "66.06", "0.00", "691.69"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canada();
+    c.setup(*this);
+    const suite::pay::PayResult r = figure();
+    EXPECT_EQ(caMoney(r.ss), c.cpp);
+    EXPECT_EQ(caMoney(r.ssAccrued), c.cpp);  // the employer's CPP matches the employee's
+    EXPECT_EQ(caMoney(r.mc), c.ei);
+    EXPECT_EQ(caMoney(r.mcAccrued), c.eiEmployer);
+    EXPECT_EQ(caMoney(r.federal), c.federal);
+    EXPECT_EQ(caMoney(r.state), c.provincial);
+    EXPECT_EQ(caMoney(r.net), c.net);
+    EXPECT_TRUE(r.addMc.isZero());
+    EXPECT_TRUE(r.futa.isZero());
+  }
+}
+
+// 2026 with the year's settings: $1,000.00 a week in Ontario, claim code 1 (the basic personal amounts),
+// published by a third party's calculator of the formulas ("t4127-engine", pypi.org/project/t4127-engine,
+// which says it agrees with the CRA's online calculator): CPP 55.50, EI 16.30, federal tax 81.61,
+// provincial tax 45.80. The year's settings (as a 2026 payroll summary of the guide gives them,
+// atrieve.powerschool-docs.com "2026 January Payroll Tax Changes"): CPP 5.95 %, maximum pensionable
+// earnings 74,600.00, basic exemption 3,500.00 (maximum 5.95 % x 71,100.00 = 4,230.45); EI 1.63 % up to
+// 68,900.00 (maximum 1,123.07); the federal basic personal amount 16,452.00 at 14 % below 58,523.00, the
+// Canada employment amount 1,501.00; Ontario's basic personal amount 12,989.00 at 5.05 % below 53,891.00
+// (the higher brackets do not reach this week and are left out of the tables).
+// Worked by hand: CPP (1,000.00 - 67.3077) x 5.95 % = 55.4952 -> 55.50; EI 1,000.00 x 1.63 % = 16.30
+// (the employer's x 1.4 = 22.82). A = 52,000.00; the year's 52 x (55.50 + 16.30) = 2,886.00 + 847.60 =
+// 3,733.60. Federal 52,000.00 x 14 % = 7,280.00 - 14 % x 16,452.00 (2,303.28) - 14 % x 3,733.60 (522.704) -
+// 14 % x 1,501.00 (210.14) = 4,243.876 / 52 = 81.6130 -> 81.61, the example's. Ontario 52,000.00 x 5.05 %
+// = 2,626.00 - 5.05 % x 12,989.00 (655.9445) - 5.05 % x 3,733.60 (188.5468) = 1,781.5087 / 52 = 34.2598 ->
+// 34.26: the example's 45.80 holds Ontario's health premium, 600.00 a year at this income (600.00 / 52 =
+// 11.5385; 34.2598 + 11.5385 = 45.7983 -> 45.80), which the settings do not keep and is not figured.
+TEST_F(GrossCanadaTest, GrossCanadaA2026WeekInOntario) {
+  company([](SYSTEMS_Record& s) {
+    s.SSRATE = 5.95;
+    s.MCRATE = 1.63;
+  });
+  for (db::clear(PRTI.file()); db::set(PRTI.file()) && db::next(PRTI.file()); db::clear(PRTI.file()))
+    ASSERT_TRUE(db::del(PRTI.file()));
+  for (db::clear(PRTT.file()); db::set(PRTT.file()) && db::next(PRTT.file()); db::clear(PRTT.file()))
+    ASSERT_TRUE(db::del(PRTT.file()));
+  table(1, "CF", "Canada Federal", {{0, 14}, {58523, 20.5}});
+  table(2, "ON", "Ontario", {{0, 5.05}, {53891, 9.15}});
+  employee([](PREMP_Record& e) {
+    e.RegularRate = 25;
+    e.Rate4 = 16452;
+  });
+  PRES.EmployeeID = 24;
+  PRES.StateID = "ON";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  PRES.TotalExemptAmount = Decimal(12989);
+  ASSERT_TRUE(db::put(PRES.file()));
+  const suite::pay::PayResult r = figure();
+  EXPECT_EQ(caMoney(r.ss), "55.50");
+  EXPECT_EQ(caMoney(r.mc), "16.30");
+  EXPECT_EQ(caMoney(r.mcAccrued), "22.82");
+  EXPECT_EQ(caMoney(r.federal), "81.61");
+  EXPECT_EQ(caMoney(r.state), "34.26");
+}
+
+// Setup or an employee the formulas cannot pay stops the check, named.
+TEST_F(GrossCanadaTest, GrossCanadaRefusals) {
+  struct Case {
+    const char* what;
+    std::function<void(GrossCanadaTest&)> setup;
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"no tax province", [](GrossCanadaTest& t) { t.employee([](PREMP_Record& e) { e.TaxState = ""; }); },
+       "Employee 24 (Janelle Wiley): no tax province: choose the employee's Tax Province on the employee's Rates tab"},
+      {"a state for a province", [](GrossCanadaTest& t) { t.employee([](PREMP_Record& e) { e.TaxState = "KY"; }); },
+       "Employee 24 (Janelle Wiley): no tax province (KY is not a province): choose the employee's Tax Province on the "
+       "employee's Rates tab"},
+      {"Quebec", [](GrossCanadaTest& t) { t.employee([](PREMP_Record& e) { e.TaxState = "QC"; }); },
+       "Employee 24 (Janelle Wiley): the tax province QC (Quebec): the Quebec Pension Plan, the Quebec parental "
+       "insurance and Quebec's income tax are not figured by this program"},
+      {"no EI multiplier", [](GrossCanadaTest& t) { t.company([](SYSTEMS_Record& s) { s.EIEMPLOYERRATE = 0; }); },
+       "Employee 24 (Janelle Wiley): the Canadian federal settings (Federal Tax Setup) have no EI \"Employer Rate "
+       "Multiplier\""},
+      {"no federal brackets",
+       [](GrossCanadaTest&) {
+         for (db::clear(PRTI.file()); db::set(PRTI.file()) && db::next(PRTI.file()); db::clear(PRTI.file()))
+           ASSERT_TRUE(db::del(PRTI.file()));
+       },
+       "Employee 24 (Janelle Wiley): the Canadian federal tax table (CF) has no brackets: enter them in Federal Tax "
+       "Setup"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    canada();
+    c.setup(*this);
+    EXPECT_EQ(figure(false).missing, c.missing);
+  }
+  // A US company's employee taxed in a state is no Canadian employee.
+  canada();
+  COUNTRY.clear();
+  PRE.EmployeeID = 24;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "KY";
+  EXPECT_EQ(suite::pay::canadaRefusal(), "");
+}
+
+// Through Payroll Processing's posting and the paycheck run: the check keeps CPP and EI in the Social
+// Security and Medicare fields, the employer's shares beside them, the taxes in the federal and state
+// fields; a void takes them back. An employee without a province is refused by name, nothing posted.
+TEST_F(GrossCanadaTest, GrossCanadaPostedAndVoided) {
+  week(1);
+  ui::Script s;
+  ASSERT_TRUE(post(1, s)) << s.failure();
+  const PRTRANS_Record t = posted();
+  EXPECT_EQ(caMoney(t.SSWithheld.value()), "46.42");
+  EXPECT_EQ(caMoney(t.SSAccrued.value()), "46.42");
+  EXPECT_EQ(caMoney(t.MCWithheld.value()), "11.83");
+  EXPECT_EQ(caMoney(t.MCAccrued.value()), "16.56");
+  EXPECT_EQ(caMoney(t.Federal.value()), "66.06");
+  EXPECT_EQ(caMoney(t.State.value()), "26.61");
+  EXPECT_EQ(caMoney(t.NetPay.value()), "665.08");
+  EXPECT_EQ(t.TaxState.clip(), "ON");
+
+  // Paid by the paycheck run as check 501, then voided.
+  PRTR.record() = t;
+  PRTR.Paid = 2;
+  PRTR.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  ui::Script run;
+  run.run([&] {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    GLOBALDATE = end;
+    POSTINGCONTROL();
+  });
+  ASSERT_EQ(POSTTYPE, data::PostDone) << run.failure();
+  EXPECT_EQ(caMoney(ledger("2110")), "-46.42");
+  EXPECT_EQ(caMoney(ledger("2120")), "-11.83");
+  addBatch(2);
+  addEntry(2, 24, end, "V");
+  PRTH.CheckNo = "501";
+  PRTH.VoidType = "C";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ui::Script v;
+  ASSERT_TRUE(post(2, v)) << v.failure();
+  const PRTRANS_Record back = posted(true);
+  EXPECT_EQ(caMoney(back.SSWithheld.value()), "-46.42");
+  EXPECT_EQ(caMoney(back.SSAccrued.value()), "-46.42");
+  EXPECT_EQ(caMoney(back.MCAccrued.value()), "-16.56");
+  EXPECT_EQ(caMoney(back.Federal.value()), "-66.06");
+  EXPECT_EQ(caMoney(back.State.value()), "-26.61");
+
+  // No province: refused by name at the posting, nothing of the batch posted.
+  employee([](PREMP_Record& e) { e.TaxState = ""; });
+  addBatch(3);
+  week(3);
+  const auto before = db::records(PRTR.file());
+  ui::Script r;
+  EXPECT_FALSE(post(3, r));
+  EXPECT_TRUE(r.shown("The posting stopped: Employee 24 (Janelle Wiley): no tax province: choose the employee's Tax "
+                      "Province on the employee's Rates tab.|Nothing was posted.  Please complete the setup and post again."))
+      << r.failure();
+  EXPECT_EQ(db::records(PRTR.file()), before);
+  EXPECT_EQ(entriesOf(3), 1);
+}
+
+// A hand check keeps the CPP, EI and taxes written on it (50.00, 12.00, 70.00, 25.00) and figures the
+// employer's shares: CPP 50.00, EI 1.4 x 12.00 = 16.80; net 816.00 - 50.00 - 12.00 - 70.00 - 25.00 = 659.00.
+TEST_F(GrossCanadaTest, GrossCanadaHandCheck) {
+  const unsigned long ts = addEntry(1, 24, end, "H");
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRTH.CheckDate = end;
+  PRTH.CheckNo = "9001";
+  PRTH.SocSec = 50;
+  PRTH.Medicare = 12;
+  PRTH.Federal = 70;
+  PRTH.State = 25;
+  ASSERT_TRUE(db::put(PRTH.file()));
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 24, end, 2));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = Decimal(40);
+  PRTD.Amount = Decimal(816);
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ui::Script s;
+  ASSERT_TRUE(post(1, s)) << s.failure();
+  const PRTRANS_Record t = posted();
+  EXPECT_EQ(caMoney(t.SSWithheld.value()), "50.00");
+  EXPECT_EQ(caMoney(t.SSAccrued.value()), "50.00");
+  EXPECT_EQ(caMoney(t.MCWithheld.value()), "12.00");
+  EXPECT_EQ(caMoney(t.MCAccrued.value()), "16.80");
+  EXPECT_EQ(caMoney(t.Federal.value()), "70.00");
+  EXPECT_EQ(caMoney(t.State.value()), "25.00");
+  EXPECT_EQ(caMoney(t.NetPay.value()), "659.00");
+}
+
+}  // namespace

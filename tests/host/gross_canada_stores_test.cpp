@@ -1,0 +1,206 @@
+// A Canadian employee's week (CPP with the basic exemption of the pay period, EI with the employer's
+// multiplier, federal and Ontario tax with the TD1 claims), posted through Payroll Processing, paid by
+// the paycheck run and voided, on the embedded store and on a server: the same figures on both.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cvnpr/employees/demo_company.h"
+#include "host/company.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/data/tables/yearly.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "tests/host/host_test_util.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Decimal;
+
+enum class CanadaStore { Sqlite, Postgres };
+
+std::string canadaStoresMoney(const Decimal& d) { return d.toString(2); }
+
+class HostGrossCanada : public ::testing::TestWithParam<CanadaStore> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    if (GetParam() == CanadaStore::Postgres) {
+      pgtest::Server* server = pgtest::Server::get();
+      if (!server) {
+        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+      }
+      server->writeServerFile(folder_, server->newDatabase());
+    }
+    std::string error;
+    ASSERT_TRUE(co_.open(folder_, error)) << error;
+    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
+    signedOn_ = true;
+  }
+  void TearDown() override {
+    if (signedOn_) host::signOff();
+  }
+
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "company";
+  host::Company co_;
+  bool signedOn_ = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HostGrossCanada, ::testing::Values(CanadaStore::Sqlite, CanadaStore::Postgres),
+                         [](const ::testing::TestParamInfo<CanadaStore>& i) {
+                           return i.param == CanadaStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
+                         });
+
+TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
+  struct Current {
+    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
+    ~Current() {
+      db::Database::setCurrent(nullptr);
+      COUNTRY.clear();
+    }
+  } current(co_.database());
+  cvnpr::DemoTables opened;
+  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRB.file(),
+                      &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file()})
+    ASSERT_TRUE(opened.open(*f)) << f->name();
+  const long end = rt::date(3, 13, 2026);
+  // A Canadian company: CPP 6.2 % up to 74,600.00, basic exemption 3,500.00; EI 1.45 % up to 68,900.00,
+  // the employer's 1.4 times; the Canada employment amount 1,501.00. Federal table CF 15 %, Ontario's 5.05 %.
+  COUNTRY = "Canada";
+  db::clear(SYS.file());
+  const bool company = db::set(SYS.file()) && db::next(SYS.file());
+  SYS.SSRATE = 6.2;
+  SYS.SSLIMIT = 74600;
+  SYS.CPPBASICEXEMPTION = 3500;
+  SYS.MCRATE = 1.45;
+  SYS.MCLIMIT = 68900;
+  SYS.EIEMPLOYERRATE = 1.4;
+  SYS.CANEMPCREDIT = 1501;
+  ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
+  for (auto [state, rate] : {std::pair{"CF", 15.0}, std::pair{"ON", 5.05}}) {
+    db::clear(PRTT.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = state;
+    PRTT.TableName = state;
+    ASSERT_TRUE(db::add(PRTT.file()));
+    db::clear(PRTI.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = PRTT.TableID;
+    PRTI.Minimum = 0;
+    PRTI.Rate = rate;
+    ASSERT_TRUE(db::add(PRTI.file()));
+  }
+  db::clear(PRS.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+  PRS.StateID = "ON";
+  PRS.StateName = "Ontario";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS.file()));
+  // Employee 24: 20.40 an hour, TD1 claims 15,000.00 and 12,000.00.
+  db::clear(PRE.file());
+  PRE.EmployeeID = 24;
+  PRE.FirstName = "Janelle";
+  PRE.LastName = "Wiley";
+  PRE.Status = 1;
+  PRE.PayPeriods = 52;
+  PRE.RegularRate = 20.40;
+  PRE.FICA = 1;
+  PRE.TaxState = "ON";
+  PRE.Rate4 = 15000;
+  ASSERT_TRUE(db::add(PRE.file()));
+  db::clear(PRES.file());
+  PRES.EmployeeID = 24;
+  PRES.StateID = "ON";
+  PRES.TotalExemptAmount = Decimal(12000);
+  ASSERT_TRUE(db::add(PRES.file()));
+
+  const auto batchOf = [](const char* what) {
+    db::clear(PRB.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
+    PRB.UserID = "ABC";
+    PRB.Description = what;
+    EXPECT_TRUE(db::add(PRB.file()));
+    return std::uint16_t(PRB.BatchID);
+  };
+  const auto entry = [&](std::uint16_t b, const char* type) {
+    db::clear(PRTH.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+    PRTH.BatchID = std::to_string(b);
+    PRTH.EmployeeID = 24;
+    PRTH.EndDate = end;
+    PRTH.CheckDate = end;
+    PRTH.Type = type;
+    EXPECT_TRUE(db::add(PRTH.file()));
+    return std::uint32_t(PRTH.TimesheetID);
+  };
+  const std::uint16_t batch = batchOf("Week");
+  const std::uint32_t ts = entry(batch, "T");
+  db::clear(PRTD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+  PRTD.EmployeeID = 24;
+  PRTD.RecordType = 1;
+  PRTD.Date = end;
+  PRTD.DetailType = "G/L Account";
+  PRTD.GLAccount = "5000";
+  PRTD.RegHours = Decimal(40);
+  ASSERT_TRUE(db::add(PRTD.file()));
+  const auto post = [](std::uint16_t b) {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = b;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    TAGQUE.free();
+    return POSTTYPE == data::PostDone;
+  };
+  ASSERT_TRUE(post(batch));
+  PRTR.EmployeeID = 24;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 24);
+  // 816.00: CPP (816.00 - 3,500.00 / 52) x 6.2 % = 748.6923 x 6.2 % = 46.42; EI 816.00 x 1.45 % = 11.83,
+  // the employer's 1.4 x 11.83 = 16.56. A = 42,432.00, the year's CPP and EI 52 x 58.25 = 3,029.00:
+  // federal (6,364.80 - 2,250.00 - 454.35 - 225.15) / 52 = 66.06; Ontario (2,142.816 - 606.00 - 152.9645) /
+  // 52 = 26.61; net 816.00 - 46.42 - 11.83 - 66.06 - 26.61 = 665.08.
+  EXPECT_EQ(canadaStoresMoney(PRTR.SSWithheld.value()), "46.42");
+  EXPECT_EQ(canadaStoresMoney(PRTR.SSAccrued.value()), "46.42");
+  EXPECT_EQ(canadaStoresMoney(PRTR.MCWithheld.value()), "11.83");
+  EXPECT_EQ(canadaStoresMoney(PRTR.MCAccrued.value()), "16.56");
+  EXPECT_EQ(canadaStoresMoney(PRTR.Federal.value()), "66.06");
+  EXPECT_EQ(canadaStoresMoney(PRTR.State.value()), "26.61");
+  EXPECT_EQ(canadaStoresMoney(PRTR.NetPay.value()), "665.08");
+
+  // Paid by the run: the year's CPP and EI.
+  PRTR.Paid = 2;
+  PRTR.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 0;
+  GLOBALDATE = end;
+  POSTINGCONTROL();
+  ASSERT_EQ(POSTTYPE, data::PostDone);
+  PRP.EmployeeID = 24;
+  PRP.EarningsYear = 2026;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(canadaStoresMoney(PRP.YTDSocialSecurityUser.value()), "46.42");
+  EXPECT_EQ(canadaStoresMoney(PRP.YTDMedicareUser.value()), "11.83");
+
+  // Voided: the year's figures given back.
+  const std::uint16_t voids = batchOf("Void");
+  entry(voids, "V");
+  PRTH.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(post(voids));
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  EXPECT_EQ(canadaStoresMoney(PRP.YTDSocialSecurityUser.value()), "0.00");
+  EXPECT_EQ(canadaStoresMoney(PRP.YTDMedicareUser.value()), "0.00");
+}
+
+}  // namespace
