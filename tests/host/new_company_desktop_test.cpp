@@ -100,6 +100,11 @@ TEST_F(HostNewCompanyDesktop, FromTheNewCompanyQuestionToPrintedChecks) {
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
 
+  // Federal Tax Setup looks for its update; what it fetches is a work file, never left in the folder
+  // the program was started in
+  const fs::path stray = fs::current_path() / "FedTax.ini";
+  const bool strayBefore = fs::exists(stray);
+
   // ---- the company's setup from the menus ----------------------------------------------------------
   ui::Script s(Mode::Qt);
   s.on("Main").snapshot(deskPicture("02_main")).press("&Company Information");
@@ -185,6 +190,7 @@ TEST_F(HostNewCompanyDesktop, FromTheNewCompanyQuestionToPrintedChecks) {
   for (const auto& m : s.messages())
     if (m.caption != "Posting Complete" && m.caption != "Paycheck Printing") ADD_FAILURE() << m.caption << ": " << m.text;
   EXPECT_TRUE(s.shown("Posted 1 batch with 2 timesheets.|Total gross pay: $2,200.00.")) << said;
+  if (!strayBefore) EXPECT_FALSE(fs::exists(stray)) << stray;
 
   // ---- the checks: figures worked by hand from the tables the company was given --------------------
   struct DeskCheck {
