@@ -297,6 +297,10 @@ void RegisterModuleExports() {
   add("UpdateJob", "", UpdateJob);
   add("BrowseEquipment", "Equipment", BrowseEquipment);
   add("UpdateEquipment", "", UpdateEquipment);
+  add("BrowseJobCostCodes", "Job Cost Codes", BrowseJobCostCodes);
+  add("UpdateJobCostCode", "", UpdateJobCostCode);
+  add("BrowseEquipmentCategories", "Equipment Cost Categories", BrowseEquipmentCategories);
+  add("UpdateEquipmentCategory", "", UpdateEquipmentCategory);
   // The misc module's services the windows call by name.
   // the paycheck view shows a paycheck's pay: this module's entry to it checks the right first
   add("OVVIEWPRTRANS", "", [] {

@@ -410,7 +410,7 @@ class EmployeeForm : public FramedWindow {
     bool hourly = false, salary = false;
     if (t == "Hourly") hourly = true;
     else if (t == "Salary") salary = true;
-    else if (t != "Piecework" && t != "Commission") return;
+    else if (t != "Piecework" && t != "Commission") hourly = true;   // none chosen yet: the rates, as Hourly
     for (const char* c : {"?PRE:RegularRate", "?PRE:OvertimeRate", "?PRE:PremiumRate"}) {
       w.setHide(w.feq(c), !hourly);
       w.setHide(w.feq(std::string(c) + ":Prompt"), !hourly);

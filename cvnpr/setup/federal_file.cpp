@@ -113,7 +113,8 @@ void SetFederalTaxFolder(std::string folder) {
 }
 std::string FederalTaxFolder() {
   std::lock_guard lock(gFedSettingsMutex);
-  return gFedFolder.empty() ? rt::currentFolder() : gFedFolder;
+  // the fetched files are work files: the temporary folder, never the folder the program was started in
+  return gFedFolder.empty() ? rt::tempFolder() : gFedFolder;
 }
 
 const std::vector<FederalKey>& FederalCompanyKeys() {

@@ -60,7 +60,7 @@ extern FederalModuleValues MOD;
 void SetFederalTaxServer(std::string baseAddress);
 std::string FederalTaxServer();   // the setting, else "file://<DATAPATH>/FedTax"
 void SetFederalTaxFolder(std::string folder);
-std::string FederalTaxFolder();   // the setting, else the current folder
+std::string FederalTaxFolder();   // the setting, else the temporary folder
 
 // The thirteen company-record keys, in file order, with their SYSTEMS fields.
 struct FederalKey {

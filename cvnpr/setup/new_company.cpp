@@ -74,6 +74,15 @@ bool ncAddAccounts(NewCompanyMade& made) {
     db::clear(GLM.file());
     GLM.Account = a.number;
     GLM.Description = a.description;
+    // the type the ledger lists it by, from the chart's numbering: 1 assets, 2 liabilities, 5 and 6
+    // expenses (the suspense account 9999 has none)
+    switch (a.number[0]) {
+      case '1': GLM.AccountType = "A"; break;
+      case '2': GLM.AccountType = "L"; break;
+      case '5':
+      case '6': GLM.AccountType = "E"; break;
+      default: break;
+    }
     if (std::string(a.number) == "1000") GLM.NextCheckNumber = rt::Decimal(1001);
     if (std::string(a.number) == "1010") GLM.NextVoucherNumber = rt::Decimal(1);
     if (!db::add(GLM.file())) return false;

@@ -6,6 +6,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
+#include "platform/suite/job_costs.h"
 
 namespace cvnpr {
 namespace {
@@ -353,14 +354,7 @@ void SplitSalaryAmount(PRTIMDET_Record& l) {
 // ---- distribution text ----------------------------------------------------------------------------
 
 std::string JobCostRecordID(std::string_view job, std::string_view costCode, int codeLen) {
-  auto fixed = [](std::string_view s, std::size_t n) {
-    std::string out(s.substr(0, std::min(n, s.size())));
-    out.resize(n, ' ');
-    return out;
-  };
-  const std::size_t n = static_cast<std::size_t>(std::max(0, codeLen));
-  const std::string_view rest = costCode.size() > n ? costCode.substr(n) : std::string_view{};
-  return fixed(job, 10) + fixed(costCode.substr(0, std::min(n, costCode.size())), 10) + fixed(rest, 4);
+  return suite::JobCostRecordID(job, costCode, codeLen);
 }
 
 std::string CompleteJobID(std::string_view typed, int idLen) {
@@ -371,27 +365,7 @@ std::string CompleteJobID(std::string_view typed, int idLen) {
 
 std::string CompleteAccount(std::string_view typed, int totalLen) { return CompleteJobID(typed, totalLen); }
 
-std::string CompleteCostCode(std::string_view typed, int codeLen) {
-  std::string s = lineRuleClip(typed);
-  const int len = static_cast<int>(s.size());
-  if (s.empty() || codeLen <= 0) return s;
-  if (len == codeLen) return s + "L";
-  if (len == codeLen + 1) {
-    static constexpr std::pair<char, char> kLineRuleTypeLetters[] = {{'1', 'L'}, {'2', 'M'}, {'3', 'S'},
-                                                                     {'.', 'E'}, {'6', 'G'}, {'9', 'B'}};
-    for (const auto& [digit, letter] : kLineRuleTypeLetters)
-      if (s.back() == digit) {
-        s.back() = letter;
-        return s;
-      }
-    return s;
-  }
-  if (len < codeLen) {
-    s.resize(static_cast<std::size_t>(codeLen), '0');
-    return s + "L";
-  }
-  return s;
-}
+std::string CompleteCostCode(std::string_view typed, int codeLen) { return suite::CompleteCostCode(typed, codeLen); }
 
 ControlAccountRole FindControlAccount(std::string_view account, const ControlAccounts& accounts) {
   static constexpr const char* kLineRuleRoles[12][2] = {

@@ -89,7 +89,8 @@ void runPicker(const SiblingPicker& p, const std::string& rangeField, std::funct
       list->AddSortOrder(picker->key);
       list->AddLocator(std::make_unique<fw::StepLocatorClass>("", picker->codeField));
       list->AddField(picker->codeField);
-      list->AddField(picker->textField);
+      if (picker->textValue) list->AddField(rt::Ref::closure([this] { return rt::Value(picker->textValue()); }));
+      else list->AddField(picker->textField);
       for (const SiblingColumn& c : picker->more) {
         if (c.value) list->AddField(rt::Ref::closure([&c] { return rt::Value(c.value()); }));
         else list->AddField(c.field);
@@ -151,22 +152,11 @@ void SELECTAPBATCH() {
   suite::RunSiblingPicker({"SELECTAPBATCH", "Select a Batch", &APB.file(), &APB.KEYBATCHID, "APB:BatchID",
                            "Batch ID", "@n_6", "APB:Description", "Description"});
 }
-void BROWSEJCCOST() {
-  suite::RunSiblingPicker({"BROWSEJCCOST", "Select a Job Cost Code", &JCC.file(), &JCC.KEYRECORDID, "JCC:RecordID",
-                           "Job / Cost Code", "@s24", "JCC:Description", "Description"});
-}
 void BROWSEJCCODE() {
   suite::RunSiblingPicker({"BROWSEJCCODE", "Select a Cost Code", &JCD.file(), &JCD.KEYCOSTCODE, "JCD:CostCode",
                            "Cost Code", "@s10", "JCD:Description", "Description"});
 }
 
-void BROWSEEQCOST() {
-  // the cost records of the equipment the caller names, in category order
-  EQC.EquipmentID = EQUIPFIELD.view();
-  suite::RunSiblingPicker({"BROWSEEQCOST", "Select a Cost Category", &EQC.file(), &EQC.KEYEQUIPCATEGORY,
-                           "EQC:CostCategory", "Category", "@s10", "EQC:Type", "Type"},
-                          "EQC:EquipmentID", [] { return EQUIPFIELD.clip(); });
-}
 void BROWSEARCUST() {
   suite::RunSiblingPicker({"BROWSEARCUST", "Select a Customer", &ARC.file(), &ARC.KEYCUSTOMERID, "ARC:CustomerID",
                            "Customer", "@n_8", "ARC:CustomerName", "Name"});

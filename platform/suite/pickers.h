@@ -20,10 +20,10 @@ void BROWSEAPVENDOR();   // APVENDOR by APV:KEYVENDORID: "Vendor ID", "Name"
 void BROWSEAPBATCH();    // APBATCH by APB:KEYBATCHID: "Batch ID", "Description"
 void SELECTAPBATCH();    // the same batches, captioned for choosing the batch of a payment
 void BROWSEJCHEADER();   // JCHEADER by JCH:KEYJOBID: "Job ID", "Description"
-void BROWSEJCCOST();     // JCCOST by JCC:KEYRECORDID: "Job / Cost Code", "Description"
+void BROWSEJCCOST();     // JCCOST by JCC:KEYJOBCODETYPE: "Job", "Cost Code", "Description" (standins.cpp)
 void BROWSEJCCODE();     // JCCODE by JCD:KEYCOSTCODE: "Cost Code", "Description"
 void BROWSEEQHEADER();   // EQHEADER by EQH:KEYEQUIPMENTID: "Equipment ID", "Description"
-void BROWSEEQCOST();     // EQCOST of the equipment in EQUIPFIELD by category: "Category", "Type"
+void BROWSEEQCOST();     // EQCOST of the equipment in EQUIPFIELD by category: "Category", "Type", "Name" (standins.cpp)
 void BROWSEARCUST();     // ARCUST by ARC:KEYCUSTOMERID: "Customer", "Name"
 // The jobs whose names matched a typed name, listed in RXQUEUE ("<job id> - <job name>"): the chosen
 // line is left in the RXQUEUE buffer, a blank buffer when none was chosen (GLOBALRESPONSE 1 or 2).
@@ -66,6 +66,7 @@ struct SiblingPicker {
   std::function<void()> update{};
   std::function<std::string()> refusal{};   // non-blank: Insert, Change and Delete show "Access Denied" with it
   int codeWidth = 60, textWidth = 180;      // window units of the first two columns
+  std::function<std::string()> textValue{}; // the second column made per row (then textField is only its name)
 };
 
 // Runs the generic picker over a sibling table (the request and response globals as every list).

@@ -16,6 +16,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/fiscal_periods.h"
+#include "platform/suite/job_costs.h"
 #include "platform/suite/pickers.h"
 #include "platform/ui/message.h"
 #include "platform/ui/template.h"
@@ -121,6 +122,34 @@ window EQUIPMENT "Equipment" at(0,0,250,110) font("Segoe UI",9)
   button "OK" at(136,88,50,16) use(?OK) default
   button "Cancel" at(192,88,50,16) use(?Cancel)
 end
+
+# One cost code of a job (UpdateJobCostCode).
+window JOBCOSTCODE "Job Cost Code" at(0,0,280,96) font("Segoe UI",9)
+  prompt "Job" at(8,8,60,10)
+  entry @s10 at(70,8,50,10) use(?JCC:JobID) upper
+  string @s50 at(124,8,150,10) use(?JobCostJobName)
+  prompt "Cost Code" at(8,22,60,10)
+  entry @s14 at(70,22,60,10) use(?JCC:CostCode) upper tip("The code and its cost type letter: 01000L labor, 01000M material ...")
+  prompt "Name" at(8,36,60,10)
+  entry @s40 at(70,36,200,10) use(?JCC:Description)
+  check "Inactive" at(70,50,60,10) use(?JCC:Inactive) values("1","0")
+  button "OK" at(166,74,50,16) use(?OK) default
+  button "Cancel" at(222,74,50,16) use(?Cancel)
+end
+
+# One cost category of a piece of equipment (UpdateEquipmentCategory).
+window EQUIPCATEGORY "Equipment Cost Category" at(0,0,270,96) font("Segoe UI",9)
+  prompt "Equipment" at(8,8,56,10)
+  entry @s10 at(66,8,50,10) use(?EQC:EquipmentID) upper
+  string @s40 at(120,8,144,10) use(?EquipCategoryEquipName)
+  prompt "Category" at(8,22,56,10)
+  entry @s10 at(66,22,50,10) use(?EQC:CostCategory) upper
+  prompt "Name" at(8,36,56,10)
+  entry @s40 at(66,36,180,10) use(?EquipCategoryName) tip("The category's name, the same for every piece of equipment")
+  check "Usage read from a meter" at(66,50,120,10) use(?EQC:Type) values("M","H")
+  button "OK" at(156,74,50,16) use(?OK) default
+  button "Cancel" at(212,74,50,16) use(?Cancel)
+end
 )TPL")
 
 namespace suite {
@@ -165,6 +194,22 @@ bool standinAnyRowWith(db::File& f, const char* field, const std::string& text) 
   return found;
 }
 
+// A table without a key on the two fields: any row whose fields hold both texts.
+bool standinAnyRowWithBoth(db::File& f, const char* field1, const std::string& text1, const char* field2,
+                           const std::string& text2) {
+  const bool opened = !f.isOpen() && db::open(f);
+  const std::vector<unsigned char> kept(f.record(), f.record() + f.recordSize());
+  bool found = false;
+  db::clear(f);
+  rt::Ref ref1 = f.fieldRef(field1), ref2 = f.fieldRef(field2);
+  if (db::set(f))
+    while (!found && db::next(f))
+      found = rt::clip(ref1.get().toString()) == text1 && rt::clip(ref2.get().toString()) == text2;
+  std::copy(kept.begin(), kept.end(), f.record());
+  if (opened) db::close(f);
+  return found;
+}
+
 void standinRefuse(const std::string& text, const char* caption) {
   ui::Beep(ui::Sound::Exclamation);
   ui::Message(text, caption, ui::Icon::Exclamation);
@@ -182,6 +227,7 @@ class StandinForm : public fw::WindowManager {
   std::function<std::string()> number;   // the number in the buffer, clipped
   std::function<std::string()> inUse;    // blank when the row may go; else why not
   std::function<bool()> check;           // the form's own checks at OK (false: told, focus set)
+  std::function<void()> prepare;         // at OK before the checks: the number completed, the key made
 
   int PrimeUpdate() override {
     if ((Request == fw::InsertRecord || Request == fw::ChangeRecord || Request == fw::DeleteRecord) &&
@@ -212,6 +258,10 @@ class StandinForm : public fw::WindowManager {
   int TakeAccepted() override {
     if (Field() && Field() == OkControl && (Request == fw::InsertRecord || Request == fw::ChangeRecord)) {
       Update();
+      if (prepare) {
+        prepare();
+        W().display();   // what is kept is what the form shows (OK reads the form again)
+      }
       if (!keyUse.empty() && number().empty()) {
         standinRefuse("Enter the " + lower(noun) + "'s number.", (noun + " Number Required").c_str());
         Select(W().feq(keyUse));
@@ -300,6 +350,54 @@ SiblingPicker equipmentList(bool browse) {
   return p;
 }
 
+// The name a category has in the equipment module's list of categories (EQCODE), blank for none.
+std::string equipCategoryName(const std::string& category) {
+  db::File& f = EQD.file();
+  const bool opened = !f.isOpen() && db::open(f);
+  const EQCODE_Record kept = EQD.record();
+  db::clear(f);
+  EQD.CategoryID = category;
+  const std::string name = !category.empty() && db::get(EQD.KEYCATEGORYID) ? EQD.Description.clip() : "";
+  EQD.record() = kept;
+  if (opened) db::close(f);
+  return name;
+}
+
+// Every job's cost codes; a payroll line's picker opens at the job the line names (JOBFIELD).
+SiblingPicker jobCostList(bool browse) {
+  SiblingPicker p{browse ? "BrowseJobCostCodes" : "BROWSEJCCOST", "Select a Job Cost Code", &JCC.file(),
+                  &JCC.KEYJOBCODETYPE, "JCC:JobID", "Job", "@s10", "JCC:CostCode", "Cost Code"};
+  p.textWidth = 60;
+  p.more = {{"Name", "@s40", 160, "JCC:Description"},
+            {"Status", "@s8", 40, "", [] { return std::string(JCC.Inactive != 0 ? "Inactive" : ""); }}};
+  p.listCaption = "Job Cost Codes";
+  p.update = UpdateJobCostCode;
+  p.refusal = standinSetupRefusal;
+  return p;
+}
+
+// The cost categories of each piece of equipment; a line's picker lists those of its equipment
+// (EQUIPFIELD).
+SiblingPicker equipCategoryList(bool browse) {
+  SiblingPicker p{browse ? "BrowseEquipmentCategories" : "BROWSEEQCOST", "Select a Cost Category", &EQC.file(),
+                  &EQC.KEYEQUIPCATEGORY, "EQC:CostCategory", "Category", "@s10", "EQC:Type", "Type"};
+  p.textWidth = 30;
+  p.more = {{"Name", "@s40", 150, "", [] { return equipCategoryName(EQC.CostCategory.clip()); }}};
+  if (browse) {
+    // all equipment: the equipment first
+    p.codeField = "EQC:EquipmentID";
+    p.codeHeader = "Equipment";
+    p.textField = "EQC:CostCategory";
+    p.textHeader = "Category";
+    p.textWidth = 50;
+    p.more.push_back({"Type", "@s4", 24, "EQC:Type"});
+  }
+  p.listCaption = "Equipment Cost Categories";
+  p.update = UpdateEquipmentCategory;
+  p.refusal = standinSetupRefusal;
+  return p;
+}
+
 // Runs a list: browsing from the menus, picking when a payroll window asks (GLOBALREQUEST 4).
 void runStandinList(SiblingPicker (*make)(bool)) {
   const SiblingPicker p = make(GLOBALREQUEST != fw::SelectRecord);
@@ -368,8 +466,8 @@ std::string SetupRightRefusal() {
   if (std::string removed = fw::SignedOnUserRefusal(); !removed.empty()) return removed;
   if (standinUserMayManage()) return {};
   return "User " + USERID.clip() +
-         " may not change the company's setup (its company information, ledger accounts, fiscal periods, jobs and "
-         "equipment).|The company's administrator, who may manage users, does.";
+         " may not change the company's setup (its company information, ledger accounts, fiscal periods, jobs, cost codes, "
+         "equipment and cost categories).|The company's administrator, who may manage users, does.";
 }
 
 bool SetupRightOk() {
@@ -400,6 +498,35 @@ void BrowseGLAccounts() { BROWSEGLMASTER(); }
 void BrowseFiscalPeriods() { BROWSEGLFISCAL(); }
 void BrowseJobs() { BROWSEJCHEADER(); }
 void BrowseEquipment() { BROWSEEQHEADER(); }
+
+// A line's cost code picker opens at the line's job (JOBFIELD, when it names one).
+void BROWSEJCCOST() {
+  const bool picking = GLOBALREQUEST == fw::SelectRecord;
+  if (picking && JCC.JobID.blank() && !JOBFIELD.blank()) {
+    const fw::OpenFiles open({&JCH.file()});
+    const JCHEADER_Record kept = JCH.record();
+    JCH.JobID = JOBFIELD.clip();
+    if (db::get(JCH.KEYJOBID)) {
+      db::clear(JCC.file());
+      JCC.JobID = JOBFIELD.clip();
+    }
+    JCH.record() = kept;
+  }
+  suite::RunSiblingPicker(suite::jobCostList(!picking));
+}
+void BrowseJobCostCodes() { BROWSEJCCOST(); }
+
+// A line's category picker lists the categories of the equipment the caller names (EQUIPFIELD); the
+// list of the menus every piece of equipment's.
+void BROWSEEQCOST() {
+  if (GLOBALREQUEST != fw::SelectRecord) {
+    suite::RunSiblingPicker(suite::equipCategoryList(true));
+    return;
+  }
+  EQC.EquipmentID = EQUIPFIELD.view();
+  suite::RunSiblingPicker(suite::equipCategoryList(false), "EQC:EquipmentID", [] { return EQUIPFIELD.clip(); });
+}
+void BrowseEquipmentCategories() { BROWSEEQCOST(); }
 
 void UpdateGLAccount() {
   using namespace suite;
@@ -578,6 +705,207 @@ void UpdateEquipment() {
       return "Equipment " + id + " has cost categories; it cannot be deleted.";
     if (standinAnyRowWith(PRTD.file(), "EquipmentID", id))
       return "Timesheet lines name equipment " + id + "; it cannot be deleted.";
+    return std::string();
+  };
+  wm.Run();
+}
+
+void UpdateJobCostCode() {
+  using namespace suite;
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateJobCostCode";
+  d.templateFile = "platform$standins";
+  d.label = "JOBCOSTCODE";
+  d.primary = &JCC.file();
+  d.files = {&JCH.file(), &PRDET.file(), &PRTD.file(), &USR.file()};
+  struct CostCodeForm : StandinForm {
+    using StandinForm::StandinForm;
+    std::string jobName;
+    // A new cost code from a line's picker belongs to the line's job.
+    void PrimeFields() override {
+      if (JOBFIELD.blank()) return;
+      JCH.JobID = JOBFIELD.clip();
+      if (db::get(JCH.KEYJOBID)) JCC.JobID = JOBFIELD.clip();
+    }
+    void ShowJobName() {
+      db::clear(JCH.file());
+      JCH.JobID = JCC.JobID.clip();
+      jobName = !JCC.JobID.blank() && db::get(JCH.KEYJOBID) ? JCH.JobName.clip() : "";
+      W().display(0);
+    }
+    int Init() override {
+      const int rc = StandinForm::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.bindUse("?JobCostJobName", ui::bind(jobName));
+      if (Request == fw::ChangeRecord) w[w.feq("?JCC:JobID")].readOnly = true;
+      ShowJobName();
+      return rc;
+    }
+    int TakeAccepted() override {
+      const int f = Field();
+      if (f && f == W().feq("?JCC:JobID") && !InAcceptAll()) {
+        W().update(f);
+        ShowJobName();
+      }
+      return StandinForm::TakeAccepted();
+    }
+  };
+  CostCodeForm wm(std::move(d));
+  wm.keyUse = "?JCC:CostCode";
+  wm.key = &JCC.KEYRECORDID;
+  wm.noun = "Cost Code";
+  wm.number = [] { return JCC.CostCode.clip(); };
+  // the code completed as a timesheet line completes what is typed, and keyed as the lines look it up
+  wm.prepare = [] {
+    JCC.CostCode = CompleteCostCode(JCC.CostCode.view(), COSTCODELEN);
+    JCC.RecordID = JobCostRecordID(JCC.JobID.view(), JCC.CostCode.view(), COSTCODELEN);
+  };
+  wm.check = [&wm] {
+    const std::string job = JCC.JobID.clip();
+    bool found = false;
+    if (!job.empty()) {
+      const JCHEADER_Record kept = JCH.record();
+      JCH.JobID = job;
+      found = db::get(JCH.KEYJOBID);
+      JCH.record() = kept;
+    }
+    if (!found) {
+      standinRefuse(job.empty() ? std::string("Enter the job the cost code belongs to.")
+                                : "Job " + job + " is not set up.  Add it in Jobs first.",
+                    "Invalid Job");
+      wm.Select(wm.W().feq("?JCC:JobID"));
+      return false;
+    }
+    if (JCC.Description.clip().empty()) {
+      standinRefuse("Enter the cost code's name.", "Cost Code Name Required");
+      wm.Select(wm.W().feq("?JCC:Description"));
+      return false;
+    }
+    return true;
+  };
+  wm.inUse = [] {
+    const std::string job = JCC.JobID.clip(), code = JCC.CostCode.clip();
+    if (standinAnyRowWithBoth(PRDET.file(), "JobID", job, "CostCode", code))
+      return "Payroll was posted to job " + job + " cost code " + code + "; it cannot be deleted.";
+    if (standinAnyRowWithBoth(PRTD.file(), "JobID", job, "CostCode", code))
+      return "Timesheet lines name job " + job + " cost code " + code + "; it cannot be deleted.";
+    return std::string();
+  };
+  wm.Run();
+}
+
+void UpdateEquipmentCategory() {
+  using namespace suite;
+  (void)suite_standins_templates();
+  fw::WindowDesc d;
+  d.procedure = "UpdateEquipmentCategory";
+  d.templateFile = "platform$standins";
+  d.label = "EQUIPCATEGORY";
+  d.primary = &EQC.file();
+  d.files = {&EQH.file(), &EQD.file(), &PRDET.file(), &PRTD.file(), &USR.file()};
+  struct CategoryForm : StandinForm {
+    using StandinForm::StandinForm;
+    std::string equipName, categoryName;
+    // A new category from a line's picker belongs to the line's equipment.
+    void PrimeFields() override {
+      EQC.Type = "H";
+      if (EQUIPFIELD.blank()) return;
+      EQH.EquipmentID = EQUIPFIELD.clip();
+      if (db::get(EQH.KEYEQUIPMENTID)) EQC.EquipmentID = EQUIPFIELD.clip();
+    }
+    void ShowNames(bool category) {
+      db::clear(EQH.file());
+      EQH.EquipmentID = EQC.EquipmentID.clip();
+      equipName = !EQC.EquipmentID.blank() && db::get(EQH.KEYEQUIPMENTID) ? EQH.Description.clip() : "";
+      if (category) categoryName = equipCategoryName(EQC.CostCategory.clip());
+      W().display(0);
+    }
+    int Init() override {
+      const int rc = StandinForm::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      w.bindUse("?EquipCategoryEquipName", ui::bind(equipName));
+      w.bindUse("?EquipCategoryName", ui::bind(categoryName));
+      if (Request == fw::ChangeRecord) w[w.feq("?EQC:EquipmentID")].readOnly = true;
+      ShowNames(true);
+      return rc;
+    }
+    int TakeAccepted() override {
+      const int f = Field();
+      ui::Window& w = W();
+      if (f && !InAcceptAll() && (f == w.feq("?EQC:EquipmentID") || f == w.feq("?EQC:CostCategory"))) {
+        w.update(f);
+        // a category the company has already brings its name
+        const std::string known = equipCategoryName(EQC.CostCategory.clip());
+        ShowNames(f == w.feq("?EQC:CostCategory") && !known.empty());
+      }
+      return StandinForm::TakeAccepted();
+    }
+    // The equipment's cost row and the category's name in the company's list, together or not at all.
+    int SaveRecord() override {
+      if (!fw::BeginChanges({&EQC.file(), &EQD.file()}, 5, "The cost category")) return fw::Level::Notify;
+      int rc = StandinForm::SaveRecord();
+      if (rc == fw::Level::Benign) {
+        const EQCOST_Record row = EQC.record();
+        db::clear(EQD.file());
+        EQD.CategoryID = row.CostCategory.clip();
+        const bool known = db::get(EQD.KEYCATEGORYID);
+        if (!known || EQD.Description.clip() != categoryName) {
+          if (!known) {
+            db::clear(EQD.file());
+            EQD.CategoryID = row.CostCategory.clip();
+          }
+          EQD.Description = categoryName;
+          if (!(known ? db::put(EQD.file()) : db::add(EQD.file()))) {
+            ui::Message(rt::error() + " Saving EQCode", "Equipment Cost Category", ui::Icon::Exclamation);
+            rc = fw::Level::Notify;
+          }
+        }
+        EQC.record() = row;
+      }
+      if (rc != fw::Level::Benign) {
+        db::rollback();
+        return rc;
+      }
+      return fw::CommitChanges("The cost category") ? rc : fw::Level::Notify;
+    }
+  };
+  CategoryForm wm(std::move(d));
+  wm.keyUse = "?EQC:CostCategory";
+  wm.key = &EQC.KEYEQUIPCATEGORY;
+  wm.noun = "Cost Category";
+  wm.number = [] { return EQC.CostCategory.clip(); };
+  wm.check = [&wm] {
+    const std::string id = EQC.EquipmentID.clip();
+    bool found = false;
+    if (!id.empty()) {
+      const EQHEADER_Record kept = EQH.record();
+      EQH.EquipmentID = id;
+      found = db::get(EQH.KEYEQUIPMENTID);
+      EQH.record() = kept;
+    }
+    if (!found) {
+      standinRefuse(id.empty() ? std::string("Enter the equipment the cost category belongs to.")
+                               : "Equipment " + id + " is not set up.  Add it in Equipment first.",
+                    "Invalid Equipment");
+      wm.Select(wm.W().feq("?EQC:EquipmentID"));
+      return false;
+    }
+    if (rt::clip(wm.categoryName).empty()) {
+      standinRefuse("Enter the cost category's name.", "Cost Category Name Required");
+      wm.Select(wm.W().feq("?EquipCategoryName"));
+      return false;
+    }
+    return true;
+  };
+  wm.inUse = [] {
+    const std::string id = EQC.EquipmentID.clip(), category = EQC.CostCategory.clip();
+    if (standinAnyRowWithBoth(PRDET.file(), "EquipmentID", id, "CostCategory", category))
+      return "Payroll was posted to equipment " + id + " category " + category + "; it cannot be deleted.";
+    if (standinAnyRowWithBoth(PRTD.file(), "EquipmentID", id, "CostCategory", category))
+      return "Timesheet lines name equipment " + id + " category " + category + "; it cannot be deleted.";
     return std::string();
   };
   wm.Run();

@@ -22,6 +22,10 @@ void BrowseJobs();            // Jobs (BROWSEJCHEADER opened to browse)
 void UpdateJob();             // one JCHEADER row: job, name, state, locality, certified, active, closed
 void BrowseEquipment();       // Equipment (BROWSEEQHEADER opened to browse)
 void UpdateEquipment();       // one EQHEADER row: equipment, description, unit, rate, active
+void BrowseJobCostCodes();    // Job Cost Codes (BROWSEJCCOST opened to browse)
+void UpdateJobCostCode();     // one JCCOST row: job, cost code with its type letter, name, inactive
+void BrowseEquipmentCategories();   // Equipment Cost Categories (BROWSEEQCOST opened to browse)
+void UpdateEquipmentCategory();     // one EQCOST row (equipment, category, meter) and the category's EQCODE name
 
 namespace suite {
 

@@ -64,7 +64,8 @@ TEST_P(EmployeeFormModes, TheResizerKeepsTheControlsInPlace) {
 }
 
 // The window's characters fit its units: the tabs fit the sheet and a prompt as wide as its text at
-// four units a character ("Work Comp Code" in 56) shows whole beside its entry.
+// four units a character ("Work Comp Code" in 56) shows whole beside its entry; with no pay type the
+// wage prompts do not stand on each other.
 TEST_P(EmployeeFormModes, TabsAndPromptsFitTheirPlaces) {
   ui::Script s(GetParam());
   s.on("UpdatePREmp")
@@ -73,6 +74,10 @@ TEST_P(EmployeeFormModes, TabsAndPromptsFitTheirPlaces) {
       .expectWhole("?PRE:WComp:Prompt")
       .expectWhole("?PRE:Certified:Prompt")
       .expectWhole("?PRE:WCompState:Prompt")
+      // no pay type chosen yet: the hourly rates are asked, not the salary on top of them
+      .expectState("?PRE:RegularRate:Prompt", true, true)
+      .expectState("?PRE:YearlySalary:Prompt", false, true)
+      .expectState("?PRE:HoursPerPayPeriod:Prompt", false, true)
       .snapshot(picture("employee_form_rates"))
       .press("&Cancel");
   runChange(s);

@@ -264,7 +264,7 @@ const std::vector<CalledAs>& Callers() {
       {
         "BrowsePREmp", "BrowseW2Limits", "SelectSuper", "UpdatePRFed", "BrowsePRFedYear", "BrowsePRState",
         "BrowsePRProvince", "UpdateCompanyInfo", "BrowseGLAccounts", "BrowseFiscalPeriods", "BrowseJobs",
-        "BrowseEquipment",
+        "BrowseEquipment", "BrowseJobCostCodes", "BrowseEquipmentCategories",
         "UpdatePRFedCanada", "BrowsePRFringe", "BrowseTimeProofLimits", "BrowsePRCheckRegisterLimits",
         "BrowseQuarterEndLimits", "AdjustFUTA", "Update941Limits", "Update944Limits", "BrowseUnempLimits",
         "Update940Limits", "Temp940Menu", "BrowsePRWC", "BrowsePRLiab", "BrowsePRWCState", "BrowsePRLBState",
@@ -301,7 +301,8 @@ const std::vector<CalledAs>& Callers() {
         "UpdatePRInsure", "UpdatePRALE",
         "UpdateEarningsDetailLimits",
         "UpdateDeductionReportLimits", "UpdateCommissionReportLimits",
-        "UpdateCertifiedLimits", "UpdateGLAccount", "UpdateFiscalPeriod", "UpdateJob", "UpdateEquipment",}},
+        "UpdateCertifiedLimits", "UpdateGLAccount", "UpdateFiscalPeriod", "UpdateJob", "UpdateEquipment",
+        "UpdateJobCostCode", "UpdateEquipmentCategory",}},
       {"picker", fw::SelectRecord,
       {
         "LookupBank", "OfficeLookupPR", "SelectPayPak", "BROWSEEQHEADER", "BROWSEEQCOST", "BROWSEARCUST",

@@ -74,10 +74,11 @@ const std::map<std::string, std::vector<std::string>>& MayOpenForBoth() {
         "BrowsePREmp", "UpdatePREmp", "UpdatePREmployeeDeduction", "UpdatePREmployeeStateTax",
         "UpdatePREmployeeLocalTax", "UpdatePREmpDep", "UpdatePREmpHst", "UpdateDocuments", "UpdateVacation",
         "UpdateVacationDetail", "UpdateDirectDeposit", "UpdatePRDDep", "UpdateHealthCoverageDetail"}},
-      {"the stand-ins of the sibling modules' setup: company information, ledger accounts, fiscal periods, jobs and equipment, no employee's pay; Insert, Change and Delete need the setup right",
+      {"the stand-ins of the sibling modules' setup: company information, ledger accounts, fiscal periods, jobs and their cost codes, equipment and its cost categories, no employee's pay; Insert, Change and Delete need the setup right",
        {
         "UpdateCompanyInfo", "BrowseGLAccounts", "UpdateGLAccount", "BrowseFiscalPeriods", "UpdateFiscalPeriod",
-        "BrowseJobs", "UpdateJob", "BrowseEquipment", "UpdateEquipment"}},
+        "BrowseJobs", "UpdateJob", "BrowseEquipment", "UpdateEquipment", "BrowseJobCostCodes", "UpdateJobCostCode",
+        "BrowseEquipmentCategories", "UpdateEquipmentCategory"}},
       {"the alignment test check: sample figures in every field, no employee's pay",
        {"PRINTALIGNMENTPRCHECK"}},
       {"the certified statements' payment date: a date asked before the report, which checks the rights",

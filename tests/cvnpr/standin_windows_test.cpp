@@ -13,6 +13,7 @@
 
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/timesheets/line_form.h"
+#include "cvnpr/timesheets/line_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
@@ -200,6 +201,90 @@ TEST_P(StandinWindows, JobsAndEquipment) {
   EXPECT_EQ(EQH.UsageUnit.clip(), "HOUR");
 }
 
+// Job Cost Codes: a job's cost code is completed and keyed as a timesheet line looks it up; the job
+// must be set up, the code not kept already, a name given; a code that a timesheet line names stays.
+// A line's picker opens its Insert on the line's job. Equipment Cost Categories: the category's name is
+// kept in the company's list of categories, and a line's picker lists its equipment's categories.
+TEST_P(StandinWindows, JobCostCodesAndEquipmentCostCategories) {
+  for (db::File* f : {&JCD.file(), &EQD.file(), &PRTD.file(), &PRDET.file()}) ASSERT_TRUE(co.open(*f));
+  COSTCODELEN = 5;
+  db::clear(JCH.file());
+  JCH.JobID = "J100", JCH.JobName = "Main Street School", JCH.Active = 1;
+  ASSERT_TRUE(db::add(JCH.file()));
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX1", EQH.Description = "Excavator", EQH.Active = 1;
+  ASSERT_TRUE(db::add(EQH.file()));
+  JOBFIELD = "";
+  ui::Script s(GetParam());
+  s.on("BrowseJobCostCodes").expectRows("?List", {}).press("&Insert");
+  s.on("UpdateJobCostCode").press("OK").answer("Cost Code Number Required", "OK")
+      .type("?JCC:JobID", "J999").type("?JCC:CostCode", "01000").type("?JCC:Description", "Framing")
+      .press("OK").answer("Invalid Job", "OK").type("?JCC:JobID", "J100").expect("?JobCostJobName", "Main Street School")
+      .snapshot(picture("cost_code")).press("OK");
+  s.on("BrowseJobCostCodes").expectRows("?List", {"J100|01000L|Framing|"}).press("&Insert");
+  s.on("UpdateJobCostCode").type("?JCC:JobID", "J100").type("?JCC:CostCode", "01000L").type("?JCC:Description", "Again")
+      .press("OK").answer("Duplicate Cost Code", "OK").press("Cancel").answer("Confirm Cancel", "&Yes");
+  s.on("BrowseJobCostCodes").choose("?List", 1).press("&Change");
+  s.on("UpdateJobCostCode").expectState("?JCC:JobID", true, true).expectState("?JCC:CostCode", true, true)
+      .type("?JCC:Description", "Framing Labor").press("OK");
+  s.on("BrowseJobCostCodes").snapshot(picture("cost_codes")).expectRows("?List", {"J100|01000L|Framing Labor|"})
+      .press("&Delete").answer("Cost Code In Use", "OK").press("Close");
+  // a timesheet line names the cost code
+  db::clear(PRTD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  PRTD.JobID = "J100", PRTD.CostCode = "01000L";
+  ASSERT_TRUE(db::add(PRTD.file())) << rt::error();
+  s.run([] { BrowseJobCostCodes(); });
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  JCC.RecordID = cvnpr::JobCostRecordID("J100", "01000L", COSTCODELEN);   // the line's lookup
+  ASSERT_TRUE(db::get(JCC.KEYRECORDID)) << "[" << JCC.RecordID.view() << "]";
+  EXPECT_EQ(JCC.Description.clip(), "Framing Labor");
+  EXPECT_EQ(JCC.JobID.clip(), "J100");
+
+  // from a line on job J100: the new code is the job's, and is chosen
+  ui::Script p(GetParam());
+  p.on("BROWSEJCCOST").press("&Insert");
+  p.on("UpdateJobCostCode").expect("?JCC:JobID", "J100").type("?JCC:CostCode", "020002").type("?JCC:Description", "Concrete")
+      .press("OK");
+  p.on("BROWSEJCCOST").expectHighlight("?List", "J100|02000M|Concrete|").press("&Select");
+  p.on("BrowseEquipmentCategories").press("&Insert");
+  p.on("UpdateEquipmentCategory").type("?EQC:EquipmentID", "EX1").expect("?EquipCategoryEquipName", "Excavator")
+      .type("?EQC:CostCategory", "fuel").press("OK").answer("Cost Category Name Required", "OK")
+      .type("?EquipCategoryName", "Fuel").check("?EQC:Type").snapshot(picture("category")).press("OK");
+  p.on("BrowseEquipmentCategories").press("&Insert");
+  p.on("UpdateEquipmentCategory").type("?EQC:EquipmentID", "EX1").type("?EQC:CostCategory", "FUEL")
+      .type("?EquipCategoryName", "Fuel").press("OK").answer("Duplicate Cost Category", "OK")
+      .type("?EQC:CostCategory", "REPAIR").type("?EquipCategoryName", "Repairs").press("OK");
+  p.on("BrowseEquipmentCategories").snapshot(picture("categories"))
+      .expectRows("?List", {"EX1|FUEL|Fuel|M", "EX1|REPAIR|Repairs|H"}).press("Close");
+  p.on("BROWSEEQCOST").expectRows("?List", {"FUEL|M|Fuel", "REPAIR|H|Repairs"}).choose("?List", 2).press("&Select");
+  std::string code, category;   // the caller's buffers, on the procedure's thread
+  p.run([&] {
+    db::clear(JCC.file());
+    JOBFIELD = "J100";
+    GLOBALREQUEST = fw::SelectRecord;
+    BROWSEJCCOST();
+    code = JCC.CostCode.clip();
+    JOBFIELD = "";
+    GLOBALREQUEST = 0;
+    BrowseEquipmentCategories();
+    EQUIPFIELD = "EX1";
+    GLOBALREQUEST = fw::SelectRecord;
+    BROWSEEQCOST();
+    category = EQC.CostCategory.clip();
+  });
+  ASSERT_TRUE(p.ok()) << mode() << ": " << p.failure();
+  EXPECT_EQ(p.stepsLeft(), 0u);
+  EXPECT_EQ(code, "02000M");
+  EXPECT_EQ(category, "REPAIR");
+  EQD.CategoryID = "FUEL";   // the company's list of categories, which the line shows the name from
+  ASSERT_TRUE(db::get(EQD.KEYCATEGORYID));
+  EXPECT_EQ(EQD.Description.clip(), "Fuel");
+  EXPECT_EQ(db::records(EQD.file()), 2);
+  EXPECT_EQ(db::records(EQC.file()), 2);
+}
+
 // A new company has no company record: Company Information makes it on OK (a name required, the
 // federal employer ID nine digits, kept as 12-3456789; the payroll state's employer number kept
 // with the state's row), and the federal setup opens on it.
@@ -261,9 +346,13 @@ TEST_P(StandinWindows, WithoutTheSetupRightNothingChanges) {
   ui::Script s(GetParam());
   s.on("BrowseGLAccounts").press("&Insert").answer("Access Denied", "OK").press("&Change")
       .answer("Access Denied", "OK").press("&Delete").answer("Access Denied", "OK").press("Close");
+  s.on("BrowseJobCostCodes").press("&Insert").answer("Access Denied", "OK").press("Close");
+  s.on("BrowseEquipmentCategories").press("&Insert").answer("Access Denied", "OK").press("Close");
   s.on("UpdateCompanyInfo").expectState("?OK", false, true).expect("?SYS:CompanyName", "Acme Builders").press("Cancel");
   s.run([] {
     BrowseGLAccounts();
+    BrowseJobCostCodes();
+    BrowseEquipmentCategories();
     UpdateCompanyInfo();
   });
   ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();

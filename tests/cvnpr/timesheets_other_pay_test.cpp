@@ -298,7 +298,7 @@ TEST_F(OtherPayTest, SiblingPickersAnswerTheChosenRow) {
   int cancelled = 0;
   ui::Script s;
   s.on("BROWSEEQHEADER").expectRow("?List", 0, "2").choose("?List", 2).press("?Select");
-  s.on("BROWSEEQCOST").expectRow("?List", 0, "2").expectRow("?List", 2, "REPAIR|M").choose("?List", 2).press("?Select");
+  s.on("BROWSEEQCOST").expectRow("?List", 0, "2").expectRow("?List", 2, "REPAIR|M|").choose("?List", 2).press("?Select");
   s.on("BROWSEARCUST").press("?Select");
   s.on("SELECTJOBBYNAME").expectRow("?List", 2, "200 - Bridge").choose("?List", 2).press("?Select");
   s.on("SELECTJOBBYNAME").press("?Close");

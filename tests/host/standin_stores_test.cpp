@@ -1,6 +1,6 @@
 // A new company's administrator fills in, from the main window's menus, what the sibling modules
-// keep and a first payroll needs (company information, a fiscal year, ledger accounts, a job, a
-// piece of equipment), on the embedded store and on a server; the federal setup then opens.
+// keep and a first payroll needs (company information, a fiscal year, ledger accounts, a job and its
+// cost code, a piece of equipment and its cost category), on the embedded store and on a server; the federal setup then opens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,11 +67,21 @@ TEST_P(HostStandins, ANewCompanysAdministratorFillsWhatTheSiblingModulesKeep) {
   s.on("BrowseJobs").press("&Insert");
   s.on("UpdateJob").type("?JCH:JobID", "J100").type("?JCH:JobName", "Main Street School").press("OK");
   s.on("BrowseJobs").press("Close");
+  s.on("Main").press("Job &Cost Codes");
+  s.on("BrowseJobCostCodes").press("&Insert");
+  s.on("UpdateJobCostCode").type("?JCC:JobID", "J100").type("?JCC:CostCode", "01000L").type("?JCC:Description", "Framing")
+      .press("OK");
+  s.on("BrowseJobCostCodes").expectRows("?List", {"J100|01000L|Framing|"}).press("Close");
   s.on("Main").press("&Equipment");
   s.on("BrowseEquipment").press("&Insert");
   s.on("UpdateEquipment").type("?EQH:EquipmentID", "EX1").type("?EQH:Description", "Excavator")
       .type("?EQH:ChargeRate", "85").press("OK");
   s.on("BrowseEquipment").press("Close");
+  s.on("Main").press("Equipment Cost Categories");
+  s.on("BrowseEquipmentCategories").press("&Insert");
+  s.on("UpdateEquipmentCategory").type("?EQC:EquipmentID", "EX1").type("?EQC:CostCategory", "FUEL")
+      .type("?EquipCategoryName", "Fuel").press("OK");
+  s.on("BrowseEquipmentCategories").expectRows("?List", {"EX1|FUEL|Fuel|H"}).press("Close");
   s.on("Main").press("&Federal Tax Setup");
   s.on("UpdatePRFed").press("Cancel");
   s.on("Main").press("E&xit");
@@ -81,7 +91,8 @@ TEST_P(HostStandins, ANewCompanysAdministratorFillsWhatTheSiblingModulesKeep) {
   for (const auto& m : s.messages())
     if (m.caption != "Duplicate Account" && m.caption != "Confirm Cancel") ADD_FAILURE() << m.caption << ": " << m.text;
 
-  db::OpenTables t({&SYS.file(), &GLF.file(), &GLM.file(), &JCH.file(), &EQH.file()});
+  db::OpenTables t({&SYS.file(), &GLF.file(), &GLM.file(), &JCH.file(), &EQH.file(), &JCC.file(), &EQC.file(),
+                    &EQD.file()});
   ASSERT_EQ(db::records(SYS.file()), 1);
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
   EXPECT_EQ(SYS.CompanyName.clip(), "Acme Builders");
@@ -92,6 +103,11 @@ TEST_P(HostStandins, ANewCompanysAdministratorFillsWhatTheSiblingModulesKeep) {
   EXPECT_EQ(db::records(GLM.file()), 1);
   EXPECT_EQ(db::records(JCH.file()), 1);
   EXPECT_EQ(db::records(EQH.file()), 1);
+  EXPECT_EQ(db::records(JCC.file()), 1);
+  EXPECT_EQ(db::records(EQC.file()), 1);
+  EQD.CategoryID = "FUEL";
+  ASSERT_TRUE(db::get(EQD.KEYCATEGORYID));
+  EXPECT_EQ(EQD.Description.clip(), "Fuel");
 }
 
 }  // namespace
