@@ -4,6 +4,7 @@
 #include "platform/gross/figures.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
+#include "platform/suite/posting_ledger.h"
 #include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
@@ -202,7 +203,7 @@ using PostingTables = db::OpenTables;
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
    &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file(),          \
-   &PRFY.file(), &PRW4.file()}
+   &PRFY.file(), &PRW4.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file()}
 
 }  // namespace
 
@@ -555,6 +556,20 @@ std::uint16_t postingFiscalPeriod(long day) {
 // entry needs (postingMissingSetup() says what).
 bool postingYearFigures(int sign = 1);
 bool postingLedgerOfCheck(long journal);
+
+// The ledger lines of the transaction just written in PRTR (its wages and the employer's accruals,
+// suite::ledger::postEntry); a name the lines or the company's distributions use that does not
+// exist stops the posting, named.
+bool postingLedgerOfEntry(long journal) {
+  std::string refusal;
+  if (suite::ledger::postEntry(journal, refusal)) return true;
+  if (!refusal.empty())
+    postingMissingSetup() = "employee " + std::to_string(PRTR.EmployeeID) + "'s " +
+                            (PRTH.Type.clip() == "H" ? "hand check " + PRTH.CheckNo.clip()
+                                                     : "timesheet " + std::to_string(PRTH.TimesheetID)) +
+                            " names " + refusal;
+  return false;
+}
 
 // Every decimal figure of a record, negated in place; rates (kept as reals), codes, numbers and dates
 // stay as they are.
@@ -936,6 +951,8 @@ bool postingVoid(long journal) {
       if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
+  // The lines the posting of each voided transaction wrote (its wages and accruals), reversed too.
+  if (!suite::ledger::reverseEntries(voidedNow, checks, journal, rt::today())) return false;
   for (std::uint16_t employee : paidEmployees)
     if (!postingDepositTotals(employee)) return false;
   // The voided timesheets back in their batches, unposted, as the void's option asks.
@@ -1186,6 +1203,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   }
   // A hand check is paid: its ledger lines are written and it joins the yearly figures once its lines
   // (the per-state figures) are written.
+  if (!postingLedgerOfEntry(journal)) return false;
   return !in.handCheck || (postingLedgerOfCheck(journal) && postingYearFigures(1));
 }
 
@@ -1613,7 +1631,9 @@ bool postingLedgerOfCheck(long journal) {
   bool netPaid = false;
   if (PRTR.DirectDeposit) {
     credited += PRTR.NetPay.value();
-    netPaid = postingLedgerLine(SYS.PRChecking.clip(), -PRTR.NetPay.value(), "Direct Deposit", journal);
+    // The direct deposit cash account pays it (the checking account when the company names none).
+    netPaid = postingLedgerLine(SYS.DDCashAccount.blank() ? SYS.PRChecking.clip() : SYS.DDCashAccount.clip(),
+                                -PRTR.NetPay.value(), "Direct Deposit", journal);
   } else {
     netPaid = credit(SYS.PRChecking.clip(), PRTR.NetPay.value());
   }
