@@ -38,7 +38,7 @@ const long kLedgerEnd = rt::date(3, 13, 2026);  // a Friday
 
 // The accounts the company's chart holds.
 const char* const kLedgerChart[] = {"1000", "1010", "2100", "2110", "2111", "2120", "2121", "2190",
-                                    "5100", "5200", "5300", "5400", "6100", "9999"};
+                                    "5100", "5150", "5200", "5300", "5400", "6100", "9999"};
 
 class HostLedger : public ::testing::TestWithParam<LedgerStore> {
  protected:
@@ -96,6 +96,8 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     SYS.EquipmentAccrualsFICA = "6100";
     SYS.FieldAccrualsFICA = "100B";
     SYS.FedUnempAcct = "";
+    SYS.VacationPayCostCode = "900";
+    SYS.VacationPay = "5150";
     ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
     for (const char* a : kLedgerChart) {
       db::clear(GLM.file());
@@ -112,6 +114,11 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     JCC.RecordID = "2601      100";
     JCC.JobID = "2601";
     JCC.CostCode = "100";
+    ASSERT_TRUE(db::add(JCC.file()));
+    db::clear(JCC.file());
+    JCC.RecordID = "2601      900";
+    JCC.JobID = "2601";
+    JCC.CostCode = "900";
     ASSERT_TRUE(db::add(JCC.file()));
     db::clear(JCD.file());
     JCD.CostCode = "100";
@@ -173,6 +180,7 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     const char* equipment;
     int hours;
     int amount;  // a hand check's distribution
+    const char* costCode = nullptr;  // a job line's: "100" unless said
   };
   static void line(std::uint32_t ts, const Line& l) {
     db::clear(PRTD.file());
@@ -185,7 +193,7 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     PRTD.DetailType = l.detailType;
     PRTD.GLAccount = l.account;
     PRTD.JobID = l.job;
-    PRTD.CostCode = *l.job ? "100" : "";
+    PRTD.CostCode = l.costCode ? l.costCode : *l.job ? "100" : "";
     PRTD.EquipmentID = l.equipment;
     PRTD.RegHours = Decimal(l.hours);
     PRTD.Amount = Decimal(l.amount);
@@ -297,6 +305,49 @@ TEST_P(HostLedger, AWeekPostedPaidAndVoidedAndAHandCheck) {
   ASSERT_TRUE(postControl());
   EXPECT_EQ(balances(), (Rows{{"5100", "538.25"}, {"2111", "-31.00"}, {"2121", "-7.25"}, {"1000", "-411.75"},
                               {"2100", "-50.00"}, {"2110", "-31.00"}, {"2120", "-7.25"}}));
+  host::signOff();
+}
+
+// Vacation taken on a job (the company's vacation cost code 900) is charged to the vacation pay
+// account; a check paid in full by direct deposit credits the deposit cash account, not checking.
+TEST_P(HostLedger, VacationOnAJobAndADirectDeposit) {
+  host::Company co;
+  signOn(co);
+  COSTCODELEN = 3;
+  db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &SYS.file(), &GLT.file()});
+  const std::uint32_t ts = entry("T");
+  line(ts, {"Job", "", "2601", "", 8, 0});
+  line(ts, {"Job", "", "2601", "", 8, 0, "900"});
+  ui::Script post;
+  ASSERT_TRUE(hosttest::postBatchOne(post));
+  PRTR.EmployeeID = 30;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  // Gross 16 x 25.00 = 400.00; federal (400.00 x 52 - 10,000.00) x 10 % / 52 = 1,080.00 / 52 = 20.77;
+  // Social Security 24.80, Medicare 5.80; net 400.00 - 20.77 - 24.80 - 5.80 = 348.63.
+  EXPECT_EQ(PRTR.NetPay.value().toString(2), "348.63");
+  PRTR.Paid = 2;
+  PRTR.CheckNo = "DD5001";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  {
+    // The employee takes his whole net pay by direct deposit: the run pays him a voucher.
+    db::OpenTables e({&PRE.file()});
+    PRE.EmployeeID = 30;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 0;
+  GLOBALDATE = kLedgerEnd;
+  POSTINGCONTROL();
+  ASSERT_EQ(POSTTYPE, data::PostDone);
+  //   5200 200.00 labor; 5150 200.00 vacation; 5400 2 x 15.30 = 30.60 FICA (job column: burden)
+  //   1010 -348.63 (the deposit); 2100 -20.77; 2110 and 2111 -24.80; 2120 and 2121 -5.80
+  using Rows = std::map<std::string, std::string>;
+  EXPECT_EQ(balances(), (Rows{{"5200", "200.00"}, {"5150", "200.00"}, {"5400", "30.60"}, {"1010", "-348.63"},
+                              {"2100", "-20.77"}, {"2110", "-24.80"}, {"2111", "-24.80"}, {"2120", "-5.80"},
+                              {"2121", "-5.80"}}));
   host::signOff();
 }
 
