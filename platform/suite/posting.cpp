@@ -1201,9 +1201,10 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
         if (!db::del(PRHCD.file())) return false;
   }
+  // The entry's wages and the employer's accruals to the ledger.
+  if (!postingLedgerOfEntry(journal)) return false;
   // A hand check is paid: its ledger lines are written and it joins the yearly figures once its lines
   // (the per-state figures) are written.
-  if (!postingLedgerOfEntry(journal)) return false;
   return !in.handCheck || (postingLedgerOfCheck(journal) && postingYearFigures(1));
 }
 
