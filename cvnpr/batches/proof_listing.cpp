@@ -19,6 +19,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/suite/posting.h"
+#include "platform/suite/posting_ledger.h"
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
@@ -573,6 +574,12 @@ class ProofListing : public fw::SettingReportRun {
       if (found && (kind == "T" || kind == "H"))
         if (std::string why = suite::taxSetupRefusal(kind == "H"); !why.empty())
           notes_.insert(why + ". The posting refuses batch " + batchText + " until then.");
+      // A name the entry's ledger lines need that does not exist (an account, job or cost code).
+      if (found && (kind == "T" || kind == "H"))
+        if (std::string why = suite::ledger::entryRefusal(); !why.empty())
+          notes_.insert("Employee " + std::to_string(PRTH.EmployeeID) + "'s " +
+                        (kind == "H" ? "hand check " + PRTH.CheckNo.clip() : "timesheet " + std::to_string(PRTH.TimesheetID)) +
+                        " names " + why + ". The posting refuses batch " + batchText + " until then.");
       h.FullName = PRE.FullName.clip();
       h.LastName = PRE.LastName.clip();
       h.FirstName = PRE.FirstName.clip();

@@ -17,7 +17,7 @@ namespace cvnpr {
 const char* DemoYearFederalSetupText() {
   return R"(
 # The company record: federal figures of 2026 and the accounts the posting writes to.
-SYSTEMS CompanyName=Bluegrass Demo Builders, Inc. | Address1=1200 River Road | City=Louisville | State=KY | Zip=40206 | PayrollState=KY | Phone=(502) 555-0100 | FedTaxID=61-2345678 | FederalTax=2100 | EXEMPTIONAMT=4300 | SSDeduct=2110 | SSAccrual=2110 | SSRATE=6.2 | SSRATE2=6.2 | SSLIMIT=184500 | MCDeduct=2120 | MCAccrual=2120 | MCRATE=1.45 | MCADDITIONALRATE=0.9 | MCADDITIONALTHRESHOLD=200000 | FedUnempAcct=2130 | FEDUNEMPRATE=0.6 | FEDUNEMPLIMIT=7000 | SINGLESTDDEDUCTION=16100 | MARRIEDSTDDEDUCTION=32200 | PRChecking=1000 | DDCashAccount=1010 | MissingAccounts=9999 | WagesPayable=2190 | CheckFormat=9039 | SSNOnCheck=2 | VacationTitle=Vacation | SickTitle=Sick | PensionTitle=Pension | FieldAccrualsFICA=6100 | FieldAccrualsUnemployment=6100 | FieldAccrualsWorkComp=6110 | FieldAccrualsLiability=6120 | FieldAccrualsMatch=6130 | OfficeAccrualsFICA=6100 | OfficeAccrualsUnemployement=6100 | OfficeAccrualsWorkComp=6110 | OfficeAccrualsLiability=6120 | OfficeAccrualsMatch=6130 | UnionAccruals=6140 | UnionAccrualsNonJob=6140 | CertRateSource=C
+SYSTEMS CompanyName=Bluegrass Demo Builders, Inc. | Address1=1200 River Road | City=Louisville | State=KY | Zip=40206 | PayrollState=KY | Phone=(502) 555-0100 | FedTaxID=61-2345678 | FederalTax=2100 | EXEMPTIONAMT=4300 | SSDeduct=2110 | SSAccrual=2110 | SSRATE=6.2 | SSRATE2=6.2 | SSLIMIT=184500 | MCDeduct=2120 | MCAccrual=2120 | MCRATE=1.45 | MCADDITIONALRATE=0.9 | MCADDITIONALTHRESHOLD=200000 | FedUnempAcct=2130 | FEDUNEMPRATE=0.6 | FEDUNEMPLIMIT=7000 | SINGLESTDDEDUCTION=16100 | MARRIEDSTDDEDUCTION=32200 | PRChecking=1000 | DDCashAccount=1010 | MissingAccounts=9999 | WagesPayable=2190 | CheckFormat=9039 | SSNOnCheck=2 | VacationTitle=Vacation | SickTitle=Sick | PensionTitle=Pension | FieldAccrualsFICA=6100 | FieldAccrualsUnemployment=6100 | FieldAccrualsWorkComp=6110 | FieldAccrualsLiability=6120 | FieldAccrualsMatch=6130 | OfficeAccrualsFICA=6100 | OfficeAccrualsUnemployement=6100 | OfficeAccrualsWorkComp=6110 | OfficeAccrualsLiability=6120 | OfficeAccrualsMatch=6130 | UnionAccruals=6140 | UnionAccrualsNonJob=6140 | EquipmentAccrualsFICA=6100 | EquipmentAccrualsUnemployment=6100 | EquipmentAccrualsWorkComp=6110 | EquipmentAccrualsLiability=6120 | EquipmentAccrualsMatch=6130 | LaborCostsOpenJobs=5200 | CertRateSource=C
 
 # The federal figures of each payroll year the company pays in (rates in percent; FUTA's gross rate
 # and the normal credit): 2026's are the published ones (published_year.cpp), 2027's as the clerk
@@ -237,6 +237,7 @@ GLMASTER Account=2230 | Description=Union Dues Payable
 GLMASTER Account=2300 | Description=Union Fringes Payable
 GLMASTER Account=5000 | Description=Field Labor
 GLMASTER Account=5100 | Description=Office Salaries
+GLMASTER Account=5200 | Description=Job Labor Costs
 GLMASTER Account=6100 | Description=Payroll Tax Expense
 GLMASTER Account=6110 | Description=Workers Compensation Expense
 GLMASTER Account=6120 | Description=Liability Insurance Expense

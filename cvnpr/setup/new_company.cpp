@@ -43,6 +43,7 @@ const NcField kNcCompanyAccounts[] = {
     {"OfficeAccrualsMatch", "6130"},           {"EquipmentAccrualsMatch", "6130"},
     {"FieldAccrualsMatch", "6130"},            {"UnionAccruals", "6140"},
     {"UnionAccrualsNonJob", "6140"},
+    {"LaborCostsOpenJobs", "5200"},
 };
 // The account fields of a state's row.
 const NcField kNcStateAccounts[] = {
@@ -273,6 +274,7 @@ const std::vector<NewCompanyAccount>& NewCompanyAccounts() {
       {"2300", "Union Fringes Payable"},
       {"5000", "Wages - Field Labor"},
       {"5100", "Wages - Office Salaries"},
+      {"5200", "Job Labor Costs"},
       {"6100", "Payroll Tax Expense - FICA"},
       {"6105", "Payroll Tax Expense - Unemployment"},
       {"6110", "Workers Compensation Expense"},

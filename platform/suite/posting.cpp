@@ -5,6 +5,7 @@
 #include "platform/gross/figures.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
+#include "platform/suite/posting_ledger.h"
 #include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
@@ -204,7 +205,7 @@ using PostingTables = db::OpenTables;
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
    &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file(),          \
-   &PRFY.file(), &PRW4.file()}
+   &PRFY.file(), &PRW4.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file()}
 
 }  // namespace
 
@@ -600,6 +601,20 @@ std::uint16_t postingFiscalPeriod(long day) {
 bool postingYearFigures(int sign = 1);
 bool postingLedgerOfCheck(long journal);
 
+// The ledger lines of the transaction just written in PRTR (its wages and the employer's accruals,
+// suite::ledger::postEntry); a name the lines or the company's distributions use that does not
+// exist stops the posting, named.
+bool postingLedgerOfEntry(long journal) {
+  std::string refusal;
+  if (suite::ledger::postEntry(journal, refusal)) return true;
+  if (!refusal.empty())
+    postingMissingSetup() = "employee " + std::to_string(PRTR.EmployeeID) + "'s " +
+                            (PRTH.Type.clip() == "H" ? "hand check " + PRTH.CheckNo.clip()
+                                                     : "timesheet " + std::to_string(PRTH.TimesheetID)) +
+                            " names " + refusal;
+  return false;
+}
+
 // Every decimal figure of a record, negated in place; rates (kept as reals), codes, numbers and dates
 // stay as they are.
 void postingNegateFigures(const db::TableDesc& desc, void* record) {
@@ -980,6 +995,8 @@ bool postingVoid(long journal) {
       if (!db::add(GLT.file()) || !suite::AddToLedgerBalance(l.account, long(GLT.Date), -l.amount)) return false;
     }
   }
+  // The lines the posting of each voided transaction wrote (its wages and accruals), reversed too.
+  if (!suite::ledger::reverseEntries(voidedNow, checks, journal, rt::today())) return false;
   for (std::uint16_t employee : paidEmployees)
     if (!postingDepositTotals(employee)) return false;
   // The voided timesheets back in their batches, unposted, as the void's option asks.
@@ -1232,6 +1249,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
         if (!db::del(PRHCD.file())) return false;
   }
+  // The entry's wages and the employer's accruals to the ledger.
+  if (!postingLedgerOfEntry(journal)) return false;
   // A hand check is paid: its ledger lines are written and it joins the yearly figures once its lines
   // (the per-state figures) are written.
   return !in.handCheck || (postingLedgerOfCheck(journal) && postingYearFigures(1));
@@ -1670,7 +1689,9 @@ bool postingLedgerOfCheck(long journal) {
   bool netPaid = false;
   if (PRTR.DirectDeposit) {
     credited += PRTR.NetPay.value();
-    netPaid = postingLedgerLine(SYS.PRChecking.clip(), -PRTR.NetPay.value(), "Direct Deposit", journal);
+    // The direct deposit cash account pays it (the checking account when the company names none).
+    netPaid = postingLedgerLine(SYS.DDCashAccount.blank() ? SYS.PRChecking.clip() : SYS.DDCashAccount.clip(),
+                                -PRTR.NetPay.value(), "Direct Deposit", journal);
   } else {
     netPaid = credit(SYS.PRChecking.clip(), PRTR.NetPay.value());
   }

@@ -54,7 +54,7 @@ TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
   std::set<long> paydays;
   std::set<std::string> numbers;
   long checks = 0, abbottWeeks = 0;
-  rt::Decimal ssWithheld, mcWithheld;
+  rt::Decimal ssWithheld, mcWithheld, ssAccrued, mcAccrued;
   db::set(PRTR.file());
   while (db::next(PRTR.file()))
     if (PRTR.Paid == 1 && PRTR.PostedJournalNo != 0) {
@@ -67,6 +67,8 @@ TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
       EXPECT_GT(PRTR.MCWithheld.value(), rt::Decimal(0)) << PRTR.EmployeeID;
       ssWithheld += PRTR.SSWithheld.value();
       mcWithheld += PRTR.MCWithheld.value();
+      ssAccrued += PRTR.SSAccrued.value();
+      mcAccrued += PRTR.MCAccrued.value();
       if (PRTR.EmployeeID != 1) continue;
       // Abbott's week: 40 hours at 18.00 + 1 % 7 = 19.00 is 760.00, all of it Social Security and
       // Medicare wages; 6.2 % and 1.45 % of it; federal (single, a Form W-4 from 2020 on) on
@@ -86,15 +88,22 @@ TEST(PaycheckDemo, AQuarterOfWeeksPostedAndPaidWithBalancedLedgerLines) {
   EXPECT_EQ(static_cast<long>(numbers.size()), checks);
   std::map<std::string, rt::Decimal> byCheck, byAccount;
   db::set(GLT.file());
+  rt::Decimal posted;  // the batch postings' lines (wages and accruals), written before the checks had numbers
   while (db::next(GLT.file())) {
-    byCheck[GLT.CheckNo.clip()] = byCheck[GLT.CheckNo.clip()] + GLT.Amount.value();
+    if (GLT.CheckNo.clip().empty()) posted += GLT.Amount.value();
+    else byCheck[GLT.CheckNo.clip()] = byCheck[GLT.CheckNo.clip()] + GLT.Amount.value();
     byAccount[GLT.Account.clip()] = byAccount[GLT.Account.clip()] + GLT.Amount.value();
   }
   EXPECT_EQ(static_cast<long>(byCheck.size()), checks);
   for (const auto& [n, sum] : byCheck) EXPECT_EQ(sum, rt::Decimal(0)) << n;
-  // What was withheld is credited to the company's Social Security and Medicare accounts.
-  EXPECT_EQ(byAccount[SYS.SSDeduct.clip()], rt::Decimal(0) - ssWithheld);
-  EXPECT_EQ(byAccount[SYS.MCDeduct.clip()], rt::Decimal(0) - mcWithheld);
+  EXPECT_EQ(posted, rt::Decimal(0));
+  EXPECT_EQ(byAccount[SYS.WagesPayable.clip()], rt::Decimal(0));
+  // What was withheld is credited to the company's Social Security and Medicare accounts, with what
+  // the employer accrued where the company keeps both in one account.
+  EXPECT_EQ(byAccount[SYS.SSDeduct.clip()],
+            rt::Decimal(0) - ssWithheld - (SYS.SSAccrual.clip() == SYS.SSDeduct.clip() ? ssAccrued : rt::Decimal(0)));
+  EXPECT_EQ(byAccount[SYS.MCDeduct.clip()],
+            rt::Decimal(0) - mcWithheld - (SYS.MCAccrual.clip() == SYS.MCDeduct.clip() ? mcAccrued : rt::Decimal(0)));
   // The next check number follows the quarter's checks; the demo's own batches stay.
   GLM.Account = SYS.PRChecking.clip();
   ASSERT_TRUE(db::get(GLM.KEYACCOUNT));

@@ -324,15 +324,21 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   r = transactionOf(20);
   EXPECT_EQ(r.Paid, 1);
   rt::Decimal sum, checking;
-  long lines = 0;
+  long lines = 0, posted = 0;
   ASSERT_TRUE(db::set(GLT.file()));
   while (db::next(GLT.file())) {
-    ++lines;
     sum += GLT.Amount.value();
+    // The batch posting's lines (wages and accruals) were written before the check had its number.
+    if (GLT.CheckNo.clip().empty()) {
+      ++posted;
+      continue;
+    }
+    ++lines;
     EXPECT_EQ(GLT.CheckNo.clip(), "1001");
     if (GLT.Account.clip() == "1010") checking += GLT.Amount.value();
   }
   EXPECT_EQ(lines, 6);  // wages payable, checking, federal, Social Security, Medicare, state
+  EXPECT_EQ(posted, 5);  // wages and wages payable; FICA accrued, Social Security and Medicare accrued
   EXPECT_TRUE(sum.isZero());
   EXPECT_EQ(checking.toString(2), "-780.58");
   // The ledger's balances: from the check's period on, none before it.
@@ -372,7 +378,7 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
     sum += GLT.Amount.value();
     if (GLT.Account.clip() == "1010") checking += GLT.Amount.value();
   }
-  EXPECT_EQ(lines, 12);
+  EXPECT_EQ(lines, 22);  // the check's 6 and the posting's 5, each reversed
   EXPECT_TRUE(sum.isZero());
   EXPECT_TRUE(checking.isZero());
   EXPECT_EQ(balance(3), "0.00");

@@ -262,8 +262,9 @@ TEST_F(GrossRailroadTest, GrossRailroadPostedPaidAndVoided) {
   EXPECT_EQ(rrMoney(PRP.YTDTier2EmplrUser.value()), "177.51");
   EXPECT_EQ(rrMoney(PRP.Q1Tier2Emplr.value()), "177.51");
   EXPECT_EQ(rrMoney(ledger("2150")), "-66.40");
-  // The wages payable debited with what the check paid and withheld: 1,184.94 + 84.01 + 19.65 + 66.40.
-  EXPECT_EQ(rrMoney(ledger("2100")), "1355.00");
+  // The wages payable credited with the gross 1,355.00 at the posting and debited with what the check
+  // paid and withheld: 1,184.94 + 84.01 + 19.65 + 66.40 = 1,355.00; nothing is left.
+  EXPECT_EQ(rrMoney(ledger("2100")), "0.00");
 
   addBatch(2);
   addEntry(2, 30, end, "V");

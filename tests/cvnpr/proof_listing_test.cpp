@@ -357,6 +357,36 @@ TEST_F(ProofListingTest, ACanadianEmployeeWithoutAProvinceIsNamed) {
             std::string::npos) << dumps;
 }
 
+// A line naming an account the chart does not hold, or a job that does not exist, is named in the
+// notes with the timesheet, as the posting will refuse the batch; a company keeping no chart of
+// accounts is not checked (the other cases here).
+TEST_F(ProofListingTest, ALineNamingAnAccountOrJobThatDoesNotExistIsNamed) {
+  co.open(GLM.file());
+  db::clear(GLM.file());
+  GLM.Account = "5000";
+  ASSERT_TRUE(db::add(GLM.file()));
+  addTimesheet(103, 9);
+  addLine(103, 9, 1, [](PRTIMDET_Record& d) {
+    d.DetailType = "Job";
+    d.JobID = "1002";
+    d.RegHours = 8;
+    d.RegRate = 20;
+  });
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/proof_ledger.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  for (const char* note : {"Employee 8's timesheet 102 names the account 5100 of a line, which is not in the chart of "
+                           "accounts. The posting refuses batch 1 until then.",
+                           "Employee 9's timesheet 103 names the job 1002 of a line, which does not exist. The "
+                           "posting refuses batch 1 until then."})
+    EXPECT_NE(dumps.find(note), std::string::npos) << note << "\n" << dumps;
+  EXPECT_EQ(dumps.find("Employee 7's timesheet"), std::string::npos) << dumps;  // job 1001 exists
+}
+
 TEST_F(ProofListingTest, FilteredOutBatchAndMissingSettingTellWhy) {
   struct Case {
     const char* filter;

@@ -1,0 +1,30 @@
+// The payroll's ledger of a posted entry: each line's wages to the account its time is charged to,
+// wages payable credited with the gross, and the employer's accruals debited by the company's expense
+// distribution and credited to their liability accounts. The posting control writes them in its own
+// transaction (platform/suite/posting.cpp); the proof listing asks the same names beforehand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace suite::ledger {
+
+// The ledger lines of the payroll transaction in PRTR, under `journal` (GLTRANS, source "PR", with the
+// transaction's id, and GLBAL). False with `refusal` naming what does not exist (an account of the
+// chart, a job, a job's cost code, a cost code of the company) and nothing written; false with
+// `refusal` blank when a write failed. The PRTR buffer is left as it was.
+bool postEntry(long journal, std::string& refusal);
+
+// A void's reversal of the lines postEntry wrote for the transactions `transIds`, under `journal` and
+// dated `date`: each line not reversed yet gets its negated line ("Void " + its text). Lines carrying
+// one of the `checksReversed` numbers are left alone (the void reverses those by their check number).
+bool reverseEntries(const std::vector<long>& transIds, const std::vector<std::string>& checksReversed, long journal,
+                    long date);
+
+// What a posting would refuse in the entry in PRTH (a timesheet or hand check, its lines in PRTIMDET):
+// the first account, job or cost code its lines or the company's distributions name that does not
+// exist, in words ("the account 5999 of a line"); blank when every name exists. Buffers of PRTD and
+// the looked-up tables are used.
+std::string entryRefusal();
+
+}  // namespace suite::ledger

@@ -1,0 +1,90 @@
+// The demonstration year's ledger, after the whole year is posted and paid: it balances, wages payable
+// is cleared, and each accrual expense account holds what the paid checks accrued, summed from the
+// checks' own rows as a clerk would.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/suite/ledger_balance.h"
+#include "tests/fixtures/company.h"
+#include "tests/fixtures/demo_year.h"
+
+namespace {
+
+using rt::Decimal;
+
+std::string dylMoney(const Decimal& d) { return d.toString(2); }
+
+TEST(DemoYearLedger, BalancesClearsWagesPayableAndHoldsWhatTheChecksAccrued) {
+  data::resetGlobals();
+  std::unique_ptr<testfx::Company> company;
+  std::string error;
+  ASSERT_TRUE(testfx::DemoYearCompany(company, error)) << error;
+  for (const char* t : {"PRTRANS", "PRTDED", "PRTFRNG", "PRFRINGE", "GLTRANS", "GLBAL", "GLFISCAL", "SYSTEMS"})
+    company->open(t);
+
+  // The ledger's payroll lines by account; every line written is a debit or a credit of the same year.
+  std::map<std::string, Decimal> byAccount;
+  Decimal debits, credits;
+  db::clear(GLT.file());
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    if (GLT.Source.clip() != "PR") continue;
+    const Decimal amount = GLT.Amount.value();
+    byAccount[GLT.Account.clip()] += amount;
+    (amount.sign() > 0 ? debits : credits) += amount;
+  }
+  EXPECT_EQ(dylMoney(debits + credits), "0.00") << "debits " << dylMoney(debits) << " credits " << dylMoney(credits);
+  // Each account's kept balance (GLBAL) is the sum of its lines.
+  for (const auto& [account, sum] : byAccount)
+    EXPECT_EQ(dylMoney(suite::LedgerBalance(account)), dylMoney(sum)) << account;
+  EXPECT_EQ(dylMoney(byAccount["2190"]), "0.00");  // wages payable: every posted check paid
+
+  // What the checks accrued, from each transaction row (voids and their reversals cancel): FICA and
+  // unemployment, workers compensation, liability; the 401(k) match from the deduction rows; the
+  // employer's union fringes kept as fringe rows.
+  Decimal ficaUnemployment, workComp, liability, unpaid, match, unionFringes, wagesPaid;
+  int transactions = 0;
+  db::clear(PRTR.file());
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file())) {
+    ++transactions;
+    ficaUnemployment += PRTR.SSAccrued.value() + PRTR.MCAccrued.value() + PRTR.T2Accrued.value() +
+                        PRTR.FedUnemp.value() + PRTR.StateUnempAccr.value();
+    workComp += PRTR.WCAccrued.value();
+    liability += PRTR.LiabAccrued.value();
+    if (PRTR.Paid != 1) unpaid += PRTR.GrossPay.value();
+    // the gross less the taxable fringes, which are paid to their funds (the union accrual)
+    wagesPaid += PRTR.GrossPay.value() - PRTR.TXFringes.value();
+  }
+  EXPECT_GT(transactions, 1000);
+  EXPECT_EQ(dylMoney(unpaid), "0.00");
+  db::clear(PRTRD.file());
+  ASSERT_TRUE(db::set(PRTRD.file()));
+  while (db::next(PRTRD.file())) match += PRTRD.Accrual ? PRTRD.Amount.value() : PRTRD.MatchAmount.value();
+  db::clear(PRTF.file());
+  ASSERT_TRUE(db::set(PRTF.file()));
+  while (db::next(PRTF.file()))
+    if (PRTF.PaidBy.clip() == "Employer" && PRTF.PaidToEmployee == 0) unionFringes += PRTF.Amount.value();
+
+  // The company distributes FICA and unemployment to 6100 in every column, workers compensation to
+  // 6110, liability to 6120, matching to 6130 and union to 6140.
+  EXPECT_EQ(dylMoney(ficaUnemployment), "204444.04");  // 190,234.11 + 1,679.89 + 12,530.04
+  EXPECT_EQ(dylMoney(byAccount["6100"]), dylMoney(ficaUnemployment));
+  EXPECT_EQ(dylMoney(workComp), "103746.15");
+  EXPECT_EQ(dylMoney(byAccount["6110"]), dylMoney(workComp));
+  EXPECT_EQ(dylMoney(liability), "25469.82");
+  EXPECT_EQ(dylMoney(byAccount["6120"]), dylMoney(liability));
+  EXPECT_EQ(dylMoney(byAccount["6130"]), dylMoney(match));
+  EXPECT_EQ(dylMoney(byAccount["6140"]), dylMoney(unionFringes));
+  // The wages: every line charged to its own account (5000 field, 5100 office) or, on a job, to the
+  // job labor cost account 5200; together what wages payable was credited with.
+  EXPECT_EQ(dylMoney(byAccount["5000"] + byAccount["5100"] + byAccount["5200"]), dylMoney(wagesPaid));
+  EXPECT_EQ(dylMoney(byAccount["9999"]), "0.00");  // nothing left without an account
+}
+
+}  // namespace

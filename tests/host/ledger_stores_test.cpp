@@ -1,0 +1,416 @@
+// The payroll's ledger of one small company, worked by hand, on the embedded store and on a server: a
+// week of a line on a ledger account, a line on equipment and a line on a job posted through Payroll
+// Processing, paid by the paycheck run and voided; a hand check; a line naming an account the chart
+// does not hold refused with nothing posted; and a posting whose program is killed midway keeping
+// neither its checks nor its ledger lines.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/company.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/ledger_balance.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/fiscal_year.h"
+#include "tests/host/host_test_util.h"
+#include "tests/host/post_batch.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Decimal;
+
+enum class LedgerStore { Sqlite, Postgres };
+
+const long kLedgerEnd = rt::date(3, 13, 2026);  // a Friday
+
+// The accounts the company's chart holds.
+const char* const kLedgerChart[] = {"1000", "1010", "2100", "2110", "2111", "2120", "2121", "2190",
+                                    "5100", "5150", "5200", "5300", "5400", "6100", "9999"};
+
+class HostLedger : public ::testing::TestWithParam<LedgerStore> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    if (GetParam() == LedgerStore::Postgres) {
+      pgtest::Server* server = pgtest::Server::get();
+      if (!server) {
+        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+      }
+      server->writeServerFile(folder_, server->newDatabase());
+    }
+    host::Company co;
+    signOn(co);
+    ASSERT_TRUE(testfx::AddFiscalYear(2026));
+    setUpCompany();
+    host::signOff();
+  }
+  void TearDown() override { COSTCODELEN = 0; }
+
+  void signOn(host::Company& co) {
+    std::string error;
+    ASSERT_TRUE(co.open(folder_, error)) << error;
+    ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
+  }
+
+  // Social Security 6.2 %, Medicare 1.45 %, a federal table of 10 % above 10,000.00 a year. Time on
+  // ledger accounts distributes its FICA where the wages went, time on equipment charges it to 6100,
+  // time on jobs to cost code 100 as burden (5400); a job's labor is charged to 5200, equipment time
+  // without an account of its own to 5300.
+  void setUpCompany() {
+    db::OpenTables t({&SYS.file(), &PRE.file(), &PRTT.file(), &PRTI.file(), &GLM.file(), &JCH.file(), &JCC.file(),
+                      &JCD.file(), &EQH.file(), &PRB.file()});
+    COSTCODELEN = 3;
+    db::clear(SYS.file());
+    const bool company = db::set(SYS.file()) && db::next(SYS.file());
+    SYS.SSRATE = 6.2;
+    SYS.SSRATE2 = 6.2;
+    SYS.SSLIMIT = 200000;
+    SYS.MCRATE = 1.45;
+    SYS.PRChecking = "1000";
+    SYS.DDCashAccount = "1010";
+    SYS.FederalTax = "2100";
+    SYS.SSDeduct = "2110";
+    SYS.SSAccrual = "2111";
+    SYS.MCDeduct = "2120";
+    SYS.MCAccrual = "2121";
+    SYS.WagesPayable = "2190";
+    SYS.MissingAccounts = "9999";
+    SYS.LaborCostsOpenJobs = "5200";
+    SYS.EquipmentCostsOpenJobs = "5300";
+    SYS.BurdenCostsOpenJobs = "5400";
+    SYS.OfficeAccrualsFICA = "Distribute";
+    SYS.EquipmentAccrualsFICA = "6100";
+    SYS.FieldAccrualsFICA = "100B";
+    SYS.FedUnempAcct = "";
+    SYS.VacationPayCostCode = "900";
+    SYS.VacationPay = "5150";
+    ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
+    for (const char* a : kLedgerChart) {
+      db::clear(GLM.file());
+      GLM.Account = a;
+      GLM.Description = std::string("Account ") + a;
+      ASSERT_TRUE(db::add(GLM.file()));
+    }
+    db::clear(JCH.file());
+    JCH.JobID = "2601";
+    JCH.JobName = "Annex";
+    JCH.Active = 1;
+    ASSERT_TRUE(db::add(JCH.file()));
+    db::clear(JCC.file());
+    JCC.RecordID = "2601      100";
+    JCC.JobID = "2601";
+    JCC.CostCode = "100";
+    ASSERT_TRUE(db::add(JCC.file()));
+    db::clear(JCC.file());
+    JCC.RecordID = "2601      900";
+    JCC.JobID = "2601";
+    JCC.CostCode = "900";
+    ASSERT_TRUE(db::add(JCC.file()));
+    db::clear(JCD.file());
+    JCD.CostCode = "100";
+    JCD.Description = "Field labor";
+    ASSERT_TRUE(db::add(JCD.file()));
+    db::clear(EQH.file());
+    EQH.EquipmentID = "EX1";
+    EQH.Description = "Excavator";
+    EQH.Active = 1;
+    ASSERT_TRUE(db::add(EQH.file()));
+    db::clear(PRTT.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "US";
+    PRTT.TableName = "Single";
+    ASSERT_TRUE(db::add(PRTT.file()));
+    const std::uint16_t table = PRTT.TableID;
+    for (auto [minimum, rate] : {std::pair{0, 0.0}, std::pair{10000, 10.0}}) {
+      db::clear(PRTI.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.TableID = table;
+      PRTI.Minimum = minimum;
+      PRTI.Rate = rate;
+      ASSERT_TRUE(db::add(PRTI.file()));
+    }
+    // Employee 30: 25.00 an hour.
+    db::clear(PRE.file());
+    PRE.EmployeeID = 30;
+    PRE.FirstName = "Worker";
+    PRE.LastName = "Thirty";
+    PRE.Status = 1;
+    PRE.PayPeriods = 52;
+    PRE.RegularRate = 25;
+    PRE.TaxTable = table;
+    PRE.FICA = 1;
+    ASSERT_TRUE(db::add(PRE.file()));
+    db::clear(PRB.file());
+    PRB.BatchID = 1;
+    PRB.UserID = "ABC";
+    PRB.Description = "Week";
+    ASSERT_TRUE(db::add(PRB.file()));
+  }
+
+  // An entry of employee 30 in batch 1.
+  static std::uint32_t entry(const char* type) {
+    db::clear(PRTH.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+    PRTH.BatchID = "1";
+    PRTH.EmployeeID = 30;
+    PRTH.EndDate = kLedgerEnd;
+    PRTH.CheckDate = kLedgerEnd;
+    PRTH.Type = type;
+    EXPECT_TRUE(db::add(PRTH.file()));
+    return std::uint32_t(PRTH.TimesheetID);
+  }
+  struct Line {
+    const char* detailType;
+    const char* account;
+    const char* job;
+    const char* equipment;
+    int hours;
+    int amount;  // a hand check's distribution
+    const char* costCode = nullptr;  // a job line's: "100" unless said
+  };
+  static void line(std::uint32_t ts, const Line& l) {
+    db::clear(PRTD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+    PRTD.EmployeeID = 30;
+    PRTD.BatchID = 1;
+    PRTD.RecordType = l.amount ? 2 : 1;
+    PRTD.Date = kLedgerEnd;
+    PRTD.DetailType = l.detailType;
+    PRTD.GLAccount = l.account;
+    PRTD.JobID = l.job;
+    PRTD.CostCode = l.costCode ? l.costCode : *l.job ? "100" : "";
+    PRTD.EquipmentID = l.equipment;
+    PRTD.RegHours = Decimal(l.hours);
+    PRTD.Amount = Decimal(l.amount);
+    ASSERT_TRUE(db::add(PRTD.file()));
+  }
+  // The week: 8 hours on account 5100, 8 on the excavator, 24 on job 2601 (40 x 25.00 = 1,000.00).
+  static void week() {
+    const std::uint32_t ts = entry("T");
+    line(ts, {"G/L Account", "5100", "", "", 8, 0});
+    line(ts, {"Equipment", "", "", "EX1", 8, 0});
+    line(ts, {"Job", "", "2601", "", 24, 0});
+  }
+
+  // Each account's ledger balance, as "account amount" where it is not 0.00; the payroll lines'
+  // sum must be 0.00 (every debit has its credit).
+  static std::map<std::string, std::string> balances() {
+    std::map<std::string, std::string> out;
+    Decimal sum;
+    db::OpenTables t({&GLT.file()});
+    db::clear(GLT.file());
+    if (db::set(GLT.file()))
+      while (db::next(GLT.file())) sum += GLT.Amount.value();
+    EXPECT_EQ(sum.toString(2), "0.00");
+    for (const char* a : kLedgerChart)
+      if (const Decimal b = suite::LedgerBalance(a); !b.isZero()) out[a] = b.toString(2);
+    return out;
+  }
+
+  static bool postControl() {
+    TAGQUE.free();
+    TAGQUE->TAGPTR = 1;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    TAGQUE.free();
+    return POSTTYPE == data::PostDone;
+  }
+
+  static long count(db::File& f) {
+    db::OpenTables t({&f});
+    return db::records(f);
+  }
+
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "company";
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HostLedger, ::testing::Values(LedgerStore::Sqlite, LedgerStore::Postgres),
+                         [](const ::testing::TestParamInfo<LedgerStore>& i) {
+                           return i.param == LedgerStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
+                         });
+
+TEST_P(HostLedger, AWeekPostedPaidAndVoidedAndAHandCheck) {
+  host::Company co;
+  signOn(co);
+  COSTCODELEN = 3;
+  db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &SYS.file(), &GLT.file()});
+  week();
+  ui::Script post;
+  ASSERT_TRUE(hosttest::postBatchOne(post));
+  // Gross 1,000.00; Social Security 6.2 % = 62.00 and Medicare 1.45 % = 14.50, accrued as withheld:
+  // 15.30 on each 200.00 line (12.40 + 2.90), 45.90 on the job's 600.00 (37.20 + 8.70).
+  //   5100  200.00 wages + 15.30 FICA where the wages went = 215.30
+  //   5300  200.00 (equipment time, no account of its own)
+  //   6100  15.30 (the equipment column's FICA)
+  //   5200  600.00 (the job's labor)
+  //   5400  45.90 (the job column's FICA: cost code 100, burden)
+  //   2190  -1,000.00; 2111 -62.00; 2121 -14.50          debits 1,076.50 = credits 1,076.50
+  using Rows = std::map<std::string, std::string>;
+  EXPECT_EQ(balances(), (Rows{{"5100", "215.30"}, {"5300", "200.00"}, {"6100", "15.30"}, {"5200", "600.00"},
+                              {"5400", "45.90"}, {"2190", "-1000.00"}, {"2111", "-62.00"}, {"2121", "-14.50"}}));
+
+  // Paid by the run as check 501: federal (1,000.00 x 52 - 10,000.00) x 10 % / 52 = 4,200.00 / 52 =
+  // 80.77; net 1,000.00 - 80.77 - 62.00 - 14.50 = 842.73.
+  PRTR.EmployeeID = 30;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  EXPECT_EQ(PRTR.NetPay.value().toString(2), "842.73");
+  PRTR.Paid = 2;
+  PRTR.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 0;
+  GLOBALDATE = kLedgerEnd;
+  POSTINGCONTROL();
+  ASSERT_EQ(POSTTYPE, data::PostDone);
+  // Wages payable 1,000.00 - 1,000.00 = 0.00; 1000 -842.73; 2100 -80.77; 2110 -62.00; 2120 -14.50.
+  const Rows paid{{"5100", "215.30"}, {"5300", "200.00"}, {"6100", "15.30"}, {"5200", "600.00"},
+                  {"5400", "45.90"},  {"2111", "-62.00"}, {"2121", "-14.50"}, {"1000", "-842.73"},
+                  {"2100", "-80.77"}, {"2110", "-62.00"}, {"2120", "-14.50"}};
+  EXPECT_EQ(balances(), paid);
+
+  // Voided: every line the posting and the run wrote is reversed; nothing is left.
+  entry("V");
+  PRTH.CheckNo = "501";
+  ASSERT_TRUE(db::put(PRTH.file()));
+  ASSERT_TRUE(postControl());
+  EXPECT_EQ(balances(), Rows{});
+
+  // A hand check 777 of 500.00 on account 5100: federal 50.00, Social Security 31.00, Medicare 7.25
+  // as written, net 411.75; the employer's 31.00 + 7.25 = 38.25 accrued where the wages went.
+  const std::uint32_t hc = entry("H");
+  PRTH.CheckNo = "777";
+  PRTH.NetPay = Decimal::fromRaw(41175, 2);
+  PRTH.Federal = Decimal(50);
+  PRTH.SocSec = Decimal(31);
+  PRTH.Medicare = Decimal::fromRaw(725, 2);
+  ASSERT_TRUE(db::put(PRTH.file()));
+  line(hc, {"G/L Account", "5100", "", "", 0, 500});
+  ASSERT_TRUE(postControl());
+  EXPECT_EQ(balances(), (Rows{{"5100", "538.25"}, {"2111", "-31.00"}, {"2121", "-7.25"}, {"1000", "-411.75"},
+                              {"2100", "-50.00"}, {"2110", "-31.00"}, {"2120", "-7.25"}}));
+  host::signOff();
+}
+
+// Vacation taken on a job (the company's vacation cost code 900) is charged to the vacation pay
+// account; a check paid in full by direct deposit credits the deposit cash account, not checking.
+TEST_P(HostLedger, VacationOnAJobAndADirectDeposit) {
+  host::Company co;
+  signOn(co);
+  COSTCODELEN = 3;
+  db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &SYS.file(), &GLT.file()});
+  const std::uint32_t ts = entry("T");
+  line(ts, {"Job", "", "2601", "", 8, 0});
+  line(ts, {"Job", "", "2601", "", 8, 0, "900"});
+  ui::Script post;
+  ASSERT_TRUE(hosttest::postBatchOne(post));
+  PRTR.EmployeeID = 30;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  // Gross 16 x 25.00 = 400.00; federal (400.00 x 52 - 10,000.00) x 10 % / 52 = 1,080.00 / 52 = 20.77;
+  // Social Security 24.80, Medicare 5.80; net 400.00 - 20.77 - 24.80 - 5.80 = 348.63.
+  EXPECT_EQ(PRTR.NetPay.value().toString(2), "348.63");
+  PRTR.Paid = 2;
+  PRTR.CheckNo = "DD5001";
+  ASSERT_TRUE(db::put(PRTR.file()));
+  {
+    // The employee takes his whole net pay by direct deposit: the run pays him a voucher.
+    db::OpenTables e({&PRE.file()});
+    PRE.EmployeeID = 30;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = 1;
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  POSTTYPE = data::PostPaychecks;
+  DECIMALVARIABLE = 0;
+  GLOBALDATE = kLedgerEnd;
+  POSTINGCONTROL();
+  ASSERT_EQ(POSTTYPE, data::PostDone);
+  //   5200 200.00 labor; 5150 200.00 vacation; 5400 2 x 15.30 = 30.60 FICA (job column: burden)
+  //   1010 -348.63 (the deposit); 2100 -20.77; 2110 and 2111 -24.80; 2120 and 2121 -5.80
+  using Rows = std::map<std::string, std::string>;
+  EXPECT_EQ(balances(), (Rows{{"5200", "200.00"}, {"5150", "200.00"}, {"5400", "30.60"}, {"1010", "-348.63"},
+                              {"2100", "-20.77"}, {"2110", "-24.80"}, {"2111", "-24.80"}, {"2120", "-5.80"},
+                              {"2121", "-5.80"}}));
+  host::signOff();
+}
+
+// A line on account 5999, which the chart does not hold: the posting is refused naming it, and
+// nothing of the batch is posted (the good timesheet before it neither).
+TEST_P(HostLedger, ALineOnAnAccountThatDoesNotExistIsRefusedWithNothingPosted) {
+  host::Company co;
+  signOn(co);
+  COSTCODELEN = 3;
+  {
+    db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file()});
+    week();
+    const std::uint32_t ts = entry("T");
+    line(ts, {"G/L Account", "5999", "", "", 8, 0});
+  }
+  ui::Script post;
+  EXPECT_FALSE(hosttest::postBatchOne(post));
+  std::string said;
+  for (const std::string& l : post.transcript()) said += l + "\n";
+  EXPECT_NE(said.find("names the account 5999 of a line, which is not in the chart of accounts"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Nothing was posted."), std::string::npos) << said;
+  EXPECT_EQ(count(PRTR.file()), 0);
+  EXPECT_EQ(count(GLT.file()), 0);
+  EXPECT_EQ(count(PRTH.file()), 2);
+  host::signOff();
+}
+
+// The program posting the week is killed once the first entry's transaction and ledger lines are
+// written, before the posting's commit: the next program finds neither, and the batch as it was.
+TEST_P(HostLedger, APostingKilledMidwayLeavesNeitherChecksNorLedgerLines) {
+  {
+    host::Company co;
+    signOn(co);
+    db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file()});
+    week();
+    week();
+    host::signOff();
+  }
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    host::Company co;
+    std::string error;
+    if (!co.open(folder_, error) || !host::signOn(co, "ABC", error)) ::_exit(2);
+    COSTCODELEN = 3;
+    suite::setPostingEntryPostedHook([] { ::kill(::getpid(), SIGKILL); });
+    ui::Script s;
+    hosttest::postBatchOne(s);
+    ::_exit(3);  // not reached: the hook ends the program
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  host::Company co;
+  signOn(co);
+  EXPECT_EQ(count(PRTR.file()), 0);
+  EXPECT_EQ(count(PRDET.file()), 0);
+  EXPECT_EQ(count(GLT.file()), 0);
+  EXPECT_EQ(count(PRTH.file()), 2);
+  EXPECT_EQ(count(PRTD.file()), 6);
+  host::signOff();
+}
+
+}  // namespace
