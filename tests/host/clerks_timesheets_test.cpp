@@ -25,6 +25,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/check_run.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
@@ -1430,6 +1431,45 @@ TEST_P(ClerksOnServer, ACheckRunWhoseSessionAnotherProgramEndedPaysNothing) {
   bob.say("done");
   EXPECT_TRUE(bob.wait());
   cvnpr::WriteOwnPostingMark("");
+  host::signOff();
+}
+
+// The company's server goes away while Ann's Print Paychecks is open, and she prints her checks: one
+// message, naming the server and saying that nothing was changed (no check stamped, printed or posted).
+TEST_P(ClerksOnServer, PrintChecksWhileTheServerCannotBeReachedSaysSoOnce) {
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  {
+    ui::Script p;
+    ASSERT_TRUE(post(p));
+  }
+  cvnpr::PaycheckRunState& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 19;
+  row.PAYSortName = "19";
+  run.PAYQueue = {row};
+  run.CheckDate = rt::today();
+  run.FirstCheck = rt::Decimal(5001);
+  run.EarningsYear = rt::year(run.CheckDate);
+  bool printed = true, stopped = false;
+  ui::Script s;
+  s.run([&] {
+    db::OpenTables t({&USR.file(), &SYS.file(), &NET.file(), &PRE.file(), &PRTR.file(), &GLM.file()});
+    stopped = server().stop();
+    printed = cvnpr::RunPrintChecks();
+  });
+  ASSERT_TRUE(server().start());
+  run = cvnpr::PaycheckRunState{};
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(printed);
+  std::vector<std::string> shown;
+  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+  ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  const std::regex said("Company Data Not Available: The company's data cannot be read: the company's server cannot be "
+                        "reached \\(database [^\n]+ on server [^)]+\\)[^|]*\\|Nothing was changed\\.[^|]*");
+  EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
   host::signOff();
 }
 
