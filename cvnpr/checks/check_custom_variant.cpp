@@ -281,6 +281,7 @@ class OnePageJob {
       if (onePageHandCheck(f, withDollars_)) paycheck(f, "CHECK");
       return;
     }
+    if (!checkprint::RunStampsAllowed(run)) return;
     checkprint::OrderRunChecks(run);
     const int copies = SYS.CheckCopies;
     const bool collated = copies > 1 && SYS.CollateChecks != 0;

@@ -90,6 +90,10 @@ void ForEachUnpaidCheckTransaction(long employee, std::vector<DeductionEntry>& d
 // figures are the check's year's), of today without one, and its pay list goes paper checks first,
 // then vouchers, each by name.
 void OrderRunChecks(PaycheckRunState& run);
+// Whether a paycheck run's pass may stamp its checks: false when the run's posting mark went with a
+// session another program ended (that program may be printing the same checks); the user is told
+// once, and run.MarkLost set so that the run stops and rolls back.
+bool RunStampsAllowed(PaycheckRunState& run);
 
 // What differs between a check of a print job and a stub reprinted from paid checks.
 struct FinishPolicy {

@@ -10,6 +10,7 @@
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -422,6 +423,19 @@ void checkprint::ForEachUnpaidCheckTransaction(long employee, std::vector<Deduct
   }
 }
 
+bool checkprint::RunStampsAllowed(PaycheckRunState& run) {
+  if (run.MarkLost) return false;
+  // Nothing is stamped under a mark another program has cleared: it found this program's session
+  // ended and may be paying the same transactions (said once, and the run stops unprinted).
+  std::string why;
+  if (data::OwnPostingMarkKept(why)) return true;
+  run.MarkLost = true;
+  ui::Message("No check was printed: " + why + ".|Another user may be printing checks now.  Nothing of this "
+              "run is kept; please print these checks again once that run is done.",
+              "Paycheck Run Stopped", ui::Icon::Exclamation, ui::Button::Ok);
+  return false;
+}
+
 void checkprint::OrderRunChecks(PaycheckRunState& run) {
   // The year figures on the stubs are those of the check's year, the year posting keeps them in.
   if (run.CheckDate != 0 || run.EarningsYear == 0) {
@@ -571,6 +585,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
 // pass's employees only, each check in its copies.
 void buildRunChecks() {
   PaycheckRunState& run = PaycheckRun();
+  if (!checkprint::RunStampsAllowed(run)) return;
   checkprint::OrderRunChecks(run);
   const int copiesByte = SYS.CheckCopies;
   int copies = copiesByte % 10;

@@ -304,6 +304,7 @@ bool RunPrintChecks() {
   run.EmailQueue.clear();
   run.VouchersNotEmailed.clear();
   run.PdfFailures.clear();
+  run.MarkLost = false;
   // Check stock only for a run that prints a check: deposits alone print their vouchers, whose own
   // prompt asks for their paper.
   const bool printsChecks = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(),
@@ -318,6 +319,11 @@ bool RunPrintChecks() {
     DECIMALVARIABLE = 0;
     run.CancelCheckRun = 0;
     PRINTCHECKSERVER();
+    // A pass refused for a lost mark printed nothing: the run's stamps so far go with its rollback.
+    if (run.MarkLost) {
+      RollBackCheckRun();
+      return false;
+    }
     printRows.Take();
     if (run.CancelCheckRun == 1) {
       if (ui::Message("Are you sure you want to cancel this|check run?", "Confirm Cancel", ui::Icon::Question,

@@ -282,6 +282,7 @@ void PRINTCHECKSERVER() {
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const rt::Decimal mode = DECIMALVARIABLE.value();
   if (!mode.isZero()) run.PdfFailures.clear();
+  if (mode.isZero()) run.MarkLost = false;   // asked again at each pass's stamps
   if (mode == rt::Decimal(1)) {
     run.CheckFormat = SYS.CheckFormat.clip();
     run.CheckFormFile = SYS.CheckFormFile.clip();  // the alignment check of a designed form uses its file
@@ -294,6 +295,7 @@ void PRINTCHECKSERVER() {
   const bool onePage = rt::clip(run.CheckFormat) == "Custom" && CustomVariantChosen();
   const int passes = two && !onePage ? 2 : 1;
   for (int pass = 1; pass <= passes; ++pass) {
+    if (run.MarkLost) break;   // the run stops: its mark went with its session (check_records.cpp)
     run.CheckPrintPass = passes == 1 ? "All" : pass == 1 ? "Checks" : "Vouchers";
     if (pass == 2) {
       run.VoucherPaper = "Check";

@@ -84,6 +84,9 @@ struct PaycheckRunState {
   // (Ann Smith): No space left on device"), since the caller last cleared the list. A paycheck run
   // asks before it posts when the list holds any.
   std::vector<std::string> PdfFailures;
+  // The run's posting mark went with a session another program ended (it may be printing these
+  // checks in its place): the checks of a pass were neither stamped nor printed, and the run stops.
+  bool MarkLost = false;
 };
 
 // The process's paycheck run state.

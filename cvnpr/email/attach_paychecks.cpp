@@ -2,6 +2,7 @@
 // IMAGES row per ledger line of an employee's check, holding that check's file, stored by the
 // attachment store; the run's paycheck files are removed afterwards, its voucher files stay for the
 // e-mail run.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,6 +101,7 @@ class AttachPaycheckWindow : public FramedWindow {
     // per ledger line: the files are found by name, not by a walk of the list, which at thousands of
     // checks cost more than the rest of the run).
     std::vector<std::pair<std::string, bool>> files;
+    std::vector<std::string> tooLong;   // files whose names the rows cannot keep
     std::unordered_map<std::string, std::size_t> fileIndex;
     for (const AttachLedgerLine& l : lines) {
       if (l.employee == 0) continue;
@@ -109,6 +111,13 @@ class AttachPaycheckWindow : public FramedWindow {
       bool voucher = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
       const std::string file = attachCheckFile(folder, l.check, voucher, voucher);
       if (file.empty()) continue;
+      // The row keeps the file's name relative to the company folder when it lies inside it; a name
+      // that does not fit the row is not attached (a cut name would store nothing), and said below.
+      const suite::AttachmentKeptName name = suite::KeepAttachmentName(file);
+      if (!name.fits) {
+        if (std::find(tooLong.begin(), tooLong.end(), file) == tooLong.end()) tooLong.push_back(file);
+        continue;
+      }
       db::clear(IMG.file());
       if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
         ShowRecordWriteError(" Autoincrementing Images");
@@ -121,7 +130,7 @@ class AttachPaycheckWindow : public FramedWindow {
       IMG.Caption = ((voucher ? "Voucher #" : "Check #") + l.check + ", Employee (" + std::to_string(employee) + ") " +
                      PRE.FullName.clip())
                         .substr(0, 50);
-      IMG.FileName = file;
+      IMG.FileName = name.kept;
       IMG.ImageType = "PDF";
       const long date = GETFILEDATE(file), time = GETFILETIME(file);
       IMG.FileDate = date ? date : rt::today();
@@ -131,6 +140,12 @@ class AttachPaycheckWindow : public FramedWindow {
       const auto [at, fresh] = fileIndex.try_emplace(file, files.size());
       if (fresh) files.push_back({file, added});
       else files[at->second].second = files[at->second].second && added;
+    }
+    if (!tooLong.empty()) {
+      std::string text = "These paycheck files were not kept with the ledger lines of their checks:|";
+      for (const std::string& f : tooLong) text += suite::AttachmentNameTooLongText(f, "a ledger line's attachment") + "|";
+      ui::Message(text + "They stay in " + folder + " for you to keep elsewhere.", "Paycheck Files Not Attached",
+                  ui::Icon::Exclamation, ui::Button::Ok);
     }
     if (firstId == 0) return;
     db::clear(IMG.file());
@@ -162,8 +177,8 @@ class AttachPaycheckWindow : public FramedWindow {
     IMG.RecordID = static_cast<std::uint32_t>(firstId);
     if (!db::set(IMG.KEYRECORDID, IMG.KEYRECORDID)) return stored;
     while (db::next(IMG.file()) && IMG.RecordID <= lastId) {
-      const std::string file = IMG.FileName.clip();
-      if (file.empty()) continue;
+      if (IMG.FileName.clip().empty()) continue;
+      const std::string file = suite::AttachmentOriginalName(IMG.FileName.clip());
       auto [it, fresh] = stored.try_emplace(file, true);
       if (it->second && !rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, file))) it->second = false;
     }

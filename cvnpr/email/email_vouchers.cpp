@@ -716,6 +716,14 @@ class EmailVouchersWindow : public FramedWindow {
     if (!db::add(EML.file()) || m.attachments.empty()) return;
     // A copy of the first attachment is kept with the log row.
     const std::string file = m.attachments.front();
+    // Kept relative to the company folder when inside it; a name the row cannot keep is not cut.
+    const suite::AttachmentKeptName name = suite::KeepAttachmentName(file);
+    if (!name.fits) {
+      ui::Message(suite::AttachmentNameTooLongText(file, "the e-mail log") + "|The message was sent; no copy of " +
+                      "the file is kept with its log row.",
+                  "Email Sending", ui::Icon::Exclamation, ui::Button::Ok);
+      return;
+    }
     db::clear(IMG.file());
     if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
       ShowRecordWriteError(" Autoincrementing Images");
@@ -724,7 +732,7 @@ class EmailVouchersWindow : public FramedWindow {
     IMG.Type = "EmailLog";
     IMG.NumericID = EML.RecordID;
     IMG.Caption = "Email Attachment";
-    IMG.FileName = file;
+    IMG.FileName = name.kept;
     IMG.ImageType = EmailImageType(file);
     const long date = GETFILEDATE(file), time = GETFILETIME(file);
     IMG.FileDate = date ? date : rt::today();

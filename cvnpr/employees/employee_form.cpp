@@ -1269,6 +1269,17 @@ class EmployeeForm : public FramedWindow {
       Select(w.feq("?PhotoFile"));
       return false;
     }
+    // The row keeps the name relative to the company folder when the picture lies inside it; a name
+    // it cannot keep whole is refused here, never cut.
+    if (!f.empty() && !suite::KeepAttachmentName(f).fits) {
+      ui::Beep(ui::Sound::Exclamation);
+      ui::Message(suite::AttachmentNameTooLongText(f, "an employee's photo") + "|Choose a picture with a shorter path.",
+                  "Invalid Photo", ui::Icon::Exclamation);
+      photoFile = previousPhoto;
+      w.display(w.feq("?PhotoFile"));
+      Select(w.feq("?PhotoFile"));
+      return false;
+    }
     w.display(w.feq("?PhotoFile"));
     ShowPhoto(f.empty() ? "~NoEmpPhoto.bmp" : f);
     photoPending = 1;
@@ -1321,7 +1332,7 @@ class EmployeeForm : public FramedWindow {
       photoFile.clear();
       return;
     }
-    photoFile = IMG.FileName.clip();
+    photoFile = rt::nativePath(suite::AttachmentOriginalName(IMG.FileName.clip()));
     if (rt::fileExists(photoFile)) ShowPhoto(photoFile);
     else if (EXTRACTIMAGEFILE() && !PDFFILENAME.clip().empty()) ShowPhoto(PDFFILENAME.clip());
     else ShowPhoto("~noempphoto.gif");

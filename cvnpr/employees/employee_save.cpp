@@ -203,7 +203,7 @@ bool empSaveWritePhoto(EmpSavePlan& plan, const std::string& file, std::string& 
       IMG.NumericID = PRE.EmployeeID;
       IMG.Caption = "Employee Photograph";
       IMG.ImageType = "Bitmap";
-      IMG.FileName = file;
+      IMG.FileName = suite::KeepAttachmentName(file).kept;   // the form refused a name that does not fit
       IMG.FileDate = rt::today();
       IMG.FileTime = rt::clock();
       if (!db::add(IMG)) return empSaveFail(failure, " Inserting Images");
@@ -212,7 +212,7 @@ bool empSaveWritePhoto(EmpSavePlan& plan, const std::string& file, std::string& 
       if (!empSaveFindPhoto(PRE.EmployeeID)) return empSaveFail(failure, " Saving Images");
       plan.previousPhotoRow = IMG.record();
       IMG.Caption = "Employee Photograph";
-      IMG.FileName = file;
+      IMG.FileName = suite::KeepAttachmentName(file).kept;   // the form refused a name that does not fit
       IMG.ImageType = "Bitmap";
       if (!db::put(IMG)) return empSaveFail(failure, " Saving Images");
       break;

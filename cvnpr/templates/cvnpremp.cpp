@@ -158,7 +158,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
       group "Photograph" at(284,146,264,136) use(?PhotoGroup)
         image at(349,152,134,108) use(?Photo)
         prompt "Photo Filename" at(290,264,56,10) use(?PhotoFile:Prompt)
-        entry @s250 at(348,264,180,10) use(?PhotoFile)
+        entry @s4096 at(348,264,180,10) use(?PhotoFile)
         button "..." at(530,263,12,12) use(?LookupPhoto)
       end
     end

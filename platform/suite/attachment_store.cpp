@@ -27,10 +27,7 @@ std::string eightDigitId(std::uint32_t recordID) {
 // stored already to their copies: a second row of one file gets a link to the first copy.
 bool storeOneAttachment(std::map<std::string, std::string>* shared) {
   // a name kept relative to the company folder (a file inside it: an ID card's logo) is read there
-  std::string name = IMG.FileName.clip();
-  if (!name.empty() && name[0] != '/' && name[0] != '\\' && name.find(':') == std::string::npos && !DATAPATH.blank())
-    name = rt::joinPath(DATAPATH.clip(), name);
-  const std::string original = rt::nativePath(name);
+  const std::string original = rt::nativePath(AttachmentOriginalName(IMG.FileName.clip()));
   if (original.empty() || !rt::fileExists(original) || rt::isFolder(original)) {
     rt::setError(2);
     return false;
@@ -110,10 +107,37 @@ std::string ExtractedImagePath(std::uint32_t recordID, const std::string& origin
   return folder + eightDigitId(recordID) + ext;
 }
 
+AttachmentKeptName KeepAttachmentName(const std::string& path) {
+  AttachmentKeptName k;
+  k.kept = rt::clip(path);
+  std::string company = DATAPATH.clip();
+  while (company.size() > 1 && (company.back() == '/' || company.back() == '\\')) company.pop_back();
+  if (!company.empty()) {
+    const std::string folder = rt::nativePath(company), native = rt::nativePath(k.kept);
+    if (native.size() > folder.size() + 1 && native.compare(0, folder.size(), folder) == 0 &&
+        (native[folder.size()] == '/' || folder == "/"))
+      k.kept = native.substr(folder == "/" ? 1 : folder.size() + 1);
+  }
+  k.fits = k.kept.size() <= IMG.FileName.size();
+  return k;
+}
+
+std::string AttachmentNameTooLongText(const std::string& path, const std::string& keeper) {
+  return "The file " + path + " is " + std::to_string(path.size()) + " characters long, and " + keeper +
+         " keeps at most " + std::to_string(IMG.FileName.size()) + " characters of its file's name.";
+}
+
+std::string AttachmentOriginalName(const std::string& kept) {
+  const std::string name = rt::clip(kept);
+  if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos || DATAPATH.blank())
+    return name;
+  return rt::joinPath(DATAPATH.clip(), name);
+}
+
 bool RemoveStoredAttachment() {
   const std::string copy = StoredAttachmentPath(IMG.RecordID, IMG.FileName.clip());
   // The original is the user's: a row whose name points into the store itself is left alone too.
-  if (rt::nativePath(IMG.FileName.clip()) == copy) return false;
+  if (rt::nativePath(AttachmentOriginalName(IMG.FileName.clip())) == copy) return false;
   return rt::removeFile(copy);
 }
 

@@ -158,7 +158,7 @@ class GrossToNetTest : public BatchFixture {
     const std::string file = cvnpr::PaycheckPdfFolder() + name;
     if (rt::fileExists(file) || !db::set(IMG.file())) return false;
     while (db::next(IMG.file()))
-      if (IMG.Type.clip() == "GLTrans" && IMG.FileName.clip() == file &&
+      if (IMG.Type.clip() == "GLTrans" && suite::AttachmentOriginalName(IMG.FileName.clip()) == file &&
           rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, file)))
         return true;
     return false;

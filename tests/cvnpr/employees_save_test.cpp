@@ -10,6 +10,7 @@
 #include "tests/fixtures/raw_sql.h"
 #include "platform/suite/attachment_store.h"
 #include "tests/cvnpr/employees_fixture.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace emptest {
 namespace {
@@ -616,7 +617,7 @@ TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
       EXPECT_FALSE(photoRow());
     } else {
       ASSERT_TRUE(photoRow()) << file;
-      EXPECT_EQ(IMG.FileName.clip(), file);
+      EXPECT_EQ(IMG.FileName.clip(), file.substr(co.folder().size() + 1));   // kept below the company folder
       stored.push_back(suite::StoredAttachmentPath(IMG.RecordID, file));
       EXPECT_TRUE(rt::fileExists(stored.back()));
     }
@@ -624,6 +625,62 @@ TEST_F(SaveTest, APhotographReplacedOrClearedTakesItsStoredCopyAlong) {
   ASSERT_EQ(stored.size(), 2u);
   for (const std::string& copy : stored) EXPECT_FALSE(rt::fileExists(copy)) << copy;   // no copy left behind
   EXPECT_TRUE(rt::fileExists(first));   // the clerk's own files stay
+}
+
+// The photo's name is never cut: one inside the company folder is kept below it whatever its length;
+// one outside it that the row cannot keep whole (250
+// characters) is refused where it is typed, with its length, and the photo the row had stays.
+TEST_F(SaveTest, APhotoOfALongNameIsKeptBelowTheCompanyFolderOrRefusedWithItsLength) {
+  DATAPATH = co.folder();
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\xc8\x08\x02\0\0\0", 29);
+  // inside: a folder of the company's whose picture's whole name passes 250 characters
+  const std::size_t pad = co.folder().size() < 240 ? 250 - co.folder().size() : 1;
+  const std::string inside = co.folder() + "/Photos " + std::string(pad, 'i') + "/flo.png";
+  ASSERT_GT(inside.size(), 250u);
+  ASSERT_TRUE(rt::makeFolder(rt::folderOf(inside)));
+  ASSERT_TRUE(rt::writeFileAtomic(inside, png));
+  // outside: a picture in a folder of its own whose name is 251 characters or more
+  const std::string other = testfx::MakeTestFolder("cvn-photo");
+  const std::size_t room = other.size() + 8 < 251 ? 251 - other.size() - 7 : 1;   // "/" + room + "/x.png"
+  const std::string outside = other + "/" + std::string(room, 'o') + "/x.png";
+  ASSERT_GE(outside.size(), 251u);
+  ASSERT_TRUE(rt::makeFolder(rt::folderOf(outside)));
+  ASSERT_TRUE(rt::writeFileAtomic(outside, png));
+  ASSERT_TRUE(addEmp(86, "Foto", "Flo", 1, [](PREMP_Record& e) {
+    e.PayPeriods = 52;
+    e.TaxTable = 3;
+  }));
+  {
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 2).type("?PhotoFile", inside).press("&OK");
+    runForm(s, fw::ChangeRecord, 86);
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  db::clear(IMG);
+  IMG.Type = "Employee";
+  IMG.NumericID = 86;
+  ASSERT_TRUE(db::get(IMG.KEYTYPENUMERICID));
+  EXPECT_EQ(IMG.FileName.clip(), inside.substr(co.folder().size() + 1));
+  EXPECT_TRUE(rt::fileExists(suite::StoredAttachmentPath(IMG.RecordID, inside)));
+  {
+    ui::Script s;
+    s.on("UpdatePREmp")
+        .tab("?Sheet", 2)
+        .type("?PhotoFile", outside)
+        .answer("Invalid Photo", 1)
+        .press("&OK");
+    runForm(s, fw::ChangeRecord, 86);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The file " + outside + " is " + std::to_string(outside.size()) +
+                        " characters long, and an employee's photo keeps at most 250"))
+        << testing::PrintToString(s.transcript());
+  }
+  db::clear(IMG);
+  IMG.Type = "Employee";
+  IMG.NumericID = 86;
+  ASSERT_TRUE(db::get(IMG.KEYTYPENUMERICID));
+  EXPECT_EQ(IMG.FileName.clip(), inside.substr(co.folder().size() + 1));
+  testfx::RemoveTestFolder(other);
 }
 
 // The values OK derives: a salaried employee's three rates from the salary, the stored word of the

@@ -24,6 +24,9 @@
 #include <vector>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/check_run.h"
+#include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/posting_marks.h"
@@ -1431,6 +1434,45 @@ TEST_P(ClerksOnServer, ACheckRunWhoseSessionAnotherProgramEndedPaysNothing) {
   host::signOff();
 }
 
+// The company's server goes away while Ann's Print Paychecks is open, and she prints her checks: one
+// message, naming the server and saying that nothing was changed (no check stamped, printed or posted).
+TEST_P(ClerksOnServer, PrintChecksWhileTheServerCannotBeReachedSaysSoOnce) {
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  {
+    ui::Script p;
+    ASSERT_TRUE(post(p));
+  }
+  cvnpr::PaycheckRunState& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 19;
+  row.PAYSortName = "19";
+  run.PAYQueue = {row};
+  run.CheckDate = rt::today();
+  run.FirstCheck = rt::Decimal(5001);
+  run.EarningsYear = rt::year(run.CheckDate);
+  bool printed = true, stopped = false;
+  ui::Script s;
+  s.run([&] {
+    db::OpenTables t({&USR.file(), &SYS.file(), &NET.file(), &PRE.file(), &PRTR.file(), &GLM.file()});
+    stopped = server().stop();
+    printed = cvnpr::RunPrintChecks();
+  });
+  ASSERT_TRUE(server().start());
+  run = cvnpr::PaycheckRunState{};
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(printed);
+  std::vector<std::string> shown;
+  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+  ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  const std::regex said("Company Data Not Available: The company's data cannot be read: the company's server cannot be "
+                        "reached \\(database [^\n]+ on server [^)]+\\)[^|]*\\|Nothing was changed\\.[^|]*");
+  EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+  host::signOff();
+}
+
 // The company's server goes away while Ann's Payroll Processing is open, and she presses Post: one
 // message, in words, naming the server and saying that nothing was posted and the batch is kept; not
 // a message per table, nor that she may not post.
@@ -1489,6 +1531,97 @@ TEST_P(ClerksOnServer, PostWhileTheServerCannotBeReachedSaysSoOnce) {
   ui::Script again;
   EXPECT_TRUE(post(again));   // once the server is back, the batch posts: 8 x 23.40 = 187.20
   EXPECT_TRUE(again.shown("Total gross pay: $187.20."));
+  host::signOff();
+}
+
+// Ann's check run holds the mark "Paychecks" when her program loses the server for longer than Bob's
+// program waits (here no time); Bob's program clears her mark and takes it. When her run goes on to its
+// checks, their stamps are its next write: refused, saying why, before anything is stamped or printed.
+// Employee 19's transaction stays unpaid and unnumbered for whichever run prints it next.
+TEST_P(ClerksOnServer, ACheckRunWhoseSessionAnotherProgramEndedStampsAndPrintsNothing) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(19, 23.40);
+    ui::Script p;
+    ASSERT_TRUE(post(p));
+    host::signOff();
+  }
+  auto stamp = [] {
+    db::OpenTables t({&PRTR.file()});
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.EmployeeID == 19) return std::to_string(PRTR.Paid) + " " + PRTR.CheckNo.clip();
+    return std::string("none");
+  };
+  data::SetEndedSessionGrace(0);   // Bob's program's, forked now
+  const std::string folder = folder_;
+  OtherClerk bob([folder](OtherClerk& me) {
+    me.hear();
+    host::Company co;
+    std::string error;
+    if (!co.open(folder, error) || !host::signOn(co, "BOB", error)) {
+      me.say(error);
+      return;
+    }
+    ui::Script s;
+    bool refused = true;
+    s.run([&] {
+      db::OpenTables t({&USR.file()});
+      refused = cvnpr::AnotherPostingInProcess("Paychecks");
+    });
+    std::string said = refused ? "refused" : "claimed";
+    for (const auto& m : s.messages()) said += " | " + m.caption;
+    me.say(said);
+    me.hear();
+    cvnpr::WriteOwnPostingMark("");
+    host::signOff();
+  });
+  data::SetEndedSessionGrace(15);
+  host::Company co;
+  signOn(co);
+  {
+    ui::Script s;
+    bool refused = true;
+    s.run([&] {
+      db::OpenTables t({&USR.file()});
+      refused = cvnpr::AnotherPostingInProcess("Paychecks");   // her run starts
+    });
+    ASSERT_FALSE(refused);
+    ASSERT_EQ(cvnpr::WriteOwnPostingMark("Paychecks"), 0);
+  }
+  ASSERT_EQ(stamp(), "0 ");   // posted, unpaid, no check number
+  db::Database::current()->suspendSessionLocks(true);   // the network between Ann and the server is cut
+  bob.say("go");
+  EXPECT_EQ(bob.hear(), "claimed | Posting Mark Cleared");
+  db::Database::current()->suspendSessionLocks(false);
+  cvnpr::PaycheckRunState& run = cvnpr::PaycheckRun();
+  run = cvnpr::PaycheckRunState{};
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 19;
+  row.PAYSortName = "19";
+  run.PAYQueue = {row};
+  run.CheckDate = rt::today();
+  run.FirstCheck = rt::Decimal(5001);
+  run.EarningsYear = rt::year(run.CheckDate);
+  ui::Script s;
+  s.run([] {
+    DECIMALVARIABLE = 0;
+    cvnpr::CREATEPRCPRINT();
+  });
+  EXPECT_TRUE(run.MarkLost);
+  EXPECT_TRUE(s.shown("No check was printed: this program's session with the company ended while its connection to "
+                      "the company's server was lost")) << testing::PrintToString(s.transcript());
+  EXPECT_EQ(s.messages().size(), 1u);
+  EXPECT_EQ(stamp(), "0 ");
+  {
+    db::OpenTables t({&PRCP.file()});
+    EXPECT_EQ(db::records(PRCP.file()), 0);   // no check to print
+  }
+  run = cvnpr::PaycheckRunState{};
+  bob.say("done");
+  EXPECT_TRUE(bob.wait());
+  cvnpr::WriteOwnPostingMark("");
   host::signOff();
 }
 
