@@ -26,37 +26,11 @@
 #include "platform/rt/strings.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
+#include "tests/fixtures/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The source tree: CTest passes it in CVN_SOURCE_DIR; a test program started by hand looks for the
-// folder holding cvnpr/exports.cpp above the current directory, then above the program itself (a build
-// folder lies inside its checkout). The compiler's own file name is not used: objects taken from the
-// compiler cache of another checkout carry that checkout's path.
-bool HoldsSources(const fs::path& p) {
-  std::error_code ec;
-  return !p.empty() && fs::is_regular_file(p / "cvnpr" / "exports.cpp", ec);
-}
-
-fs::path SourceRootAbove(fs::path from) {
-  std::error_code ec;
-  for (from = fs::weakly_canonical(from, ec); !from.empty(); from = from.parent_path()) {
-    if (HoldsSources(from)) return from;
-    if (from == from.root_path()) break;
-  }
-  return {};
-}
-
-fs::path SourceRoot() {
-  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && HoldsSources(env)) return env;
-  std::error_code ec;
-  if (fs::path p = SourceRootAbove(fs::current_path(ec)); !p.empty()) return p;
-  if (fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec)
-    if (fs::path p = SourceRootAbove(exe.parent_path()); !p.empty()) return p;
-  return {};
-}
 
 // The text without its comments (string and character literals kept whole).
 std::string WithoutComments(const std::string& s) {
@@ -148,7 +122,7 @@ std::vector<Call> CallsByName(const fs::path& root, std::set<std::string>& asked
 }
 
 TEST(ExportsByName, EveryProcedureCalledByNameIsRegistered) {
-  const fs::path root = SourceRoot();
+  const fs::path root = testfx::sourceRoot("cvnpr/exports.cpp");
   ASSERT_FALSE(root.empty()) << "the module's sources were not found (CVN_SOURCE_DIR)";
   std::set<std::string> asked;
   const std::vector<Call> calls = CallsByName(root, asked);

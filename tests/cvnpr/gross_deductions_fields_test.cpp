@@ -12,34 +12,11 @@
 #include <string>
 
 #include "platform/data/tables.h"
+#include "tests/fixtures/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The source tree: CTest passes it in CVN_SOURCE_DIR; started by hand, the folder above the current
-// one (or above the program) holding platform/gross/deductions.cpp.
-fs::path DeductionFieldsSourceRoot() {
-  auto holds = [](const fs::path& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(p / "platform" / "gross" / "deductions.cpp", ec);
-  };
-  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && holds(env)) return env;
-  std::error_code ec;
-  for (fs::path from : {fs::current_path(ec), fs::read_symlink("/proc/self/exe", ec).parent_path()})
-    for (from = fs::weakly_canonical(from, ec); !from.empty(); from = from.parent_path()) {
-      if (holds(from)) return from;
-      if (from == from.root_path()) break;
-    }
-  return {};
-}
-
-std::string DeductionFieldsText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Where a field moves pay: the file that reads it and the text it reads it by; or, with no file, why it
 // moves no pay.
@@ -49,7 +26,7 @@ struct FieldRule {
 };
 
 void ExpectEveryFieldRuled(const db::TableDesc& table, const std::map<std::string, FieldRule>& rules) {
-  const fs::path root = DeductionFieldsSourceRoot();
+  const fs::path root = testfx::sourceRoot("platform/gross/deductions.cpp");
   ASSERT_FALSE(root.empty()) << "the sources were not found (CVN_SOURCE_DIR)";
   for (const db::FieldDesc& f : table.fields) {
     if (f.type == db::FieldType::Filler) continue;
@@ -65,7 +42,7 @@ void ExpectEveryFieldRuled(const db::TableDesc& table, const std::map<std::strin
       EXPECT_GT(std::string(r.reads).size(), 10u) << "the reason it moves no pay";
       continue;
     }
-    EXPECT_NE(DeductionFieldsText(root / r.file).find(r.reads), std::string::npos) << r.file << " does not read " << r.reads;
+    EXPECT_NE(testfx::fileText(root / r.file).find(r.reads), std::string::npos) << r.file << " does not read " << r.reads;
   }
   for (const auto& [name, rule] : rules) EXPECT_GE(table.findField(name), 0) << name << " is no field of " << table.name;
 }

@@ -13,43 +13,21 @@
 #include <vector>
 
 #include "platform/data/tables.h"
+#include "tests/fixtures/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The source tree: CTest passes it in CVN_SOURCE_DIR; by hand, the folder above the current one that
-// holds docs/POSTING_FIGURES.md.
-fs::path GrossFieldsSourceRoot() {
-  const auto holds = [](const fs::path& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(p / "docs" / "POSTING_FIGURES.md", ec);
-  };
-  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && holds(env)) return env;
-  std::error_code ec;
-  for (fs::path p = fs::weakly_canonical(fs::current_path(ec), ec); !p.empty(); p = p.parent_path()) {
-    if (holds(p)) return p;
-    if (p == p.root_path()) break;
-  }
-  return {};
-}
-
-std::string GrossFieldsRead(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(GrossLinesFields, EverySettingOfTheLinesPayTypesAndAccrualsMovesPayOrIsDocumentedNotTo) {
-  const fs::path root = GrossFieldsSourceRoot();
+  const fs::path root = testfx::sourceRoot("docs/POSTING_FIGURES.md");
   ASSERT_FALSE(root.empty()) << "the sources were not found (CVN_SOURCE_DIR)";
   // The code that figures and posts a check (not the void's return of timesheets, which only copies).
   std::string code;
   for (const auto& e : fs::directory_iterator(root / "platform" / "gross"))
-    if (e.path().extension() == ".cpp") code += GrossFieldsRead(e.path());
-  code += GrossFieldsRead(root / "platform" / "suite" / "posting.cpp");
-  const std::string doc = GrossFieldsRead(root / "docs" / "POSTING_FIGURES.md");
+    if (e.path().extension() == ".cpp") code += testfx::fileText(e.path());
+  code += testfx::fileText(root / "platform" / "suite" / "posting.cpp");
+  const std::string doc = testfx::fileText(root / "docs" / "POSTING_FIGURES.md");
   const std::size_t notMoving = doc.find("## Settings that do not move pay");
   ASSERT_NE(notMoving, std::string::npos) << "docs/POSTING_FIGURES.md lacks its list of settings that do not move pay";
   const std::string documented = doc.substr(notMoving);

@@ -15,35 +15,12 @@
 #include <string>
 
 #include "platform/data/tables.h"
+#include "tests/fixtures/source_tree.h"
 #include "platform/rt/strings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The source tree: CTest passes it in CVN_SOURCE_DIR; started by hand, the folder above the current
-// one (or above the program) holding platform/gross/states.cpp.
-fs::path TaxSetupFieldsRoot() {
-  auto holds = [](const fs::path& p) {
-    std::error_code ec;
-    return !p.empty() && fs::is_regular_file(p / "platform" / "gross" / "states.cpp", ec);
-  };
-  if (const char* env = std::getenv("CVN_SOURCE_DIR"); env && *env && holds(env)) return env;
-  std::error_code ec;
-  for (fs::path from : {fs::current_path(ec), fs::read_symlink("/proc/self/exe", ec).parent_path()})
-    for (from = fs::weakly_canonical(from, ec); !from.empty(); from = from.parent_path()) {
-      if (holds(from)) return from;
-      if (from == from.root_path()) break;
-    }
-  return {};
-}
-
-std::string TaxSetupFieldsText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Where a field moves pay: the file that reads it and the text it reads it by; or, with no file, why it
 // moves no pay (and docs/POSTING_FIGURES.md names it among the settings that do not move pay).
@@ -66,9 +43,9 @@ class TaxSetupFields : public ::testing::Test {
   std::string documented;   // docs/POSTING_FIGURES.md from its list of settings that do not move pay
 
   void SetUp() override {
-    root = TaxSetupFieldsRoot();
+    root = testfx::sourceRoot("platform/gross/states.cpp");
     ASSERT_FALSE(root.empty()) << "the sources were not found (CVN_SOURCE_DIR)";
-    const std::string doc = TaxSetupFieldsText(root / "docs" / "POSTING_FIGURES.md");
+    const std::string doc = testfx::fileText(root / "docs" / "POSTING_FIGURES.md");
     const std::size_t at = doc.find("## Settings that do not move pay");
     ASSERT_NE(at, std::string::npos) << "docs/POSTING_FIGURES.md lacks its list of settings that do not move pay";
     documented = doc.substr(at);
@@ -95,7 +72,7 @@ class TaxSetupFields : public ::testing::Test {
             << named << " is not named in docs/POSTING_FIGURES.md among the settings that do not move pay";
         continue;
       }
-      EXPECT_NE(TaxSetupFieldsText(root / r.file).find(r.reads), std::string::npos) << r.file << " does not read " << r.reads;
+      EXPECT_NE(testfx::fileText(root / r.file).find(r.reads), std::string::npos) << r.file << " does not read " << r.reads;
     }
     for (const auto& [name, rule] : rules) EXPECT_GE(table.findField(name), 0) << name << " is no field of " << table.name;
   }
@@ -256,7 +233,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
 // The company record's fields that Federal Tax Setup shows, as its window lists them: a field put on
 // the window later is walked as well.
 std::set<std::string> TaxSetupFederalWindowFields(const fs::path& root) {
-  const std::string text = TaxSetupFieldsText(root / "cvnpr" / "templates" / "cvnprset.cpp");
+  const std::string text = testfx::fileText(root / "cvnpr" / "templates" / "cvnprset.cpp");
   const std::size_t from = text.find("window FEDERAL$WINDOW");
   const std::size_t to = text.find("\nwindow ", from + 1);
   std::set<std::string> out;
