@@ -332,7 +332,8 @@ bool taxOptCheck(std::uint16_t employee, const std::string& check) {
   return false;
 }
 
-// The figures of the check in PRTR against the case's.
+// The figures of the check in PRTR against the case's; its one line (which the ledger distributes by)
+// keeps the same state, local and disability tax and federal unemployment.
 void taxOptFigures(const TaxOptCase& c, const char* path) {
   SCOPED_TRACE(path);
   EXPECT_EQ(taxOptMoney(PRTR.State.value()), c.stateTax);
@@ -340,6 +341,13 @@ void taxOptFigures(const TaxOptCase& c, const char* path) {
   EXPECT_EQ(taxOptMoney(PRTR.SDIWithheld.value()), c.sdi);
   EXPECT_EQ(taxOptMoney(PRTR.SDIAccrued.value()), c.sdiEmployer);
   EXPECT_EQ(taxOptMoney(PRTR.FedUnemp.value()), c.futa);
+  db::clear(PRDET.file());
+  PRDET.TransID = PRTR.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID) && db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID);
+  EXPECT_EQ(taxOptMoney(PRDET.StateWith.value()), c.stateTax);
+  EXPECT_EQ(taxOptMoney(PRDET.LocWith.value()), c.localTax);
+  EXPECT_EQ(taxOptMoney(PRDET.SDIWithheld.value()), c.sdi);
+  EXPECT_EQ(taxOptMoney(PRDET.FedUnempAccr.value()), c.futa);
 }
 
 // The case's state (its one table, 5 % from 0) and locality, and its employee on them.
