@@ -2,10 +2,10 @@
 // store and on a server, in one company holding an employee (and a state of his own) for each option:
 // the paycheck posted through Payroll Processing, a blank hand check figured by its Retrieve and
 // posted, a hand check with its taxes written, the voids of all three, a timesheet of the next week
-// brought in by the timesheet import and posted, and the paycheck run paying it. Each path withholds
-// what a clerk works out by hand; each void gives back exactly what its check took, so that a yearly
-// limit a voided check used is there again for the next one, and the year's rows after the run hold the
-// one check left standing.
+// brought in by the timesheet import and posted, the paycheck run paying it, a week after it, and the
+// voids of those two. Each path withholds what a clerk works out by hand; each void gives back exactly
+// what its check took, so that a yearly limit a voided check used is there again for the next one; the
+// year's rows after the run hold the one check left standing, and nothing once it is voided.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -633,6 +633,39 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "A" + p.state));
     EXPECT_EQ(taxOptMoney(PRTR.State.value()), p.c->nextStateTax ? p.c->nextStateTax : p.c->stateTax);
+  });
+
+  // The paid check and the week after's voided: the year's rows are empty again, and the next check
+  // finds its yearly limits whole.
+  const std::uint16_t lastVoids = taxOptBatch("Voids of the paid checks");
+  each([&](const TaxOptPerson& p) {
+    taxOptEntry(lastVoids, p.employee, "V", week2, "R" + p.state, "");
+    taxOptEntry(lastVoids, p.employee, "V", week3, "A" + p.state, "");
+  });
+  ASSERT_TRUE(taxOptPost(lastVoids));
+  each([&](const TaxOptPerson& p) {
+    PRPS.EmployeeID = p.employee;
+    PRPS.StateID = p.state;
+    PRPS.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+    EXPECT_EQ(taxOptMoney(PRPS.YTDStateTax.value()), "0.00");
+    EXPECT_EQ(taxOptMoney(PRPS.YTDDisability.value()), "0.00");
+    EXPECT_EQ(taxOptMoney(PRPS.YTDStateGross.value()), "0.00");
+    if (!p.locality.empty()) {
+      PRPL.EmployeeID = p.employee;
+      PRPL.LocalityID = p.locality;
+      PRPL.EarningsYear = 2026;
+      ASSERT_TRUE(db::get(PRPL.KEYEMPLOYEELOCALITYYEAR));
+      EXPECT_EQ(taxOptMoney(PRPL.YTDLocalTax.value()), "0.00");
+    }
+  });
+  const long week4 = rt::date(4, 3, 2026);
+  const std::uint16_t again = taxOptBatch("Week after the voids");
+  each([&](const TaxOptPerson& p) { taxOptEntry(again, p.employee, "T", week4, "B" + p.state, p.locality); });
+  ASSERT_TRUE(taxOptPost(again));
+  each([&](const TaxOptPerson& p) {
+    ASSERT_TRUE(taxOptCheck(p.employee, "B" + p.state));
+    taxOptFigures(*p.c, "after the paid check's void");
   });
 }
 
