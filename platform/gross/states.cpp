@@ -1,6 +1,7 @@
 // State income tax and disability, from the state's setup (PRS), the employee's state row (PRES) and
 // the table it names (PRTT and its bracket lines). The common calculator of every state that withholds
-// by a table: what each option of the state and its table does is one small function below.
+// by a table: what each option of the state and its table does is one small function below; Utah's
+// formula, Connecticut's, Oregon's and Oklahoma's parts of a table are their own units, called by name.
 #include "platform/gross/states.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The state income tax and disability withheld from a paycheck: the common calculator every state
-// that withholds by a table goes through, one function per option of the state's setup and its table.
+// that withholds by a table goes through, one function per option of the state's setup and its table;
+// the special states' own rules are units of their own that it calls by name (utah.h, connecticut.h,
+// oregon.h, oklahoma.h).
 #pragma once
 
 #include <string>
