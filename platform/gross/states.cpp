@@ -1,17 +1,23 @@
 // State income tax and disability, from the state's setup (PRS), the employee's state row (PRES) and
 // the table it names (PRTT and its bracket lines). The common calculator of every state that withholds
-// by a table: what each option of the state and its table does is one small function below.
+// by a table: what each option of the state and its table does is one small function below; Utah's
+// formula, Connecticut's, Oregon's and Oklahoma's parts of a table are their own units, called by name.
 #include "platform/gross/states.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/connecticut.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/locals.h"
+#include "platform/gross/oklahoma.h"
+#include "platform/gross/oregon.h"
 #include "platform/gross/setup_once.h"
 #include "platform/gross/tax_setup.h"
+#include "platform/gross/utah.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -42,15 +48,8 @@ Decimal stateTaxBaseOf(const EntryContext& c, const Decimal& wages, const YearTo
 }
 
 Decimal stateStandardDeduction(const Decimal& annual) {
-  // A table that names a federal marital status (Oklahoma's setting) takes the standard deduction of
-  // that status. Oklahoma's own amounts no longer follow the federal ones: Packet OW-2 (Oklahoma Tax
-  // Commission, 2026) deducts 6,350 single and 12,700 married, which the table keeps as its annual
-  // amount; only a table without an amount of its own takes the company record's (federal) amount of
-  // the status, as the state's deduction did while it equalled the federal one.
-  const std::string marital = rt::upper(PRTT.FederalMaritalStatus.clip());
-  if ((marital == "S" || marital == "M") && PRTT.StDedAmt.value().isZero())
-    return marital == "S" ? SYS.SINGLESTDDEDUCTION.value() : SYS.MARRIEDSTDDEDUCTION.value();
-  if (marital == "S" || marital == "M") return PRTT.StDedAmt.value();
+  // A table that names a federal marital status (Oklahoma's setting) takes that status's deduction.
+  if (const std::optional<Decimal> status = oklahomaStandardDeduction()) return *status;
   if (rt::upper(PRS.StandardDed.clip()) != "P") return PRTT.StDedAmt.value();
   Decimal d = figurePercent(annual + PRTT.AdditiveAmount.value(), double(PRTT.StDedRate));
   if (PRTT.StDedMin.value().sign() > 0) d = std::max(d, PRTT.StDedMin.value());
@@ -112,102 +111,49 @@ Decimal stateGrossAdjusted(const Decimal& annual) {
   return annual + figurePercent(annual, row->percent) + row->add;
 }
 
-Decimal stateSurcharge(const Decimal& tax, const Decimal& annual) {
+Decimal stateSurcharge(const Decimal& tax, const Decimal& annualWages) {
   const std::vector<StateRow> rows{{PRTT.TSMinimum1.value(), PRTT.TSSurcharge1.value(), {}},
                                    {PRTT.TSMinimum2.value(), PRTT.TSSurcharge2.value(), {}},
                                    {PRTT.TSMinimum3.value(), PRTT.TSSurcharge3.value(), {}}};
-  const StateRow* row = stateRowFor(rows, annual);
+  const StateRow* row = stateRowFor(rows, annualWages);
   if (!row || tax.sign() <= 0) return tax;
   return tax + tax * row->percent / Decimal(100);
 }
 
 Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const Decimal& taxable) {
   const bool cumulative = PRS.Cumulative != 0;
-  const Decimal cutoff = PRTT.AddTableMaximum.value();
-  if (cutoff.sign() > 0 && taxable > cutoff)
-    return taxOverBrackets(brackets, cutoff, cumulative) + (taxable - cutoff) * PRTT.AddPercentOverMax.value() / Decimal(100);
+  if (const std::optional<Decimal> cut = oklahomaCutoffTax(brackets, taxable, cumulative)) return *cut;
   return taxOverBrackets(brackets, taxable, cumulative);
-}
-
-Decimal stateFederalDeductible(const std::vector<TaxBracket>& lines, const Decimal& annual, const Decimal& annualFederal) {
-  const TaxBracket* line = taxStepLine(lines, annual);
-  if (!line || line->amount.sign() <= 0 || annualFederal.sign() <= 0) return {};
-  if (line->amount >= Decimal(10000)) return annualFederal;
-  return std::min(annualFederal, line->amount);
-}
-
-Decimal stateAddedTax(const std::vector<TaxBracket>& lines, const Decimal& annual) {
-  // Connecticut Department of Revenue Services, Form TPG-211, Withholding Calculation Rules (2026):
-  // the phase-out add-back (Table C) and the benefit recapture (Table D), each an annual amount by the
-  // annual wages and the filing status the table serves, added to the tax before the personal tax
-  // credit (Table E) is taken.
-  Decimal added;
-  for (const std::uint8_t type : {kTaxLineAddBack, kTaxLineRecapture})
-    if (const TaxBracket* at = taxStepLine(lines, annual, type)) added += figureMoney(Decimal::fromDouble(at->rate, 2));
-  return added;
-}
-
-Decimal stateAllowanceCredit(const Decimal& allowances, const Decimal& annual) {
-  // Oregon Department of Revenue, withholding formula 150-206-436 (2026): for annual wages of 50,000 or
-  // less the tax starts with one allowance's credit, which the allowances then take off; above 100,000
-  // (single) or 200,000 (married) of wages the allowances count nothing. Both wage amounts are the
-  // table's (AllowanceCreditWages, AllowanceWageLimit), the credit its first exemption's value.
-  const Decimal limit = PRTT.AllowanceWageLimit.value();
-  Decimal credit = limit.sign() > 0 && annual > limit ? Decimal() : allowances;
-  const Decimal creditWages = PRTT.AllowanceCreditWages.value();
-  if (creditWages.sign() > 0 && annual <= creditWages) credit -= PRTT.Exemption1.value();
-  return credit;
-}
-
-Decimal stateUtahTax(const Decimal& annual, const Decimal& allowances) {
-  // Utah's withholding formula (Utah State Tax Commission, Publication 14, Withholding Tax Guide), by
-  // the table's own figures: the rate, the amount per allowance, the base allowance, the wages above
-  // which the allowances are reduced and the reduction rate.
-  const Decimal line2 = annual * PRTT.GAPercent1.value() / Decimal(100);
-  const Decimal line6 = allowances * PRTT.Exemption1.value() + PRTT.Exemption2.value();
-  const Decimal line7 = figureMax0(annual - PRTT.StdTaxCredit.value());
-  const Decimal line8 = line7 * PRTT.GAPercent2.value() / Decimal(100);
-  const Decimal line9 = figureMax0(line6 - line8);
-  return figureMax0(line2 - line9);
 }
 
 Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in) {
   if (in.base.sign() <= 0 || in.periods <= 0) return {};
   const Decimal periods(in.periods);
   const Decimal annual = in.base * periods;
-  // A Utah table keeps Utah's formula (its rate in the first adjustment percent) and no lines.
-  if (rt::upper(PRS.StateID.clip()) == "UT" && !PRTT.GAPercent1.value().isZero())
-    return figureMoney(stateUtahTax(annual, in.exemptionCount) / periods);
+  if (utahFormulaTable()) return figureMoney(utahTax(annual, in.exemptionCount) / periods);
   std::vector<TaxBracket> brackets;
-  bool exemptionLines = false, creditLines = false;
-  for (const TaxBracket& l : lines) {
+  for (const TaxBracket& l : lines)
     if (l.type == kTaxLineBracket) brackets.push_back(l);
-    exemptionLines = exemptionLines || l.type == kTaxLineExemption;
-    creditLines = creditLines || l.type == kTaxLineCredit;
-  }
   if (brackets.empty()) return {};
   const Decimal adjusted = stateGrossAdjusted(annual);
   // The exemption: a table with exemption lines (Connecticut's) takes the line of the wages; others the
   // employee's exemptions at the table's values.
-  Decimal exemptions = in.exemptions;
-  if (exemptionLines) {
-    const TaxBracket* at = taxStepLine(lines, adjusted, kTaxLineExemption);
-    exemptions = at ? figureMoney(Decimal::fromDouble(at->rate, 2)) : Decimal();
-  }
-  const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T" && !exemptionLines;
-  if (fromTax) exemptions = stateAllowanceCredit(exemptions, adjusted);
-  const Decimal fedOff = stateFederalDeductible(lines, adjusted, in.federal * periods);
+  const std::optional<Decimal> lineExemption = connecticutExemption(lines, adjusted);
+  Decimal exemptions = lineExemption.value_or(in.exemptions);
+  const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T" && !lineExemption;
+  if (fromTax) exemptions = oregonAllowanceCredit(exemptions, adjusted);
+  const Decimal fedOff = oregonFederalDeductible(lines, adjusted, in.federal * periods);
   const Decimal taxable = adjusted - stateStandardDeduction(adjusted) - fedOff - (fromTax ? Decimal() : exemptions);
   Decimal tax = taxable.sign() > 0 ? stateOverBrackets(brackets, taxable) : Decimal();
-  // An allowance credit added to the tax (a negative credit, stateAllowanceCredit) starts the tax only
+  // An allowance credit added to the tax (a negative credit, oregonAllowanceCredit) starts the tax only
   // where there is a taxable amount: wages below the deductions owe nothing.
   if (fromTax && (taxable.sign() > 0 || exemptions.sign() > 0)) tax -= exemptions;
-  tax += stateAddedTax(lines, adjusted);
-  // A table with personal tax credit lines (Connecticut's) takes the decimal of the wages' line off the tax.
-  if (creditLines && tax.sign() > 0)
-    if (const TaxBracket* at = taxStepLine(lines, adjusted, kTaxLineCredit)) tax -= tax * Decimal::fromDouble(at->rate, 6);
+  tax += connecticutAddedTax(lines, adjusted);
+  tax -= connecticutCredit(lines, adjusted, tax);
   tax -= PRTT.StdTaxCredit.value();
-  tax = stateSurcharge(figureMax0(tax), annual);
+  // The surcharge's row is chosen by the annual gross wages ("Gross Wage Min. of Range"), whatever the
+  // base: a state taxing the federal tax, or subtracting it, chooses by the wages all the same.
+  tax = stateSurcharge(figureMax0(tax), in.wages * periods);
   return figureMoney(tax / periods);
 }
 
@@ -249,8 +195,8 @@ std::string stateTableFault(const std::vector<TaxBracket>& lines) {
       return table + ": its " + (l.type == kTaxLineAddBack ? "phase-out add-back" : "benefit recapture") + " line from " +
              l.minimum.toString() + " has an amount below 0";
   }
-  // A Utah table keeps Utah's formula (its rate in the first adjustment percent) and no lines.
-  if (rt::upper(PRS.StateID.clip()) == "UT" && !PRTT.GAPercent1.value().isZero()) return {};
+  // A Utah table keeps Utah's formula and no lines.
+  if (utahFormulaTable()) return {};
   for (const TaxBracket& l : lines)
     if (l.type == 0) return {};
   return table + " has no tax lines, so its tax cannot be figured: add the lines in State Setup (the table's Tax "
@@ -284,6 +230,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     }
     StateTaxInput in;
     in.base = stateTaxBaseOf(c, wages, ytd);
+    in.wages = wages;
     in.periods = c.periods;
     in.exemptionCount = PRE.StateExempt.value();
     in.exemptions = stateExemptions(in.exemptionCount);

@@ -1,5 +1,7 @@
 // The state income tax and disability withheld from a paycheck: the common calculator every state
-// that withholds by a table goes through, one function per option of the state's setup and its table.
+// that withholds by a table goes through, one function per option of the state's setup and its table;
+// the special states' own rules are units of their own that it calls by name (utah.h, connecticut.h,
+// oregon.h, oklahoma.h).
 #pragma once
 
 #include <string>
@@ -44,38 +46,24 @@ rt::Decimal stateStandardDeduction(const rt::Decimal& annual);
 // before it (a table keeping only the first exemption values each exemption alike).
 rt::Decimal stateExemptions(const rt::Decimal& count);
 
-// The annual wages after the table's taxable gross adjustment: the row whose minimum is the highest at
-// or below them adds its percent of them and its additive amount.
+// The annual amount the table taxes after its taxable gross adjustment: the row whose minimum is the
+// highest at or below it adds its percent of it and its additive amount. The amount is the base made
+// annual: the wages (less the federal tax and FICA the state subtracts), or, in a state taxing the
+// federal tax, that tax: the adjustment is of the amount taxed, as its "Taxable Gross" says, where the
+// surcharge names the gross wage.
 rt::Decimal stateGrossAdjusted(const rt::Decimal& annual);
 
 // The annual tax after the table's surcharge: the row whose minimum is the highest at or below the
-// annual wages adds its rate of the tax.
-rt::Decimal stateSurcharge(const rt::Decimal& tax, const rt::Decimal& annual);
+// annual gross wages (`annualWages`, the state wages before any subtraction or adjustment, in every
+// state, one taxing the federal tax too) adds its rate of the tax.
+rt::Decimal stateSurcharge(const rt::Decimal& tax, const rt::Decimal& annualWages);
 
 // The lines over the taxable amount, cumulative as the state says; a table with a cutoff (Oklahoma's
-// "Tax Table Cutoff Amount") taxes what lies above it at its percentage instead of by the lines.
+// "Tax Table Cutoff Amount", oklahoma.h) taxes what lies above it at its percentage instead.
 rt::Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const rt::Decimal& taxable);
 
-// The federal tax a bracket line lets the employee deduct (Oregon's lines): all of it (10000), none
-// (0) or at most the line's amount, by the line holding the annual wages.
-rt::Decimal stateFederalDeductible(const std::vector<TaxBracket>& lines, const rt::Decimal& annual,
-                                   const rt::Decimal& annualFederal);
-
-// What a table's phase-out add-back and benefit recapture lines (Connecticut's, types 3 and 4) add to
-// the annual tax: the amount of the line holding the annual wages, of each type.
-rt::Decimal stateAddedTax(const std::vector<TaxBracket>& lines, const rt::Decimal& annual);
-
-// The allowances' credit a table that takes exemptions from the tax takes off (Oregon's): the value of
-// the allowances, none above the table's allowance wage limit, less one allowance's credit (added to
-// the tax) at or below its allowance credit wages; each wage amount unused at 0.
-rt::Decimal stateAllowanceCredit(const rt::Decimal& allowances, const rt::Decimal& annual);
-
-// Utah's formula over a year: the table's rate of the wages, less the allowances (each at the table's
-// amount, plus the base allowance) reduced by the reduction rate of the wages above the table's amount.
-rt::Decimal stateUtahTax(const rt::Decimal& annual, const rt::Decimal& allowances);
-
-// Why the table in PRTT cannot figure the state's tax (blank: it can): a table of a state that is
-// not figured by Utah's formula and holds no bracket line, which would withhold nothing in silence.
+// Why the table in PRTT cannot figure the state's tax (blank: it can): a table that is not figured by
+// Utah's formula (utah.h) and holds no bracket line, which would withhold nothing in silence.
 std::string stateTableFault(const std::vector<TaxBracket>& lines);
 
 struct StateTaxInput {
@@ -84,13 +72,16 @@ struct StateTaxInput {
   rt::Decimal exemptionCount;  // the employee's state exemptions
   rt::Decimal exemptions;      // their value by the table (stateExemptions)
   rt::Decimal federal;         // the period's federal tax
+  rt::Decimal wages;           // the period's gross state wages the tax is for (the surcharge's row)
 };
 
 // The period's tax by the table: the base made annual and adjusted, less the standard deduction, the
 // deductible federal tax and the exemptions (from the wages, or from the tax where the state subtracts
 // exemptions from the tax amount, 'T'; a table with exemption lines takes the line of the wages), over
-// the lines, less the personal tax credit of a table with credit lines and the standard tax credit,
-// with the surcharge, brought back to one period. Utah's tables by Utah's formula.
+// the lines, plus the add-back and recapture and less the personal tax credit of a table with such
+// lines (connecticut.h), less the standard tax credit, with the surcharge, brought back to one period.
+// A table keeping Utah's formula by that formula (utah.h); Oregon's federal tax lines and allowance
+// wage amounts (oregon.h) and Oklahoma's settings (oklahoma.h) where the table holds them.
 rt::Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in);
 
 }  // namespace suite::pay

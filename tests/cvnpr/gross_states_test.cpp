@@ -187,6 +187,59 @@ const std::vector<StateCase>& grossStateCases() {
       // 52,000 + 10 % + 100 = 57,300: (57,300 - 3,000) x 5 % = 2,715 / 52
       {"taxable gross adjustment",
        [] { gsChangeTable([] { PRTT.GAMinimum1 = 1; PRTT.GAPercent1 = 10; PRTT.GAAdd1 = 100; }); }, "52.21"},
+      // A state taxing the federal tax (50.00 a week, 2,600 a year at 5 % = 130.00) chooses its surcharge
+      // row by the annual wages, 52,000, not by the tax: a row from 10,000 adds 10 %: 143.00 / 52 = 2.75
+      // (2.50 when the row was chosen by the 2,600 of federal tax)
+      {"surcharge of a state taxing the federal tax, its row by the wages",
+       [] {
+         gsChangeState([] { PRS.TaxBase = "T"; });
+         gsChangeTable([] { PRTT.StDedAmt = 0; PRTT.Exemption1 = 0; PRTT.TSMinimum1 = 10000; PRTT.TSSurcharge1 = 10; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "2.75"},
+      // rows from 1 at 10 % and from 3,000 at 20 %: the wages' row, 20 %: 130.00 x 1.2 = 156.00 / 52 = 3.00
+      // (2.75 by the 2,600 of federal tax)
+      {"surcharge rows of a state taxing the federal tax",
+       [] {
+         gsChangeState([] { PRS.TaxBase = "T"; });
+         gsChangeTable([] {
+           PRTT.StDedAmt = 0;
+           PRTT.Exemption1 = 0;
+           PRTT.TSMinimum1 = 1;
+           PRTT.TSSurcharge1 = 10;
+           PRTT.TSMinimum2 = 3000;
+           PRTT.TSSurcharge2 = 20;
+         });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "3.00"},
+      // a state subtracting the federal tax: (950 x 52 - 3,000) x 5 % = 2,320; its row from 50,000 by
+      // the gross wages, 52,000: plus 10 % = 2,552 / 52 = 49.08 (44.62 by the 49,400 left after the tax)
+      {"surcharge of a state subtracting the federal tax, its row by the gross wages",
+       [] {
+         gsChangeState([] { PRS.DeductFederal = 1; });
+         gsChangeTable([] { PRTT.TSMinimum1 = 50000; PRTT.TSSurcharge1 = 10; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "49.08"},
+      // The taxable gross adjustment adjusts the amount the table taxes, chosen by it: in a state taxing
+      // the federal tax, that tax: 2,600 + 10 % + 100 = 2,960 x 5 % = 148.00 / 52 = 2.85
+      {"taxable gross adjustment of a state taxing the federal tax",
+       [] {
+         gsChangeState([] { PRS.TaxBase = "T"; });
+         gsChangeTable([] { PRTT.StDedAmt = 0; PRTT.Exemption1 = 0; PRTT.GAMinimum1 = 1; PRTT.GAPercent1 = 10; PRTT.GAAdd1 = 100; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "2.85"},
+      // its row from 10,000 is not reached by the 2,600 of federal tax (though the wages, 52,000, are):
+      // 2,600 x 5 % = 130.00 / 52 = 2.50
+      {"taxable gross adjustment of a state taxing the federal tax, its row by that tax",
+       [] {
+         gsChangeState([] { PRS.TaxBase = "T"; });
+         gsChangeTable([] { PRTT.StDedAmt = 0; PRTT.Exemption1 = 0; PRTT.GAMinimum1 = 10000; PRTT.GAPercent1 = 10; PRTT.GAAdd1 = 100; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "2.50"},
       // 50.00 of federal tax deducted: (950 x 52 - 3,000) x 5 % = 2,320 / 52
       {"federal tax deducted",
        [] {
@@ -206,59 +259,6 @@ const std::vector<StateCase>& grossStateCases() {
          gsChange(PRLO.file(), [] { PRLO.StateID = "YY"; });
        },
        "47.12", "28.46"},
-      // Oklahoma's setting on a table with no amount of its own: the company record's single standard
-      // deduction, 16,100: (52,000 - 16,100 - 1,000) x 5 % = 1,745 / 52
-      {"the federal marital status's standard deduction",
-       [] {
-         gsChange(SYS.file(), [] { SYS.SINGLESTDDEDUCTION = 16100; SYS.MARRIEDSTDDEDUCTION = 32200; });
-         gsChangeTable([] { PRTT.FederalMaritalStatus = "S"; PRTT.StDedAmt = 0; });
-       },
-       "33.56"},
-      // the same status on a table keeping the state's own amount, 6,350, not the company's 16,100:
-      // (52,000 - 6,350 - 1,000) x 5 % = 2,232.50 / 52
-      {"the marital status's own amount kept by the table",
-       [] {
-         gsChange(SYS.file(), [] { SYS.SINGLESTDDEDUCTION = 16100; SYS.MARRIEDSTDDEDUCTION = 32200; });
-         gsChangeTable([] { PRTT.FederalMaritalStatus = "S"; PRTT.StDedAmt = 6350; });
-       },
-       "42.93"},
-      // Oklahoma's cutoff: 40,000 by the lines at 5 %, the 9,000 above it at 1 %: 2,090 / 52
-      {"a cutoff with a percentage over it",
-       [] { gsChangeTable([] { PRTT.AddTableMaximum = 40000; PRTT.AddPercentOverMax = 1; }); }, "40.19"},
-      // Oregon's line lets all the federal tax off, 50.00 x 52 = 2,600: (52,000 - 2,000 - 2,600 - 1,000) x 5 % / 52
-      {"all of the federal tax deductible by the line",
-       [] {
-         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
-         ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
-         PRTI.Amount = 10000;
-         ASSERT_TRUE(db::put(PRTI.file()));
-       },
-       "44.62"},
-      // at most 1,500 of it: (52,000 - 2,000 - 1,500 - 1,000) x 5 % = 2,375 / 52
-      {"some of the federal tax deductible by the line",
-       [] {
-         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
-         ASSERT_TRUE(db::set(PRTI.file()) && db::next(PRTI.file()));
-         PRTI.Amount = 1500;
-         ASSERT_TRUE(db::put(PRTI.file()));
-       },
-       "45.67"},
-      // Connecticut's schedules: the exemption of the wages' line, 15,000, in place of the employee's;
-      // (52,000 - 15,000) x 5 % = 1,850, less the credit line's 0.10 of it: 1,665 / 52
-      {"exemption and personal tax credit lines",
-       [] {
-         gsChangeTable([] { PRTT.StDedAmt = 0; });
-         for (auto [minimum, value, type] : {std::tuple{0L, 15000.0, 1}, std::tuple{60000L, 0.0, 1}, std::tuple{0L, 0.10, 2}}) {
-           db::clear(PRTI.file());
-           ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-           PRTI.TableID = 40;
-           PRTI.Minimum = minimum;
-           PRTI.Rate = value;
-           PRTI.Type = static_cast<std::uint8_t>(type);
-           ASSERT_TRUE(db::add(PRTI.file()));
-         }
-       },
-       "32.02"},
   };
   return cases;
 }
@@ -298,27 +298,6 @@ TEST_F(GrossStates, FicaSubtractedWithinItsYearlyLimit) {
   earlier(0, 1990);
   // FICA 62.00 + 14.50 this week, 10.00 of the limit left: (990 x 52 - 3,000) x 5 % = 2,424 / 52
   EXPECT_EQ(week().state.toString(2), "46.62");
-}
-
-TEST_F(GrossStates, UtahTablesFollowUtahsFormula) {
-  db::clear(PRS.file());
-  PRS.StateID = "UT";
-  PRS.Tax = 1;
-  ASSERT_TRUE(db::add(PRS.file()));
-  db::clear(PRTT.file());
-  PRTT.TableID = 41;
-  PRTT.StateID = "UT";
-  PRTT.TableName = "Single";
-  PRTT.GAPercent1 = 4.5;     // the rate
-  PRTT.Exemption2 = 954;     // the base allowance
-  PRTT.StdTaxCredit = 9541;  // wages above which the allowance is reduced
-  PRTT.GAPercent2 = 1.3;     // the reduction rate
-  ASSERT_TRUE(db::add(PRTT.file()));
-  gsChangeEmployee([] { PRE.TaxState = "UT"; });
-  gsChange(PRES.file(), [] { PRES.StateID = "UT"; PRES.TaxTable = 41; });
-  // 52,000 x 4.5 % = 2,340; the allowance 954 less (52,000 - 9,541) x 1.3 % = 551.967 leaves 402.033;
-  // 2,340 - 402.033 = 1,937.967 a year / 52
-  EXPECT_EQ(week().state.toString(2), "37.27");
 }
 
 TEST_F(GrossStates, DisabilityWagesHoldEveryDeductionButThoseExemptFromDisability) {

@@ -80,6 +80,8 @@ class TaxSetupFields : public ::testing::Test {
 
 constexpr const char* kTaxSetupStates = "platform/gross/states.cpp";
 constexpr const char* kTaxSetupLocals = "platform/gross/locals.cpp";
+constexpr const char* kTaxSetupOklahoma = "platform/gross/oklahoma.cpp";
+constexpr const char* kTaxSetupOregon = "platform/gross/oregon.cpp";
 constexpr const char* kTaxSetupBrackets = "platform/gross/brackets.cpp";
 constexpr const char* kTaxSetupEmployer = "platform/gross/employer.cpp";
 constexpr const char* kTaxSetupFederal = "platform/gross/federal.cpp";
@@ -154,7 +156,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"TableID", {kTaxSetupBrackets, "PRTT.TableID = table"}},
       {"StateID", {kTaxSetupPosting, "rt::upper(PRTT.StateID.clip()) == state"}},   // a table of another state is refused
       {"TableName", {"", "the name the lists show; the employee's row names the table by its number"}},
-      {"FederalMaritalStatus", {kTaxSetupStates, "PRTT.FederalMaritalStatus"}},
+      {"FederalMaritalStatus", {kTaxSetupOklahoma, "PRTT.FederalMaritalStatus"}},
       {"StDedAmt", {kTaxSetupStates, "PRTT.StDedAmt"}},
       {"StDedMin", {kTaxSetupStates, "PRTT.StDedMin"}},
       {"StDedMax", {kTaxSetupStates, "PRTT.StDedMax"}},
@@ -173,12 +175,12 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"TSMinimum3", {kTaxSetupStates, "PRTT.TSMinimum3"}},
       {"TSSurcharge1", {kTaxSetupStates, "PRTT.TSSurcharge1"}}, {"TSSurcharge2", {kTaxSetupStates, "PRTT.TSSurcharge2"}},
       {"TSSurcharge3", {kTaxSetupStates, "PRTT.TSSurcharge3"}},
-      {"AddTableMaximum", {kTaxSetupStates, "PRTT.AddTableMaximum"}},
-      {"AddPercentOverMax", {kTaxSetupStates, "PRTT.AddPercentOverMax"}},
+      {"AddTableMaximum", {kTaxSetupOklahoma, "PRTT.AddTableMaximum"}},
+      {"AddPercentOverMax", {kTaxSetupOklahoma, "PRTT.AddPercentOverMax"}},
       {"CTFilingStatus", {"", "the Connecticut filing status the table serves: a label; the table's own exemption, "
                               "credit, add-back, recapture and bracket lines carry that status's figures"}},
-      {"AllowanceCreditWages", {kTaxSetupStates, "PRTT.AllowanceCreditWages"}},
-      {"AllowanceWageLimit", {kTaxSetupStates, "PRTT.AllowanceWageLimit"}},
+      {"AllowanceCreditWages", {kTaxSetupOregon, "PRTT.AllowanceCreditWages"}},
+      {"AllowanceWageLimit", {kTaxSetupOregon, "PRTT.AllowanceWageLimit"}},
   });
   ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
       {"RecordID", {"", "the line's number, by which the lists find it"}},
@@ -278,8 +280,8 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"FEDUNEMPRATE", {kTaxSetupRates, "SYS.FEDUNEMPRATE"}},
       {"FEDUNEMPLIMIT", {kTaxSetupRates, "SYS.FEDUNEMPLIMIT"}},
       {"ROUNDFEDERALTAX", {kTaxSetupFederal, "SYS.ROUNDFEDERALTAX"}},
-      {"SINGLESTDDEDUCTION", {kTaxSetupStates, "SYS.SINGLESTDDEDUCTION"}},
-      {"MARRIEDSTDDEDUCTION", {kTaxSetupStates, "SYS.MARRIEDSTDDEDUCTION"}},
+      {"SINGLESTDDEDUCTION", {kTaxSetupOklahoma, "SYS.SINGLESTDDEDUCTION"}},
+      {"MARRIEDSTDDEDUCTION", {kTaxSetupOklahoma, "SYS.MARRIEDSTDDEDUCTION"}},
       {"NONRESIDENTALIENAMOUNT", {kTaxSetupRates, "SYS.NONRESIDENTALIENAMOUNT"}},
       {"PayrollType", {kTaxSetupRailroad, "SYS.PayrollType"}},
       {"IndustryDescription", {"", "the company's line of business for the returns and reports"}},

@@ -1,0 +1,19 @@
+// Utah's withholding: no bracket lines but the state's own formula, whose figures a Utah table keeps in
+// fields of its own (the table form's "Tax Formula" tab). The common calculator (states) calls it for
+// a table that keeps the formula.
+#pragma once
+
+#include "platform/rt/decimal.h"
+
+namespace suite::pay {
+
+// Whether the table in PRTT, of the state in PRS, is figured by Utah's formula: a table of "UT" that
+// keeps the formula's rate (its first adjustment percent). Such a table needs no bracket line.
+bool utahFormulaTable();
+
+// Utah's formula over a year, by the table in PRTT: the rate of the annual wages (line 2), less the
+// allowances (each at the table's amount, plus the base allowance: lines 4 to 6) reduced by the
+// reduction rate of the wages above the table's amount (lines 7 and 8), neither below 0.
+rt::Decimal utahTax(const rt::Decimal& annual, const rt::Decimal& allowances);
+
+}  // namespace suite::pay

@@ -1,0 +1,60 @@
+// Utah's formula (utah.cpp), on tables keyed from Utah State Tax Commission, Publication 14,
+// Withholding Tax Guide (revised 4/26, for pay periods beginning on or after 1 June 2026), each case
+// worked by hand beside it.
+#include "tests/cvnpr/state_tables_fixture.h"
+
+namespace {
+
+class GrossUtah : public GrossStateTables {};
+
+// Schedule 1, weekly: 4.45 % of the wages, less the allowance (single 9, married 19) reduced by 1.3 %
+// of the wages above 180 (married 360). The clerk keys the weekly schedule's amounts a year at a time
+// (x 52): the rate, the base allowance 468 / 988 and the wages above which it is reduced 9,360 /
+// 18,720. A monthly payroll takes a table keyed from the monthly schedule (Schedule 4: single 40 over
+// 779, x 12: 480 over 9,348), as the publication's schedules are rounded period by period. A Utah
+// table keeps no lines: the formula needs none.
+TEST_F(GrossUtah, ByPublication14) {
+  state("UT", false);
+  auto utah = [](double rate, long perAllowance, long allowance, long above) {
+    return [=] {
+      PRTT.GAPercent1 = rate;
+      PRTT.Exemption1 = perAllowance;
+      PRTT.Exemption2 = allowance;
+      PRTT.StdTaxCredit = above;
+      PRTT.GAPercent2 = 1.3;
+    };
+  };
+  table(41, "UT", "Single", {}, utah(4.45, 0, 468, 9360));
+  table(42, "UT", "Married", {}, utah(4.45, 0, 988, 18720));
+  table(43, "UT", "Single Monthly", {}, utah(4.45, 0, 480, 9348));
+  // Keyed with other figures: 4.5 %, a base allowance of 954 reduced above 9,541, and 100 an allowance.
+  table(44, "UT", "Single 4.5", {}, utah(4.5, 100, 954, 9541));
+  struct Case {
+    const char* what;
+    std::uint16_t table;
+    int periods, allowances, hours;
+    double rate;
+    const char* expected;
+  } cases[] = {
+      // 500.00 x 4.45 % = 22.25; 9 - 1.3 % x (500 - 180) = 4.84; 22.25 - 4.84 = 17.41
+      {"single, weekly 500.00", 41, 52, 0, 20, 25, "17.41"},
+      // 1,000.00 x 4.45 % = 44.50; 19 - 1.3 % x (1,000 - 360) = 10.68; 44.50 - 10.68 = 33.82
+      {"married, weekly 1,000.00", 42, 52, 0, 40, 25, "33.82"},
+      // 1,500.00 x 4.45 % = 66.75; 9 - 1.3 % x 1,320 = -8.16, no allowance left: 66.75
+      {"single, weekly 1,500.00, the allowance used up", 41, 52, 0, 50, 30, "66.75"},
+      // Schedule 4: 3,000.00 x 4.45 % = 133.50; 40 - 1.3 % x (3,000 - 779) = 11.127; 122.373
+      {"single, monthly 3,000.00", 43, 12, 0, 100, 30, "122.37"},
+      // 52,000 x 4.5 % = 2,340; the allowance 954 less (52,000 - 9,541) x 1.3 % = 551.967 leaves 402.033;
+      // 2,340 - 402.033 = 1,937.967 a year / 52 = 37.27
+      {"weekly 1,000.00, no allowance, other figures", 44, 52, 0, 40, 25, "37.27"},
+      // two allowances at 100: 954 + 200 = 1,154 - 551.967 = 602.033; 2,340 - 602.033 = 1,737.967 / 52 = 33.42
+      {"weekly 1,000.00, two allowances at 100.00", 44, 52, 2, 40, 25, "33.42"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee("UT", c.table, c.periods, c.allowances, c.rate);
+    EXPECT_EQ(stateTax(c.hours), c.expected);
+  }
+}
+
+}  // namespace
