@@ -205,6 +205,7 @@ class TaxTableForm : public FramedWindow {
                     ", or give " + (count == 1 ? "the employee" : "those employees") + " another table first.",
                 "No Tax Lines", ui::Icon::Exclamation);
     if (utah) {
+      Select(W().feq("?FormulaTab"));
       Select(W().feq("?UTGAPercent1"));
     } else {
       Select(tableTab);
