@@ -12,6 +12,7 @@
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/message.h"
@@ -254,7 +255,8 @@ class StateTaxForm : public ChildForm {
   int TakeAccepted() override {
     const int f = Field();
     if (f == taxListFeq) TakeTaxTable();
-    if (f && f == OkControl && Request != fw::ViewRecord && MissingTaxTable()) return fw::Level::Notify;
+    if (f && f == OkControl && Request != fw::ViewRecord && (MissingTaxTable() || TaxTableWithoutLines()))
+      return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
     if ((f == stateFeq || f == W().feq("?LookupState")) && !InAcceptAll()) {
@@ -291,6 +293,29 @@ class StateTaxForm : public ChildForm {
     Select(taxListFeq);
     return true;
   }
+
+  // A table the state's tax cannot be figured by (no tax lines, nor Utah's formula) is refused where
+  // it is chosen: posting would refuse every check of the employee in the state.
+  bool TaxTableWithoutLines() {
+    if (stateCountryIsCanada() || PRES.TaxTable == 0) return false;
+    PRS.StateID = PRES.StateID.clip();
+    if (!db::get(PRS.KEYSTATEID) || PRS.Tax != 1) return false;
+    const PRTAXTBL_Record keep = PRTT.record();
+    db::clear(PRTT);
+    PRTT.TableID = PRES.TaxTable;
+    const bool refused = db::get(PRTT.KEYTABLEID) && suite::pay::taxTableWithoutBrackets();
+    const std::string table = PRTT.TableName.clip();
+    const bool utah = PRTT.StateID.clip() == "UT";
+    PRTT.record() = keep;
+    if (!refused) return false;
+    ui::Message("The Tax Table \"" + table + "\" of " + (PRS.StateName.clip().empty() ? PRS.StateID.clip() : PRS.StateName.clip()) + " has " +
+                    (utah ? "neither a rate on its Tax Formula tab nor tax lines" : "no tax lines") +
+                    ", so no state tax can be figured by it.|Complete the table in State Setup, or choose another "
+                    "table from the drop-down list box.",
+                "No Tax Lines", ui::Icon::Exclamation);
+    Select(taxListFeq);
+    return true;
+  }
 };
 
 }  // namespace
@@ -301,7 +326,7 @@ void UpdatePREmployeeStateTax() {
   fw::WindowDesc d;
   d.procedure = "UpdatePREmployeeStateTax";
   d.primary = &PRES.file();
-  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file()};
+  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file()};
   d.viewCaption = "View Record";
   d.insertCaption = "Adding an Employee State Tax Record";
   d.changeCaption = "Changing an Employee State Tax Record";

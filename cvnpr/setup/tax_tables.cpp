@@ -4,6 +4,8 @@
 // recapture lists (UpdateCTAddBacks, UpdateCTRecaptures), the Oklahoma settings (UpdateOKSpecial) and
 // the tax table lookup (BrowsePRTaxTabl).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
@@ -19,6 +21,7 @@
 #include "platform/framework/browse.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/help.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -155,7 +158,60 @@ class TaxTableForm : public FramedWindow {
     if (Request == fw::InsertRecord || Request == fw::ChangeRecord)
       if (const suite::pay::TaxSetupProblem p = suite::pay::taxTableProblem(); RefuseTaxSetup(*this, p, TaxTableControl(p.field)))
         return fw::Level::Notify;
+    if ((Request == fw::InsertRecord || Request == fw::ChangeRecord) && RefusedUsedWithoutLines()) return fw::Level::Notify;
     return FramedWindow::SaveRecord();
+  }
+
+  // The employees whose state row of the table's state withholds by this table: their names, and
+  // how many they are.
+  std::vector<std::string> TaxTableUsers(long& count) const {
+    std::vector<std::string> names;
+    count = 0;
+    const PREMPS_Record keepRow = PRES.record();
+    const PREMP_Record keepEmployee = PRE.record();
+    db::clear(PRES);
+    if (db::set(PRES.file()))
+      while (db::next(PRES)) {
+        if (PRES.TaxTable != tableID || PRES.StateID.clip() != state) continue;
+        if (++count > 3) continue;
+        db::clear(PRE);
+        PRE.EmployeeID = static_cast<std::uint16_t>(PRES.EmployeeID);
+        names.push_back(db::get(PRE.KEYEMPLOYEEID) ? PRE.FullName.clip()
+                                                   : "employee " + std::to_string(static_cast<long>(PRES.EmployeeID)));
+      }
+    PRES.record() = keepRow;
+    PRE.record() = keepEmployee;
+    return names;
+  }
+
+  // A table no check can be figured by (no tax lines, nor Utah's formula) that employees' state rows
+  // use while the state withholds: posting would refuse each of their checks. A table no employee uses
+  // saves without lines (a new table is saved before its lines are all entered, and lines are written
+  // as they are typed); the employee's state row refuses it until it has them.
+  bool RefusedUsedWithoutLines() {
+    if (rt::upper(COUNTRY.clip()) == "CANADA" || PRS.Tax != 1 || !suite::pay::taxTableWithoutBrackets()) return false;
+    long count = 0;
+    const std::vector<std::string> names = TaxTableUsers(count);
+    if (count == 0) return false;
+    std::string who;
+    for (std::size_t i = 0; i < names.size(); ++i) who += (i ? ", " : "") + names[i];
+    if (count > static_cast<long>(names.size())) who += " and " + std::to_string(count - static_cast<long>(names.size())) + " more";
+    const bool utah = state == "UT";
+    ui::Message("The table \"" + PRTT.TableName.clip() + "\" has " +
+                    (utah ? "neither a rate on its Tax Formula tab nor tax lines" : "no tax lines") + ", and the state tax of " +
+                    (count == 1 ? std::string("an employee") : std::to_string(count) + " employees") + " (" + who +
+                    ") is figured by it.|" +
+                    (utah ? "Enter the rate of line 2 of the Tax Formula" : "Add its lines on the Tax Calculation Table tab") +
+                    ", or give " + (count == 1 ? "the employee" : "those employees") + " another table first.",
+                "No Tax Lines", ui::Icon::Exclamation);
+    if (utah) {
+      Select(W().feq("?FormulaTab"));
+      Select(W().feq("?UTGAPercent1"));
+    } else {
+      Select(tableTab);
+      Select(state == "OR" ? oregon.ListControl : lines.ListControl);
+    }
+    return true;
   }
 
   int Kill() override {
@@ -236,7 +292,7 @@ void UpdatePRTaxTbl() {
   d.templateFile = "cvnpr$cvnprset";
   d.label = "TAXTBL$WINDOW";
   d.primary = &PRTT.file();
-  d.files = {&PRS.file(), &PRTI.file()};
+  d.files = {&PRS.file(), &PRTI.file(), &PRES.file(), &PRE.file()};
   d.procedures[kTaxLineForm] = UpdatePRTaxItm;
   TaxTableForm wm(std::move(d));
   wm.Run();

@@ -159,3 +159,17 @@ TaxSetupProblem taxLineProblem() {
 }
 
 }  // namespace suite::pay
+
+namespace suite::pay {
+
+bool taxTableWithoutBrackets() {
+  if (PRTT.StateID.clip() == "UT" && !PRTT.GAPercent1.value().isZero()) return false;
+  const PRTAXITM_Record kept = PRTI.record();
+  bool bracket = false;
+  for (const TaxBracket& l : taxTableAllLines(PRTT.TableID))
+    if (l.type == kTaxLineBracket) bracket = true;
+  PRTI.record() = kept;
+  return !bracket;
+}
+
+}  // namespace suite::pay

@@ -34,3 +34,13 @@ TaxSetupProblem stateSetupProblem();
 TaxSetupProblem taxLineProblem();
 
 }  // namespace suite::pay
+
+namespace suite::pay {
+
+// The withholding table in PRTT has nothing a state's tax can be figured by: no bracket line
+// (PRTI:Type 0) and, for a Utah table, no rate of Utah's formula either (PRTT:GAPercent1). Posting
+// refuses an employee on such a table; the employee's state row and the table form refuse it where
+// it is chosen or saved. Reads the table's lines; the PRTI buffer is left as it was.
+bool taxTableWithoutBrackets();
+
+}  // namespace suite::pay

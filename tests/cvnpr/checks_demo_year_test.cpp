@@ -918,3 +918,47 @@ TEST_F(DemoYear, ASalariedChecksHoursAreTheHoursItsSalaryWasEnteredWith) {
   }
   EXPECT_GT(printed, 200);
 }
+
+// Massachusetts withholds by the percentage method of Circular M (Massachusetts Department of Revenue,
+// 2026): 5.0 % of the wages less Social Security and Medicare (up to $2,000 in the year) and less the
+// personal exemption ($4,400 a year for one exemption claimed, $1,000 for each further one, none for
+// none), a weekly check taking a 52nd of the year's amounts. The two cases the state's method was
+// checked by, on the checks that bear them.
+TEST_F(DemoYear, MassachusettsWithholdsAsCircularMOnItsPublishedCases) {
+  struct Case {
+    int employee;
+    const char* check;
+    long exemptions;
+    const char* stateWages;
+    const char* fica;   // Social Security + Medicare withheld on the check
+    const char* due;
+  } cases[] = {
+      // Employee 34, one exemption, the year's FICA still under $2,000 (the check of the second week):
+      // 1,630.80 - 124.76 (101.11 + 23.65) - 4,400 / 52 (84.6154) = 1,421.4246; x 5 % = 71.0712 -> 71.07.
+      {34, "10037", 1, "1630.80", "124.76", "71.07"},
+      // Employee 33, no exemption, 155.32 (125.88 + 29.44) of FICA a week: twelve weeks take 1,863.84 of
+      // the $2,000, the thirteenth the 136.16 left: 1,882.30 - 136.16 = 1,746.14; x 5 % = 87.307 -> 87.31.
+      {33, "DD5149", 0, "1882.30", "155.32", "87.31"},
+      // The next week the $2,000 is used: 1,882.30 x 5 % = 94.115 -> 94.12.
+      {33, "DD5161", 0, "1882.30", "155.32", "94.12"},
+      // Employee 34 once the $2,000 is used: 1,630.80 - 84.6154 = 1,546.1846; x 5 % = 77.309 -> 77.31.
+      {34, "10848", 1, "1630.80", "124.76", "77.31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.employee) + " " + c.check);
+    PRE.EmployeeID = static_cast<std::uint16_t>(c.employee);
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    EXPECT_EQ(PRE.StateExempt.value(), Decimal(c.exemptions));
+    bool found = false;
+    db::set(PRTR.file());
+    while (db::next(PRTR.file())) {
+      if (PRTR.EmployeeID != c.employee || PRTR.CheckNo.clip() != c.check || PRTR.Voided) continue;
+      found = true;
+      EXPECT_EQ(PRTR.TaxState.clip(), "MA");
+      EXPECT_EQ(PRTR.StateWages.value().toString(2), c.stateWages);
+      EXPECT_EQ((PRTR.SSWithheld.value() + PRTR.MCWithheld.value()).toString(2), c.fica);
+      EXPECT_EQ(PRTR.State.value().toString(2), c.due);
+    }
+    EXPECT_TRUE(found);
+  }
+}

@@ -21,7 +21,7 @@ class ChildFormsTest : public EmployeesTest {
   void SetUp() override {
     EmployeesTest::SetUp();
     for (const char* t : {"PREMP", "PREMPS", "PREMPL", "PREMPDEP", "PREMPHST", "EXPIRE", "PRDDEP", "PRTAXTBL",
-                          "PRSTATE", "PRLOCAL", "PRPRIORS", "PRPRIORL", "PRLIMITS", "SYSTEMS"})
+                          "PRTAXITM", "PRSTATE", "PRLOCAL", "PRPRIORS", "PRPRIORL", "PRLIMITS", "SYSTEMS"})
       ASSERT_TRUE(co.open(t)) << t;
     cvnpr::CURRENTYEAR = static_cast<std::uint16_t>(rt::year(rt::today()));
     COUNTRY.clear();
@@ -35,12 +35,22 @@ class ChildFormsTest : public EmployeesTest {
     EmployeesTest::TearDown();
   }
   std::vector<cvnpr::ExportedProcedure> kept;
-  static void addTaxTable(std::uint16_t id, const char* state, const char* name) {
+  // A table a state's tax can be figured by: a bracket line, or a Utah table its formula's rate.
+  // `lines` false: a table without either.
+  static void addTaxTable(std::uint16_t id, const char* state, const char* name, bool lines = true) {
     db::clear(PRTT);
     PRTT.TableID = id;
     PRTT.StateID = state;
     PRTT.TableName = name;
+    const bool utah = std::string(state) == "UT";
+    if (lines && utah) PRTT.GAPercent1 = rt::Decimal::fromDouble(4.5, 2);
     ASSERT_TRUE(db::add(PRTT)) << rt::error();
+    if (!lines || utah) return;
+    db::clear(PRTI);
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = id;
+    PRTI.Rate = 5;
+    ASSERT_TRUE(db::add(PRTI)) << rt::error();
   }
   static void addState(const char* id, const char* name, std::uint8_t tax) {
     db::clear(PRS);
@@ -191,6 +201,60 @@ TEST_F(ChildFormsTest, StateFormDropsTheTableOfAStateTypedBefore) {
   PRES.StateID = "CA";
   ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRES.TaxTable, 5);
+}
+
+// A table the state's tax cannot be figured by (no tax lines; in Utah, no formula rate either) is
+// refused on OK where the state withholds, the table named, the focus on the list and the entries
+// kept; another table is then saved. Posting refuses such an employee too.
+TEST_F(ChildFormsTest, StateFormRefusesATableItsStateCannotFigureBy) {
+  addState("KY", "Kentucky", 1);
+  addState("UT", "Utah", 1);
+  addState("TX", "Texas", 0);
+  addTaxTable(11, "KY", "KY Empty", false);
+  addTaxTable(12, "KY", "KY Single");
+  addTaxTable(21, "UT", "UT Empty", false);
+  addTaxTable(22, "UT", "UT Formula");   // Utah's formula rate and no lines
+  addTaxTable(31, "TX", "TX Empty", false);
+  ASSERT_TRUE(addEmp(1, "Cal", "Cy"));
+  struct Case {
+    const char* state;
+    const char* picked;
+    const char* refusal;   // "": saved as picked
+    const char* instead;   // the table picked after the refusal
+    std::uint16_t saved;
+  } const cases[] = {
+      {"KY", "KY Empty", "The Tax Table \"KY Empty\" of Kentucky has no tax lines, so no state tax can be figured by it.",
+       "KY Single", 12},
+      {"UT", "UT Empty", "The Tax Table \"UT Empty\" of Utah has neither a rate on its Tax Formula tab nor tax lines",
+       "UT Formula", 22},
+      {"UT", "UT Formula", "", "", 22},
+      {"TX", "TX Empty", "", "", 31},   // a state that does not withhold figures nothing by it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.picked);
+    ui::Script s;
+    auto on = s.on("UpdatePREmployeeStateTax")
+                  .type("?PRES:StateID", c.state)
+                  .pick("?TaxTableList", c.picked)
+                  .type("?PRES:AdditionalState", "12.50");
+    if (*c.refusal)
+      on.press("OK")
+          .answer("No Tax Lines", "OK")
+          .expectFocus("?TaxTableList")
+          .expect("?PRES:AdditionalState", "       12.50")
+          .pick("?TaxTableList", c.instead);
+    on.press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    if (*c.refusal) EXPECT_TRUE(s.shown(c.refusal)) << "no refusal: " << c.refusal;
+    else EXPECT_FALSE(s.shown("No Tax Lines"));
+    PRES.EmployeeID = 1;
+    PRES.StateID = c.state;
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(PRES.TaxTable, c.saved);
+    EXPECT_EQ(db::records(PRES), 1);
+    ASSERT_TRUE(db::del(PRES));
+  }
 }
 
 TEST_F(ChildFormsTest, StateFormShowsTheMonthColumnOnlyForTheCurrentYear) {

@@ -19,7 +19,7 @@ class ChildFormModes : public EmployeesTest, public ::testing::WithParamInterfac
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     EmployeesTest::SetUp();
-    for (const char* t : {"PREMP", "PREMPS", "PRDDEP", "PRTAXTBL", "PRSTATE", "PRPRIORS"}) ASSERT_TRUE(co.open(t)) << t;
+    for (const char* t : {"PREMP", "PREMPS", "PRDDEP", "PRTAXTBL", "PRTAXITM", "PRSTATE", "PRPRIORS"}) ASSERT_TRUE(co.open(t)) << t;
     ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
   }
   // A picture of a window in the build folder (Qt only; headless saves nothing).
@@ -65,18 +65,27 @@ TEST_P(ChildFormModes, AccountsAreAddedThroughTheDirectDepositWindow) {
   EXPECT_FALSE(PRE.DirectDepAccountNumber.clip().empty());
 }
 
-TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATable) {
+// A withholding state needs a table, and a table its tax can be figured by: "CA Single" has no tax
+// lines yet, "CA Married" has.
+TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATableOrWithATableWithoutLines) {
   db::clear(PRS);
   ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
   PRS.StateID = "CA";
   PRS.StateName = "California";
   PRS.Tax = 1;
   ASSERT_TRUE(db::add(PRS));
-  db::clear(PRTT);
-  PRTT.TableID = 5;
-  PRTT.StateID = "CA";
-  PRTT.TableName = "CA Single";
-  ASSERT_TRUE(db::add(PRTT));
+  for (std::uint16_t id : {5, 6}) {
+    db::clear(PRTT);
+    PRTT.TableID = id;
+    PRTT.StateID = "CA";
+    PRTT.TableName = id == 5 ? "CA Single" : "CA Married";
+    ASSERT_TRUE(db::add(PRTT));
+  }
+  db::clear(PRTI);
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = 6;
+  PRTI.Rate = 4;
+  ASSERT_TRUE(db::add(PRTI));
   ui::Script s(GetParam());
   s.on("UpdatePREmployeeStateTax")
       .type("?PRES:StateID", "CA")
@@ -85,6 +94,11 @@ TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATable) {
       .answer("Required Field Missing", "OK")
       .expectFocus("?TaxTableList")
       .pick("?TaxTableList", "CA Single")
+      .press("OK")
+      .answer("No Tax Lines", "OK")
+      .expectFocus("?TaxTableList")
+      .snapshot(picture("employee_state_tax_no_lines"))
+      .pick("?TaxTableList", "CA Married")
       .snapshot(picture("employee_state_tax"))
       .press("OK");
   s.run([] {
@@ -100,7 +114,8 @@ TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATable) {
   PRES.EmployeeID = 1;
   PRES.StateID = "CA";
   ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRES.TaxTable, 5);
+  EXPECT_EQ(PRES.TaxTable, 6);
+  EXPECT_TRUE(s.shown("The Tax Table \"CA Single\" of California has no tax lines"));
 }
 
 TEST_P(ChildFormModes, HistoryDateAndDescriptionAreOneFieldOnBothTabs) {

@@ -257,3 +257,195 @@ TEST(TaxSetupRules, WhatTheSetupMayHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table no check can be figured by (no tax lines; in Utah, no rate of its formula either) is refused
+// on OK while an employee's state row of a withholding state uses it, the employees named and the focus
+// where the clerk completes it; nothing of the form is stored. A table no employee uses saves without
+// lines: a new table is saved before its lines are all entered, and the employee's state row refuses
+// it until it has them.
+class TaxTableInUse : public TaxRefusals {
+ protected:
+  void SetUp() override {
+    TaxRefusals::SetUp();
+    ASSERT_TRUE(co.open(PRE.file()));
+    addEmployee(1, "Cy", "Cal", "KY", table);
+    // Utah and its table, its formula's rate not yet filled in.
+    db::clear(PRS);
+    PRS.StateID = "UT";
+    PRS.StateName = "Utah";
+    PRS.Tax = 1;
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+    db::clear(PRTT);
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "UT";
+    PRTT.TableName = "Utah Single";
+    ASSERT_TRUE(db::add(PRTT)) << rt::error();
+    utah = PRTT.TableID;
+  }
+  std::uint16_t utah = 0;
+
+  static void addEmployee(std::uint16_t id, const char* first, const char* last, const char* state, std::uint16_t table) {
+    db::clear(PRE);
+    PRE.EmployeeID = id;
+    PRE.FirstName = first;
+    PRE.LastName = last;
+    PRE.FullName = std::string(first) + " " + last;
+    ASSERT_TRUE(db::add(PRE)) << rt::error();
+    db::clear(PRES);
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = id;
+    PRES.StateID = state;
+    PRES.TaxTable = table;
+    ASSERT_TRUE(db::add(PRES)) << rt::error();
+  }
+
+  // The table form on `id` of `state`, changed, as State Setup opens it.
+  static void runTableForm(ui::Script& s, const std::string& state, std::uint16_t id) {
+    s.run([state, id] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRES.file(), &PRE.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      db::clear(PRS);
+      PRS.StateID = state;
+      db::get(PRS.KEYSTATEID);
+      db::clear(PRTT);
+      PRTT.TableID = id;
+      db::get(PRTT.KEYTABLEID);
+      GLOBALREQUEST = 2;
+      UpdatePRTaxTbl();
+      for (db::File* f : opened) db::close(*f);
+    });
+  }
+
+  static long bracketLines(std::uint16_t id) {
+    long n = 0;
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI))
+        if (PRTI.TableID == id && PRTI.Type == 0) ++n;
+    return n;
+  }
+
+  static std::string tableName(std::uint16_t id) {
+    db::clear(PRTT);
+    PRTT.TableID = id;
+    return db::get(PRTT.KEYTABLEID) ? PRTT.TableName.clip() : "";
+  }
+
+  // Refused, then cancelled: nothing stored.
+  // `text` and `then`: the message's first line and a part of its second.
+  void refusedThenCancelled(TaxRefusalMode mode, const std::string& state, std::uint16_t id, const char* focus,
+                            const char* text, const char* then = "", const std::string& picture = {}) {
+    const std::string before = stored();
+    ui::Script s(mode);
+    auto on = s.on("UpdatePRTaxTbl").type("?PRTT:TableName", "Renamed").press("OK").answer("No Tax Lines", "OK").expectFocus(focus);
+    if (!picture.empty()) on.snapshot(picture);
+    on.press("Cancel").answer("Confirm Cancel", "&Yes");
+    runTableForm(s, state, id);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(text)) << "no refusal: " << text;
+    EXPECT_TRUE(s.shown(then)) << "no refusal: " << then;
+    EXPECT_EQ(stored(), before) << "the form stored something it refused";
+    EXPECT_NE(tableName(id), "Renamed");
+  }
+};
+
+TEST_F(TaxTableInUse, IsRefusedWithoutLinesAndSavedWithThem) {
+  // An employee uses the Kentucky table, which has no lines.
+  refusedThenCancelled(TaxRefusalMode::Headless, "KY", table, "?List",
+                       "The table \"Renamed\" has no tax lines, and the state tax of an employee (Cy Cal) is figured by "
+                       "it.",
+                       "Add its lines on the Tax Calculation Table tab, or give the employee another table first.");
+  // Two more: the message counts them.
+  addEmployee(2, "Di", "Dale", "KY", table);
+  addEmployee(3, "Ed", "Eads", "KY", table);
+  addEmployee(4, "Flo", "Finch", "KY", table);
+  refusedThenCancelled(TaxRefusalMode::Headless, "KY", table, "?List",
+                       "the state tax of 4 employees (Cy Cal, Di Dale, Ed Eads and 1 more) is figured by it");
+  // Utah's table is figured by its formula: the rate is asked for, on its tab.
+  addEmployee(5, "Gus", "Gray", "UT", utah);
+  refusedThenCancelled(TaxRefusalMode::Headless, "UT", utah, "?UTGAPercent1",
+                       "The table \"Renamed\" has neither a rate on its Tax Formula tab nor tax lines, and the state "
+                       "tax of an employee (Gus Gray) is figured by it.",
+                       "Enter the rate of line 2 of the Tax Formula, or give the employee another table first.");
+
+  // A line added, the Kentucky table is saved.
+  {
+    ui::Script s;
+    s.on("UpdatePRTaxTbl")
+        .type("?PRTT:TableName", "Renamed")
+        .tab("?TableTab")
+        .press("&Insert")
+        .type("?EIP:Minimum", "0")
+        .key(ui::Key::Tab)
+        .type("?EIP:Rate", "3.5")
+        .key(ui::Key::Enter)
+        .press("OK");
+    runTableForm(s, "KY", table);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("No Tax Lines"));
+    EXPECT_EQ(bracketLines(table), 1);
+    EXPECT_EQ(tableName(table), "Renamed");
+  }
+  // The Utah rate typed, the Utah table is saved without lines.
+  {
+    ui::Script s;
+    s.on("UpdatePRTaxTbl").tab("?FormulaTab").type("?UTGAPercent1", "4.5").press("OK");
+    runTableForm(s, "UT", utah);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("No Tax Lines"));
+    db::clear(PRTT);
+    PRTT.TableID = utah;
+    ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+    EXPECT_EQ(PRTT.GAPercent1.value().toString(2), "4.50");
+  }
+}
+
+TEST_F(TaxTableInUse, WithoutLinesIsSavedWhileNoEmployeeUsesItOrTheStateDoesNotWithhold) {
+  struct Case {
+    const char* name;   // typed as the table's name
+    std::function<void()> setUp;
+  } const cases[] = {
+      {"no employee uses it", [] { db::clear(PRES); db::set(PRES.file()); while (db::next(PRES)) db::del(PRES); }},
+      {"the state does not withhold", [] {
+         PRS.StateID = "KY";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.Tax = 0;
+         ASSERT_TRUE(db::put(PRS));
+       }},
+      {"used by another state's row", [] {
+         db::clear(PRES);
+         db::set(PRES.file());
+         while (db::next(PRES)) {
+           PRES.StateID = "OH";
+           db::put(PRES);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    ui::Script s;
+    s.on("UpdatePRTaxTbl").type("?PRTT:TableName", c.name).press("OK");
+    runTableForm(s, "KY", table);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("No Tax Lines"));
+    EXPECT_EQ(tableName(table), c.name);
+    EXPECT_EQ(bracketLines(table), 0);
+  }
+}
+
+// The refusal on the Qt widgets: the clerk is put on the table's lines.
+TEST_F(TaxTableInUse, RefusedOnTheQtWidgets) {
+  const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_no_lines.png").string();
+  refusedThenCancelled(TaxRefusalMode::Qt, "KY", table, "?List", "has no tax lines, and the state tax of an employee (Cy Cal)", "",
+                       picture);
+  const std::string utahPicture = (std::filesystem::temp_directory_path() / "cvn_tax_table_no_formula.png").string();
+  addEmployee(5, "Gus", "Gray", "UT", utah);
+  refusedThenCancelled(TaxRefusalMode::Qt, "UT", utah, "?UTGAPercent1", "neither a rate on its Tax Formula tab nor tax lines", "",
+                       utahPicture);
+}
+
+}  // namespace
