@@ -4,7 +4,6 @@
 #include "platform/gross/states.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
@@ -269,14 +268,30 @@ bool stateHasSubtractionLimit() {
 // The federal tax and FICA `state` has subtracted on the employee's unvoided checks of the year, into
 // ytd.stateFederal and ytd.stateFica: all of a check's where every line of it was in that state (its tax
 // state), else the part of the check's state wages its lines in that state earned (as stateTaxBaseOf
-// took it), whichever state the check's tax state was. Read only for a state with a yearly limit.
+// took it), whichever state the check's tax state was. Read only for a state with a yearly limit, and
+// the lines only where the year's state rows show wages or tax of another state: else `ytd` (the checks
+// whose tax state it is) holds it already.
 void stateSubtractedSoFar(std::uint16_t employee, long year, const std::string& state, YearToDate& ytd) {
+  bool otherStates = false;
+  {
+    const PRPRIORS_Record kept = PRPS.record();
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = employee;
+    PRPS.EarningsYear = static_cast<std::uint16_t>(year);
+    if (db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR))
+      while (!otherStates && db::next(PRPS.file()) && PRPS.EmployeeID == employee && PRPS.EarningsYear == year)
+        otherStates = PRPS.StateID.clip() != state &&
+                      (!PRPS.YTDStateGross.value().isZero() || !PRPS.YTDStateTax.value().isZero());
+    PRPS.record() = kept;
+  }
+  if (!otherStates) return;
   struct Check {
+    std::int32_t trans = 0;
     std::string taxState;
     Decimal stateWages, federal, fica, wagesHere;
     bool linesElsewhere = false;
   };
-  std::map<std::int32_t, Check> checks;
+  std::vector<Check> checks;
   db::clear(PRTR1.file());
   PRTR1.EmployeeID = employee;
   if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
@@ -284,27 +299,25 @@ void stateSubtractedSoFar(std::uint16_t employee, long year, const std::string& 
       if (PRTR1.Voided) continue;
       const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
       if (figureYearOf(day) != year) continue;
-      checks[static_cast<std::int32_t>(PRTR1.TransID)] =
-          Check{PRTR1.TaxState.clip(), PRTR1.StateWages.value(), PRTR1.Federal.value(),
-                PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value(), {}, false};
+      checks.push_back(Check{static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.StateWages.value(),
+                             PRTR1.Federal.value(), PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value(), {}, false});
     }
-  if (checks.empty()) return;
-  // The checks' lines, in one pass over the employee's detail lines.
+  // Each check's lines: the state wages of those in `state`, and whether any was in another state.
   const PRDETAIL_Record kept = PRDET.record();
-  db::clear(PRDET.file());
-  PRDET.EmployeeID = employee;
-  if (db::set(PRDET.KEYEMPLOYEEID, PRDET.KEYEMPLOYEEID))
-    while (db::next(PRDET.file()) && PRDET.EmployeeID == employee) {
-      const auto at = checks.find(static_cast<std::int32_t>(PRDET.TransID));
-      if (at == checks.end()) continue;
-      std::string lineState = PRDET.State.clip();
-      if (lineState.empty()) lineState = at->second.taxState;
-      if (lineState != at->second.taxState) at->second.linesElsewhere = true;
-      if (lineState == state) at->second.wagesHere += PRDET.StateWages.value();
-    }
+  for (Check& k : checks) {
+    db::clear(PRDET.file());
+    PRDET.TransID = k.trans;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == k.trans) {
+        std::string lineState = PRDET.State.clip();
+        if (lineState.empty()) lineState = k.taxState;
+        if (lineState != k.taxState) k.linesElsewhere = true;
+        if (lineState == state) k.wagesHere += PRDET.StateWages.value();
+      }
+  }
   PRDET.record() = kept;
   ytd.stateFederal = ytd.stateFica = Decimal();
-  for (const auto& [trans, k] : checks) {
+  for (const Check& k : checks) {
     if (!k.linesElsewhere) {
       if (k.taxState != state) continue;
       ytd.stateFederal += k.federal;
