@@ -73,6 +73,9 @@ std::vector<W2FileState> w2e_States(std::uint16_t employee, int year, int quarte
     if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
       while (db::next(PRES.file()) && PRES.EmployeeID == employee) states.push_back(PRES.StateID.clip());
   }
+  // A state that taxed his lines without a state row of his: after his own.
+  for (const std::string& st : w2StatesWithWages(employee, year))
+    if (std::find(states.begin(), states.end(), st) == states.end()) states.push_back(st);
   for (const std::string& st : states) {
     if (!onlyState.empty() && st != onlyState) continue;
     db::clear(PRPS.file());

@@ -109,6 +109,28 @@ std::optional<PRPRIORS_Record> W2YearRows::priorState(std::uint16_t employee, co
   return std::nullopt;
 }
 
+std::vector<std::string> w2StatesWithWages(std::uint16_t employee, int year) {
+  const W2YearRows* rows = W2YearRows::current();
+  if (rows && rows->year() != year) rows = nullptr;
+  std::vector<std::string> out;
+  const auto take = [&out](const PRPRIORS_Record& r) {
+    const rt::Decimal wages = r.YTDStateGrossUser.value() - r.YTDStateNonTaxableDedUser.value();
+    if (!wages.isZero() || !r.YTDStateTaxUser.value().isZero()) out.push_back(r.StateID.clip());
+  };
+  if (rows) {
+    for (const PRPRIORS_Record& r : rows->priorStates(employee)) take(r);
+    return out;
+  }
+  const PRPRIORS_Record keep = PRPS.record();
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = employee;
+  PRPS.EarningsYear = static_cast<std::uint16_t>(year);
+  if (db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR))
+    while (db::next(PRPS.file()) && PRPS.EmployeeID == employee && PRPS.EarningsYear == year) take(PRPS.record());
+  PRPS.record() = keep;
+  return out;
+}
+
 std::optional<PRPRIORL_Record> W2YearRows::priorLocality(std::uint16_t employee, const std::string& locality) const {
   for (const PRPRIORL_Record& r : priorLocalities_.of(employee))
     if (r.LocalityID.clip() == locality) return r;
@@ -497,6 +519,10 @@ void w2f_StateLines(const std::string& onlyState) {
     if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
       while (db::next(PRES.file()) && PRES.EmployeeID == employee) addState(PRES.StateID.clip());
   }
+  // A state that taxed his lines without a state row of his keeps its wages in the year's state rows: it
+  // is listed after his own (a row of unemployment or insurance figures alone is not a W-2 state).
+  for (const std::string& s : w2StatesWithWages(employee, year))
+    if (std::find(states.begin(), states.end(), s) == states.end()) addState(s);
   std::vector<std::string> localities;
   if (PRLIM.LocalTax == 1) {
     if (rows) {

@@ -45,6 +45,9 @@ class W2YearRows {
   // The employee's yearly locality rows of the year (a locality his lines carried, with or without a
   // locality row of his own).
   RowsByEmployee<PRPRIORL_Record>::Rows priorLocalities(std::uint16_t employee) const { return priorLocalities_.of(employee); }
+  // The employee's yearly state rows of the year (a state his lines were taxed by, with or without a
+  // state row of his own).
+  RowsByEmployee<PRPRIORS_Record>::Rows priorStates(std::uint16_t employee) const { return priorStates_.of(employee); }
   // The setups: a deduction by number, a state by id, a locality by id, a state's localities in the
   // order of their state key.
   const PRDED_Record* deduction(std::uint16_t number) const;
@@ -66,5 +69,9 @@ class W2YearRows {
   std::map<std::string, PRLOCAL_Record> localitySetup_;
   std::map<std::string, std::vector<PRLOCAL_Record>> localitiesByState_;
 };
+
+// The states of the employee's yearly state rows of `year` that hold state wages or tax (a row of
+// unemployment or insurance figures alone is not a W-2 state), from the run's rows where it has them.
+std::vector<std::string> w2StatesWithWages(std::uint16_t employee, int year);
 
 }  // namespace cvnpr

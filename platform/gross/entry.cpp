@@ -138,6 +138,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   lineSocialSecurityAdjustment(c);
   if (in.handCheck) {
     entryHandCheckTaxes(c);
+    handCheckStateShares(c);
     localTaxes(c);
   } else if (c.province) {
     // A Canadian employee: federal and provincial tax by the CRA's formulas (canada.h).

@@ -205,6 +205,76 @@ std::string stateTableFault(const std::vector<TaxBracket>& lines) {
 
 namespace {
 
+// Whether the state in PRS subtracts the federal tax or FICA within a yearly limit.
+bool stateHasSubtractionLimit() {
+  return (PRS.DeductFederal && static_cast<long>(PRS.AnnualFedLimit) > 0) ||
+         (PRS.DeductFICA && PRS.FICADeductLimit.value().sign() > 0);
+}
+
+// The federal tax and FICA `state` has subtracted on the employee's unvoided checks of the year, into
+// ytd.stateFederal and ytd.stateFica: all of a check's where every line of it was in that state (its tax
+// state), else the part of the check's state wages its lines in that state earned (as stateTaxBaseOf
+// took it), whichever state the check's tax state was. Read only for a state with a yearly limit, and
+// the lines only where the year's state rows show wages or tax of another state: else `ytd` (the checks
+// whose tax state it is) holds it already.
+void stateSubtractedSoFar(std::uint16_t employee, long year, const std::string& state, YearToDate& ytd) {
+  bool otherStates = false;
+  {
+    const PRPRIORS_Record kept = PRPS.record();
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = employee;
+    PRPS.EarningsYear = static_cast<std::uint16_t>(year);
+    if (db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR))
+      while (!otherStates && db::next(PRPS.file()) && PRPS.EmployeeID == employee && PRPS.EarningsYear == year)
+        otherStates = PRPS.StateID.clip() != state &&
+                      (!PRPS.YTDStateGross.value().isZero() || !PRPS.YTDStateTax.value().isZero());
+    PRPS.record() = kept;
+  }
+  if (!otherStates) return;
+  struct Check {
+    std::int32_t trans = 0;
+    std::string taxState;
+    Decimal stateWages, federal, fica, wagesHere;
+    bool linesElsewhere = false;
+  };
+  std::vector<Check> checks;
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Voided) continue;
+      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      if (figureYearOf(day) != year) continue;
+      checks.push_back(Check{static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.StateWages.value(),
+                             PRTR1.Federal.value(), PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value(), {}, false});
+    }
+  // Each check's lines: the state wages of those in `state`, and whether any was in another state.
+  const PRDETAIL_Record kept = PRDET.record();
+  for (Check& k : checks) {
+    db::clear(PRDET.file());
+    PRDET.TransID = k.trans;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == k.trans) {
+        std::string lineState = PRDET.State.clip();
+        if (lineState.empty()) lineState = k.taxState;
+        if (lineState != k.taxState) k.linesElsewhere = true;
+        if (lineState == state) k.wagesHere += PRDET.StateWages.value();
+      }
+  }
+  PRDET.record() = kept;
+  ytd.stateFederal = ytd.stateFica = Decimal();
+  for (const Check& k : checks) {
+    if (!k.linesElsewhere) {
+      if (k.taxState != state) continue;
+      ytd.stateFederal += k.federal;
+      ytd.stateFica += k.fica;
+    } else if (!k.stateWages.isZero() && !k.wagesHere.isZero()) {
+      ytd.stateFederal += (k.federal * k.wagesHere / k.stateWages).round(2);
+      ytd.stateFica += (k.fica * k.wagesHere / k.stateWages).round(2);
+    }
+  }
+}
+
 // The state income tax of `state` on `wages` of the check's state wages (the whole check's or its
 // lines' in that state), by the state's setup and the employee's row and table of that state; `ytd`
 // the employee's year in that state. False with r.missing set when the setup lacks what it needs.
@@ -229,7 +299,10 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
       return false;
     }
     StateTaxInput in;
-    in.base = stateTaxBaseOf(c, wages, ytd);
+    // A yearly limit counts what this state subtracted before, on its lines of every check.
+    YearToDate stateYtd = ytd;
+    if (stateHasSubtractionLimit()) stateSubtractedSoFar(c.in.employee, c.year, state, stateYtd);
+    in.base = stateTaxBaseOf(c, wages, stateYtd);
     in.wages = wages;
     in.periods = c.periods;
     in.exemptionCount = PRE.StateExempt.value();
@@ -325,6 +398,30 @@ void stateLineTaxes(EntryContext& c) {
     const std::vector<Decimal> taxShare = splitByWeights(s.tax, lineWeights);
     for (std::size_t i = 0; i < n; ++i) r.lines[i].stateWith += taxShare[i];
   }
+}
+
+void handCheckStateShares(EntryContext& c) {
+  PayResult& r = c.r;
+  r.stateShares = stateSharesOfLines(c);
+  if (r.stateShares.empty()) return;
+  // Each state's tax as a paycheck of these lines would withhold it (on the federal tax and FICA written):
+  // the written tax is shared by those; by the states' wages where none of them would withhold.
+  const std::string missing = r.missing;
+  std::vector<Decimal> figured, wages;
+  bool any = false;
+  for (const PayResult::StateShare& s : r.stateShares) {
+    const YearToDate ytd = s.id == r.taxState ? c.ytd : entryYearToDate(c.in.employee, c.year, s.id);
+    Decimal tax;
+    if (!stateTaxOf(c, s.id, s.wages, ytd, stateStoppedByLocality(c, s.id), tax)) tax = Decimal();
+    r.missing = missing;
+    figured.push_back(figureMax0(tax));
+    wages.push_back(s.wages);
+    any = any || figured.back().sign() > 0;
+  }
+  const std::vector<Decimal> shares = splitByWeights(r.state, any ? figured : wages);
+  for (std::size_t i = 0; i < r.stateShares.size(); ++i) r.stateShares[i].tax = shares[i];
+  PRS.StateID = r.taxState;
+  if (!r.taxState.empty()) getStateRow();
 }
 
 void handCheckDisability(EntryContext& c) {

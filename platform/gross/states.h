@@ -20,6 +20,11 @@ bool stateTaxes(EntryContext& c);
 // its state's tax, by the lines' wages. Runs after the employer side, which gives every line the tax state.
 void stateLineTaxes(EntryContext& c);
 
+// A hand check whose lines name several withholding states (r.stateShares): the state tax written on it
+// shared by each state's tax on its lines as a paycheck would figure it (by the states' wages where
+// none would withhold). Runs after the written taxes are taken; stateLineTaxes then shares it over the lines.
+void handCheckStateShares(EntryContext& c);
+
 // A hand check's disability wages and the employer's share (the tax as written on the check).
 void handCheckDisability(EntryContext& c);
 

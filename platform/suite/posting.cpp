@@ -1397,6 +1397,31 @@ std::vector<PostingLocalShare> postingLocalShares(std::int32_t trans, std::uint1
   return out;
 }
 
+// The month's checks (day, tax state, transaction) in `paid`: each line of them naming a withholding
+// state other than its check's tax state moves its state wages from the tax state's month gross
+// (`states`: state -> gross, tax exempt) to its own state's. PRDET is left as it was.
+template <class Paid>
+void postingMonthLineStates(const std::vector<Paid>& paid, long year, int month,
+                            std::map<std::string, std::pair<rt::Decimal, rt::Decimal>>& states) {
+  const PRDETAIL_Record keep = PRDET.record();
+  long y = 0;
+  int m = 0, d = 0;
+  for (const Paid& p : paid) {
+    rt::civilOf(p.day, y, m, d);
+    if (y != year || m != month || p.state.empty()) continue;
+    db::clear(PRDET.file());
+    PRDET.TransID = p.trans;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == p.trans) {
+        const std::string lineState = PRDET.State.clip();
+        if (lineState.empty() || lineState == p.state) continue;
+        states[p.state].first -= PRDET.StateWages.value();
+        states[lineState].first += PRDET.StateWages.value();
+      }
+  }
+  PRDET.record() = keep;
+}
+
 // The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
 // the employee's paid transactions (voids and their reversals included, which cancel) in the month of
 // the latest paid check. Figured again from the transactions whenever a check is paid or voided, so
@@ -1459,6 +1484,9 @@ bool postingMonthFigures(std::uint16_t emp) {
   PRES.EmployeeID = emp;
   if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
     while (db::next(PRES.file()) && PRES.EmployeeID == emp) stateRows.push_back(PRES.RecordID);
+  // An employee with rows of several states: the month's lines taxed by a withholding state other than
+  // their check's tax state give that state their state wages (as the yearly figures do).
+  if (stateRows.size() > 1) postingMonthLineStates(paid, year, month, states);
   for (std::uint32_t row : stateRows) {
     PRES.RecordID = row;
     if (!db::get(PRES.KEYRECORDID)) return false;

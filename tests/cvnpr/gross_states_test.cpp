@@ -400,9 +400,11 @@ TEST_F(GrossStates, ATableWithNoLinesIsRefusedNamingTheEmployeeAndTheTable) {
 
 }  // namespace
 
-// A week of 600.00 and 400.00 on two lines that may name their own withholding states: ZZ at a flat
-// 5 %, YY (its own setup, the employee's row naming its table) at a flat 3 %, neither with deductions.
-TEST_F(GrossStates, EachLineIsTaxedByItsOwnWithholdingState) {
+namespace {
+
+// A second withholding state, YY at a flat 3 % (its own setup, employee 7's row naming its table), beside
+// ZZ at a flat 5 %, neither with deductions.
+void gsSecondStateYY() {
   gsChangeTable([] { PRTT.StDedAmt = 0; PRTT.Exemption1 = 0; });
   db::clear(PRS.file());
   PRS.StateID = "YY";
@@ -424,6 +426,29 @@ TEST_F(GrossStates, EachLineIsTaxedByItsOwnWithholdingState) {
   PRES.StateID = "YY";
   PRES.TaxTable = 41;
   ASSERT_TRUE(db::add(PRES.file()));
+}
+
+// A week of 600.00 and 400.00 on two lines (24 and 16 hours at 25.00) in the states named.
+suite::pay::EntryInput gsTwoStateWeek(long end, const char* first, const char* second) {
+  suite::pay::EntryInput in;
+  in.employee = 7;
+  in.checkDate = end;
+  suite::pay::PayLine l;
+  l.regHours = rt::Decimal(24);
+  l.state = first;
+  in.lines.push_back(l);
+  l.regHours = rt::Decimal(16);
+  l.state = second;
+  in.lines.push_back(l);
+  return in;
+}
+
+}  // namespace
+
+// A week of 600.00 and 400.00 on two lines that may name their own withholding states: ZZ at a flat
+// 5 %, YY at a flat 3 %.
+TEST_F(GrossStates, EachLineIsTaxedByItsOwnWithholdingState) {
+  gsSecondStateYY();
 
   struct LineStateCase {
     const char *first, *second;              // the lines' states (blank: the employee's, ZZ)
@@ -461,4 +486,54 @@ TEST_F(GrossStates, EachLineIsTaxedByItsOwnWithholdingState) {
     EXPECT_EQ(r.lines[1].state, k.state2);
     EXPECT_EQ(r.taxState, "ZZ");
   }
+}
+
+// A hand check of those lines, 600.00 in ZZ and 400.00 in YY, keeps the state tax written on it, shared
+// by what each state would withhold (30.00 and 12.00, as above), or by the wages where neither would.
+TEST_F(GrossStates, AHandChecksWrittenStateTaxIsSharedByItsLinesStates) {
+  gsSecondStateYY();
+  struct HandStateCase {
+    const char* written;
+    bool yyWithholds;
+    const char *with1, *with2;
+  };
+  const HandStateCase cases[] = {
+      {"42.00", true, "30.00", "12.00"},   // as figured
+      {"50.00", true, "35.71", "14.29"},   // 50 x 30 / 42 = 35.714; 50 - 35.71
+      {"50.00", false, "50.00", "0.00"},   // YY withholds nothing: all of it ZZ's
+      {"0.00", true, "0.00", "0.00"},
+  };
+  for (const HandStateCase& k : cases) {
+    SCOPED_TRACE(std::string(k.written) + (k.yyWithholds ? "" : ", YY withholding nothing"));
+    PRS.StateID = "YY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.Tax = k.yyWithholds ? 1 : 0;
+    ASSERT_TRUE(db::put(PRS.file()));
+    suite::pay::EntryInput in = gsTwoStateWeek(end, "", "YY");
+    in.handCheck = true;
+    rt::Decimal::parse(k.written, in.hand.state);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(r.state.toString(2), k.written);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0].stateWith.toString(2), k.with1);
+    EXPECT_EQ(r.lines[1].stateWith.toString(2), k.with2);
+    EXPECT_EQ(r.lines[0].state, "ZZ");
+    EXPECT_EQ(r.lines[1].state, "YY");
+    EXPECT_EQ(r.lines[1].stateWages.toString(2), "400.00");
+  }
+  // Neither state withholding: the written tax by the wages, 600 : 400.
+  for (const char* state : {"ZZ", "YY"}) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.Tax = 0;
+    ASSERT_TRUE(db::put(PRS.file()));
+  }
+  suite::pay::EntryInput in = gsTwoStateWeek(end, "", "YY");
+  in.handCheck = true;
+  in.hand.state = rt::Decimal(50);
+  suite::pay::PayResult r;
+  ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+  EXPECT_EQ(r.lines[0].stateWith.toString(2), "30.00");  // 50 x 600 / 1,000
+  EXPECT_EQ(r.lines[1].stateWith.toString(2), "20.00");
 }

@@ -894,6 +894,58 @@ TEST_F(W2FormsRules, ThirdStateOnAFurtherW2AndNoBlankW3State) {
   for (const cvnpr::W3StateRow& q : cvnpr::W2Module().W3StateQueue) EXPECT_FALSE(q.QSTATE.empty());
 }
 
+
+// A state that taxed some of the employee's lines, without a state row of his, keeps its wages and tax in
+// his yearly state row: the W-2 reports it after his own states (400.00 and 12.00, as posted); a yearly
+// row holding unemployment wages alone (TN) is no W-2 state.
+TEST_F(W2FormsRules, AStateOfHisLinesWithoutARowOfHisIsReported) {
+  const std::uint16_t emp = nthEmployee(2);
+  ASSERT_TRUE(emp);
+  for (db::File* f : {&PRS.file(), &PRES.file(), &PRPS.file()}) fw::access(*f).Open();
+  for (const char* st : {"IN", "TN"}) {
+    db::clear(PRS.file());
+    PRS.StateID = st;
+    if (!db::get(PRS.KEYSTATEID)) {
+      PRS.TaxID = std::string("ID-") + st;
+      ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+    }
+    db::clear(PRES.file());
+    PRES.EmployeeID = emp;
+    if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+      while (db::next(PRES.file()) && PRES.EmployeeID == emp)
+        if (PRES.StateID.clip() == st) db::del(PRES.file());
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = emp;
+    PRPS.StateID = st;
+    PRPS.EarningsYear = cvnpr::kDemoYear;
+    ASSERT_FALSE(db::get(PRPS.KEYEMPLOYEESTATEYEAR)) << st;
+    if (std::string(st) == "IN") {
+      PRPS.YTDStateGrossUser = Amt("400.00");
+      PRPS.YTDStateTaxUser = Amt("12.00");
+    } else {
+      PRPS.YTDUnemploymentWagesUser = Amt("400.00");
+    }
+    ASSERT_TRUE(db::add(PRPS.file())) << rt::error();
+  }
+  for (db::File* f : {&PRS.file(), &PRES.file(), &PRPS.file()}) fw::access(*f).Close();
+
+  addW2Setting(cvnpr::kDemoYear);
+  ASSERT_TRUE(cvnpr::BuildW2Queue());
+  // His W-2s' state lines (boxes 15 to 17), his own state's first.
+  std::vector<std::string> states;
+  for (const cvnpr::W2Row* r : rowsOf(emp))
+    for (const cvnpr::W2Line* l : {&r->lineA, &r->lineB}) {
+      if (l->state.empty()) continue;
+      states.push_back(l->state);
+      if (l->state == "IN") {
+        EXPECT_EQ(l->wages, Amt("400.00"));
+        EXPECT_EQ(l->tax, Amt("12.00"));
+      }
+    }
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states.back(), "IN");
+  EXPECT_EQ(std::count(states.begin(), states.end(), "TN"), 0);
+}
 }  // namespace
 
 namespace {
