@@ -47,11 +47,11 @@ Decimal stateTaxBaseOf(const EntryContext& c, const Decimal& wages, const YearTo
   return figureMax0(base);
 }
 
-Decimal stateStandardDeduction(const Decimal& annual) {
+Decimal stateStandardDeduction(const Decimal& annualWages) {
   // A table that names a federal marital status (Oklahoma's setting) takes that status's deduction.
   if (const std::optional<Decimal> status = oklahomaStandardDeduction()) return *status;
   if (rt::upper(PRS.StandardDed.clip()) != "P") return PRTT.StDedAmt.value();
-  Decimal d = figurePercent(annual + PRTT.AdditiveAmount.value(), double(PRTT.StDedRate));
+  Decimal d = figurePercent(annualWages + PRTT.AdditiveAmount.value(), double(PRTT.StDedRate));
   if (PRTT.StDedMin.value().sign() > 0) d = std::max(d, PRTT.StDedMin.value());
   if (PRTT.StDedMax.value().sign() > 0) d = std::min(d, PRTT.StDedMax.value());
   return d;
@@ -143,7 +143,11 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T" && !lineExemption;
   if (fromTax) exemptions = oregonAllowanceCredit(exemptions, adjusted);
   const Decimal fedOff = oregonFederalDeductible(lines, adjusted, in.federal * periods);
-  const Decimal taxable = adjusted - stateStandardDeduction(adjusted) - fedOff - (fromTax ? Decimal() : exemptions);
+  // A standard deduction in percent of gross is the part of the annual state wages ("the part of gross"),
+  // before the federal tax and FICA the state subtracts and before the taxable gross adjustment, which
+  // changes what the table taxes, not the gross; in a state taxing the federal tax, of the wages too.
+  const Decimal taxable =
+      adjusted - stateStandardDeduction(in.wages * periods) - fedOff - (fromTax ? Decimal() : exemptions);
   Decimal tax = taxable.sign() > 0 ? stateOverBrackets(brackets, taxable) : Decimal();
   // An allowance credit added to the tax (a negative credit, oregonAllowanceCredit) starts the tax only
   // where there is a taxable amount: wages below the deductions owe nothing.
@@ -160,18 +164,15 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
 namespace {
 
 // Disability withheld and the employer's share, on the check's disability wages within the state's
-// yearly wage limit: percents of those wages, or, where the state's calculation type is an amount,
-// the amounts as set (on a check with disability wages).
+// yearly wage limit (a limit of 0: none, as for a state whose disability insurance has no wage base, or
+// one of a fixed amount): percents of those wages, or, where the state's calculation type is an
+// amount, the amounts as set (on a check with disability wages).
 bool stateDisability(EntryContext& c, bool handCheck) {
   PayResult& r = c.r;
   if (PRS.SDIRate.value().isZero() && PRS.SDIEmplrRate.value().isZero()) return true;
-  if (PRS.SDIWageLimit.value().sign() <= 0) {
-    if (handCheck) return true;
-    r.missing = entryEmployeeWho() + ": the disability setup of state " + r.taxState +
-                " (PRState) has a rate but no wage limit";
-    return false;
-  }
-  const Decimal sdiBase = std::min(figureMax0(c.wages.sdi), figureMax0(PRS.SDIWageLimit.value() - c.ytd.sdi));
+  const Decimal limit = PRS.SDIWageLimit.value();
+  const Decimal wages = figureMax0(c.wages.sdi);
+  const Decimal sdiBase = limit.sign() > 0 ? std::min(wages, figureMax0(limit - c.ytd.sdi)) : wages;
   r.sdiWages = sdiBase;
   const bool amount = PRS.SDIType == 1;
   const Decimal employee = amount ? (sdiBase.sign() > 0 ? PRS.SDIRate.value() : Decimal()) : figurePercent(sdiBase, PRS.SDIRate.value());

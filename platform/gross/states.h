@@ -42,9 +42,10 @@ rt::Decimal stateTaxBase(const EntryContext& c);
 rt::Decimal stateTaxBaseOf(const EntryContext& c, const rt::Decimal& wages, const YearToDate& ytd);
 
 // The table's standard deduction: the annual amount ("Flat Dollar Amount"), or, where the state's
-// standard deduction is a "Percent of Gross" ('P'), the rate of the annual wages plus the table's gross
+// standard deduction is a "Percent of Gross" ('P'), the rate of `annualWages` (the annual state wages,
+// before any subtraction or adjustment, in a state taxing the federal tax too) plus the table's gross
 // wage additive amount, within its minimum and maximum (each when set).
-rt::Decimal stateStandardDeduction(const rt::Decimal& annual);
+rt::Decimal stateStandardDeduction(const rt::Decimal& annualWages);
 
 // The value of `count` personal exemptions: the first at the first exemption's value, the second at
 // the second's, each further one at the additional exemptions' value; a value left at 0 takes the one
@@ -77,7 +78,8 @@ struct StateTaxInput {
   rt::Decimal exemptionCount;  // the employee's state exemptions
   rt::Decimal exemptions;      // their value by the table (stateExemptions)
   rt::Decimal federal;         // the period's federal tax
-  rt::Decimal wages;           // the period's gross state wages the tax is for (the surcharge's row)
+  rt::Decimal wages;           // the period's gross state wages the tax is for (the surcharge's row, a
+                               // standard deduction in percent of gross)
 };
 
 // The period's tax by the table: the base made annual and adjusted, less the standard deduction, the

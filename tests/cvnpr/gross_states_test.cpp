@@ -150,6 +150,40 @@ const std::vector<StateCase>& grossStateCases() {
          gsChangeTable([] { PRTT.StDedRate = 2; PRTT.StDedMin = 1500; PRTT.AdditiveAmount = 10000; });
        },
        "47.60"},
+      // The percent of gross is taken of the annual wages, before the FICA the state subtracts: FICA
+      // 62.00 + 14.50 = 76.50 a week; 10 % of 52,000 = 5,200 (not of 923.50 x 52 = 48,022):
+      // (48,022 - 5,200 - 1,000) x 5 % = 2,091.10 / 52 = 40.213 (40.60 when taken of the 48,022)
+      {"percent of gross with FICA deducted, of the wages before it",
+       [] {
+         ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+         SYS.SSRATE2 = 6.2;
+         SYS.SSLIMIT = 200000;
+         SYS.MCRATE = 1.45;
+         ASSERT_TRUE(db::put(SYS.file()));
+         gsChangeEmployee([] { PRE.FICA = 1; });
+         gsChangeState([] { PRS.StandardDed = "P"; PRS.DeductFICA = 1; });
+         gsChangeTable([] { PRTT.StDedRate = 10; });
+       },
+       "40.21"},
+      // and before the taxable gross adjustment: 52,000 + 10 % + 100 = 57,300, less 10 % of the
+      // 52,000 of wages, 5,200 (not of 57,300, 5,730): (57,300 - 5,200 - 1,000) x 5 % = 2,555 / 52 = 49.13
+      // (48.63 when taken of the adjusted 57,300)
+      {"percent of gross with a gross adjustment, of the wages before it",
+       [] {
+         gsChangeState([] { PRS.StandardDed = "P"; });
+         gsChangeTable([] { PRTT.StDedRate = 10; PRTT.GAMinimum1 = 1; PRTT.GAPercent1 = 10; PRTT.GAAdd1 = 100; });
+       },
+       "49.13"},
+      // a state taxing the federal tax (50.00 a week, 2,600 a year) takes the percent of the wages too:
+      // 2 % of 52,000 = 1,040: (2,600 - 1,040) x 5 % = 78.00 / 52 = 1.50 (2.45 when taken of the
+      // 2,600 of federal tax, 52)
+      {"percent of gross of a state taxing the federal tax, of the wages",
+       [] {
+         gsChangeState([] { PRS.TaxBase = "T"; PRS.StandardDed = "P"; });
+         gsChangeTable([] { PRTT.StDedRate = 2; PRTT.Exemption1 = 0; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+       },
+       "1.50"},
       // 40,000 x 2 % + 9,000 x 5 % = 1,250 / 52
       {"cumulative lines",
        [] {
@@ -252,6 +286,22 @@ const std::vector<StateCase>& grossStateCases() {
       // cumulative: 10,000 x 2.2 % + 42,000 x 3 % = 1,480 / 52
       {"locality cumulative", [] { gsLocality(true, false); }, "47.12", "28.46"},
       {"locality that withholds no state tax", [] { gsLocality(true, true); }, "0.00", "28.46"},
+      // a locality taxing the federal tax, 250.00 a week: 13,000 a year, cumulative:
+      // 10,000 x 2.2 % + 3,000 x 3 % = 310 / 52 = 5.96; the state as plain
+      {"locality taxing the federal tax",
+       [] {
+         gsLocality(true, false);
+         gsChange(PRLO.file(), [] { PRLO.TaxBase = "F"; });
+         gsChangeEmployee([] { PRE.AdditionalFederal = 250; });
+       },
+       "47.12", "5.96"},
+      // a locality taxing the state tax, 47.12 a week: 2,450.24 a year x 2.2 % = 53.905 / 52 = 1.04
+      {"locality taxing the state tax",
+       [] {
+         gsLocality(true, false);
+         gsChange(PRLO.file(), [] { PRLO.TaxBase = "S"; });
+       },
+       "47.12", "1.04"},
       // a locality of another state stops that state's tax, not the check's: the state as plain
       {"another state's locality that withholds no state tax",
        [] {
@@ -330,6 +380,84 @@ TEST_F(GrossStates, DisabilityWagesHoldEveryDeductionButThoseExemptFromDisabilit
   r = week();
   EXPECT_EQ(r.sdi.toString(2), "5.00");
   EXPECT_EQ(r.sdiAccrued.toString(2), "2.50");
+}
+
+// A disability wage limit of 0 is no limit (a state whose disability insurance has no wage base, or
+// one of a fixed amount a check): every check withholds it, the hand check's employer share too.
+TEST_F(GrossStates, DisabilityWithoutAWageLimitIsOnEveryWage) {
+  gsChangeState([] { PRS.SDIRate = 1; PRS.SDIEmplrRate = 0.5; PRS.SDIWageLimit = 0; });
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.CheckDate = rt::date(2, 6, 2026);
+    t.TaxState = "ZZ";
+    t.SDIWages = 150000;
+  }));
+  // 150,000.00 of the year's disability wages before: nothing to reach: 1,000.00 x 1 % and x 0.5 %
+  suite::pay::PayResult r = week();
+  EXPECT_EQ(r.sdiWages.toString(2), "1000.00");
+  EXPECT_EQ(r.sdi.toString(2), "10.00");
+  EXPECT_EQ(r.sdiAccrued.toString(2), "5.00");
+  // a hand check keeps the 7.00 written on it; the employer's share is figured on its wages
+  suite::pay::EntryInput in;
+  in.employee = 7;
+  in.checkDate = end;
+  in.handCheck = true;
+  in.hand.sdi = rt::Decimal(7);
+  in.lines.emplace_back().regHours = rt::Decimal(40);
+  ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+  EXPECT_EQ(r.sdi.toString(2), "7.00");
+  EXPECT_EQ(r.sdiWages.toString(2), "1000.00");
+  EXPECT_EQ(r.sdiAccrued.toString(2), "5.00");
+  // a limit of 100,000.00, passed by the year before: nothing on either
+  gsChangeState([] { PRS.SDIWageLimit = 100000; });
+  r = week();
+  EXPECT_EQ(r.sdiWages.toString(2), "0.00");
+  EXPECT_EQ(r.sdi.toString(2), "0.00");
+  EXPECT_EQ(r.sdiAccrued.toString(2), "0.00");
+  // an amount a check, without a limit: the amounts as set on every check with disability wages
+  gsChangeState([] { PRS.SDIType = 1; PRS.SDIRate = 5; PRS.SDIEmplrRate = 2.5; PRS.SDIWageLimit = 0; });
+  r = week();
+  EXPECT_EQ(r.sdi.toString(2), "5.00");
+  EXPECT_EQ(r.sdiAccrued.toString(2), "2.50");
+}
+
+// A locality taxing the federal or the state tax on part of the check's local wages takes that part
+// of the tax: 600.00 of 1,000.00 carry it.
+TEST_F(GrossStates, ALocalityTaxingATaxTakesItsLinesPartOfIt) {
+  gsLocality(true, false);
+  gsChangeEmployee([] { PRE.AdditionalFederal = 250; });
+  const auto twoLines = [&] {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(24);
+    l.locality = "LOC";
+    in.lines.push_back(l);
+    l.regHours = rt::Decimal(16);
+    l.locality.clear();
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    return r;
+  };
+  struct { const char* base; const char* local; } cases[] = {
+      // 250.00 x 600 / 1,000 = 150.00 a week, 7,800 a year x 2.2 % = 171.60 / 52 = 3.30
+      {"F", "3.30"},
+      // the state's 47.12 x 600 / 1,000 = 28.27 a week, 1,470.04 a year x 2.2 % = 32.34 / 52 = 0.62
+      {"S", "0.62"},
+      // the line's 600.00, 31,200 a year: 10,000 x 2.2 % + 21,200 x 3 % = 856 / 52 = 16.46
+      {"G", "16.46"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.base);
+    gsChange(PRLO.file(), [&] { PRLO.TaxBase = k.base; });
+    const suite::pay::PayResult r = twoLines();
+    EXPECT_EQ(r.state.toString(2), "47.12");
+    EXPECT_EQ(r.local.toString(2), k.local);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0].localWith.toString(2), k.local);
+    EXPECT_EQ(r.lines[1].localWith.toString(2), "0.00");
+  }
 }
 
 TEST_F(GrossStates, TheUnemploymentStatesCreditSetsTheFederalUnemploymentRate) {
