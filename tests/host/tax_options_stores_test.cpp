@@ -60,6 +60,7 @@ struct TaxOptCase {
   const char* sdiEmployer = "0.00";
   const char* futa = "6.00";  // 1,000.00 x (6.0 - 5.4) %
   const char* nextStateTax = nullptr;   // a later week's, where the first check used up a yearly limit
+  const char* localBase = "G";          // the locality's tax base: gross pay, federal tax or state tax
 };
 
 // A further line of a table: a Connecticut schedule's (type 1 to 4) amount or decimal in its rate.
@@ -105,6 +106,27 @@ const std::vector<TaxOptCase>& taxOptCases() {
        .state = [] { PRS.StandardDed = "P"; },
        .table = [] { PRTT.StDedRate = 2; PRTT.StDedMin = 1500; PRTT.AdditiveAmount = 10000; },
        .stateTax = "47.60"},
+      // The percent of gross is of the annual wages, before the FICA the state subtracts (62.00 + 14.50 =
+      // 76.50 a week, no yearly limit): 10 % of 52,000 = 5,200; (923.50 x 52 = 48,022 - 5,200 - 1,000)
+      // x 5 % = 2,091.10 / 52 = 40.213 (40.60 when it was taken of the 48,022)
+      {.name = "standard deduction a percent of gross with FICA deducted",
+       .state = [] { PRS.StandardDed = "P"; PRS.DeductFICA = 1; },
+       .table = [] { PRTT.StDedRate = 10; },
+       .fica = true,
+       .stateTax = "40.21"},
+      // and before the gross adjustment: 52,000 + 10 % + 100 = 57,300, less 10 % of 52,000:
+      // (57,300 - 5,200 - 1,000) x 5 % = 2,555 / 52 = 49.135 (48.63 of the adjusted 57,300)
+      {.name = "standard deduction a percent of gross with a gross adjustment",
+       .state = [] { PRS.StandardDed = "P"; },
+       .table = [] { PRTT.StDedRate = 10; PRTT.GAMinimum1 = 1; PRTT.GAPercent1 = 10; PRTT.GAAdd1 = 100; },
+       .stateTax = "49.13"},
+      // a state taxing the federal tax (50.00 a week, 2,600 a year): 2 % of the wages 52,000 = 1,040:
+      // (2,600 - 1,040) x 5 % = 78.00 / 52 = 1.50 (2.45 of the federal tax's 2,600)
+      {.name = "standard deduction a percent of gross of a state taxing the federal tax",
+       .state = [] { PRS.TaxBase = "T"; PRS.StandardDed = "P"; },
+       .table = [] { PRTT.StDedRate = 2; PRTT.Exemption1 = 0; },
+       .employee = [](std::uint16_t) { PRE.AdditionalFederal = 50; },
+       .stateTax = "1.50"},
       // lines 0: 2 %, 40,000: 5 %, not cumulative: 49,000 all at 5 % = 2,450 / 52 = 47.115 (cumulative
       // it would be 40,000 x 2 % + 9,000 x 5 % = 1,250 / 52 = 24.04)
       {.name = "tables not cumulative",
@@ -146,6 +168,13 @@ const std::vector<TaxOptCase>& taxOptCases() {
        .stateTax = "47.12",
        .sdi = "5.00",
        .sdiEmployer = "2.50"},
+      // disability rates without a wage limit (none: a year's wages never reach it): 1,000.00 x 1 % and
+      // x 0.5 %; the state as plain, 2,450 / 52 = 47.115
+      {.name = "disability without a wage limit",
+       .state = [] { PRS.SDIRate = 1; PRS.SDIEmplrRate = 0.5; PRS.SDIWageLimit = 0; },
+       .stateTax = "47.12",
+       .sdi = "10.00",
+       .sdiEmployer = "5.00"},
       // the state's credit 4.5 % in place of the normal 5.4 %: 1,000.00 x (6.0 - 4.5) % = 15.00
       {.name = "the state's FUTA credit",
        .state = [] { PRS.UnempEmployerRate = 1; PRS.UnempWageLimit = 10000; PRS.FUTACredit = 4.5; },
@@ -183,6 +212,16 @@ const std::vector<TaxOptCase>& taxOptCases() {
       {.name = "locality not cumulative", .locality = 2, .stateTax = "47.12", .localTax = "30.00"},
       // cumulative: 10,000 x 2.2 % + 42,000 x 3 % = 1,480 / 52 = 28.462; no state tax
       {.name = "locality that withholds no state tax", .locality = 3, .stateTax = "0.00", .localTax = "28.46"},
+      // a cumulative locality taxing the federal tax, 250.00 a week, 13,000 a year:
+      // 10,000 x 2.2 % + 3,000 x 3 % = 310 / 52 = 5.962; the state as plain
+      {.name = "locality taxing the federal tax",
+       .employee = [](std::uint16_t) { PRE.AdditionalFederal = 250; },
+       .locality = 1,
+       .stateTax = "47.12",
+       .localTax = "5.96",
+       .localBase = "F"},
+      // one taxing the state tax, 47.12 a week: 2,450.24 a year x 2.2 % = 53.905 / 52 = 1.037
+      {.name = "locality taxing the state tax", .locality = 1, .stateTax = "47.12", .localTax = "1.04", .localBase = "S"},
       // Connecticut's schedules: (52,000 - 2,000 - 1,000) x 5 % = 2,450, + 30 added back + 22 recaptured
       // = 2,502, less the credit's 0.10 of it = 2,251.80 / 52 = 43.304
       {.name = "phase-out add-back and benefit recapture before the credit",
@@ -295,7 +334,8 @@ std::uint16_t taxOptBatch(const char* description) {
 // An entry of the employee in the batch: a timesheet ("T"), a hand check ("H", its taxes as written)
 // or a void ("V") of the check; a timesheet or hand check with its 40 hours on the locality.
 void taxOptEntry(std::uint16_t batch, std::uint16_t employee, const char* type, long day, const std::string& check,
-                 const std::string& locality, const Decimal& state = {}, const Decimal& local = {}) {
+                 const std::string& locality, const Decimal& state = {}, const Decimal& local = {},
+                 const Decimal& sdi = {}) {
   db::clear(PRTH.file());
   ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
   PRTH.BatchID = std::to_string(batch);
@@ -306,6 +346,7 @@ void taxOptEntry(std::uint16_t batch, std::uint16_t employee, const char* type, 
   PRTH.CheckNo = check;
   PRTH.State = state;
   PRTH.Local = local;
+  PRTH.SDI = sdi;
   ASSERT_TRUE(db::add(PRTH.file()));
   if (std::string(type) == "V") return;
   db::clear(PRTD.file());
@@ -388,7 +429,7 @@ void taxOptSetUp(const TaxOptCase& c, const std::string& state, std::uint16_t em
     db::clear(PRLO.file());
     PRLO.LocalID = locality;
     PRLO.StateID = state;
-    PRLO.TaxBase = "G";
+    PRLO.TaxBase = c.localBase;
     PRLO.Cumulative = c.locality == 2 ? 0 : 1;
     PRLO.NoStateTax = c.locality == 3 ? 1 : 0;
     ASSERT_TRUE(db::add(PRLO.file()));
@@ -529,17 +570,25 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
     taxOptFigures(*p.c, "hand check figured by its Retrieve");
   });
 
-  // A hand check of the same week keeps the taxes the clerk wrote on it, whatever the options say.
+  // A hand check of the same week keeps the taxes the clerk wrote on it, whatever the options say (the
+  // employee's disability 3.00 where the state withholds any); the employer's disability and federal
+  // unemployment are figured on its wages as on the paycheck.
   const std::uint16_t written = taxOptBatch("Written hand checks");
+  const auto writtenSdi = [](const TaxOptPerson& p) { return std::string(p.c->sdi) == "0.00" ? "0.00" : "3.00"; };
   each([&](const TaxOptPerson& p) {
+    Decimal sdi;
+    ASSERT_TRUE(Decimal::parse(writtenSdi(p), sdi));
     taxOptEntry(written, p.employee, "H", week1, "W" + p.state, p.locality, Decimal(33),
-                p.locality.empty() ? Decimal() : Decimal(12));
+                p.locality.empty() ? Decimal() : Decimal(12), sdi);
   });
   ASSERT_TRUE(taxOptPost(written));
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "W" + p.state));
     EXPECT_EQ(taxOptMoney(PRTR.State.value()), "33.00");
     EXPECT_EQ(taxOptMoney(PRTR.Local.value()), p.locality.empty() ? "0.00" : "12.00");
+    EXPECT_EQ(taxOptMoney(PRTR.SDIWithheld.value()), writtenSdi(p));
+    EXPECT_EQ(taxOptMoney(PRTR.SDIAccrued.value()), p.c->sdiEmployer);
+    EXPECT_EQ(taxOptMoney(PRTR.FedUnemp.value()), p.c->futa);
   });
 
   // The hand checks voided: every figure of the three checks is given back by its reversal.
