@@ -176,6 +176,25 @@ TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
   for (const TaxRefusalCase& c : taxRefusalCases()) runCase(c, TaxRefusalMode::Headless);
 }
 
+// Disability rates without a wage limit are kept: a limit of 0 is no limit (the posting withholds on
+// every wage, tests/cvnpr/gross_states_test.cpp).
+TEST_F(TaxRefusals, DisabilityRatesWithoutAWageLimitAreKept) {
+  ui::Script s(TaxRefusalMode::Headless);
+  s.on("UpdatePRState").tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:SDIEmplrRate", "0.5").press("OK");
+  s.run([this] {
+    open("UpdatePRState");
+    UpdatePRState();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(GLOBALRESPONSE, 1);
+  db::clear(PRS);
+  PRS.StateID = "KY";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  EXPECT_EQ(PRS.SDIRate.value().toString(2), "1.00");
+  EXPECT_EQ(PRS.SDIEmplrRate.value().toString(2), "0.50");
+  EXPECT_TRUE(PRS.SDIWageLimit.value().isZero());
+}
+
 // The surcharge table out of order, on the Qt widgets: the clerk sees the refusal and is put back on the
 // row's minimum.
 TEST_F(TaxRefusals, SurchargeRowsOutOfOrderOnTheQtWidgets) {
