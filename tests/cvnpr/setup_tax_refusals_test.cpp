@@ -437,6 +437,82 @@ TEST_F(TaxTableInUse, WithoutLinesIsSavedWhileNoEmployeeUsesItOrTheStateDoesNotW
   }
 }
 
+// The lines are written as they are typed, so deleting the last one and cancelling the form would leave
+// the table without lines: that delete is refused while employees use the table, the employees named,
+// the line kept. A line that is not the last, or the last one of a table nobody uses, is deleted.
+class TaxTableLastLine : public TaxTableInUse {
+ protected:
+  static void addLine(std::uint16_t id, int minimum, double rate) {
+    db::clear(PRTI);
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = id;
+    PRTI.Minimum = minimum;
+    PRTI.Rate = rate;
+    ASSERT_TRUE(db::add(PRTI)) << rt::error();
+  }
+  // The first line of the Kentucky table deleted through its list, then the form cancelled.
+  static void deleteFirstLine(ui::Script& s, std::uint16_t id, const std::string& picture = {}) {
+    auto on = s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?List", 1).press("&Delete");
+    if (!picture.empty()) on.snapshot(picture);
+    on.press("Cancel");
+    s.answer("Last Tax Line", "OK");
+    runTableForm(s, "KY", id);
+  }
+};
+
+TEST_F(TaxTableLastLine, IsRefusedWhileEmployeesUseTheTable) {
+  addLine(table, 0, 3.5);
+  const std::string before = stored();
+  for (TaxRefusalMode mode : {TaxRefusalMode::Headless, TaxRefusalMode::Qt}) {
+    SCOPED_TRACE(mode == TaxRefusalMode::Qt ? "Qt" : "headless");
+    const std::string picture =
+        mode == TaxRefusalMode::Qt ? (std::filesystem::temp_directory_path() / "cvn_tax_table_last_line.png").string() : "";
+    ui::Script s(mode);
+    deleteFirstLine(s, table, picture);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The line from 0 is the last tax line of the table \"Single\", and the state tax of an employee "
+                        "(Cy Cal) is figured by it."));
+    EXPECT_TRUE(s.shown("Give the employee another table first, or add the new lines before deleting this one."));
+    EXPECT_EQ(bracketLines(table), 1);
+    EXPECT_EQ(stored(), before);
+  }
+}
+
+TEST_F(TaxTableLastLine, IsDeletedWhenNotTheLastOrNobodyUsesTheTable) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    long left;   // the table's lines after the delete
+  } const cases[] = {
+      {"one of two lines", [this] { addLine(table, 0, 2.0); addLine(table, 3000, 4.0); }, 1},
+      {"the last line, the state not withholding", [this] {
+         addLine(table, 0, 2.0);
+         PRS.StateID = "KY";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.Tax = 0;
+         ASSERT_TRUE(db::put(PRS));
+       }, 0},
+      {"the last line, no employee on the table", [this] {
+         addLine(table, 0, 2.0);
+         db::clear(PRES);
+         db::set(PRES.file());
+         while (db::next(PRES)) db::del(PRES);
+       }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::clear(PRTI);
+    db::set(PRTI.file());
+    while (db::next(PRTI)) db::del(PRTI);
+    c.setUp();
+    ui::Script s;
+    deleteFirstLine(s, table);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("Last Tax Line"));
+    EXPECT_EQ(bracketLines(table), c.left);
+  }
+}
+
 // The refusal on the Qt widgets: the clerk is put on the table's lines.
 TEST_F(TaxTableInUse, RefusedOnTheQtWidgets) {
   const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_no_lines.png").string();
