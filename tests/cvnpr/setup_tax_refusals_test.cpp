@@ -513,6 +513,106 @@ TEST_F(TaxTableLastLine, IsDeletedWhenNotTheLastOrNobodyUsesTheTable) {
   }
 }
 
+// "Calculate Withholding Tax" switched on in State Setup while employees' state rows of the state name
+// a table without tax lines or no table: posting could figure none of their state tax, so OK refuses it,
+// the tables and the employees named, the focus on the check, nothing stored. A state already
+// withholding when the form opened is not held up by it, and once the rows are complete it saves.
+class StateWithholdingSwitchedOn : public TaxTableLastLine {
+ protected:
+  void SetUp() override {
+    TaxTableLastLine::SetUp();
+    PRS.StateID = "KY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.Tax = 0;
+    ASSERT_TRUE(db::put(PRS));
+    addEmployee(2, "Di", "Dale", "KY", 0);
+    // A table with its line: its employee is not named.
+    db::clear(PRTT);
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "KY";
+    PRTT.TableName = "Married";
+    ASSERT_TRUE(db::add(PRTT)) << rt::error();
+    married = PRTT.TableID;
+    addLine(married, 0, 4.0);
+    addEmployee(3, "Ed", "Eads", "KY", married);
+  }
+  std::uint16_t married = 0;
+
+  static void runStateForm(ui::Script& s) {
+    s.run([] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRES.file(), &PRE.file(), &PRLO.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      db::clear(PRS);
+      PRS.StateID = "KY";
+      db::get(PRS.KEYSTATEID);
+      GLOBALREQUEST = 2;
+      UpdatePRState();
+      for (db::File* f : opened) db::close(*f);
+    });
+  }
+  static int storedTax() {
+    db::clear(PRS);
+    PRS.StateID = "KY";
+    return db::get(PRS.KEYSTATEID) ? int(PRS.Tax) : -1;
+  }
+  void refused(TaxRefusalMode mode, const std::string& picture = {}) {
+    const std::string before = stored();
+    ui::Script s(mode);
+    auto on = s.on("UpdatePRState").check("?PRS:Tax").press("OK").answer("Tax Tables Incomplete", "OK").expectFocus("?PRS:Tax");
+    if (!picture.empty()) on.snapshot(picture);
+    on.press("Cancel").answer("Confirm Cancel", "&Yes");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The state tax of 2 employees of KY cannot be figured yet, so withholding cannot be calculated."));
+    EXPECT_TRUE(s.shown("|No tax table is chosen (Di Dale).|"));
+    EXPECT_TRUE(s.shown("The table \"Single\" has no tax lines (Cy Cal)."));
+    EXPECT_FALSE(s.shown("Ed Eads"));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(storedTax(), 0);
+  }
+};
+
+TEST_F(StateWithholdingSwitchedOn, IsRefusedUntilTheEmployeesTablesCanFigureTheTax) {
+  refused(TaxRefusalMode::Headless);
+  // Already withholding when the form opened: another change saves.
+  PRS.StateID = "KY";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::put(PRS));
+  {
+    ui::Script s;
+    s.on("UpdatePRState").type("?PRS:TaxID", "KY-1").press("OK");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
+    PRS.StateID = "KY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    EXPECT_EQ(PRS.TaxID.clip(), "KY-1");
+    PRS.Tax = 0;
+    ASSERT_TRUE(db::put(PRS));
+  }
+  // The Single table given its line and Di Dale the Married table: switched on, it saves.
+  addLine(table, 0, 2.0);
+  db::clear(PRES);
+  ASSERT_TRUE(db::set(PRES.file()));
+  while (db::next(PRES))
+    if (PRES.TaxTable == 0) {
+      PRES.TaxTable = married;
+      ASSERT_TRUE(db::put(PRES));
+    }
+  ui::Script s;
+  s.on("UpdatePRState").check("?PRS:Tax").press("OK");
+  runStateForm(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
+  EXPECT_EQ(storedTax(), 1);
+}
+
+TEST_F(StateWithholdingSwitchedOn, RefusedOnTheQtWidgets) {
+  refused(TaxRefusalMode::Qt, (std::filesystem::temp_directory_path() / "cvn_state_withholding_refused.png").string());
+}
+
 // The refusal on the Qt widgets: the clerk is put on the table's lines.
 TEST_F(TaxTableInUse, RefusedOnTheQtWidgets) {
   const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_no_lines.png").string();
