@@ -476,6 +476,29 @@ TEST_F(TaxTableLastLine, IsRefusedWhileEmployeesUseTheTable) {
     EXPECT_EQ(bracketLines(table), 1);
     EXPECT_EQ(stored(), before);
   }
+  // Oregon's list deletes through its line form: refused before that form opens.
+  db::clear(PRS);
+  PRS.StateID = "OR";
+  PRS.StateName = "Oregon";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS)) << rt::error();
+  db::clear(PRTT);
+  ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+  PRTT.StateID = "OR";
+  PRTT.TableName = "Oregon Single";
+  ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  const std::uint16_t oregon = PRTT.TableID;
+  addLine(oregon, 0, 4.75);
+  addEmployee(6, "Hal", "Hood", "OR", oregon);
+  ui::Script s;
+  s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?ORList", 1).press("?ORDelete").press("Cancel");
+  s.answer("Last Tax Line", "OK");
+  runTableForm(s, "OR", oregon);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The line from 0 is the last tax line of the table \"Oregon Single\", and the state tax of an "
+                      "employee (Hal Hood) is figured by it."));
+  EXPECT_FALSE(s.shown("Confirm Delete"));
+  EXPECT_EQ(bracketLines(oregon), 1);
 }
 
 TEST_F(TaxTableLastLine, IsDeletedWhenNotTheLastOrNobodyUsesTheTable) {
