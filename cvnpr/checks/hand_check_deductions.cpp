@@ -174,7 +174,9 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   suite::pay::EntryInput in = suite::timesheetEntryInput();
   PRTD.record() = keptLine;
   PRTH.record() = keptHeader;
-  if (!long(PRTH.CheckDate)) in.checkDate = rt::today();
+  // Dated as posting dates it (the check date, else the period end), so both take one year's rates and
+  // limits; only a check with neither is figured as of today.
+  if (!in.checkDate) in.checkDate = rt::today();
   in.handCheck = written;
   in.figureDeductions = true;
   // A deduction per hour on lines without hours asks the hours once.

@@ -1,6 +1,8 @@
 // States and provinces: the state form (UpdatePRState), the province form (UpdatePRProvince) on the
 // same window with the province's parts, the additional hourly workers compensation dialog
 // (UpdatePRStateAddWC), and the state and province lists (BrowsePRState, BrowsePRProvince).
+#include <cctype>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -105,6 +107,7 @@ class StateForm : public FramedWindow {
   int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0;
   bool changedAtOk = false;
   std::string paymentsNote;
+  std::uint8_t taxAtOpen = 0;   // "Calculate Withholding Tax" as stored when the form opened
 
   int PrimeUpdate() override {
     if (Request != fw::DeleteRecord || !tStateDeleteConfirmed) return FramedWindow::PrimeUpdate();
@@ -131,6 +134,7 @@ class StateForm : public FramedWindow {
     addWCFeq = w.feq("?AddWC");
     helpFeq = w.feq("?Help");
     sheetFeq = w.feq("?Sheet");
+    taxAtOpen = static_cast<std::uint8_t>(PRS.Tax);
     wcIncrease = w.feq("?WCIncrease");
     lbIncrease = w.feq("?LBIncrease");
     const std::string name = PRS.StateName.clip();
@@ -485,6 +489,7 @@ class StateForm : public FramedWindow {
     if (Request != fw::DeleteRecord)
       if (const suite::pay::TaxSetupProblem p = suite::pay::stateSetupProblem(); RefuseTaxSetup(*this, p, W().feq("?" + p.field)))
         return fw::Level::Notify;
+    if (Request == fw::ChangeRecord && RefusedWithholdingWithoutTables()) return fw::Level::Notify;
     changedAtOk = RecordChanged();
     const int request = Request;
     int rc = FramedWindow::TakeAccepted();
@@ -496,6 +501,82 @@ class StateForm : public FramedWindow {
     else if (request == fw::ChangeRecord && changedAtOk && Incomplete() == 0)
       suite::LogUserActivity(kStateLogArea, "Changed" + text);
     return rc;
+  }
+
+  // "Calculate Withholding Tax" switched on while employees' state rows of the state name no table, or
+  // a table that figures nothing (no tax lines, nor Utah's formula): posting would refuse each of their
+  // checks, or withhold nothing. Refused on OK with the tables and employees named, the focus on the
+  // check; nothing is stored. The state's rows are read once, each table once.
+  bool RefusedWithholdingWithoutTables() {
+    if (province || PRS.Tax != 1 || taxAtOpen == 1) return false;
+    const std::string state = PRS.StateID.clip();
+    const PREMPS_Record keepRow = PRES.record();
+    const PREMP_Record keepEmployee = PRE.record();
+    const PRTAXTBL_Record keepTable = PRTT.record();
+    const PRTAXITM_Record keepLine = PRTI.record();
+    struct Group {
+      std::string what;                 // "the table \"Single\" has no tax lines", or "no tax table is chosen"
+      long count = 0;
+      std::vector<std::string> names;   // the first three
+    };
+    std::map<std::uint16_t, bool> figuresNothing;   // by table: it is missing or has nothing to figure by
+    std::map<std::uint16_t, Group> groups;          // by table; 0: no table
+    db::clear(PRES);
+    if (db::set(PRES.file()))
+      while (db::next(PRES)) {
+        if (PRES.StateID.clip() != state) continue;
+        const std::uint16_t table = static_cast<std::uint16_t>(PRES.TaxTable);
+        auto known = figuresNothing.find(table);
+        if (known == figuresNothing.end()) {
+          bool nothing = true;
+          std::string what = "no tax table is chosen";
+          if (table != 0) {
+            db::clear(PRTT);
+            PRTT.TableID = table;
+            if (!db::get(PRTT.KEYTABLEID)) {
+              what = "their tax table (number " + std::to_string(table) + ") no longer exists";
+            } else {
+              nothing = suite::pay::taxTableFiguresNothing(state, suite::pay::taxTableAllLines(table));
+              what = "the table \"" + PRTT.TableName.clip() + "\" has " +
+                     (state == "UT" ? "neither a rate on its Tax Formula tab nor tax lines" : "no tax lines");
+            }
+          }
+          known = figuresNothing.emplace(table, nothing).first;
+          if (nothing) groups[table].what = what;
+        }
+        if (!known->second) continue;
+        Group& g = groups[table];
+        if (++g.count > 3) continue;
+        db::clear(PRE);
+        PRE.EmployeeID = static_cast<std::uint16_t>(PRES.EmployeeID);
+        g.names.push_back(db::get(PRE.KEYEMPLOYEEID) ? PRE.FullName.clip()
+                                                     : "employee " + std::to_string(static_cast<long>(PRES.EmployeeID)));
+      }
+    PRES.record() = keepRow;
+    PRE.record() = keepEmployee;
+    PRTT.record() = keepTable;
+    PRTI.record() = keepLine;
+    if (groups.empty()) return false;
+    long count = 0;
+    std::string lines;
+    for (const auto& [table, g] : groups) {
+      count += g.count;
+      std::string who;
+      for (std::size_t i = 0; i < g.names.size(); ++i) who += (i ? ", " : "") + g.names[i];
+      if (g.count > static_cast<long>(g.names.size()))
+        who += " and " + std::to_string(g.count - static_cast<long>(g.names.size())) + " more";
+      std::string what = g.what;
+      what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+      lines += "|" + what + " (" + who + ").";
+    }
+    ui::Message("The state tax of " + (count == 1 ? std::string("an employee") : std::to_string(count) + " employees") +
+                    " of " + state + " cannot be figured yet, so withholding cannot be calculated." + lines +
+                    "|Add the tables' lines on the Tax Tables tab, or give " + (count == 1 ? "the employee" : "those employees") +
+                    " a table on their State tab first.",
+                "Tax Tables Incomplete", ui::Icon::Exclamation);
+    Select(W().feq("?TaxTab"));
+    Select(taxFeq);
+    return true;
   }
 
   // A state added here receives the withholding tables the program carries for it this year, as a
@@ -560,7 +641,7 @@ void RunStateForm(bool province) {
   d.label = "STATE$WINDOW";
   d.primary = &PRS.file();
   d.files = {&PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(), &APV.file(),
-             &APB.file(), &USL.file(), &PRTD.file()};
+             &APB.file(), &USL.file(), &PRTD.file(), &PRES.file(), &PRE.file()};
   d.historyKey = 734;
   d.procedures[kTaxTableForm] = UpdatePRTaxTbl;
   d.procedures[kWCForm] = [] { CallExport("UpdatePRStWC"); };

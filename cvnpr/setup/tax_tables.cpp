@@ -3,6 +3,7 @@
 // and credit lists (UpdateCTExemptions, UpdateCTCredits) with the phase-out add-back and benefit
 // recapture lists (UpdateCTAddBacks, UpdateCTRecaptures), the Oklahoma settings (UpdateOKSpecial) and
 // the tax table lookup (BrowsePRTaxTabl).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,10 +35,25 @@ namespace {
 
 constexpr int kTaxLineForm = 1;
 
-// The Oregon lines with their "Deduct Fed Tax": "All" for 10000, "None" for 0, else the amount.
-class OregonLineBrowse : public fw::BrowseClass {
+// A table's bracket lines: a delete the form refuses (the table's last line while employees use it)
+// does not reach the list's editor or line form.
+class TaxLineBrowse : public fw::BrowseClass {
  public:
   using fw::BrowseClass::BrowseClass;
+  std::function<bool()> deleteRefused;   // with the highlighted line in PRTI
+  int Ask(int request) override {
+    if (request == fw::DeleteRecord && deleteRefused && Records() > 0 && UpdateBuffer() && deleteRefused()) {
+      ResetQueue(true);
+      return fw::RequestCancelled;
+    }
+    return fw::BrowseClass::Ask(request);
+  }
+};
+
+// The Oregon lines with their "Deduct Fed Tax": "All" for 10000, "None" for 0, else the amount.
+class OregonLineBrowse : public TaxLineBrowse {
+ public:
+  using TaxLineBrowse::TaxLineBrowse;
   rt::FString<10> deductFed;
   void SetQueueRecord() override {
     const rt::Decimal amount = PRTI.Amount.value();
@@ -52,7 +68,7 @@ class TaxTableForm : public FramedWindow {
   using FramedWindow::FramedWindow;
   suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
   RangeGuard range;
-  fw::BrowseClass lines{*this, PRTI.file(), {.stripe = true}};
+  TaxLineBrowse lines{*this, PRTI.file(), {.stripe = true}};
   OregonLineBrowse oregon{*this, PRTI.file(),
                          {.list = "?ORList", .select = "", .insert = "?ORInsert", .change = "?ORChange",
                           .del = "?ORDelete", .updateProcedure = kTaxLineForm, .stripe = true}};
@@ -106,6 +122,7 @@ class TaxTableForm : public FramedWindow {
       for (int c : {w.feq("?PRTT:CTFilingStatus"), ctExemptions, ctCredits, ctAddBacks, ctRecaptures}) w.setHide(c, false);
     // The Oklahoma settings are reachable only from here, so Oklahoma tables show their button.
     if (state == "OK") w.setHide(okSpecial, false);
+    lines.deleteRefused = oregon.deleteRefused = [this] { return RefusedLastLine(); };
     if (state == "OR") {
       w.setHide(w.feq("?ORAllowanceGroup"), false);
       for (const char* c : {"?List", "?Insert", "?Change", "?Delete"}) w.setHide(w.feq(c), true);
@@ -193,14 +210,10 @@ class TaxTableForm : public FramedWindow {
     long count = 0;
     const std::vector<std::string> names = TaxTableUsers(count);
     if (count == 0) return false;
-    std::string who;
-    for (std::size_t i = 0; i < names.size(); ++i) who += (i ? ", " : "") + names[i];
-    if (count > static_cast<long>(names.size())) who += " and " + std::to_string(count - static_cast<long>(names.size())) + " more";
     const bool utah = state == "UT";
     ui::Message("The table \"" + PRTT.TableName.clip() + "\" has " +
                     (utah ? "neither a rate on its Tax Formula tab nor tax lines" : "no tax lines") + ", and the state tax of " +
-                    (count == 1 ? std::string("an employee") : std::to_string(count) + " employees") + " (" + who +
-                    ") is figured by it.|" +
+                    TaxTableUsersText(count, names) + " is figured by it.|" +
                     (utah ? "Enter the rate of line 2 of the Tax Formula" : "Add its lines on the Tax Calculation Table tab") +
                     ", or give " + (count == 1 ? "the employee" : "those employees") + " another table first.",
                 "No Tax Lines", ui::Icon::Exclamation);
@@ -211,6 +224,41 @@ class TaxTableForm : public FramedWindow {
       Select(tableTab);
       Select(state == "OR" ? oregon.ListControl : lines.ListControl);
     }
+    return true;
+  }
+
+  // "an employee (name)" or "4 employees (three names and 1 more)".
+  static std::string TaxTableUsersText(long count, const std::vector<std::string>& names) {
+    std::string who;
+    for (std::size_t i = 0; i < names.size(); ++i) who += (i ? ", " : "") + names[i];
+    if (count > static_cast<long>(names.size())) who += " and " + std::to_string(count - static_cast<long>(names.size())) + " more";
+    return (count == 1 ? std::string("an employee") : std::to_string(count) + " employees") + " (" + who + ")";
+  }
+
+  // The delete of the line in PRTI (the list's highlighted one) that would leave the table with nothing
+  // its tax is figured by while employees' state rows of a withholding state use it. The lines are
+  // written as they are typed, so Cancel would not bring the line back: the delete is refused, the
+  // employees named, as OK refuses such a table.
+  bool RefusedLastLine() {
+    if (Request == fw::ViewRecord || rt::upper(COUNTRY.clip()) == "CANADA" || PRS.Tax != 1) return false;
+    const PRTAXITM_Record line = PRTI.record();
+    std::vector<suite::pay::TaxBracket> kept = suite::pay::taxTableAllLines(tableID);
+    PRTI.record() = line;
+    // A table keeps one line of a kind at a minimum (the lists refuse a second), so the line is known by both.
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+      if (it->type == line.Type && it->minimum == PRTI.Minimum.value()) {
+        kept.erase(it);
+        break;
+      }
+    if (!suite::pay::taxTableFiguresNothing(state, kept)) return false;
+    long count = 0;
+    const std::vector<std::string> names = TaxTableUsers(count);
+    if (count == 0) return false;
+    ui::Message("The line from " + PRTI.Minimum.value().toString() + " is the last tax line of the table \"" +
+                    PRTT.TableName.clip() + "\", and the state tax of " + TaxTableUsersText(count, names) +
+                    " is figured by it.|Give " + (count == 1 ? "the employee" : "those employees") +
+                    " another table first, or add the new lines before deleting this one.",
+                "Last Tax Line", ui::Icon::Exclamation);
     return true;
   }
 

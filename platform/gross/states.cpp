@@ -197,9 +197,7 @@ std::string stateTableFault(const std::vector<TaxBracket>& lines) {
              l.minimum.toString() + " has an amount below 0";
   }
   // A Utah table keeps Utah's formula and no lines.
-  if (utahFormulaTable()) return {};
-  for (const TaxBracket& l : lines)
-    if (l.type == 0) return {};
+  if (!taxTableFiguresNothing(PRS.StateID.clip(), lines)) return {};
   return table + " has no tax lines, so its tax cannot be figured: add the lines in State Setup (the table's Tax "
          "Calculation Table tab), or choose another table on the employee's State tab";
 }

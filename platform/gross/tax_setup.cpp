@@ -4,6 +4,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/utah.h"
 #include "platform/rt/decimal.h"
 
 namespace suite::pay {
@@ -162,14 +163,18 @@ TaxSetupProblem taxLineProblem() {
 
 namespace suite::pay {
 
+bool taxTableFiguresNothing(const std::string& state, const std::vector<TaxBracket>& lines) {
+  if (utahFormulaTableOf(state)) return false;
+  for (const TaxBracket& l : lines)
+    if (l.type == kTaxLineBracket) return false;
+  return true;
+}
+
 bool taxTableWithoutBrackets() {
-  if (PRTT.StateID.clip() == "UT" && !PRTT.GAPercent1.value().isZero()) return false;
   const PRTAXITM_Record kept = PRTI.record();
-  bool bracket = false;
-  for (const TaxBracket& l : taxTableAllLines(PRTT.TableID))
-    if (l.type == kTaxLineBracket) bracket = true;
+  const std::vector<TaxBracket> lines = taxTableAllLines(PRTT.TableID);
   PRTI.record() = kept;
-  return !bracket;
+  return taxTableFiguresNothing(PRTT.StateID.clip(), lines);
 }
 
 }  // namespace suite::pay

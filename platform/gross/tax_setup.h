@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/gross/brackets.h"
 
 namespace suite::pay {
 
@@ -42,5 +45,10 @@ namespace suite::pay {
 // refuses an employee on such a table; the employee's state row and the table form refuse it where
 // it is chosen or saved. Reads the table's lines; the PRTI buffer is left as it was.
 bool taxTableWithoutBrackets();
+
+// The rule both share, over the table's lines as given (a list about to lose a line passes what it
+// would keep): the table in PRTT, as a table of `state`, figures nothing when none of `lines` is a
+// bracket line and it is not a Utah table keeping its formula's rate (utah.h).
+bool taxTableFiguresNothing(const std::string& state, const std::vector<TaxBracket>& lines);
 
 }  // namespace suite::pay

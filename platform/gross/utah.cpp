@@ -13,7 +13,11 @@ namespace suite::pay {
 
 using rt::Decimal;
 
-bool utahFormulaTable() { return rt::upper(PRS.StateID.clip()) == "UT" && !PRTT.GAPercent1.value().isZero(); }
+bool utahFormulaTable() { return utahFormulaTableOf(PRS.StateID.clip()); }
+
+bool utahFormulaTableOf(const std::string& state) {
+  return rt::upper(state) == "UT" && !PRTT.GAPercent1.value().isZero();
+}
 
 Decimal utahTax(const Decimal& annual, const Decimal& allowances) {
   const Decimal line2 = annual * PRTT.GAPercent1.value() / Decimal(100);

@@ -3,6 +3,8 @@
 // a table that keeps the formula.
 #pragma once
 
+#include <string>
+
 #include "platform/rt/decimal.h"
 
 namespace suite::pay {
@@ -10,6 +12,8 @@ namespace suite::pay {
 // Whether the table in PRTT, of the state in PRS, is figured by Utah's formula: a table of "UT" that
 // keeps the formula's rate (its first adjustment percent). Such a table needs no bracket line.
 bool utahFormulaTable();
+// The same for the table in PRTT as a table of `state` (the table form's own state, not PRS's).
+bool utahFormulaTableOf(const std::string& state);
 
 // Utah's formula over a year, by the table in PRTT: the rate of the annual wages (line 2), less the
 // allowances (each at the table's amount, plus the base allowance: lines 4 to 6) reduced by the

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cvnpr/checks/check_server.h"
@@ -12,6 +13,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/timesheets/line_rules.h"
 #include "platform/framework/file_manager.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -546,6 +548,48 @@ TEST_F(HandCheckTest, RetrieveTakesEachMethodAsPostingDoes) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(deductions(ts), (std::vector<std::string>{"3:25.00", "2:100.00", "4:80.00", "5:90.00", "6:30.00"}));
   EXPECT_EQ(PRTH.Federal.value().toString(2), "200.00");   // a written check keeps its figures
+}
+
+// A blank hand check without a check date is figured by Retrieve as posting dates it, by its period end:
+// a week ending on 3 January of next year takes next year's Social Security rate, not this year's as of
+// today. This year 6.2 %, next year 7.0 % (a rate made up for the case): 1,000.00 x 7.0 % = 70.00 (as of
+// today it was 1,000.00 x 6.2 % = 62.00); Medicare 1.45 % both years = 14.50.
+TEST_F(HandCheckTest, RetrieveDatesABlankCheckByItsPeriodEnd) {
+  ASSERT_TRUE(co.open(PRS.file()));
+  ASSERT_TRUE(co.open(PRFY.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS.file()));
+  const int thisYear = rt::year(rt::today());
+  for (const auto& [y, ss] : {std::pair{thisYear, 6.2}, std::pair{thisYear + 1, 7.0}}) {
+    db::clear(PRFY.file());
+    PRFY.Year = static_cast<std::uint16_t>(y);
+    PRFY.SSRate = ss;
+    PRFY.SSRate2 = ss;
+    PRFY.SSLimit = 200000;
+    PRFY.MCRate = 1.45;
+    PRFY.FedUnempRate = 6.0;
+    PRFY.FedUnempCredit = 5.4;
+    PRFY.FedUnempLimit = 7000;
+    ASSERT_TRUE(db::add(PRFY.file()));
+  }
+  const long periodEnd = rt::date(1, 3, thisYear + 1);
+  const unsigned long ts = addEntry(1, 7, periodEnd, "H");
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 7, periodEnd, 2));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.DetailType = "G/L Account";
+  PRTD.GLAccount = "5000";
+  PRTD.Amount = dec("1000");
+  ASSERT_TRUE(db::put(PRTD.file()));
+  PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  ASSERT_EQ(long(PRTH.CheckDate), 0);
+  ui::Script s;
+  s.answer("Confirm Retrieve Standard Deductions", "&Yes");
+  s.run([] { cvnpr::RetrieveStandardDeductions(dec("1000")); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(PRTH.SocSec.value().toString(2), "70.00");
+  EXPECT_EQ(PRTH.Medicare.value().toString(2), "14.50");
 }
 
 // The hand-check form with its two lists, its pay line and the line's codes, headless and on the Qt

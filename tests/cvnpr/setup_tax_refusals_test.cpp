@@ -459,6 +459,205 @@ TEST_F(TaxTableInUse, WithoutLinesIsSavedWhileNoEmployeeUsesItOrTheStateDoesNotW
   }
 }
 
+// The lines are written as they are typed, so deleting the last one and cancelling the form would leave
+// the table without lines: that delete is refused while employees use the table, the employees named,
+// the line kept. A line that is not the last, or the last one of a table nobody uses, is deleted.
+class TaxTableLastLine : public TaxTableInUse {
+ protected:
+  static void addLine(std::uint16_t id, int minimum, double rate) {
+    db::clear(PRTI);
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = id;
+    PRTI.Minimum = minimum;
+    PRTI.Rate = rate;
+    ASSERT_TRUE(db::add(PRTI)) << rt::error();
+  }
+  // The first line of the Kentucky table deleted through its list, then the form cancelled.
+  static void deleteFirstLine(ui::Script& s, std::uint16_t id, const std::string& picture = {}) {
+    auto on = s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?List", 1).press("&Delete");
+    if (!picture.empty()) on.snapshot(picture);
+    on.press("Cancel");
+    s.answer("Last Tax Line", "OK");
+    runTableForm(s, "KY", id);
+  }
+};
+
+TEST_F(TaxTableLastLine, IsRefusedWhileEmployeesUseTheTable) {
+  addLine(table, 0, 3.5);
+  const std::string before = stored();
+  for (TaxRefusalMode mode : {TaxRefusalMode::Headless, TaxRefusalMode::Qt}) {
+    SCOPED_TRACE(mode == TaxRefusalMode::Qt ? "Qt" : "headless");
+    const std::string picture =
+        mode == TaxRefusalMode::Qt ? (std::filesystem::temp_directory_path() / "cvn_tax_table_last_line.png").string() : "";
+    ui::Script s(mode);
+    deleteFirstLine(s, table, picture);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The line from 0 is the last tax line of the table \"Single\", and the state tax of an employee "
+                        "(Cy Cal) is figured by it."));
+    EXPECT_TRUE(s.shown("Give the employee another table first, or add the new lines before deleting this one."));
+    EXPECT_EQ(bracketLines(table), 1);
+    EXPECT_EQ(stored(), before);
+  }
+  // Oregon's list deletes through its line form: refused before that form opens.
+  db::clear(PRS);
+  PRS.StateID = "OR";
+  PRS.StateName = "Oregon";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS)) << rt::error();
+  db::clear(PRTT);
+  ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+  PRTT.StateID = "OR";
+  PRTT.TableName = "Oregon Single";
+  ASSERT_TRUE(db::add(PRTT)) << rt::error();
+  const std::uint16_t oregon = PRTT.TableID;
+  addLine(oregon, 0, 4.75);
+  addEmployee(6, "Hal", "Hood", "OR", oregon);
+  ui::Script s;
+  s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?ORList", 1).press("?ORDelete").press("Cancel");
+  s.answer("Last Tax Line", "OK");
+  runTableForm(s, "OR", oregon);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The line from 0 is the last tax line of the table \"Oregon Single\", and the state tax of an "
+                      "employee (Hal Hood) is figured by it."));
+  EXPECT_FALSE(s.shown("Confirm Delete"));
+  EXPECT_EQ(bracketLines(oregon), 1);
+}
+
+TEST_F(TaxTableLastLine, IsDeletedWhenNotTheLastOrNobodyUsesTheTable) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    long left;   // the table's lines after the delete
+  } const cases[] = {
+      {"one of two lines", [this] { addLine(table, 0, 2.0); addLine(table, 3000, 4.0); }, 1},
+      {"the last line, the state not withholding", [this] {
+         addLine(table, 0, 2.0);
+         PRS.StateID = "KY";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.Tax = 0;
+         ASSERT_TRUE(db::put(PRS));
+       }, 0},
+      {"the last line, no employee on the table", [this] {
+         addLine(table, 0, 2.0);
+         db::clear(PRES);
+         db::set(PRES.file());
+         while (db::next(PRES)) db::del(PRES);
+       }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::clear(PRTI);
+    db::set(PRTI.file());
+    while (db::next(PRTI)) db::del(PRTI);
+    c.setUp();
+    ui::Script s;
+    deleteFirstLine(s, table);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("Last Tax Line"));
+    EXPECT_EQ(bracketLines(table), c.left);
+  }
+}
+
+// "Calculate Withholding Tax" switched on in State Setup while employees' state rows of the state name
+// a table without tax lines or no table: posting could figure none of their state tax, so OK refuses it,
+// the tables and the employees named, the focus on the check, nothing stored. A state already
+// withholding when the form opened is not held up by it, and once the rows are complete it saves.
+class StateWithholdingSwitchedOn : public TaxTableLastLine {
+ protected:
+  void SetUp() override {
+    TaxTableLastLine::SetUp();
+    PRS.StateID = "KY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.Tax = 0;
+    ASSERT_TRUE(db::put(PRS));
+    addEmployee(2, "Di", "Dale", "KY", 0);
+    // A table with its line: its employee is not named.
+    db::clear(PRTT);
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "KY";
+    PRTT.TableName = "Married";
+    ASSERT_TRUE(db::add(PRTT)) << rt::error();
+    married = PRTT.TableID;
+    addLine(married, 0, 4.0);
+    addEmployee(3, "Ed", "Eads", "KY", married);
+  }
+  std::uint16_t married = 0;
+
+  static void runStateForm(ui::Script& s) {
+    s.run([] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRES.file(), &PRE.file(), &PRLO.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      db::clear(PRS);
+      PRS.StateID = "KY";
+      db::get(PRS.KEYSTATEID);
+      GLOBALREQUEST = 2;
+      UpdatePRState();
+      for (db::File* f : opened) db::close(*f);
+    });
+  }
+  static int storedTax() {
+    db::clear(PRS);
+    PRS.StateID = "KY";
+    return db::get(PRS.KEYSTATEID) ? int(PRS.Tax) : -1;
+  }
+  void refused(TaxRefusalMode mode, const std::string& picture = {}) {
+    const std::string before = stored();
+    ui::Script s(mode);
+    auto on = s.on("UpdatePRState").check("?PRS:Tax").press("OK").answer("Tax Tables Incomplete", "OK").expectFocus("?PRS:Tax");
+    if (!picture.empty()) on.snapshot(picture);
+    on.press("Cancel").answer("Confirm Cancel", "&Yes");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The state tax of 2 employees of KY cannot be figured yet, so withholding cannot be calculated."));
+    EXPECT_TRUE(s.shown("|No tax table is chosen (Di Dale).|"));
+    EXPECT_TRUE(s.shown("The table \"Single\" has no tax lines (Cy Cal)."));
+    EXPECT_FALSE(s.shown("Ed Eads"));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(storedTax(), 0);
+  }
+};
+
+TEST_F(StateWithholdingSwitchedOn, IsRefusedUntilTheEmployeesTablesCanFigureTheTax) {
+  refused(TaxRefusalMode::Headless);
+  // Already withholding when the form opened: another change saves.
+  PRS.StateID = "KY";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::put(PRS));
+  {
+    ui::Script s;
+    s.on("UpdatePRState").type("?PRS:TaxID", "KY-1").press("OK");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
+    PRS.StateID = "KY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    EXPECT_EQ(PRS.TaxID.clip(), "KY-1");
+    PRS.Tax = 0;
+    ASSERT_TRUE(db::put(PRS));
+  }
+  // The Single table given its line and Di Dale the Married table: switched on, it saves.
+  addLine(table, 0, 2.0);
+  db::clear(PRES);
+  ASSERT_TRUE(db::set(PRES.file()));
+  while (db::next(PRES))
+    if (PRES.TaxTable == 0) {
+      PRES.TaxTable = married;
+      ASSERT_TRUE(db::put(PRES));
+    }
+  ui::Script s;
+  s.on("UpdatePRState").check("?PRS:Tax").press("OK");
+  runStateForm(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
+  EXPECT_EQ(storedTax(), 1);
+}
+
+TEST_F(StateWithholdingSwitchedOn, RefusedOnTheQtWidgets) {
+  refused(TaxRefusalMode::Qt, (std::filesystem::temp_directory_path() / "cvn_state_withholding_refused.png").string());
+}
+
 // The refusal on the Qt widgets: the clerk is put on the table's lines.
 TEST_F(TaxTableInUse, RefusedOnTheQtWidgets) {
   const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_no_lines.png").string();
