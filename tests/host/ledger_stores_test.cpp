@@ -61,12 +61,9 @@ class HostLedger : public hosttest::StoresFolder {
     db::OpenTables t({&SYS.file(), &PRE.file(), &PRTT.file(), &PRTI.file(), &GLM.file(), &JCH.file(), &JCC.file(),
                       &JCD.file(), &EQH.file(), &PRB.file()});
     COSTCODELEN = 3;
+    hosttest::ficaRates();
     db::clear(SYS.file());
-    const bool company = db::set(SYS.file()) && db::next(SYS.file());
-    SYS.SSRATE = 6.2;
-    SYS.SSRATE2 = 6.2;
-    SYS.SSLIMIT = 200000;
-    SYS.MCRATE = 1.45;
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
     SYS.PRChecking = "1000";
     SYS.DDCashAccount = "1010";
     SYS.FederalTax = "2100";
@@ -85,7 +82,7 @@ class HostLedger : public hosttest::StoresFolder {
     SYS.FedUnempAcct = "";
     SYS.VacationPayCostCode = "900";
     SYS.VacationPay = "5150";
-    ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
+    ASSERT_TRUE(db::put(SYS.file()));
     for (const char* a : kLedgerChart) {
       db::clear(GLM.file());
       GLM.Account = a;

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "host/company.h"
@@ -29,6 +30,9 @@ enum class Store { Sqlite, Postgres };
 inline std::string storeName(const ::testing::TestParamInfo<Store>& i) {
   return i.param == Store::Sqlite ? std::string("Sqlite") : std::string("Postgres");
 }
+
+// A failing run's store as gtest names it.
+inline void PrintTo(Store s, std::ostream* os) { *os << (s == Store::Sqlite ? "Sqlite" : "Postgres"); }
 
 #define HOSTTEST_ON_BOTH_STORES(Suite)                                                                               \
   INSTANTIATE_TEST_SUITE_P(Stores, Suite, ::testing::Values(::hosttest::Store::Sqlite, ::hosttest::Store::Postgres), \
