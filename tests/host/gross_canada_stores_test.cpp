@@ -3,7 +3,6 @@
 // the paycheck run and voided, on the embedded store and on a server: the same figures on both.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,62 +14,28 @@
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
-#include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
-
-enum class CanadaStore { Sqlite, Postgres };
 
 std::string canadaStoresMoney(const Decimal& d) { return d.toString(2); }
 
-class HostGrossCanada : public ::testing::TestWithParam<CanadaStore> {
- protected:
-  void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == CanadaStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-    std::string error;
-    ASSERT_TRUE(co_.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
-    signedOn_ = true;
-  }
-  void TearDown() override {
-    if (signedOn_) host::signOff();
-  }
+class HostGrossCanada : public hosttest::StoresCompany {};
 
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
-  host::Company co_;
-  bool signedOn_ = false;
-};
-
-INSTANTIATE_TEST_SUITE_P(Stores, HostGrossCanada, ::testing::Values(CanadaStore::Sqlite, CanadaStore::Postgres),
-                         [](const ::testing::TestParamInfo<CanadaStore>& i) {
-                           return i.param == CanadaStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostGrossCanada);
 
 TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
-  struct Current {
-    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-    ~Current() {
-      db::Database::setCurrent(nullptr);
-      COUNTRY.clear();
-    }
-  } current(co_.database());
+  struct CanadaCountry {
+    ~CanadaCountry() { COUNTRY.clear(); }  // after the database is no longer current
+  } country;
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
-  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRB.file(),
-                      &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file()})
-    ASSERT_TRUE(opened.open(*f)) << f->name();
+  ASSERT_TRUE(
+      hosttest::openTables(opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(),
+                                    &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file()}));
   const long end = rt::date(3, 13, 2026);
   // A Canadian company: CPP 6.2 % up to 74,600.00, basic exemption 3,500.00; EI 1.45 % up to 68,900.00,
   // the employer's 1.4 times; the Canada employment amount 1,501.00. Federal table CF 15 %, Ontario's 5.05 %.
@@ -85,19 +50,8 @@ TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
   SYS.EIEMPLOYERRATE = 1.4;
   SYS.CANEMPCREDIT = 1501;
   ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
-  for (auto [state, rate] : {std::pair{"CF", 15.0}, std::pair{"ON", 5.05}}) {
-    db::clear(PRTT.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
-    PRTT.StateID = state;
-    PRTT.TableName = state;
-    ASSERT_TRUE(db::add(PRTT.file()));
-    db::clear(PRTI.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-    PRTI.TableID = PRTT.TableID;
-    PRTI.Minimum = 0;
-    PRTI.Rate = rate;
-    ASSERT_TRUE(db::add(PRTI.file()));
-  }
+  for (auto [state, rate] : {std::pair{"CF", 15.0}, std::pair{"ON", 5.05}})
+    hosttest::addTaxTable(state, rate, 0, state);
   db::clear(PRS.file());
   ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
   PRS.StateID = "ON";
@@ -122,49 +76,11 @@ TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
   PRES.TotalExemptAmount = Decimal(12000);
   ASSERT_TRUE(db::add(PRES.file()));
 
-  const auto batchOf = [](const char* what) {
-    db::clear(PRB.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-    PRB.UserID = "ABC";
-    PRB.Description = what;
-    EXPECT_TRUE(db::add(PRB.file()));
-    return std::uint16_t(PRB.BatchID);
-  };
-  const auto entry = [&](std::uint16_t b, const char* type) {
-    db::clear(PRTH.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-    PRTH.BatchID = std::to_string(b);
-    PRTH.EmployeeID = 24;
-    PRTH.EndDate = end;
-    PRTH.CheckDate = end;
-    PRTH.Type = type;
-    EXPECT_TRUE(db::add(PRTH.file()));
-    return std::uint32_t(PRTH.TimesheetID);
-  };
-  const std::uint16_t batch = batchOf("Week");
-  const std::uint32_t ts = entry(batch, "T");
-  db::clear(PRTD.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-  PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-  PRTD.EmployeeID = 24;
-  PRTD.RecordType = 1;
-  PRTD.Date = end;
-  PRTD.DetailType = "G/L Account";
-  PRTD.GLAccount = "5000";
-  PRTD.RegHours = Decimal(40);
-  ASSERT_TRUE(db::add(PRTD.file()));
-  const auto post = [](std::uint16_t b) {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = b;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-    return POSTTYPE == data::PostDone;
-  };
-  ASSERT_TRUE(post(batch));
-  PRTR.EmployeeID = 24;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 24);
+  const std::uint16_t batch = hosttest::addBatch("Week");
+  const std::uint32_t ts = hosttest::addEntry(batch, 24, end, "T");
+  ASSERT_NO_FATAL_FAILURE(hosttest::addHoursLine(ts, 24, end, 40));
+  ASSERT_TRUE(hosttest::postBatch(batch));
+  ASSERT_TRUE(hosttest::firstCheck(24));
   // 816.00: CPP (816.00 - 3,500.00 / 52) x 6.2 % = 748.6923 x 6.2 % = 46.42; EI 816.00 x 1.45 % = 11.83,
   // the employer's 1.4 x 11.83 = 16.56. A = 42,432.00, the year's CPP and EI 52 x 58.25 = 3,029.00:
   // federal (6,364.80 - 2,250.00 - 454.35 - 225.15) / 52 = 66.06; Ontario (2,142.816 - 606.00 - 152.9645) /
@@ -178,14 +94,7 @@ TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
   EXPECT_EQ(canadaStoresMoney(PRTR.NetPay.value()), "665.08");
 
   // Paid by the run: the year's CPP and EI.
-  PRTR.Paid = 2;
-  PRTR.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  GLOBALDATE = end;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payCheck("501", end));
   PRP.EmployeeID = 24;
   PRP.EarningsYear = 2026;
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
@@ -193,11 +102,8 @@ TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
   EXPECT_EQ(canadaStoresMoney(PRP.YTDMedicareUser.value()), "11.83");
 
   // Voided: the year's figures given back.
-  const std::uint16_t voids = batchOf("Void");
-  entry(voids, "V");
-  PRTH.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(voids));
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 24, "501", end));
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
   EXPECT_EQ(canadaStoresMoney(PRP.YTDSocialSecurityUser.value()), "0.00");
   EXPECT_EQ(canadaStoresMoney(PRP.YTDMedicareUser.value()), "0.00");
@@ -229,19 +135,10 @@ TEST_P(HostGrossCanada, AWeekInOntarioPostedPaidAndVoided) {
   ASSERT_TRUE(db::add(PRTR.file()));
   // One week's batch posted; its check's CPP and CPP2.
   const auto postWeek = [&](const char* what) {
-    const std::uint16_t b = batchOf(what);
-    const std::uint32_t ts2 = entry(b, "T");
-    db::clear(PRTD.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-    PRTD.TimesheetID = static_cast<std::int32_t>(ts2);
-    PRTD.EmployeeID = 24;
-    PRTD.RecordType = 1;
-    PRTD.Date = end;
-    PRTD.DetailType = "G/L Account";
-    PRTD.GLAccount = "5000";
-    PRTD.RegHours = Decimal(40);
-    EXPECT_TRUE(db::add(PRTD.file()));
-    EXPECT_TRUE(post(b));
+    const std::uint16_t b = hosttest::addBatch(what);
+    const std::uint32_t ts2 = hosttest::addEntry(b, 24, end, "T");
+    hosttest::addHoursLine(ts2, 24, end, 40);
+    EXPECT_TRUE(hosttest::postBatch(b));
     std::string figures;
     PRTR.EmployeeID = 24;
     if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))

@@ -4,7 +4,6 @@
 // kept by two check runs and a void, and a timesheet turned into a hand check.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,131 +20,27 @@
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
-#include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
-
-enum class GrossStore { Sqlite, Postgres };
 
 std::string grossStoresMoney(const Decimal& d) { return d.toString(2); }
 
-class HostGrossLines : public ::testing::TestWithParam<GrossStore> {
- protected:
-  void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == GrossStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-    std::string error;
-    ASSERT_TRUE(co_.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
-    signedOn_ = true;
-  }
-  void TearDown() override {
-    if (signedOn_) host::signOff();
-  }
-  // Social Security 6.2 %, Medicare 1.45 %, a federal table of 10 % above 10,000.00 a year; its id.
-  static std::uint16_t companyRates() {
-    db::clear(SYS.file());
-    const bool company = db::set(SYS.file()) && db::next(SYS.file());
-    SYS.SSRATE = 6.2;
-    SYS.SSRATE2 = 6.2;
-    SYS.SSLIMIT = 200000;
-    SYS.MCRATE = 1.45;
-    EXPECT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
-    db::clear(PRTT.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
-    PRTT.StateID = "US";
-    PRTT.TableName = "Single";
-    EXPECT_TRUE(db::add(PRTT.file()));
-    const std::uint16_t table = PRTT.TableID;
-    for (auto [minimum, rate] : {std::pair{0, 0.0}, std::pair{10000, 10.0}}) {
-      db::clear(PRTI.file());
-      EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-      PRTI.TableID = table;
-      PRTI.Minimum = minimum;
-      PRTI.Rate = rate;
-      EXPECT_TRUE(db::add(PRTI.file()));
-    }
-    return table;
-  }
-  static std::uint16_t batch(const char* description) {
-    db::clear(PRB.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-    PRB.UserID = "ABC";
-    PRB.Description = description;
-    EXPECT_TRUE(db::add(PRB.file()));
-    return PRB.BatchID;
-  }
-  // A timesheet of `employee` in batch `b` (type "T", or "V" a void), ending and paid on `end`.
-  static std::uint32_t entry(std::uint16_t b, std::uint16_t employee, long end, const char* type) {
-    db::clear(PRTH.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-    PRTH.BatchID = std::to_string(b);
-    PRTH.EmployeeID = employee;
-    PRTH.EndDate = end;
-    PRTH.CheckDate = end;
-    PRTH.Type = type;
-    EXPECT_TRUE(db::add(PRTH.file()));
-    return std::uint32_t(PRTH.TimesheetID);
-  }
-  static bool post(std::uint16_t b) {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = b;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-    return POSTTYPE == data::PostDone;
-  }
-  // The paycheck run pays the employee's posted check (the first not yet paid) as number `check`.
-  static void pay(std::uint16_t employee, const char* check, long end) {
-    PRTR.EmployeeID = employee;
-    ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
-    bool unpaid = false;
-    while (!unpaid && db::next(PRTR.file()) && PRTR.EmployeeID == employee) unpaid = PRTR.Paid != 1;
-    ASSERT_TRUE(unpaid);
-    PRTR.Paid = 2;
-    PRTR.CheckNo = check;
-    ASSERT_TRUE(db::put(PRTR.file()));
-    POSTTYPE = data::PostPaychecks;
-    DECIMALVARIABLE = 0;
-    GLOBALDATE = end;
-    POSTINGCONTROL();
-    ASSERT_EQ(POSTTYPE, data::PostDone);
-  }
+class HostGrossLines : public hosttest::StoresCompany {};
 
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
-  host::Company co_;
-  bool signedOn_ = false;
-};
-
-INSTANTIATE_TEST_SUITE_P(Stores, HostGrossLines, ::testing::Values(GrossStore::Sqlite, GrossStore::Postgres),
-                         [](const ::testing::TestParamInfo<GrossStore>& i) {
-                           return i.param == GrossStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostGrossLines);
 
 TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
-  struct Current {
-    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-    ~Current() { db::Database::setCurrent(nullptr); }
-  } current(co_.database());
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
-  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                      &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file(), &PRDET.file()})
-    ASSERT_TRUE(opened.open(*f)) << f->name();
+  ASSERT_TRUE(hosttest::openTables(
+      opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
+               &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file(), &PRDET.file()}));
   const long end = rt::date(3, 13, 2026);
-  const std::uint16_t table = companyRates();
+  const std::uint16_t table = hosttest::federalRates();
   // FUTA 0.6 % to 7,000.00
   db::clear(SYS.file());
   ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
@@ -185,31 +80,23 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   ASSERT_TRUE(db::add(PRE.file()));
 
   // The week: 40 hours, 500.00 of per diem, 100.00 of tips kept, 40.00 of tips collected and paid.
-  const std::uint16_t week = batch("Week");
-  const std::uint32_t ts = entry(week, 30, end, "T");
+  const std::uint16_t week = hosttest::addBatch("Week");
+  const std::uint32_t ts = hosttest::addEntry(week, 30, end, "T");
   const auto line = [&](int kind, std::uint32_t type, int hours, int amount, int kept) {
-    db::clear(PRTD.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-    PRTD.EmployeeID = 30;
-    PRTD.RecordType = static_cast<std::uint8_t>(kind);
-    PRTD.Date = end;
-    PRTD.DetailType = "G/L Account";
-    PRTD.GLAccount = "5000";
-    PRTD.OtherPayID = type;
-    PRTD.RegHours = Decimal(hours);
-    PRTD.Amount = Decimal(amount);
-    PRTD.Tips = Decimal(kept);
-    PRTD.SpecialType = kind == 3 ? "N" : "";
-    ASSERT_TRUE(db::add(PRTD.file()));
+    hosttest::addHoursLine(ts, 30, end, hours, [&] {
+      PRTD.RecordType = static_cast<std::uint8_t>(kind);
+      PRTD.OtherPayID = type;
+      PRTD.Amount = Decimal(amount);
+      PRTD.Tips = Decimal(kept);
+      PRTD.SpecialType = kind == 3 ? "N" : "";
+    });
   };
   line(1, 0, 40, 0, 0);
   line(3, perDiem, 0, 500, 0);
   line(3, tips, 0, 0, 100);
   line(3, collected, 0, 40, 0);
-  ASSERT_TRUE(post(week));
-  PRTR.EmployeeID = 30;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  ASSERT_TRUE(hosttest::postBatch(week));
+  ASSERT_TRUE(hosttest::firstCheck(30));
   // Gross 1,540.00; federal wages 1,000.00 + 40.00 + the tips kept 100.00 = 1,140.00: 59,280.00 a
   // year, 49,280.00 x 10 % / 52 = 94.77; Social Security 70.68, Medicare 16.53; net 1,540.00 - 181.98
   // = 1,358.02. The reported tips are those kept (the collected ones are pay): 100.00.
@@ -243,7 +130,7 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   // Paid by the run: the year's tips, and the pay exempt by its type (the returns take it off gross).
   EXPECT_EQ(grossStoresMoney(PRTR.FedExemptPay.value()), "500.00");
   EXPECT_EQ(grossStoresMoney(PRTR.SSExemptPay.value()), "500.00");
-  pay(30, "501", end);
+  hosttest::payFirstUnpaid(30, "501", end);
   PRP.EmployeeID = 30;
   PRP.EarningsYear = 2026;
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
@@ -255,11 +142,8 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   EXPECT_EQ(grossStoresMoney(PRP.Q1NonFUTAUser.value()), "500.00");
 
   // Voided: the tips, the exempt pay and the vacation given back.
-  const std::uint16_t voids = batch("Void");
-  entry(voids, 30, end, "V");
-  PRTH.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(voids));
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 30, "501", end));
   // The reversal gives back the FUTA wages and tax, the tips line's with them.
   PRTR.EmployeeID = 30;
   PRTR.CheckNo = "501:1";
@@ -283,17 +167,14 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
 // paid and voided: each locality's tax, yearly figures and ledger credit are its own, and the void gives
 // back exactly each one's.
 TEST_P(HostGrossLines, ATwoLocalityCheckVoidedGivesBackEachLocality) {
-  struct Current {
-    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-    ~Current() { db::Database::setCurrent(nullptr); }
-  } current(co_.database());
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
-  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                      &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file(), &PRLO.file(), &PREL.file(),
-                      &PRPL.file(), &PRDET.file(), &GLT.file()})
-    ASSERT_TRUE(opened.open(*f)) << f->name();
+  ASSERT_TRUE(
+      hosttest::openTables(opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(),
+                                    &PRO.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file(),
+                                    &PRLO.file(), &PREL.file(), &PRPL.file(), &PRDET.file(), &GLT.file()}));
   const long end = rt::date(3, 13, 2026);
-  const std::uint16_t table = companyRates();
+  const std::uint16_t table = hosttest::federalRates();
   // HOME at 2 %, credited to 2310; WORK at 1 %, credited to 2320.
   for (auto [id, rate, account] : {std::tuple{"HOME", 2.0, "2310"}, std::tuple{"WORK", 1.0, "2320"}}) {
     db::clear(PRLO.file());
@@ -327,27 +208,16 @@ TEST_P(HostGrossLines, ATwoLocalityCheckVoidedGivesBackEachLocality) {
   PREL.EmployeeID = 31;
   PREL.LocalityID = "HOME";
   ASSERT_TRUE(db::add(PREL.file()));
-  const std::uint16_t week = batch("Week");
-  const std::uint32_t ts = entry(week, 31, end, "T");
-  for (int day = 0; day < 5; ++day) {
-    db::clear(PRTD.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-    PRTD.EmployeeID = 31;
-    PRTD.RecordType = 1;
-    PRTD.Date = end - 4 + day;
-    PRTD.DetailType = "G/L Account";
-    PRTD.GLAccount = "5000";
-    PRTD.RegHours = Decimal(8);
-    PRTD.Locality = day < 3 ? "HOME" : "WORK";
-    ASSERT_TRUE(db::add(PRTD.file()));
-  }
-  ASSERT_TRUE(post(week));
-  PRTR.EmployeeID = 31;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 31);
+  const std::uint16_t week = hosttest::addBatch("Week");
+  const std::uint32_t ts = hosttest::addEntry(week, 31, end, "T");
+  for (int day = 0; day < 5; ++day)
+    ASSERT_NO_FATAL_FAILURE(
+        hosttest::addHoursLine(ts, 31, end - 4 + day, 8, [day] { PRTD.Locality = day < 3 ? "HOME" : "WORK"; }));
+  ASSERT_TRUE(hosttest::postBatch(week));
+  ASSERT_TRUE(hosttest::firstCheck(31));
   // 8 hours x 25.00 = 200.00 a day: HOME 600.00 x 2 % = 12.00, WORK 400.00 x 1 % = 4.00.
   EXPECT_EQ(grossStoresMoney(PRTR.Local.value()), "16.00");
-  pay(31, "701", end);
+  hosttest::payFirstUnpaid(31, "701", end);
   // Each locality's yearly row, and each withholding account's credit: "wages/tax" and the account's sum.
   const auto figures = [](const char* id, const char* account) {
     std::string out;
@@ -366,11 +236,8 @@ TEST_P(HostGrossLines, ATwoLocalityCheckVoidedGivesBackEachLocality) {
   EXPECT_EQ(figures("HOME", "2310"), "600.00/12.00 -12.00");
   EXPECT_EQ(figures("WORK", "2320"), "400.00/4.00 -4.00");
 
-  const std::uint16_t voids = batch("Void");
-  entry(voids, 31, end, "V");
-  PRTH.CheckNo = "701";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(voids));
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 31, "701", end));
   EXPECT_EQ(figures("HOME", "2310"), "0.00/0.00 0.00");
   EXPECT_EQ(figures("WORK", "2320"), "0.00/0.00 0.00");
   // The reversal's lines hold each locality's tax negated.
@@ -391,17 +258,13 @@ TEST_P(HostGrossLines, ATwoLocalityCheckVoidedGivesBackEachLocality) {
 //     31.00, Medicare 7.25; 430.98 x 40 % = 172.39; the year 337.09 + 172.39 = 509.48;
 //   week 2 voided: the run before is the last that paid him, 337.09 and 337.09.
 TEST_P(HostGrossLines, TheDepositTotalsOfAPaycheckRunAndAVoid) {
-  struct Current {
-    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-    ~Current() { db::Database::setCurrent(nullptr); }
-  } current(co_.database());
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
-  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRB.file(),
-                      &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRP.file(), &PRD.file(), &PRED.file(), &PRDD.file(),
-                      &PRTRD.file()})
-    ASSERT_TRUE(opened.open(*f)) << f->name();
+  ASSERT_TRUE(hosttest::openTables(opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(),
+                                            &PRTI.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(),
+                                            &PRP.file(), &PRD.file(), &PRED.file(), &PRDD.file(), &PRTRD.file()}));
   const long end = rt::date(3, 13, 2026);
-  const std::uint16_t table = companyRates();
+  const std::uint16_t table = hosttest::federalRates();
   db::clear(PRD.file());
   PRD.DedNumber = 9;
   PRD.Description = "Direct Deposit";
@@ -441,32 +304,19 @@ TEST_P(HostGrossLines, TheDepositTotalsOfAPaycheckRunAndAVoid) {
     return grossStoresMoney(PRDD.YTD.value()) + " / " + grossStoresMoney(PRDD.Current.value());
   };
   const auto week = [&](const char* name, long day, int hours) {
-    const std::uint16_t b = batch(name);
-    const std::uint32_t ts = entry(b, 32, day, "T");
-    db::clear(PRTD.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-    PRTD.EmployeeID = 32;
-    PRTD.RecordType = 1;
-    PRTD.Date = day;
-    PRTD.DetailType = "G/L Account";
-    PRTD.GLAccount = "5000";
-    PRTD.RegHours = Decimal(hours);
-    ASSERT_TRUE(db::add(PRTD.file()));
-    ASSERT_TRUE(post(b));
+    const std::uint16_t b = hosttest::addBatch(name);
+    ASSERT_NO_FATAL_FAILURE(hosttest::addHoursLine(hosttest::addEntry(b, 32, day, "T"), 32, day, hours));
+    ASSERT_TRUE(hosttest::postBatch(b));
   };
   week("Week 1", end, 40);
   EXPECT_EQ(totals(), "0.00 / 0.00");   // posted, not paid yet
-  pay(32, "801", end);
+  hosttest::payFirstUnpaid(32, "801", end);
   EXPECT_EQ(totals(), "337.09 / 337.09");
   week("Week 2", end + 7, 20);
-  pay(32, "802", end + 7);
+  hosttest::payFirstUnpaid(32, "802", end + 7);
   EXPECT_EQ(totals(), "509.48 / 172.39");
-  const std::uint16_t voids = batch("Void");
-  entry(voids, 32, end + 7, "V");
-  PRTH.CheckNo = "802";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(voids));
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 32, "802", end + 7));
   EXPECT_EQ(totals(), "337.09 / 337.09");
 }
 
@@ -475,17 +325,14 @@ TEST_P(HostGrossLines, TheDepositTotalsOfAPaycheckRunAndAVoid) {
 // the converted line keeps: federal 80.77 (as week 1 above), Social Security 1,000.00 x 6.2 % = 62.00
 // (93.00 were the per diem taxed), Medicare 14.50; net 1,500.00 - 80.77 - 62.00 - 14.50 = 1,342.73.
 TEST_P(HostGrossLines, ATimesheetTurnedIntoAHandCheckKeepsItsPayTypes) {
-  struct Current {
-    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-    ~Current() { db::Database::setCurrent(nullptr); }
-  } current(co_.database());
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
-  for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                      &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(),
-                      &PRP.file(), &PRED.file(), &PRDET.file()})
-    ASSERT_TRUE(opened.open(*f)) << f->name();
+  ASSERT_TRUE(
+      hosttest::openTables(opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(),
+                                    &PRO.file(), &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(),
+                                    &PRHCD.file(), &PRTR.file(), &PRP.file(), &PRED.file(), &PRDET.file()}));
   const long end = rt::date(3, 13, 2026);
-  const std::uint16_t table = companyRates();
+  const std::uint16_t table = hosttest::federalRates();
   db::clear(PRO.file());
   ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
   PRO.Description = "Per Diem";
@@ -505,54 +352,28 @@ TEST_P(HostGrossLines, ATimesheetTurnedIntoAHandCheckKeepsItsPayTypes) {
   PRE.TaxTable = table;
   PRE.FICA = 1;
   ASSERT_TRUE(db::add(PRE.file()));
-  const std::uint16_t week = batch("Week");
-  const std::uint32_t ts = entry(week, 33, end, "T");
+  const std::uint16_t week = hosttest::addBatch("Week");
+  const std::uint32_t ts = hosttest::addEntry(week, 33, end, "T");
   PRTH.CheckNo = "9033";
   ASSERT_TRUE(db::put(PRTH.file()));
-  for (int kind : {1, 3}) {
-    db::clear(PRTD.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-    PRTD.EmployeeID = 33;
-    PRTD.RecordType = static_cast<std::uint8_t>(kind);
-    PRTD.Date = end;
-    PRTD.DetailType = "G/L Account";
-    PRTD.GLAccount = "5000";
-    if (kind == 1) {
-      PRTD.RegHours = Decimal(40);
-      PRTD.RegRate = 25;
-    } else {
-      PRTD.OtherPayID = perDiem;
-      PRTD.Amount = Decimal(500);
-      PRTD.SpecialType = "N";
-    }
-    ASSERT_TRUE(db::add(PRTD.file()));
-  }
-  ui::Script s;
-  s.on("UpdatePRHCheckHd").press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes").press("?OK");
-  s.run([week, ts] {
-    PRB.BatchID = week;
-    db::get(PRB.KEYBATCHID);
-    PRTH.TimesheetID = ts;
-    db::get(PRTH.KEYTIMESHEETID);
-    GLOBALREQUEST = 2;
-    cvnpr::UpdatePRHCheckHd();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  ASSERT_TRUE(post(week));
-  PRTR.EmployeeID = 33;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 33);
+  ASSERT_NO_FATAL_FAILURE(hosttest::addHoursLine(ts, 33, end, 40, [] { PRTD.RegRate = 25; }));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addHoursLine(ts, 33, end, 0, [perDiem] {
+    PRTD.RecordType = 3;
+    PRTD.OtherPayID = perDiem;
+    PRTD.Amount = Decimal(500);
+    PRTD.SpecialType = "N";
+  }));
+  ASSERT_EQ(hosttest::retrieveHandCheck(week, ts), "");
+  ASSERT_TRUE(hosttest::postBatch(week));
+  ASSERT_TRUE(hosttest::firstCheck(33));
   EXPECT_EQ(grossStoresMoney(PRTR.GrossPay.value()), "1500.00");
   EXPECT_EQ(grossStoresMoney(PRTR.FedWages.value()), "1000.00");
   EXPECT_EQ(grossStoresMoney(PRTR.Federal.value()), "80.77");
   EXPECT_EQ(grossStoresMoney(PRTR.SSWithheld.value()), "62.00");
   EXPECT_EQ(grossStoresMoney(PRTR.MCWithheld.value()), "14.50");
   EXPECT_EQ(grossStoresMoney(PRTR.NetPay.value()), "1342.73");
-  const std::uint16_t voids = batch("Void");
-  entry(voids, 33, end, "V");
-  PRTH.CheckNo = "9033";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(voids));
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 33, "9033", end));
   PRP.EmployeeID = 33;
   PRP.EarningsYear = 2026;
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));

@@ -5,7 +5,6 @@
 // figures on both stores.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,15 +20,12 @@
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
-#include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
-
-enum class SettingsStore { Sqlite, Postgres };
 
 std::string settingsMoney(const Decimal& d) { return d.toString(2); }
 Decimal settingsDecimal(const char* text) {
@@ -38,58 +34,20 @@ Decimal settingsDecimal(const char* text) {
   return d;
 }
 
-class HostGrossSettings : public ::testing::TestWithParam<SettingsStore> {
- protected:
-  void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == SettingsStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-    std::string error;
-    ASSERT_TRUE(co_.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
-    signedOn_ = true;
-  }
-  void TearDown() override {
-    if (signedOn_) host::signOff();
-  }
+class HostGrossSettings : public hosttest::StoresCompany {};
 
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
-  host::Company co_;
-  bool signedOn_ = false;
-};
-
-INSTANTIATE_TEST_SUITE_P(Stores, HostGrossSettings, ::testing::Values(SettingsStore::Sqlite, SettingsStore::Postgres),
-                         [](const ::testing::TestParamInfo<SettingsStore>& i) {
-                           return i.param == SettingsStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostGrossSettings);
 
 // Each employee: 40 hours at 25.00 = 1,000.00; the company withholds Social Security 6.2 % (62.00) and
 // Medicare 1.45 % (14.50) and no income tax: 923.50 left before the deductions.
 TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided) {
-  struct Current {
-    explicit Current(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-    ~Current() { db::Database::setCurrent(nullptr); }
-  } current(co_.database());
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
-  for (db::File* f : {&SYS.file(), &PRE.file(), &PRS.file(), &PRO.file(), &PRB.file(), &PRTH.file(), &PRTD.file(),
-                      &PRTDA.file(), &PRTR.file(), &PRP.file(), &PRD.file(), &PRED.file(), &PRTRD.file(), &PRSW.file(),
-                      &PRHCD.file()})
-    ASSERT_TRUE(opened.open(*f)) << f->name();
+  ASSERT_TRUE(hosttest::openTables(opened, {&SYS.file(), &PRE.file(), &PRS.file(), &PRO.file(), &PRB.file(),
+                                            &PRTH.file(), &PRTD.file(), &PRTDA.file(), &PRTR.file(), &PRP.file(),
+                                            &PRD.file(), &PRED.file(), &PRTRD.file(), &PRSW.file(), &PRHCD.file()}));
   const long end = rt::date(3, 13, 2026);
-  db::clear(SYS.file());
-  const bool company = db::set(SYS.file()) && db::next(SYS.file());
-  SYS.SSRATE = 6.2;
-  SYS.SSRATE2 = 6.2;
-  SYS.SSLIMIT = 200000;
-  SYS.MCRATE = 1.45;
-  ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
+  hosttest::ficaRates();
   db::clear(PRS.file());
   PRS.StateID = "UT";
   ASSERT_TRUE(db::add(PRS.file()));
@@ -138,46 +96,11 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
     if (more) more(PRED.record());
     ASSERT_TRUE(db::add(PRED.file()));
   };
-  const auto batchOf = [](const char* what) {
-    db::clear(PRB.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-    PRB.UserID = "ABC";
-    PRB.Description = what;
-    EXPECT_TRUE(db::add(PRB.file()));
-    return std::uint16_t(PRB.BatchID);
-  };
-  const auto entry = [&](std::uint16_t b, std::uint16_t id, const char* type) {
-    db::clear(PRTH.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-    PRTH.BatchID = std::to_string(b);
-    PRTH.EmployeeID = id;
-    PRTH.EndDate = end;
-    PRTH.CheckDate = end;
-    PRTH.Type = type;
-    EXPECT_TRUE(db::add(PRTH.file()));
-    return std::uint32_t(PRTH.TimesheetID);
-  };
   const auto line = [&](std::uint32_t ts, std::uint16_t id, int kind, const std::function<void()>& more) {
-    db::clear(PRTD.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-    PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-    PRTD.EmployeeID = id;
-    PRTD.RecordType = static_cast<std::uint8_t>(kind);
-    PRTD.Date = end;
-    PRTD.DetailType = "G/L Account";
-    PRTD.GLAccount = "5000";
-    PRTD.RegHours = Decimal(40);
-    if (more) more();
-    ASSERT_TRUE(db::add(PRTD.file()));
-  };
-  const auto post = [](std::uint16_t b) {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = b;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-    return POSTTYPE == data::PostDone;
+    hosttest::addHoursLine(ts, id, end, 40, [&] {
+      PRTD.RecordType = static_cast<std::uint8_t>(kind);
+      if (more) more();
+    });
   };
   const auto posted = [](std::uint16_t id) {
     PRTRANS_Record found{};
@@ -198,7 +121,7 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
     return s;
   };
 
-  const std::uint16_t week = batchOf("Week");
+  const std::uint16_t week = hosttest::addBatch("Week");
   // 20: all the net deposited but a minimum of 200.00: 723.50.
   employee(20, {});
   row(20, 9, 100, [](PREMPD_Record& r) { r.NetLimit = settingsDecimal("200.00"); });
@@ -226,7 +149,7 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
   // 25: "Force WC Code Match": workers compensation 3 % of 1,000.00 = 30.00 (0.00 when it was read as an exemption).
   employee(25, [](PREMP_Record& e) { e.WComp = "8810", e.WCompState = "UT", e.WCExempt = 1; });
   for (std::uint16_t id = 20; id <= 25; ++id) {
-    const std::uint32_t ts = entry(week, id, "T");
+    const std::uint32_t ts = hosttest::addEntry(week, id, end, "T");
     line(ts, id, 1, [id] {
       if (id == 25) PRTD.WCID = "8810", PRTD.WCState = "UT";
     });
@@ -240,7 +163,7 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
         PRTD.StateWithholdingAmount = Decimal(20);
       });
   }
-  ASSERT_TRUE(post(week));
+  ASSERT_TRUE(hosttest::postBatch(week));
   struct Want {
     std::uint16_t id, ded;
     const char *deducted, *federal, *state, *ss, *mc, *net;
@@ -288,8 +211,8 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
   // takes 30.00 (net 923.50 - 30.00 = 893.50), the balance 0.00; its void gives the 30.00 back.
   employee(26, {});
   row(26, 3, 50, [](PREMPD_Record& r) { r.Limit = settingsDecimal("30.00"); });
-  const std::uint16_t hand = batchOf("Hand check");
-  const std::uint32_t ts = entry(hand, 26, "H");
+  const std::uint16_t hand = hosttest::addBatch("Hand check");
+  const std::uint32_t ts = hosttest::addEntry(hand, 26, end, "H");
   PRTH.CheckNo = "9026";
   ASSERT_TRUE(db::put(PRTH.file()));
   line(ts, 26, 2, [] { PRTD.Amount = Decimal(1000); });
@@ -302,7 +225,7 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
   EXPECT_EQ(settingsMoney(PRTH.SocSec.value()), "62.00");
   EXPECT_EQ(settingsMoney(PRTH.NetPay.value()), "893.50");
   ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(hand));
+  ASSERT_TRUE(hosttest::postBatch(hand));
   const PRTRANS_Record h = posted(26);
   EXPECT_EQ(taken(h, 3), "30.00");
   EXPECT_EQ(settingsMoney(h.NetPay.value()), "893.50");
@@ -314,11 +237,8 @@ TEST_P(HostGrossSettings, EachSettingPostedAndAHandCheckRetrievedPostedAndVoided
     return settingsMoney(PRED.Limit.value());
   };
   EXPECT_EQ(balance(), "0.00");
-  const std::uint16_t voids = batchOf("Void");
-  entry(voids, 26, "V");
-  PRTH.CheckNo = "9026";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(post(voids));
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 26, "9026", end));
   EXPECT_EQ(posted(26).TransID, 0u);
   EXPECT_EQ(balance(), "30.00");
 }

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,16 +25,13 @@
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/fiscal_year.h"
-#include "tests/host/host_test_util.h"
+#include "tests/host/payroll_steps.h"
 #include "tests/host/post_batch.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
-
-enum class LedgerStore { Sqlite, Postgres };
 
 const long kLedgerEnd = rt::date(3, 13, 2026);  // a Friday
 
@@ -44,31 +40,18 @@ const char* const kLedgerChart[] = {"1000", "1010", "2100", "2110", "2111", "212
                                     "2150", "2160", "2170", "2190", "5100", "5150", "5200", "5300", "5400",
                                     "5500", "6100", "6200", "6300", "6400", "9999"};
 
-class HostLedger : public ::testing::TestWithParam<LedgerStore> {
+class HostLedger : public hosttest::StoresFolder {
  protected:
   void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == LedgerStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
+    makeFolder();
+    if (IsSkipped() || HasFatalFailure()) return;
     host::Company co;
-    signOn(co);
+    ASSERT_NO_FATAL_FAILURE(signOn(co));
     ASSERT_TRUE(testfx::AddFiscalYear(2026));
     setUpCompany();
     host::signOff();
   }
   void TearDown() override { COSTCODELEN = 0; }
-
-  void signOn(host::Company& co) {
-    std::string error;
-    ASSERT_TRUE(co.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
-  }
 
   // Social Security 6.2 %, Medicare 1.45 %, a federal table of 10 % above 10,000.00 a year. Time on
   // ledger accounts distributes its FICA where the wages went, time on equipment charges it to 6100,
@@ -78,12 +61,9 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     db::OpenTables t({&SYS.file(), &PRE.file(), &PRTT.file(), &PRTI.file(), &GLM.file(), &JCH.file(), &JCC.file(),
                       &JCD.file(), &EQH.file(), &PRB.file()});
     COSTCODELEN = 3;
+    hosttest::ficaRates();
     db::clear(SYS.file());
-    const bool company = db::set(SYS.file()) && db::next(SYS.file());
-    SYS.SSRATE = 6.2;
-    SYS.SSRATE2 = 6.2;
-    SYS.SSLIMIT = 200000;
-    SYS.MCRATE = 1.45;
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
     SYS.PRChecking = "1000";
     SYS.DDCashAccount = "1010";
     SYS.FederalTax = "2100";
@@ -102,7 +82,7 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     SYS.FedUnempAcct = "";
     SYS.VacationPayCostCode = "900";
     SYS.VacationPay = "5150";
-    ASSERT_TRUE(company ? db::put(SYS.file()) : db::add(SYS.file()));
+    ASSERT_TRUE(db::put(SYS.file()));
     for (const char* a : kLedgerChart) {
       db::clear(GLM.file());
       GLM.Account = a;
@@ -133,20 +113,7 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     EQH.Description = "Excavator";
     EQH.Active = 1;
     ASSERT_TRUE(db::add(EQH.file()));
-    db::clear(PRTT.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
-    PRTT.StateID = "US";
-    PRTT.TableName = "Single";
-    ASSERT_TRUE(db::add(PRTT.file()));
-    const std::uint16_t table = PRTT.TableID;
-    for (auto [minimum, rate] : {std::pair{0, 0.0}, std::pair{10000, 10.0}}) {
-      db::clear(PRTI.file());
-      ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-      PRTI.TableID = table;
-      PRTI.Minimum = minimum;
-      PRTI.Rate = rate;
-      ASSERT_TRUE(db::add(PRTI.file()));
-    }
+    const std::uint16_t table = hosttest::addTaxTable("US", 10.0, 10000);
     // Employee 30: 25.00 an hour.
     db::clear(PRE.file());
     PRE.EmployeeID = 30;
@@ -166,17 +133,7 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
   }
 
   // An entry of employee 30 in batch 1.
-  static std::uint32_t entry(const char* type) {
-    db::clear(PRTH.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-    PRTH.BatchID = "1";
-    PRTH.EmployeeID = 30;
-    PRTH.EndDate = kLedgerEnd;
-    PRTH.CheckDate = kLedgerEnd;
-    PRTH.Type = type;
-    EXPECT_TRUE(db::add(PRTH.file()));
-    return std::uint32_t(PRTH.TimesheetID);
-  }
+  static std::uint32_t entry(const char* type) { return hosttest::addEntry(1, 30, kLedgerEnd, type); }
   struct Line {
     const char* detailType;
     const char* account;
@@ -303,29 +260,13 @@ class HostLedger : public ::testing::TestWithParam<LedgerStore> {
     ASSERT_TRUE(db::add(PRUD.file()));
   }
 
-  static bool postControl() {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = 1;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-    return POSTTYPE == data::PostDone;
-  }
-
   static long count(db::File& f) {
     db::OpenTables t({&f});
     return db::records(f);
   }
-
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
 };
 
-INSTANTIATE_TEST_SUITE_P(Stores, HostLedger, ::testing::Values(LedgerStore::Sqlite, LedgerStore::Postgres),
-                         [](const ::testing::TestParamInfo<LedgerStore>& i) {
-                           return i.param == LedgerStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostLedger);
 
 TEST_P(HostLedger, AWeekPostedPaidAndVoidedAndAHandCheck) {
   host::Company co;
@@ -349,17 +290,9 @@ TEST_P(HostLedger, AWeekPostedPaidAndVoidedAndAHandCheck) {
 
   // Paid by the run as check 501: federal (1,000.00 x 52 - 10,000.00) x 10 % / 52 = 4,200.00 / 52 =
   // 80.77; net 1,000.00 - 80.77 - 62.00 - 14.50 = 842.73.
-  PRTR.EmployeeID = 30;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  ASSERT_TRUE(hosttest::firstCheck(30));
   EXPECT_EQ(PRTR.NetPay.value().toString(2), "842.73");
-  PRTR.Paid = 2;
-  PRTR.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  GLOBALDATE = kLedgerEnd;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payCheck("501", kLedgerEnd));
   // Wages payable 1,000.00 - 1,000.00 = 0.00; 1000 -842.73; 2100 -80.77; 2110 -62.00; 2120 -14.50.
   const Rows paid{{"5100", "215.30"}, {"5300", "200.00"}, {"6100", "15.30"}, {"5200", "600.00"},
                   {"5400", "45.90"},  {"2111", "-62.00"}, {"2121", "-14.50"}, {"1000", "-842.73"},
@@ -367,10 +300,7 @@ TEST_P(HostLedger, AWeekPostedPaidAndVoidedAndAHandCheck) {
   EXPECT_EQ(balances(), paid);
 
   // Voided: every line the posting and the run wrote is reversed; nothing is left.
-  entry("V");
-  PRTH.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(postControl());
+  ASSERT_TRUE(hosttest::postVoid(1, 30, "501", kLedgerEnd));
   EXPECT_EQ(balances(), Rows{});
 
   // A hand check 777 of 500.00 on account 5100: federal 50.00, Social Security 31.00, Medicare 7.25
@@ -383,7 +313,7 @@ TEST_P(HostLedger, AWeekPostedPaidAndVoidedAndAHandCheck) {
   PRTH.Medicare = Decimal::fromRaw(725, 2);
   ASSERT_TRUE(db::put(PRTH.file()));
   line(hc, {"G/L Account", "5100", "", "", 0, 500});
-  ASSERT_TRUE(postControl());
+  ASSERT_TRUE(hosttest::postBatch(1));
   EXPECT_EQ(balances(), (Rows{{"5100", "538.25"}, {"2111", "-31.00"}, {"2121", "-7.25"}, {"1000", "-411.75"},
                               {"2100", "-50.00"}, {"2110", "-31.00"}, {"2120", "-7.25"}}));
   host::signOff();
@@ -401,14 +331,10 @@ TEST_P(HostLedger, VacationOnAJobAndADirectDeposit) {
   line(ts, {"Job", "", "2601", "", 8, 0, "900"});
   ui::Script post;
   ASSERT_TRUE(hosttest::postBatchOne(post));
-  PRTR.EmployeeID = 30;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  ASSERT_TRUE(hosttest::firstCheck(30));
   // Gross 16 x 25.00 = 400.00; federal (400.00 x 52 - 10,000.00) x 10 % / 52 = 1,080.00 / 52 = 20.77;
   // Social Security 24.80, Medicare 5.80; net 400.00 - 20.77 - 24.80 - 5.80 = 348.63.
   EXPECT_EQ(PRTR.NetPay.value().toString(2), "348.63");
-  PRTR.Paid = 2;
-  PRTR.CheckNo = "DD5001";
-  ASSERT_TRUE(db::put(PRTR.file()));
   {
     // The employee takes his whole net pay by direct deposit: the run pays him a voucher.
     db::OpenTables e({&PRE.file()});
@@ -418,11 +344,7 @@ TEST_P(HostLedger, VacationOnAJobAndADirectDeposit) {
     PRE.DirectDepositFullAmt = 1;
     ASSERT_TRUE(db::put(PRE.file()));
   }
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  GLOBALDATE = kLedgerEnd;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payCheck("DD5001", kLedgerEnd));
   //   5200 200.00 labor; 5150 200.00 vacation; 5400 2 x 15.30 = 30.60 FICA (job column: burden)
   //   1010 -348.63 (the deposit); 2100 -20.77; 2110 and 2111 -24.80; 2120 and 2121 -5.80
   using Rows = std::map<std::string, std::string>;
@@ -475,26 +397,15 @@ TEST_P(HostLedger, TheEmployersSharesAreChargedToTheLinesThatBoreThem) {
                     {"2121", "-15.95"}, {"2160", "-144.10"}, {"2130", "-5.50"},  {"2140", "-42.00"},
                     {"2150", "-64.00"}};
   EXPECT_EQ(balances(), posted);
-  PRTR.EmployeeID = 30;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  ASSERT_TRUE(hosttest::firstCheck(30));
   EXPECT_EQ(PRTR.SDIAccrued.value().toString(2), "5.50");
   EXPECT_EQ(PRTR.T2Accrued.value().toString(2), "144.10");
 
   // Paid as check 601 and voided: every line of the posting and of the run is reversed.
-  PRTR.Paid = 2;
-  PRTR.CheckNo = "601";
-  ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  GLOBALDATE = kLedgerEnd;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payCheck("601", kLedgerEnd));
   // The run: the employee's disability 1 % = 11.00 beside the employer's 5.50 in 2130.
   EXPECT_EQ(balances()["2130"], "-16.50");
-  entry("V");
-  PRTH.CheckNo = "601";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(postControl());
+  ASSERT_TRUE(hosttest::postVoid(1, 30, "601", kLedgerEnd));
   EXPECT_EQ(balances(), Rows{});
   host::signOff();
 }
@@ -529,7 +440,7 @@ TEST_P(HostLedger, AHandChecksSharesFollowItsLinesAndItsVoidGivesThemBack) {
     PRHCD.Amount = Decimal(amount);
     ASSERT_TRUE(db::add(PRHCD.file()));
   }
-  ASSERT_TRUE(postControl());
+  ASSERT_TRUE(hosttest::postBatch(1));
   // The employer's figures as on the week's check; the match of 10 (20.00) by hours: A 0 of 32, so
   // B 20.00; of 11 (22.00) by gross: A 6.00, B 16.00.
   //   5100  300.00 + 22.95 + 39.30 + 1.50 + 6.00 = 369.75    5200 800.00    5400 166.00
@@ -543,10 +454,7 @@ TEST_P(HostLedger, AHandChecksSharesFollowItsLinesAndItsVoidGivesThemBack) {
                               {"2110", "-68.20"},  {"2120", "-15.95"},  {"2170", "-117.90"},  {"2130", "-16.50"},
                               {"2111", "-68.20"},  {"2121", "-15.95"},  {"2160", "-144.10"},  {"2140", "-42.00"},
                               {"2150", "-64.00"}}));
-  entry("V");
-  PRTH.CheckNo = "778";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(postControl());
+  ASSERT_TRUE(hosttest::postVoid(1, 30, "778", kLedgerEnd));
   EXPECT_EQ(balances(), Rows{});
   host::signOff();
 }
@@ -596,8 +504,7 @@ TEST_P(HostLedger, NonTaxablePayAndFringesAreChargedAndWagesPayableClears) {
   line(ts, {"G/L Account", "5500", "", "", 0, 50, nullptr, 0, 0, 4});
   ui::Script post;
   ASSERT_TRUE(hosttest::postBatchOne(post));
-  PRTR.EmployeeID = 30;
-  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) && PRTR.EmployeeID == 30);
+  ASSERT_TRUE(hosttest::firstCheck(30));
   // Gross 1,000.00 + 12.00 = 1,012.00: federal (1,012.00 x 52 - 10,000.00) x 10 % / 52 = 4,262.40 / 52
   // = 81.97; Social Security 6.2 % = 62.74; Medicare 1.45 % = 14.67; net 1,000.00 + 50.00 + 24.00 -
   // 81.97 - 62.74 - 14.67 = 914.62.
@@ -615,21 +522,11 @@ TEST_P(HostLedger, NonTaxablePayAndFringesAreChargedAndWagesPayableClears) {
                               {"5400", "46.81"}, {"5500", "50.00"}, {"6400", "36.00"}, {"2190", "-1074.00"},
                               {"2150", "-12.00"}, {"2111", "-62.74"}, {"2121", "-14.67"}}));
   // Paid as check 501: wages payable 1,074.00 - (914.62 + 81.97 + 62.74 + 14.67) = 0.00.
-  PRTR.Paid = 2;
-  PRTR.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  GLOBALDATE = kLedgerEnd;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payCheck("501", kLedgerEnd));
   Rows paid = balances();
   EXPECT_EQ(paid.count("2190"), 0u) << paid["2190"];
   EXPECT_EQ(paid["1000"], "-914.62");
-  entry("V");
-  PRTH.CheckNo = "501";
-  ASSERT_TRUE(db::put(PRTH.file()));
-  ASSERT_TRUE(postControl());
+  ASSERT_TRUE(hosttest::postVoid(1, 30, "501", kLedgerEnd));
   EXPECT_EQ(balances(), Rows{});
   host::signOff();
 }

@@ -4,7 +4,6 @@
 // state back. Employee 34 lives in IL (5 %, credited to 2160) and works part of each week in IN (3 %, 2170).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -21,77 +20,36 @@
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
-#include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
-
-enum class LineStatesStore { Sqlite, Postgres };
 
 std::string lineStatesMoney(const Decimal& d) { return d.toString(2); }
 
-class HostLineStates : public ::testing::TestWithParam<LineStatesStore> {
+class HostLineStates : public hosttest::StoresCompany {
  protected:
   void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == LineStatesStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-    std::string error;
-    ASSERT_TRUE(co_.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
-    signedOn_ = true;
+    StoresCompany::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     db::Database::setCurrent(co_.database());
-    for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                        &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(),
-                        &PRTR.file(), &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file()})
-      ASSERT_TRUE(opened_->open(*f)) << f->name();
+    ASSERT_TRUE(hosttest::openTables(
+        *opened_, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
+                   &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(),
+                   &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file()}));
     company();
   }
   void TearDown() override {
     opened_.reset();
     db::Database::setCurrent(nullptr);
-    if (signedOn_) host::signOff();
-  }
-  // A table of `rate` % above `from` a year.
-  static std::uint16_t table(const char* owner, double rate, int from) {
-    db::clear(PRTT.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
-    PRTT.StateID = owner;
-    PRTT.TableName = "Single";
-    EXPECT_TRUE(db::add(PRTT.file()));
-    const std::uint16_t id = PRTT.TableID;
-    std::vector<std::pair<int, double>> lines = {{from, rate}};
-    if (from > 0) lines.insert(lines.begin(), {0, 0.0});  // nothing below `from`
-    for (auto [minimum, r] : lines) {
-      db::clear(PRTI.file());
-      EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-      PRTI.TableID = id;
-      PRTI.Minimum = minimum;
-      PRTI.Rate = r;
-      EXPECT_TRUE(db::add(PRTI.file()));
-    }
-    return id;
+    StoresCompany::TearDown();
   }
   // Social Security 6.2 %, Medicare 1.45 %, federal 10 % above 10,000.00 a year; IL and IN with flat
   // tables; employee 34, 25.00 an hour, taxed in IL, with a row of each state.
   static void company() {
-    db::clear(SYS.file());
-    const bool found = db::set(SYS.file()) && db::next(SYS.file());
-    SYS.SSRATE = 6.2;
-    SYS.SSRATE2 = 6.2;
-    SYS.SSLIMIT = 200000;
-    SYS.MCRATE = 1.45;
-    ASSERT_TRUE(found ? db::put(SYS.file()) : db::add(SYS.file()));
-    const std::uint16_t federal = table("US", 10.0, 10000);
+    const std::uint16_t federal = hosttest::federalRates();
     db::clear(PRE.file());
     PRE.EmployeeID = 34;
     PRE.FirstName = "Worker";
@@ -109,7 +67,7 @@ class HostLineStates : public ::testing::TestWithParam<LineStatesStore> {
       PRS.Tax = 1;
       PRS.WithholdingAccount = account;
       ASSERT_TRUE(db::add(PRS.file()));
-      const std::uint16_t t = table(state, rate, 0);
+      const std::uint16_t t = hosttest::addTaxTable(state, rate, 0);
       db::clear(PRES.file());
       ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
       PRES.EmployeeID = 34;
@@ -118,77 +76,28 @@ class HostLineStates : public ::testing::TestWithParam<LineStatesStore> {
       ASSERT_TRUE(db::add(PRES.file()));
     }
   }
-  static std::uint16_t batch(const char* description) {
-    db::clear(PRB.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-    PRB.UserID = "ABC";
-    PRB.Description = description;
-    EXPECT_TRUE(db::add(PRB.file()));
-    return PRB.BatchID;
-  }
   // A timesheet of employee 34 in batch `b` ending and paid on `end`; with `lines`, 24 hours in IL (the
   // line names no state: the tax state's) and 16 in IN: 600.00 and 400.00.
   static std::uint32_t entry(std::uint16_t b, long end, const char* type, bool lines = true) {
-    db::clear(PRTH.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
-    PRTH.BatchID = std::to_string(b);
-    PRTH.EmployeeID = 34;
-    PRTH.EndDate = end;
-    PRTH.CheckDate = end;
-    PRTH.Type = type;
-    EXPECT_TRUE(db::add(PRTH.file()));
-    const std::uint32_t ts = std::uint32_t(PRTH.TimesheetID);
+    const std::uint32_t ts = hosttest::addEntry(b, 34, end, type);
     if (lines)
-      for (auto [hours, state] : {std::pair{24, ""}, std::pair{16, "IN"}}) {
-        db::clear(PRTD.file());
-        EXPECT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
-        PRTD.TimesheetID = static_cast<std::int32_t>(ts);
-        PRTD.EmployeeID = 34;
-        PRTD.RecordType = 1;
-        PRTD.Date = end;
-        PRTD.DetailType = "G/L Account";
-        PRTD.GLAccount = "5000";
-        PRTD.RegHours = Decimal(hours);
-        PRTD.RegRate = 25;
-        PRTD.State = state;
-        EXPECT_TRUE(db::add(PRTD.file()));
-      }
+      for (auto [hours, state] : {std::pair{24, ""}, std::pair{16, "IN"}})
+        hosttest::addHoursLine(ts, 34, end, hours, [in = state] {
+          PRTD.RegRate = 25;
+          PRTD.State = in;
+        });
     PRTH.TimesheetID = ts;
     EXPECT_TRUE(db::get(PRTH.KEYTIMESHEETID));
     return ts;
   }
   static bool post(std::uint16_t b) {
     ui::Script said;
-    said.run([b] { postQuietly(b); });
+    said.run([b] { hosttest::postBatch(b); });
     for (const std::string& line : said.transcript()) ADD_FAILURE() << line;
     return POSTTYPE == data::PostDone;
   }
-  static void postQuietly(std::uint16_t b) {
-    TAGQUE.free();
-    TAGQUE->TAGPTR = b;
-    TAGQUE.add();
-    POSTTYPE = data::PostPayrollBatches;
-    POSTINGCONTROL();
-    TAGQUE.free();
-  }
-  // The paycheck run pays the employee's first check not yet paid as number `check`.
-  static void pay(const char* check, long end) {
-    PRTR.EmployeeID = 34;
-    ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
-    bool unpaid = false;
-    while (!unpaid && db::next(PRTR.file()) && PRTR.EmployeeID == 34) unpaid = PRTR.Paid != 1;
-    ASSERT_TRUE(unpaid);
-    PRTR.Paid = 2;
-    PRTR.CheckNo = check;
-    ASSERT_TRUE(db::put(PRTR.file()));
-    POSTTYPE = data::PostPaychecks;
-    DECIMALVARIABLE = 0;
-    GLOBALDATE = end;
-    POSTINGCONTROL();
-    ASSERT_EQ(POSTTYPE, data::PostDone);
-  }
   static void voidCheck(const char* check, long end) {
-    const std::uint16_t voids = batch(check);
+    const std::uint16_t voids = hosttest::addBatch(check);
     entry(voids, end, "V", false);
     PRTH.CheckNo = check;
     ASSERT_TRUE(db::put(PRTH.file()));
@@ -229,17 +138,10 @@ class HostLineStates : public ::testing::TestWithParam<LineStatesStore> {
     return lineStatesMoney(sum);
   }
 
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
-  host::Company co_;
   std::unique_ptr<cvnpr::DemoTables> opened_ = std::make_unique<cvnpr::DemoTables>();
-  bool signedOn_ = false;
 };
 
-INSTANTIATE_TEST_SUITE_P(Stores, HostLineStates, ::testing::Values(LineStatesStore::Sqlite, LineStatesStore::Postgres),
-                         [](const ::testing::TestParamInfo<LineStatesStore>& i) {
-                           return i.param == LineStatesStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostLineStates);
 
 // Both states subtract the federal tax within a yearly limit: IL 100, IN 40. Two weeks of 1,000.00:
 //   federal (52,000.00 - 10,000.00) x 10 % / 52 = 80.77 a week;
@@ -257,16 +159,16 @@ TEST_P(HostLineStates, EachStatesLimitYearMonthAndVoidFollowItsLines) {
     ASSERT_TRUE(db::put(PRS.file()));
   }
   const long week1 = rt::date(3, 6, 2026), week2 = rt::date(3, 13, 2026);
-  const std::uint16_t first = batch("Week 1");
+  const std::uint16_t first = hosttest::addBatch("Week 1");
   entry(first, week1, "T");
   ASSERT_TRUE(post(first));
   EXPECT_EQ(lastStateTax(), "38.61");  // 27.58 + 11.03
-  pay("801", week1);
-  const std::uint16_t second = batch("Week 2");
+  hosttest::payFirstUnpaid(34, "801", week1);
+  const std::uint16_t second = hosttest::addBatch("Week 2");
   entry(second, week2, "T");
   ASSERT_TRUE(post(second));
   EXPECT_EQ(lastStateTax(), "39.35");  // 27.58 + 11.77
-  pay("802", week2);
+  hosttest::payFirstUnpaid(34, "802", week2);
   // The year's and March's: IL 600.00 x 2, 27.58 x 2; IN 400.00 x 2, 11.03 + 11.77.
   EXPECT_EQ(figures("IL"), "1200.00/55.16, 1200.00");
   EXPECT_EQ(figures("IN"), "800.00/22.80, 800.00");
@@ -285,25 +187,11 @@ TEST_P(HostLineStates, EachStatesLimitYearMonthAndVoidFollowItsLines) {
 // would withhold: IL 50.00 x 30 / 42 = 35.71 (35.714), IN 50.00 - 35.71 = 14.29. Its void gives each back.
 TEST_P(HostLineStates, AHandChecksStateTaxIsSharedByItsLinesStates) {
   const long end = rt::date(3, 13, 2026);
-  const std::uint16_t hand = batch("Hand");
+  const std::uint16_t hand = hosttest::addBatch("Hand");
   const std::uint32_t ts = entry(hand, end, "T");
   PRTH.CheckNo = "9034";
   ASSERT_TRUE(db::put(PRTH.file()));
-  ui::Script s;
-  s.on("UpdatePRHCheckHd").press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes").press("?OK");
-  s.run([hand, ts] {
-    PRB.BatchID = hand;
-    db::get(PRB.KEYBATCHID);
-    PRTH.TimesheetID = ts;
-    db::get(PRTH.KEYTIMESHEETID);
-    GLOBALREQUEST = 2;
-    cvnpr::UpdatePRHCheckHd();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure() << [&] {
-    std::string t;
-    for (const std::string& line : s.transcript()) t += line + "\n";
-    return t;
-  }();
+  ASSERT_EQ(hosttest::retrieveHandCheck(hand, ts), "");
   PRTH.TimesheetID = ts;
   ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
   EXPECT_EQ(lineStatesMoney(PRTH.State.value()), "42.00");
@@ -313,7 +201,7 @@ TEST_P(HostLineStates, AHandChecksStateTaxIsSharedByItsLinesStates) {
   EXPECT_EQ(credited("2160"), "-30.00");
   EXPECT_EQ(credited("2170"), "-12.00");
 
-  const std::uint16_t written = batch("Written");
+  const std::uint16_t written = hosttest::addBatch("Written");
   entry(written, end, "H");
   PRTH.CheckNo = "9035";
   PRTH.Federal = Decimal::fromRaw(8077, 2);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "host/main_window.h"
@@ -14,35 +13,16 @@
 #include "platform/rt/datetime.h"
 #include "platform/ui/headless.h"
 #include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-enum class StandinStore { Sqlite, Postgres };
-
-class HostStandins : public ::testing::TestWithParam<StandinStore> {
+class HostStandins : public hosttest::StoresFolder {
  protected:
-  void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == StandinStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-  }
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "acme";
+  HostStandins() : StoresFolder("acme") {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Stores, HostStandins, ::testing::Values(StandinStore::Sqlite, StandinStore::Postgres),
-                         [](const ::testing::TestParamInfo<StandinStore>& i) {
-                           return i.param == StandinStore::Sqlite ? "Sqlite" : "Postgres";
-                         });
+HOSTTEST_ON_BOTH_STORES(HostStandins);
 
 TEST_P(HostStandins, ANewCompanysAdministratorFillsWhatTheSiblingModulesKeep) {
   host::Session session;
