@@ -29,15 +29,12 @@
 #include "platform/rt/files.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
-#include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
-
-enum class TaxOptStore { Sqlite, Postgres };
 
 // One option on a plain setup: a 1,000.00 week (40 hours at 25.00), 52 pay periods, one exemption; the
 // state's one table 5 % from 0 with a 2,000.00 standard deduction and 1,000.00 an exemption; federal
@@ -278,58 +275,11 @@ const std::vector<TaxOptCase>& taxOptCases() {
   return cases;
 }
 
-class HostTaxOptions : public ::testing::TestWithParam<TaxOptStore> {
- protected:
-  void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == TaxOptStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-    std::string error;
-    ASSERT_TRUE(co_.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
-    signedOn_ = true;
-  }
-  void TearDown() override {
-    if (signedOn_) host::signOff();
-  }
+class HostTaxOptions : public hosttest::StoresCompany {};
 
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
-  host::Company co_;
-  bool signedOn_ = false;
-};
-
-INSTANTIATE_TEST_SUITE_P(Stores, HostTaxOptions, ::testing::Values(TaxOptStore::Sqlite, TaxOptStore::Postgres),
-                         [](const ::testing::TestParamInfo<TaxOptStore>& i) {
-                           return i.param == TaxOptStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostTaxOptions);
 
 std::string taxOptMoney(const Decimal& d) { return d.toString(2); }
-
-bool taxOptPost(std::uint16_t batch) {
-  TAGQUE.free();
-  TAGQUE->TAGPTR = batch;
-  TAGQUE.add();
-  POSTTYPE = data::PostPayrollBatches;
-  POSTINGCONTROL();
-  TAGQUE.free();
-  return POSTTYPE == data::PostDone;
-}
-
-std::uint16_t taxOptBatch(const char* description) {
-  db::clear(PRB.file());
-  EXPECT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
-  PRB.UserID = "ABC";
-  PRB.Description = description;
-  EXPECT_TRUE(db::add(PRB.file()));
-  return PRB.BatchID;
-}
 
 // An entry of the employee in the batch: a timesheet ("T"), a hand check ("H", its taxes as written)
 // or a void ("V") of the check; a timesheet or hand check with its 40 hours on the locality.
@@ -503,11 +453,6 @@ void taxOptCompany(cvnpr::DemoTables& opened) {
   ASSERT_TRUE(db::add(GLM.file()));
 }
 
-struct TaxOptCurrent {
-  explicit TaxOptCurrent(const std::shared_ptr<db::Database>& d) { db::Database::setCurrent(d); }
-  ~TaxOptCurrent() { db::Database::setCurrent(nullptr); }
-};
-
 // Each case's employee, state and locality: their numbers and names.
 struct TaxOptPerson {
   const TaxOptCase* c;
@@ -516,7 +461,7 @@ struct TaxOptPerson {
 };
 
 TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
-  TaxOptCurrent current(co_.database());
+  hosttest::CurrentDatabase current(co_.database());
   cvnpr::DemoTables opened;
   taxOptCompany(opened);
   if (HasFatalFailure()) return;
@@ -538,21 +483,21 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
   };
 
   // The paychecks through Payroll Processing.
-  const std::uint16_t week = taxOptBatch("Week");
+  const std::uint16_t week = hosttest::addBatch("Week");
   each([&](const TaxOptPerson& p) { taxOptEntry(week, p.employee, "T", week1, "P" + p.state, p.locality); });
-  ASSERT_TRUE(taxOptPost(week));
+  ASSERT_TRUE(hosttest::postBatch(week));
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "P" + p.state));
     taxOptFigures(*p.c, "paycheck");
   });
   // Voided before the hand checks: a yearly limit the paycheck used is there again for them.
-  const std::uint16_t paycheckVoids = taxOptBatch("Voids of the paychecks");
+  const std::uint16_t paycheckVoids = hosttest::addBatch("Voids of the paychecks");
   each([&](const TaxOptPerson& p) { taxOptEntry(paycheckVoids, p.employee, "V", week1, "P" + p.state, ""); });
-  ASSERT_TRUE(taxOptPost(paycheckVoids));
+  ASSERT_TRUE(hosttest::postBatch(paycheckVoids));
 
   // The hand checks of the same week left blank and figured by their Retrieve, as the clerk does, then
   // posted as figured.
-  const std::uint16_t hands = taxOptBatch("Hand checks");
+  const std::uint16_t hands = hosttest::addBatch("Hand checks");
   each([&](const TaxOptPerson& p) {
     taxOptEntry(hands, p.employee, "H", week1, "H" + p.state, p.locality);
     ui::Script retrieve;
@@ -564,7 +509,7 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
     EXPECT_EQ(taxOptMoney(PRTH.SDI.value()), p.c->sdi);
     ASSERT_TRUE(db::put(PRTH.file()));
   });
-  ASSERT_TRUE(taxOptPost(hands));
+  ASSERT_TRUE(hosttest::postBatch(hands));
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "H" + p.state));
     taxOptFigures(*p.c, "hand check figured by its Retrieve");
@@ -573,7 +518,7 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
   // A hand check of the same week keeps the taxes the clerk wrote on it, whatever the options say (the
   // employee's disability 3.00 where the state withholds any); the employer's disability and federal
   // unemployment are figured on its wages as on the paycheck.
-  const std::uint16_t written = taxOptBatch("Written hand checks");
+  const std::uint16_t written = hosttest::addBatch("Written hand checks");
   const auto writtenSdi = [](const TaxOptPerson& p) { return std::string(p.c->sdi) == "0.00" ? "0.00" : "3.00"; };
   each([&](const TaxOptPerson& p) {
     Decimal sdi;
@@ -581,7 +526,7 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
     taxOptEntry(written, p.employee, "H", week1, "W" + p.state, p.locality, Decimal(33),
                 p.locality.empty() ? Decimal() : Decimal(12), sdi);
   });
-  ASSERT_TRUE(taxOptPost(written));
+  ASSERT_TRUE(hosttest::postBatch(written));
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "W" + p.state));
     EXPECT_EQ(taxOptMoney(PRTR.State.value()), "33.00");
@@ -592,12 +537,12 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
   });
 
   // The hand checks voided: every figure of the three checks is given back by its reversal.
-  const std::uint16_t handVoids = taxOptBatch("Voids of the hand checks");
+  const std::uint16_t handVoids = hosttest::addBatch("Voids of the hand checks");
   each([&](const TaxOptPerson& p) {
     taxOptEntry(handVoids, p.employee, "V", week1, "H" + p.state, "");
     taxOptEntry(handVoids, p.employee, "V", week1, "W" + p.state, "");
   });
-  ASSERT_TRUE(taxOptPost(handVoids));
+  ASSERT_TRUE(hosttest::postBatch(handVoids));
   each([&](const TaxOptPerson& p) {
     Decimal sums[11];
     int rows = 0;
@@ -632,10 +577,10 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
   ASSERT_TRUE(cvnpr::exchange::ParseTimesheetImport(def, parsed, cvnpr::ErrQ()));
   ASSERT_EQ(cvnpr::ErrQ().Records(), 0) << cvnpr::ErrQ().Rows()[0].EQDESCRIPTION;
   ASSERT_EQ(parsed.records.size(), people.size());
-  const std::uint16_t imported = taxOptBatch("Imported");
+  const std::uint16_t imported = hosttest::addBatch("Imported");
   std::string failure;
   ASSERT_TRUE(cvnpr::exchange::WriteImportedTimesheets(parsed.records, imported, week2, parsed, failure)) << failure;
-  ASSERT_TRUE(taxOptPost(imported));
+  ASSERT_TRUE(hosttest::postBatch(imported));
   each([&](const TaxOptPerson& p) {
     PRTR.EmployeeID = p.employee;
     bool found = false;
@@ -676,9 +621,9 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
 
   // The week after, through Payroll Processing: the yearly limits the paid check used are used up.
   const long week3 = rt::date(3, 27, 2026);
-  const std::uint16_t after = taxOptBatch("Week after");
+  const std::uint16_t after = hosttest::addBatch("Week after");
   each([&](const TaxOptPerson& p) { taxOptEntry(after, p.employee, "T", week3, "A" + p.state, p.locality); });
-  ASSERT_TRUE(taxOptPost(after));
+  ASSERT_TRUE(hosttest::postBatch(after));
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "A" + p.state));
     EXPECT_EQ(taxOptMoney(PRTR.State.value()), p.c->nextStateTax ? p.c->nextStateTax : p.c->stateTax);
@@ -686,12 +631,12 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
 
   // The paid check and the week after's voided: the year's rows are empty again, and the next check
   // finds its yearly limits whole.
-  const std::uint16_t lastVoids = taxOptBatch("Voids of the paid checks");
+  const std::uint16_t lastVoids = hosttest::addBatch("Voids of the paid checks");
   each([&](const TaxOptPerson& p) {
     taxOptEntry(lastVoids, p.employee, "V", week2, "R" + p.state, "");
     taxOptEntry(lastVoids, p.employee, "V", week3, "A" + p.state, "");
   });
-  ASSERT_TRUE(taxOptPost(lastVoids));
+  ASSERT_TRUE(hosttest::postBatch(lastVoids));
   each([&](const TaxOptPerson& p) {
     PRPS.EmployeeID = p.employee;
     PRPS.StateID = p.state;
@@ -709,9 +654,9 @@ TEST_P(HostTaxOptions, EachOptionHoldsThroughEveryPathThatPosts) {
     }
   });
   const long week4 = rt::date(4, 3, 2026);
-  const std::uint16_t again = taxOptBatch("Week after the voids");
+  const std::uint16_t again = hosttest::addBatch("Week after the voids");
   each([&](const TaxOptPerson& p) { taxOptEntry(again, p.employee, "T", week4, "B" + p.state, p.locality); });
-  ASSERT_TRUE(taxOptPost(again));
+  ASSERT_TRUE(hosttest::postBatch(again));
   each([&](const TaxOptPerson& p) {
     ASSERT_TRUE(taxOptCheck(p.employee, "B" + p.state));
     taxOptFigures(*p.c, "after the paid check's void");
