@@ -566,6 +566,71 @@ std::string stateSetupRefusal(bool handCheck) {
   return {};
 }
 
+namespace {
+
+std::string postingLineStatesRefusal(bool handCheck) {
+  const std::string taxState = rt::upper(PRE.TaxState.clip());
+  // A province's tax is the tax province's alone, whatever state the lines name.
+  if (taxState.size() == 2 && data::IsProvinceCode(taxState.c_str())) return {};
+  // The states the lines name besides the tax state (whose refusal is stateSetupRefusal's); a one-time
+  // deduction line takes no wages.
+  std::vector<std::string> states;
+  const PRTIMDET_Record keptLine = PRTD.record();
+  for (const PRTIMDET_Record& row : postingEntryLines()) {
+    if (row.RecordType == 5) continue;
+    const std::string state = rt::upper(row.State.clip());
+    if (!state.empty() && state != taxState && std::find(states.begin(), states.end(), state) == states.end())
+      states.push_back(state);
+  }
+  PRTD.record() = keptLine;
+  if (states.empty()) return {};
+  std::string name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
+  if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+  const std::string who = "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")");
+  for (const std::string& state : states) {
+    if (data::IsProvinceCode(state.c_str())) continue;
+    const std::string whose = who + ": a line's withholding state " + state;
+    PRS.StateID = state;
+    if (!pay::getStateRow()) return whose + " has no row in State Setup (Lists, States): add the state";
+    if (handCheck || PRS.Tax != 1) continue;
+    bool stateHasTable = false;
+    db::clear(PRTT.file());
+    PRTT.StateID = state;
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      stateHasTable = db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == state;
+    if (!stateHasTable)
+      return whose + " withholds income tax and has no withholding table (State Setup)";
+    db::clear(PRES.file());
+    PRES.EmployeeID = PRE.EmployeeID;
+    PRES.StateID = state;
+    if (!db::get(PRES.KEYEMPLOYEESTATE))
+      return whose + " withholds income tax and the employee has no row of " + state + " (the employee's State tab)";
+    bool named = false;
+    if (PRES.TaxTable != 0) {
+      PRTT.TableID = PRES.TaxTable;
+      named = db::get(PRTT.KEYTABLEID) && rt::upper(PRTT.StateID.clip()) == state;
+    }
+    if (!named)
+      return who + ": no withholding table of " + state + ", a line's withholding state, is chosen for the employee (the "
+             "employee's State tab)";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string lineStateSetupRefusal(bool handCheck) {
+  // The tax state's rows stay in the buffers, as stateSetupRefusal left them.
+  const PRSTATE_Record keptState = PRS.record();
+  const PREMPS_Record keptEmployeeState = PRES.record();
+  const PRTAXTBL_Record keptTable = PRTT.record();
+  std::string why = postingLineStatesRefusal(handCheck);
+  PRS.record() = keptState;
+  PRES.record() = keptEmployeeState;
+  PRTT.record() = keptTable;
+  return why;
+}
+
 std::string federalSetupRefusal(bool handCheck) {
   if (handCheck) return {};
   // the company's federal tables (looked for once in a posting), and whether the employee's table is one of them
@@ -592,6 +657,7 @@ std::string federalSetupRefusal(bool handCheck) {
 
 std::string taxSetupRefusal(bool handCheck) {
   if (std::string why = stateSetupRefusal(handCheck); !why.empty()) return why;
+  if (std::string why = lineStateSetupRefusal(handCheck); !why.empty()) return why;
   return federalSetupRefusal(handCheck);
 }
 

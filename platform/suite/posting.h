@@ -103,13 +103,21 @@ void setPostingEntryPostedHook(std::function<void()> hook);
 // names it.
 std::string stateSetupRefusal(bool handCheck);
 
+// Why the employee in the PRE buffer cannot be paid in a state the lines of the entry in PRTH name
+// besides his tax state (`PRTD:State`, the line's withholding state): the state has no row in State
+// Setup; or, for a check the posting figures, the state withholds income tax and has no withholding
+// table, or the employee has no state record (PRES) of it, or his record names none of its tables.
+// "" when nothing stops him. Reads PRTD (the entry's lines), PRS, PRES and PRTT. The posting refuses
+// such an entry and the proof listing names it.
+std::string lineStateSetupRefusal(bool handCheck);
+
 // Why the employee in the PRE buffer cannot be paid with the company's federal setup: for a check the
 // posting figures, the company keeps federal withholding tables (state "US") and the employee's
 // federal table (PRE:TaxTable) is none of them. "" when nothing stops him. Reads PRTT.
 std::string federalSetupRefusal(bool handCheck);
 
-// The state's refusal, else the federal one: what the posting and the proof listing tell of an
-// employee the tax setup cannot figure.
+// The state's refusal, else the lines' states', else the federal one: what the posting and the proof
+// listing tell of an employee the tax setup cannot figure.
 std::string taxSetupRefusal(bool handCheck);
 
 // The timesheet entry in the PRTH buffer (a timesheet or a hand check, with its lines and a hand check's

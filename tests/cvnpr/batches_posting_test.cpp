@@ -684,6 +684,92 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
   }
 }
 
+// A line in a withholding state besides the tax state (PRTD:State) is figured by that state's setup and
+// the employee's row of it: while either lacks what the state's tax needs, the posting names the employee
+// and the state, and posts nothing; once the employee's row names the state's table, the same batch posts
+// and withholds that state's tax on the line. A state that does not withhold, or a hand check (its taxes
+// are written on it), needs no row of the employee.
+TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file()});
+  for (db::File* f : {&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file()}) ASSERT_TRUE(db::empty(*f));
+  const auto state = [](const char* id, std::uint8_t tax) {
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    if (db::get(PRS.KEYSTATEID)) {
+      PRS.Tax = tax;
+      ASSERT_TRUE(db::put(PRS.file()));
+      return;
+    }
+    db::clear(PRS.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+    PRS.StateID = id;
+    PRS.Tax = tax;
+    ASSERT_TRUE(db::add(PRS.file()));
+  };
+  state("TX", 0);   // the tax state withholds nothing: the check's state tax is the line's state's alone
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "TX";
+  ASSERT_TRUE(db::put(PRE.file()));
+  addBatch(1);
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(addEntry(1, 8, end), 8, end));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegRate = 25;   // 8 hours: 200.00
+  PRTD.State = "IN";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const auto refused = [&](const std::string& why) {
+    SCOPED_TRACE(why);
+    tag(1);
+    ui::Script s;
+    EXPECT_FALSE(post(s));
+    EXPECT_TRUE(s.shown("Employee 8 (Bob Brown): " + why)) << s.failure();
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(db::records(PRDET.file()), 0);
+    EXPECT_EQ(entriesOf(1), 1);
+    TAGQUE.free();
+  };
+  refused("a line's withholding state IN has no row in State Setup (Lists, States): add the state");
+  // A state that withholds nothing, and a hand check, need no row of the employee.
+  state("IN", 0);
+  PRTH.TimesheetID = static_cast<std::uint32_t>(PRTD.TimesheetID);
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(suite::lineStateSetupRefusal(false), "");
+  state("IN", 1);
+  EXPECT_EQ(suite::lineStateSetupRefusal(true), "");
+  refused("a line's withholding state IN withholds income tax and has no withholding table (State Setup)");
+  db::clear(PRTT.file());
+  PRTT.TableID = 41;
+  PRTT.StateID = "IN";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = 41;
+  PRTI.Rate = 3;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  refused("a line's withholding state IN withholds income tax and the employee has no row of IN (the employee's State "
+          "tab)");
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 8;
+  PRES.StateID = "IN";
+  ASSERT_TRUE(db::add(PRES.file()));
+  refused("no withholding table of IN, a line's withholding state, is chosen for the employee (the employee's State "
+          "tab)");
+  PRES.TaxTable = 41;
+  ASSERT_TRUE(db::put(PRES.file()));
+  tag(1);
+  ui::Script s;
+  EXPECT_TRUE(post(s)) << s.failure();
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.TaxState.clip(), "TX");
+  EXPECT_EQ(PRTR.State.value().toString(2), "6.00");   // IN: 200.00 x 3 % = 6.00
+  TAGQUE.free();
+}
+
 // An employee without a federal table of the company (none chosen, or a number that is no federal
 // table) is refused by name, nothing posted, as one whose state has no table is; with his table he
 // posts. A company keeping no federal table at all refuses no one for it.

@@ -1,6 +1,6 @@
 // Every field the tax setup's forms keep (the state, its withholding tables and their lines, the
-// localities, the employee's state and locality rows, the federal settings with the year's rates and
-// the employee's Form W-4 figures) is either read by the code that figures a check (the file named,
+// localities, the employee's state and locality rows, the federal settings with the year's rates,
+// the employee's Form W-4 figures and the employee's own tax fields) is either read by the code that figures a check (the file named,
 // where the test finds the text it reads the field by) or named in docs/POSTING_FIGURES.md among the
 // settings that do not move pay, with the reason given here. A setting added later without its rule
 // fails, and so does a rule that no longer reads the field it claims.
@@ -232,6 +232,76 @@ TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
       {"LocTaxRaw", {"", "a figure the posting control keeps (the unadjusted local tax), not a setting"}},
       {"LocGrossRaw", {"", "a figure the posting control keeps (the unadjusted local gross), not a setting"}},
   });
+}
+
+// The employee's fields the employee form shows under "Information for Payroll Calculation" (its Rates
+// tab), as the window lists them: a field put in that group later is walked as well.
+std::set<std::string> TaxSetupEmployeeCalculationFields(const fs::path& root) {
+  const std::string text = testfx::fileText(root / "cvnpr" / "templates" / "cvnpremp.cpp");
+  std::set<std::string> out;
+  const std::size_t at = text.find("group \"Information for Payroll Calculation\"");
+  if (at == std::string::npos) return out;
+  const std::size_t lineStart = text.rfind('\n', at) + 1;
+  const std::string closing = "\n" + text.substr(lineStart, at - lineStart) + "end\n";  // the group's own end
+  const std::size_t to = text.find(closing, at);
+  const std::string group = text.substr(at, to == std::string::npos ? std::string::npos : to - at);
+  for (std::size_t u = group.find("use(?PRE:"); u != std::string::npos; u = group.find("use(?PRE:", u + 1)) {
+    const std::size_t start = u + 9;
+    std::size_t end = start;
+    while (end < group.size() && (std::isalnum(static_cast<unsigned char>(group[end])) || group[end] == '_')) ++end;
+    out.insert(rt::upper(group.substr(start, end - start)));
+  }
+  return out;
+}
+
+// The employee's own tax fields: those of the form's payroll calculation group, the FICA and
+// nonresident alien checks shown elsewhere on the form, and every field whose name speaks of a tax,
+// an exemption, a state, a locality or a tax form (the running figures aside), so that a tax field
+// added to the employee later has to be given its rule here.
+TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
+  std::set<std::string> walked = TaxSetupEmployeeCalculationFields(root);
+  ASSERT_GT(walked.size(), 10u) << "the employee form's payroll calculation group was not found in "
+                                   "cvnpr/templates/cvnpremp.cpp";
+  for (const char* shownElsewhere : {"FICA", "NONRESIDENTALIEN"}) walked.insert(shownElsewhere);
+  for (const db::FieldDesc& f : PRE.file().desc().fields) {
+    // the words as the record spells them (FICA, not the letters of "Classification")
+    for (const char* word : {"Tax", "Exempt", "Fed", "State", "Local", "FICA", "Alien", "Certificate", "W2", "W4",
+                             "Withhold", "Claim"})
+      if (f.name.find(word) != std::string::npos) walked.insert(rt::upper(f.name));
+  }
+  constexpr const char* kTaxSetupLineRules = "cvnpr/timesheets/line_rules.cpp";
+  constexpr const char* kTaxSetupEntry = "platform/gross/entry.cpp";
+  constexpr const char* kTaxSetupSocial = "platform/gross/social.cpp";
+  constexpr const char* kTaxSetupLines = "platform/gross/lines.cpp";
+  constexpr const char* kTaxSetupCanada = "platform/gross/canada.cpp";
+  const TaxSetupRule w2Box{"", "a check box of the W-2's box 13, printed by the year-end forms; no figure of the check "
+                               "follows it"};
+  ExpectEveryFieldRuled(PRE.file().desc(), "PRE", {
+      {"TaxTable", {kTaxSetupFederal, "taxTableLines(PRE.TaxTable)"}},
+      {"FedExempt", {kTaxSetupFederal, "PRE.FedExempt"}},   // the allowances of a Form W-4 before 2020
+      {"StateExempt", {kTaxSetupStates, "PRE.StateExempt"}},
+      {"AdditionalFederal", {kTaxSetupFederal, "PRE.AdditionalFederal.value()"}},
+      {"AdditionalFederalType", {kTaxSetupFederal, "PRE.AdditionalFederalType == 1"}},
+      {"AdditionalState", {"", "bound for the user's own reports only; the additional state tax is each state row's "
+                               "(PRES:AdditionalState)"}},
+      {"TaxState", {kTaxSetupEntry, "r.taxState = rt::upper(PRE.TaxState.clip())"}},
+      {"UnempState", {kTaxSetupEmployer, "PRE.UnempState"}},   // a line without its own
+      {"WCompState", {kTaxSetupEmployer, "PRE.WCompState"}},
+      {"LBState", {kTaxSetupEmployer, "PRE.LBState"}},
+      {"WCExempt", {"", "a rule of the lines' workers compensation code at entry, not of the check"}},
+      // Copied onto the timesheet's lines, whose localities the posting reads.
+      {"DefaultLocality1", {kTaxSetupLineRules, "l.Locality = e.DefaultLocality1"}},
+      {"DefaultLocality2", {kTaxSetupLineRules, "l.Locality2 = e.DefaultLocality2"}},
+      {"NoLocalOverride", {kTaxSetupLineRules, "e.NoLocalOverride == 0"}},   // the job's localities kept off the lines
+      {"FICA", {kTaxSetupSocial, "PRE.FICA == 0"}},
+      {"NonresidentAlien", {kTaxSetupFederal, "PRE.NonresidentAlien == 1"}},
+      {"PayPeriods", {kTaxSetupLines, "PRE.PayPeriods.value()"}},
+      {"Rate4", {kTaxSetupCanada, "PRE.Rate4"}},   // a Canadian employee's federal claim (TD1 line 13)
+      {"PaymentFlag", {"", "\"Outstanding amounts Paid\": a mark the clerk keeps; no figure of the check follows it"}},
+      {"CertificateStatus", {"", "the employee form sets it to 0 at every opening; no figure of the check follows it"}},
+      {"State", {"", "the state of the mailing address; the withholding state is PRE:TaxState"}},
+      {"W213a", w2Box}, {"W213b", w2Box}, {"W213c", w2Box},
+  }, walked);
 }
 
 // The company record's fields that Federal Tax Setup shows, as its window lists them: a field put on

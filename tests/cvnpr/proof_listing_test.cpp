@@ -306,6 +306,41 @@ TEST_F(ProofListingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsNamed) {
   EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
 }
 
+// An employee with a line in a state that withholds (its withholding table kept) and of which he has
+// no row is named in the notes, as the posting will refuse him.
+TEST_F(ProofListingTest, ALineInAStateTheEmployeeHasNoRowOfIsNamed) {
+  {
+    db::OpenTables t({&PRS.file(), &PRTT.file()});
+    db::clear(PRS.file());
+    PRS.StateID = "IN";
+    PRS.Tax = 1;
+    ASSERT_TRUE(db::add(PRS.file()));
+    db::clear(PRTT.file());
+    PRTT.TableID = 41;
+    PRTT.StateID = "IN";
+    PRTT.TableName = "Single";
+    ASSERT_TRUE(db::add(PRTT.file()));
+  }
+  addLine(102, 8, 1, [](PRTIMDET_Record& d) {
+    d.DetailType = "G/L Account";
+    d.GLAccount = "5100";
+    d.RegHours = 8;
+    d.RegRate = 25;
+    d.State = "IN";
+  });
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/proof_line_state.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(dumps.find("\"Employee 8 (Bob Brown): a line's withholding state IN withholds income tax and the employee "
+                       "has no row of IN (the employee's State tab). The posting refuses batch 1 until then."),
+            std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
+}
+
 // An employee without a federal table of the company is named in the notes too.
 TEST_F(ProofListingTest, AnEmployeeWithoutAFederalTableIsNamed) {
   {

@@ -1,0 +1,189 @@
+// A line in a withholding state of which the employee has no row, on the embedded store and on a server:
+// the posting names the employee and the state and posts nothing; with the employee's row of that state
+// (naming its table) the same batch posts, each state's tax on its lines. Employee 34 lives in IL (5 %)
+// and works part of the week in IN (3 %).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "cvnpr/employees/demo_company.h"
+#include "host/company.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
+#include "platform/suite/posting.h"
+#include "platform/ui/headless.h"
+#include "tests/host/host_test_util.h"
+#include "tests/pgserver/pg_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Decimal;
+
+enum class LineStateRefusalStore { Sqlite, Postgres };
+
+class HostLineStateRefusal : public ::testing::TestWithParam<LineStateRefusalStore> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    if (GetParam() == LineStateRefusalStore::Postgres) {
+      pgtest::Server* server = pgtest::Server::get();
+      if (!server) {
+        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+      }
+      server->writeServerFile(folder_, server->newDatabase());
+    }
+    std::string error;
+    ASSERT_TRUE(co_.open(folder_, error)) << error;
+    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
+    signedOn_ = true;
+    db::Database::setCurrent(co_.database());
+    for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
+                        &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(),
+                        &PRTR.file(), &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file()})
+      ASSERT_TRUE(opened_->open(*f)) << f->name();
+  }
+  void TearDown() override {
+    opened_.reset();
+    db::Database::setCurrent(nullptr);
+    if (signedOn_) host::signOff();
+  }
+  // A table of `owner` with one line of `rate` % from 0.
+  static std::uint16_t table(const char* owner, double rate) {
+    db::clear(PRTT.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = owner;
+    PRTT.TableName = "Single";
+    EXPECT_TRUE(db::add(PRTT.file()));
+    const std::uint16_t id = PRTT.TableID;
+    db::clear(PRTI.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = id;
+    PRTI.Rate = rate;
+    EXPECT_TRUE(db::add(PRTI.file()));
+    return id;
+  }
+  static void employeeState(const char* state, std::uint16_t t) {
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 34;
+    PRES.StateID = state;
+    PRES.TaxTable = t;
+    ASSERT_TRUE(db::add(PRES.file()));
+  }
+  // Employee 34, 25.00 an hour, taxed in IL (his row names IL's table); IN withholds and has its table,
+  // of which the employee has no row. No federal table: the company withholds no federal tax.
+  static std::uint16_t company() {
+    db::clear(PRE.file());
+    PRE.EmployeeID = 34;
+    PRE.FirstName = "Worker";
+    PRE.LastName = "ThirtyFour";
+    PRE.Status = 1;
+    PRE.PayPeriods = 52;
+    PRE.RegularRate = 25;
+    PRE.TaxState = "IL";
+    EXPECT_TRUE(db::add(PRE.file()));
+    std::uint16_t indiana = 0;
+    for (auto [state, rate] : {std::pair{"IL", 5.0}, std::pair{"IN", 3.0}}) {
+      db::clear(PRS.file());
+      PRS.StateID = state;
+      PRS.Tax = 1;
+      EXPECT_TRUE(db::add(PRS.file()));
+      const std::uint16_t t = table(state, rate);
+      if (std::string(state) == "IL") employeeState(state, t);
+      else indiana = t;
+    }
+    return indiana;
+  }
+  // Batch 1 with a timesheet of employee 34: 24 hours in IL (the line names no state) and 16 in IN.
+  static void entry(long end) {
+    db::clear(PRB.file());
+    PRB.BatchID = 1;
+    PRB.UserID = "ABC";
+    EXPECT_TRUE(db::add(PRB.file()));
+    db::clear(PRTH.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+    PRTH.BatchID = "1";
+    PRTH.EmployeeID = 34;
+    PRTH.EndDate = end;
+    PRTH.CheckDate = end;
+    PRTH.Type = "T";
+    EXPECT_TRUE(db::add(PRTH.file()));
+    for (auto [hours, state] : {std::pair{24, ""}, std::pair{16, "IN"}}) {
+      db::clear(PRTD.file());
+      EXPECT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+      PRTD.TimesheetID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+      PRTD.EmployeeID = 34;
+      PRTD.RecordType = 1;
+      PRTD.Date = end;
+      PRTD.DetailType = "G/L Account";
+      PRTD.GLAccount = "5000";
+      PRTD.RegHours = Decimal(hours);
+      PRTD.RegRate = 25;
+      PRTD.State = state;
+      EXPECT_TRUE(db::add(PRTD.file()));
+    }
+  }
+  // Posts batch 1; what the posting said, line after line.
+  static std::string post(bool& posted) {
+    ui::Script said;
+    said.run([] {
+      TAGQUE.free();
+      TAGQUE->TAGPTR = 1;
+      TAGQUE.add();
+      POSTTYPE = data::PostPayrollBatches;
+      POSTINGCONTROL();
+      TAGQUE.free();
+    });
+    posted = POSTTYPE == data::PostDone;
+    std::string out;
+    for (const std::string& line : said.transcript()) out += line + "\n";
+    return out;
+  }
+
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "company";
+  host::Company co_;
+  std::unique_ptr<cvnpr::DemoTables> opened_ = std::make_unique<cvnpr::DemoTables>();
+  bool signedOn_ = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HostLineStateRefusal,
+                         ::testing::Values(LineStateRefusalStore::Sqlite, LineStateRefusalStore::Postgres),
+                         [](const ::testing::TestParamInfo<LineStateRefusalStore>& i) {
+                           return i.param == LineStateRefusalStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
+                         });
+
+TEST_P(HostLineStateRefusal, ALineInAStateWithoutTheEmployeesRowIsRefusedByNameThenPostsWithIt) {
+  const std::uint16_t indiana = company();
+  entry(rt::date(3, 6, 2026));
+  bool posted = true;
+  const std::string said = post(posted);
+  EXPECT_FALSE(posted);
+  EXPECT_NE(said.find("Employee 34 (Worker ThirtyFour): a line's withholding state IN withholds income tax and the "
+                      "employee has no row of IN (the employee's State tab)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+  EXPECT_EQ(db::records(PRDET.file()), 0);
+  EXPECT_EQ(db::records(PRTH.file()), 1);
+
+  employeeState("IN", indiana);
+  const std::string again = post(posted);
+  EXPECT_TRUE(posted) << again;
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.TaxState.clip(), "IL");
+  // IL 24 h x 25.00 = 600.00 x 5 % = 30.00; IN 16 h x 25.00 = 400.00 x 3 % = 12.00; 42.00 in all
+  EXPECT_EQ(PRTR.State.value().toString(2), "42.00");
+  EXPECT_FALSE(db::next(PRTR.file()));
+}
+
+}  // namespace
