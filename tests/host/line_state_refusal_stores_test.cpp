@@ -4,72 +4,39 @@
 // and works part of the week in IN (3 %).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "cvnpr/employees/demo_company.h"
-#include "host/company.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
-#include "tests/host/host_test_util.h"
-#include "tests/pgserver/pg_server.h"
+#include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using rt::Decimal;
 
-enum class LineStateRefusalStore { Sqlite, Postgres };
-
-class HostLineStateRefusal : public ::testing::TestWithParam<LineStateRefusalStore> {
+class HostLineStateRefusal : public hosttest::StoresCompany {
  protected:
   void SetUp() override {
-    fs::create_directories(folder_);
-    if (GetParam() == LineStateRefusalStore::Postgres) {
-      pgtest::Server* server = pgtest::Server::get();
-      if (!server) {
-        if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
-        GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
-      }
-      server->writeServerFile(folder_, server->newDatabase());
-    }
-    std::string error;
-    ASSERT_TRUE(co_.open(folder_, error)) << error;
-    ASSERT_TRUE(host::signOn(co_, "ABC", error)) << error;
-    signedOn_ = true;
-    db::Database::setCurrent(co_.database());
-    for (db::File* f : {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                        &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(),
-                        &PRTR.file(), &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file()})
-      ASSERT_TRUE(opened_->open(*f)) << f->name();
+    StoresCompany::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    current_ = std::make_unique<hosttest::CurrentDatabase>(co_.database());
+    ASSERT_TRUE(hosttest::openTables(*opened_, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(),
+                                                 &PRTI.file(), &PRO.file(), &PRB.file(), &PRTH.file(), &PRTH1.file(),
+                                                 &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(), &PRP.file(),
+                                                 &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file()}));
   }
   void TearDown() override {
     opened_.reset();
-    db::Database::setCurrent(nullptr);
-    if (signedOn_) host::signOff();
-  }
-  // A table of `owner` with one line of `rate` % from 0.
-  static std::uint16_t table(const char* owner, double rate) {
-    db::clear(PRTT.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
-    PRTT.StateID = owner;
-    PRTT.TableName = "Single";
-    EXPECT_TRUE(db::add(PRTT.file()));
-    const std::uint16_t id = PRTT.TableID;
-    db::clear(PRTI.file());
-    EXPECT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-    PRTI.TableID = id;
-    PRTI.Rate = rate;
-    EXPECT_TRUE(db::add(PRTI.file()));
-    return id;
+    current_.reset();
+    StoresCompany::TearDown();
   }
   static void employeeState(const char* state, std::uint16_t t) {
     db::clear(PRES.file());
@@ -97,7 +64,7 @@ class HostLineStateRefusal : public ::testing::TestWithParam<LineStateRefusalSto
       PRS.StateID = state;
       PRS.Tax = 1;
       EXPECT_TRUE(db::add(PRS.file()));
-      const std::uint16_t t = table(state, rate);
+      const std::uint16_t t = hosttest::addTaxTable(state, rate, 0);
       if (std::string(state) == "IL") employeeState(state, t);
       else indiana = t;
     }
@@ -149,18 +116,11 @@ class HostLineStateRefusal : public ::testing::TestWithParam<LineStateRefusalSto
     return out;
   }
 
-  hosttest::TempFolder tmp_;
-  const std::string folder_ = tmp_ / "company";
-  host::Company co_;
+  std::unique_ptr<hosttest::CurrentDatabase> current_;
   std::unique_ptr<cvnpr::DemoTables> opened_ = std::make_unique<cvnpr::DemoTables>();
-  bool signedOn_ = false;
 };
 
-INSTANTIATE_TEST_SUITE_P(Stores, HostLineStateRefusal,
-                         ::testing::Values(LineStateRefusalStore::Sqlite, LineStateRefusalStore::Postgres),
-                         [](const ::testing::TestParamInfo<LineStateRefusalStore>& i) {
-                           return i.param == LineStateRefusalStore::Sqlite ? std::string("Sqlite") : std::string("Postgres");
-                         });
+HOSTTEST_ON_BOTH_STORES(HostLineStateRefusal);
 
 TEST_P(HostLineStateRefusal, ALineInAStateWithoutTheEmployeesRowIsRefusedByNameThenPostsWithIt) {
   const std::uint16_t indiana = company();
