@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,38 @@ TEST_F(GrossDemoOptions, EachOptionMovesTheDemonstrationWeekAsWorkedByHand) {
               row.expected)
         << "hand check posted";
   }
+}
+
+// Foster's week with his last two days worked in a state whose FUTA credit is reduced to 4.5 %: the
+// check's FUTA is figured once at each rate on the wages the lines bear at it, and the lines keep
+// shares of it. Each day bears 1,355.00 / 5 = 271.00 of FUTA wages: Kentucky 813.00 x 0.6 % = 4.878
+// and the other state 542.00 x 1.5 % = 8.13: 4.88 + 8.13 = 13.01 (rounded a line at a time it was
+// 3 x 1.63 + 2 x 4.07 = 13.03).
+TEST_F(GrossDemoOptions, FutaIsFiguredOnceAtEachRateOfTheLines) {
+  gdoState("OK", [] { PRS.FUTACredit = 4.5; });
+  std::vector<std::uint32_t> ids;
+  db::clear(PRTD.file());
+  if (db::set(PRTD.file()))
+    while (db::next(PRTD.file()))
+      if (std::uint32_t(PRTD.TimesheetID) == timesheet_ && PRTD.RecordType == 1) ids.push_back(PRTD.DetailID);
+  ASSERT_EQ(ids.size(), 5u);
+  for (std::size_t i = 3; i < ids.size(); ++i) {
+    PRTD.DetailID = ids[i];
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.UnempState = "OK";
+    ASSERT_TRUE(db::put(PRTD.file()));
+  }
+  const PRTRANS_Record t = posted();
+  ASSERT_NE(t.TransID, 0);
+  EXPECT_EQ(gdoMoney(t.FUTAWages.value()), "1355.00");
+  EXPECT_EQ(gdoMoney(t.FedUnemp.value()), "13.01");
+  std::map<std::string, Decimal> byState;
+  db::clear(PRDET.file());
+  PRDET.TransID = t.TransID;
+  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == t.TransID) byState[PRDET.UnempState.clip()] += PRDET.FedUnempAccr.value();
+  EXPECT_EQ(gdoMoney(byState["KY"]), "4.88");
+  EXPECT_EQ(gdoMoney(byState["OK"]), "8.13");
 }
 
 }  // namespace
