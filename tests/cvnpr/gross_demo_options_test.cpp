@@ -107,6 +107,7 @@ class GrossDemoOptions : public DemoWeekFixture {
     Decimal total;
     for (PRTIMDET_Record l : lines) {
       PRTD.record() = l;
+      total = total + PRTD.Amount.value();   // the form's distribution total (hour lines carry none)
       EXPECT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
       PRTD.TimesheetID = static_cast<std::int32_t>(header.TimesheetID);
       EXPECT_TRUE(db::add(PRTD.file()));
