@@ -357,6 +357,29 @@ std::vector<Decimal> splitByWeights(const Decimal& total, const std::vector<Deci
   return out;
 }
 
+// The check's federal unemployment is figured once on its FUTA wages at each rate its lines bear (a
+// state under a credit reduction has its own), and spread over those lines by their FUTA wages for job
+// cost, as Social Security and Medicare are: a tax rounded line by line would be cents off the rate
+// (five lines of 271.00 at 0.6 % are 5 x 1.63 = 8.15, the check's 1,355.00 owes 8.13).
+void emplFutaOnceARate(PayResult& r) {
+  std::map<std::string, std::vector<std::size_t>> byRate;
+  std::map<std::string, std::pair<Decimal, Decimal>> rateWages;   // the rate's text -> rate, wages
+  for (std::size_t i = 0; i < r.lines.size(); ++i) {
+    const PayLineOut& o = r.lines[i];
+    if (o.futaWages.isZero() || o.futaRate.isZero()) continue;
+    const std::string key = o.futaRate.toString(6);
+    byRate[key].push_back(i);
+    rateWages[key].first = o.futaRate;
+    rateWages[key].second += o.futaWages;
+  }
+  for (const auto& [key, lines] : byRate) {
+    std::vector<Decimal> weights;
+    for (std::size_t i : lines) weights.push_back(r.lines[i].futaWages);
+    const auto shares = splitByWeights(figurePercent(rateWages[key].second, rateWages[key].first), weights);
+    for (std::size_t k = 0; k < lines.size(); ++k) r.lines[lines[k]].futaAccrual = shares[k];
+  }
+}
+
 bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, const EmployerSubject& subject, long year,
                      PayResult& r, const std::vector<LineTerms>& terms) {
   const std::size_t n = r.lines.size();
@@ -424,7 +447,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     if (idle && (province || !keptTips)) continue;
     if (!province) {
       o.futaWages = futaRoom.take(futaSubject[i]);
-      o.futaAccrual = figurePercent(o.futaWages, emplFutaRate(rates, emplOr(l.unempState, emplOr(PRE.UnempState.clip(), r.taxState))));
+      o.futaRate = emplFutaRate(rates, emplOr(l.unempState, emplOr(PRE.UnempState.clip(), r.taxState)));
+      o.futaAccrual = figurePercent(o.futaWages, o.futaRate);
     }
     if (idle) {
       // its unemployment state, for the credit reduction of the FUTA wages it bears
@@ -506,6 +530,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       o.lbEmple = x.employee;
     }
   }
+  emplFutaOnceARate(r);
   for (const PayLineOut& o : r.lines) {
     r.futa += o.futaAccrual;
     r.futaWages += o.futaWages;

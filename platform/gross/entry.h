@@ -87,6 +87,8 @@ struct PayLineOut {
   // The line's second locality and its tax on the line's local wages (`locality`, `localWith`: the first).
   std::string locality2;
   rt::Decimal localWith2;
+  // The federal unemployment rate (percent) of the line's FUTA wages, by its unemployment state.
+  rt::Decimal futaRate;
 };
 // One fringe of a paycheck: a fringe line of a wage table, summed over the check's lines paid under
 // that table (one union transaction and one fringe row of the paycheck each).
