@@ -207,35 +207,45 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
     return;
   }
 
-  for (const suite::pay::PayDeduction& d : r.deductions) {
-    if (!d.standard || d.accrual || d.amount.sign() <= 0) continue;   // a limit, a balance or the net left none
+  // One deduction line of the check, asked first where the check already had that number.
+  const auto addLine = [&](std::uint16_t number, const rt::Decimal& amount) {
     std::string presentName;
     bool ask = false;
     for (const auto& p : present)
-      if (p.first == d.number) {
+      if (p.first == number) {
         ask = true;
         presentName = p.second;
         break;
       }
-    if (ask && ui::Message("Deduction number " + std::to_string(d.number) + " (" + presentName +
+    if (ask && ui::Message("Deduction number " + std::to_string(number) + " (" + presentName +
                                ") has already been added |to the list, are you sure you wish to add it again?",
                            "Confirm Adding Deduction", ui::Icon::Question, "&Yes|&No") != 1)
-      continue;
+      return;
     db::clear(PRD.file());
-    PRD.DedNumber = d.number;
+    PRD.DedNumber = number;
     const std::string description = db::get(PRD.KEYDEDNUMBER) ? PRD.Description.clip() : std::string();
     db::clear(PRHCD.file());
     if (!db::primeAutoNumber(PRHCD.KEYRECORDID)) {
       ui::Message(rt::error() + " Autoincrementing PRHCkDet");
-      continue;
+      return;
     }
     PRHCD.TimesheetID = static_cast<std::uint32_t>(ts);
     PRHCD.EmployeeID = employee;
     PRHCD.Description = description;
-    PRHCD.Amount = d.amount;
-    PRHCD.DedNumber = d.number;
+    PRHCD.Amount = amount;
+    PRHCD.DedNumber = number;
     if (!db::add(PRHCD.file())) ui::Message(rt::error() + " Inserting PRHCkDet");
+  };
+  for (const suite::pay::PayDeduction& d : r.deductions) {
+    if (!d.standard || d.accrual || d.amount.sign() <= 0) continue;   // a limit, a balance or the net left none
+    addLine(d.number, d.amount);
   }
+  // A check figured whole withholds the employee's union fringes (working dues and the like) as a
+  // paycheck of its lines does: each is a deduction line of its fringe's deduction number, which the
+  // posting then takes as written.
+  if (!written)
+    for (const suite::pay::PayFringe& f : r.fringes)
+      if (f.employee && f.dedNumber != 0 && f.amount.sign() > 0) addLine(f.dedNumber, f.amount);
   if (written) return;
 
   // A check figured whole: its taxes into the header, the employee's shares onto its lines, and the net
@@ -247,6 +257,9 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   PRTH.Medicare = r.mc;
   PRTH.SDI = r.sdi;
   PRTH.Tier2 = r.t2Withheld;
+  // The pay of its lines as posting figures it: a line of hours without an amount is given the
+  // earnings its hours make, so that the distribution total, the net and the posted check agree.
+  rt::Decimal pay = distTotal;
   rt::Decimal shares;
   {
     std::size_t i = 0;
@@ -261,6 +274,18 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
       db::clear(PRTDA.file());
       PRTDA.DetailID = detail;
       if (!db::get(PRTDA.KEYDETAILID)) continue;
+      if (PRTDA.RecordType != 5 && PRTDA.Amount.value().isZero()) {
+        const rt::Decimal linePay = o.reg + o.ovt + o.premium + o.amount;
+        if (!linePay.isZero()) {
+          if ((PRTDA.RecordType == 1 || PRTDA.RecordType == 2) && PRTDA.NonTaxable == 0) {
+            PRTDA.RegEarnings = o.reg;
+            PRTDA.OvtEarnings = o.ovt;
+            PRTDA.PremiumEarnings = o.premium;
+          }
+          PRTDA.Amount = linePay;
+          pay = pay + linePay;
+        }
+      }
       PRTDA.SUTAWithheld = o.sutaWithheld;
       PRTDA.WCWithheld = o.wcEmple + o.addWcEmple;
       PRTDA.LBWithheld = o.lbEmple;
@@ -274,7 +299,7 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
     while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(ts))
       deducted = deducted + PRHCD.Amount.value();
-  PRTH.NetPay = distTotal - (r.federal + r.state + r.local + r.ss + r.mc + r.sdi + r.t2Withheld + deducted + shares);
+  PRTH.NetPay = pay - (r.federal + r.state + r.local + r.ss + r.mc + r.sdi + r.t2Withheld + deducted + shares);
 }
 
 }  // namespace cvnpr

@@ -411,6 +411,7 @@ class HandCheckForm : public FramedWindow {
       Update();
       RetrieveStandardDeductions(distTotal_);
       deductions_.ResetFromTop();
+      distribution_.ResetFromTop();   // a line of hours was given its pay
       Sum();
       W().display();
     } else if (f == Feq("?PrintCheck")) {

@@ -350,3 +350,45 @@ TEST_F(GrossDemoOptions, FutaIsFiguredOnceAtEachRateOfTheLines) {
 }
 
 }  // namespace
+
+// A blank hand check of Foster's and of Dunn's week, figured by its Retrieve, is the paycheck of its
+// lines: its hour lines are given their pay, the union working dues are withheld as a deduction line
+// (2.5 % of the week's 1,330.00 = 33.25), the header shows the net the posting pays, and the posted
+// hand check pays the paycheck's net. Before, the header showed the lines' carried amounts (none)
+// less the withholding, a negative net, and the posted check paid 33.25 more (909.19 against 875.94).
+TEST_F(GrossDemoOptions, AHandCheckFiguredByRetrieveIsThePaycheckOfItsLines) {
+  for (const char* who : {"Foster", "Dunn"}) {
+    SCOPED_TRACE(who);
+    TearDown();
+    SetUp();
+    const std::uint16_t employee = employeeNamed(who);
+    ASSERT_NE(employee, 0);
+    std::uint16_t payBatch = 0, handBatch = 0;
+    const PRTIMHD_Record retrieved = handCheck(employee, payBatch, handBatch);
+    Decimal lines;
+    int duesLines = 0;
+    db::clear(PRTD.file());
+    if (db::set(PRTD.file()))
+      while (db::next(PRTD.file()))
+        if (std::uint32_t(PRTD.TimesheetID) == retrieved.TimesheetID) lines = lines + PRTD.Amount.value();
+    db::clear(PRHCD.file());
+    if (db::set(PRHCD.file()))
+      while (db::next(PRHCD.file()))
+        if (PRHCD.TimesheetID == retrieved.TimesheetID && gdoMoney(PRHCD.Amount.value()) == "33.25") {
+          ++duesLines;
+        }
+    // 40 hours at 33.25 = 1,330.00
+    EXPECT_EQ(gdoMoney(lines), "1330.00") << "the hour lines' pay";
+    EXPECT_EQ(duesLines, 1) << "the working dues line";
+    ASSERT_TRUE(postBatch(payBatch));
+    const PRTRANS_Record paycheck = checkOf(employee, false);
+    ASSERT_NE(paycheck.TransID, 0);
+    ASSERT_TRUE(postBatch(handBatch));
+    const PRTRANS_Record hand = checkOf(employee, true);
+    ASSERT_NE(hand.TransID, 0);
+    EXPECT_EQ(gdoMoney(retrieved.NetPay.value()), gdoMoney(paycheck.NetPay.value())) << "the form's net";
+    EXPECT_EQ(gdoMoney(hand.NetPay.value()), gdoMoney(paycheck.NetPay.value())) << "the posted hand check";
+    EXPECT_EQ(gdoMoney(hand.GrossPay.value()), gdoMoney(paycheck.GrossPay.value()));
+    if (std::string(who) == "Foster") EXPECT_EQ(gdoMoney(hand.NetPay.value()), "875.94");
+  }
+}
