@@ -121,6 +121,33 @@ void deductionTakenInYearAndMonth(std::uint16_t employee, std::uint16_t ded, lon
     }
 }
 
+namespace {
+
+// A hand check's employee fringes record what it wrote on the deduction lines of their deduction
+// numbers: each fringe of a number takes its figured amount while the written amount lasts, the
+// number's last fringe whatever is left of it.
+void deductionsHandFringes(const EntryInput& in, PayResult& r) {
+  std::vector<std::uint16_t> done;
+  for (const PayFringe& f : r.fringes) {
+    if (!f.employee || std::find(done.begin(), done.end(), f.dedNumber) != done.end()) continue;
+    const std::uint16_t number = f.dedNumber;
+    done.push_back(number);
+    Decimal left;
+    for (const HandDeduction& h : in.hand.deductions)
+      if (h.dedNumber == number) left += h.amount;
+    std::vector<PayFringe*> ofNumber;
+    for (PayFringe& g : r.fringes)
+      if (g.employee && g.dedNumber == number) ofNumber.push_back(&g);
+    for (std::size_t k = 0; k < ofNumber.size(); ++k) {
+      PayFringe& g = *ofNumber[k];
+      g.amount = k + 1 == ofNumber.size() ? left : std::min(g.amount, figureMax0(left));
+      left -= g.amount;
+    }
+  }
+}
+
+}  // namespace
+
 void collectDeductions(EntryContext& c) {
   const EntryInput& in = c.in;
   // The employee's deductions and accruals in priority order (a hand check takes none of them: its
@@ -148,7 +175,7 @@ void collectDeductions(EntryContext& c) {
   for (const DedCalc& d : c.oneTime) c.deds.push_back(d);
   c.fringeDeductionsAt = c.deds.size();
   for (const PayFringe& f : c.r.fringes) {
-    if (!f.employee) continue;
+    if (!f.employee || in.handCheck) continue;   // a hand check wrote them among its deductions
     c.deds.push_back(fixedDeduction(f.dedNumber, f.amount));
   }
   // A hand check's deductions are as it was written, each exempt from the taxes its definition says.
@@ -223,9 +250,10 @@ void takeDeductionsFromNet(EntryContext& c) {
   // An employee's union fringe is what the check withheld for it: its union transaction and fringe
   // row never record more.
   r.frEmple = Decimal();
+  if (c.in.handCheck) deductionsHandFringes(c.in, r);
   for (std::size_t at = c.fringeDeductionsAt; PayFringe& f : r.fringes) {
     if (!f.employee) continue;
-    f.amount = deds[at++].amount;
+    if (!c.in.handCheck) f.amount = deds[at++].amount;
     r.frEmple += f.amount;
   }
   for (DedCalc& d : deds) {

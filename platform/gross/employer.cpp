@@ -271,7 +271,12 @@ bool fringeFigures(const EntryInput& in, PayResult& r) {
     o.frTable = table;
     if (!tables.count(table) && !emplFringeLines(r, table, tables[table])) return false;
     for (EmplFringeLine& f : tables[table]) {
-      if (f.employee && in.handCheck) continue;  // a hand check's deductions are as it was written
+      // A hand check's deductions are as it was written: an employee's fringe is recorded where it
+      // was written as a deduction line of the fringe's deduction number, and is no deduction of its own.
+      if (f.employee && in.handCheck &&
+          std::none_of(in.hand.deductions.begin(), in.hand.deductions.end(),
+                       [&](const HandDeduction& h) { return h.dedNumber == f.dedNumber && !h.amount.isZero(); }))
+        continue;
       // The hours within the weekly hour limit, regular first.
       const Decimal reg = f.hours.take(l.regHours), ovt = f.hours.take(l.ovtHours), prm = f.hours.take(l.premiumHours);
       Decimal amount;

@@ -628,6 +628,48 @@ TEST_P(HandCheckModes, FormShowsItsLists) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// A blank hand check of a line of hours without an amount, figured by Retrieve on the form: the line
+// is given its pay (40 hours at the employee's 20.00 = 800.00), the header the net that posting pays
+// and OK keeps it (its gross matches the distribution). Social Security 800.00 x 6.2 % = 49.60,
+// Medicare 800.00 x 1.45 % = 11.60, union dues 25.00: net 800.00 - 49.60 - 11.60 - 25.00 = 713.80
+// (the form showed 0.00 - 86.20 = -86.20 before).
+TEST_P(HandCheckModes, RetrieveGivesALineOfHoursItsPayAndTheNetPostingPays) {
+  const auto shown = [](const std::string& amount) { return std::string(21 - amount.size(), ' ') + amount; };
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRS.file()));
+  ASSERT_TRUE(co.open(PRFY.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS.file()));
+  db::clear(PRFY.file());
+  PRFY.Year = static_cast<std::uint16_t>(rt::year(end));
+  PRFY.SSRate = PRFY.SSRate2 = 6.2;
+  PRFY.SSLimit = 200000;
+  PRFY.MCRate = 1.45;
+  ASSERT_TRUE(db::add(PRFY.file()));
+  const unsigned long ts = handCheck("0", "0", "0");
+  PRTD.RegHours = dec("40");
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_hand_check_hours.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRHCheckHd")
+      .press("?Retrieve")
+      .answer("Confirm Retrieve Standard Deductions", "&Yes")
+      .expect("?DistTotal", shown("800.00"))
+      .expect("?PRTH:NetPay", shown("713.80"))
+      .expect("?GrossPay", shown("800.00"))
+      .snapshot(png)
+      .press("?OK");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(lines(ts), (std::vector<std::string>{"2:800.00"}));
+  EXPECT_EQ(deductions(ts), (std::vector<std::string>{"3:25.00"}));
+  const PRTIMHD_Record h = header(ts);
+  EXPECT_EQ(h.SocSec.value().toString(2), "49.60");
+  EXPECT_EQ(h.Medicare.value().toString(2), "11.60");
+  EXPECT_EQ(h.NetPay.value().toString(2), "713.80");
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, HandCheckModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 

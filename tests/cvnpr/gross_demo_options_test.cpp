@@ -54,7 +54,7 @@ struct GdoRow {
 class GrossDemoOptions : public DemoWeekFixture {
  protected:
   void SetUp() override {
-    OpenDemoWeek({"PRDETAIL", "PRSTATE", "PRTAXTBL", "PRTAXITM", "PRLOCAL", "PREMPS", "PRHCKDET"});
+    OpenDemoWeek({"PRDETAIL", "PRSTATE", "PRTAXTBL", "PRTAXITM", "PRLOCAL", "PREMPS", "PRHCKDET", "PRUNTRAN"});
   }
 
   static std::uint16_t employeeNamed(const char* last) {
@@ -390,5 +390,18 @@ TEST_F(GrossDemoOptions, AHandCheckFiguredByRetrieveIsThePaycheckOfItsLines) {
     EXPECT_EQ(gdoMoney(hand.NetPay.value()), gdoMoney(paycheck.NetPay.value())) << "the posted hand check";
     EXPECT_EQ(gdoMoney(hand.GrossPay.value()), gdoMoney(paycheck.GrossPay.value()));
     if (std::string(who) == "Foster") EXPECT_EQ(gdoMoney(hand.NetPay.value()), "875.94");
+    // The union's employee-paid transaction of each check: the dues and the hours they were taken on
+    // (40.00 regular hours, 33.25), the hand check's as the paycheck's.
+    const auto employeePaid = [](long trans) {
+      std::string out;
+      db::clear(PRUNTR.file());
+      if (db::set(PRUNTR.file()))
+        while (db::next(PRUNTR.file()))
+          if (long(PRUNTR.TransID) == trans && PRUNTR.DedNumber != 0)
+            out += gdoMoney(PRUNTR.RegularHours.value()) + " " + gdoMoney(PRUNTR.Amount.value()) + ";";
+      return out;
+    };
+    EXPECT_EQ(employeePaid(long(hand.TransID)), "40.00 33.25;");
+    EXPECT_EQ(employeePaid(long(paycheck.TransID)), "40.00 33.25;");
   }
 }
