@@ -20,6 +20,7 @@
 //     = 1,981.422: 2,090.672 / 52 = 40.21, rounded 40.00.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -403,5 +404,43 @@ TEST_F(GrossDemoOptions, AHandCheckFiguredByRetrieveIsThePaycheckOfItsLines) {
     };
     EXPECT_EQ(employeePaid(long(hand.TransID)), "40.00 33.25;");
     EXPECT_EQ(employeePaid(long(paycheck.TransID)), "40.00 33.25;");
+    // The hand check voided: the void gives back its net and its dues (875.94 - 875.94 = 0.00 for
+    // Foster; 33.25 - 33.25 = 0.00 and 40 - 40 = 0 hours).
+    const std::uint16_t voidBatch = newBatch("Voids");
+    db::clear(PRTH.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+    PRTH.BatchID = std::to_string(voidBatch);
+    PRTH.EmployeeID = employee;
+    PRTH.EndDate = rt::date(1, 2, 2027);
+    PRTH.CheckDate = rt::date(1, 8, 2027);
+    PRTH.Type = "V";
+    PRTH.CheckNo = "7001";
+    PRTH.VoidType = "B";
+    PRTH.VoidReason = "Written in error";
+    ASSERT_TRUE(db::add(PRTH.file()));
+    ASSERT_TRUE(postBatch(voidBatch));
+    Decimal net, duesLeft, hoursLeft;
+    int ofCheck = 0;
+    std::vector<long> trans;
+    db::clear(PRTR.file());
+    PRTR.EmployeeID = employee;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (db::next(PRTR.file()) && PRTR.EmployeeID == employee)
+        if (PRTR.CheckNo.clip() == "7001" || PRTR.CheckNo.clip() == "7001:1") {   // the check and its reversal
+          ++ofCheck;
+          net = net + PRTR.NetPay.value();
+          trans.push_back(long(PRTR.TransID));
+        }
+    db::clear(PRUNTR.file());
+    if (db::set(PRUNTR.file()))
+      while (db::next(PRUNTR.file()))
+        if (PRUNTR.DedNumber != 0 && std::find(trans.begin(), trans.end(), long(PRUNTR.TransID)) != trans.end()) {
+          duesLeft = duesLeft + PRUNTR.Amount.value();
+          hoursLeft = hoursLeft + PRUNTR.RegularHours.value();
+        }
+    EXPECT_EQ(ofCheck, 2) << "the hand check and its void";
+    EXPECT_EQ(gdoMoney(net), "0.00");
+    EXPECT_EQ(gdoMoney(duesLeft), "0.00");
+    EXPECT_EQ(gdoMoney(hoursLeft), "0.00");
   }
 }
