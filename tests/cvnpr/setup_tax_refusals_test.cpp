@@ -185,7 +185,7 @@ TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
 // entry by its prompt or its column's heading and giving the largest value the field holds; nothing is
 // cut or wrapped into the row. The limits are the fields' own: decimal(7,4) holds 999.9999, decimal(5,2)
 // 999.99, decimal(15,2) 13 whole digits, decimal(7,0) 9999999, a line's minimum decimal(9,0) 999999999.
-const std::vector<TaxRefusalCase>& tooWideCases() {
+const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
   static const std::vector<TaxRefusalCase> cases = {
       {"an additive adjustment of 1000", "UpdatePRTaxTbl",
        [](ui::Script::On& on) {
@@ -235,14 +235,14 @@ const std::vector<TaxRefusalCase>& tooWideCases() {
 }
 
 TEST_F(TaxRefusals, NumbersWiderThanTheirFieldsAreRefusedNamingTheFieldAndItsLargestValue) {
-  for (const TaxRefusalCase& c : tooWideCases()) runCase(c, TaxRefusalMode::Headless);
+  for (const TaxRefusalCase& c : taxRefusalTooWideCases()) runCase(c, TaxRefusalMode::Headless);
 }
 
 // The additive adjustment of 1000 on the Qt widgets: the clerk reads which field and what it holds, and is
 // put back on the entry.
 TEST_F(TaxRefusals, ANumberWiderThanItsFieldOnTheQtWidgets) {
   const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_too_wide.png").string();
-  runCase(tooWideCases().front(), TaxRefusalMode::Qt, picture);
+  runCase(taxRefusalTooWideCases().front(), TaxRefusalMode::Qt, picture);
 }
 
 // Disability rates without a wage limit are kept: a limit of 0 is no limit (the posting withholds on
