@@ -96,6 +96,28 @@ std::string proofLeftTrim(std::string s) {
   return b == std::string::npos ? std::string() : s.substr(b);
 }
 
+// A note as the lines of the NOTE band: a note longer than a line (a long employee name, a long
+// reason) goes on over the next lines, broken between words, so it is printed whole. The band's line
+// (10.4 inches of Arial 8, its string @s200) holds 200 characters of plain text. A word longer than
+// a line is broken.
+constexpr std::size_t kProofNoteLine = 200;
+std::vector<std::string> proofNoteLines(const std::string& note) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from < note.size()) {
+    if (note.size() - from <= kProofNoteLine) {
+      out.push_back(note.substr(from));
+      break;
+    }
+    std::size_t cut = note.rfind(' ', from + kProofNoteLine);
+    if (cut == std::string::npos || cut <= from) cut = from + kProofNoteLine;
+    out.push_back(note.substr(from, cut - from));
+    from = cut;
+    while (from < note.size() && note[from] == ' ') ++from;
+  }
+  return out;
+}
+
 // The name order key: last + first + middle, blanks removed, then the first "JR." (else "SR.") removed.
 std::string proofSortName(const std::string& last, const std::string& first, const std::string& middle) {
   std::string s = last + first + middle, t;
@@ -991,10 +1013,11 @@ class ProofListing : public fw::SettingReportRun {
   // ---- after the last batch ----------------------------------------------------------------------
   void afterLastBatch() {
     report::Report& r = *r_;
-    for (const std::string& n : notes_) {
-      r.setValue("NoteText", n);
-      r.print("NOTE");
-    }
+    for (const std::string& n : notes_)
+      for (const std::string& line : proofNoteLines(n)) {
+        r.setValue("NoteText", line);
+        r.print("NOTE");
+      }
     if (!sq_.empty()) printSummary();
     if (PRLIM.LocalTax == 1) {
       bool headed = false;

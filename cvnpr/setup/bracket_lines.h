@@ -15,6 +15,14 @@ namespace cvnpr {
 class BracketEditor : public fw::BrowseEIPManager {
  public:
   int ValidateRow() override;
+  // A number typed into a line's column that its field cannot hold (a minimum beyond nine digits) is
+  // refused, named by the column's heading, before the row is stored: the editors stay open.
+  int Save() override;
+  // The same for the column left by Tab, Enter or an arrow: refused before the typed text is taken.
+  int TakeEvent() override;
+
+ private:
+  bool RefusedWide(int column, int feq);
 };
 
 // Sets the actions the withholding-table lists use: Tab through the columns and on to the next line,

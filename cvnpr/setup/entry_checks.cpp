@@ -44,6 +44,20 @@ bool FieldBounds(const db::FieldDesc& fd, rt::Decimal& low, rt::Decimal& high) {
   }
 }
 
+bool RefuseWiderThanField(const std::string& typed, const std::string& picture, const db::FieldDesc& fd,
+                          const std::string& name) {
+  rt::Decimal v;
+  if (!rt::parseNumber(rt::clip(typed), picture, v)) return false;
+  rt::Decimal low, high;
+  const bool bounded = FieldBounds(fd, low, high);
+  if (fd.type == db::FieldType::Decimal) v = v.round(fd.places);
+  if (!bounded || (v >= low && v <= high)) return false;
+  ui::Message("The value " + v.toString() + " is out of range " + (name.empty() ? "here" : "for " + name) +
+                  ".|It must lie between " + low.toString() + " and " + high.toString() + ".",
+              "Value Out of Range", ui::Icon::Exclamation);
+  return true;
+}
+
 void RangeGuard::Alias(std::string use, db::File& file, const char* field) {
   aliases_.push_back({std::move(use), &file, field});
 }
@@ -98,16 +112,10 @@ bool RangeGuard::Refuse(ui::Window& w, int feq) {
   if (typed == c.props.end()) return false;
   const std::string text = rt::clip(typed->second);
   c.props.erase(typed);   // checked once: a later pass over the entries sees the stored value
-  rt::Decimal v;
-  if (!rt::parseNumber(text, c.picture, v)) return false;
-  const db::FieldDesc& fd = f->desc().fields[static_cast<std::size_t>(i)];
-  rt::Decimal low, high;
-  const bool bounded = FieldBounds(fd, low, high);
-  if (fd.type == db::FieldType::Decimal) v = v.round(fd.places);
-  if (!bounded || (v >= low && v <= high)) return false;
-  ui::Message("The value " + v.toString() + " is out of range here.|It must lie between " + low.toString() + " and " +
-                  high.toString() + ".",
-              "Value Out of Range", ui::Icon::Exclamation);
+  // The entry is named by its prompt (or its column's heading), so the clerk knows which field and what
+  // it holds at most.
+  if (!RefuseWiderThanField(text, c.picture, f->desc().fields[static_cast<std::size_t>(i)], w.entryName(feq)))
+    return false;
   if (feq_ == feq) f->fieldRef(i).set(kept_);
   w.display(feq);
   return true;

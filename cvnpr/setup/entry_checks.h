@@ -43,6 +43,12 @@ bool FieldBounds(const db::FieldDesc& field, rt::Decimal& low, rt::Decimal& high
 // then stores nothing and ends the event.
 bool RefuseTaxSetup(fw::WindowManager& wm, const suite::pay::TaxSetupProblem& problem, int control);
 
+// A number typed (`typed`, read through the entry's picture) that `field` cannot hold: shows "Value Out
+// of Range" naming the entry (`name`, its prompt or column heading; "" says "here") and the lowest and
+// highest values the field holds, and answers true. False when the text holds no number or it fits.
+bool RefuseWiderThanField(const std::string& typed, const std::string& picture, const db::FieldDesc& field,
+                          const std::string& name);
+
 class RangeGuard {
  public:
   void Init(std::initializer_list<db::File*> files) { files_.assign(files.begin(), files.end()); }

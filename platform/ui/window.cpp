@@ -509,14 +509,7 @@ void Window::refuseEntry(int f) {
     case 'T': what = "a time"; break;
     default: break;
   }
-  // The prompt that stands before the entry names it in the message.
-  std::string name;
-  for (int i = f - 1; i >= 1 && name.empty(); --i) {
-    const Control& p = controls_[static_cast<std::size_t>(i - 1)];
-    if (p.kind == Kind::Prompt) name = stripAmpersand(p.text);
-    else if (p.isFocusable()) break;
-  }
-  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  const std::string name = entryName(f);
   std::string text = "\"" + clipped(c->screen) + "\" is not " + what;
   if (!name.empty()) text += " for " + name;
   text += ".|Please correct it.";
@@ -526,6 +519,31 @@ void Window::refuseEntry(int f) {
     refusedSeq_ = posted_;
   }
   if (open_) driver().changed(*this, f);
+}
+
+std::string Window::entryName(int f) const {
+  const Control* c = control(f);
+  if (!c) return {};
+  // The prompt that stands before the entry in declaration order.
+  const Control* before = nullptr;
+  for (int i = f - 1; i >= 1 && !before; --i) {
+    const Control& p = controls_[static_cast<std::size_t>(i - 1)];
+    if (p.kind == Kind::Prompt) before = &p;
+    else if (p.isFocusable()) break;
+  }
+  // On the entry's line it is the entry's own; else a column heading may name it: the nearest prompt
+  // above the entry in its container starting where the entry starts.
+  const Control* heading = nullptr;
+  if (!before || before->y >= c->y + std::max(1L, c->height) || before->y + std::max(1L, before->height) <= c->y)
+    for (int i = 1; i < f; ++i) {
+      const Control& p = controls_[static_cast<std::size_t>(i - 1)];
+      if (p.kind == Kind::Prompt && p.parent == c->parent && p.x == c->x && p.y < c->y && (!heading || p.y > heading->y))
+        heading = &p;
+    }
+  const Control* named = heading ? heading : before;
+  std::string name = named ? stripAmpersand(named->text) : std::string();
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  return name;
 }
 
 bool Window::leavesTyped(const EventRecord& e) const {

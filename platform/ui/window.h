@@ -167,6 +167,10 @@ class Window {
   // message, keeps the typed text and gives the entry the focus back; its variable is not changed.
   bool entryReads(int control) const;
   void refuseEntry(int control);
+  // The name a message gives an entry: the prompt that stands before it in declaration order, else (an
+  // entry of a grid of entries under column headings) the nearest prompt above it at its left edge in
+  // the same container; without '&' and a trailing colon. "" when there is none.
+  std::string entryName(int control) const;
   // PRESSKEY: the key as if the user pressed it on the focused control: an alerted key posts PreAlertKey
   // and AlertKey; otherwise Tab/Enter/Shift+Tab move the focus (accepting the control left), Enter on a
   // button presses it, Enter on another control accepts it and then, unless the loop refuses that

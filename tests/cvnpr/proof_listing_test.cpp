@@ -18,6 +18,7 @@
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
 #include "platform/report/preview.h"
+#include "platform/report/render.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -55,6 +56,7 @@ class ProofListingTest : public ::testing::Test {
  protected:
   testfx::Company co;
   std::string dumps;            // the page dumps of the last run, page after page
+  std::string cutTexts;         // the texts of the last run wider than their boxes (part does not print)
   int pages = 0;
   unsigned long detailId = 0;
   fw::ReportServices kept;
@@ -168,7 +170,16 @@ class ProofListingTest : public ::testing::Test {
                                 const std::string& file, bool view) {
       dumps.clear();
       pages = static_cast<int>(files.size());
-      for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+      cutTexts.clear();
+      for (const std::string& f : files) {
+        dumps += report::dumpPageFile(f) + "\n";
+        report::Page page;
+        std::string error;
+        if (!report::readPageFile(f, page, error)) cutTexts += error + "\n";
+        else
+          for (const report::TextInk& t : report::textInk(page))
+            if (t.cut) cutTexts += "\"" + page.items[t.item].text + "\"\n";
+      }
       return writer(r, files, file, view);
     };
     fw::setReportServices(s);
@@ -339,6 +350,62 @@ TEST_F(ProofListingTest, ALineInAStateTheEmployeeHasNoRowOfIsNamed) {
                        "has no row of IN (the employee's State tab). The posting refuses batch 1 until then."),
             std::string::npos) << dumps;
   EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
+}
+
+// A note longer than the band's line (here by a 40-character employee name) goes on over the next
+// lines, broken between words; it was cut at 200 characters before.
+TEST_F(ProofListingTest, ALongNoteIsPrintedWholeOverTwoLines) {
+  // First and last name at their fields' widths (20 each): the note names "First Last".
+  const std::string name = "Maximiliana Beatrix Fiennes-Cholmondeley";
+  {
+    db::OpenTables t({&PRS.file(), &PRTT.file(), &PRE.file()});
+    db::clear(PRS.file());
+    PRS.StateID = "IN";
+    PRS.Tax = 1;
+    ASSERT_TRUE(db::add(PRS.file()));
+    db::clear(PRTT.file());
+    PRTT.TableID = 41;
+    PRTT.StateID = "IN";
+    PRTT.TableName = "Single";
+    ASSERT_TRUE(db::add(PRTT.file()));
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.FirstName = "Maximiliana Beatrix";
+    PRE.LastName = "Fiennes-Cholmondeley";
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+  addLine(102, 8, 1, [](PRTIMDET_Record& d) {
+    d.DetailType = "G/L Account";
+    d.GLAccount = "5100";
+    d.RegHours = 8;
+    d.RegRate = 25;
+    d.State = "IN";
+  });
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/proof_long_note.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  const std::string whole = "Employee 8 (" + name + "): a line's withholding state IN withholds income tax and the "
+                            "employee has no row of IN (the employee's State tab). The posting refuses batch 1 until then.";
+  ASSERT_GT(whole.size(), 200u);   // 207 characters
+  // The note's lines as printed: its first text item and the one after it (a text item of the dump is
+  // `text X,Y W,H "font" size left "text"`, the text padded to the band's width).
+  std::istringstream in(dumps);
+  std::vector<std::string> printed;
+  for (std::string line; std::getline(in, line) && printed.size() < 2;) {
+    const std::size_t at = line.find(" left \"");
+    if (at == std::string::npos || (printed.empty() && line.find("\"Employee 8 (") == std::string::npos)) continue;
+    printed.push_back(rt::clip(line.substr(at + 7, line.size() - at - 8)));
+  }
+  ASSERT_EQ(printed.size(), 2u) << dumps;
+  // Broken at the last blank within 200 characters: "... The posting refuses batch 1" (195) | "until then.".
+  EXPECT_LE(printed[0].size(), 200u);
+  EXPECT_EQ(printed[0] + " " + printed[1], whole) << dumps;
+  EXPECT_EQ(printed[1], "until then.");
+  EXPECT_EQ(cutTexts.find("Employee 8"), std::string::npos) << cutTexts;
 }
 
 // An employee without a federal table of the company is named in the notes too.

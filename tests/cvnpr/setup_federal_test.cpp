@@ -521,6 +521,8 @@ TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
   s.run([] { UpdatePRFed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("It must lie between -99.999 and 99.999."));
+  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer)."));   // named by its prompt
+  EXPECT_TRUE(s.shown("The value -5 is out of range for Wage Min. for Additional MC."));
   readCompany();
   EXPECT_EQ(SYS.SSRATE.value().toString(), "6.3");
   EXPECT_EQ(long(SYS.MCADDITIONALTHRESHOLD), 200000);

@@ -294,7 +294,7 @@ TEST_F(PayTest, SetupFormsRefuseNumbersBeyondTheirFields) {
     GLOBALREQUEST = c.request;
     s.run(c.procedure);
     ASSERT_TRUE(s.ok()) << c.window << ": " << s.failure();
-    EXPECT_TRUE(s.shown("is out of range here.")) << c.window;
+    EXPECT_TRUE(s.shown("is out of range for ")) << c.window;   // the entry named by its prompt
   }
   EXPECT_EQ(int(SYS.MCBATCH), 0);   // the company record's buffer keeps no wrapped batch
 }

@@ -31,6 +31,9 @@ struct TaxRefusalCase {
   const char* caption;                                   // the refusal's caption
   const char* names;                                     // part of its text: the field by its prompt
   const char* focus;                                     // where the focus goes back ("" a line of a list)
+  const char* also = nullptr;                            // another part of its text, if any
+  const char* keeps = nullptr;                           // a line's column that keeps the focus and its text
+  const char* keepsText = nullptr;
 };
 
 const std::vector<TaxRefusalCase>& taxRefusalCases() {
@@ -152,6 +155,7 @@ class TaxRefusals : public ::testing::Test {
     on.answer(c.caption, "OK");
     if (*c.focus) on.expectFocus(c.focus);
     if (!picture.empty()) on.snapshot(picture);
+    if (c.keeps) on.expectFocus(c.keeps).expect(c.keeps, c.keepsText);
     if (!*c.focus) on.key(ui::Key::Esc, "?EIP:Minimum");   // the refused line is left unstored
     on.press("Cancel").answer("Confirm Cancel", "&Yes");
     const std::string procedure = c.window;
@@ -168,12 +172,77 @@ class TaxRefusals : public ::testing::Test {
     });
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(s.shown(c.names)) << "no refusal naming " << c.names;
+    if (c.also) EXPECT_TRUE(s.shown(c.also)) << "the refusal does not say " << c.also;
     EXPECT_EQ(stored(), before) << "the form stored something it refused";
   }
 };
 
 TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
   for (const TaxRefusalCase& c : taxRefusalCases()) runCase(c, TaxRefusalMode::Headless);
+}
+
+// A number wider than its field (what the stored record holds) is refused where it is typed, naming the
+// entry by its prompt or its column's heading and giving the largest value the field holds; nothing is
+// cut or wrapped into the row. The limits are the fields' own: decimal(7,4) holds 999.9999, decimal(5,2)
+// 999.99, decimal(15,2) 13 whole digits, decimal(7,0) 9999999, a line's minimum decimal(9,0) 999999999.
+const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
+  static const std::vector<TaxRefusalCase> cases = {
+      {"an additive adjustment of 1000", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:GAAdd1", "1000");
+       },
+       "Value Out of Range", "1000 is out of range for Additive Adjustment.", "?PRTT:GAAdd1",
+       "It must lie between -999.9999 and 999.9999."},
+      {"a percent adjustment of 1000", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:GAPercent2", "1000");
+       },
+       "Value Out of Range", "1000 is out of range for Percent Adjustment.", "?PRTT:GAPercent2",
+       "It must lie between -999.99 and 999.99."},
+      {"a minimum of range of 14 digits", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:TSMinimum3", "12345678901234");
+       },
+       "Value Out of Range", "12345678901234 is out of range for Gross Wage Min. of Range.", "?PRTT:TSMinimum3",
+       "It must lie between -9999999999999.99 and 9999999999999.99."},
+      {"a bracket line's minimum of ten digits", "UpdatePRTaxTbl",
+       [](ui::Script::On& on) {
+         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab);
+       },
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999999 and 999999999.",
+       "?EIP:Minimum", "1234567890"},
+      {"a whole-number limit of 12345678", "UpdatePRState",
+       [](ui::Script::On& on) {
+         on.tab("?UnempTab").type("?PRS:SDIRate", "1").tab("?TaxTab").check("?PRS:DeductFICA")
+             .type("?PRS:FICADeductLimit", "12345678");
+       },
+       "Value Out of Range", "12345678 is out of range for Annual Limit.", "?PRS:FICADeductLimit",
+       "It must lie between -9999999 and 9999999."},
+      {"a federal unemployment credit of 1000", "UpdatePRState",
+       [](ui::Script::On& on) {
+         on.tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:FUTACredit", "1000");
+       },
+       "Value Out of Range", "1000 is out of range for Federal Unemployment Credit.", "?PRS:FUTACredit",
+       "It must lie between -999.99 and 999.99."},
+      {"a locality line's minimum of ten digits", "UpdatePRLocal",
+       [](ui::Script::On& on) {
+         on.press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab);
+       },
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999999 and 999999999.",
+       "?EIP:Minimum", "1234567890"},
+  };
+  return cases;
+}
+
+TEST_F(TaxRefusals, NumbersWiderThanTheirFieldsAreRefusedNamingTheFieldAndItsLargestValue) {
+  for (const TaxRefusalCase& c : taxRefusalTooWideCases()) runCase(c, TaxRefusalMode::Headless);
+}
+
+// The additive adjustment of 1000 on the Qt widgets: the clerk reads which field and what it holds, and is
+// put back on the entry.
+TEST_F(TaxRefusals, ANumberWiderThanItsFieldOnTheQtWidgets) {
+  const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_too_wide.png").string();
+  runCase(taxRefusalTooWideCases().front(), TaxRefusalMode::Qt, picture);
 }
 
 // Disability rates without a wage limit are kept: a limit of 0 is no limit (the posting withholds on

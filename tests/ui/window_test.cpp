@@ -597,3 +597,37 @@ TEST(Threads, EndingClosesAndJoinsTheOtherThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+CVN_WINDOW_TEMPLATES(entryname_test, "uitest$entrynames", R"TPL(
+window NAMES "Names" at(0,0,300,120) font("Segoe UI",9)
+  prompt "&Rate:" at(4,4,60,10) use(?RatePrompt)
+  entry @n7.2 at(70,4,60,10) use(?Rate)
+  group "Rows" at(4,20,290,60) use(?Rows)
+    prompt "Minimum" at(10,30,80,10) use(?MinHead)
+    prompt "Percent" at(100,30,80,10) use(?PctHead)
+    entry @n9 at(10,42,80,10) use(?Min1)
+    entry @n7.2 at(100,42,80,10) use(?Pct1)
+    entry @n9 at(10,56,80,10) use(?Min2)
+    entry @n7.2 at(100,56,80,10) use(?Pct2)
+  end
+  entry @n5 at(200,90,40,10) use(?Alone)
+end
+)TPL")
+
+// An entry is named by the prompt on its line, an entry of a grid by its column's heading (not by the
+// last heading, which stands just before the first row in declaration order), an entry without
+// either by nothing.
+TEST(EntryName, PromptOnItsLineElseItsColumnsHeading) {
+  auto wp = ui::loadWindow(entryname_test_templates(), "NAMES");
+  ui::Window& w = *wp;
+  EXPECT_EQ(w.entryName(w.feq("?Rate")), "Rate");
+  EXPECT_EQ(w.entryName(w.feq("?Min1")), "Minimum");
+  EXPECT_EQ(w.entryName(w.feq("?Pct1")), "Percent");
+  EXPECT_EQ(w.entryName(w.feq("?Min2")), "Minimum");
+  EXPECT_EQ(w.entryName(w.feq("?Pct2")), "Percent");
+  EXPECT_EQ(w.entryName(w.feq("?Alone")), "");
+}
+
+}  // namespace
