@@ -179,6 +179,14 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   if (!in.checkDate) in.checkDate = rt::today();
   in.handCheck = written;
   in.figureDeductions = true;
+  // A blank check is figured as a paycheck: a tax setup that posting would refuse for a paycheck of
+  // these lines (a state without the employee's row or table, no federal table) is said here, and
+  // nothing is retrieved, rather than a tax of 0.00 written on the check.
+  if (!written)
+    if (const std::string why = suite::entryTaxSetupRefusal(false); !why.empty()) {
+      ui::Message(why + ".", "Deductions Not Retrieved", ui::Icon::Exclamation);
+      return;
+    }
   // A deduction per hour on lines without hours asks the hours once.
   rt::Decimal lineHours;
   for (const suite::pay::PayLine& l : in.lines) lineHours = lineHours + l.regHours + l.ovtHours + l.premiumHours;

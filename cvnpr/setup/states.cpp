@@ -504,9 +504,10 @@ class StateForm : public FramedWindow {
   }
 
   // "Calculate Withholding Tax" switched on while employees' state rows of the state name no table, or
-  // a table that figures nothing (no tax lines, nor Utah's formula): posting would refuse each of their
-  // checks, or withhold nothing. Refused on OK with the tables and employees named, the focus on the
-  // check; nothing is stored. The state's rows are read once, each table once.
+  // a table that figures nothing (no tax lines, nor Utah's formula): posting would refuse the checks of
+  // those taxed in the state (their tax state's or their lines'). Refused on OK with the tables and
+  // employees named, the focus on the check; nothing is stored. The state's rows are read once, each
+  // table once.
   bool RefusedWithholdingWithoutTables() {
     if (province || PRS.Tax != 1 || taxAtOpen == 1) return false;
     const std::string state = PRS.StateID.clip();

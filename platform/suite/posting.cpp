@@ -661,6 +661,25 @@ std::string taxSetupRefusal(bool handCheck) {
   return federalSetupRefusal(handCheck);
 }
 
+std::string entryTaxSetupRefusal(bool handCheck) {
+  const PostingTables tables CVN_POSTING_TABLES;
+  const PREMP_Record employee = PRE.record();
+  const PRSTATE_Record state = PRS.record();
+  const PREMPS_Record employeeState = PRES.record();
+  const PRTAXTBL_Record table = PRTT.record();
+  const PRTIMDET_Record line = PRTD.record();
+  db::clear(PRE.file());
+  PRE.EmployeeID = PRTH.EmployeeID;
+  std::string why;
+  if (db::get(PRE.KEYEMPLOYEEID)) why = taxSetupRefusal(handCheck);
+  PRE.record() = employee;
+  PRS.record() = state;
+  PRES.record() = employeeState;
+  PRTT.record() = table;
+  PRTD.record() = line;
+  return why;
+}
+
 namespace {
 
 // Whether the entry in PRTH is a timesheet without a line (nor hand-check deduction): left out of a

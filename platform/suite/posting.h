@@ -120,6 +120,10 @@ std::string federalSetupRefusal(bool handCheck);
 // listing tell of an employee the tax setup cannot figure.
 std::string taxSetupRefusal(bool handCheck);
 
+// The same refusal for the entry in PRTH (its employee read by PRTH:EmployeeID) outside a posting, as
+// the hand check's Retrieve asks it before figuring a blank check; the buffers it reads are kept.
+std::string entryTaxSetupRefusal(bool handCheck);
+
 // The timesheet entry in the PRTH buffer (a timesheet or a hand check, with its lines and a hand check's
 // written figures) read as posting reads it into the check's computation (PRTD and PRHCD, open, are
 // positioned; the PRTD buffer is left changed). The hand check's Retrieve figures its check from it.

@@ -70,8 +70,9 @@ class HostLineStateRefusal : public hosttest::StoresCompany {
     }
     return indiana;
   }
-  // Batch 1 with a timesheet of employee 34: 24 hours in IL (the line names no state) and 16 in IN.
-  static void entry(long end) {
+  // Batch 1 with an entry of employee 34 (a timesheet, or a blank hand check "H"): 24 hours in IL (the
+  // line names no state) and 16 in IN; the entry's id.
+  static std::uint32_t entry(long end, const char* type = "T") {
     db::clear(PRB.file());
     PRB.BatchID = 1;
     PRB.UserID = "ABC";
@@ -82,8 +83,9 @@ class HostLineStateRefusal : public hosttest::StoresCompany {
     PRTH.EmployeeID = 34;
     PRTH.EndDate = end;
     PRTH.CheckDate = end;
-    PRTH.Type = "T";
+    PRTH.Type = type;
     EXPECT_TRUE(db::add(PRTH.file()));
+    const std::uint32_t ts = PRTH.TimesheetID;
     for (auto [hours, state] : {std::pair{24, ""}, std::pair{16, "IN"}}) {
       db::clear(PRTD.file());
       EXPECT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
@@ -98,6 +100,24 @@ class HostLineStateRefusal : public hosttest::StoresCompany {
       PRTD.State = state;
       EXPECT_TRUE(db::add(PRTD.file()));
     }
+    return ts;
+  }
+  // The hand check form opened on entry `ts` of batch 1, its Retrieve pressed and the form closed with
+  // OK; all it said, line after line.
+  static std::string retrieve(std::uint32_t ts) {
+    ui::Script s;
+    s.on("UpdatePRHCheckHd").press("?Retrieve").answer("Confirm Retrieve Standard Deductions", "&Yes").press("?OK");
+    s.run([ts] {
+      PRB.BatchID = 1;
+      db::get(PRB.KEYBATCHID);
+      PRTH.TimesheetID = ts;
+      db::get(PRTH.KEYTIMESHEETID);
+      GLOBALREQUEST = 2;
+      cvnpr::UpdatePRHCheckHd();
+    });
+    std::string out = s.failure() + "\n";
+    for (const std::string& line : s.transcript()) out += line + "\n";
+    return out;
   }
   // Posts batch 1; what the posting said, line after line.
   static std::string post(bool& posted) {
@@ -144,6 +164,32 @@ TEST_P(HostLineStateRefusal, ALineInAStateWithoutTheEmployeesRowIsRefusedByNameT
   // IL 24 h x 25.00 = 600.00 x 5 % = 30.00; IN 16 h x 25.00 = 400.00 x 3 % = 12.00; 42.00 in all
   EXPECT_EQ(PRTR.State.value().toString(2), "42.00");
   EXPECT_FALSE(db::next(PRTR.file()));
+}
+
+// A blank hand check of the same lines, figured by its Retrieve as a paycheck: the state its lines name
+// without the employee's row is said ("Deductions Not Retrieved") and nothing is written on the check,
+// rather than 0.00 of that state's tax; with the row the Retrieve writes both states' tax.
+TEST_P(HostLineStateRefusal, ABlankHandChecksRetrieveSaysTheStateItCannotFigure) {
+  const std::uint16_t indiana = company();
+  const std::uint32_t ts = entry(rt::date(3, 6, 2026), "H");
+  const std::string said = retrieve(ts);
+  EXPECT_NE(said.find("Deductions Not Retrieved"), std::string::npos) << said;
+  EXPECT_NE(said.find("Employee 34 (Worker ThirtyFour): a line's withholding state IN withholds income tax and the "
+                      "employee has no row of IN"),
+            std::string::npos)
+      << said;
+  PRTH.TimesheetID = ts;
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  EXPECT_EQ(PRTH.State.value().toString(2), "0.00");
+  EXPECT_EQ(PRTH.NetPay.value().toString(2), "0.00");
+
+  employeeState("IN", indiana);
+  const std::string again = hosttest::retrieveHandCheck(1, ts);
+  EXPECT_EQ(again, "");
+  PRTH.TimesheetID = ts;
+  ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+  // IL 600.00 x 5 % = 30.00 and IN 400.00 x 3 % = 12.00
+  EXPECT_EQ(PRTH.State.value().toString(2), "42.00");
 }
 
 }  // namespace
