@@ -184,6 +184,37 @@ class ProofListingTest : public ::testing::Test {
     };
     fw::setReportServices(s);
   }
+
+  // Indiana withholding, with a table, and employee 8 with 8 hours there and no row of it; the proof
+  // listing printed into `pdf` with its dumps captured.
+  void printIndianaLineWithoutRow(const std::string& pdf) {
+    {
+      db::OpenTables t({&PRS.file(), &PRTT.file()});
+      db::clear(PRS.file());
+      PRS.StateID = "IN";
+      PRS.Tax = 1;
+      ASSERT_TRUE(db::add(PRS.file()));
+      db::clear(PRTT.file());
+      PRTT.TableID = 41;
+      PRTT.StateID = "IN";
+      PRTT.TableName = "Single";
+      ASSERT_TRUE(db::add(PRTT.file()));
+    }
+    addLine(102, 8, 1, [](PRTIMDET_Record& d) {
+      d.DetailType = "G/L Account";
+      d.GLAccount = "5100";
+      d.RegHours = 8;
+      d.RegRate = 25;
+      d.State = "IN";
+    });
+    captureDumps();
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(co.folder() + "/" + pdf);
+    s.answer("View PDF?", "&No");
+    s.run(PrintTimeProof);
+    ASSERT_EQ(s.failure(), "");
+  }
 };
 
 TEST_F(ProofListingTest, PagesShowTheBatchTotalsSummaryAndMissingEmployees) {
@@ -320,32 +351,7 @@ TEST_F(ProofListingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsNamed) {
 // An employee with a line in a state that withholds (its withholding table kept) and of which he has
 // no row is named in the notes, as the posting will refuse him.
 TEST_F(ProofListingTest, ALineInAStateTheEmployeeHasNoRowOfIsNamed) {
-  {
-    db::OpenTables t({&PRS.file(), &PRTT.file()});
-    db::clear(PRS.file());
-    PRS.StateID = "IN";
-    PRS.Tax = 1;
-    ASSERT_TRUE(db::add(PRS.file()));
-    db::clear(PRTT.file());
-    PRTT.TableID = 41;
-    PRTT.StateID = "IN";
-    PRTT.TableName = "Single";
-    ASSERT_TRUE(db::add(PRTT.file()));
-  }
-  addLine(102, 8, 1, [](PRTIMDET_Record& d) {
-    d.DetailType = "G/L Account";
-    d.GLAccount = "5100";
-    d.RegHours = 8;
-    d.RegRate = 25;
-    d.State = "IN";
-  });
-  captureDumps();
-  ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(co.folder() + "/proof_line_state.pdf");
-  s.answer("View PDF?", "&No");
-  s.run(PrintTimeProof);
-  ASSERT_EQ(s.failure(), "");
+  ASSERT_NO_FATAL_FAILURE(printIndianaLineWithoutRow("proof_line_state.pdf"));
   EXPECT_NE(dumps.find("\"Employee 8 (Bob Brown): a line's withholding state IN withholds income tax and the employee "
                        "has no row of IN (the employee's State tab). The posting refuses batch 1 until then."),
             std::string::npos) << dumps;
@@ -358,36 +364,14 @@ TEST_F(ProofListingTest, ALongNoteIsPrintedWholeOverTwoLines) {
   // First and last name at their fields' widths (20 each): the note names "First Last".
   const std::string name = "Maximiliana Beatrix Fiennes-Cholmondeley";
   {
-    db::OpenTables t({&PRS.file(), &PRTT.file(), &PRE.file()});
-    db::clear(PRS.file());
-    PRS.StateID = "IN";
-    PRS.Tax = 1;
-    ASSERT_TRUE(db::add(PRS.file()));
-    db::clear(PRTT.file());
-    PRTT.TableID = 41;
-    PRTT.StateID = "IN";
-    PRTT.TableName = "Single";
-    ASSERT_TRUE(db::add(PRTT.file()));
+    db::OpenTables t({&PRE.file()});
     PRE.EmployeeID = 8;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.FirstName = "Maximiliana Beatrix";
     PRE.LastName = "Fiennes-Cholmondeley";
     ASSERT_TRUE(db::put(PRE.file()));
   }
-  addLine(102, 8, 1, [](PRTIMDET_Record& d) {
-    d.DetailType = "G/L Account";
-    d.GLAccount = "5100";
-    d.RegHours = 8;
-    d.RegRate = 25;
-    d.State = "IN";
-  });
-  captureDumps();
-  ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option2");
-  s.file(co.folder() + "/proof_long_note.pdf");
-  s.answer("View PDF?", "&No");
-  s.run(PrintTimeProof);
-  ASSERT_EQ(s.failure(), "");
+  ASSERT_NO_FATAL_FAILURE(printIndianaLineWithoutRow("proof_long_note.pdf"));
   const std::string whole = "Employee 8 (" + name + "): a line's withholding state IN withholds income tax and the "
                             "employee has no row of IN (the employee's State tab). The posting refuses batch 1 until then.";
   ASSERT_GT(whole.size(), 200u);   // 207 characters
