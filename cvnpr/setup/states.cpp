@@ -506,7 +506,8 @@ class StateForm : public FramedWindow {
   // "Calculate Withholding Tax" switched on while employees' state rows of the state name no table, or
   // a table that figures nothing (no tax lines, nor Utah's formula): posting would refuse the checks of
   // those taxed in the state (their tax state's or their lines'). Refused on OK with the tables and
-  // employees named, the focus on the check; nothing is stored. The state's rows are read once, each
+  // employees named (terminated employees, paid no more, are left out), the focus on the check; nothing
+  // is stored. The state's rows are read once, each
   // table once.
   bool RefusedWithholdingWithoutTables() {
     if (province || PRS.Tax != 1 || taxAtOpen == 1) return false;
@@ -522,6 +523,7 @@ class StateForm : public FramedWindow {
     };
     std::map<std::uint16_t, bool> figuresNothing;   // by table: it is missing or has nothing to figure by
     std::map<std::uint16_t, Group> groups;          // by table; 0: no table
+    std::map<std::uint16_t, std::string> whatOf;    // by table that figures nothing: what it lacks
     db::clear(PRES);
     if (db::set(PRES.file()))
       while (db::next(PRES)) {
@@ -543,15 +545,18 @@ class StateForm : public FramedWindow {
             }
           }
           known = figuresNothing.emplace(table, nothing).first;
-          if (nothing) groups[table].what = what;
+          if (nothing) whatOf[table] = what;
         }
         if (!known->second) continue;
-        Group& g = groups[table];
-        if (++g.count > 3) continue;
         db::clear(PRE);
         PRE.EmployeeID = static_cast<std::uint16_t>(PRES.EmployeeID);
-        g.names.push_back(db::get(PRE.KEYEMPLOYEEID) ? PRE.FullName.clip()
-                                                     : "employee " + std::to_string(static_cast<long>(PRES.EmployeeID)));
+        const bool found = db::get(PRE.KEYEMPLOYEEID);
+        // A terminated employee is paid no more: his row does not stop the state's withholding.
+        if (found && PRE.Status == 0 && long(PRE.TerminationDate) != 0) continue;
+        Group& g = groups[table];
+        g.what = whatOf[table];
+        if (++g.count > 3) continue;
+        g.names.push_back(found ? PRE.FullName.clip() : "employee " + std::to_string(static_cast<long>(PRES.EmployeeID)));
       }
     PRES.record() = keepRow;
     PRE.record() = keepEmployee;

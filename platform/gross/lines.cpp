@@ -155,6 +155,11 @@ std::vector<LineTerms> lineTermsOf(const EntryInput& in) {
   return terms;
 }
 
+bool lineTakesStateWages(const PayLine& l, const LineTerms& t) {
+  const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
+  return pay && !t.ssAdjustment && !t.exState;
+}
+
 void lineTaxWages(EntryContext& c) {
   PayResult& r = c.r;
   TaxWages& w = c.wages;

@@ -14,6 +14,12 @@ namespace suite::pay {
 // What each line's other pay type says (PROTHER, read once per type of the entry).
 std::vector<LineTerms> lineTermsOf(const EntryInput& in);
 
+// Whether a line's pay is wages its withholding state taxes: hours, a hand check's distribution,
+// salary or taxable other pay, not the Social Security adjustment nor of a type exempt from state tax.
+// A one-time deduction or non-taxable pay has no share of a state's wages. The state's tax splits its
+// wages over these lines, and posting refuses a line's state the employee cannot be taxed in only for them.
+bool lineTakesStateWages(const PayLine& l, const LineTerms& t);
+
 // The earnings of the entry's lines into r.lines and the check's earnings and gross (PRE holds the
 // employee); the one-time deductions go to `oneTime` when given. `terms` are the lines' pay types
 // (read here when not given): a Social Security adjustment is no pay.

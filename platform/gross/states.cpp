@@ -12,6 +12,7 @@
 #include "platform/gross/connecticut.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
 #include "platform/gross/oklahoma.h"
 #include "platform/gross/oregon.h"
@@ -329,7 +330,7 @@ std::vector<PayResult::StateShare> stateSharesOfLines(const EntryContext& c) {
   weight.resize(c.in.lines.size());
   bool other = false;
   for (std::size_t i = 0; i < weight.size(); ++i) {
-    if (i < c.terms.size() && c.terms[i].exState) weight[i] = Decimal();
+    if (!lineTakesStateWages(c.in.lines[i], i < c.terms.size() ? c.terms[i] : LineTerms{})) weight[i] = Decimal();
     if (!weight[i].isZero() && stateOfLine(c.in.lines[i], r.taxState) != r.taxState) other = true;
   }
   if (!other) return {};

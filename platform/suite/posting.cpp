@@ -4,6 +4,7 @@
 #include "platform/gross/deductions.h"
 #include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/lines.h"
 #include "platform/gross/setup_once.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
@@ -572,17 +573,29 @@ std::string postingLineStatesRefusal(bool handCheck) {
   const std::string taxState = rt::upper(PRE.TaxState.clip());
   // A province's tax is the tax province's alone, whatever state the lines name.
   if (taxState.size() == 2 && data::IsProvinceCode(taxState.c_str())) return {};
-  // The states the lines name besides the tax state (whose refusal is stateSetupRefusal's); a one-time
-  // deduction line takes no wages.
-  std::vector<std::string> states;
+  // The states the lines name besides the tax state (whose refusal is stateSetupRefusal's), of the
+  // lines the state's tax would take wages of (pay::lineTakesStateWages: not a one-time deduction, nor
+  // non-taxable pay or pay of a type exempt from state tax).
+  pay::EntryInput elsewhere;
   const PRTIMDET_Record keptLine = PRTD.record();
   for (const PRTIMDET_Record& row : postingEntryLines()) {
     if (row.RecordType == 5) continue;
     const std::string state = rt::upper(row.State.clip());
-    if (!state.empty() && state != taxState && std::find(states.begin(), states.end(), state) == states.end())
-      states.push_back(state);
+    if (state.empty() || state == taxState) continue;
+    PRTD.record() = row;
+    elsewhere.lines.push_back(pay::timesheetPayLine());
   }
   PRTD.record() = keptLine;
+  std::vector<std::string> states;
+  if (!elsewhere.lines.empty()) {
+    const std::vector<pay::LineTerms> terms = pay::lineTermsOf(elsewhere);
+    for (std::size_t i = 0; i < elsewhere.lines.size(); ++i) {
+      const std::string& state = elsewhere.lines[i].state;
+      if (i < terms.size() && pay::lineTakesStateWages(elsewhere.lines[i], terms[i]) &&
+          std::find(states.begin(), states.end(), state) == states.end())
+        states.push_back(state);
+    }
+  }
   if (states.empty()) return {};
   std::string name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
   if (!name.empty() && name.front() == ' ') name.erase(0, 1);

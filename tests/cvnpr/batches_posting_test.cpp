@@ -770,6 +770,102 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   TAGQUE.free();
 }
 
+// Only a line whose pay its state would tax needs the employee's row of that state: other pay of a type
+// exempt from state tax, or non-taxable pay, in IN (which withholds, with a table) is posted for an
+// employee without an IN row, and IN withholds nothing of it; the same line of a taxed type is refused.
+TEST_F(PostingTest, ALineInAStateThatTaxesNoneOfItsPayNeedsNoRowOfTheState) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRO.file(), &PRTH.file(), &PRTD.file(),
+                    &PRB.file(), &PRTR.file(), &PRDET.file(), &PRTRD.file()});
+  for (db::File* f : {&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file()}) ASSERT_TRUE(db::empty(*f));
+  for (const char* id : {"TX", "IN"}) {
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    if (!db::get(PRS.KEYSTATEID)) {
+      db::clear(PRS.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+      PRS.StateID = id;
+      PRS.Tax = std::string(id) == "IN" ? 1 : 0;
+      ASSERT_TRUE(db::add(PRS.file()));
+    } else {
+      PRS.Tax = std::string(id) == "IN" ? 1 : 0;
+      ASSERT_TRUE(db::put(PRS.file()));
+    }
+  }
+  db::clear(PRTT.file());
+  PRTT.TableID = 41;
+  PRTT.StateID = "IN";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = 41;
+  PRTI.Rate = 3;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRO.file());
+  PRO.RecordID = 77;
+  PRO.TimesheetType = 3;
+  PRO.Description = "Per Diem";
+  ASSERT_TRUE(db::add(PRO.file()));
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "TX";
+  ASSERT_TRUE(db::put(PRE.file()));
+  addBatch(1);
+  const unsigned long ts = addEntry(1, 8, end);
+  addLine(ts, 8, end);   // 8 hours in TX, the tax state
+  const auto inLine = static_cast<std::uint32_t>(addLine(ts, 8, end, 3));
+  PRTD.DetailID = inLine;
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = rt::Decimal();
+  PRTD.Amount = rt::Decimal(100);
+  PRTD.OtherPayID = 77;
+  PRTD.State = "IN";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const auto lineRefusal = [&] {
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    EXPECT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRE.EmployeeID = 8;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return suite::lineStateSetupRefusal(false);
+  };
+  // a taxed type: IN would tax the 100.00, and the employee has no row of IN
+  {
+    tag(1);
+    ui::Script s;
+    EXPECT_FALSE(post(s));
+    EXPECT_TRUE(s.shown("Employee 8 (Bob Brown): a line's withholding state IN withholds income tax and the employee "
+                        "has no row of IN (the employee's State tab)"))
+        << s.failure();
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(entriesOf(1), 1);
+    TAGQUE.free();
+  }
+  // the same line non-taxable: no state wages
+  PRTD.DetailID = inLine;
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.NonTaxable = 1;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  EXPECT_EQ(lineRefusal(), "");
+  PRTD.DetailID = inLine;
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.NonTaxable = 0;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  EXPECT_NE(lineRefusal(), "");
+  // taxable, of a type exempt from state tax: posted, IN withholding nothing
+  PRO.RecordID = 77;
+  ASSERT_TRUE(db::get(PRO.KEYRECORDID));
+  PRO.ExemptStateTax = 1;
+  ASSERT_TRUE(db::put(PRO.file()));
+  EXPECT_EQ(lineRefusal(), "");
+  tag(1);
+  ui::Script s;
+  EXPECT_TRUE(post(s)) << s.failure();
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.TaxState.clip(), "TX");
+  EXPECT_EQ(PRTR.State.value().toString(2), "0.00");   // TX withholds nothing; IN taxes none of the line's pay
+  TAGQUE.free();
+}
+
 // An employee without a federal table of the company (none chosen, or a number that is no federal
 // table) is refused by name, nothing posted, as one whose state has no table is; with his table he
 // posts. A company keeping no federal table at all refuses no one for it.

@@ -15,6 +15,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
 #include "platform/gross/tax_setup.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -715,6 +716,40 @@ TEST_F(StateWithholdingSwitchedOn, IsRefusedUntilTheEmployeesTablesCanFigureTheT
       PRES.TaxTable = married;
       ASSERT_TRUE(db::put(PRES));
     }
+  ui::Script s;
+  s.on("UpdatePRState").check("?PRS:Tax").press("OK");
+  runStateForm(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
+  EXPECT_EQ(storedTax(), 1);
+}
+
+// A terminated employee is paid no more: his row without a table does not stop withholding from being
+// switched on; an active employee's row still does, and once it can be figured the state saves.
+TEST_F(StateWithholdingSwitchedOn, ATerminatedEmployeesRowWithoutATableDoesNotStopIt) {
+  const auto status = [](std::uint16_t id, std::uint8_t active, long terminated) {
+    db::clear(PRE);
+    PRE.EmployeeID = id;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.Status = active;
+    PRE.TerminationDate = terminated;
+    ASSERT_TRUE(db::put(PRE)) << rt::error();
+  };
+  status(1, 1, 0);                    // Cy Cal, active: the Single table without lines
+  status(2, 0, rt::today() - 30);     // Di Dale, terminated: no table
+  {
+    ui::Script s;
+    s.on("UpdatePRState").check("?PRS:Tax").press("OK").answer("Tax Tables Incomplete", "OK").press("Cancel").answer(
+        "Confirm Cancel", "&Yes");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The state tax of an employee of KY cannot be figured yet, so withholding cannot be calculated."));
+    EXPECT_TRUE(s.shown("The table \"Single\" has no tax lines (Cy Cal)."));
+    EXPECT_FALSE(s.shown("Di Dale"));
+    EXPECT_FALSE(s.shown("No tax table is chosen"));
+    EXPECT_EQ(storedTax(), 0);
+  }
+  addLine(table, 0, 2.0);
   ui::Script s;
   s.on("UpdatePRState").check("?PRS:Tax").press("OK");
   runStateForm(s);
