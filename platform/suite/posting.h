@@ -107,7 +107,8 @@ std::string stateSetupRefusal(bool handCheck);
 // besides his tax state (`PRTD:State`, the line's withholding state): the state has no row in State
 // Setup; or, for a check the posting figures, the state withholds income tax and has no withholding
 // table, or the employee has no state record (PRES) of it, or his record names none of its tables.
-// "" when nothing stops him. Reads PRTD (the entry's lines), PRS, PRES and PRTT. The posting refuses
+// Only lines the state would tax are looked at (pay::lineTakesStateWages). "" when nothing stops him.
+// Reads PRTD (the entry's lines), PROTHER (their pay types), PRS, PRES and PRTT. The posting refuses
 // such an entry and the proof listing names it.
 std::string lineStateSetupRefusal(bool handCheck);
 
