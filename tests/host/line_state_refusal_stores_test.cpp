@@ -166,6 +166,38 @@ TEST_P(HostLineStateRefusal, ALineInAStateWithoutTheEmployeesRowIsRefusedByNameT
   EXPECT_FALSE(db::next(PRTR.file()));
 }
 
+// The IN line as other pay of a type exempt from state tax: IN taxes none of it, so the employee needs
+// no row of IN and the batch posts, IL's tax on its own line alone.
+TEST_P(HostLineStateRefusal, ALineInAStateThatTaxesNoneOfItsPayPostsWithoutTheEmployeesRow) {
+  company();
+  db::clear(PRO.file());
+  PRO.RecordID = 901;
+  PRO.TimesheetType = 3;
+  PRO.Description = "Per Diem";
+  PRO.ExemptStateTax = 1;
+  ASSERT_TRUE(db::add(PRO.file()));
+  const std::uint32_t ts = entry(rt::date(3, 6, 2026));
+  db::clear(PRTD.file());
+  PRTD.TimesheetID = static_cast<std::int32_t>(ts);
+  ASSERT_TRUE(db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID));
+  bool found = false;
+  while (!found && db::next(PRTD.file()) && static_cast<std::uint32_t>(PRTD.TimesheetID) == ts)
+    found = PRTD.State.clip() == "IN";
+  ASSERT_TRUE(found);
+  PRTD.RecordType = 3;
+  PRTD.RegHours = Decimal();
+  PRTD.Amount = Decimal(400);
+  PRTD.OtherPayID = 901;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  bool posted = false;
+  const std::string said = post(posted);
+  EXPECT_TRUE(posted) << said;
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  // IL 24 h x 25.00 = 600.00 x 5 % = 30.00; the 400.00 in IN is no state wages
+  EXPECT_EQ(PRTR.State.value().toString(2), "30.00");
+  EXPECT_EQ(PRTR.StateWages.value().toString(2), "600.00");
+}
+
 // A blank hand check of the same lines, figured by its Retrieve as a paycheck: the state its lines name
 // without the employee's row is said ("Deductions Not Retrieved") and nothing is written on the check,
 // rather than 0.00 of that state's tax; with the row the Retrieve writes both states' tax.
