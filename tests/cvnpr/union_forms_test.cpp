@@ -210,6 +210,36 @@ TEST_P(UnionFormsTest, UnionTransactionsAreAddedAndPayLinesMovedToAnotherTable) 
   EXPECT_EQ(PRDET.RegHours.value().toString(2), "8.00");
 }
 
+// A pay line's wage table is chosen in place from the tables that exist, never typed: a table numbered
+// 65535 (the most a table number holds, and a line's number is as wide) is stored as 65535, not cut or
+// wrapped, and shown so.
+TEST_P(UnionFormsTest, APayLineTakesTheWidestTableNumberWhole) {
+  addUnion(1, "Carpenters");
+  addTable(10, "1", "Journeyman");
+  addTable(65535, "1", "Foreman");
+  addMember(101, "Able", 10, 20, 30, 0);
+  ASSERT_TRUE(co.addTransaction(7, 101, [](PRTRANS_Record& t) { t.PeriodEndDate = 82000; }));
+  db::clear(PRDET);
+  PRDET.TransID = 7;
+  PRDET.Date = 81998;
+  PRDET.DetailType = "G/L Account";
+  PRDET.GLAccount = "5000";
+  PRDET.RegHours = rt::Decimal(8);
+  PRDET.FRTable = 10;
+  ASSERT_TRUE(db::add(PRDET)) << rt::error();
+  ui::Script s(GetParam());
+  s.on("BrowsePRUnTran").tab("?Sheet", 2).choose("?DetailList", 1).press("?DetailChange")
+      .pick("?EIP:FRTable", "  65535  Foreman").key(ui::Key::Enter)
+      .expectRows("?DetailList", {" 6/29/25|Account: 5000|8.00|0.00|0.00|65535|Foreman"})
+      .snapshot(picture("widest_table")).press("Close");
+  s.run([] { BrowsePRUnTran(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Value Out of Range"));
+  db::clear(PRDET);
+  ASSERT_TRUE(db::set(PRDET.file()) && db::next(PRDET));
+  EXPECT_EQ(PRDET.FRTable, 65535);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, UnionFormsTest, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
