@@ -419,7 +419,7 @@ void UpdatePRUnTran() {
       OpenChild("UpdatePRUnTran", {"?PRUNTR:CertifiedCraft", "?PRUNTR:FringeID", "?PRUNTR:UnionID"}, w.help,
                 {OkControl});
       w.display(0);
-      range.TakeSelected(w, w.focus());   // the entry focused at opening takes no Selected of its own
+      range.TakeSelected(w, w.focus());   // the entry focused at opening: no Selected need come for it
       return rc;
     }
     int TakeEvent() override {
