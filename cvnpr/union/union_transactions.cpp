@@ -12,6 +12,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/union/union_forms.h"
 #include "cvnpr/frame/user_rights.h"
 #include "platform/data/globals.h"
@@ -380,11 +381,14 @@ void UpdatePRUnTran() {
     fw::LookupFields lookups;
     rt::FString<40> EmployeeName;
     int pickDate = 0;
+    // A table number, hours or an amount wider than the row's field is refused where it is typed.
+    RangeGuard range;
     int Init() override {
       Errors = &cvnpr::Errors();
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
+      range.Init({&PRUNTR.file()});
       if (Request == fw::InsertRecord) w.caption = "Adding a Union Transaction  (New)";
       else if (Request == fw::ChangeRecord)
         w.caption = "Changing a Union Transaction  (" + rt::clip(UnionTransCaption()) + ")";
@@ -415,6 +419,7 @@ void UpdatePRUnTran() {
       OpenChild("UpdatePRUnTran", {"?PRUNTR:CertifiedCraft", "?PRUNTR:FringeID", "?PRUNTR:UnionID"}, w.help,
                 {OkControl});
       w.display(0);
+      range.TakeSelected(w, w.focus());   // the entry focused at opening: no Selected need come for it
       return rc;
     }
     int TakeEvent() override {
@@ -422,7 +427,12 @@ void UpdatePRUnTran() {
         return fw::Level::Notify;
       return ChildForm::TakeEvent();
     }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return ChildForm::TakeSelected();
+    }
     int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
       const int f = Field();
       if (f && f == OkControl && Request == fw::ViewRecord) {
         SetResponse(fw::RequestCancelled);

@@ -3,6 +3,8 @@
 // arithmetic, its refusal of negative rates, and what OK writes).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,71 @@ TEST_F(CodesTest, InsertInPlaceAndPick) {
   EXPECT_EQ(GLOBALRESPONSE, 1);
   EXPECT_EQ(PRWC.WCID.clip(), "5645");
   EXPECT_EQ(PRWC.Description.clip(), "Framing");
+}
+
+// The code lists edit text columns only (a code of 8 characters, a description of 30): the entry in
+// place takes no more than its field holds, so what the clerk sees when the edit ends is what is stored;
+// nothing typed beyond it is cut off afterwards. Each case types one character more than the field holds.
+struct CodeWidthCase {
+  const char* what;
+  void (*list)();
+  const char* procedure;
+  const char* code;          // typed into the code column
+  const char* description;   // typed into the description column
+  const char* shownCode;     // what the entries hold (and the row stores)
+  const char* shownDescription;
+};
+
+void runCodeWidthCase(const CodeWidthCase& c, ui::Script::Mode mode, const std::string& png) {
+  db::clear(USR);
+  USR.UserID = "ABC";
+  if (!db::get(USR.KEYUSERID)) {
+    db::clear(USR);
+    USR.UserID = "ABC";
+    USR.EditWCCodes = 1;
+    USR.EditLiabCodes = 1;
+    ASSERT_TRUE(db::add(USR)) << rt::error();
+  }
+  ui::Script s(mode);
+  ui::Script::On on = s.on(c.procedure);
+  const std::string codeEntry = c.list == BrowsePRWC ? "?EIP:WCID" : "?EIP:LBID";
+  on.press("&Insert").type(codeEntry, c.code)
+      .key(ui::Key::Tab).type("?EIP:Description", c.description)
+      .expect(codeEntry, c.shownCode).expect("?EIP:Description", c.shownDescription);
+  if (!png.empty()) on.snapshot(png);
+  on.key(ui::Key::Enter).expectRows("?List", {std::string(c.shownCode) + "|" + c.shownDescription}).press("Close");
+  s.run(c.list);
+  ASSERT_TRUE(s.ok()) << c.what << ": " << s.failure();
+  EXPECT_FALSE(s.shown("Value Out of Range")) << c.what;
+  db::File& f = c.list == BrowsePRWC ? PRWC.file() : PRL.file();
+  db::clear(f);
+  ASSERT_TRUE(db::set(f) && db::next(f)) << c.what;
+  EXPECT_EQ(rt::clip(f.fieldRef(c.list == BrowsePRWC ? "WCID" : "LBID").get().toString()), c.shownCode) << c.what;
+  EXPECT_EQ(rt::clip(f.fieldRef("Description").get().toString()), c.shownDescription) << c.what;
+}
+
+const std::vector<CodeWidthCase>& codeWidthCases() {
+  static const std::vector<CodeWidthCase> cases = {
+      // 9 digits typed into a code of 8: the entry holds the first 8
+      {"a workers compensation code of nine digits", BrowsePRWC, "BrowsePRWC", "123456789", "Framing", "12345678",
+       "Framing"},
+      // 31 characters typed into a description of 30: the entry holds the first 30
+      {"a liability description of 31 characters", BrowsePRLiab, "BrowsePRLiab", "5645",
+       "Carpentry and framing, up to 3X", "5645", "Carpentry and framing, up to 3"},
+  };
+  return cases;
+}
+
+TEST_F(CodesTest, AColumnTakesNoMoreThanItsFieldAndStoresWhatItShows) {
+  // each case fills a list of its own (workers compensation, liability), both empty before
+  for (const CodeWidthCase& c : codeWidthCases()) runCodeWidthCase(c, ui::Script::Mode::Headless, "");
+}
+
+// The same on the real widgets: the entry in place stops taking characters at the field's width.
+TEST_F(CodesTest, AColumnTakesNoMoreThanItsFieldOnTheScreen) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  runCodeWidthCase(codeWidthCases()[0], ui::Script::Mode::Qt,
+                   (std::filesystem::temp_directory_path() / "cvn_codes_wide.png").string());
 }
 
 // A code that employees, rate rows, timesheet lines and other pay types carry is deleted only after the

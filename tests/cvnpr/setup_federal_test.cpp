@@ -592,6 +592,26 @@ TEST_F(FederalTest, BracketLinesEditedInPlace) {
   EXPECT_EQ(linesOf(married), (std::vector<std::string>{"0@1", "16300@11"}));
 }
 
+// A line's minimum wider than its field (nine whole digits at most) is refused naming the column, and
+// the line is not stored; the text typed stays in the column to be mended.
+TEST_F(FederalTest, ALineMinimumWiderThanItsFieldIsRefused) {
+  db::clear(PRTT);
+  PRTT.TableID = married;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  const std::vector<std::string> before = linesOf(married);
+  ui::Script s;
+  auto on = s.on("UpdatePRFedTax");
+  on.press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab).answer("Value Out of Range", "OK")
+      .expectFocus("?EIP:Minimum").expect("?EIP:Minimum", "1234567890");
+  on.key(ui::Key::Esc, "?EIP:Minimum").press("OK");
+  GLOBALREQUEST = 2;
+  s.run([] { UpdatePRFedTax(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  // decimal(9,0): 999999999 at most
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999999 and 999999999."));
+  EXPECT_EQ(linesOf(married), before);
+}
+
 // A federal table still numbered 0 goes alone: the lines numbered 0 are the localities'.
 TEST_F(FederalTest, DeletingATableNumberedZeroKeepsLocalityLines) {
   db::clear(PRTT);

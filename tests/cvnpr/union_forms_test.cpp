@@ -210,6 +210,36 @@ TEST_P(UnionFormsTest, UnionTransactionsAreAddedAndPayLinesMovedToAnotherTable) 
   EXPECT_EQ(PRDET.RegHours.value().toString(2), "8.00");
 }
 
+// A pay line's wage table is chosen in place from the tables that exist, never typed: a table numbered
+// 65535 (the most a table number holds, and a line's number is as wide) is stored as 65535, not cut or
+// wrapped, and shown so.
+TEST_P(UnionFormsTest, APayLineTakesTheWidestTableNumberWhole) {
+  addUnion(1, "Carpenters");
+  addTable(10, "1", "Journeyman");
+  addTable(65535, "1", "Foreman");
+  addMember(101, "Able", 10, 20, 30, 0);
+  ASSERT_TRUE(co.addTransaction(7, 101, [](PRTRANS_Record& t) { t.PeriodEndDate = 82000; }));
+  db::clear(PRDET);
+  PRDET.TransID = 7;
+  PRDET.Date = 81998;
+  PRDET.DetailType = "G/L Account";
+  PRDET.GLAccount = "5000";
+  PRDET.RegHours = rt::Decimal(8);
+  PRDET.FRTable = 10;
+  ASSERT_TRUE(db::add(PRDET)) << rt::error();
+  ui::Script s(GetParam());
+  s.on("BrowsePRUnTran").tab("?Sheet", 2).choose("?DetailList", 1).press("?DetailChange")
+      .pick("?EIP:FRTable", "  65535  Foreman").key(ui::Key::Enter)
+      .expectRows("?DetailList", {" 6/29/25|Account: 5000|8.00|0.00|0.00|65535|Foreman"})
+      .snapshot(picture("widest_table")).press("Close");
+  s.run([] { BrowsePRUnTran(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Value Out of Range"));
+  db::clear(PRDET);
+  ASSERT_TRUE(db::set(PRDET.file()) && db::next(PRDET));
+  EXPECT_EQ(PRDET.FRTable, 65535);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, UnionFormsTest, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 
@@ -336,6 +366,66 @@ TEST_F(UnionRulesTest, TransactionFormCaptionPremiumAndLookups) {
     EXPECT_EQ(PRUNTR.UnionID, 12);
     EXPECT_EQ(PRUNTR.FringeID.clip(), "7");
     EXPECT_EQ(PRUNTR.PremiumHours.value().toString(2), "2.00");
+    ASSERT_TRUE(db::del(PRUNTR));
+  }
+}
+
+// A number wider than its field typed on the union transaction form is refused where it is typed,
+// naming the entry and the field's range; the entry gets its stored value back and OK stores the row
+// with it, never a wrapped or clamped number.
+TEST_F(UnionRulesTest, TransactionNumbersWiderThanTheirFieldsAreRefused) {
+  addTable(12, "1", "Journeyman");
+  struct Case {
+    const char* entry;
+    const char* typed;
+    const char* says;   // the refusal
+  } cases[] = {
+      // a wage table number is 0..65535: 70000 would wrap to 70000 - 65536 = 4464
+      {"?PRUNTR:UnionID", "70000", "The value 70000 is out of range for Union Table.|It must lie between 0 and 65535."},
+      // hours are decimal(5,2): 999.99 at most
+      {"?PRUNTR:RegularHours", "1000", "The value 1000 is out of range for Regular.|It must lie between -999.99 and 999.99."},
+      // the amount is decimal(15,2): 13 whole digits at most
+      {"?PRUNTR:Amount", "12345678901234",
+       "The value 12345678901234 is out of range for Amount.|It must lie between -9999999999999.99 and 9999999999999.99."},
+  };
+  // each case headless; the first also on the Qt widgets, the refusal's entry saved as a picture
+  std::vector<std::pair<const Case*, Mode>> runs;
+  for (const Case& c : cases) runs.emplace_back(&c, Mode::Headless);
+  runs.emplace_back(&cases[0], Mode::Qt);
+  for (const auto& [at, mode] : runs) {
+    const Case& c = *at;
+    SCOPED_TRACE(std::string(c.entry) + (mode == Mode::Qt ? " (Qt)" : ""));
+    db::clear(PRUNTR);
+    PRUNTR.TransID = 3;
+    PRUNTR.UnionID = 12;
+    PRUNTR.RegularHours = rt::Decimal(8);
+    PRUNTR.Amount = rt::Decimal::fromDouble(12.5, 2);
+    ASSERT_TRUE(db::add(PRUNTR)) << rt::error();
+    cvnpr::UnionTransCaption() = "Period Ending 3/14/25";
+    ui::Script s(mode);
+    ui::Script::On on = s.on("Changing a Union Transaction  (Period Ending 3/14/25)");
+    on.type(c.entry, c.typed).answer("Value Out of Range", "OK").expectFocus(c.entry);
+    if (mode == Mode::Qt) on.snapshot(picture("transaction_refused"));
+    on.press("OK");
+    s.run([] {
+      // On the procedure's thread (Qt: its own): the row in its buffer, as the list hands it over.
+      const bool opened = !PRUNTR.file().isOpen() && db::open(PRUNTR.file());
+      db::clear(PRUNTR);
+      PRUNTR.TransID = 3;
+      if (db::get(PRUNTR.KEYTRANSID)) {
+        GLOBALREQUEST = 2;
+        UpdatePRUnTran();
+      }
+      if (opened) db::close(PRUNTR.file());
+    });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(c.says)) << "no refusal saying " << c.says;
+    db::clear(PRUNTR);
+    PRUNTR.TransID = 3;
+    ASSERT_TRUE(db::get(PRUNTR.KEYTRANSID));
+    EXPECT_EQ(PRUNTR.UnionID, 12);
+    EXPECT_EQ(PRUNTR.RegularHours.value().toString(2), "8.00");
+    EXPECT_EQ(PRUNTR.Amount.value().toString(2), "12.50");
     ASSERT_TRUE(db::del(PRUNTR));
   }
 }
