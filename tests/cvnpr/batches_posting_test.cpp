@@ -684,6 +684,20 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
   }
 }
 
+// Indiana's withholding table 41, "Single", 3 % from 0.
+void postingIndianaTable() {
+  db::clear(PRTT.file());
+  PRTT.TableID = 41;
+  PRTT.StateID = "IN";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = 41;
+  PRTI.Rate = 3;
+  ASSERT_TRUE(db::add(PRTI.file()));
+}
+
 // A line in a withholding state besides the tax state (PRTD:State) is figured by that state's setup and
 // the employee's row of it: while either lacks what the state's tax needs, the posting names the employee
 // and the state, and posts nothing; once the employee's row names the state's table, the same batch posts
@@ -740,16 +754,7 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   state("IN", 1);
   EXPECT_EQ(suite::lineStateSetupRefusal(true), "");
   refused("a line's withholding state IN withholds income tax and has no withholding table (State Setup)");
-  db::clear(PRTT.file());
-  PRTT.TableID = 41;
-  PRTT.StateID = "IN";
-  PRTT.TableName = "Single";
-  ASSERT_TRUE(db::add(PRTT.file()));
-  db::clear(PRTI.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-  PRTI.TableID = 41;
-  PRTI.Rate = 3;
-  ASSERT_TRUE(db::add(PRTI.file()));
+  ASSERT_NO_FATAL_FAILURE(postingIndianaTable());
   refused("a line's withholding state IN withholds income tax and the employee has no row of IN (the employee's State "
           "tab)");
   db::clear(PRES.file());
@@ -791,16 +796,7 @@ TEST_F(PostingTest, ALineInAStateThatTaxesNoneOfItsPayNeedsNoRowOfTheState) {
       ASSERT_TRUE(db::put(PRS.file()));
     }
   }
-  db::clear(PRTT.file());
-  PRTT.TableID = 41;
-  PRTT.StateID = "IN";
-  PRTT.TableName = "Single";
-  ASSERT_TRUE(db::add(PRTT.file()));
-  db::clear(PRTI.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-  PRTI.TableID = 41;
-  PRTI.Rate = 3;
-  ASSERT_TRUE(db::add(PRTI.file()));
+  ASSERT_NO_FATAL_FAILURE(postingIndianaTable());
   db::clear(PRO.file());
   PRO.RecordID = 77;
   PRO.TimesheetType = 3;
