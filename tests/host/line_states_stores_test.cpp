@@ -145,8 +145,8 @@ HOSTTEST_ON_BOTH_STORES(HostLineStates);
 
 // Both states subtract the federal tax within a yearly limit: IL 100, IN 40. Two weeks of 1,000.00:
 //   federal (52,000.00 - 10,000.00) x 10 % / 52 = 80.77 a week;
-//   week 1: IL's part 80.77 x 600 / 1,000 = 48.46, (600.00 - 48.46) x 5 % = 27.58 (27.577);
-//           IN's part 80.77 x 400 / 1,000 = 32.31, (400.00 - 32.31) x 3 % = 11.03 (11.0307);
+//   week 1: IL's share 80.77 x 600 / 1,000 = 48.46, (600.00 - 48.46) x 5 % = 27.58 (27.577);
+//           IN's share 80.77 x 400 / 1,000 = 32.31, (400.00 - 32.31) x 3 % = 11.03 (11.0307);
 //   week 2: IL has subtracted 48.46 of 100: 48.46 again, 27.58 (counting the whole 80.77 of week 1 left
 //           19.23: 29.04); IN has subtracted 32.31 of 40 on a check of IL: 7.69 left,
 //           (400.00 - 7.69) x 3 % = 11.77 (11.7693; counting nothing of week 1: 11.03).
