@@ -869,8 +869,18 @@ TEST_F(FederalTest, TheShippedSchedulesAreThePublicationsConstruction) {
 // The form's year entry: a clerk in December types next year, sees its figures start from this year's
 // row (said on the form), edits them, looks at another year and comes back to the edits; OK adds the
 // new year's row and leaves the other years' rows as they were.
+// The form on 12/15/26, the year rows' table open.
 class FederalYearForm : public FederalTest, public ::testing::WithParamInterface<ui::Script::Mode> {
  protected:
+  void SetUp() override {
+    FederalTest::SetUp();
+    ASSERT_TRUE(co.open(PRFY.file()));
+    rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
+  }
+  void TearDown() override {
+    rt::clearTestClock();
+    FederalTest::TearDown();
+  }
   static void addYear(int year, int ssLimit) {
     db::clear(PRFY.file());
     PRFY.Year = static_cast<std::uint16_t>(year);
@@ -892,11 +902,6 @@ class FederalYearForm : public FederalTest, public ::testing::WithParamInterface
 };
 
 TEST_P(FederalYearForm, TheYearEntryChoosesTheRowEditedAndOkAddsANewYear) {
-  ASSERT_TRUE(co.open(PRFY.file()));
-  rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
-  struct ClockBack {
-    ~ClockBack() { rt::clearTestClock(); }
-  } clockBack;
   addYear(2025, 176100);
   addYear(2026, 184500);
   const std::string picture = rt::joinPath(co.folder(), "federal_tax_setup_2027.png");
@@ -938,11 +943,6 @@ TEST_P(FederalYearForm, TheYearEntryChoosesTheRowEditedAndOkAddsANewYear) {
 // Figures typed for this year are kept when the clerk moves to next year, which starts from them; OK
 // stores both years' rows.
 TEST_P(FederalYearForm, EditsOfEachYearShownAreStoredByOk) {
-  ASSERT_TRUE(co.open(PRFY.file()));
-  rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
-  struct ClockBack {
-    ~ClockBack() { rt::clearTestClock(); }
-  } clockBack;
   addYear(2026, 184500);
   ui::Script s(GetParam());
   s.on("UpdatePRFed")
@@ -963,11 +963,6 @@ TEST_P(FederalYearForm, EditsOfEachYearShownAreStoredByOk) {
 
 // A year outside the payroll years is refused with a message and the shown year stays.
 TEST_P(FederalYearForm, AYearOutOfRangeIsRefused) {
-  ASSERT_TRUE(co.open(PRFY.file()));
-  rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
-  struct ClockBack {
-    ~ClockBack() { rt::clearTestClock(); }
-  } clockBack;
   addYear(2026, 184500);
   ui::Script s(GetParam());
   s.on("UpdatePRFed")
@@ -983,7 +978,6 @@ TEST_P(FederalYearForm, AYearOutOfRangeIsRefused) {
 
 // A company keeping no year rows edits the company record's figures: the year entry is hidden.
 TEST_P(FederalYearForm, NoYearRowsHidesTheYearEntry) {
-  ASSERT_TRUE(co.open(PRFY.file()));
   ui::Script s(GetParam());
   s.on("UpdatePRFed")
       .expectState("?FiguresYear", false, true)

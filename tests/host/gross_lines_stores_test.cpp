@@ -64,20 +64,12 @@ TEST_P(HostGrossLines, APerDiemTipsAndVacationPostedPaidAndVoided) {
   const std::uint32_t perDiem = payType("Per Diem", true, false), tips = payType("Reported Tips", false, true),
                       collected = payType("Retained Tips", false, true);
   // Employee 30: 25.00 an hour, 4 hours of vacation a pay period.
-  db::clear(PRE.file());
-  PRE.EmployeeID = 30;
-  PRE.FirstName = "Worker";
-  PRE.LastName = "Thirty";
-  PRE.Status = 1;
-  PRE.PayPeriods = 52;
-  PRE.RegularRate = 25;
-  PRE.TaxTable = table;
-  PRE.FICA = 1;
-  PRE.VacType = "H";
-  PRE.VacRate = 4;
-  PRE.VacFrequency = 1;
-  PRE.VacInterval = "Pay Period";
-  ASSERT_TRUE(db::add(PRE.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(30, "Thirty", table, [&] {
+    PRE.VacType = "H";
+    PRE.VacRate = 4;
+    PRE.VacFrequency = 1;
+    PRE.VacInterval = "Pay Period";
+  }));
 
   // The week: 40 hours, 500.00 of per diem, 100.00 of tips kept, 40.00 of tips collected and paid.
   const std::uint16_t week = hosttest::addBatch("Week");
@@ -193,16 +185,7 @@ TEST_P(HostGrossLines, ATwoLocalityCheckVoidedGivesBackEachLocality) {
     ASSERT_TRUE(db::add(PRTI.file()));
   }
   // Employee 31, 25.00 an hour, with a locality row for HOME only.
-  db::clear(PRE.file());
-  PRE.EmployeeID = 31;
-  PRE.FirstName = "Worker";
-  PRE.LastName = "ThirtyOne";
-  PRE.Status = 1;
-  PRE.PayPeriods = 52;
-  PRE.RegularRate = 25;
-  PRE.TaxTable = table;
-  PRE.FICA = 1;
-  ASSERT_TRUE(db::add(PRE.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(31, "ThirtyOne", table));
   db::clear(PREL.file());
   ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
   PREL.EmployeeID = 31;
@@ -272,16 +255,7 @@ TEST_P(HostGrossLines, TheDepositTotalsOfAPaycheckRunAndAVoid) {
   PRD.LimitBase = "Deduction";
   PRD.DirectDeposit = 1;
   ASSERT_TRUE(db::add(PRD.file()));
-  db::clear(PRE.file());
-  PRE.EmployeeID = 32;
-  PRE.FirstName = "Worker";
-  PRE.LastName = "ThirtyTwo";
-  PRE.Status = 1;
-  PRE.PayPeriods = 52;
-  PRE.RegularRate = 25;
-  PRE.TaxTable = table;
-  PRE.FICA = 1;
-  ASSERT_TRUE(db::add(PRE.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(32, "ThirtyTwo", table));
   db::clear(PRDD.file());
   ASSERT_TRUE(db::primeAutoNumber(PRDD.KEYRECORDID));
   PRDD.EmployeeID = 32;
@@ -342,16 +316,7 @@ TEST_P(HostGrossLines, ATimesheetTurnedIntoAHandCheckKeepsItsPayTypes) {
   PRO.ExemptSUTA = PRO.ExemptWComp = PRO.ExemptLiability = PRO.ExemptSocialSecurity = PRO.ExemptMedicare = 1;
   ASSERT_TRUE(db::add(PRO.file()));
   const std::uint32_t perDiem = PRO.RecordID;
-  db::clear(PRE.file());
-  PRE.EmployeeID = 33;
-  PRE.FirstName = "Worker";
-  PRE.LastName = "ThirtyThree";
-  PRE.Status = 1;
-  PRE.PayPeriods = 52;
-  PRE.RegularRate = 25;
-  PRE.TaxTable = table;
-  PRE.FICA = 1;
-  ASSERT_TRUE(db::add(PRE.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(33, "ThirtyThree", table));
   const std::uint16_t week = hosttest::addBatch("Week");
   const std::uint32_t ts = hosttest::addEntry(week, 33, end, "T");
   PRTH.CheckNo = "9033";

@@ -62,17 +62,9 @@ TEST_P(HostHandCheckDues, ABlankHandCheckWithholdsTheDuesAndItsVoidGivesThemBack
   PRUD.PaidBy = "Employee";
   PRUD.DedNumber = 20;
   ASSERT_TRUE(db::add(PRUD.file()));
-  db::clear(PRE.file());
-  PRE.EmployeeID = 34;
-  PRE.FirstName = "Worker";
-  PRE.LastName = "ThirtyFour";
-  PRE.Status = 1;
-  PRE.PayPeriods = 52;
-  PRE.RegularRate = 25;
-  PRE.TaxTable = table;
-  PRE.FICA = 1;
-  PRE.DefaultUnion = 9;
-  ASSERT_TRUE(db::add(PRE.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(34, "ThirtyFour", table, [&] {
+    PRE.DefaultUnion = 9;
+  }));
   const std::uint16_t hand = hosttest::addBatch("Hand checks");
   const std::uint32_t ts = hosttest::addEntry(hand, 34, end, "H");
   PRTH.CheckNo = "9034";

@@ -115,16 +115,7 @@ class HostLedger : public hosttest::StoresFolder {
     ASSERT_TRUE(db::add(EQH.file()));
     const std::uint16_t table = hosttest::addTaxTable("US", 10.0, 10000);
     // Employee 30: 25.00 an hour.
-    db::clear(PRE.file());
-    PRE.EmployeeID = 30;
-    PRE.FirstName = "Worker";
-    PRE.LastName = "Thirty";
-    PRE.Status = 1;
-    PRE.PayPeriods = 52;
-    PRE.RegularRate = 25;
-    PRE.TaxTable = table;
-    PRE.FICA = 1;
-    ASSERT_TRUE(db::add(PRE.file()));
+    ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(30, "Thirty", table));
     db::clear(PRB.file());
     PRB.BatchID = 1;
     PRB.UserID = "ABC";

@@ -50,17 +50,9 @@ class HostLineStates : public hosttest::StoresCompany {
   // tables; employee 34, 25.00 an hour, taxed in IL, with a row of each state.
   static void company() {
     const std::uint16_t federal = hosttest::federalRates();
-    db::clear(PRE.file());
-    PRE.EmployeeID = 34;
-    PRE.FirstName = "Worker";
-    PRE.LastName = "ThirtyFour";
-    PRE.Status = 1;
-    PRE.PayPeriods = 52;
-    PRE.RegularRate = 25;
-    PRE.TaxTable = federal;
-    PRE.FICA = 1;
-    PRE.TaxState = "IL";
-    ASSERT_TRUE(db::add(PRE.file()));
+    ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(34, "ThirtyFour", federal, [&] {
+      PRE.TaxState = "IL";
+    }));
     for (auto [state, rate, account] : {std::tuple{"IL", 5.0, "2160"}, std::tuple{"IN", 3.0, "2170"}}) {
       db::clear(PRS.file());
       PRS.StateID = state;

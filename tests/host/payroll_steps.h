@@ -73,6 +73,22 @@ inline std::uint16_t federalRates() {
   return addTaxTable("US", 10.0, 10000);
 }
 
+// Employee `id`, "Worker" `last`, active, paid weekly at 25.00 an hour with Social Security and Medicare,
+// on federal table `table`; `more` sets his other fields in PRE before he is added.
+inline void addEmployee(std::uint16_t id, const char* last, std::uint16_t table, const std::function<void()>& more = {}) {
+  db::clear(PRE.file());
+  PRE.EmployeeID = id;
+  PRE.FirstName = "Worker";
+  PRE.LastName = last;
+  PRE.Status = 1;
+  PRE.PayPeriods = 52;
+  PRE.RegularRate = 25;
+  PRE.TaxTable = table;
+  PRE.FICA = 1;
+  if (more) more();
+  ASSERT_TRUE(db::add(PRE.file()));
+}
+
 // A new batch of user ABC; its id.
 inline std::uint16_t addBatch(const char* description) {
   db::clear(PRB.file());
