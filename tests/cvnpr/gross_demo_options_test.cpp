@@ -167,6 +167,17 @@ void gdoLocality(const char* id, const std::function<void()>& change) {
   ASSERT_TRUE(db::put(PRLO.file()));
 }
 
+// Louisville (2.2 % from 0) with a line of 3 % from 10,000, cumulative or not.
+void gdoLouisvilleAbove10000(int cumulative) {
+  gdoLocality("LOU", [cumulative] { PRLO.Cumulative = cumulative; });
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "LOU";
+  PRTI.Minimum = 10000;
+  PRTI.Rate = 3;
+  ASSERT_TRUE(db::add(PRTI.file()));
+}
+
 Decimal gdoOf(GdoFigure f, const Decimal& state, const Decimal& local, const Decimal& sdi, const Decimal& futa) {
   switch (f) {
     case GdoFigure::State: return state;
@@ -257,27 +268,11 @@ TEST_F(GrossDemoOptions, EachOptionMovesTheDemonstrationWeekAsWorkedByHand) {
        [] { gdoTable(31, [] { PRTT.AddTableMaximum = 10000; PRTT.AddPercentOverMax = 1; }); }, GdoFigure::State, "9.00"},
       // lines 0: 2.2 %, 10,000: 3 %, not cumulative: 72,800 x 3 % = 2,184 / 52 = 42.00
       {"locality not cumulative", "Foster",
-       [] {
-         gdoLocality("LOU", [] { PRLO.Cumulative = 0; });
-         db::clear(PRTI.file());
-         ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-         PRTI.LocalID = "LOU";
-         PRTI.Minimum = 10000;
-         PRTI.Rate = 3;
-         ASSERT_TRUE(db::add(PRTI.file()));
-       },
+       [] { gdoLouisvilleAbove10000(0); },
        GdoFigure::Local, "42.00", true},
       // the same cumulative: 10,000 x 2.2 % = 220 + 62,800 x 3 % = 1,884: 2,104 / 52 = 40.46
       {"locality cumulative", "Foster",
-       [] {
-         gdoLocality("LOU", [] { PRLO.Cumulative = 1; });
-         db::clear(PRTI.file());
-         ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
-         PRTI.LocalID = "LOU";
-         PRTI.Minimum = 10000;
-         PRTI.Rate = 3;
-         ASSERT_TRUE(db::add(PRTI.file()));
-       },
+       [] { gdoLouisvilleAbove10000(1); },
        GdoFigure::Local, "40.46"},
       {"a locality that withholds no state tax", "Foster", [] { gdoLocality("LOU", [] { PRLO.NoStateTax = 1; }); },
        GdoFigure::State, "0.00"},

@@ -671,6 +671,15 @@ class StateWithholdingSwitchedOn : public TaxTableLastLine {
     PRS.StateID = "KY";
     return db::get(PRS.KEYSTATEID) ? int(PRS.Tax) : -1;
   }
+  // Withholding switched on is saved without a word.
+  static void switchedOnSaves() {
+    ui::Script s;
+    s.on("UpdatePRState").check("?PRS:Tax").press("OK");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
+    EXPECT_EQ(storedTax(), 1);
+  }
   void refused(TaxRefusalMode mode, const std::string& picture = {}) {
     const std::string before = stored();
     ui::Script s(mode);
@@ -716,12 +725,7 @@ TEST_F(StateWithholdingSwitchedOn, IsRefusedUntilTheEmployeesTablesCanFigureTheT
       PRES.TaxTable = married;
       ASSERT_TRUE(db::put(PRES));
     }
-  ui::Script s;
-  s.on("UpdatePRState").check("?PRS:Tax").press("OK");
-  runStateForm(s);
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
-  EXPECT_EQ(storedTax(), 1);
+  switchedOnSaves();
 }
 
 // A terminated employee is paid no more: his row without a table does not stop withholding from being
@@ -750,12 +754,7 @@ TEST_F(StateWithholdingSwitchedOn, ATerminatedEmployeesRowWithoutATableDoesNotSt
     EXPECT_EQ(storedTax(), 0);
   }
   addLine(table, 0, 2.0);
-  ui::Script s;
-  s.on("UpdatePRState").check("?PRS:Tax").press("OK");
-  runStateForm(s);
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_FALSE(s.shown("Tax Tables Incomplete"));
-  EXPECT_EQ(storedTax(), 1);
+  switchedOnSaves();
 }
 
 TEST_F(StateWithholdingSwitchedOn, RefusedOnTheQtWidgets) {
