@@ -338,9 +338,16 @@ bool Window::blocked() const {
   if (!open_) return true;
   auto it = stacks().find(thread_);
   if (it == stacks().end() || it->second.empty() || it->second.back() != this) return true;  // under a nested loop
-  for (const auto& [thread, stack] : stacks())  // a modal window elsewhere holds every other window
+  // A modal window holds every window but those that belong to it: a picker opened over a modal form,
+  // or the window of a procedure the form started, takes input while the form waits for it.
+  const auto belongsTo = [this](const Window* modal) {
+    for (const Window* o = owner(); o; o = o->owner())
+      if (o == modal) return true;
+    return false;
+  };
+  for (const auto& [thread, stack] : stacks())
     for (const Window* w : stack)
-      if (w != this && w->modal && w->open_) return true;
+      if (w != this && w->modal && w->open_ && !belongsTo(w)) return true;
   return false;
 }
 

@@ -132,7 +132,8 @@ class Window {
   void post(int event, int control = 0, int keyCode = 0, std::string data = {}, int column = 0);  // any thread
   void post(EventRecord e);                                                                      // any thread
   // Input from a person, handed over by a driver (any thread). A window under another one of its
-  // thread's accept loops, or under a modal window, takes no input: it is discarded, not queued.
+  // thread's accept loops, or under a modal window it does not belong to (owner()), takes no input:
+  // it is discarded, not queued.
   void input(EventRecord e);
   // A key pressed on a control (blank screen: the text is unchanged); routed on the window's thread
   // as pressKey() routes it, after the control took the focus and its text.

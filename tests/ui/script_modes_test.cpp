@@ -177,6 +177,49 @@ TEST_P(ScriptModes, InputToAWindowUnderAnotherIsDiscarded) {
   EXPECT_EQ(counted, 1);
 }
 
+// A modal form whose "Open" runs a picker's loop over it on the same thread: the picker belongs to the
+// form, so it takes every input (a button, Esc, the close box) while the form waits for it.
+void pickerOverModalForm(int& counted) {
+  ui::Window form("", "Modal Form");
+  form.procedure = "ModalForm";
+  form.modal = true;
+  form.width = 160;
+  form.height = 60;
+  placed(form.add(ui::Kind::Button, "?Count"), 4, 4, 50, 14).text = "Count";
+  placed(form.add(ui::Kind::Button, "?Open"), 60, 4, 50, 14).text = "Open";
+  while (form.accept()) {
+    if (form.event() != ui::Event::Accepted) continue;
+    if (form.field() == form.feq("?Count")) ++counted;
+    if (form.field() == form.feq("?Open")) {
+      ui::Window picker("", "Picker");
+      picker.procedure = "Picker";
+      picker.width = 100;
+      picker.height = 40;
+      placed(picker.add(ui::Kind::Button, "?Pick"), 4, 4, 50, 14).text = "Pick";
+      while (picker.accept())
+        if (picker.event() == ui::Event::Accepted) {
+          counted += 10;
+          break;
+        }
+    }
+  }
+}
+
+TEST_P(ScriptModes, APickerOverAModalFormTakesInput) {
+  int counted = 0;
+  ui::Script s(GetParam());
+  s.on("ModalForm").press("Open");
+  s.on("Picker").expectInFront().press("Pick");
+  s.on("ModalForm").press("Open");
+  s.on("Picker").key(ui::Key::Esc);
+  s.on("ModalForm").press("Open");
+  s.on("Picker").close();
+  s.on("ModalForm").press("Count").close();
+  s.run([&] { pickerOverModalForm(counted); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(counted, 11);
+}
+
 // A window with a menu: its item, a disabled button and the close box.
 TEST_P(ScriptModes, MenuItemsStatesAndTheCloseBox) {
   int counted = 0;
