@@ -1,5 +1,7 @@
 // The single-day hourly line form driven by scripts: a job line with its completed cost code and
 // defaulted codes, a ledger line with its account warnings, and the OK refusals that keep the entries.
+#include <filesystem>
+
 #include "cvnpr/timesheets/hours_entered.h"
 #include "cvnpr/timesheets/line_form.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
@@ -866,6 +868,71 @@ TEST_F(LineFormTest, EquipmentUsageOfALine) {
   EXPECT_EQ(l.EquipmentAccount.clip(), "50000000");
   EXPECT_EQ(l.EquipmentLocation.clip(), "Yard 2");
 }
+
+}  // namespace
+}  // namespace tstest
+
+namespace tstest {
+namespace {
+
+// The tax codes of a weekly line (the row editor's Change opens its codes dialog, a modal window) and
+// the State Setup picker "..." opens over it: a person chooses a state by Select, by a double click and
+// by Return, and lets the picker go by Close, the close box and Escape, on the headless model and on the
+// real Qt widgets.
+class LineCodesPicker : public LineFormTest, public ::testing::WithParamInterface<ui::Script::Mode> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    LineFormTest::SetUp();
+    for (const char* st : {"FL", "KY", "MA", "OK"}) {
+      db::clear(PRS.file());
+      PRS.StateID = st;
+      PRS.StateName = std::string("State ") + st;
+      ASSERT_TRUE(db::add(PRS.file()));
+    }
+  }
+  std::string png(const char* name) const {
+    return (std::filesystem::current_path() / (std::string(name) + (GetParam() == ui::Script::Mode::Qt ? "_qt.png" : ".png")))
+        .string();
+  }
+};
+
+TEST_P(LineCodesPicker, TheStatePickerOfALinesTaxCodesChoosesAndLetsGo) {
+  ui::Script s(GetParam());
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").press("?ChangeTaxButton");
+  ui::Script::On codes = s.on("UpdatePRTempQ2");
+  codes.expect("?PRTD:State", "CA").press("?CallLookup");
+  s.on("BrowsePRState")
+      .expectInFront()
+      .expectRows("?List", {"FL|State FL", "KY|State KY", "MA|State MA", "OK|State OK"})
+      .expectState("?Insert", false, true)   // a picker only picks
+      .snapshot(png("cvn_line_codes_state_picker"))
+      .choose("?List", 1)
+      .press("?Select");
+  codes.expect("?PRTD:State", "FL").type("?PRTD:State", "ZZ");   // a state not set up: the picker opens
+  s.on("BrowsePRState").doubleClick("?List", 2);
+  codes.expect("?PRTD:State", "KY").press("?CallLookup");
+  s.on("BrowsePRState").choose("?List", 3).key(ui::Key::Enter, "?List");
+  codes.expect("?PRTD:State", "MA").press("?CallLookup");
+  s.on("BrowsePRState").choose("?List", 4).press("?Close");   // refused: the state stays
+  codes.expect("?PRTD:State", "MA").press("?CallLookup");
+  s.on("BrowsePRState").choose("?List", 4).close();
+  codes.expect("?PRTD:State", "MA").press("?CallLookup");
+  s.on("BrowsePRState").choose("?List", 1).key(ui::Key::Esc, "?List");
+  codes.expect("?PRTD:State", "MA").press("?CallLookup:2");   // the unemployment state's picker too
+  s.on("BrowsePRState").choose("?List", 4).press("?Select");
+  codes.expect("?PRTD:UnempState", "OK").snapshot(png("cvn_line_codes_after_pick")).press("?OK");
+  s.on("UpdatePRTempQ").press("?OkButton");
+  const std::vector<cvnpr::PRTempQRow> rows = AddWeeklyRow(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].line.State.clip(), "MA");
+  EXPECT_EQ(rows[0].line.UnempState.clip(), "OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, LineCodesPicker, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 
 }  // namespace
 }  // namespace tstest
