@@ -9,6 +9,7 @@
 #include "platform/rt/launch.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
+#include "platform/ui/template.h"
 #include "tests/cvnpr/timesheets_fixture.h"
 
 namespace tstest {
@@ -929,6 +930,134 @@ TEST_P(LineCodesPicker, TheStatePickerOfALinesTaxCodesChoosesAndLetsGo) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].line.State.clip(), "MA");
   EXPECT_EQ(rows[0].line.UnempState.clip(), "OK");
+}
+
+// Every lookup button ("...") of the module's modal windows: the picker it opens, the entry that takes
+// the pick and the value the first row gives. A modal window with a lookup missing here fails below.
+struct ModalLookup {
+  const char* window;    // the template's label
+  const char* button;
+  const char* picker;    // the procedure of the picker's window
+  const char* entry;
+};
+const ModalLookup kModalLookups[] = {
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup", "BrowsePRState", "?PRTD:State"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:2", "BrowsePRState", "?PRTD:UnempState"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:3", "BrowsePRLocal", "?PRTD:Locality"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:4", "BrowsePRLocal", "?PRTD:Locality2"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:5", "BrowsePRCert", "?PRTD:CertID"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:6", "BrowsePRUnTabl", "?PRTD:FRTable"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:7", "BrowsePRWC", "?PRTD:WCID"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:8", "BrowsePRState", "?PRTD:WCState"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:9", "BrowsePRLiab", "?PRTD:LiabID"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:10", "BrowsePRState", "?PRTD:LBState"},
+    {"P139$QUICKWINDOW", "?CallLookup", "BROWSEEQHEADER", "?PRTD:EquipmentUsed"},
+    {"P139$QUICKWINDOW", "?CallLookup:2", "BROWSEJCHEADER", "?PRTD:EquipmentJob"},
+    {"P139$QUICKWINDOW", "?CallLookup:3", "BROWSEJCCOST", "?PRTD:EquipmentCostCode"},
+    {"P139$QUICKWINDOW", "?CallLookup:4", "BROWSEGLMASTER", "?PRTD:EquipmentAccount"},
+    {"P309$QUICKWINDOW", "?CallLookup", "BROWSEEQHEADER", "?PRTD:EquipmentUsed"},
+    {"P309$QUICKWINDOW", "?CallLookup:2", "BROWSEJCHEADER", "?PRTD:EquipmentJob"},
+    {"P309$QUICKWINDOW", "?CallLookup:3", "BROWSEJCCOST", "?PRTD:EquipmentCostCode"},
+    {"P309$QUICKWINDOW", "?CallLookup:4", "BROWSEGLMASTER", "?PRTD:EquipmentAccount"},
+    {"SELECTPAYPAK$WINDOW", "?CallLookup", "BROWSEJCHEADER", "?JobID"},
+    {"SETPAYPERIOD$WINDOW", "?PopCalendar", nullptr, "?PERIODENDDATE"},   // the calendar, a dialog of its own
+};
+
+TEST(ModalLookups, EveryLookupOfAModalWindowIsWalked) {
+  std::vector<std::string> missing;
+  int lookups = 0;
+  for (const ui::TemplateFile* file : ui::templateFiles())
+    for (const std::string& label : file->labels()) {
+      const auto w = ui::loadWindow(*file, label);
+      if (!w->modal) continue;
+      for (int feq = 1; feq <= w->count(); ++feq) {
+        const ui::Control& c = (*w)[feq];
+        if (c.kind != ui::Kind::Button || c.text != "...") continue;
+        ++lookups;
+        bool known = false;
+        for (const ModalLookup& l : kModalLookups)
+          known = known || (label == l.window && rt::equalNoCase(c.use, l.button));
+        if (!known) missing.push_back(label + " " + c.use);
+      }
+    }
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  EXPECT_EQ(lookups, int(std::size(kModalLookups)));
+}
+
+// Each lookup of the line's codes dialog and of its equipment usage dialog (both modal): the picker
+// chooses its first row by Select, and a second time lets go by Escape leaving the entry as chosen.
+TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
+  for (const char* t : {"PRLOCAL", "PRCERT", "PRUNTABL", "PRUNHD", "PRWC", "PRLIAB"}) ASSERT_TRUE(co.open(t)) << t;
+  db::clear(PRLO.file());
+  PRLO.LocalID = "BOS", PRLO.LocalName = "Boston", PRLO.StateID = "MA";
+  ASSERT_TRUE(db::add(PRLO.file()));
+  db::clear(PRC.file());
+  PRC.CertifiedID = "CARP", PRC.Description = "Carpenter";
+  ASSERT_TRUE(db::add(PRC.file()));
+  db::clear(PRUT.file());
+  PRUT.TableID = 12, PRUT.Description = "Carpenters";
+  ASSERT_TRUE(db::add(PRUT.file()));
+  db::clear(PRWC.file());
+  PRWC.WCID = "8810", PRWC.Description = "Clerical";
+  ASSERT_TRUE(db::add(PRWC.file()));
+  db::clear(PRL.file());
+  PRL.LBID = "GL1", PRL.Description = "General";
+  ASSERT_TRUE(db::add(PRL.file()));
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX", EQH.Active = 1, EQH.UsageUnit = "Hour", EQH.ChargeRate = 85;
+  ASSERT_TRUE(db::add(EQH.file()));
+  struct Walked { const char* window; const char* button; const char* shows; };
+  const Walked codes[] = {
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup", "FL"},       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:2", "FL"},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:3", "BOS"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:4", "BOS"},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:5", "CARP"},   {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:7", "8810"},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:8", "FL"},     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:9", "GL1"},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:10", "FL"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:6", nullptr},
+      {"P139$QUICKWINDOW", "?CallLookup", "EX"},                  {"P139$QUICKWINDOW", "?CallLookup:4", "12100000"},
+  };
+  const auto lookup = [](const Walked& w) {
+    for (const ModalLookup& l : kModalLookups)
+      if (std::string_view(l.window) == w.window && std::string_view(l.button) == w.button) return l;
+    return ModalLookup{};
+  };
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").type("?PRTD:RegHours", "8").press("?ChangeTaxButton");
+  ui::Script::On dialog = s.on("UpdatePRTimDetDaily2");
+  bool equipment = false;
+  for (const Walked& w : codes) {
+    const ModalLookup l = lookup(w);
+    ASSERT_TRUE(l.picker) << w.window << " " << w.button;
+    if (!equipment && std::string_view(w.window) == "P139$QUICKWINDOW") {
+      dialog.press("?OK");
+      s.on("UpdatePRTimDetDaily").press("?Equipment");
+      dialog = s.on("LogEquipmentTime");
+      equipment = true;
+    }
+    dialog.press(w.button);
+    s.on(l.picker).expectInFront().choose("?List", 1).press("?Select");
+    if (w.shows) dialog.expect(l.entry, w.shows);
+    dialog.press(w.button);
+    s.on(l.picker).key(ui::Key::Esc, "?List");
+    if (w.shows) dialog.expect(l.entry, w.shows);
+  }
+  dialog.press("?OK");
+  s.on("UpdatePRTimDetDaily").press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const PRTIMDET_Record line = onlyLine();
+  EXPECT_EQ(line.State.clip(), "FL");
+  EXPECT_EQ(line.UnempState.clip(), "FL");
+  EXPECT_EQ(line.Locality.clip(), "BOS");
+  EXPECT_EQ(line.Locality2.clip(), "BOS");
+  EXPECT_EQ(line.CertID.clip(), "CARP");
+  EXPECT_EQ(static_cast<long>(line.FRTable), 12);
+  EXPECT_EQ(line.WCID.clip(), "8810");
+  EXPECT_EQ(line.WCState.clip(), "FL");
+  EXPECT_EQ(line.LiabID.clip(), "GL1");
+  EXPECT_EQ(line.LBState.clip(), "FL");
+  EXPECT_EQ(line.EquipmentUsed.clip(), "EX");
+  EXPECT_EQ(line.EquipmentAccount.clip(), "12100000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, LineCodesPicker, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
