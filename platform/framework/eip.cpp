@@ -169,7 +169,9 @@ int EIPManager::KeyAction(int key, int column) {
   const int action = key == ui::Key::Tab ? TabAction : key == ui::Key::Enter ? EnterAction : ArrowAction;
   if (arrow && action == 0) return Level::Benign;   // the editor keeps its arrows
   if (action & EIPAction::Save) {
+    const bool untouched = OpenedUntouchedAfterUpdate();
     if (Save() != Level::Benign) return Level::Notify;
+    if (untouched) return Level::Notify;   // dropped: the editing ends here, no further line opens
   } else {
     Cancel();
   }
@@ -178,9 +180,11 @@ int EIPManager::KeyAction(int key, int column) {
   if (MoveRow(key != ui::Key::Up)) {
     request_ = ChangeRecord;
     armed_ = false;
+    opened_.clear();
     Show(true, keepColumn);
-  } else if (!arrow) {
-    Ask(InsertRecord);
+  } else if (!arrow && Ask(InsertRecord) == RequestCompleted) {
+    db::File& f = browse_->Primary();
+    opened_.assign(f.record(), f.record() + f.recordSize());
   }
   return Level::Notify;
 }
@@ -207,8 +211,23 @@ int EIPManager::Ask(int request) {
   }
   request_ = request;
   armed_ = false;
+  opened_.clear();
   Show(true);
   return RequestCompleted;
+}
+
+bool EIPManager::OpenedUntouchedAfterUpdate() {
+  if (request_ != InsertRecord || opened_.empty()) return false;
+  ui::Window& w = wm_->W();
+  for (auto& [c, e] : editors_)
+    if (e->Feq) w.update(e->Feq);
+  return OpenedUntouched();
+}
+
+bool EIPManager::OpenedUntouched() const {
+  if (request_ != InsertRecord || opened_.empty()) return false;
+  db::File& f = browse_->Primary();
+  return opened_.size() == f.recordSize() && std::memcmp(opened_.data(), f.record(), f.recordSize()) == 0;
 }
 
 int EIPManager::Save() {
@@ -216,6 +235,10 @@ int EIPManager::Save() {
   ui::Window& w = wm_->W();
   for (auto& [c, e] : editors_)
     if (e->Feq) w.update(e->Feq);
+  if (OpenedUntouched()) {
+    Cancel();   // the line the editors opened by themselves, left as it came: nothing to store
+    return Level::Benign;
+  }
   if (ValidateRow() != Level::Benign) {
     Show(true, focusColumn_);
     return Level::Notify;
@@ -227,6 +250,7 @@ int EIPManager::Save() {
     return Level::Notify;
   }
   request_ = 0;
+  opened_.clear();
   Show(false);
   browse_->ResetFromFile();
   return Level::Benign;
@@ -235,6 +259,7 @@ int EIPManager::Save() {
 void EIPManager::Cancel() {
   if (!request_) return;
   request_ = 0;
+  opened_.clear();
   Show(false);
   browse_->ResetQueue(true);
 }

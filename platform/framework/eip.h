@@ -12,7 +12,8 @@
 // (16) keeps the column when the arrows move to the row above or below. TabAction moves through the
 // columns and acts when Tab leaves the last one (Shift+Tab goes back a column); EnterAction acts on
 // Enter, ArrowAction on Up and Down, FocusLossAction when the focus leaves the editors for another
-// control; DeleteAction Save (1) deletes without asking. EditStarted / EditEnded run when an editor
+// control; DeleteAction Save (1) deletes without asking. The new row Tab or Enter opens after the last
+// one is dropped when it is left (Enter, Tab, another control, OK) with nothing typed into it. EditStarted / EditEnded run when an editor
 // takes and gives up the focus (the type-ahead auto-entry registers and unregisters it there).
 #pragma once
 
@@ -82,12 +83,17 @@ class EIPManager : public WindowComponent {
   std::vector<std::pair<int, std::unique_ptr<EditClass>>> editors_;
   int request_ = 0;
   bool armed_ = false;         // the editors took the focus: leaving them now saves
+  // A new row the editors opened by themselves after the last one (Tab or Enter going on) as it was
+  // primed: left with nothing typed into it, it is dropped, not stored (an empty line is no line).
+  std::vector<unsigned char> opened_;
   int focusColumn_ = 0;         // the column whose editor has the focus
   void Show(bool on, int column = 0);
   bool IsEditor(int feq) const;
   int ColumnOf(int feq) const;
   int KeyAction(int key, int column);   // Tab, Shift+Tab, Enter, Up, Down in an editor
   bool MoveRow(bool down);              // the neighbouring row into the buffer (false: none)
+  bool OpenedUntouched() const;         // the row the editors opened by themselves, as it came
+  bool OpenedUntouchedAfterUpdate();    // the same, the editors' texts taken first
 };
 
 class BrowseEIPManager : public EIPManager {};

@@ -13,6 +13,7 @@
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
+#include "platform/framework/file_manager.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
@@ -563,5 +564,94 @@ TEST(SetupMenus, EveryNewSetupWindowOpensOnTheDemoCompany) {
   }
   data::resetGlobals();
 }
+
+}  // namespace
+
+namespace {
+
+// Localities on the headless model and on the real Qt widgets.
+class LocalityDrivers : public PayTest, public ::testing::WithParamInterface<ui::Script::Mode> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PayTest::SetUp();
+    db::clear(PRS);
+    PRS.StateID = "UT";
+    PRS.StateName = "Utah";
+    ASSERT_TRUE(db::add(PRS));
+  }
+  std::string png(const char* name) const {
+    return (std::filesystem::current_path() / (std::string(name) + (GetParam() == ui::Script::Mode::Qt ? "_qt.png" : ".png")))
+        .string();
+  }
+  static std::vector<std::string> linesOf(const char* locality) {
+    std::vector<std::string> out;
+    db::clear(PRTI);
+    PRTI.LocalID = locality;
+    if (db::set(PRTI.KEYLOCALID, 1))
+      while (db::next(PRTI) && PRTI.LocalID.clip() == locality)
+        out.push_back(PRTI.Minimum.value().toString(2) + " " + rt::Decimal::fromDouble(PRTI.Rate, 4).toString(4));
+    return out;
+  }
+};
+
+// The list of localities (Lists, Localities) of a company without any adds none itself: it says where
+// they are added.
+TEST_P(LocalityDrivers, ThePlainListSaysWhereLocalitiesAreAdded) {
+  ui::Script s(GetParam());
+  s.on("BrowsePRLocal")
+      .expect("?WhereAdded", "Localities are added, changed and deleted in State Setup: change a state, then its Local Taxes tab.")
+      .expectWhole("?WhereAdded")
+      .expectState("?SendTo", true, false)   // nothing to send yet
+      .snapshot(png("cvn_localities_list"))
+      .press("Close");
+  s.run([] {
+    GLOBALREQUEST = 0;
+    BrowsePRLocal();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// Enter after the rate stores the line and opens the next one; OK with that new line untouched stores
+// the locality and its lines, with no empty line of minimum 0 refused as "Duplicate Minimum".
+TEST_P(LocalityDrivers, EnterAfterTheLastRateLeavesNoEmptyLineToRefuse) {
+  ui::Script s(GetParam());
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "PROVO").type("?PRLO:LocalName", "Provo City")
+      .press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
+      .type("?EIP:Rate", "0.5").key(ui::Key::Enter)
+      .expectState("?EIP:Minimum", true, true)   // the next line is open
+      .type("?EIP:Minimum", "1000").key(ui::Key::Tab).type("?EIP:Rate", "1").key(ui::Key::Enter)
+      .expectFocus("?EIP:Minimum")
+      .snapshot(png("cvn_locality_next_line"))
+      .press("OK");
+  s.run([] {
+    GLOBALREQUEST = 1;
+    UpdatePRLocal();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Duplicate Minimum"));
+  EXPECT_EQ(linesOf("PROVO"), (std::vector<std::string>{"0.00 0.5000", "1000.00 1.0000"}));
+
+  // Enter on the new line left as it came ends the editing there: no line is stored for it.
+  ui::Script s2(GetParam());
+  s2.on("UpdatePRLocal").press("&Insert").type("?EIP:Minimum", "2000").key(ui::Key::Tab)
+      .type("?EIP:Rate", "2").key(ui::Key::Enter).key(ui::Key::Enter, "?EIP:Minimum")
+      .expectState("?EIP:Minimum", false, true)
+      .press("OK");
+  s2.run([] {
+    fw::access(PRLO.file()).Open();
+    db::clear(PRLO);
+    PRLO.LocalID = "PROVO";
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID)) << rt::error();
+    GLOBALREQUEST = 2;
+    UpdatePRLocal();
+    fw::access(PRLO.file()).Close();
+  });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(linesOf("PROVO"), (std::vector<std::string>{"0.00 0.5000", "1000.00 1.0000", "2000.00 2.0000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, LocalityDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 
 }  // namespace
