@@ -734,7 +734,7 @@ class EmployeeForm : public FramedWindow {
     if (field >= kChkLocal1) {
       const std::string id = field == kChkLocal1 ? PRE.DefaultLocality1.clip() : PRE.DefaultLocality2.clip();
       ui::Message("The locality entered (" + id + ") has not been set up for this employee.  To use this locality, "
-                  "you must first add the locality to the Locality Tab for this employee.",
+                  "you must first add the locality to the State/Local Tab for this employee.",
                   "Invalid Locality ID", fromAccept ? ui::Icon::Exclamation : ui::Icon::Warning);
       return;
     }
@@ -742,7 +742,7 @@ class EmployeeForm : public FramedWindow {
                             : field == kChkLB ? PRE.LBState.clip() : PRE.UnempState.clip();
     const char* lead = fromAccept && field == kChkUnemp ? "The State Entered (" : "The state entered (";
     ui::Message(std::string(lead) + st + ") has not been set up for this employee.  To use this state, you must "
-                "first add the state to the State Tab for this employee.",
+                "first add the state to the State/Local Tab for this employee.",
                 "Invalid State ID", fromAccept ? ui::Icon::Exclamation : ui::Icon::Warning);
   }
 

@@ -234,6 +234,10 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
     e.TaxState = "UT";
   }));
   addEmpState(7, "UT");
+  ASSERT_TRUE(co.open("PRLOCAL"));
+  db::clear(PRLO);
+  PRLO.LocalID = "SLC", PRLO.StateID = "UT";   // a locality the employee has no row of
+  ASSERT_TRUE(db::add(PRLO));
   TRACKPREMIUM = 1;
   ui::Script s;
   s.on("UpdatePREmp")
@@ -249,10 +253,17 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
       .type("?PRE:WCompState", "ZZ")
       .answer("Invalid State ID", 1)
       .type("?PRE:WCompState", "UT")
+      .type("?PRE:DefaultLocality1", "SLC")
+      .answer("Invalid Locality ID", 1)
+      .type("?PRE:DefaultLocality1", "")
       .press("&OK");
   runForm(s, fw::ChangeRecord, 7);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The state entered (ZZ) has not been set up for this employee."));
+  // each names the tab as it is captioned
+  EXPECT_TRUE(s.shown("The state entered (ZZ) has not been set up for this employee.  To use this state, you must "
+                      "first add the state to the State/Local Tab for this employee."));
+  EXPECT_TRUE(s.shown("The locality entered (SLC) has not been set up for this employee.  To use this locality, "
+                      "you must first add the locality to the State/Local Tab for this employee."));
   ASSERT_TRUE(readEmp(7));
   EXPECT_EQ(+PRE.TaxTable, 4);
   EXPECT_DOUBLE_EQ(+PRE.RegularRate, 20);
