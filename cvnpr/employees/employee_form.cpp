@@ -260,8 +260,8 @@ class EmployeeForm : public FramedWindow {
 
     w.x = STARTX;
     w.y = STARTY;
-    if (Request == fw::InsertRecord) w.caption = "Adding an Employee  (New)";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing an Employee  (" + PRE.FullName.clip() + ")";
+    if (Request == fw::InsertRecord) w.caption = "Adding an Employee (New)";
+    else if (Request == fw::ChangeRecord) w.caption = "Changing an Employee (" + PRE.FullName.clip() + ")";
     else if (Request == fw::ViewRecord) w.caption = "Viewing an Employee";
     help.Init(*this, "html/PR_Employees.htm#pr_insert_or_change_an_employee_record");
     InitAutoEntry();
@@ -1094,7 +1094,7 @@ class EmployeeForm : public FramedWindow {
     BuildEmployeeDisplayName();
     W().display(W().feq("?PRE:FullName"));
     W().setText(W().feq("?PRE:FullName"), PRE.FullName.clip());
-    W().caption = std::string(Request == fw::ChangeRecord ? "Changing an Employee  (" : "Adding an Employee  (") +
+    W().caption = std::string(Request == fw::ChangeRecord ? "Changing an Employee (" : "Adding an Employee (") +
                   PRE.FullName.clip() + ")";
   }
 

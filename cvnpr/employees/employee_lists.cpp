@@ -94,7 +94,7 @@ struct EmployeeLists::Impl {
   std::vector<EmpFigureRow> federal, fringes;
   std::vector<std::uint32_t> fringeIds;
   // computed columns
-  std::string dedType, dedRate, depName, tagMark, bellMark, voidMark;
+  std::string dedType, dedName, dedRate, depName, tagMark, bellMark, voidMark;
   rt::Decimal f1, f2, f3, f4, fy, hours;
   int sheet = 0, fedList = 0, fringeList = 0;
   bool railroad = false;   // the company is a railroad employer: the Tier II rows show
@@ -235,7 +235,7 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   d.ded = d.make(w, PRED.file(), &PRED.KEYEMPLOYEEPRIORITY, "PRED:EmployeeID", "?DedList", "Ded", 21);
   d.ded->desc.headerSort = false;   // the priority order, which the move buttons change, stays shown
   d.ded->AddField(rt::Ref::of(d.dedType));
-  d.ded->AddField("PRED:DedDescription");
+  d.ded->AddField(rt::Ref::of(d.dedName));
   d.ded->AddField(rt::Ref::of(d.dedRate));
   d.addFigureFields(*d.ded);
   d.ded->AddField("PRED:RecordID");
@@ -244,6 +244,8 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
     PRD.DedNumber = PRED.DedNumber;
     const bool def = db::get(PRD.KEYDEDNUMBER);
     d.dedType = def && PRD.SeparateAPLineItems != 0 ? "Employer Accrual" : "Standard Deduction";
+    // The employee's row keeps 20 characters of the name: the deduction's own name is shown whole.
+    d.dedName = def ? PRD.Description.clip() : PRED.DedDescription.clip();
     const double rate = PRED.Rate;
     if (def && PRD.Type.clip().rfind("Percent", 0) == 0)
       d.dedRate = rt::clip(rt::format(rt::Value(rate), "@n7.2~%~"));

@@ -126,8 +126,8 @@ class CheckImportForm : public FramedWindow {
     headerFile_.Bind(w, "?PRLIM:W2Filename");
     detailFile_.Bind(w, "?PRLIM:Filename");
     w.procedure = "UpdateCheckImport";
-    if (Request == fw::InsertRecord) w.caption += "  (New)";
-    else if (Request != fw::ViewRecord) w.caption += "  (" + PRLIM.ReportTitle.clip() + ")";
+    if (Request == fw::InsertRecord) w.caption += " (New)";
+    else if (Request != fw::ViewRecord) w.caption += " (" + PRLIM.ReportTitle.clip() + ")";
 
     CheckImportForms& st = CheckImportFormState();
     st.FieldQ.clear();

@@ -74,8 +74,8 @@ class TimeImportForm : public FramedWindow {
     if (rc != fw::Level::Benign) return rc;
     file_.Bind(w, "?PRLIM:W2Filename");   // shown whole, kept relative to the company folder
     w.procedure = "UpdateTimeImport";
-    if (Request == fw::InsertRecord) w.caption += "  (New)";
-    else if (Request != fw::ViewRecord) w.caption += "  (" + PRLIM.ReportTitle.clip() + ")";
+    if (Request == fw::InsertRecord) w.caption += " (New)";
+    else if (Request != fw::ViewRecord) w.caption += " (" + PRLIM.ReportTitle.clip() + ")";
 
     CheckImportForms& st = CheckImportFormState();
     st.FieldQ.clear();

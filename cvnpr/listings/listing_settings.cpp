@@ -190,11 +190,11 @@ class ListingForm : public fw::LimitsForm {
     return LimitsForm::TakeFieldEvent();
   }
 
-  // "Adding an Employee Listing  (New)", "Changing an Employee Listing  (title)"
+  // "Adding an Employee Listing (New)", "Changing an Employee Listing (title)"
   void setCaption() {
     const std::string title = PRLIM.ReportTitle.clip();
-    if (Request == fw::InsertRecord) W().setText(0, "Adding an Employee Listing  (New)");
-    if (Request == fw::ChangeRecord) W().setText(0, "Changing an Employee Listing  (" + title + ")");
+    if (Request == fw::InsertRecord) W().setText(0, "Adding an Employee Listing (New)");
+    if (Request == fw::ChangeRecord) W().setText(0, "Changing an Employee Listing (" + title + ")");
   }
 };
 

@@ -117,8 +117,8 @@ void UpdatePRCert() {
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
-      if (Request == fw::InsertRecord) w.caption = "Adding a Certified Code  (New)";
-      else if (Request == fw::ChangeRecord) w.caption = "Changing a Certified Code  (" + PRC.Description.clip() + ")";
+      if (Request == fw::InsertRecord) w.caption = "Adding a Certified Code (New)";
+      else if (Request == fw::ChangeRecord) w.caption = "Changing a Certified Code (" + PRC.Description.clip() + ")";
       opened = PRC.CertifiedID.clip();
       regularFeq = w.feq("?PRC:RegularRate");
       overtimeFeq = w.feq("?PRC:OvertimeRate");

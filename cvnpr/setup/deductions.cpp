@@ -89,8 +89,8 @@ class DeductionForm : public FramedWindow {
     db::clear(SYS);
     if (!(db::set(SYS.file()) && db::next(SYS))) db::clear(SYS);
     ui::Window& w = W();
-    if (Request == fw::InsertRecord) w.caption = "Adding a Standard Deduction  (New)";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing a Standard Deduction  (" + PRD.Description.clip() + ")";
+    if (Request == fw::InsertRecord) w.caption = "Adding a Standard Deduction (New)";
+    else if (Request == fw::ChangeRecord) w.caption = "Changing a Standard Deduction (" + PRD.Description.clip() + ")";
     else if (Request == fw::ViewRecord) w.caption = "View Record";
     numberFeq = w.feq("?PRD:DedNumber");
     kindFeq = w.feq("?PRD:SeparateAPLineItems");

@@ -142,9 +142,9 @@ class FedYearForm : public FramedWindow {
     opened = PRFY.record();
     const std::string year = std::to_string(PRFY.Year);
     if (Request == fw::InsertRecord) {
-      w.caption = "Adding Federal Rates and Wage Bases  (" + year + ")";
+      w.caption = "Adding Federal Rates and Wage Bases (" + year + ")";
     } else {
-      w.caption = (Request == fw::ChangeRecord ? "Changing Federal Rates and Wage Bases  (" : "Federal Rates and Wage Bases  (") +
+      w.caption = (Request == fw::ChangeRecord ? "Changing Federal Rates and Wage Bases (" : "Federal Rates and Wage Bases (") +
                   year + ")";
       // A year keeps its number: its figures are what its checks were figured with.
       w.setDisable(w.feq("?PRFY:Year"), true);

@@ -139,9 +139,9 @@ class StateForm : public FramedWindow {
     lbIncrease = w.feq("?LBIncrease");
     const std::string name = PRS.StateName.clip();
     const char* noun = province ? "Province" : "State";
-    if (Request == fw::InsertRecord) w.caption = std::string("Adding a ") + noun + "  (New)";
-    else if (Request == fw::ChangeRecord) w.caption = std::string("Changing a ") + noun + "  (" + name + ")";
-    else if (Request == fw::DeleteRecord) w.caption = "  (" + name + ")";
+    if (Request == fw::InsertRecord) w.caption = std::string("Adding a ") + noun + " (New)";
+    else if (Request == fw::ChangeRecord) w.caption = std::string("Changing a ") + noun + " (" + name + ")";
+    else if (Request == fw::DeleteRecord) w.caption = "(" + name + ")";
     else if (Request == fw::ViewRecord) w.caption = "View Record";
     ShowNote(w, "?PaymentsNote", paymentsNote,
               "Indicate the appropriate Vendor and AP Invoice Batch for each listed withholding or accrual. During each "

@@ -98,8 +98,8 @@ class TaxTableForm : public FramedWindow {
     ctAddBacks = w.feq("?CTAddBacks");
     ctRecaptures = w.feq("?CTRecaptures");
     helpFeq = w.feq("?Help");
-    if (Request == fw::InsertRecord) w.caption = "Adding a State Tax Table  (New)";
-    else if (Request == fw::ChangeRecord) w.caption = "Changing a State Tax Table  (" + PRTT.TableName.clip() + ")";
+    if (Request == fw::InsertRecord) w.caption = "Adding a State Tax Table (New)";
+    else if (Request == fw::ChangeRecord) w.caption = "Changing a State Tax Table (" + PRTT.TableName.clip() + ")";
     else if (Request == fw::ViewRecord) w.caption = "View Record";
     // The same fields shown twice on the window.
     w.bindUse("?StdTaxCreditP", ui::bind(PRTT.StdTaxCredit));

@@ -55,7 +55,7 @@ class StunLimitsForm : public fw::LimitsForm {
     frame.help.Init(*this);
     const std::string title = PRLIM.ReportTitle.clip();
     if (Request == fw::InsertRecord) {
-      W().caption = "Adding an Unemployment Report  (New)";
+      W().caption = "Adding an Unemployment Report (New)";
       const int year = rt::year(rt::today());
       PRLIM.W2Year = static_cast<std::uint16_t>(year);
       long first = 0, last = 0;
@@ -63,7 +63,7 @@ class StunLimitsForm : public fw::LimitsForm {
       PRLIM.DateFrom = first;
       PRLIM.DateTo = last;
     } else if (Request == fw::ChangeRecord || Request == fw::DeleteRecord) {
-      W().caption = "Changing an Unemployment Report  (" + title + ")";
+      W().caption = "Changing an Unemployment Report (" + title + ")";
     }
     if (PRLIM.Orientation.clip().empty()) PRLIM.Orientation = "P";
     ApplyRules();

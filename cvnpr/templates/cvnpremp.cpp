@@ -287,7 +287,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
       string @n_4 at(94,40,30,10) use(?CURRENTYEAR)
       string "To see figures for other years click the Change button." at(140,40,220,10) use(?YearNote)
       string "Standard Deductions && Employer Accruals" at(12,54,200,10) use(?DedHeading)
-      list at(12,64,510,110) use(?DedList) alrt(MouseRight) format("70L(2)|M*~Type~@s20@90L(2)|M*~Description~@s20@50R(2)|M*~Rate~@s10@50R(2)|M*~Quarter 1~@n-13.2@50R(2)|M*~Quarter 2~@n-13.2@50R(2)|M*~Quarter 3~@n-13.2@50R(2)|M*~Quarter 4~@n-13.2@50R(2)|M*~Year~@n-13.2@")
+      list at(12,64,510,110) use(?DedList) alrt(MouseRight) format("70L(2)|M*~Type~@s20@90L(2)|M*~Description~@s25@50R(2)|M*~Rate~@s10@50R(2)|M*~Quarter 1~@n-13.2@50R(2)|M*~Quarter 2~@n-13.2@50R(2)|M*~Quarter 3~@n-13.2@50R(2)|M*~Quarter 4~@n-13.2@50R(2)|M*~Year~@n-13.2@")
       button "" at(526,64,16,14) use(?DedMoveUp) icon("vsmoveup.ico") tip("Move Up")
       button "" at(526,80,16,14) use(?DedMoveDown) icon("VSMOVEDN.ICO") tip("Move Down")
       button "" at(526,96,16,14) use(?DedMoveTop) icon("VSMOVEBG.ICO") tip("Move to Top")

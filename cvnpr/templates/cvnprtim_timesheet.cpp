@@ -293,7 +293,7 @@ end
 
 # The employee's standard deductions (StDedPopup).
 window STDEDPOPUP$WINDOW "Standard Deductions" at(0,0,330,140) font("Segoe UI",9) icon("PR.ICO") help("html/PR_Timesheets_By_Employees.htm#pr_view_standard_deductions_button")
-  list at(4,4,322,112) use(?List) vscroll format("16R(2)|M~#~@n2@90L(2)|M~Description~@s20@70R(2)|M~Rate~@s20@70R(2)|M~Month to Date~@n12.2@70R(2)|M~Year to Date~@n12.2@")
+  list at(4,4,322,112) use(?List) vscroll format("16R(2)|M~#~@n2@100L(2)|M~Description~@s25@60R(2)|M~Rate~@s20@70R(2)|M~Month to Date~@n12.2@70R(2)|M~Year to Date~@n12.2@")
   button "&Insert" at(4,120,44,14) use(?Insert)
   button "&Change" at(52,120,44,14) use(?Change)
   button "Close" at(232,120,44,14) use(?Close)

@@ -105,6 +105,8 @@ class StDedList : public fw::BrowseClass {
     PRD.DedNumber = PRED.DedNumber;
     const bool found = fw::access(PRD.file()).TryFetch(PRD.KEYDEDNUMBER) == fw::Level::Benign;
     rate = cvnpr::StandardDeductionRate(found ? PRD.Type.clip() : std::string(), PRED.Rate);
+    // The employee's row keeps 20 characters of the name: the deduction's own name is shown whole.
+    description = found ? PRD.Description.clip() : PRED.DedDescription.clip();
     db::clear(PRPD.file());
     PRPD.EmployeeID = PRED.EmployeeID;
     PRPD.DedNumber = PRED.DedNumber;
@@ -120,7 +122,7 @@ class StDedList : public fw::BrowseClass {
       year = rt::Decimal();
     }
   }
-  std::string rate;
+  std::string rate, description;
   rt::Decimal month, year;
   std::uint16_t employee = 0;
 };
@@ -140,7 +142,7 @@ void StDedPopup() {
   list.AddSortOrder(&PRED.KEYEMPLOYEEID, "+PRED:DedNumber");
   list.AddRange("PRED:EmployeeID", rt::Ref::of(list.employee));
   list.AddField("PRED:DedNumber");
-  list.AddField("PRED:DedDescription");
+  list.AddField(rt::Ref::of(list.description));
   list.AddField(rt::Ref::of(list.rate));
   list.AddField(rt::Ref::of(list.month));
   list.AddField(rt::Ref::of(list.year));

@@ -389,9 +389,9 @@ void UpdatePRUnTran() {
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
       range.Init({&PRUNTR.file()});
-      if (Request == fw::InsertRecord) w.caption = "Adding a Union Transaction  (New)";
+      if (Request == fw::InsertRecord) w.caption = "Adding a Union Transaction (New)";
       else if (Request == fw::ChangeRecord)
-        w.caption = "Changing a Union Transaction  (" + rt::clip(UnionTransCaption()) + ")";
+        w.caption = "Changing a Union Transaction (" + rt::clip(UnionTransCaption()) + ")";
       // The premium hours and rate only where the company tracks premium time.
       db::clear(SYS);
       const bool premium = db::set(SYS.file()) && db::next(SYS) && SYS.TrackPremium == 1;

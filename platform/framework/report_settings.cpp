@@ -313,9 +313,9 @@ int LimitsForm::Init() {
   // captions by request
   const std::string title = limitsText(settings_, "ReportTitle");
   desc.viewCaption = "View Record";
-  desc.insertCaption = "Adding " + limitsArticle(limits.itemName) + limits.itemName + "  (New)";
-  desc.changeCaption = "Changing " + limitsArticle(limits.itemName) + limits.itemName + "  (" + title + ")";
-  desc.deleteCaption = "  (" + title + ")";
+  desc.insertCaption = "Adding " + limitsArticle(limits.itemName) + limits.itemName + " (New)";
+  desc.changeCaption = "Changing " + limitsArticle(limits.itemName) + limits.itemName + " (" + title + ")";
+  desc.deleteCaption = "(" + title + ")";
   int rc = WindowManager::Init();
   if (rc != Level::Benign) return rc;
   if (limitsText(settings_, "UserID").empty()) limitsSet(settings_, "UserID", limits.currentUser);
@@ -448,7 +448,7 @@ void LimitsForm::SaveAndPrint() {
   // The row is stored: from here on the form changes it (OK puts it, and adds no second one).
   if (Request == InsertRecord) {
     Request = ChangeRecord;
-    W().setText(0, "Changing " + limitsArticle(limits.itemName) + limits.itemName + "  (" +
+    W().setText(0, "Changing " + limitsArticle(limits.itemName) + limits.itemName + " (" +
                        limitsText(settings_, "ReportTitle") + ")");
   }
   unsigned long id = static_cast<unsigned long>(limitsNumber(settings_, "LimitID"));

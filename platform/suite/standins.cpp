@@ -224,6 +224,7 @@ class StandinForm : public fw::WindowManager {
   std::string keyUse;                    // "?GLM:Account"
   const db::Key* key = nullptr;          // the unique key of that number
   std::string noun;                      // "Account"
+  bool countable = true;                 // false: "Adding Equipment", no article
   std::function<std::string()> number;   // the number in the buffer, clipped
   std::function<std::string()> inUse;    // blank when the row may go; else why not
   std::function<bool()> check;           // the form's own checks at OK (false: told, focus set)
@@ -249,7 +250,7 @@ class StandinForm : public fw::WindowManager {
     const int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
-    if (Request == fw::InsertRecord) w.caption = "Adding " + article(noun) + " " + noun;
+    if (Request == fw::InsertRecord) w.caption = "Adding " + (countable ? article(noun) + " " : std::string()) + noun;
     else if (Request == fw::ChangeRecord) w.caption = "Changing " + noun + " " + number();
     if (Request == fw::ChangeRecord && !keyUse.empty()) w[w.feq(keyUse)].readOnly = true;
     return rc;
@@ -684,6 +685,7 @@ void UpdateEquipment() {
   wm.keyUse = "?EQH:EquipmentID";
   wm.key = &EQH.KEYEQUIPMENTID;
   wm.noun = "Equipment";
+  wm.countable = false;
   wm.number = [] { return EQH.EquipmentID.clip(); };
   wm.check = [&wm] {
     if (EQH.Description.clip().empty()) {

@@ -38,7 +38,7 @@ class OshaLimitsTest : public ::testing::Test {
 // The form's caption reads "an OSHA Report", not "a OSHA Report".
 TEST_F(OshaLimitsTest, TheCaptionTakesItsArticleFromTheReportsName) {
   ui::Script s;
-  s.on("Adding an OSHA Report  (New)").press("?Cancel");
+  s.on("Adding an OSHA Report (New)").press("?Cancel");
   GLOBALREQUEST = 1;
   s.run(UpdateOshaLimits);
   EXPECT_TRUE(s.ok()) << s.failure();

@@ -180,10 +180,11 @@ TEST_P(StandinWindows, JobsAndEquipment) {
 
   ui::Script e(GetParam());
   e.on("BROWSEEQHEADER").press("&Insert");
-  e.on("UpdateEquipment").snapshot(picture("equipment")).type("?EQH:EquipmentID", "EX1")
+  e.on("Adding Equipment").snapshot(picture("equipment")).type("?EQH:EquipmentID", "EX1")
       .type("?EQH:Description", "Excavator").type("?EQH:ChargeRate", "-5").press("OK").answer("Invalid Rate", "OK")
       .type("?EQH:ChargeRate", "85.50").type("?EQH:UsageUnit", "HOUR").press("OK");
   e.on("BROWSEEQHEADER").snapshot(picture("equipment_list")).expectRows("?List", {"EX1|Excavator|85.50|HOUR|"})
+      .expectWhole("?List")
       .press("&Select");
   std::string chosen;   // the caller's buffer, on the procedure's thread
   e.run([&chosen] {

@@ -352,7 +352,7 @@ TEST_F(UnionRulesTest, TransactionFormCaptionPremiumAndLookups) {
     ASSERT_TRUE(db::add(PRUNTR)) << rt::error();
     cvnpr::UnionTransCaption() = "Period Ending 3/14/25";
     ui::Script s;
-    s.on("Changing a Union Transaction  (Period Ending 3/14/25)").expectState("?PRUNTR:PremiumHours", premium == 1, true)
+    s.on("Changing a Union Transaction (Period Ending 3/14/25)").expectState("?PRUNTR:PremiumHours", premium == 1, true)
         .type("?PRUNTR:UnionID", "12").expect("?PRUT:Description", "Journeyman")
         .type("?PRUNTR:FringeID", "7").expect("?PRF:Description", "Vacation").press("OK");
     s.run([] {
@@ -403,7 +403,7 @@ TEST_F(UnionRulesTest, TransactionNumbersWiderThanTheirFieldsAreRefused) {
     ASSERT_TRUE(db::add(PRUNTR)) << rt::error();
     cvnpr::UnionTransCaption() = "Period Ending 3/14/25";
     ui::Script s(mode);
-    ui::Script::On on = s.on("Changing a Union Transaction  (Period Ending 3/14/25)");
+    ui::Script::On on = s.on("Changing a Union Transaction (Period Ending 3/14/25)");
     on.type(c.entry, c.typed).answer("Value Out of Range", "OK").expectFocus(c.entry);
     if (mode == Mode::Qt) on.snapshot(picture("transaction_refused"));
     on.press("OK");
