@@ -72,18 +72,6 @@ void runPicker(const SiblingPicker& p, const std::string& rangeField, std::funct
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
       w.caption = picking || picker->listCaption.empty() ? picker->caption : picker->listCaption;
-      // The table's columns, the window as wide as they need.
-      const int listFeq = w.feq("?List");
-      ui::Control& lc = w[listFeq];
-      lc.format = ui::ListFormat::parse(pickerFormat(*picker));
-      long width = 16 + picker->codeWidth + picker->textWidth;
-      for (const SiblingColumn& c : picker->more) width += c.width;
-      if (width > lc.width) {
-        const long grow = width - lc.width;
-        lc.width = width;
-        w.width += grow;
-        if (const int close = w.feq("?Close")) w[close].x += grow;
-      }
       list = std::make_unique<fw::BrowseClass>(
           *this, *picker->table, fw::BrowseDesc{.updateProcedure = picker->update ? 1 : 0, .stripe = true});
       list->AddSortOrder(picker->key);
@@ -111,6 +99,23 @@ void runPicker(const SiblingPicker& p, const std::string& rangeField, std::funct
       }
       w.setFocus(list->ListControl);
       return rc;
+    }
+    // The table's columns, the window as wide as they need: before it opens, so that this is the width
+    // it is designed with and a place kept narrower (before the columns were there, or dragged so)
+    // never leaves the last columns and their headings beyond its edge.
+    void Open() override {
+      ui::Window& w = W();
+      ui::Control& lc = w[w.feq("?List")];
+      lc.format = ui::ListFormat::parse(pickerFormat(*picker));
+      long width = 16 + picker->codeWidth + picker->textWidth;
+      for (const SiblingColumn& c : picker->more) width += c.width;
+      if (width > lc.width) {
+        const long grow = width - lc.width;
+        lc.width = width;
+        w.width += grow;
+        if (const int close = w.feq("?Close")) w[close].x += grow;
+      }
+      WindowManager::Open();
     }
     int TakeAccepted() override {
       const int f = Field();

@@ -18,6 +18,8 @@
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/ini.h"
+#include "platform/framework/window_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/suite/fiscal_periods.h"
@@ -200,6 +202,31 @@ TEST_P(StandinWindows, JobsAndEquipment) {
   ASSERT_TRUE(db::get(EQH.KEYEQUIPMENTID));
   EXPECT_EQ(EQH.ChargeRate.value(), rt::Decimal::fromDouble(85.5));
   EXPECT_EQ(EQH.UsageUnit.clip(), "HOUR");
+}
+
+// The equipment list keeps its place and size; a size kept narrower than its columns need (kept before
+// the Rate, Per and Status columns were there) still shows every heading whole.
+TEST_P(StandinWindows, TheEquipmentListOpensWideEnoughForItsColumns) {
+  db::clear(EQH.file());
+  EQH.EquipmentID = "EX1", EQH.Description = "Excavator", EQH.Active = 0;
+  ASSERT_TRUE(db::add(EQH.file()));
+  fw::INIClass places;
+  places.Init(co.folder() + "/places.ini");
+  ASSERT_TRUE(places.Update("BROWSEEQHEADER", "XPos", "10") && places.Update("BROWSEEQHEADER", "YPos", "10") &&
+              places.Update("BROWSEEQHEADER", "Width", "270") && places.Update("BROWSEEQHEADER", "Height", "200"));
+  fw::setWindowPlaces(&places);
+  ui::Script s(GetParam());
+  s.on("BROWSEEQHEADER").expectRows("?List", {"EX1|Excavator|0.00||Inactive"}).expectWhole("?List")
+      .snapshot(picture("equipment_list_kept")).press("Close");
+  s.run([] {
+    GLOBALREQUEST = fw::SelectRecord;
+    BROWSEEQHEADER();
+  });
+  fw::setWindowPlaces(nullptr);
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  // 4 + the columns' 60 + 180 + 50 + 28 + 40 and the list's 16 for its frame and bar + 4: the window
+  // opened (and was kept) as wide as its list, not at the narrower size kept before
+  EXPECT_EQ(places.TryFetch("BROWSEEQHEADER", "Width"), "382");
 }
 
 // Two cost types of one code of a job are two cost codes, kept apart, by a program that never set the
