@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cvnpr/employees/employee_form.h"
+#include "cvnpr/timesheets/pay_considerations.h"
 #include "platform/framework/window_manager.h"
 #include "platform/ui/events.h"
 #include "tests/cvnpr/employees_fixture.h"
@@ -192,6 +193,25 @@ TEST_F(DeductionOrderTest, FormButtonsListAndNormaliseAtOpening) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(order(1), (std::vector<int>{4, 1, 2}));
   EXPECT_EQ(deductionCalls, 1);
+}
+
+// The employee's row keeps twenty characters of a deduction's name; the list shows the deduction's own
+// name whole, as does the timesheet's list of standard deductions.
+TEST_F(DeductionOrderTest, TheDeductionListShowsTheWholeName) {
+  addDef(5, "Health Savings Account", "Flat Amount");
+  addDed(1, 5, 40);
+  PRED.DedDescription = "Health Savings Account";   // kept as "Health Savings Accou"
+  ASSERT_TRUE(db::put(PRED)) << rt::error();
+  select(1);
+  ui::Script s;
+  s.on("UpdatePREmp").tab("?Sheet", 4).expectRows("?DedList", {"Standard Deduction|Health Savings Account"}).press("&Cancel");
+  s.on("StDedPopup").expectRows("?List", {"5|Health Savings Account"}).press("Close");
+  s.run([] {
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePREmp();
+    StDedPopup();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
 }
 
 TEST_F(DeductionOrderTest, DeductionFormChecksAndShapesItself) {
