@@ -1057,12 +1057,16 @@ bool PaycheckDepositLeavesCheck(std::uint16_t employee) {
     deposits = deposits || (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit == 1);
   }
   if (!deposits) return false;
+  // His transactions not posted as paid: unpaid (0) and printed (2), each read by its status.
   rt::Decimal net;
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee)
-      if ((PRTR1.Paid == 0 || PRTR1.Paid == 2) && !PRTR1.Voided) net += PRTR1.NetPay.value();
+  for (std::uint8_t paid : {std::uint8_t(0), std::uint8_t(2)}) {
+    db::clear(PRTR1.file());
+    PRTR1.Paid = paid;
+    PRTR1.EmployeeID = employee;
+    if (db::set(PRTR1.KEYPAID, PRTR1.KEYPAID))
+      while (db::next(PRTR1.file()) && PRTR1.Paid == paid && PRTR1.EmployeeID == employee)
+        if (!PRTR1.Voided) net += PRTR1.NetPay.value();
+  }
   return net.sign() > 0;
 }
 
