@@ -319,7 +319,7 @@ class HostLedger : public hosttest::StoresFolder {
     EXPECT_EQ(PRTR.NetPay.value().toString(2), "200.00");
     PRTRD.TransID = PRTR.TransID;
     ASSERT_TRUE(db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID) && db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID);
-    EXPECT_EQ(PRTRD.DedNumber, 9);
+    EXPECT_EQ(int(PRTRD.DedNumber), 9);
     EXPECT_EQ(PRTRD.Amount.value().toString(2), "955.66");
     ASSERT_TRUE(hosttest::firstCheck(30));
     if (fullAmount) PRTR.VoucherNo = "DD5001";
