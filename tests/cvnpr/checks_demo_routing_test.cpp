@@ -228,6 +228,15 @@ TEST_F(DemoYearMinimumNet, TheNetPayADepositLeavesIsPaidOnACheckBesideTheVoucher
     if (PRTRD.DedNumber == 9) deposit += PRTRD.Amount.value();
   ASSERT_GT(deposit.sign(), 0);
 
+  // On the widgets: his check counted with the paper checks (vouchers are not counted).
+  {
+    ui::Script q(ui::Script::Mode::Qt);
+    const std::string png = (std::filesystem::current_path() / "cvn_deposit_print_paychecks.png").string();
+    q.on("PaycheckOptions").expect("?TotalChecks", std::to_string(paperEmployees + 1)).snapshot(png).press("&Cancel");
+    q.run([] { cvnpr::PaycheckOptions(); });
+    EXPECT_TRUE(q.ok()) << q.failure();
+  }
+
   // The pages of Bennett's check and voucher as printed, and pictures of them.
   std::string checkPage, voucherPage;
   cvnpr::UseReportKit();
@@ -252,8 +261,6 @@ TEST_F(DemoYearMinimumNet, TheNetPayADepositLeavesIsPaidOnACheckBesideTheVoucher
   };
   fw::setReportServices(hooked);
   ui::Script s;
-  // His check is counted with the paper checks (the vouchers are not counted).
-  s.on("PaycheckOptions").expect("?TotalChecks", std::to_string(paperEmployees + 1));
   printPaychecks(s);
   fw::setReportServices(kept);
   EXPECT_TRUE(s.ok()) << s.failure();
