@@ -319,10 +319,44 @@ void CompanyLines() {
   }
 }
 
+// A voucher pays what was deposited: the direct-deposit deductions are not deductions on it but its
+// amount, with the net pay they leave when that is deposited too (the account taking the full
+// amount). When a check pays that net pay (w.depositsOnly), it stands among the voucher's deductions
+// as "CHECK", so that the voucher adds up: total pay less its deductions is the deposit.
+static void voucherPaysTheDeposits(CheckWork& w) {
+  Decimal deposited;
+  std::erase_if(w.DQ, [&](const DeductionEntry& e) {
+    if (e.type != "T") return false;
+    PRD.DedNumber = static_cast<std::uint16_t>(e.id);
+    if (!db::get(PRD.KEYDEDNUMBER) || PRD.DirectDeposit != 1) return false;
+    deposited += e.wtd;
+    // the year's deposits are not its deductions either: they are in its year's net pay
+    w.totalDedYTD -= e.ytd;
+    w.netPayYTD += e.ytd + e.wtd;   // a reprint's year net pay as summed from the transactions
+    return true;
+  });
+  if (w.depositsOnly) {
+    if (!w.netPayWTD.isZero()) w.DQ.push_back({"T", 0, "CHECK", w.netPayWTD, Decimal()});
+    w.netPayWTD = deposited;
+  } else {
+    w.netPayWTD += deposited;
+  }
+}
+
 bool SevenSlotFormat(std::string format) { return sevenSlotFormatOf(std::move(format)); }
 
 bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   PaycheckRunState& run = PaycheckRun();
+  // A run's row of an employee paid in full by direct deposit is his voucher, unless paper checks
+  // are forced or it is the check of the net pay his deposits leave.
+  bool voucher = false;
+  if (mode == 0) {
+    PRE.EmployeeID = w.employee;
+    const bool forced = !policy.reprint && FORCEPAYCHECKS != 0;
+    voucher = db::get(PRE.KEYEMPLOYEEID) && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && !forced &&
+              !w.paperRemainder;
+  }
+  if (voucher) voucherPaysTheDeposits(w);
   std::memset(static_cast<void*>(&r), 0, sizeof r);
   db::clear(PRCP.file());
   r = PRCP.record();
@@ -345,13 +379,7 @@ bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
     r.*kRateDef[i] = lines[i].text;
   }
   std::string type = "P";
-  if (mode == 0) {
-    PRE.EmployeeID = w.employee;
-    const bool found = db::get(PRE.KEYEMPLOYEEID);
-    const bool forced = !policy.reprint && FORCEPAYCHECKS != 0;
-    if (found && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && !forced) type = "D";
-    else type = w.netPayWTD.sign() > 0 ? "P" : "V";
-  }
+  if (mode == 0) type = voucher ? "D" : w.netPayWTD.sign() > 0 ? "P" : "V";
   w.type = type;
 
   // The row.

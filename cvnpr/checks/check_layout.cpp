@@ -201,7 +201,9 @@ class CheckLayoutRun : public fw::ReportRun {
       PRE.EmployeeID = PRCP.EmployeeID;
     }
     if (mode != 0) return "CHECK";
-    if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && FORCEPAYCHECKS == 0) return "DDEPCHECK";
+    // the check of the net pay a deposit employee's deposits leave is a paper check ("P")
+    if (PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && FORCEPAYCHECKS == 0 && PRCP.Type.clip() != "P")
+      return "DDEPCHECK";
     return PRCP.NetPayWTD.value().sign() > 0 ? "CHECK" : "VOIDCHECK";
   }
 

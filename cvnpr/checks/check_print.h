@@ -66,6 +66,8 @@ struct CheckWork {
   rt::Decimal totalHours;  // the check's total hours
   bool taxableFringe = false, nonTaxableFringe = false;
   bool tagged = false;
+  bool paperRemainder = false;  // the check of the net pay a deposit employee's deposits leave: paper
+  bool depositsOnly = false;    // his voucher beside that check: it pays the deposits only
   std::string message;  // the employee's own message for this run
   std::vector<DeductionEntry> DQ;
   std::vector<FringeEntry> FQ;

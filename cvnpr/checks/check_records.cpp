@@ -9,6 +9,7 @@
 
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/checks/paycheck_window.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
@@ -472,6 +473,8 @@ void checkprint::OrderRunChecks(PaycheckRunState& run) {
   std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(), [](const PayQueueRow& a, const PayQueueRow& b) {
     return a.PAYDD != b.PAYDD ? a.PAYDD < b.PAYDD : a.PAYSortName < b.PAYSortName;
   });
+  // Whether what a deposit employee's deposits leave is paid on a check, as the transactions stand.
+  for (PayQueueRow& r : run.PAYQueue) r.PAYCheckToo = r.PAYDD == 1 && PaycheckDepositLeavesCheck(r.PAYEmpID) ? 1 : 0;
 }
 
 namespace {
@@ -549,6 +552,10 @@ bool checkTransactionLines(CheckWork& w) {
   return true;
 }
 
+// One employee's check of the pass. A direct-deposit employee's voucher shows what was deposited
+// (checkprint::FinishCheck). When his deposits leave net pay (row.PAYCheckToo), that is paid on a
+// paper check in the checks pass, whose number the transactions keep; the voucher's number is kept
+// beside it (PRTR:VoucherNo).
 void buildEmployeeCheck(PayQueueRow& row) {
   PaycheckRunState& run = PaycheckRun();
   CheckWork w;
@@ -560,6 +567,9 @@ void buildEmployeeCheck(PayQueueRow& row) {
   checkEmployeeLines(w, checkSsnSetting());
   const std::string digits = run.FirstCheck.round(0).toString(0);
   const bool voucherPass = run.CheckPrintPass == "Vouchers";
+  const bool remainder = row.PAYCheckToo == 1 && FORCEPAYCHECKS == 0;
+  w.paperRemainder = remainder && !voucherPass;
+  w.depositsOnly = remainder && voucherPass;
   w.checkNumber = voucherPass ? rt::clip(run.CheckNumberPrefix) + digits : checkprint::CheckNumberText(digits);
   const auto year = static_cast<std::uint16_t>(run.EarningsYear);
 
@@ -574,10 +584,16 @@ void buildEmployeeCheck(PayQueueRow& row) {
         const std::int32_t transId = PRTR.TransID;
         const long dateBefore = long(PRTR.CheckDate);
         if (!checkTransactionLines(w)) return;
-        // The stamp: the check's number and date; printed, not yet posted.
-        ownDates[transId] = dateBefore;
+        // The stamp: the check's number and date; printed, not yet posted. The voucher of deposits
+        // that left net pay for a check keeps its number beside the check's.
+        // The voucher of a remainder is built after its check stamped the date: the first one (no
+        // voucher number yet) counts the transaction's fringes as a first print, as its check did.
+        ownDates[transId] = voucherPass && remainder && PRTR.VoucherNo.blank() ? 0 : dateBefore;
         PRTR.Paid = 2;
-        PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
+        if (voucherPass && remainder)
+          PRTR.VoucherNo = rt::clip(run.CheckNumberPrefix) + digits;
+        else
+          PRTR.CheckNo = voucherPass && FORCEPAYCHECKS == 0 ? rt::clip(run.CheckNumberPrefix) + digits : digits;
         PRTR.CheckDate = run.CheckDate;
         if (!db::put(PRTR.file())) checkprint::StampRefused(run);
       });
@@ -605,7 +621,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
   w.periodEnd = run.PayPeriodEnd;
   PRCPRINT_Record out;
   checkprint::FinishCheck(w, 0, out);
-  row.PAYCheckNo = digits;
+  if (!(voucherPass && remainder)) row.PAYCheckNo = digits;   // a remainder's row keeps its check's number
 }
 
 // The paycheck run's checks: the pay list in order (paper checks, then vouchers, each by name), the
@@ -619,8 +635,11 @@ void buildRunChecks() {
   if (rt::clip(run.CheckNumberPrefix) == "DD" && (copiesByte / 10) % 10 != 0) copies = (copiesByte / 10) % 10;
   if (copies < 1) copies = 1;
   const bool collated = copies > 1 && SYS.CollateChecks != 0;
+  // The checks pass pays the employees paid by check and the net pay deposits leave; the vouchers
+  // pass the deposits.
   auto inPass = [&](const PayQueueRow& r) {
-    return !((run.CheckPrintPass == "Checks" && r.PAYDD == 1) || (run.CheckPrintPass == "Vouchers" && r.PAYDD == 0));
+    return !((run.CheckPrintPass == "Checks" && r.PAYDD == 1 && r.PAYCheckToo == 0) ||
+             (run.CheckPrintPass == "Vouchers" && r.PAYDD == 0));
   };
   if (collated) {
     const Decimal start = run.FirstCheck;
@@ -802,6 +821,8 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
     PRTR.TransID = id;
     if (!db::get(PRTR.KEYTRANSID)) continue;
     if (listed) {
+      // a check whose deposits were paid on a voucher of their own is the paper check of what they left
+      if (!PRTR.VoucherNo.blank()) w.paperRemainder = true;
       ownDates[id] = 0;   // the listed check's union fringes are its current figures, not its year before
       checkTransactionLines(w);
       continue;

@@ -243,7 +243,7 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
   const PaycheckRunState& run = PaycheckRun();
   bool paper = false, voucher = false;
   for (const PayQueueRow& r : rows) {
-    paper = paper || r.PAYDD == 0;
+    paper = paper || r.PAYDD == 0 || r.PAYCheckToo == 1;
     voucher = voucher || r.PAYDD == 1;
   }
   auto routed = [](const std::string& account) {
@@ -308,7 +308,7 @@ bool RunPrintChecks() {
   // Check stock only for a run that prints a check: deposits alone print their vouchers, whose own
   // prompt asks for their paper.
   const bool printsChecks = std::any_of(run.PAYQueue.begin(), run.PAYQueue.end(),
-                                        [](const PayQueueRow& r) { return r.PAYDD == 0; });
+                                        [](const PayQueueRow& r) { return r.PAYDD == 0 || r.PAYCheckToo == 1; });
   if (printsChecks && !runPaperPrompt('C')) return false;
   runCheckLog();
   RunLogKeeper logKeeper;

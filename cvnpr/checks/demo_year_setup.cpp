@@ -143,7 +143,8 @@ PRSTLIAB StateID=OK | LBID=41650 | StateLBCode=41650 | EmployerRate=0.08
 
 # Deductions: pre-tax 401(k) with the 2026 elective deferral limit and a 50% match up to 6% of gross,
 # pre-tax health insurance, an HSA within the 2026 self-only limit; after-tax union dues, a tool loan
-# repaid up to its balance, and the direct deposit.
+# repaid up to its balance, and the direct deposit (its account wages payable, as the deduction form
+# keeps it for a direct deposit; the deposits are paid from the direct-deposit cash account).
 PRDED DedNumber=1 | Description=401(k) Retirement | Abbreviation=401K | GLAccount=2200 | Type=Percent of Gross | Limit=24500 | LimitBase=Deduction | ExemptFedTax=1 | ExemptStateTax=1 | EmployerMatch=1 | MatchPercent=50 | MatchLimit=6 | MatchLimitBase=0 | MatchGLAccount=2201 | Box12Code=D
 # The health plan is a cafeteria plan (section 125): out of the federal, FICA and state wages, but in
 # Louisville Metro's occupational license tax, which is on compensation including such deductions
@@ -152,7 +153,7 @@ PRDED DedNumber=2 | Description=Health Insurance | Abbreviation=MED | GLAccount=
 PRDED DedNumber=3 | Description=Health Savings Account | Abbreviation=HSA | GLAccount=2220 | Type=Flat Amount | Limit=4400 | LimitBase=Deduction | ExemptFedTax=1 | ExemptSS=1 | ExemptMC=1 | ExemptFedUnemp=1 | ExemptStateTax=1 | ExemptStateUnemp=1 | Section125=1 | Box12Code=W
 PRDED DedNumber=4 | Description=Union Dues | Abbreviation=DUES | GLAccount=2230 | Type=Amount per Hour
 PRDED DedNumber=5 | Description=Tool Loan | Abbreviation=TOOLS | GLAccount=1300 | Type=Flat Amount
-PRDED DedNumber=9 | Description=Direct Deposit | Abbreviation=DD | GLAccount=1010 | Type=Percent of Net | DirectDeposit=1
+PRDED DedNumber=9 | Description=Direct Deposit | Abbreviation=DD | GLAccount=2190 | Type=Percent of Net | DirectDeposit=1
 
 # The unions: carpenters (wage tables 101 journeyman, 102 apprentice) and electricians (201
 # journeyman, 202 apprentice). The tables' rates are the employees' own, so the line rules keep them.

@@ -16,6 +16,7 @@ namespace cvnpr {
 struct PayQueueRow {
   std::uint16_t PAYEmpID = 0;
   std::uint8_t PAYDD = 0;      // 1: paid by direct-deposit voucher
+  std::uint8_t PAYCheckToo = 0;  // 1 (with PAYDD): the net pay his deposits leave is paid on a check
   std::uint8_t PAYTagged = 0;  // 1: tagged for the tagged-checks message
   long PAYTagIcon = 1;
   std::string PAYFullName, PAYCheckNo, PAYEmail, PAYSortName, PAYMessage, PAYDisplayName, PAYPayMonth;

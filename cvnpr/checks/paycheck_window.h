@@ -14,6 +14,13 @@ void PaycheckOptions();
 // (or else "SR.") moved to the end ("Smith Jr." + "Ann" gives "SmithAnnJr.").
 std::string PaycheckSortName(std::string_view last, std::string_view first, std::string_view middle);
 
+// Whether an employee paid in full by direct deposit is paid by a check as well: his deposits are his
+// direct-deposit deductions, and the net pay they leave (the "Minimum Net Pay" a deposit keeps) is
+// paid on a check of the checking account, numbered with the checks, beside the voucher of the
+// deposits. True when he has a direct-deposit deduction and his transactions not yet posted as paid
+// leave net pay above zero. Uses the PREMPD, PRDED and PRTRANSALIAS buffers.
+bool PaycheckDepositLeavesCheck(std::uint16_t employee);
+
 // A transaction whose taxes were figured for a check posted across the year end carries the mark "J"
 // (January) or "D" (December); such a check cannot be paid in a period ending in the other month.
 bool PaycheckFailsTaxMonth(std::string_view mark, int periodEndMonth);

@@ -354,6 +354,7 @@ class PaycheckOptionsWindow : public FramedWindow {
         if (anyDD) {
           r.PAYDD = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 ? 1 : 0;
           name = rt::clip(name) + (r.PAYDD ? "  (Direct)" : "  (Check)");
+          r.PAYCheckToo = r.PAYDD && PaycheckDepositLeavesCheck(r.PAYEmpID) ? 1 : 0;
         }
         r.PAYFullName = name.substr(0, std::min<std::size_t>(40, name.size()));
         r.PAYSortName = PaycheckSortName(PRE.LastName.clip(), PRE.FirstName.clip(), PRE.Middle.clip());
@@ -391,7 +392,9 @@ class PaycheckOptionsWindow : public FramedWindow {
   void CalcLastCheckNumber() {
     const std::vector<PayQueueRow>& q = pcoSelectEmployees == 1 ? run.PAYQueue : run.AVQueue;
     unsigned long n = 0;
-    for (const PayQueueRow& r : q) n += r.PAYDD == 0 || IncludeVouchersInCount == 1;
+    // A check for every employee paid by check and for the net pay a deposit leaves; a voucher for
+    // every employee paid by direct deposit when they are counted.
+    for (const PayQueueRow& r : q) n += (r.PAYDD == 0 || r.PAYCheckToo == 1) + (r.PAYDD == 1 && IncludeVouchersInCount == 1);
     TotalChecks = n;
     HighestNumber = n > 0 ? run.FirstCheck + rt::Decimal(static_cast<long>(n)) - rt::Decimal(1) : run.FirstCheck;
     TotalChecksText = std::to_string(TotalChecks);
@@ -1038,6 +1041,33 @@ std::string PaycheckSortName(std::string_view last, std::string_view first, std:
     break;
   }
   return s;
+}
+
+bool PaycheckDepositLeavesCheck(std::uint16_t employee) {
+  const db::OpenTables tables({&PRED.file(), &PRD.file(), &PRTR1.file()});
+  bool deposits = false;
+  std::vector<std::uint16_t> numbers;
+  db::clear(PRED.file());
+  PRED.EmployeeID = employee;
+  if (db::set(PRED.KEYEMPLOYEEID, PRED.KEYEMPLOYEEID))
+    while (db::next(PRED.file()) && PRED.EmployeeID == employee)
+      if (double(PRED.Rate) != 0) numbers.push_back(PRED.DedNumber);
+  for (std::uint16_t n : numbers) {
+    PRD.DedNumber = n;
+    deposits = deposits || (db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit == 1);
+  }
+  if (!deposits) return false;
+  // His transactions not posted as paid: unpaid (0) and printed (2), each read by its status.
+  rt::Decimal net;
+  for (std::uint8_t paid : {std::uint8_t(0), std::uint8_t(2)}) {
+    db::clear(PRTR1.file());
+    PRTR1.Paid = paid;
+    PRTR1.EmployeeID = employee;
+    if (db::set(PRTR1.KEYPAID, PRTR1.KEYPAID))
+      while (db::next(PRTR1.file()) && PRTR1.Paid == paid && PRTR1.EmployeeID == employee)
+        if (!PRTR1.Voided) net += PRTR1.NetPay.value();
+  }
+  return net.sign() > 0;
 }
 
 bool PaycheckFailsTaxMonth(std::string_view mark, int periodEndMonth) {

@@ -745,7 +745,7 @@ std::uint16_t postingFiscalPeriod(long day) {
 // entry's lines unless the batch repeats. False when a write failed or the setup lacks what the
 // entry needs (postingMissingSetup() says what).
 bool postingYearFigures(int sign = 1);
-bool postingLedgerOfCheck(long journal);
+bool postingLedgerOfCheck(long journal, bool run);
 
 // The ledger lines of the transaction just written in PRTR (its wages and the employer's accruals,
 // suite::ledger::postEntry); a name the lines or the company's distributions use that does not
@@ -1406,7 +1406,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   if (!postingLedgerOfEntry(journal, written)) return false;
   // A hand check is paid: its ledger lines are written and it joins the yearly figures once its lines
   // (the per-state figures) are written.
-  return !in.handCheck || (postingLedgerOfCheck(journal) && postingYearFigures(1));
+  return !in.handCheck || (postingLedgerOfCheck(journal, false) && postingYearFigures(1));
 }
 
 // Adds an amount to a quarterly figure of a yearly row: the quarter's and the year's figure, each as
@@ -1850,9 +1850,20 @@ bool postingLedgerLine(const std::string& account, const rt::Decimal& amount, co
   return db::add(GLT.file()) && suite::AddToLedgerBalance(account, long(GLT.Date), amount);
 }
 
+// The account a check's deposits are paid from: the paycheck run's direct-deposit cash account
+// (DDCASHACCOUNT, Print Paychecks' "Direct Deposit Cash"), else the company's (SYS:DDCashAccount),
+// else the payroll checking account. A hand check, posted outside a run, takes the company's.
+std::string postingDepositCash(bool run) {
+  if (run && !DDCASHACCOUNT.clip().empty()) return DDCASHACCOUNT.clip();
+  return SYS.DDCashAccount.blank() ? SYS.PRChecking.clip() : SYS.DDCashAccount.clip();
+}
+
 // The ledger lines of the paycheck in PRTR: wages payable debited with what was earned, the checking
-// account and each withholding or deduction account credited with its share.
-bool postingLedgerOfCheck(long journal) {
+// account and each withholding or deduction account credited with its share. A direct deposit, be it
+// the whole net pay or a direct-deposit deduction, is paid from the deposit cash account (whatever
+// ledger account the deduction's definition names: the deduction form keeps wages payable there), so
+// wages payable is cleared by the check and the deposits alike. `run`: posted by a paycheck run.
+bool postingLedgerOfCheck(long journal, bool run) {
   const std::string text = "Paycheck " + PRTR.CheckNo.clip();
   rt::Decimal credited;
   auto credit = [&](const std::string& account, const rt::Decimal& amount) {
@@ -1903,8 +1914,7 @@ bool postingLedgerOfCheck(long journal) {
   if (PRTR.DirectDeposit) {
     credited += PRTR.NetPay.value();
     // The direct deposit cash account pays it (the checking account when the company names none).
-    netPaid = postingLedgerLine(SYS.DDCashAccount.blank() ? SYS.PRChecking.clip() : SYS.DDCashAccount.clip(),
-                                -PRTR.NetPay.value(), "Direct Deposit", journal);
+    netPaid = postingLedgerLine(postingDepositCash(run), -PRTR.NetPay.value(), "Direct Deposit", journal);
   } else {
     netPaid = credit(SYS.PRChecking.clip(), PRTR.NetPay.value());
   }
@@ -1951,7 +1961,8 @@ bool postingLedgerOfCheck(long journal) {
       if (!PRTRD.Accrual) deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value()});
   for (const Ded& d : deds) {
     PRD.DedNumber = d.number;
-    const std::string account = db::get(PRD.KEYDEDNUMBER) ? PRD.GLAccount.clip() : std::string();
+    const bool found = db::get(PRD.KEYDEDNUMBER);
+    const std::string account = !found ? std::string() : PRD.DirectDeposit == 1 ? postingDepositCash(run) : PRD.GLAccount.clip();
     if (!credit(account, d.amount)) return false;
   }
   return postingLedgerLine(SYS.WagesPayable.clip(), credited, text, journal);
@@ -2025,12 +2036,14 @@ bool postingNextNumbers(const std::vector<long>& transactions) {
   for (long id : transactions) {
     PRTR.TransID = static_cast<std::int32_t>(id);
     if (!db::get(PRTR.KEYTRANSID)) continue;
-    std::string number = PRTR.CheckNo.clip();
-    const bool dd = number.rfind("DD", 0) == 0;
-    if (dd) number = number.substr(2);
-    if (number.empty() || number.size() > 15 || number.find_first_not_of("0123456789") != std::string::npos) continue;
-    unsigned long long& highest = dd ? voucher : check;
-    highest = std::max(highest, std::stoull(number));
+    // The check's number, and the voucher of deposits that left net pay for the check.
+    for (std::string number : {PRTR.CheckNo.clip(), PRTR.VoucherNo.clip()}) {
+      const bool dd = number.rfind("DD", 0) == 0;
+      if (dd) number = number.substr(2);
+      if (number.empty() || number.size() > 15 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+      unsigned long long& highest = dd ? voucher : check;
+      highest = std::max(highest, std::stoull(number));
+    }
   }
   auto store = [](const std::string& account, unsigned long long next, bool dd) {
     if (next == 0 || account.empty()) return true;
@@ -2094,11 +2107,14 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.PaidJournalNo = journal;
     PRTR.FPPaid = suite::postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE);
     PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
-    // A voucher of an employee paid in full by direct deposit, as the run printed it.
+    // A voucher of an employee paid in full by direct deposit, as the run printed it; the net pay his
+    // deposits left was paid on a check when the run kept their voucher beside it (VoucherNo).
     PRE.EmployeeID = PRTR.EmployeeID;
-    PRTR.DirectDeposit =
-        FORCEPAYCHECKS == 0 && db::get(PRE.KEYEMPLOYEEID) && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 ? 1 : 0;
-    if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal) ||
+    PRTR.DirectDeposit = FORCEPAYCHECKS == 0 && PRTR.VoucherNo.blank() && db::get(PRE.KEYEMPLOYEEID) &&
+                                 PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1
+                             ? 1
+                             : 0;
+    if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal, true) ||
         !suite::postingYearFigures(1)) {
       failed = true;
       break;

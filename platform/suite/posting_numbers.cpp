@@ -70,8 +70,9 @@ long reservePostingJournal(long from) {
   return 0;
 }
 
-bool registerPaidCheck(long journal) {
-  const std::string number = PRTR.CheckNo.clip();
+// The number `number` of the paid transaction in PRTR (a check's, or a voucher's: "DD" and the
+// number) registered for the posting `journal`, as registerPaidCheck tells.
+static bool registerPaidNumber(const std::string& number, long journal) {
   if (number.empty()) return true;
   const std::string account = number.rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
   const NumberRegisterOpen reg;
@@ -101,6 +102,13 @@ bool registerPaidCheck(long journal) {
                rt::errorTextFor(rt::err::DuplicateKey) + " (check number " + number + " was already paid to " + earlier + ")",
                PRNUM.file().name());
   return false;
+}
+
+bool registerPaidCheck(long journal) {
+  // The check's number, and the number of the voucher of deposits that left net pay for the check.
+  for (const std::string& number : {PRTR.CheckNo.clip(), PRTR.VoucherNo.clip()})
+    if (!registerPaidNumber(number, journal)) return false;
+  return true;
 }
 
 }  // namespace suite

@@ -14,7 +14,8 @@ long reservePostingJournal(long from);
 
 // Registers the check number of the paid transaction in PRTR for the posting `journal`, as a number of
 // the checking account (ACCOUNTFIELD), or for a "DD" voucher of the direct-deposit cash account
-// (DDCASHACCOUNT). True when the number is new, is this check's already (another transaction of the
+// (DDCASHACCOUNT); so is the number of the voucher of its deposits when they left net pay for the
+// check (PRTR:VoucherNo). True when the number is new, is this check's already (another transaction of the
 // same check: the same employee in the same posting), or is blank. False with the error set when it
 // could not be registered; when another check had the number, after the message "Duplicate Check
 // Number".

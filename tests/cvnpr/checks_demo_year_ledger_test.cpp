@@ -26,7 +26,7 @@ TEST(DemoYearLedger, BalancesClearsWagesPayableAndHoldsWhatTheChecksAccrued) {
   std::unique_ptr<testfx::Company> company;
   std::string error;
   ASSERT_TRUE(testfx::DemoYearCompany(company, error)) << error;
-  for (const char* t : {"PRTRANS", "PRTDED", "PRTFRNG", "PRFRINGE", "GLTRANS", "GLBAL", "GLFISCAL", "SYSTEMS"})
+  for (const char* t : {"PRTRANS", "PRTDED", "PRTFRNG", "PRFRINGE", "GLTRANS", "GLBAL", "GLFISCAL", "SYSTEMS", "PRDED"})
     company->open(t);
 
   // The ledger's payroll lines by account; every line written is a debit or a credit of the same year.
@@ -77,9 +77,26 @@ TEST(DemoYearLedger, BalancesClearsWagesPayableAndHoldsWhatTheChecksAccrued) {
   }
   EXPECT_GT(transactions, 1000);
   EXPECT_EQ(dylMoney(unpaid), "0.00");
+  // The deposits: every direct-deposit deduction (deduction 9, whose definition names wages payable,
+  // as the deduction form keeps it) and the net pay of the checks paid in full by direct deposit.
+  Decimal deposited;
   db::clear(PRTRD.file());
   ASSERT_TRUE(db::set(PRTRD.file()));
-  while (db::next(PRTRD.file())) match += PRTRD.Accrual ? PRTRD.Amount.value() : PRTRD.MatchAmount.value();
+  while (db::next(PRTRD.file())) {
+    match += PRTRD.Accrual ? PRTRD.Amount.value() : PRTRD.MatchAmount.value();
+    if (!PRTRD.Accrual && PRTRD.DedNumber == 9) deposited += PRTRD.Amount.value();
+  }
+  PRD.DedNumber = 9;
+  ASSERT_TRUE(db::get(PRD.KEYDEDNUMBER));
+  EXPECT_EQ(int(PRD.DirectDeposit), 1);
+  EXPECT_EQ(PRD.GLAccount.clip(), "2190");
+  db::clear(PRTR.file());
+  ASSERT_TRUE(db::set(PRTR.file()));
+  while (db::next(PRTR.file()))
+    if (PRTR.DirectDeposit == 1) deposited += PRTR.NetPay.value();
+  // The deposits are paid from the direct-deposit cash account 1010, nothing else of it.
+  EXPECT_GT(deposited.sign(), 0);
+  EXPECT_EQ(dylMoney(byAccount["1010"]), dylMoney(Decimal() - deposited));
   db::clear(PRTF.file());
   ASSERT_TRUE(db::set(PRTF.file()));
   while (db::next(PRTF.file()))

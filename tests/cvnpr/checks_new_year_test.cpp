@@ -93,6 +93,8 @@ class NewYearPaychecks : public ::testing::Test {
   struct Year {
     Decimal taxable, nonTaxable, eic, federal, fica, state, local, net, regHours, ovtHours;
     std::map<std::string, Decimal> deductions, fringesBefore, fringesNow;
+    Decimal deposited;                  // the direct-deposit deductions
+    std::set<std::string> deposits;     // their stub names
   };
   static Year yearOf(std::uint16_t employee, const std::string& number) {
     Year y;
@@ -121,8 +123,14 @@ class NewYearPaychecks : public ::testing::Test {
     db::clear(PRTRD.file());
     if (db::set(PRTRD.file()))
       while (db::next(PRTRD.file()))
-        if (checks.count(long(PRTRD.TransID)) && !PRTRD.Accrual && !PRTRD.Amount.value().isZero())
-          y.deductions[abbreviation(PRTRD.DedNumber)] += PRTRD.Amount.value();
+        if (checks.count(long(PRTRD.TransID)) && !PRTRD.Accrual && !PRTRD.Amount.value().isZero()) {
+          const std::string name = abbreviation(PRTRD.DedNumber);
+          y.deductions[name] += PRTRD.Amount.value();
+          if (PRD.DirectDeposit == 1) {
+            y.deposited += PRTRD.Amount.value();
+            y.deposits.insert(name);
+          }
+        }
     db::clear(PRDET.file());
     if (db::set(PRDET.file()))
       while (db::next(PRDET.file())) {
@@ -261,7 +269,11 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
       EXPECT_EQ(money(row.LocalTaxYTD.value()), money(y.local)) << who;
       EXPECT_EQ(money(row.RegularHoursYTD.value()), money(y.regHours)) << who;
       EXPECT_EQ(money(row.OvertimeHoursYTD.value()), money(y.ovtHours)) << who;
-      EXPECT_EQ(money(row.TotalDeductionsYTD.value()), money(y.taxable + y.nonTaxable + y.eic - y.net)) << who;
+      // A voucher pays the deposits: they are its amount, not its deductions.
+      const bool voucher = row.Type.clip() == "D";
+      EXPECT_EQ(money(row.TotalDeductionsYTD.value()),
+                money(y.taxable + y.nonTaxable + y.eic - y.net - (voucher ? y.deposited : Decimal())))
+          << who;
 #define CVN_NY_DED(i) {row.DeductionName##i.clip(), row.Deduction##i##YTD.value()}
 #define CVN_NY_FR(i) {row.Fringe##i##Name.clip(), row.Fringe##i##WTD.value(), row.Fringe##i##YTD.value()}
       const std::pair<std::string, Decimal> deductions[] = {CVN_NY_DED(1), CVN_NY_DED(2), CVN_NY_DED(3),  CVN_NY_DED(4),
@@ -284,7 +296,9 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
       EXPECT_EQ(row.DeductionNameOther.clip(), "") << who;
       // every deduction withheld is on the stub (a union fringe only when paid or shown with the check)
       for (const auto& [name, amount] : y.deductions)
-        if (name.rfind("fringe ", 0) != 0) { EXPECT_TRUE(shown.count(name)) << who << " " << name; }
+        if (name.rfind("fringe ", 0) != 0) {
+          EXPECT_EQ(shown.count(name), voucher && y.deposits.count(name) ? 0u : 1u) << who << " " << name;
+        }
       for (const auto& [name, now, before] : fringes) {
         if (name.empty()) continue;
         EXPECT_EQ(money(now), money(y.fringesNow.count(name) ? y.fringesNow.at(name) : Decimal())) << who << " " << name;

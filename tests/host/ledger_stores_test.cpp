@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/company.h"
@@ -251,6 +252,100 @@ class HostLedger : public hosttest::StoresFolder {
     ASSERT_TRUE(db::add(PRUD.file()));
   }
 
+  // A deposit by a deduction: deduction 9 "Direct Deposit", 100 % of net pay with a minimum net pay of
+  // 200.00 kept for a paper check. Its definition names wages payable (2190), as the deduction form
+  // keeps it for every direct-deposit deduction, whatever was typed: the deposit is paid all the same
+  // from the deposit cash account (1010), and wages payable is cleared by the check and the deposit.
+  // `fullAmount`: the employee is also marked as paid in full by direct deposit.
+  static void depositByDeduction(bool fullAmount) {
+    db::OpenTables t({&PRE.file(), &PRD.file(), &PRED.file(), &PRDD.file()});
+    db::clear(PRD.file());
+    PRD.DedNumber = 9;
+    PRD.Description = "Direct Deposit";
+    PRD.Abbreviation = "DD";
+    PRD.Type = "Percent of Net";
+    PRD.DirectDeposit = 1;
+    PRD.GLAccount = "2190";
+    ASSERT_TRUE(db::add(PRD.file()));
+    db::clear(PRDD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDD.KEYRECORDID));
+    PRDD.EmployeeID = 30;
+    PRDD.BankName = "Republic Bank";
+    PRDD.Routing = "083000108";
+    PRDD.Account = "7700930";
+    PRDD.Type = "C";
+    ASSERT_TRUE(db::add(PRDD.file()));
+    db::clear(PRED.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+    PRED.EmployeeID = 30;
+    PRED.DedNumber = 9;
+    PRED.Priority = 3099;
+    PRED.Rate = 100;
+    PRED.NetLimit = Decimal(200);
+    PRED.DDAccountType = "C";
+    PRED.DDAccountID = PRDD.RecordID;
+    ASSERT_TRUE(db::add(PRED.file()));
+    PRE.EmployeeID = 30;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DirectDeposit = 1;
+    PRE.DirectDepositFullAmt = fullAmount ? 1 : 0;
+    PRE.DirectDepAccountNumber = fullAmount ? std::to_string(PRDD.RecordID) : std::string();
+    ASSERT_TRUE(db::put(PRE.file()));
+  }
+
+  // Check 1003: 40 hours at 34.50 on account 5100, gross 1,380.00, of which the deposit takes all but
+  // the minimum net pay of 200.00, which is paid by the check. Paid in full by direct deposit
+  // (`fullAmount`), the employee gets voucher DD5001 for the deposit beside the check, as the run prints
+  // them: the transaction keeps the check, its net pay is not a deposit, and both numbers are registered.
+  static void depositCheck1003(bool fullAmount) {
+    COSTCODELEN = 3;
+    db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file(), &PRTR.file(), &PRTRD.file(), &SYS.file(), &GLT.file(),
+                      &PRNUM.file()});
+    ASSERT_NO_FATAL_FAILURE(depositByDeduction(fullAmount));
+    const std::uint32_t ts = entry("T");
+    line(ts, {"G/L Account", "5100", "", "", 40, 0, nullptr, 34.5});
+    ui::Script post;
+    ASSERT_TRUE(hosttest::postBatchOne(post));
+    // Posted: Social Security 6.2 % of 1,380.00 = 85.56, Medicare 1.45 % = 20.01, accrued as withheld
+    // and distributed where the wages went.
+    //   5100  1,380.00 + 85.56 + 20.01 = 1,485.57
+    //   2190  -1,380.00; 2111 -85.56; 2121 -20.01          debits 1,485.57 = credits 1,485.57
+    using Rows = std::map<std::string, std::string>;
+    EXPECT_EQ(balances(), (Rows{{"5100", "1485.57"}, {"2190", "-1380.00"}, {"2111", "-85.56"}, {"2121", "-20.01"}}));
+    // Federal (1,380.00 x 52 - 10,000.00) x 10 % / 52 = 6,176.00 / 52 = 118.77; net after taxes
+    // 1,380.00 - 118.77 - 85.56 - 20.01 = 1,155.66; the deposit takes it down to 200.00: 955.66.
+    ASSERT_TRUE(hosttest::firstCheck(30));
+    EXPECT_EQ(PRTR.Federal.value().toString(2), "118.77");
+    EXPECT_EQ(PRTR.NetPay.value().toString(2), "200.00");
+    PRTRD.TransID = PRTR.TransID;
+    ASSERT_TRUE(db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID) && db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID);
+    EXPECT_EQ(int(PRTRD.DedNumber), 9);
+    EXPECT_EQ(PRTRD.Amount.value().toString(2), "955.66");
+    ASSERT_TRUE(hosttest::firstCheck(30));
+    if (fullAmount) PRTR.VoucherNo = "DD5001";
+    ACCOUNTFIELD = "1000";
+    DDCASHACCOUNT = "1010";
+    ASSERT_NO_FATAL_FAILURE(hosttest::payCheck("1003", kLedgerEnd));
+    ASSERT_TRUE(hosttest::firstCheck(30));
+    EXPECT_EQ(PRTR.DirectDeposit, 0);
+    EXPECT_EQ(PRTR.CheckingAccount.clip(), "1000");
+    for (auto [account, number] : {std::pair{"1000", "1003"}, std::pair{"1010", "DD5001"}}) {
+      db::clear(PRNUM.file());
+      PRNUM.Kind = "C";
+      PRNUM.Account = account;
+      PRNUM.Number = number;
+      EXPECT_EQ(db::get(PRNUM.KEYNUMBER), fullAmount || std::string(number) == "1003") << number;
+    }
+    // Paid: wages payable debited 1,380.00 and so cleared; credited 1000 -200.00 (the check), 1010
+    // -955.66 (the deposit), 2100 -118.77, 2110 -85.56, 2120 -20.01: 1,380.00 in all. Cash leaves both
+    // accounts: 200.00 + 955.66 = 1,155.66, the net after taxes.
+    const Rows paid{{"5100", "1485.57"}, {"2111", "-85.56"},  {"2121", "-20.01"}, {"1000", "-200.00"},
+                    {"1010", "-955.66"}, {"2100", "-118.77"}, {"2110", "-85.56"}, {"2120", "-20.01"}};
+    EXPECT_EQ(balances(), paid);
+    ASSERT_TRUE(hosttest::postVoid(1, 30, "1003", kLedgerEnd));
+    EXPECT_EQ(balances(), Rows{});
+  }
+
   static long count(db::File& f) {
     db::OpenTables t({&f});
     return db::records(f);
@@ -342,6 +437,20 @@ TEST_P(HostLedger, VacationOnAJobAndADirectDeposit) {
   EXPECT_EQ(balances(), (Rows{{"5200", "200.00"}, {"5150", "200.00"}, {"5400", "30.60"}, {"1010", "-348.63"},
                               {"2100", "-20.77"}, {"2110", "-24.80"}, {"2111", "-24.80"}, {"2120", "-5.80"},
                               {"2121", "-5.80"}}));
+  host::signOff();
+}
+
+TEST_P(HostLedger, ADepositByADeductionIsPaidFromTheDepositCashAccount) {
+  host::Company co;
+  signOn(co);
+  depositCheck1003(false);
+  host::signOff();
+}
+
+TEST_P(HostLedger, TheNetPayADepositLeavesIsPaidByCheckBesideTheVoucher) {
+  host::Company co;
+  signOn(co);
+  depositCheck1003(true);
   host::signOff();
 }
 

@@ -283,6 +283,9 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   FIELD(FUTAExemptPay, DECIMAL(15, 2)) \
   /* Canada: the second additional CPP contribution (CPP2) within SSWithheld and SSAccrued */ \
   FIELD(CPP2Withheld, DECIMAL(15, 2)) \
+  /* the voucher of the direct deposits of a check whose net pay left by them was paid on a paper */ \
+  /* check (CheckNo): "DD" and its number on blank paper, the number alone on check stock; blank otherwise */ \
+  FIELD(VoucherNo, STRING(15)) \
   KEY(KEYTRANSID, UNIQUE | PRIMARY | AUTO, TransID) \
   KEY(KEYPAID, DUP, Paid, EmployeeID) \
   KEY(KEYCHECKNO, DUP, CheckNo) \
