@@ -33,8 +33,9 @@ rt::Decimal& TotalHours();
 
 // The "Retrieve" of the hand-check form: the hand check in the PRTH buffer figured by the posting's own
 // computation (no rule of its own): the employee's standard deductions as its deduction lines and, for a
-// hand check whose figures are blank, its taxes, the employee's shares on its lines and its net pay;
-// `distTotal` is the total of its distribution lines.
+// hand check without a withholding written on it (federal, state, local, Social Security or Tier I,
+// Medicare, state disability, Tier II), its taxes, the employee's shares on its lines and its net pay, in
+// place of a net pay it had; its question says which. `distTotal` is the total of its distribution lines.
 void RetrieveStandardDeductions(const rt::Decimal& distTotal);
 
 // ---- instant check -------------------------------------------------------------------------------

@@ -128,6 +128,13 @@ class HcRetrieveTables {
   std::vector<db::File*> opened_;
 };
 
+// Whether the hand check in PRTH has a withholding written on it.
+bool HandCheckWithholdingWritten() {
+  return !PRTH.Federal.value().isZero() || !PRTH.State.value().isZero() || !PRTH.Local.value().isZero() ||
+         !PRTH.SocSec.value().isZero() || !PRTH.Medicare.value().isZero() || !PRTH.SDI.value().isZero() ||
+         !PRTH.Tier2.value().isZero();
+}
+
 }  // namespace
 
 void UpdatePRHCkDet() {
@@ -146,10 +153,21 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
     ui::Message("Please select an employee first.", "No Employee Selected", ui::Icon::Information);
     return;
   }
-  if (ui::Message("This process will retrieve standard deductions from| employee setup and place them in the list box.  Is |"
-                  "this what you wish to do?",
-                  "Confirm Retrieve Standard Deductions", ui::Icon::Question, "&Yes|&No") != 1)
-    return;
+  // The check is figured by the posting's own computation, as posting reads it. A hand check without
+  // a withholding written on it is figured whole, as a paycheck of its lines (the taxes, the lines'
+  // specified withholding, the employee's shares and the deductions); one written with its withholding
+  // keeps it, and only its deductions are figured, on its written taxes. A net pay alone does not make
+  // a check written: Recalc puts the distribution total there before any tax is figured.
+  const bool written = HandCheckWithholdingWritten();
+  const bool netEntered = !PRTH.NetPay.value().isZero();
+  const std::string question =
+      written ? "This process will retrieve standard deductions from| employee setup and place them in the list box.  Is |"
+                "this what you wish to do?"
+              : std::string("This process will figure the check's taxes and net pay from its pay |distribution and "
+                            "retrieve standard deductions from employee setup |and place them in the list box.  ") +
+                    (netEntered ? "The net pay entered is |replaced.  Is this what you wish to do?"
+                                : "Is this what you wish to do?");
+  if (ui::Message(question, "Confirm Retrieve Standard Deductions", ui::Icon::Question, "&Yes|&No") != 1) return;
   const HcRetrieveTables tables;
   const std::uint16_t employee = PRTH.EmployeeID;
   const std::int32_t ts = static_cast<std::int32_t>(PRTH.TimesheetID);
@@ -161,14 +179,6 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
     while (db::next(PRHCD.file()) && PRHCD.TimesheetID == static_cast<std::uint32_t>(ts))
       present.emplace_back(PRHCD.DedNumber, PRHCD.Description.clip());
 
-  // The check is figured by the posting's own computation, as posting reads it. A hand check whose
-  // figures are still blank is figured whole, as a paycheck of its lines (the taxes, the lines'
-  // specified withholding, the employee's shares and the deductions); one written with figures keeps
-  // them, and only its deductions are figured, on its written taxes.
-  const bool written = !PRTH.NetPay.value().isZero() || !PRTH.Federal.value().isZero() ||
-                       !PRTH.State.value().isZero() || !PRTH.Local.value().isZero() ||
-                       !PRTH.SocSec.value().isZero() || !PRTH.Medicare.value().isZero() ||
-                       !PRTH.SDI.value().isZero() || !PRTH.Tier2.value().isZero();
   const PRTIMDET_Record keptLine = PRTD.record();
   const PRTIMHD_Record keptHeader = PRTH.record();
   suite::pay::EntryInput in = suite::timesheetEntryInput();

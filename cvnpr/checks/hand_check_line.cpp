@@ -102,6 +102,11 @@ class HandCheckLineForm : public FramedWindow {
     l.BatchID = static_cast<std::uint16_t>(std::atoi(PRTH.BatchID.clip().c_str()));
     TakeEmployeeLineCodes(l, PRE.record());
     l.DetailType = PRB.DefaultDetailType;
+    // the employee's default account, as a timesheet's new line takes it
+    if (!PRE.DefaultAccount.blank()) {
+      l.DetailType = "G/L Account";
+      l.GLAccount = PRE.DefaultAccount;
+    }
     if (!l.WCID.blank()) ApplyWCRates(l);
     if (!l.LiabID.blank()) ApplyLiabilityRates(l);
     if (!l.UnempState.blank()) ApplyUnempRates(l);

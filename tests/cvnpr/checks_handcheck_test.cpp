@@ -592,6 +592,53 @@ TEST_F(HandCheckTest, RetrieveDatesABlankCheckByItsPeriodEnd) {
   EXPECT_EQ(PRTH.Medicare.value().toString(2), "14.50");
 }
 
+// Retrieve's question says what it does, and a net pay alone does not make a check written (Recalc puts
+// the distribution total there): one line of 1,000.00, union dues 25.00.
+//   written with its federal tax of 200.00: the deductions alone, the written figures kept;
+//   blank: figured whole, Social Security 1,000.00 x 6.2 % = 62.00, Medicare 1,000.00 x 1.45 % = 14.50,
+//     net 1,000.00 - 62.00 - 14.50 - 25.00 = 898.50;
+//   a net of 1,000.00 and no withholding: figured whole as the blank one, its net replaced.
+TEST_F(HandCheckTest, RetrieveSaysWhatItDoesAndANetAloneIsNotWritten) {
+  ASSERT_TRUE(co.open(PRS.file()));
+  ASSERT_TRUE(co.open(PRFY.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS.file()));
+  db::clear(PRFY.file());
+  PRFY.Year = static_cast<std::uint16_t>(rt::year(end));
+  PRFY.SSRate = PRFY.SSRate2 = 6.2;
+  PRFY.SSLimit = 200000;
+  PRFY.MCRate = 1.45;
+  ASSERT_TRUE(db::add(PRFY.file()));
+  const std::string partsText = "This process will retrieve standard deductions from| employee setup and place them in the "
+                                "list box.  Is |this what you wish to do?";
+  const std::string wholeText = "This process will figure the check's taxes and net pay from its pay |distribution and "
+                                "retrieve standard deductions from employee setup |and place them in the list box.  ";
+  struct Case {
+    const char *net, *federal, *question, *socSec, *medicare, *netAfter;
+  };
+  const std::string wholeAsk = wholeText + "Is this what you wish to do?";
+  const std::string wholeReplaced = wholeText + "The net pay entered is |replaced.  Is this what you wish to do?";
+  const Case cases[] = {{"0", "200", partsText.c_str(), "0.00", "0.00", "0.00"},
+                        {"0", "0", wholeAsk.c_str(), "62.00", "14.50", "898.50"},
+                        {"1000", "0", wholeReplaced.c_str(), "62.00", "14.50", "898.50"}};
+  for (const Case& c : cases) {
+    const unsigned long ts = handCheck(c.net, c.federal, "1000");
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    ui::Script s;
+    s.answer("Confirm Retrieve Standard Deductions", "&Yes");
+    s.run([] { cvnpr::RetrieveStandardDeductions(dec("1000")); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(c.question)) << c.net << " " << c.federal;
+    EXPECT_EQ(deductions(ts), std::vector<std::string>{"3:25.00"}) << c.net << " " << c.federal;
+    EXPECT_EQ(PRTH.Federal.value().toString(2), dec(c.federal).toString(2));
+    EXPECT_EQ(PRTH.SocSec.value().toString(2), c.socSec) << c.net << " " << c.federal;
+    EXPECT_EQ(PRTH.Medicare.value().toString(2), c.medicare) << c.net << " " << c.federal;
+    EXPECT_EQ(PRTH.NetPay.value().toString(2), c.netAfter) << c.net << " " << c.federal;
+  }
+}
+
 // The hand-check form with its two lists, its pay line and the line's codes, headless and on the Qt
 // widgets (offscreen); pictures are kept for a look by eye.
 class HandCheckModes : public HandCheckTest, public ::testing::WithParamInterface<Mode> {};

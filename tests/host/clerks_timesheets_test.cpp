@@ -39,6 +39,7 @@
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/rt/launch.h"
 #include "platform/suite/misc_services.h"
 #include "platform/suite/posting.h"
@@ -190,6 +191,10 @@ unsigned long saveTimesheet(std::uint16_t employee, double rate) {
 class Clerks : public ::testing::TestWithParam<ClerksStore> {
  protected:
   void SetUp() override {
+    // the procedures the cases stand in for, as registered before them (put back at the end)
+    for (const cvnpr::ExportedProcedure& e : cvnpr::Exports())
+      for (const char* n : kStoodIn)
+        if (rt::equalNoCase(e.name, n)) registered_.push_back(e);
     fs::create_directories(folder_);
     if (GetParam() == ClerksStore::Postgres) {
       pgtest::Server* server = pgtest::Server::get();
@@ -244,7 +249,10 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
     host::signOff();
   }
   void TearDown() override {
-    for (const char* n : {"UpdatePRTimDetDaily", "UpdatePRTimDetJob", "BrowsePREmp"}) cvnpr::RegisterExport(n, "", {});
+    // the stand-ins go, and the procedures the later tests of the program open (the Employees menu
+    // item among them) come back as they were
+    for (const char* n : kStoodIn) cvnpr::RegisterExport(n, "", {});
+    for (const cvnpr::ExportedProcedure& e : registered_) cvnpr::RegisterExport(e.name, e.caption, e.run);
     cvnpr::PERIODENDDATE = 0;
   }
 
@@ -403,6 +411,8 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
   hosttest::TempFolder tmp_;
   const std::string folder_ = tmp_ / "acme";
   std::string database_;   // on the server: the company's database
+  static constexpr const char* kStoodIn[] = {"UpdatePRTimDetDaily", "UpdatePRTimDetJob", "BrowsePREmp"};
+  std::vector<cvnpr::ExportedProcedure> registered_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, Clerks, ::testing::Values(ClerksStore::Sqlite, ClerksStore::Postgres),
