@@ -19,7 +19,7 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/ui/headless.h"
-#include "tests/fixtures/company.cpp"
+#include "tests/fixtures/company.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 //   proof_vs_scan            proof_ms / scan_ms (no target: what the table layer and the band engine
 //                            add to reading the rows)
 //   proof_vs_format          proof_ms / format_ms (target at most 2)
+//                            ("bench_reports_run proof" prints the listing's figures alone)
 //   import_lines_per_s       lines of a 50,000-line time clock file imported per second: read, checked
 //                            and previewed, then written into an empty batch in one transaction
 //   import_growth            the time of that import over the time of a 5,000-line one (target at most
@@ -1189,7 +1190,7 @@ int main(int argc, char** argv) {
     runListing(folder, true);
     fw::setReportServices(kept);
   }
-  if (argc > 1) {
+  if (argc > 1 && std::string(argv[1]) != "proof") {
     // The listing alone, for a profiler.
     for (int i = 0; i < std::max(1, std::atoi(argv[1])); ++i) runListing(folder, false);
     return 0;
@@ -1217,6 +1218,13 @@ int main(int argc, char** argv) {
   benchfig::value("format_ms", tFormat);
   benchfig::value("proof_vs_scan", tPages / tScan);
   benchfig::atMost("proof_vs_format", tPages / tFormat, 2);
+  if (argc > 1 && std::string(argv[1]) == "proof") {
+    // The proof listing's figures alone.
+    db::Database::setCurrent(nullptr);
+    db.reset();
+    std::filesystem::remove_all(folder, ec);
+    return benchfig::finish("bench_reports_run");
+  }
   std::vector<double> small, large;
   for (int i = 0; i < 3; ++i) {
     small.push_back(timesheetImportMs(folder, 5000, static_cast<std::uint16_t>(100 + 2 * i)));

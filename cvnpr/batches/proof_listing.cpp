@@ -30,6 +30,7 @@
 #include "platform/rt/strings.h"
 #include "platform/gross/deductions.h"
 #include "platform/gross/entry.h"
+#include "platform/gross/setup_once.h"
 #include "platform/gross/lines.h"
 #include "platform/suite/report_services.h"
 
@@ -165,6 +166,14 @@ class ProofListing : public fw::SettingReportRun {
     r_ = &r;
     lineCells_.fill(nullptr);
     setUp();
+    // The posting's read-once scopes for the refusals each entry is asked below (taxSetupRefusal,
+    // entryRefusal): the company record, the states' and deductions' rows, the tax tables and the
+    // ledger's accounts, jobs and cost codes are read once for the listing, which writes none of them;
+    // each entry's lines once for both refusals; and the ledger's tables stay open for it.
+    const suite::pay::SetupReadOnce setupOnce;
+    const suite::ledger::LookupsOnce ledgerLookupsOnce;
+    const suite::ledger::TablesOpen ledgerTables;
+    const suite::EntryLinesOnce entryLinesOnce;
     for (long i = 1; i <= TAGQUE.records() && !Stopped(); ++i) printBatch(static_cast<unsigned>(TAGQUE.row(i).TAGPTR));
     afterLastBatch();
   }
@@ -454,37 +463,54 @@ class ProofListing : public fw::SettingReportRun {
     }
   }
 
-  // The lines of the timesheet in the PRTH buffer that pass the filter; true when any did. One view
-  // serves every timesheet of the batch, opened again on each; a timesheet's lines come in one read.
+  // One view serves every timesheet of the batch, opened again on each; a timesheet's lines come in
+  // one read.
   std::unique_ptr<db::View> lines_;
   bool lastHadLines_ = false;   // the timesheet collectLines read last has a line, within the limits or not
-  bool collectLines(ProofTHQ& h, bool handCheck) {
-    bool any = false;
-    const bool jobOrder = PRLIM.PrintOrder.clip() == "J";
+  // Reads the lines of the timesheet in the PRTH buffer and keeps them as the entry's lines
+  // (suite::EntryLinesOnce): the refusals asked of the entry and collectLines look at them, read once.
+  void readEntryLines() {
     // Exactly the timesheet's lines (a range of the key, so no line of the next timesheet is read).
-    PRTD.TimesheetID = static_cast<std::int32_t>(h.TimesheetID);
+    const auto timesheet = static_cast<std::uint32_t>(PRTH.TimesheetID);
+    PRTD.TimesheetID = static_cast<std::int32_t>(timesheet);
     if (!lines_) {
       lines_ = std::make_unique<db::View>(PRTD.file());
       lines_->setOrder(PRTD.KEYTIMESHEETID);
       lines_->setRange(1);
       lines_->setReadAhead(256);
-      // Only the fields the listing reads below (lineAccepted, lineFigures): the line has about 70.
-      lines_->setReadFields({"Amount",       "CertID",      "CostCategory", "CostCode",     "Date",        "Description",
-                             "DetailType",   "EmployeeID",  "EquipmentID",  "FRTable",      "GLAccount",   "InputOrder",
-                             "JobID",        "Locality",    "NonTaxable",   "OvtEarnings",  "OvtHours",    "OvtRate",
-                             "PremiumEarnings", "PremiumHours", "PremiumRate", "RecordType", "RegEarnings", "RegHours",
-                             "RegRate",      "TimesheetID", "WCEmplrRate",  "WCID",
-                             "SpecialType",  "FedWithholdingAmount", "StateWithholdingAmount"});
+      // Only the fields the listing reads (lineAccepted, lineFigures) and the refusals': the line has
+      // about 70.
+      std::vector<std::string> fields = {
+          "Amount",          "CertID",       "CostCategory", "CostCode",    "Date",      "Description",
+          "DetailType",      "EmployeeID",   "EquipmentID",  "FRTable",     "GLAccount", "InputOrder",
+          "JobID",           "Locality",     "NonTaxable",   "OvtEarnings", "OvtHours",  "OvtRate",
+          "PremiumEarnings", "PremiumHours", "PremiumRate",  "RecordType",  "RegEarnings", "RegHours",
+          "RegRate",         "TimesheetID",  "WCEmplrRate",  "WCID",        "SpecialType", "FedWithholdingAmount",
+          "StateWithholdingAmount"};
+      for (const std::string& f : suite::entryLineRefusalFields())
+        if (std::find(fields.begin(), fields.end(), f) == fields.end()) fields.push_back(f);
+      lines_->setReadFields(fields);
     }
     db::View& lines = *lines_;
     lines.close();
+    std::vector<PRTIMDET_Record> rows;
+    if (lines.open())
+      while (lines.next()) rows.push_back(PRTD.record());
+    suite::EntryLinesOnce::keep(timesheet, std::move(rows));
+  }
+
+  // The lines of the timesheet in the PRTH buffer (as readEntryLines kept them) that pass the filter;
+  // true when any did.
+  bool collectLines(ProofTHQ& h, bool handCheck) {
+    bool any = false;
+    const bool jobOrder = PRLIM.PrintOrder.clip() == "J";
     lastHadLines_ = false;
-    if (!lines.open()) return false;
     const std::size_t first = tdqCount_;
     // Posting figures union fringes only for lines under a wage table: the line's own or the
     // employee's (PRE holds the timesheet's employee).
     bool wageTable = PRE.DefaultUnion != 0;
-    while (lines.next()) {
+    for (const PRTIMDET_Record& row : suite::entryLines()) {
+      PRTD.record() = row;
       lastHadLines_ = true;
       if (const std::string problem = PRTD.RecordType < 2 || PRTD.RecordType > 4 ? std::string() :
                                       suite::pay::lineSpecifiedWithholdingProblem(
@@ -591,6 +617,7 @@ class ProofListing : public fw::SettingReportRun {
       ProofTHQ h;
       h.TimesheetID = PRTH.TimesheetID;
       h.EmployeeID = PRTH.EmployeeID;
+      if (kind != "V") readEntryLines();
       if (!found) notes_.insert("Get PREmp");
       // An employee the tax setup cannot tax: the posting will refuse the entry, so it is said here.
       if (found && (kind == "T" || kind == "H"))

@@ -107,16 +107,30 @@ std::string ExtractedImagePath(std::uint32_t recordID, const std::string& origin
   return folder + eightDigitId(recordID) + ext;
 }
 
+namespace {
+
+// `path` below `folder` (both as the machine names them): the name below it, or blank when it does
+// not lie inside it.
+std::string attachmentNameBelow(const std::string& path, std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  if (folder.empty()) return {};
+  folder = rt::nativePath(folder);
+  const std::string native = rt::nativePath(path);
+  if (native.size() > folder.size() + 1 && native.compare(0, folder.size(), folder) == 0 &&
+      (native[folder.size()] == '/' || folder == "/"))
+    return native.substr(folder == "/" ? 1 : folder.size() + 1);
+  return {};
+}
+
+}  // namespace
+
 AttachmentKeptName KeepAttachmentName(const std::string& path) {
   AttachmentKeptName k;
   k.kept = rt::clip(path);
-  std::string company = DATAPATH.clip();
-  while (company.size() > 1 && (company.back() == '/' || company.back() == '\\')) company.pop_back();
-  if (!company.empty()) {
-    const std::string folder = rt::nativePath(company), native = rt::nativePath(k.kept);
-    if (native.size() > folder.size() + 1 && native.compare(0, folder.size(), folder) == 0 &&
-        (native[folder.size()] == '/' || folder == "/"))
-      k.kept = native.substr(folder == "/" ? 1 : folder.size() + 1);
+  if (std::string below = attachmentNameBelow(k.kept, DATAPATH.clip()); !below.empty()) {
+    k.kept = below;
+  } else if (std::string own = attachmentNameBelow(k.kept, APPDATAFOLDER.clip()); !own.empty()) {
+    k.kept = kAttachmentAppDataMark + own;
   }
   k.fits = k.kept.size() <= IMG.FileName.size();
   return k;
@@ -129,6 +143,9 @@ std::string AttachmentNameTooLongText(const std::string& path, const std::string
 
 std::string AttachmentOriginalName(const std::string& kept) {
   const std::string name = rt::clip(kept);
+  const std::string mark = kAttachmentAppDataMark;
+  if (name.size() > mark.size() && name.compare(0, mark.size(), mark) == 0)
+    return APPDATAFOLDER.blank() ? name : rt::joinPath(APPDATAFOLDER.clip(), name.substr(mark.size()));
   if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos || DATAPATH.blank())
     return name;
   return rt::joinPath(DATAPATH.clip(), name);

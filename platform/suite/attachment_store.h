@@ -38,9 +38,12 @@ bool RemoveStoredAttachment();
 // extension (".pdf" when it has none).
 std::string ExtractedImagePath(std::uint32_t recordID, const std::string& originalName);
 // The name an IMAGES row keeps of the file `path` (IMG.FileName, 250 characters): relative to the
-// company folder (DATAPATH) when the file lies inside it, else the path whole; `fits` false when that
-// does not fit the field (the row is then refused, saying AttachmentNameTooLongText: a cut name would
-// store another file, or none).
+// company folder (DATAPATH) when the file lies inside it; else, when it lies inside the user's
+// application-data folder (APPDATAFOLDER: the printed paychecks and vouchers, however long the folder
+// of her documents), "<AppData>/" and the name below that folder; else the path whole. `fits` false
+// when that does not fit the field (the row is then refused, saying AttachmentNameTooLongText: a cut
+// name would store another file, or none).
+inline constexpr const char* kAttachmentAppDataMark = "<AppData>/";
 struct AttachmentKeptName {
   std::string kept;
   bool fits = false;
@@ -48,6 +51,7 @@ struct AttachmentKeptName {
 AttachmentKeptName KeepAttachmentName(const std::string& path);
 // "The file <path> is N characters long, and <keeper> keeps at most 250 characters of its file's name."
 std::string AttachmentNameTooLongText(const std::string& path, const std::string& keeper = "an attachment");
-// The whole name of a kept one (a relative name joined with the company folder, any length).
+// The whole name of a kept one (a relative name joined with the company folder, a "<AppData>/" one
+// with the application-data folder; any length).
 std::string AttachmentOriginalName(const std::string& kept);
 }  // namespace suite

@@ -470,6 +470,38 @@ const std::vector<PRTIMDET_Record>& postingEntryLines() {
   return k.rows;
 }
 
+}  // namespace
+
+const std::vector<PRTIMDET_Record>& entryLines() { return postingEntryLines(); }
+
+EntryLinesOnce::EntryLinesOnce() : outer_(!postingEntryLinesKept.held) {
+  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}};
+}
+
+EntryLinesOnce::~EntryLinesOnce() {
+  if (outer_) postingEntryLinesKept = PostingEntryLines{};
+}
+
+void EntryLinesOnce::keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record> rows) {
+  if (!postingEntryLinesKept.held) return;
+  postingEntryLinesKept = PostingEntryLines{true, true, timesheet, std::move(rows)};
+}
+
+const std::vector<std::string>& entryLineRefusalFields() {
+  static const std::vector<std::string> fields = {
+      // entryRefusal
+      "TimesheetID", "RecordType", "DetailType", "GLAccount", "JobID", "CostCode",
+      // lineStateSetupRefusal: the line's state, and pay::timesheetPayLine of a line in another state
+      "State", "Amount", "CertID", "DedNumber", "FRTable", "FedWithholdingAmount", "LBState", "LBWithheld", "LiabID",
+      "Locality", "Locality2", "NoFringes", "NoPension", "NoSickPay", "NoStandardDeductions", "NoVacation",
+      "NonTaxable", "OtherPayID", "OvtHours", "OvtRate", "PremiumHours", "PremiumRate", "ProjectedAnnual", "RegHours",
+      "RegRate", "SUTAWithheld", "SpecialType", "StateWithholdingAmount", "Tips", "UnempState", "WCID", "WCState",
+      "WCWithheld"};
+  return fields;
+}
+
+namespace {
+
 struct PostingEntryLinesHeld {
   PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}}; }
   ~PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{}; }

@@ -121,6 +121,33 @@ std::string federalSetupRefusal(bool handCheck);
 // listing tell of an employee the tax setup cannot figure.
 std::string taxSetupRefusal(bool handCheck);
 
+// The lines of the entry in PRTH (PRTIMDET, in its timesheet key's order): read afresh at each call,
+// except while an EntryLinesOnce (or the posting's own hold of an entry) lives on the calling thread,
+// when each entry's lines are read once for every look at them (lineStateSetupRefusal,
+// ledger::entryRefusal). PRTD must be open.
+const std::vector<PRTIMDET_Record>& entryLines();
+// The fields of a line taxSetupRefusal and ledger::entryRefusal look at (pay::timesheetPayLine's
+// among them), by their names in the dictionary.
+const std::vector<std::string>& entryLineRefusalFields();
+
+// While one lives on the calling thread, each entry's lines are read once for the looks of
+// taxSetupRefusal and ledger::entryRefusal at it (the proof listing asks both of every entry of its
+// batches): a new entry in PRTH reads its own. Its holder writes no line meanwhile.
+class EntryLinesOnce {
+ public:
+  EntryLinesOnce();
+  ~EntryLinesOnce();
+  EntryLinesOnce(const EntryLinesOnce&) = delete;
+  EntryLinesOnce& operator=(const EntryLinesOnce&) = delete;
+  // While one lives: `rows` are the lines of the entry `timesheet`, read by the caller (every line
+  // of the timesheet, in its key's order, each holding at least entryLineRefusalFields()), and
+  // entryLines() answers them for that entry instead of reading them again.
+  static void keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record> rows);
+
+ private:
+  bool outer_;
+};
+
 // The same refusal for the entry in PRTH (its employee read by PRTH:EmployeeID) outside a posting, as
 // the hand check's Retrieve asks it before figuring a blank check; the buffers it reads are kept.
 std::string entryTaxSetupRefusal(bool handCheck);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -11,6 +12,7 @@
 #include "platform/rt/decimal.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/ledger_balance.h"
+#include "platform/suite/posting.h"
 
 namespace suite::ledger {
 namespace {
@@ -103,6 +105,7 @@ struct LedgerPostNames {
   int chart = -1, jobTable = -1;
   std::string missing;  // the company's missing-accounts account, where blank accounts go
   std::map<std::string, bool> accounts, jobs, jobCodes, costCodes;
+  std::map<std::string, std::set<std::string>> jobCostCodes;  // a job's cost codes (the proper part)
 
   bool account(const std::string& a) {
     if (a.empty() || a == missing) return true;
@@ -136,18 +139,17 @@ struct LedgerPostNames {
     auto it = jobCodes.find(key);
     if (it != jobCodes.end()) return it->second;
     const std::string proper = ledgerPostTrim(code.substr(0, ledgerPostCostCodeLength()));
-    bool any = false, found = false;
-    db::clear(JCC.file());
-    JCC.JobID = j;
-    if (db::set(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE))
-      while (db::next(JCC.file()) && JCC.JobID.clip() == j) {
-        any = true;
-        if (ledgerPostTrim(JCC.CostCode.clip().substr(0, ledgerPostCostCodeLength())) == proper) {
-          found = true;
-          break;
-        }
-      }
-    return jobCodes[key] = found || !any;
+    // the job's cost codes, read in one walk of its cost records for all the codes asked of it
+    auto codes = jobCostCodes.find(j);
+    if (codes == jobCostCodes.end()) {
+      codes = jobCostCodes.emplace(j, std::set<std::string>()).first;
+      db::clear(JCC.file());
+      JCC.JobID = j;
+      if (db::set(JCC.KEYJOBCODETYPE, JCC.KEYJOBCODETYPE))
+        while (db::next(JCC.file()) && JCC.JobID.clip() == j)
+          codes->second.insert(ledgerPostTrim(JCC.CostCode.clip().substr(0, ledgerPostCostCodeLength())));
+    }
+    return jobCodes[key] = codes->second.empty() || codes->second.count(proper) > 0;
   }
   bool costCode(const std::string& code) {
     auto it = costCodes.find(code);
@@ -224,23 +226,26 @@ std::string ledgerPostMissing(LedgerPostNames& names, const std::string& account
 std::string ledgerPostAccrualAccount(const SYSTEMS_Record& s, LedgerPostNames& names, const LedgerPostLine& l,
                                      const std::string& wageAccount, int accrual, std::string& refusal) {
   const std::string d = ledgerPostDistribution(s, accrual, l.time);
-  const std::string where = std::string("the expense distribution (") + kLedgerAccrualNames[accrual] + ", " +
-                            kLedgerTimeNames[static_cast<int>(l.time)] + ")";
   if (d.empty() || d == "Distribute") return wageAccount;
+  // the words are made only for a refusal
+  const auto where = [&] {
+    return std::string("the expense distribution (") + kLedgerAccrualNames[accrual] + ", " +
+           kLedgerTimeNames[static_cast<int>(l.time)] + ")";
+  };
   if (l.time == LedgerPostTime::Job) {
     if (const char type = ledgerPostCostType(d)) {
       const std::string code = ledgerPostTrim(d.substr(0, ledgerPostCostCodeLength()));
       if (!names.costCode(code)) {
-        refusal = "the cost code " + code + " of " + where + ", which does not exist";
+        refusal = "the cost code " + code + " of " + where() + ", which does not exist";
         return {};
       }
       std::string a = ledgerPostJobCostAccount(s, type);
       if (a.empty()) a = s.MissingAccounts.clip();
-      if (refusal.empty()) refusal = ledgerPostMissing(names, a, where);
+      if (refusal.empty() && !names.account(a)) refusal = ledgerPostMissing(names, a, where());
       return a;
     }
   }
-  if (refusal.empty()) refusal = ledgerPostMissing(names, d, where);
+  if (refusal.empty() && !names.account(d)) refusal = ledgerPostMissing(names, d, where());
   return d;
 }
 
@@ -646,33 +651,43 @@ std::string entryRefusal() {
   const SYSTEMS_Record kept = SYS.record();
   const SYSTEMS_Record company = ledgerPostCompany();
   SYS.record() = kept;
-  LedgerPostNames names;
+  // Each name looked up once for every entry asked while a LookupsOnce lives (a listing of batches).
+  LedgerPostNames own;
+  LedgerPostNames& names = ledgerPostLookupsKept() ? ledgerPostLookupsKept()->names : own;
   names.missing = company.MissingAccounts.clip();
-  std::vector<LedgerPostLine> lines;
-  db::clear(PRTD.file());
-  PRTD.TimesheetID = static_cast<std::int32_t>(entry.TimesheetID);
-  if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
-    while (db::next(PRTD.file()) && long(PRTD.TimesheetID) == long(entry.TimesheetID)) {
-      if (PRTD.RecordType == 5) continue;
-      LedgerPostLine l;
-      l.time = ledgerPostTimeOf(PRTD.DetailType.clip());
-      l.account = PRTD.GLAccount.clip();
-      l.job = PRTD.JobID.clip();
-      l.costCode = PRTD.CostCode.clip();
-      lines.push_back(l);
-    }
   std::string refusal;
   const std::string premium = company.PremiumEarnings.clip();
   if (premium != "Distribute") refusal = ledgerPostMissing(names, premium, "the premium pay");
-  for (const LedgerPostLine& l : lines) {
+  // The entry's lines in order (read once for this and the tax setup's look while an EntryLinesOnce
+  // lives); a line naming what the line before it named names nothing new.
+  LedgerPostLine l, before;
+  bool first = true;
+  for (const PRTIMDET_Record& row : suite::entryLines()) {
     if (!refusal.empty()) break;
+    if (row.RecordType == 5) continue;
+    l.time = ledgerPostTimeOf(row.DetailType.clip());
+    l.account = row.GLAccount.clip();
+    l.job = row.JobID.clip();
+    l.costCode = row.CostCode.clip();
+    if (!first && l.time == before.time && l.account == before.account && l.job == before.job &&
+        l.costCode == before.costCode)
+      continue;
+    first = false;
     std::string wageAccount;
     std::array<std::string, 6> accrualAccounts;
     refusal = ledgerPostLineRefusal(company, names, l, wageAccount, accrualAccounts);
+    std::swap(l, before);
   }
   PRTH.record() = entry;
   return refusal;
 }
+
+struct TablesOpen::Impl {
+  LedgerPostTables tables;
+};
+
+TablesOpen::TablesOpen() : impl_(std::make_unique<Impl>()) {}
+TablesOpen::~TablesOpen() = default;
 
 LookupsOnce::LookupsOnce() : outer_(ledgerPostLookupsKept() == nullptr) {
   if (outer_) ledgerPostLookupsKept() = new LedgerPostLookups;

@@ -5,6 +5,7 @@
 // transaction (platform/suite/posting.cpp); the proof listing asks the same names beforehand.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ std::string entryRefusal();
 
 // While one lives on the calling thread (a posting of entries, in its one transaction), postEntry
 // looks up each name its entries use (the chart's accounts, jobs, cost codes, states, the accounts
-// of deductions and fringes) once for all of them, not once per entry. The posting adds and removes
-// none of those rows.
+// of deductions and fringes) once for all of them, not once per entry; so does entryRefusal (the proof
+// listing asks it of every entry of its batches). The posting adds and removes none of those rows,
+// nor does the listing.
 class LookupsOnce {
  public:
   LookupsOnce();
@@ -52,6 +54,20 @@ class LookupsOnce {
 
  private:
   bool outer_;
+};
+
+// While one lives on the calling thread, the tables entryRefusal and postEntry read stay open: a
+// caller asking entryRefusal of many entries (the proof listing) opens them once, not once an entry.
+class TablesOpen {
+ public:
+  TablesOpen();
+  ~TablesOpen();
+  TablesOpen(const TablesOpen&) = delete;
+  TablesOpen& operator=(const TablesOpen&) = delete;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace suite::ledger

@@ -75,10 +75,10 @@ TEST(AttachPaycheckPdfs, MissingFilesAddNothingAndAFileTheStoreCouldNotKeepStays
 }
 
 // A row keeps the paycheck file's name in 250 characters: a file inside the company folder by its name
-// below it, whatever the folder's length (the store then finds and keeps it); a file outside it whose
-// name does not fit is not attached at all (a cut name would name no file), and the clerk is told its
-// length; the file stays for her.
-TEST(AttachPaycheckPdfs, AFileInsideTheCompanyIsKeptByItsNameBelowItAndALongerOneOutsideIsRefused) {
+// below it, and one in a clerk's application-data folder outside the company by its name below that
+// folder, whatever either folder's length (251 characters and more here): the store finds and keeps
+// it from that name, and the printed check is removed once kept.
+TEST(AttachPaycheckPdfs, AFileIsKeptByItsNameBelowTheCompanyOrTheApplicationDataFolderWhateverTheirLength) {
   testfx::Company co;
   ASSERT_TRUE(co.ok());
   data::resetGlobals();
@@ -105,7 +105,7 @@ TEST(AttachPaycheckPdfs, AFileInsideTheCompanyIsKeptByItsNameBelowItAndALongerOn
   };
   const Case cases[] = {
       {"inside the company folder", co.folder() + "/appdata", 2, "appdata/Tessaly/Paycheck #01001.pdf", false, false},
-      {"outside it, 251 characters or more", longAppData, 0, "", true, true},
+      {"outside it, 251 characters or more", longAppData, 2, "<AppData>/Tessaly/Paycheck #01001.pdf", false, false},
   };
   unsigned journal = 10;
   for (const Case& c : cases) {
