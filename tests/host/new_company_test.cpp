@@ -403,14 +403,28 @@ TEST(HostNewCompanyRefused, AnExistingCompanyAFullDiskAndAFolderThatCannotBeMade
   EXPECT_NE(tooLong.err.find("is 251 characters long"), std::string::npos) << tooLong.err;
   EXPECT_FALSE(fs::exists(longFolder));
 
-  // What cannot be kept is refused before anything is made.
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--states", "KY,ZZ"}, {"--states", "KY KY"}, {"--name", std::string(41, 'N')},
-        {"--name", "Tab\there"}}) {
+  // What cannot be kept is refused before anything is made, saying why.
+  const std::pair<std::vector<std::string>, const char*> bad[] = {
+      {{"--states", "KY,ZZ"}, "\"ZZ\" is not a state's two-letter code"},
+      {{"--states", "KY KY"}, "The state KY is named twice"},
+      {{"--name", std::string(41, 'N')}, "The company's name takes at most 40 characters"},
+      {{"--name", "Tab\there"}, "--name cannot hold"},
+      // a doubled "=" would keep "=5" as Kentucky's employer number
+      {{"--states", "KY==5"}, "--states \"KY==5\" has more than one \"=\": each state's employer number follows one \"=\""},
+      {{"--states", "OK=1=2, KY"}, "--states \"OK=1=2\" has more than one \"=\""},
+      {{"--country", "Mexico"}, "--country \"Mexico\" is not a country the program pays in: \"United States\" or \"Canada\""},
+      // provinces belong to a Canadian company, states to a US one
+      {{"--states", "KY, ON"}, "\"ON\" is not a state's two-letter code (ON is a Canadian province: --country Canada"},
+      {{"--country", "Canada", "--states", "ON, KY"}, "\"KY\" is not a province's two-letter code (a Canadian company names provinces"},
+      {{"--country", "canada", "--state", "KY", "--states", "ON"}, "The company's province \"KY\" is not a province's"},
+      {{"--country", "Canada", "--states", "ON BC on"}, "The province ON is named twice"},
+  };
+  for (const auto& [args, said] : bad) {
     std::vector<std::string> all{"--new-company", tmp / "bad"};
     all.insert(all.end(), args.begin(), args.end());
     const NcRun r = ncRun(all);
     EXPECT_EQ(r.rc, 2) << args[1];
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(tmp / "bad")) << args[1];
   }
 }
