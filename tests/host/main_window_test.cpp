@@ -95,7 +95,7 @@ TEST(HostMainWindow, ShowsAnAmpersandInTheCompanysNameAndFolderAsWritten) {
   ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
   for (const ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
     ui::Script s(mode);
-    auto& on = s.on("Main")
+    auto on = s.on("Main")
                    .expect("?CompanyName", "Bluegrass & Plains Builders, Inc.")
                    .expect("?DataPath", folder)
                    .expect("?UserID", "ADM");
