@@ -2814,6 +2814,9 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         auto* cb = dynamic_cast<QComboBox*>(need(widget));
         if (!cb) throw std::runtime_error("control " + label + " is not a drop list");
         int found = -1;
+        // an item is data ("Smith & Co"): matched as written, else without access-key marks
+        for (int i = 0; i < cb->count() && found < 0; ++i)
+          if (QString::compare(cb->itemText(i), q(s.text), Qt::CaseInsensitive) == 0) found = i;
         for (int i = 0; i < cb->count() && found < 0; ++i)
           if (QString::compare(cb->itemText(i), q(stripAmpersand(s.text)), Qt::CaseInsensitive) == 0) found = i;
         if (found < 0) throw std::runtime_error("drop list " + label + " has no item \"" + s.text + "\"");
