@@ -352,7 +352,7 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
     std::string why = std::string("is not a ") + kind + "'s two-letter code";
     if (code.size() == 2 && *StateNameOf(code))
       why += info.canada ? " (a Canadian company names provinces: ON, BC ...)"
-                         : " (" + code + " is a Canadian province: --country Canada makes a Canadian company)";
+                         : " (" + code + " is a Canadian province: it belongs to a Canadian company)";
     return why;
   };
   if (!info.state.empty() && !known(rt::upper(info.state))) {

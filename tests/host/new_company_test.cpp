@@ -542,7 +542,7 @@ TEST(HostNewCompanyRefused, AnExistingCompanyAFullDiskAndAFolderThatCannotBeMade
       {{"--states", "OK=1=2, KY"}, "--states \"OK=1=2\" has more than one \"=\""},
       {{"--country", "Mexico"}, "--country \"Mexico\" is not a country the program pays in: \"United States\" or \"Canada\""},
       // provinces belong to a Canadian company, states to a US one
-      {{"--states", "KY, ON"}, "\"ON\" is not a state's two-letter code (ON is a Canadian province: --country Canada"},
+      {{"--states", "KY, ON"}, "\"ON\" is not a state's two-letter code (ON is a Canadian province: it belongs to a Canadian company)"},
       {{"--country", "Canada", "--states", "ON, KY"}, "\"KY\" is not a province's two-letter code (a Canadian company names provinces"},
       {{"--country", "canada", "--state", "KY", "--states", "ON"}, "The company's province \"KY\" is not a province's"},
       {{"--country", "Canada", "--states", "ON BC on"}, "The province ON is named twice"},
