@@ -347,6 +347,16 @@ std::string keepCompanyIdentity(const Company& company) {
   return derived;
 }
 
+std::string companyCountry(const Company& company) {
+  OpenFor info(COINF, company, db::kReadOnly);
+  if (info.ok()) {
+    db::clear(COINF);
+    COINF.RecordID = 1;
+    if (db::get(COINF.KEYRECORDID)) return COINF.Country.clip();
+  }
+  return {};
+}
+
 int companyCostCodeLength(const Company& company) {
   OpenFor info(COINF, company, db::kReadWriteDenyNone);
   if (info.ok()) {
@@ -424,6 +434,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   // The company's own id, the same through whichever folder it is opened.
   const std::string companyId = keepCompanyIdentity(company);
   const int costCodeLength = companyCostCodeLength(company);
+  const std::string country = companyCountry(company);
   // The user's row of the signed-on users: the posting marks between users live there. A read-only
   // company keeps neither it nor a session: nothing can be posted or marked there.
   if (!company.readOnly()) {
@@ -476,6 +487,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   OPENMAX = settings.openMax;
   MAXHEIGHT = settings.maxHeight;
   COSTCODELEN = static_cast<std::uint8_t>(costCodeLength);
+  COUNTRY = country;
   // The process's own temporary folder (owner only), not the machine's shared one: payroll files
   // written there are not readable by other users of the machine.
   std::string temp = rt::privateTempFolder();

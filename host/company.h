@@ -106,6 +106,9 @@ std::string keepCompanyIdentity(const Company& company);
 // The length of the cost code proper the company keeps: its identity row's, else
 // data::kDefaultCostCodeLength.
 int companyCostCodeLength(const Company& company);
+// The country whose payroll the company keeps, as its identity row holds it ("Canada", "United
+// States"; blank in a row made before it was kept, or without a row: the United States).
+std::string companyCountry(const Company& company);
 
 // Signs `user` on to the open company: the company's first user (a company without users) is added to
 // the users with every right; in a company with users the user must be one of them. Begins the
@@ -115,7 +118,8 @@ int companyCostCodeLength(const Company& company);
 // DATAPATH, CONTROLPATH (the company folder, its bytes as the file system has them), INIPATH,
 // APPDATAFOLDER (both made when missing, with the "Tessaly" folder the paycheck files go to),
 // GLO.TEMPPATH, and from the user's USERFILE row EXECPR, GLO.LOGUSERACTIVITY, STARTX, STARTY, OPENMAX
-// and MAXHEIGHT, and COSTCODELEN from the company's identity row (companyCostCodeLength). False with a
+// and MAXHEIGHT, and COSTCODELEN and COUNTRY from the company's identity row (companyCostCodeLength,
+// companyCountry). False with a
 // message, globals untouched, when refused.
 bool signOn(const Company& company, const std::string& user, std::string& error);
 // Every data-module global back to blank or zero.

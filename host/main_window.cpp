@@ -211,6 +211,7 @@ void buildMainWindow(ui::Window& w) {
     ui::Control& s = w.add(ui::Kind::String, line.use);
     place(s, 54, y, 238, 10);
     s.text = line.text;
+    s.dataText = true;   // a name or a folder as written: "Smith & Sons" keeps its "&"
     y += 12;
   }
   ui::Control& autoEntry = w.add(ui::Kind::String, "?AutoEntry");

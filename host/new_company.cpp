@@ -32,7 +32,7 @@ bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& 
   const std::pair<const char*, const std::string*> texts[] = {
       {"--name", &t.name},         {"--address", &t.address1}, {"--address2", &t.address2}, {"--city", &t.city},
       {"--state", &t.state},       {"--zip", &t.zip},          {"--phone", &t.phone},       {"--federal-id", &t.federalId},
-      {"--states", &t.states}};
+      {"--states", &t.states},     {"--country", &t.country}};
   for (const auto& [option, text] : texts)
     if (const std::string refused = unkeptCharacter(*text); !refused.empty()) {
       error = std::string(option) + " cannot hold " + refused + " (\"" + *text +
@@ -48,22 +48,33 @@ bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& 
   info.zip = rt::fromUtf8(rt::trim(t.zip));
   info.phone = rt::fromUtf8(rt::trim(t.phone));
   info.federalId = rt::fromUtf8(rt::trim(t.federalId));
-  // "KY=123456, CA": commas or blanks between the states
+  const std::string country = rt::upper(rt::trim(t.country));
+  if (country == "CANADA") {
+    info.canada = true;
+  } else if (!country.empty() && country != "UNITED STATES" && country != "US" && country != "USA") {
+    error = "--country \"" + rt::trim(t.country) + "\" is not a country the program pays in: \"United States\" or \"Canada\"";
+    return false;
+  }
+  // "KY=123456, CA": commas or blanks between the states, one "=" before an employer number
   std::string word;
-  auto take = [&info, &word] {
-    if (rt::trim(word).empty()) return;
+  auto take = [&info, &word, &error] {
     const std::string w = rt::trim(word);
+    word.clear();
+    if (w.empty()) return true;
     const std::size_t eq = w.find('=');
+    if (eq != std::string::npos && w.find('=', eq + 1) != std::string::npos) {
+      error = "--states \"" + w + "\" has more than one \"=\": each state's employer number follows one \"=\" (KY=123456)";
+      return false;
+    }
     info.states.emplace_back(rt::upper(rt::trim(w.substr(0, eq))),
                              eq == std::string::npos ? std::string() : rt::fromUtf8(rt::trim(w.substr(eq + 1))));
-    word.clear();
+    return true;
   };
   for (char c : t.states) {
-    if (c == ',' || c == ' ') take();
-    else word += c;
+    if (c != ',' && c != ' ') word += c;
+    else if (!take()) return false;
   }
-  take();
-  return cvnpr::CheckNewCompanyInfo(info, error);
+  return take() && cvnpr::CheckNewCompanyInfo(info, error);
 }
 
 // What the company holds and what to do next, for the person who made it.
@@ -73,9 +84,13 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
     for (const std::string& x : v) s += (s.empty() ? "" : ", ") + x;
     return s;
   };
+  const std::string states = made.canada ? "Province Setup" : "State Setup";
   std::string s = "The company in \"" + folder + "\" is made for " + std::to_string(made.year) + ", with no employee:\n" +
-                  "  its company record with the federal values of " + std::to_string(made.year) +
-                  " (Forms, Federal Tax Setup; the update file is in its FedTax folder),\n" +
+                  (made.canada ? "  a Canadian company, its company record with the Canadian federal settings of " +
+                                     std::to_string(made.year) + " (CPP, EI and the Canada employment amount: Forms, "
+                                     "Federal Tax Setup),\n"
+                               : "  its company record with the federal values of " + std::to_string(made.year) +
+                                     " (Forms, Federal Tax Setup; the update file is in its FedTax folder),\n") +
                   "  the federal withholding tables " + list(made.federalTables) + " (" + std::to_string(made.federalLines) +
                   " lines),\n" +
                   "  " + std::to_string(made.periods) + " fiscal periods of " + std::to_string(made.year) + ", " +
@@ -83,10 +98,12 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
   if (!made.statesWithTables.empty()) s += ",\n  with their withholding tables: " + list(made.statesWithTables);
   if (!made.statesWithoutTax.empty()) s += ",\n  taxing no wages: " + list(made.statesWithoutTax);
   if (!made.statesToComplete.empty())
-    s += ",\n  withholding income tax, with tables the program does not carry (enter them in State Setup before "
+    s += ",\n  withholding income tax, with tables the program does not carry (enter them in " + states + " before "
          "their employees are paid): " + list(made.statesToComplete);
-  s += ".\nNext: fill Company Information and each state's unemployment rate in State Setup, then add the employees "
-       "(Lists, Employees, Insert) and their first batch.";
+  s += made.canada ? ".\nNext: fill Company Information, then add the employees (Lists, Employees, Insert) with their "
+                     "TD1 claim amounts, and their first batch."
+                   : ".\nNext: fill Company Information and each state's unemployment rate in State Setup, then add the "
+                     "employees (Lists, Employees, Insert) and their first batch.";
   return s;
 }
 
@@ -101,13 +118,33 @@ class NewCompanyForm : public fw::WindowManager {
     const int rc = fw::WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     for (auto& [use, value] : entries_) W().bindUse(use, ui::bindValue(*value));
+    W().display(0);
+    ShowCountry();
     return rc;
   }
 
+  int TakeAccepted() override {
+    const int rc = fw::WindowManager::TakeAccepted();
+    if (Field() == W().feq("?Country")) ShowCountry();
+    return rc;
+  }
+
+  // A Canadian company names provinces where a US company names states.
+  void ShowCountry() {
+    ui::Window& w = W();
+    const bool canada = rt::trim(country_) == "Canada";
+    w.setText(w.feq("?City:Prompt"), canada ? "&City, prov., code:" : "&City, state, zip:");
+    w.setText(w.feq("?States:Prompt"), canada ? "&Provinces:" : "&States:");
+    w.setText(w.feq("?StatesHint"), canada ? "Each province's two letters, its payroll account number after =, separated "
+                                             "by commas: ON=123456789RP0001, BC"
+                                           : "Each state's two letters, its employer number after =, separated by commas: "
+                                             "KY=123456, OK");
+  }
+
   int SaveRecord() override {
-    const NewCompanyText text{rt::toUtf8(name_), rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
-                              rt::toUtf8(state_), rt::toUtf8(zip_),      rt::toUtf8(phone_),   rt::toUtf8(federalId_),
-                              rt::toUtf8(states_)};
+    const NewCompanyText text{rt::toUtf8(name_),   rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
+                              rt::toUtf8(state_),  rt::toUtf8(zip_),      rt::toUtf8(phone_),    rt::toUtf8(federalId_),
+                              rt::toUtf8(states_), rt::toUtf8(country_)};
     std::string error;
     if (makeNewCompany(folder_, text, said, error) == 0) {
       made = true;
@@ -121,8 +158,9 @@ class NewCompanyForm : public fw::WindowManager {
  private:
   std::string folder_;
   std::string name_, address1_, address2_, city_, state_, zip_, phone_, federalId_, states_;
+  std::string country_ = "United States";
   const std::vector<std::pair<const char*, std::string*>> entries_ = {
-      {"?Name", &name_}, {"?Address1", &address1_}, {"?Address2", &address2_}, {"?City", &city_},
+      {"?Country", &country_}, {"?Name", &name_}, {"?Address1", &address1_}, {"?Address2", &address2_}, {"?City", &city_},
       {"?State", &state_}, {"?Zip", &zip_}, {"?Phone", &phone_}, {"?FederalID", &federalId_}, {"?States", &states_}};
 };
 
@@ -194,7 +232,13 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
     const fw::OpenFiles identity({&COINF.file()});
     db::clear(COINF);
     COINF.RecordID = 1;
-    if (!db::get(COINF.KEYRECORDID)) {
+    if (db::get(COINF.KEYRECORDID)) {
+      COINF.Country = info.canada ? "Canada" : "United States";   // COUNTRY from the first sign-on on
+      if (!db::put(COINF.file())) {
+        error = "The company's country cannot be kept in \"" + path + "\": " + rt::error();
+        ok = false;
+      }
+    } else {
       error = "The company's identity cannot be kept in \"" + path + "\": " + rt::error();
       ok = false;
     }
@@ -211,7 +255,7 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
 
 int newCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   const Options::NewCompany& c = o.newCompany;
-  const NewCompanyText text{c.name, c.address1, c.address2, c.city, c.state, c.zip, c.phone, c.federalId, c.states};
+  const NewCompanyText text{c.name, c.address1, c.address2, c.city, c.state, c.zip, c.phone, c.federalId, c.states, c.country};
   std::string said, error;
   const int rc = makeNewCompany(o.folder, text, said, error);
   if (rc != 0) {

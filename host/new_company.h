@@ -14,22 +14,25 @@ namespace host {
 struct Options;
 
 // What a person gives for a new company, as typed (UTF-8). `states` lists state codes separated by
-// commas or blanks, each with its employer number after "=" when known ("KY=123456, CA").
+// commas or blanks, each with its employer number after one "=" when known ("KY=123456, CA"); a
+// Canadian company's are provinces ("ON=123456789RP0001"). `country` is "United States" (blank) or
+// "Canada" ("US", "USA" and any letter case taken too).
 struct NewCompanyText {
-  std::string name, address1, address2, city, state, zip, phone, federalId, states;
+  std::string name, address1, address2, city, state, zip, phone, federalId, states, country;
 };
 
 // Makes the company in `folder` (the folder is made when missing; a folder holding company.server
 // makes it on that server). Refused, with nothing made or changed: a folder longer than the program
 // keeps, a folder that holds a company, a text the company cannot keep (a character outside its code
-// page, too long), an unknown state, a year whose federal tables the program does not carry. A
+// page, too long), an unknown state (a province in a US company, a state in a Canadian one), a state
+// with two "=", a country other than the two, a year whose federal tables the program does not carry. A
 // failure while writing (a full disk, a folder that cannot be written) leaves nothing: what this call
 // made is removed again. Answers 0 made (`said`: what the company holds and what to do next), 1
 // refused or failed, 2 the text cannot be used (`error` says why).
 int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error);
 
-// The desktop's new-company window ("NewCompany"): asks the company's name, address, federal ID and
-// its states with their employer numbers, and makes the company on OK (a refusal is said in "Company
+// The desktop's new-company window ("NewCompany"): asks the company's country (United States or
+// Canada), name, address, federal ID and its states (provinces) with their employer numbers, and makes the company on OK (a refusal is said in "Company
 // Not Made" and the window keeps what was entered). True when the company was made, with `said` as
 // makeNewCompany answers it; Cancel makes nothing.
 bool askNewCompany(const std::string& folder, std::string& said);

@@ -41,7 +41,7 @@ const NewCompanyOption kNewCompanyOptions[] = {
     {"--address2", &Options::NewCompany::address2}, {"--city", &Options::NewCompany::city},
     {"--state", &Options::NewCompany::state},       {"--zip", &Options::NewCompany::zip},
     {"--phone", &Options::NewCompany::phone},       {"--federal-id", &Options::NewCompany::federalId},
-    {"--states", &Options::NewCompany::states},
+    {"--states", &Options::NewCompany::states},     {"--country", &Options::NewCompany::country},
 };
 
 bool newCompanyOption(const std::string& a) {
@@ -75,12 +75,15 @@ std::string usage() {
          "                                                         posted and paid) in a new, empty company\n"
          "  cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]\n"
          "          [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]\n"
+         "          [--country \"United States\"|Canada]\n"
          "                                                         make a company for this year's first payroll, with\n"
          "                                                         no employee: its company record with the year's\n"
          "                                                         federal values and tables, twelve fiscal periods, a\n"
          "                                                         chart of payroll accounts and each state named\n"
-         "                                                         (its employer number after \"=\"); options not given\n"
-         "                                                         are left blank for Company Information\n"
+         "                                                         (its employer number after \"=\"); a Canadian company\n"
+         "                                                         (--country Canada) names provinces (ON=NUMBER) and gets\n"
+         "                                                         the year's Canadian federal settings; options not\n"
+         "                                                         given are left blank for Company Information\n"
          "  cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]\n"
          "                                                         the company's users and their rights\n"
          "                                                         (below)\n"
@@ -193,6 +196,11 @@ Options parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i)
       if (newCompanyOption(args[i])) fail(args[i] + " belongs to --new-company");
   if (!o.snapshot.empty() && o.mode != Options::Mode::Desktop) fail("--snapshot belongs to the desktop");
+  // A new company starts without employees: the demonstration rows are not added to it.
+  if (o.mode == Options::Mode::NewCompany && (o.demo || o.first))
+    fail(std::string(o.demo ? "--demo" : "--first") +
+         " cannot be combined with --new-company: a new company is made without employees (--demo-year FOLDER "
+         "makes the demonstration year in a company of its own)");
   return o;
 }
 

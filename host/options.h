@@ -14,12 +14,12 @@
 //   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
 //   cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]
 //           [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]
-//                                                               makes a company ready for its first payroll
+//           [--country "United States"|Canada]                  makes a company ready for its first payroll
 //                                                               (new_company.h)
 //   cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]
 //                                                               the company's users and their rights (users.h)
 //
-// --demo (with the desktop, --report or --run) fills a company that has no employees yet with the
+// --demo (with the desktop, --report or --run; refused beside --new-company) fills a company that has no employees yet with the
 // module's demonstration rows (employees, tax tables, the user "ADM") before anything else.
 // --first (with the desktop or --report) builds the demonstration year in a folder that holds no company
 // yet, so the first company a person opens can be paid at once (what scripts/run opens).
@@ -53,6 +53,7 @@ struct Options {
   // an option not given leaves its field blank.
   struct NewCompany {
     std::string name, address1, address2, city, state, zip, phone, federalId, states;
+    std::string country;   // --country: "United States" (blank) or "Canada"; checked when the company is made
   } newCompany;
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated

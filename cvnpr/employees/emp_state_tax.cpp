@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/employees/employee_save.h"
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/exports.h"
@@ -262,6 +263,7 @@ class StateTaxForm : public ChildForm {
     if ((f == stateFeq || f == W().feq("?LookupState")) && !InAcceptAll()) {
       Reset(true);
       DropTableOfAnotherState();
+      ProposeMaritalTable();
       ShowYear();
     }
     if (years && (f == years->ListControl || f == years->InsertControl || f == years->ChangeControl)) ShowYear();
@@ -279,6 +281,27 @@ class StateTaxForm : public ChildForm {
     W()[taxListFeq].selected = 0;
     W()[taxListFeq].screen.clear();
     W().display(taxListFeq);
+  }
+
+  // A new row takes the state's table of the employee's marital status (his federal table's: "Married",
+  // "Married Step 2" ...) where the state keeps one per status, as the state rows the employee form
+  // makes do (StateTableForMarital); the clerk may choose another. A state with one table, or an
+  // employee without a federal table, leaves the choice to the clerk.
+  void ProposeMaritalTable() {
+    if (Request != fw::InsertRecord || PRES.TaxTable != 0 || stateCountryIsCanada() || PRE.TaxTable == 0) return;
+    const std::string state = PRES.StateID.clip();
+    if (state.empty()) return;
+    const PRTAXTBL_Record keep = PRTT.record();
+    db::clear(PRTT);
+    PRTT.TableID = PRE.TaxTable;
+    const std::string federal = db::get(PRTT.KEYTABLEID) && PRTT.StateID.clip() == "US" ? PRTT.TableName.clip() : std::string();
+    std::uint16_t table = 0;
+    if (!federal.empty() && StateTableForMarital(state, "Single") != StateTableForMarital(state, "Married"))
+      table = StateTableForMarital(state, federal);
+    PRTT.record() = keep;
+    if (table == 0) return;
+    PRES.TaxTable = table;
+    LoadTaxTables();
   }
 
   // A state that calculates withholding tax needs a table. In Canada the table list is not shown, so

@@ -313,7 +313,7 @@ class EmployeeForm : public FramedWindow {
     TAGQUE2.free();
     Reset(true);
     w.display(0);
-    w.setText(w.feq("?PRE:FullName"), PRE.FullName.clip());
+    w.setDataText(w.feq("?PRE:FullName"), PRE.FullName.clip());
     if (const ui::Control* pv = w.control(w.feq("?AttachPreview"))) {
       GLO.IMAGEX = pv->x;
       GLO.IMAGEY = pv->y;
@@ -1093,7 +1093,7 @@ class EmployeeForm : public FramedWindow {
     W().update(0);
     BuildEmployeeDisplayName();
     W().display(W().feq("?PRE:FullName"));
-    W().setText(W().feq("?PRE:FullName"), PRE.FullName.clip());
+    W().setDataText(W().feq("?PRE:FullName"), PRE.FullName.clip());
     W().caption = std::string(Request == fw::ChangeRecord ? "Changing an Employee (" : "Adding an Employee (") +
                   PRE.FullName.clip() + ")";
   }

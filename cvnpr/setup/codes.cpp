@@ -232,7 +232,7 @@ void RunRateForm(bool liability) {
       db::clear(codes());
       codes().fieldRef(liability ? "LBID" : "WCID").set(rates().fieldRef(liability ? "LBID" : "WCID").get());
       if (!db::get(liability ? PRL.KEYLBID : PRWC.KEYWCID)) db::clear(codes());
-      W().setText(W().feq("?CodeDescription"), rt::clip(codes().fieldRef("Description").get().toString()));
+      W().setDataText(W().feq("?CodeDescription"), rt::clip(codes().fieldRef("Description").get().toString()));
       W().display(0);
     }
     int TakeEvent() override {

@@ -11,6 +11,7 @@
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/setup.h"
+#include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -21,6 +22,10 @@
 
 namespace cvnpr {
 namespace {
+
+// Adds carried tables (`tables`: PRTAXTBL and PRTAXITM rows) of `state` ("CF", a state, a province)
+// when the company has no table of it yet, each table under the next number of the company's.
+bool ncAddCarriedTables(const std::string& state, const char* tables, bool& added, std::string& error);
 
 // The account fields of the company record and the chart's account each takes.
 struct NcField {
@@ -92,7 +97,8 @@ bool ncAddAccounts(NewCompanyMade& made) {
   return true;
 }
 
-// The company record with the federal values of the file, and the federal tables.
+// The company record with the federal values of the file (a Canadian company's: the year's Canadian
+// settings), and the federal tables.
 bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, NewCompanyMade& made, std::string& error) {
   db::clear(SYS.file());
   SYS.CompanyName = info.name;
@@ -115,14 +121,29 @@ bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, New
   SYS.SSNOnCheck = 2;
   db::File& sys = SYS.file();
   for (const NcField& f : kNcCompanyAccounts) sys.fieldRef(f.field).set(rt::Value(std::string(f.account)));
-  for (const FederalKey& k : FederalCompanyKeys())
-    if (const rt::Decimal* v = file.find(k.key)) sys.fieldRef(k.field).set(k.kind == 2 ? rt::Value(v->round(0)) : rt::Value(*v));
+  const PublishedCanada* canada = info.canada ? PublishedCanadaOf(made.year) : nullptr;
+  if (canada) {
+    if (!ApplySetupFields(sys, canada->company, error)) return false;
+  } else {
+    for (const FederalKey& k : FederalCompanyKeys())
+      if (const rt::Decimal* v = file.find(k.key)) sys.fieldRef(k.field).set(k.kind == 2 ? rt::Value(v->round(0)) : rt::Value(*v));
+  }
   // the fiscal period the company stands in: this month's
   const int month = rt::year(rt::today()) == made.year ? static_cast<int>(rt::month(rt::today())) : 1;
   static const char* const labels[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   SYS.CurrentFiscalPeriod = rt::Decimal(month);
   SYS.CurrentFPLabel = labels[month - 1];
   if (!db::add(SYS.file())) return false;
+  if (canada) {
+    // The table "Canada Federal" (CF) with its brackets; the provinces' come with them.
+    bool added = false;
+    if (!ncAddCarriedTables("CF", canada->tables, added, error)) return false;
+    made.federalTables.push_back("Canada Federal");
+    std::istringstream in(canada->tables);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("PRTAXITM ", 0) == 0) ++made.federalLines;
+    return true;
+  }
   // The federal tables from the file's lines, as its update writes them.
   FederalLines lines;
   for (const std::string& name : FederalTableNames())
@@ -161,7 +182,7 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   PRS.StateID = rt::upper(state);
   PRS.StateName = StateNameOf(rt::upper(state));
   PRS.TaxID = number;
-  PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);
+  if (!made.canada) PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);   // federal unemployment's normal credit
   if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
   for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
   if (!db::add(PRS.file())) return false;
@@ -203,6 +224,13 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
   added = false;
   const PublishedState* published = PublishedStateOf(state, year);
   if (!published || !published->incomeTax) return true;
+  return ncAddCarriedTables(state, published->tables, added, error);
+}
+
+namespace {
+
+bool ncAddCarriedTables(const std::string& state, const char* tables, bool& added, std::string& error) {
+  added = false;
   DemoTables opened;
   if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
     error = "The tax tables cannot be opened: " + ncLastError();
@@ -216,7 +244,7 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
   // The carried rows, each table under the next number of the company's tables and its lines under it.
   std::map<std::string, std::string> numbers;   // the carried number -> the company's
   std::string rows;
-  std::istringstream in(published->tables);
+  std::istringstream in(tables);
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::size_t at = line.find("TableID=");
@@ -242,6 +270,8 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
   added = true;
   return true;
 }
+
+}  // namespace
 
 bool CompanyHoldsPayroll(std::string& table) {
   DemoTables opened;
@@ -288,6 +318,14 @@ const std::vector<NewCompanyAccount>& NewCompanyAccounts() {
 
 bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
   const int year = ncYear(info);
+  if (info.canada && !PublishedCanadaOf(year)) {
+    std::string years;
+    for (int y : PublishedYears())
+      if (PublishedCanadaOf(y)) years += (years.empty() ? "" : ", ") + std::to_string(y);
+    error = "The program carries the Canadian federal settings of " + years + " only, not of " + std::to_string(year) +
+            ": make the company for a year it carries";
+    return false;
+  }
   if (!PublishedFederalSettings(year)) {
     std::string years;
     for (int y : PublishedYears()) years += (years.empty() ? "" : ", ") + std::to_string(y);
@@ -305,19 +343,31 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
               std::to_string(ncWidth(SYS.file(), texts[i].first)) + " characters: \"" + rt::toUtf8(*texts[i].second) + "\"";
       return false;
     }
-  if (!info.state.empty() && (info.state.size() != 2 || !*StateNameOf(rt::upper(info.state)))) {
-    error = "The company's state \"" + info.state + "\" is not a state's two-letter code";
+  // a Canadian company's are provinces, any other's states
+  const char* const kind = info.canada ? "province" : "state";
+  auto known = [&info](const std::string& code) {
+    return code.size() == 2 && *StateNameOf(code) && data::IsProvinceCode(code.c_str()) == info.canada;
+  };
+  auto unknown = [&info, kind](const std::string& code) {
+    std::string why = std::string("is not a ") + kind + "'s two-letter code";
+    if (code.size() == 2 && *StateNameOf(code))
+      why += info.canada ? " (a Canadian company names provinces: ON, BC ...)"
+                         : " (" + code + " is a Canadian province: it belongs to a Canadian company)";
+    return why;
+  };
+  if (!info.state.empty() && !known(rt::upper(info.state))) {
+    error = "The company's " + std::string(kind) + " \"" + info.state + "\" " + unknown(rt::upper(info.state));
     return false;
   }
   std::set<std::string> seen;
   for (const auto& [state, number] : info.states) {
     const std::string code = rt::upper(state);
-    if (code.size() != 2 || !*StateNameOf(code)) {
-      error = "\"" + state + "\" is not a state's two-letter code";
+    if (!known(code)) {
+      error = "\"" + state + "\" " + unknown(code);
       return false;
     }
     if (!seen.insert(code).second) {
-      error = "The state " + code + " is named twice";
+      error = "The " + std::string(kind) + " " + code + " is named twice";
       return false;
     }
     if (number.size() > ncWidth(PRS.file(), "TaxID")) {
@@ -332,6 +382,7 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
 bool MakeNewCompany(const NewCompanyInfo& info, const std::string& folder, NewCompanyMade& made, std::string& error) {
   made = NewCompanyMade{};
   made.year = ncYear(info);
+  made.canada = info.canada;
   if (!CheckNewCompanyInfo(info, error)) return false;
   DemoTables opened;
   const std::vector<db::File*> tables = ncTables();
@@ -344,13 +395,17 @@ bool MakeNewCompany(const NewCompanyInfo& info, const std::string& folder, NewCo
     error = "The company holds rows already (" + table + "): a new company is made in an empty one";
     return false;
   }
-  std::string path;
-  if (!ncWriteFederalFile(folder, made.year, path, error)) return false;
+  // A US company's federal values come from the federal settings file of the year, written where
+  // Federal Tax Setup's update looks; a Canadian company's are the carried Canadian settings.
   FederalTaxFile file;
-  std::string reason;
-  if (!ReadFederalTaxFile(path, file, reason)) {
-    error = "The federal settings file \"" + path + "\" cannot be read: " + reason;
-    return false;
+  if (!info.canada) {
+    std::string path;
+    if (!ncWriteFederalFile(folder, made.year, path, error)) return false;
+    std::string reason;
+    if (!ReadFederalTaxFile(path, file, reason)) {
+      error = "The federal settings file \"" + path + "\" cannot be read: " + reason;
+      return false;
+    }
   }
   if (!db::beginTransaction(tables, 5)) {
     error = "The company cannot be written: " + ncLastError();

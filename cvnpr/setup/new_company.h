@@ -19,6 +19,11 @@
 //   the unemployment and disability rates left at 0 to fill in, and, where the program carries the
 //   state's published setup for the year, its method and its withholding tables; a state without
 //   income tax on wages has withholding off ("Calculate Withholding Tax" unchecked).
+// A Canadian company (`canada`) takes, in place of the federal settings file, its tables and the
+// year's US federal row, the year's Canadian federal settings the program carries (PublishedCanadaOf:
+// the company record's CPP, EI and Canada employment amount fields and the table "Canada Federal"), and
+// names provinces in place of states (a carried province gets its tables, as a state does). The
+// caller keeps the country with the company (COUNTRY "Canada" at sign-on).
 // Strings are the program's own code page (Windows-1252). A failure writes nothing (the transaction is
 // rolled back); the FedTax folder is the caller's to remove with the company.
 #pragma once
@@ -34,16 +39,18 @@ struct NewCompanyInfo {
   std::string federalId;                                    // the federal employer number ("" to fill in later)
   std::vector<std::pair<std::string, std::string>> states;  // state code, the state's employer number ("")
   int year = 0;                                             // the payroll year; 0: this year
+  bool canada = false;                                      // a Canadian company: provinces, Canadian settings
 };
 
 // What was made, for the caller's message.
 struct NewCompanyMade {
   int year = 0;
+  bool canada = false;
   int periods = 0, accounts = 0, federalLines = 0;
   std::vector<std::string> statesWithTables;   // "KY" ...
   std::vector<std::string> statesWithoutTax;   // "FL" ...
   std::vector<std::string> statesToComplete;   // withhold income tax, no table carried: "CA" ...
-  std::vector<std::string> federalTables;      // the federal tables made: "Single", "Married" ...
+  std::vector<std::string> federalTables;      // the federal tables made: "Single", "Married" ... ("Canada Federal")
 };
 
 // One account of the chart a new company receives.
@@ -54,7 +61,8 @@ struct NewCompanyAccount {
 const std::vector<NewCompanyAccount>& NewCompanyAccounts();
 
 // Checks what MakeNewCompany would be given before anything is made: the year carried, the states
-// known (each once), the texts within their fields. False with `error` saying which.
+// known (each once; provinces for a Canadian company, states for any other), the texts within their
+// fields. False with `error` saying which.
 bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error);
 
 // Adds the withholding tables the program carries for `state` in `year` (published_year.h) to the

@@ -193,7 +193,47 @@ const PublishedState kPublishedStates2026[] = {
     {"TX", false, "StateName=Texas | Tax=0 | TaxBase=G", "", "Texas taxes no wages"},
     {"WA", false, "StateName=Washington | Tax=0 | TaxBase=G", "", "Washington taxes no wages"},
     {"WY", false, "StateName=Wyoming | Tax=0 | TaxBase=G", "", "Wyoming taxes no wages"},
+    // Ontario (a province: paid by the Canadian formulas, platform/gross/canada.h): the 2026 brackets
+    // of the Canada Revenue Agency's guide T4127 (January 2026), the surtax of 20 % on the basic
+    // provincial tax above 5,818 and a further 36 % above 7,446 (lines of type 5), and the Ontario
+    // Health Premium (not indexed since 2005; lines of type 6: from each minimum, the rate on the
+    // income above it added to the line before's premium, at most the line's amount). Ontario's tax
+    // reduction (type 7) is left to Province Setup: its 2026 amounts are not carried.
+    {"ON", true, "StateName=Ontario | Tax=1",
+     "# Ontario 2026.\n"
+     "PRTAXTBL TableID=41 | StateID=ON | TableName=Ontario\n"
+     "PRTAXITM TableID=41 | Minimum=0 | Rate=5.05\n"
+     "PRTAXITM TableID=41 | Minimum=53891 | Rate=9.15\n"
+     "PRTAXITM TableID=41 | Minimum=107785 | Rate=11.16\n"
+     "PRTAXITM TableID=41 | Minimum=150000 | Rate=12.16\n"
+     "PRTAXITM TableID=41 | Minimum=220000 | Rate=13.16\n"
+     "PRTAXITM TableID=41 | Type=5 | Minimum=5818 | Rate=20\n"
+     "PRTAXITM TableID=41 | Type=5 | Minimum=7446 | Rate=36\n"
+     "PRTAXITM TableID=41 | Type=6 | Minimum=20000 | Rate=6 | Amount=300\n"
+     "PRTAXITM TableID=41 | Type=6 | Minimum=36000 | Rate=6 | Amount=450\n"
+     "PRTAXITM TableID=41 | Type=6 | Minimum=48000 | Rate=25 | Amount=600\n"
+     "PRTAXITM TableID=41 | Type=6 | Minimum=72000 | Rate=25 | Amount=750\n"
+     "PRTAXITM TableID=41 | Type=6 | Minimum=200000 | Rate=25 | Amount=900\n",
+     "Canada Revenue Agency, T4127 Payroll Deductions Formulas, January 2026; Ontario Health Premium"},
 };
+
+// Canada, 2026 (the Canada Revenue Agency's guide T4127, 122nd edition, January 1, 2026): CPP 5.95 %
+// (the base 4.95 %) on the earnings up to 74,600 less the basic exemption of 3,500; the second
+// additional contribution (CPP2) 4 % on the earnings between 74,600 and 85,000; EI 1.63 % up to
+// 68,900 of insurable earnings, the employer's 1.4 times the employee's; the Canada employment amount
+// 1,501; the federal brackets 14 %, 20.5 % from 58,523, 26 % from 117,045, 29 % from 181,440 and 33 %
+// from 258,482.
+const PublishedCanada kPublishedCanada2026 = {
+    "SSRATE=5.95 | SSRATE2=5.95 | SSLIMIT=74600 | CPPBASICEXEMPTION=3500 | CPPBASERATE=4.95 | CPP2RATE=4 | "
+    "CPP2LIMIT=85000 | MCRATE=1.63 | MCLIMIT=68900 | EIEMPLOYERRATE=1.4 | CANEMPCREDIT=1501",
+    "# Canada Federal 2026.\n"
+    "PRTAXTBL TableID=1 | StateID=CF | TableName=Canada Federal\n"
+    "PRTAXITM TableID=1 | Minimum=0 | Rate=14\n"
+    "PRTAXITM TableID=1 | Minimum=58523 | Rate=20.5\n"
+    "PRTAXITM TableID=1 | Minimum=117045 | Rate=26\n"
+    "PRTAXITM TableID=1 | Minimum=181440 | Rate=29\n"
+    "PRTAXITM TableID=1 | Minimum=258482 | Rate=33\n",
+    "Canada Revenue Agency, T4127 Payroll Deductions Formulas, January 2026"};
 
 }  // namespace
 
@@ -202,6 +242,8 @@ std::vector<int> PublishedYears() { return {2026}; }
 const char* PublishedFederalSettings(int year) { return year == 2026 ? kPublishedFederal2026 : nullptr; }
 
 const char* PublishedFederalYearRow(int year) { return year == 2026 ? kPublishedFederalYear2026 : nullptr; }
+
+const PublishedCanada* PublishedCanadaOf(int year) { return year == 2026 ? &kPublishedCanada2026 : nullptr; }
 
 const PublishedState* PublishedStateOf(const std::string& state, int year) {
   if (year != 2026) return nullptr;

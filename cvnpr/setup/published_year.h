@@ -36,7 +36,21 @@ struct PublishedState {
   const char* source;    // where the figures come from, for the README and the company's note
 };
 
-// The state's setup of `year`; null when the program carries none for it.
+// The Canadian federal settings of a year, which a Canadian company takes in place of the federal
+// settings file: the company record's fields as the Canadian federal form edits them (`company`,
+// "Field=Value | ...": CPP in the Social Security fields, EI in the Medicare fields, the basic
+// exemption, the base and second additional contribution, the EI employer multiplier, the Canada
+// employment amount) and the federal table "Canada Federal" (state "CF") with its brackets (`tables`).
+// The provinces carried are PublishedStates of the year like the states.
+struct PublishedCanada {
+  const char* company;
+  const char* tables;
+  const char* source;
+};
+// Null when the program carries none for `year`.
+const PublishedCanada* PublishedCanadaOf(int year);
+
+// The state's (or province's) setup of `year`; null when the program carries none for it.
 const PublishedState* PublishedStateOf(const std::string& state, int year);
 // Every state carried for `year`.
 std::vector<const PublishedState*> PublishedStates(int year);

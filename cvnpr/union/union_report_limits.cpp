@@ -176,8 +176,8 @@ class UnionLimitsForm : public fw::LimitsForm {
       fw::access(PRUH.file()).Close();
       return d;
     };
-    W().setText(Feq("?UnionFromName"), name(PRLIM.FPFrom));
-    W().setText(Feq("?UnionToName"), name(PRLIM.FPTo));
+    W().setDataText(Feq("?UnionFromName"), name(PRLIM.FPFrom));
+    W().setDataText(Feq("?UnionToName"), name(PRLIM.FPTo));
   }
 };
 

@@ -178,6 +178,9 @@ class Control {
 
   // appearance
   std::string text;            // caption or display text ("&OK", a prompt's text, a string's text)
+  // The text is data shown as it stands (a company's name, a folder): "&" in it is no access key. A
+  // string bound to a variable shows data too (its screen), whatever this says.
+  bool dataText = false;
   std::string screen;          // what an entry-like control shows (formatted use variable)
   std::string picture;         // "@s20", "@n10.2b", "@d2" ...
   std::string icon, tip, cursor;

@@ -412,7 +412,11 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
       // An entry's text counts to the last blank (a person types after padding); captions compare as
       // the runtime compares, without trailing blanks.
       const bool entry = c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Combo || c.kind == Kind::DropCombo;
-      const bool same = entry ? sh.text == s.text : clipText(stripAmpersand(sh.text)) == clipText(stripAmpersand(s.text));
+      // data (a bound string, a name) is compared as shown: its "&" is no access key
+      const bool data = c.dataText || (c.kind == Kind::String && c.var);
+      const bool same = entry  ? sh.text == s.text
+                        : data ? clipText(sh.text) == clipText(s.text)
+                               : clipText(stripAmpersand(sh.text)) == clipText(stripAmpersand(s.text));
       if (!same) fail("shows \"" + sh.text + "\", expected \"" + s.text + "\"");
       break;
     }
@@ -534,7 +538,7 @@ Shown HeadlessDriver::read(Window& w, const Control& c) {
     }
   if (c.kind == Kind::Prompt || c.kind == Kind::String) {
     // An average character is 4 units wide: the words go onto the lines the height holds.
-    const std::string t = stripAmpersand(sh.text);
+    const std::string t = c.dataText || c.var ? sh.text : stripAmpersand(sh.text);
     const long room = std::max(1L, c.width / 4);
     long lines = 1, at = 0;
     for (std::size_t p = 0; p < t.size();) {

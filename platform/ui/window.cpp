@@ -192,6 +192,11 @@ void Window::setText(int f, std::string_view text) {
   if (open_) driver().changed(*this, f);
 }
 
+void Window::setDataText(int f, std::string_view text) {
+  if (Control* c = control(f)) c->dataText = true;
+  setText(f, text);
+}
+
 namespace {
 long baseX(const Font& f) { return std::max(1L, static_cast<long>(f.size > 0 ? f.size : 8) * 3 / 4); }
 long baseY(const Font& f) { return std::max(1L, static_cast<long>(f.size > 0 ? f.size : 8) * 13 / 8); }

@@ -93,6 +93,9 @@ class Window {
   void setHide(int feq, bool hidden);
   void setDisable(int feq, bool disabled);
   void setText(int feq, std::string_view text);  // caption or display text
+  // Data shown in a control (a name, a description): its "&" is shown as written, never an access key
+  // (Control::dataText).
+  void setDataText(int feq, std::string_view text);
 
   // window units and pixels (dialog units follow the window's font)
   long toPixelsX(long units) const;

@@ -176,6 +176,53 @@ TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
   }
 }
 
+// A state row added on the State/Local tab takes the state's table of the employee's marital status
+// where the state keeps one per status (a married Oklahoma employee: "Married", not the first table);
+// the clerk may pick another; a state with one table still asks for it.
+TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
+  addTaxTable(1, "US", "Single");
+  addTaxTable(2, "US", "Married");
+  addTaxTable(3, "US", "Married Step 2");
+  addState("OK", "Oklahoma", 1);
+  addState("KY", "Kentucky", 1);
+  addTaxTable(20, "OK", "Single");
+  addTaxTable(21, "OK", "Married");
+  addTaxTable(30, "KY", "Kentucky");
+  struct Case {
+    int emp;
+    std::uint16_t federal;
+    const char* state;
+    const char* shown;      // what the table list shows once the state is typed
+    const char* picked;     // the clerk's own pick ("" none)
+    std::uint16_t saved;
+  } const cases[] = {
+      {1, 2, "OK", "Married", "", 21},       // married: the married table, not the first
+      {2, 3, "OK", "Married", "", 21},       // the Step 2 schedule is the married status's too
+      {3, 1, "OK", "Single", "", 20},
+      {4, 2, "OK", "Married", "Single", 20}, // the clerk's choice stands
+      {5, 2, "KY", "", "Kentucky", 30},      // one table: nothing proposed, asked for on OK
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.emp);
+    ASSERT_TRUE(addEmp(c.emp, "Diaz", "Dana", 1, [&](PREMP_Record& e) { e.TaxTable = c.federal; }));
+    ui::Script s;
+    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).expect("?TaxTableList", c.shown);
+    if (!*c.shown) on.press("OK").answer("Required Field Missing", "OK");
+    if (*c.picked) on.pick("?TaxTableList", c.picked);
+    on.press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [&] {
+      PRE.EmployeeID = static_cast<std::uint16_t>(c.emp);
+      db::get(PRE.KEYEMPLOYEEID);
+      newRowOf(PRES, static_cast<std::uint16_t>(c.emp));
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    PRES.EmployeeID = static_cast<std::uint16_t>(c.emp);
+    PRES.StateID = c.state;
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(PRES.TaxTable, c.saved);
+  }
+}
+
 // A table picked for one state does not stay with the row when the clerk then types another state.
 TEST_F(ChildFormsTest, StateFormDropsTheTableOfAStateTypedBefore) {
   addState("CA", "California", 1);

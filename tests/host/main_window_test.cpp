@@ -13,6 +13,7 @@
 #include "host/main_window.h"
 #include "host/session.h"
 #include "platform/data/globals.h"
+#include "platform/rt/files.h"
 #include "platform/suite/components.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/threads.h"
@@ -78,6 +79,36 @@ TEST(HostMainWindow, RunsAChosenProcedureAndLeaves) {
   ASSERT_NE(cvnpr::ModuleAutoEntry(), nullptr);
   EXPECT_EQ(cvnpr::ModuleAutoEntry()->Status, 1);
   EXPECT_EQ(cvnpr::ModuleAutoEntry()->DataFile, tmp / "acme/EasyAutoEntry.db");
+}
+
+// The company's name and folder are data: an "&" in them is shown as written, on the Qt widgets as
+// headless, never taken for an access key ("Bluegrass  Plains Builders, Inc.").
+TEST(HostMainWindow, ShowsAnAmpersandInTheCompanysNameAndFolderAsWritten) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "Bluegrass & Plains";
+  const hosttest::HostRun made =
+      hosttest::runHost({"--new-company", folder, "--name", "Bluegrass & Plains Builders, Inc.", "--states", "KY"});
+  ASSERT_EQ(made.rc, 0) << made.err;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+  for (const ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    ui::Script s(mode);
+    auto on = s.on("Main")
+                   .expect("?CompanyName", "Bluegrass & Plains Builders, Inc.")
+                   .expect("?DataPath", folder)
+                   .expect("?UserID", "ADM");
+    if (mode == ui::Script::Mode::Qt) on.snapshot(rt::tempFolder() + "/cvn_main_window_ampersand.png");
+    on.press("E&xit");
+    s.run([] { host::runMainWindow(); });
+    EXPECT_TRUE(s.ok()) << (mode == ui::Script::Mode::Qt ? "Qt: " : "headless: ") << s.failure();
+  }
+  // a caption's "&" still marks its access key
+  ui::Window w;
+  host::buildMainWindow(w);
+  EXPECT_FALSE(w.at("?BrowsePREmp").dataText);
+  EXPECT_TRUE(w.at("?CompanyName").dataText);
 }
 
 TEST(HostMainWindow, OpensTheModulesEmployeeListOnItsOwnThread) {

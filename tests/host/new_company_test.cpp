@@ -350,6 +350,134 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
   again.stop();
 }
 
+// A Canadian office makes its company with --new-company --country Canada: the company keeps its
+// country (COUNTRY "Canada" at sign-on), its record holds the Canadian federal settings of 2026 and it
+// has the tables "Canada Federal" and Ontario's, none of the US federal ones. An Ontario employee's
+// first week, posted through Payroll Processing, pays CPP, EI, federal and provincial tax by the Canada
+// Revenue Agency's formulas (T4127, January 2026) with nothing added to the company but the employee.
+TEST(HostNewCompanyCanada, MadeWithTheCommandItPaysAnOntarioWeekByTheCanadianFormulas) {
+  hosttest::TempFolder tmp;
+  NcClockBack clockBack;
+  const long end = rt::date(3, 7, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const std::string folder = tmp / "Maple Framing";
+  const NcRun made = ncRun({"--new-company", folder, "--country", "Canada", "--name", "Maple Framing Ltd.", "--address",
+                            "40 King Street West", "--city", "Toronto", "--state", "ON", "--zip", "M5H 3Y2",
+                            "--federal-id", "123456789", "--states", "ON=123456789RP0001"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  for (const char* line : {"a Canadian company, its company record with the Canadian federal settings of 2026",
+                           "the federal withholding tables Canada Federal (5 lines)", "with their withholding tables: ON",
+                           "TD1 claim amounts"})
+    EXPECT_NE(made.out.find(line), std::string::npos) << line << "\n" << made.out;
+  EXPECT_FALSE(fs::exists(fs::path(folder) / "FedTax")) << "a Canadian company takes no US federal settings file";
+
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+  EXPECT_EQ(COUNTRY.clip(), "Canada");
+  {
+    db::OpenTables t({&PRE.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRB.file(), &PRTH.file(), &PRTD.file(),
+                      &PRS.file(), &SYS.file(), &PRFY.file(), &COINF.file()});
+    COINF.RecordID = 1;
+    ASSERT_TRUE(db::get(COINF.KEYRECORDID));
+    EXPECT_EQ(COINF.Country.clip(), "Canada");
+    // The Canadian federal settings of 2026 on the company record (T4127, January 2026).
+    db::clear(SYS.file());
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    EXPECT_EQ(SYS.SSRATE.value().toString(3), "5.950");
+    EXPECT_EQ(SYS.CPPBASERATE.value().toString(3), "4.950");
+    EXPECT_EQ(SYS.SSLIMIT.value().toString(0), "74600");
+    EXPECT_EQ(SYS.CPPBASICEXEMPTION.value().toString(0), "3500");
+    EXPECT_EQ(SYS.CPP2RATE.value().toString(2), "4.00");
+    EXPECT_EQ(SYS.CPP2LIMIT.value().toString(0), "85000");
+    EXPECT_EQ(SYS.MCRATE.value().toString(2), "1.63");
+    EXPECT_EQ(SYS.MCLIMIT.value().toString(0), "68900");
+    EXPECT_EQ(SYS.EIEMPLOYERRATE.value().toString(1), "1.4");
+    EXPECT_EQ(SYS.CANEMPCREDIT.value().toString(0), "1501");
+    EXPECT_EQ(SYS.PayrollState.clip(), "ON");
+    EXPECT_NE(ncTable("CF", "Canada Federal"), 0);
+    EXPECT_NE(ncTable("ON", "Ontario"), 0);
+    EXPECT_EQ(ncTable("US", ""), 0) << "no US federal table";
+    EXPECT_EQ(db::records(PRFY.file()), 0) << "no US federal year";
+    PRS.StateID = "ON";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    EXPECT_EQ(PRS.Tax, 1);
+    EXPECT_EQ(PRS.TaxID.clip(), "123456789RP0001");
+
+    // Emma Tremblay works in Ontario at 25.00 an hour, paid weekly; her TD1 claims are the basic
+    // personal amounts of 2026, 16,452.00 federal and 12,989.00 for Ontario (the employee form's
+    // "Tax Province", "TD1" claim and the province row's "Total Exempt Amount").
+    db::clear(PRE.file());
+    PRE.EmployeeID = 1;
+    PRE.FirstName = "Emma";
+    PRE.LastName = "Tremblay";
+    PRE.FullName = "Emma Tremblay";
+    PRE.Status = 1;
+    PRE.SSN = 46454286;
+    PRE.State = "ON";
+    PRE.Country = "Canada";
+    PRE.HireDate = rt::date(3, 2, 2026);
+    PRE.PayType = "Hourly";
+    PRE.PayPeriods = Decimal(52);
+    PRE.RegularRate = 25.00;
+    PRE.OvertimeRate = 37.50;
+    PRE.FICA = 1;
+    PRE.TaxState = "ON";
+    PRE.Rate4 = 16452;
+    ASSERT_TRUE(db::add(PRE.file()));
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 1;
+    PRES.StateID = "ON";
+    PRES.TotalExemptAmount = Decimal(12989);
+    ASSERT_TRUE(db::add(PRES.file()));
+    db::clear(PRB.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRB.KEYBATCHID));
+    PRB.UserID = "ADM";
+    PRB.Description = "Week ending 3/7/2026";
+    PRB.DefaultTimesheetType = "W";
+    ASSERT_TRUE(db::add(PRB.file()));
+    ASSERT_EQ(PRB.BatchID, 1);
+    hosttest::enterWeek(1, end);
+  }
+  ui::Script post;
+  const bool posted = hosttest::postBatchOne(post);
+  std::string said;
+  for (const std::string& t : post.transcript()) said += t + "\n";
+  ASSERT_TRUE(posted) << said;
+
+  // Worked by hand, T4127 (January 2026), Option 1, P = 52, 40 hours at 25.00 = 1,000.00:
+  // CPP C = (1,000.00 - 3,500.00 / 52) x 5.95 % = (1,000.00 - 67.3077) x 5.95 % = 932.6923 x 5.95 % = 55.4952
+  //   -> 55.50 (no CPP2: the year's 1,000.00 is far below 74,600.00); the employer's the same, 55.50.
+  // EI = 1,000.00 x 1.63 % = 16.30; the employer's 16.30 x 1.4 = 22.82.
+  // F5 = 55.50 x (5.95 - 4.95) / 5.95 = 9.3277 (the first additional contribution, off the income);
+  // A = 52 x (1,000.00 - 9.3277) = 51,514.96.
+  // The credits' base: 52 x the base CPP 55.50 x 4.95 / 5.95 = 2,400.97, with 52 x EI 16.30 = 847.60: 3,248.57.
+  // Federal: 14 % x 51,514.96 = 7,212.09, less 14 % of the TD1 claim 16,452.00 (2,303.28), of 3,248.57
+  //   (454.80) and of the Canada employment amount 1,501.00 (210.14) = 4,243.87; / 52 = 81.61.
+  // Ontario: 5.05 % x 51,514.96 = 2,601.51, less 5.05 % of 12,989.00 (655.94) and of 3,248.57 (164.05)
+  //   = 1,781.51 (below the surtax's 5,818.00: none); the health premium at 51,514.96: 450.00 + 25 % of
+  //   (51,514.96 - 48,000.00) = 1,328.74, at most 600.00: 600.00; (1,781.51 + 600.00) / 52 = 45.80.
+  // Net 1,000.00 - 55.50 - 16.30 - 81.61 - 45.80 = 800.79.
+  db::OpenTables t({&PRTR.file()});
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = 1;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()));
+  ASSERT_EQ(PRTR.EmployeeID, 1);
+  EXPECT_EQ(PRTR.TaxState.clip(), "ON");
+  EXPECT_EQ(PRTR.GrossPay.value(), testfx::decimal("1000.00"));
+  EXPECT_EQ(PRTR.SSWithheld.value(), testfx::decimal("55.50"));
+  EXPECT_EQ(PRTR.CPP2Withheld.value(), testfx::decimal("0.00"));
+  EXPECT_EQ(PRTR.SSAccrued.value(), testfx::decimal("55.50"));
+  EXPECT_EQ(PRTR.MCWithheld.value(), testfx::decimal("16.30"));
+  EXPECT_EQ(PRTR.MCAccrued.value(), testfx::decimal("22.82"));
+  EXPECT_EQ(PRTR.Federal.value(), testfx::decimal("81.61"));
+  EXPECT_EQ(PRTR.State.value(), testfx::decimal("45.80"));
+  EXPECT_EQ(PRTR.NetPay.value(), testfx::decimal("800.79"));
+  session.stop();
+  EXPECT_EQ(COUNTRY.clip(), "") << "signed off";
+}
+
 // A folder that holds a company is refused and keeps every row; a company that cannot be written
 // whole (the disk full) or a folder that cannot be made leaves nothing behind; a folder longer than
 // the program keeps is refused before anything is made, with its length.
@@ -403,14 +531,28 @@ TEST(HostNewCompanyRefused, AnExistingCompanyAFullDiskAndAFolderThatCannotBeMade
   EXPECT_NE(tooLong.err.find("is 251 characters long"), std::string::npos) << tooLong.err;
   EXPECT_FALSE(fs::exists(longFolder));
 
-  // What cannot be kept is refused before anything is made.
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--states", "KY,ZZ"}, {"--states", "KY KY"}, {"--name", std::string(41, 'N')},
-        {"--name", "Tab\there"}}) {
+  // What cannot be kept is refused before anything is made, saying why.
+  const std::pair<std::vector<std::string>, const char*> bad[] = {
+      {{"--states", "KY,ZZ"}, "\"ZZ\" is not a state's two-letter code"},
+      {{"--states", "KY KY"}, "The state KY is named twice"},
+      {{"--name", std::string(41, 'N')}, "The company's name takes at most 40 characters"},
+      {{"--name", "Tab\there"}, "--name cannot hold"},
+      // a doubled "=" would keep "=5" as Kentucky's employer number
+      {{"--states", "KY==5"}, "--states \"KY==5\" has more than one \"=\": each state's employer number follows one \"=\""},
+      {{"--states", "OK=1=2, KY"}, "--states \"OK=1=2\" has more than one \"=\""},
+      {{"--country", "Mexico"}, "--country \"Mexico\" is not a country the program pays in: \"United States\" or \"Canada\""},
+      // provinces belong to a Canadian company, states to a US one
+      {{"--states", "KY, ON"}, "\"ON\" is not a state's two-letter code (ON is a Canadian province: it belongs to a Canadian company)"},
+      {{"--country", "Canada", "--states", "ON, KY"}, "\"KY\" is not a province's two-letter code (a Canadian company names provinces"},
+      {{"--country", "canada", "--state", "KY", "--states", "ON"}, "The company's province \"KY\" is not a province's"},
+      {{"--country", "Canada", "--states", "ON BC on"}, "The province ON is named twice"},
+  };
+  for (const auto& [args, said] : bad) {
     std::vector<std::string> all{"--new-company", tmp / "bad"};
     all.insert(all.end(), args.begin(), args.end());
     const NcRun r = ncRun(all);
     EXPECT_EQ(r.rc, 2) << args[1];
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(tmp / "bad")) << args[1];
   }
 }
@@ -460,4 +602,44 @@ TEST_P(HostNewCompanyWindow, AsksNameAddressEmployerNumbersAndStatesAndMakesTheC
   for (const char* line : {"  Company record: Acme Framers, 9 Mill Road, Tulsa, OK 74103; federal ID 73-1234567; payroll state OK\n",
                            "  States: OK (withholds), TX (no withholding)\n", "  Fiscal periods: 12\n"})
     EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
+}
+
+// The window with the country chosen: Canada names provinces (the prompts say so), a state is refused
+// in "Company Not Made", and OK makes a Canadian company, which the next sign-on knows as Canadian.
+TEST_P(HostNewCompanyWindow, CanadaChosenMakesACanadianCompanyWithItsProvinces) {
+  NcClockBack clockBack;
+  rt::setTestClock(rt::date(3, 6, 2026), rt::makeTime(9, 0));
+  std::string said;
+  bool made = false;
+  ui::Script s(GetParam());
+  s.on("NewCompany")
+      .expect("?States:Prompt", "&States:")
+      .pick("?Country", "Canada")
+      .expect("?States:Prompt", "&Provinces:")
+      .expect("?City:Prompt", "&City, prov., code:")
+      .type("?Name", "Maple & Birch Framing Ltd.")
+      .type("?City", "Toronto")
+      .type("?State", "on")
+      .type("?Zip", "M5H 3Y2")
+      .type("?States", "on=123456789RP0001, ky")
+      .press("&OK")
+      .answer("Company Not Made", "OK");
+  s.on("NewCompany")
+      .expect("?Country", "Canada")
+      .type("?States", "on=123456789RP0001, bc")
+      .snapshot(rt::tempFolder() + "/cvn_new_company_canada.png")
+      .press("&OK");
+  s.run([&] { made = host::askNewCompany(folder_, said); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"KY\" is not a province's two-letter code"));
+  ASSERT_TRUE(made);
+  for (const char* text : {"a Canadian company", "with their withholding tables: ON",
+                           "(enter them in Province Setup before their employees are paid): BC"})
+    EXPECT_NE(said.find(text), std::string::npos) << text << "\n" << said;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  EXPECT_EQ(COUNTRY.clip(), "Canada");
+  EXPECT_EQ(COMPANYNAME.clip(), "Maple & Birch Framing Ltd.");
+  session.stop();
 }

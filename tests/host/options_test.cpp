@@ -79,6 +79,14 @@ TEST(HostOptions, RefusesWhatCannotBeUsed) {
       {{"--new-company"}, "--new-company needs the folder of the new company"},
       {{"acme", "--name", "Smith"}, "--name belongs to --new-company"},
       {{"--new-company", "smith", "--zip"}, "--zip needs a value"},
+      // a new company starts without employees: the demonstration rows are refused beside it, not ignored
+      {{"--new-company", "smith", "--demo"},
+       "--demo cannot be combined with --new-company: a new company is made without employees (--demo-year FOLDER "
+       "makes the demonstration year in a company of its own)"},
+      {{"--first", "--new-company", "smith"},
+       "--first cannot be combined with --new-company: a new company is made without employees (--demo-year FOLDER "
+       "makes the demonstration year in a company of its own)"},
+      {{"acme", "--country", "Canada"}, "--country belongs to --new-company"},
       {{"acme", "/bogusswitch"},
        "Unknown switch /bogusswitch: the payroll module reads /netall, /nettalklog, /nettalklogerrors, /neterrors, "
        "/netnolog (a company folder written with a leading \"/\" is its whole path, such as /srv/company)"},

@@ -254,6 +254,43 @@ TEST_P(ScriptModes, MenuItemsStatesAndTheCloseBox) {
   EXPECT_TRUE(closed);
 }
 
+// Data shown as it stands: a string set with data (a name), a string bound to a variable and a drop
+// list item keep their "&"; a prompt's "&" still marks its access key and is not drawn.
+TEST_P(ScriptModes, DataKeepsItsAmpersandACaptionMarksItsAccessKey) {
+  rt::FString<30> bound;
+  bound = "Framing & Trim";
+  std::string chosen;
+  ui::Script s(GetParam());
+  s.on("DataTexts")
+      .expect("?Company", "Smith & Sons")
+      .expect("?Code", "Framing & Trim")
+      .expect("?Name:Prompt", "Company &name:")
+      .pick("?Table", "Smith & Co Single")
+      .press("OK");
+  s.run([&] {
+    ui::Window w("", "Data Texts");
+    w.procedure = "DataTexts";
+    w.width = 220;
+    w.height = 80;
+    placed(w.add(ui::Kind::Prompt, "?Name:Prompt"), 4, 4, 60, 10).text = "Company &name:";
+    placed(w.add(ui::Kind::String, "?Company"), 66, 4, 140, 10);
+    placed(w.add(ui::Kind::String, "?Code"), 66, 18, 140, 10).picture = "@s30";
+    ui::Control& table = placed(w.add(ui::Kind::DropList, "?Table"), 66, 32, 140, 10);
+    table.items = ui::parseItems("Smith & Co Single|Smith & Co Married");
+    placed(w.add(ui::Kind::Button, "?OK"), 160, 60, 50, 14).text = "OK";
+    w.bindUse("?Code", ui::bind(bound));
+    w.setDataText(w.feq("?Company"), "Smith & Sons");
+    while (w.accept()) {
+      if (w.event() == ui::Event::Accepted && w.field() == w.feq("?OK")) {
+        chosen = w[w.feq("?Table")].screen;
+        break;
+      }
+    }
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(chosen, "Smith & Co Single");
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, ScriptModes, ::testing::Values(Mode::Headless, Mode::Qt),
                          [](const auto& info) { return info.param == Mode::Qt ? "Qt" : "Headless"; });
 

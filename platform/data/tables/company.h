@@ -13,12 +13,16 @@
 // every session of the company works under (COMPANYID), through whichever folder the company is
 // opened; it is taken from the name of the folder it was first opened through. CostCodeLength is the
 // length of the cost code proper in the company's 14-character cost codes (COSTCODELEN while a user is
-// signed on); 0, in a row made before it was kept, is data::kDefaultCostCodeLength.
+// signed on); 0, in a row made before it was kept, is data::kDefaultCostCodeLength. Country is the
+// country whose payroll the company keeps, "United States" or "Canada" (COUNTRY while a user is signed
+// on: "Canada" switches the module's rules, forms and captions); blank, in a row made before it was
+// kept, is the United States.
 #define COMPANYINFO_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(CompanyID, STRING(5)) \
   FIELD(Created, DATE) \
   FIELD(CostCodeLength, BYTE) \
+  FIELD(Country, STRING(20)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
 CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
 

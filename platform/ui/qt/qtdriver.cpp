@@ -151,7 +151,10 @@ ControlSnap snapControl(const Window& w, int feq) {
   ControlSnap s;
   const Control& c = *w.control(feq);
   s.c = c;
-  if (c.kind == Kind::String && c.var) s.c.text = c.screen;   // a string bound to a variable shows the variable
+  if (c.kind == Kind::String && c.var) {   // a string bound to a variable shows the variable: data, "&" as is
+    s.c.text = c.screen;
+    s.c.dataText = true;
+  }
   s.c.var = Binding();
   s.c.rows.reset();
   s.visible = w.visible(feq);
@@ -1992,7 +1995,7 @@ class Gui : public QObject {
       } else if (c.kind == Kind::StatusBar) {
         l->setText(q(c.text));
       } else {
-        l->setText(q(stripAmpersand(c.text)));
+        l->setText(q(c.dataText ? c.text : stripAmpersand(c.text)));   // no buddy: Qt shows "&" as written
         const char j = c.prop("justify").empty() ? 'L' : c.prop("justify")[0];
         l->setAlignment(alignFor(j));
         l->setWordWrap(cs.lines > 1);  // a text wider than the control goes on to the lines its height holds
@@ -2811,6 +2814,9 @@ bool QtScriptDriver::input(Step& s, Window& w, Control* c) {
         auto* cb = dynamic_cast<QComboBox*>(need(widget));
         if (!cb) throw std::runtime_error("control " + label + " is not a drop list");
         int found = -1;
+        // an item is data ("Smith & Co"): matched as written, else without access-key marks
+        for (int i = 0; i < cb->count() && found < 0; ++i)
+          if (QString::compare(cb->itemText(i), q(s.text), Qt::CaseInsensitive) == 0) found = i;
         for (int i = 0; i < cb->count() && found < 0; ++i)
           if (QString::compare(cb->itemText(i), q(stripAmpersand(s.text)), Qt::CaseInsensitive) == 0) found = i;
         if (found < 0) throw std::runtime_error("drop list " + label + " has no item \"" + s.text + "\"");
