@@ -15,6 +15,8 @@
 
 #include "platform/data/globals.h"
 #include "platform/db/backend.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/safefiles.h"
 
 namespace host {
 namespace {
@@ -63,6 +65,11 @@ bool CompanyStaging::prepare(const std::string& target, std::string& error) {
   // (a folder at the program's limit is made in place: the staging folder's name would be too long)
   if (target.size() + 2 > data::kCompanyFolderCap) return true;
   staging_ = target + ".~";
+  // the folders above the company's, as making the company there would make them (the owner's only)
+  if (const std::string parent = fs::path(target).parent_path().string(); !rt::makeOwnerOnlyFolder(parent)) {
+    error = "The folder \"" + parent + "\" cannot be made: " + rt::fileError();
+    return false;
+  }
   if (!stagingMade(staging_, lockFd_, error)) return false;
   staged_ = true;
   return true;

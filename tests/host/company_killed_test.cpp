@@ -80,12 +80,12 @@ TEST(HostCompanyKilled, AKilledNewCompanyOrCopyLeavesNothingOrAWholeCompany) {
   const auto copyTime = timed({"--copy-company", made, tmp / "timing-copy/co"});
   // Moments spread over the whole run and a little past it, each run into a folder of its own or into
   // an empty folder that was there; the tally of what the kills left.
-  const int kMoments = 24;
+  const int kMoments = 16;
   int killed = 0, nothing = 0, wholes = 0;
   for (int i = 0; i < kMoments; ++i) {
     for (const bool copy : {false, true}) {
       const auto span = copy ? copyTime : makeTime;
-      const auto at = std::chrono::microseconds(span.count() * (i + 1) / kMoments);
+      const auto at = std::chrono::microseconds(span.count() * 5 * (i + 1) / (4 * kMoments));
       const std::string parent = tmp / ((copy ? "copy-" : "make-") + std::to_string(i));
       fs::create_directories(parent);
       const std::string folder = parent + "/co";
@@ -106,6 +106,6 @@ TEST(HostCompanyKilled, AKilledNewCompanyOrCopyLeavesNothingOrAWholeCompany) {
       }
     }
   }
-  EXPECT_GT(killed, kMoments / 2) << "few runs were killed before they ended: the moments are not spread over them";
+  EXPECT_GT(killed, kMoments) << "few runs were killed before they ended: the moments are not spread over them";
   std::printf("killed %d of %d runs; left nothing %d, a whole company %d\n", killed, 2 * kMoments, nothing, wholes);
 }
