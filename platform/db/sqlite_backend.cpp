@@ -201,6 +201,8 @@ void noteWriter(const std::string& path) {
   (void)n;
   ::close(fd);
 }
+void forgetWriter(const std::string& path) { ::unlink((path + "-writer").c_str()); }
+
 // The words naming the program that holds the company, "" when it cannot be told (no record, or
 // its program has ended on this machine, or it is this process).
 std::string writerNow(const std::string& path) {
@@ -360,6 +362,12 @@ class SqliteConnection final : public Connection {
   bool aside_ = false;
   bool schemaWritten_ = false;
   sqlite3_int64 changesAtBegin_ = 0;
+  // This connection wrote who holds the company (noteWriter): removed while it still holds the lock.
+  bool notedWriter_ = false;
+  void letWriterGo() {
+    if (notedWriter_) forgetWriter(path_);
+    notedWriter_ = false;
+  }
   void dropSession() {
     if (session_) sqlite3session_delete(session_);
     session_ = nullptr;
@@ -370,6 +378,7 @@ class SqliteConnection final : public Connection {
   std::unordered_map<const TableDesc*, long long> reserved_;
   long long reservedPosition(const TableDesc& t);
   void forgetAside() {
+    letWriterGo();
     reserved_.clear();
     dropSession();
     asideChanges_.clear();
@@ -2277,11 +2286,12 @@ int SqliteConnection::begin(double waitSeconds) {
   sqlite3_free(err);
   sqlite3_busy_timeout(db_, kDefaultBusyMs);
   if (rc != SQLITE_OK) return fail(rc, nullptr);
+  forgetAside();
   noteWriter(path_);
+  notedWriter_ = true;
   changesAtBegin_ = sqlite3_total_changes64(db_);
   open_ = true;
   ended_ = false;
-  forgetAside();
   waiting_.clear();
   waitingEntries_ = 0;
   return 0;
@@ -2336,6 +2346,7 @@ int SqliteConnection::setAside() {
     sqlite3_free(both);
   }
   dropSession();
+  letWriterGo();
   if (int e = exec("ROLLBACK", nullptr)) return e;
   aside_ = true;
   bumpEpoch();  // rows read ahead inside the transaction are not in the store now
@@ -2371,6 +2382,7 @@ int SqliteConnection::takeBack(double waitSeconds) {
     return endWith(why.code, why.text);
   }
   noteWriter(path_);
+  notedWriter_ = true;
   changesAtBegin_ = sqlite3_total_changes64(db_);
   if (!asideChanges_.empty()) {
     rc = sqlite3changeset_apply(db_, static_cast<int>(asideChanges_.size()), asideChanges_.data(), nullptr,
@@ -2416,6 +2428,7 @@ int SqliteConnection::commit() {
     open_ = ended_ = false;
     return refuseEnded();
   }
+  letWriterGo();
   char* err = nullptr;
   int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err);
   sqlite3_free(err);
@@ -2440,6 +2453,7 @@ int SqliteConnection::rollback() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
+  letWriterGo();
   const bool alreadyEnded = ended_ || sqlite3_get_autocommit(db_);
   if (aside_) bumpEpoch();  // what was read while set aside is what stays
   forgetAside();

@@ -1999,10 +1999,12 @@ void postingRolledBack(const char* what) {
                 "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
   }
-  const std::string why = fw::ChangesFailureReason();
+  std::string details, whatToDo;
+  const std::string why = fw::ChangesFailureForClerk(details, whatToDo);
   if (db::inTransaction()) db::rollback();
-  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
-              ui::Button::Ok);
+  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted." + (whatToDo.empty() ? "" : "  " + whatToDo) +
+                  (details.empty() ? std::string() : "||Details: " + details),
+              "Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
 }
 
 // Takes the posting lock of each batch (suite::batchPostingLock) in the posting's transaction.
