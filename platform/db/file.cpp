@@ -1013,8 +1013,10 @@ void transactionPersonWait(bool begins) {
   // The caller's error state is its own: a failure here ends the transaction, and its next write
   // and its commit say why.
   const rt::ErrorState kept = rt::saveError();
+  // A person has just answered: another program's write is waited for a while rather than the work
+  // given up (at least half a minute).
   if (begins) c->setAside();
-  else c->takeBack(t_transactionWaitSeconds);
+  else c->takeBack(t_transactionWaitSeconds > 30 ? t_transactionWaitSeconds : 30);
   bumpEpoch();
   rt::restoreError(kept);
 }

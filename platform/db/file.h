@@ -280,7 +280,7 @@ bool inTransaction();
 // prompt between its writes). On SQLite, whose write transaction locks the whole company, every wait
 // of the thread for a person (rt::PersonWaits: a message, a window waiting for input) then sets its
 // changes aside and lets the lock go, and the end of the wait writes them again (waiting as long as
-// the begin did): other programs sign on, read and write meanwhile, and a process killed during the
+// the begin did, at least 30 seconds): other programs sign on, read and write meanwhile, and a process killed during the
 // wait leaves nothing of the transaction in the store. Reads during the wait see the store without
 // them. When they cannot be written again (the wait ran out: 32; another user changed a row they
 // touch: 89) the transaction has ended as after a failed write: nothing of it is kept, later writes
