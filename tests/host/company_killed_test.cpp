@@ -38,9 +38,39 @@ bool runKilled(const std::vector<std::string>& args, std::chrono::microseconds a
   return WIFSIGNALED(status);
 }
 
+// The program run to its end in a child process, as from a shell (each run a program of its own, so
+// nothing one run leaves open stays with the next): its exit code and what it wrote.
+hosttest::HostRun runWhole(const std::vector<std::string>& args) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {99, "", "no pipe"};
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const hosttest::HostRun r = hosttest::runHost(args);
+    const std::string both = r.out + '\0' + r.err;
+    for (std::size_t at = 0; at < both.size();) {
+      const ssize_t n = ::write(fds[1], both.data() + at, both.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    ::_exit(r.rc);
+  }
+  ::close(fds[1]);
+  std::string both;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) both.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const std::size_t split = both.find('\0');
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 98, both.substr(0, split),
+          split == std::string::npos ? std::string() : both.substr(split + 1)};
+}
+
 // The report of a company without its first line (the folder); "" when it cannot be opened.
 std::string killedReport(const std::string& folder) {
-  const hosttest::HostRun r = hosttest::runHost({"--report", folder});
+  const hosttest::HostRun r = runWhole({"--report", folder});
   if (r.rc != 0) return "";
   return r.out.substr(r.out.find('\n') + 1);
 }
@@ -72,7 +102,7 @@ TEST(HostCompanyKilled, AKilledNewCompanyOrCopyLeavesNothingOrAWholeCompany) {
   auto makeArgs = [](const std::string& folder) {
     return std::vector<std::string>{"--new-company", folder, "--name", "Killed Co", "--states", "KY,CA"};
   };
-  ASSERT_EQ(hosttest::runHost(makeArgs(made)).rc, 0);
+  ASSERT_EQ(runWhole(makeArgs(made)).rc, 0);
   const std::string whole = killedReport(made);
   ASSERT_NE(whole.find("Company record: Killed Co"), std::string::npos) << whole;
 
@@ -99,7 +129,7 @@ TEST(HostCompanyKilled, AKilledNewCompanyOrCopyLeavesNothingOrAWholeCompany) {
       (left == "nothing" ? nothing : wholes) += 1;
       // The next making in that folder goes through and removes what the killed one left beside it.
       if (left == "nothing") {
-        const hosttest::HostRun again = hosttest::runHost(args);
+        const hosttest::HostRun again = runWhole(args);
         EXPECT_EQ(again.rc, 0) << again.err;
         EXPECT_EQ(killedReport(folder), whole);
         EXPECT_FALSE(fs::exists(folder + ".~")) << "left beside the company: " << folder << ".~";
