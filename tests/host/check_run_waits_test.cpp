@@ -285,7 +285,8 @@ TEST_P(CheckRunWaits, WhileTheRunAsksItsClerkAnotherSignsOnAndSavesAndTheRunPost
   ASSERT_EQ(ann.hear(), "asking Paycheck Printing");
   EXPECT_EQ(bobSignsOnAndSaves(3), "");   // the check is printed and stamped, but not in the store
   ann.say("go");
-  EXPECT_EQ(ann.hear(), "posted");
+  const std::string end = ann.hear();   // with whatever else the run told (where its pages went)
+  EXPECT_EQ(end.substr(0, end.find(" |")), "posted") << end;
   EXPECT_TRUE(ann.wait());
   EXPECT_EQ(employee19(), "paid 1 check 5001");
 }
