@@ -474,6 +474,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   COMPANYID = companyId;
   COMPANYNAME = companyName;
   USERID = user;
+  db::setWriterName(user);   // named to another program that waits for this one's writes
   GNAME = user;
   DATAPATH = company.folder();
   CONTROLPATH = company.folder();

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "host/company.h"
+#include "host/company_staging.h"
 #include "platform/rt/safefiles.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
@@ -61,15 +62,22 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
       return 1;
     }
   }
+  // Made beside the target and moved in at the end: a program killed on the way leaves nothing there.
+  CompanyStaging staging;
+  if (std::string error; !staging.prepare(target, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  const std::string into = staging.folder();
   // The copy holds the company's payroll: a folder made for it is the owner's only.
-  const bool folderMade = !fs::exists(target, ec);
+  const bool folderMade = !staging.staged() && !fs::exists(target, ec);
   if (folderMade && !rt::makeOwnerOnlyFolder(target)) {
     err << "The folder \"" << target << "\" cannot be made: " << rt::fileError() << "\n";
     return 1;
   }
   // What the embedded store would leave of a copy that failed: its company.db, which would open as an
   // empty company, and the files beside it.
-  const bool fileMade = !folderMade && !fs::exists(fs::path(target) / "company.db", ec) &&
+  const bool fileMade = !staging.staged() && !folderMade && !fs::exists(fs::path(target) / "company.db", ec) &&
                         !fs::exists(fs::path(target) / db::kServerFileName, ec);
   out << "Copying the company in " << source << " to " << target << "\n";
   std::vector<std::string> summary;
@@ -79,12 +87,18 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
   for (const db::TableDesc* t : data::companyDictionary())
     if (t != &NETSESSION_desc()) tables.push_back(t);
   long long rows = 0;
-  const bool ok = db::copyCompany(
-      source, target, tables, summary, [&out](const std::string& table) { out << "  " << table << "..." << std::flush << "\r"; },
+  bool ok = db::copyCompany(
+      source, into, tables, summary, [&out](const std::string& table) { out << "  " << table << "..." << std::flush << "\r"; },
       &rows);
+  std::string text;
   if (!ok) {
-    std::string text = rt::error();
+    text = rt::error();
     if (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()) text += ": " + rt::fileError();
+  } else if (!staging.finish(text)) {
+    ok = false;
+  }
+  if (!ok) {
+    staging.abandon();
     copyLeaveNothing(target, folderMade, fileMade);
     err << "\nThe company was not copied: " << text << "\nNothing of the copy was left in " << target << ".\n";
     return 1;

@@ -2,11 +2,13 @@
 #include "host/new_company.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <system_error>
 
 #include "cvnpr/setup/new_company.h"
 #include "host/company.h"
+#include "host/company_staging.h"
 #include "host/options.h"
 #include "host/users.h"
 #include "platform/data/tables.h"
@@ -197,7 +199,7 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
   const bool folderWas = fs::exists(path, ec);
   const bool fileWas = fs::exists(fs::path(path) / "company.db", ec);
   const bool updatesWere = fs::exists(fs::path(path) / "FedTax", ec);
-  auto removeMade = [&] {
+  std::function<void()> removeMade = [&] {
     std::error_code ignored;
     if (!folderWas) {
       fs::remove_all(path, ignored);
@@ -208,8 +210,12 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
         fs::remove(fs::path(path) / f, ignored);
     if (!updatesWere) fs::remove_all(fs::path(path) / "FedTax", ignored);
   };
+  // Made beside the folder and moved in at the end: a program killed on the way leaves nothing there.
+  CompanyStaging staging;
+  if (!staging.prepare(path, error)) return 1;
+  if (staging.staged()) removeMade = [&staging] { staging.abandon(); };
   Company company;
-  if (!company.open(path, error)) {
+  if (!company.open(staging.folder(), error)) {
     removeMade();
     return 1;
   }
@@ -246,6 +252,10 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
   company.close();
   if (!ok) {
     removeMade();
+    error += " (nothing was made in \"" + path + "\")";
+    return 1;
+  }
+  if (!staging.finish(error)) {
     error += " (nothing was made in \"" + path + "\")";
     return 1;
   }

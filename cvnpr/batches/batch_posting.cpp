@@ -442,10 +442,17 @@ bool PostTaggedBatches(const PostingWindow& window) {
     // The user's row not read (the company's server cannot be reached) is no refusal of his right:
     // said once, in words, and nothing more is tried.
     if (rt::errorCode() != rt::err::RecordNotFound) {
-      const std::string why = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError()
-                                                                                                        : rt::error();
-      ui::Message("Nothing was posted: " + why + ".|The batches and their timesheets are kept as they were.  Please "
-                  "post again once the company's data can be read.",
+      // A table the window could not open (37) hides why: opening it now tells the store's reason.
+      if (rt::errorCode() == rt::err::FileNotOpen && !USR.file().isOpen() && db::open(USR.file())) {
+        db::close(USR.file());
+        rt::setError(rt::err::FileNotOpen, rt::errorTextFor(rt::err::FileNotOpen));
+      }
+      std::string details, whatToDo;
+      const std::string why = fw::ChangesFailureForClerk(details, whatToDo);
+      ui::Message("Nothing was posted: " + why + ".|The batches and their timesheets are kept as they were.  " +
+                      (whatToDo.empty() ? std::string("Please post again once the company's data can be read.")
+                                        : whatToDo) +
+                      (details.empty() ? std::string() : "||Details: " + details),
                   "Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
       return false;
     }

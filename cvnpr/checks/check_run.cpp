@@ -298,6 +298,9 @@ bool RunPrintChecks() {
                 ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
+  // The run's prompts wait for the clerk between its writes: meanwhile its changes are set aside and
+  // the company is free for everybody else (on SQLite its transaction would lock all writers out).
+  db::letTransactionWaitForPerson();
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
   // The vouchers to e-mail are this run's only, and so are the files that could not be written.

@@ -794,6 +794,8 @@ class PaycheckOptionsWindow : public FramedWindow {
                   "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
       return;
     }
+    // The paper prompts and the preview wait for the clerk: the company is free meanwhile.
+    db::letTransactionWaitForPerson();
     if (all) {
       for (const PayQueueRow& r : run.AVQueue) run.PAYQueue.push_back(r);
       run.AVQueue.clear();

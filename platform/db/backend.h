@@ -184,6 +184,20 @@ class Connection {
   virtual int commit() = 0;
   virtual int rollback() = 0;
   virtual bool inTransaction() const = 0;
+  // A transaction that may wait for a person in its middle (a prompt between its writes) says so
+  // right after it begins, before it writes. A store whose transaction locks the whole company for
+  // writers (SQLite) then records its changes, so that setAside() can take them out of the store and
+  // let the lock go while the person is asked, and takeBack() write them again under a new lock; the
+  // transaction stays open meanwhile for its thread (what it reads then is the store without them).
+  // A store that locks only the rows written does nothing. takeBack() that cannot take the lock within
+  // `waitSeconds` (32), or finds a row the changes touch changed by another user meanwhile (89), ends
+  // the transaction as a failed write does: nothing of it is kept, and commit() reports why.
+  virtual int letWaitForPerson() { return 0; }
+  virtual int setAside() { return 0; }
+  virtual int takeBack(double waitSeconds) {
+    (void)waitSeconds;
+    return 0;
+  }
   // Inside the open transaction: waits (no longer than the transaction's wait) until no other
   // transaction holds the lock named `key`, then holds it until this transaction ends, so that work
   // which reads and then writes (a claim of the posting marks) never interleaves with the same work of

@@ -14,6 +14,7 @@
 #include "platform/db/file_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/person_wait.h"
 #include "platform/rt/strings.h"
 
 namespace db {
@@ -954,6 +955,13 @@ struct InducedFailures {
 };
 InducedFailures g_inducedBeginFailures, g_inducedCommitFailures;
 
+// The thread's transaction may wait for a person (letTransactionWaitForPerson), its begin's wait,
+// and how deep the thread is in waits for a person.
+thread_local bool t_transactionWaits = false;
+thread_local double t_transactionWaitSeconds = 0;
+thread_local int t_personWaitDepth = 0;
+
+
 }  // namespace
 
 void induceBeginFailures(int count, int after) { g_inducedBeginFailures.set(count, after); }
@@ -982,6 +990,8 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   }
   if (c->begin(waitSeconds) != 0) return false;
   t_transactionDb = db;
+  t_transactionWaits = false;
+  t_transactionWaitSeconds = waitSeconds;
   bumpEpoch();
   return ok();
 }
@@ -995,7 +1005,37 @@ bool requireTransaction() {
   return false;
 }
 
+void transactionPersonWait(bool begins) {
+  if (begins ? t_personWaitDepth++ != 0 : --t_personWaitDepth != 0) return;
+  if (!t_transactionDb || !t_transactionWaits) return;
+  Connection* c = t_transactionDb->connection();
+  if (!c) return;
+  // The caller's error state is its own: a failure here ends the transaction, and its next write
+  // and its commit say why.
+  const rt::ErrorState kept = rt::saveError();
+  // A person has just answered: another program's write is waited for a while rather than the work
+  // given up (at least half a minute).
+  if (begins) c->setAside();
+  else c->takeBack(t_transactionWaitSeconds > 30 ? t_transactionWaitSeconds : 30);
+  bumpEpoch();
+  rt::restoreError(kept);
+}
+
+[[maybe_unused]] const bool g_personWaitInstalled = [] {
+  rt::personWaitHook().store(&transactionPersonWait);
+  return true;
+}();
+
 }  // namespace
+
+bool letTransactionWaitForPerson() {
+  if (!requireTransaction()) return false;
+  Connection* c = t_transactionDb->connection();
+  if (!c) return false;
+  if (c->letWaitForPerson() != 0) return false;
+  t_transactionWaits = true;
+  return ok();
+}
 
 bool commit() {
   if (!requireTransaction()) return false;

@@ -276,6 +276,20 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds);
 bool commit();
 bool rollback();
 bool inTransaction();
+// Right after beginTransaction, before the first write: the transaction may wait for a person (a
+// prompt between its writes). On SQLite, whose write transaction locks the whole company, every wait
+// of the thread for a person (rt::PersonWaits: a message, a window waiting for input) then sets its
+// changes aside and lets the lock go, and the end of the wait writes them again (waiting as long as
+// the begin did, at least 30 seconds): other programs sign on, read and write meanwhile, and a process killed during the
+// wait leaves nothing of the transaction in the store. Reads during the wait see the store without
+// them. When they cannot be written again (the wait ran out: 32; another user changed a row they
+// touch: 89) the transaction has ended as after a failed write: nothing of it is kept, later writes
+// fail with that reason and commit() reports it. On the server, which locks only the rows written,
+// nothing changes. False with the error set when no transaction is open or it has written already.
+bool letTransactionWaitForPerson();
+// Who this program writes for (a user's id): a program whose write waits in vain for the company's
+// lock (SQLite, 32) is told who holds it ("the program of user ABC (process 4711)") and what to do.
+void setWriterName(const std::string& who);
 // Inside the thread's transaction: waits (no longer than the transaction's wait) for the lock named
 // `key` and holds it until the transaction ends; two sessions taking the same lock never run the
 // work between it and their commit at the same time. False with the error set (91 without a

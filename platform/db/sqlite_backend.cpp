@@ -13,13 +13,24 @@
 //                                                ignored); keys ignoring case use CVNNC
 //   filler(n) and arrays                         BLOB holding the record's bytes
 // Values always travel as bound parameters.
+// The session extension records a transaction's changes so that they can be set aside while a person
+// is asked (SqliteConnection::setAside).
+#ifndef SQLITE_ENABLE_SESSION
+#define SQLITE_ENABLE_SESSION
+#endif
+#ifndef SQLITE_ENABLE_PREUPDATE_HOOK
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#endif
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -161,6 +172,61 @@ class SqliteBackend final : public Backend {
 
 bool isPermissionErrno(int e) { return e == EACCES || e == EPERM || e == EROFS; }
 
+// Who holds the company: a program that opens a write transaction writes its user, machine and
+// process beside the company ("company.db-writer"), so that another program whose write waited in
+// vain for the lock can name who holds it. Only the holder of the lock writes it.
+std::mutex& writerMutex() {
+  static std::mutex m;
+  return m;
+}
+std::string& writerName() {
+  static std::string name;
+  return name;
+}
+std::string thisMachine() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0) return {};
+  return host;
+}
+void noteWriter(const std::string& path) {
+  std::string who;
+  {
+    std::lock_guard g(writerMutex());
+    who = writerName();
+  }
+  const std::string text = who + "\n" + thisMachine() + "\n" + std::to_string(::getpid()) + "\n";
+  const int fd = ::open((path + "-writer").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const ssize_t n = ::write(fd, text.data(), text.size());
+  (void)n;
+  ::close(fd);
+}
+void forgetWriter(const std::string& path) { ::unlink((path + "-writer").c_str()); }
+
+// The words naming the program that holds the company, "" when it cannot be told (no record, or
+// its program has ended on this machine, or it is this process).
+std::string writerNow(const std::string& path) {
+  std::FILE* f = std::fopen((path + "-writer").c_str(), "r");
+  if (!f) return {};
+  char buf[512] = {};
+  const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  std::string text(buf, n), lines[3];
+  for (int i = 0, at = 0; i < 3; ++i) {
+    const std::size_t end = text.find('\n', static_cast<std::size_t>(at));
+    if (end == std::string::npos) return {};
+    lines[i] = text.substr(static_cast<std::size_t>(at), end - static_cast<std::size_t>(at));
+    at = static_cast<int>(end + 1);
+  }
+  const long pid = std::strtol(lines[2].c_str(), nullptr, 10);
+  const bool here = lines[1] == thisMachine();
+  if (pid <= 0 || (here && (pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))))
+    return {};
+  std::string who = lines[0].empty() ? "another program" : "the program of user " + lines[0];
+  who += " (process " + lines[2] + (here ? "" : " on " + lines[1]) + ")";
+  return who;
+}
+
 // Sets the thread's error for an SQLite result with the runtime's code and text; returns the code.
 // The system's own reason is preferred to SQLite's summary where there is one: a permission problem
 // is 5 (Access Denied), a full disk is 90 with the system's text ("No space left on device").
@@ -169,9 +235,16 @@ int setSqliteError(sqlite3* db, int rc, const std::string& path, const std::stri
   const int sys = db ? sqlite3_system_errno(db) : 0;
   switch (rc & 0xFF) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked), file);
+    case SQLITE_LOCKED: {
+      // Another program writes to the company: named where it can be told, with what to do.
+      const std::string who = (rc & 0xFF) == SQLITE_BUSY ? writerNow(path) : std::string();
+      rt::setError(rt::err::FileLocked,
+                   rt::errorTextFor(rt::err::FileLocked) +
+                       (who.empty() ? std::string(" (another program is writing to the company: try again in a moment)")
+                                    : " (" + who + " is writing to the company: try again once it has finished)"),
+                   file);
       return rt::err::FileLocked;
+    }
     case SQLITE_CONSTRAINT:
       // Only a key taken is a duplicate key; any other refusal (a trigger, a check, a required
       // value) is the store's own reason, error 90 with its text.
@@ -225,6 +298,7 @@ class SqliteConnection final : public Connection {
  public:
   explicit SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   ~SqliteConnection() override {
+    dropSession();
     for (auto& [sql, st] : cache_) sqlite3_finalize(st);
     sqlite3_close_v2(db_);
   }
@@ -263,6 +337,9 @@ class SqliteConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_ || !sqlite3_get_autocommit(db_); }
+  int letWaitForPerson() override;
+  int setAside() override;
+  int takeBack(double waitSeconds) override;
   int boundReads(bool on) override;
 
   // Sets the thread's error for an SQLite result; returns the runtime code.
@@ -276,6 +353,41 @@ class SqliteConnection final : public Connection {
   bool open_ = false;
   bool ended_ = false;
   rt::ErrorState endedBy_;
+  // A transaction that may wait for a person: the session recording its changes since it began or
+  // was last taken back, the changes set aside before (a changeset), and whether they are out of the
+  // store now (the lock let go). A transaction that changed the schema is never set aside (the
+  // session records rows only).
+  sqlite3_session* session_ = nullptr;
+  std::string asideChanges_;
+  bool aside_ = false;
+  bool schemaWritten_ = false;
+  sqlite3_int64 changesAtBegin_ = 0;
+  // This connection wrote who holds the company (noteWriter): removed while it still holds the lock.
+  bool notedWriter_ = false;
+  void letWriterGo() {
+    if (notedWriter_) forgetWriter(path_);
+    notedWriter_ = false;
+  }
+  void dropSession() {
+    if (session_) sqlite3session_delete(session_);
+    session_ = nullptr;
+  }
+  // The positions a transaction that may wait gives its new rows, per table: far above the table's
+  // highest when it first adds to it, so that rows other programs add while its changes are set
+  // aside (positions just above the highest) never take a position it wrote again afterwards.
+  std::unordered_map<const TableDesc*, long long> reserved_;
+  long long reservedPosition(const TableDesc& t);
+  void forgetAside() {
+    letWriterGo();
+    reserved_.clear();
+    dropSession();
+    asideChanges_.clear();
+    aside_ = false;
+    schemaWritten_ = false;
+  }
+  int startSession();
+  // Before a write: changes set aside are taken back first (the default wait of a write).
+  int backForWrite() { return aside_ ? takeBack(kDefaultBusyMs / 1000.0) : 0; }
   void noteFailure(int rc);
   int refuseEnded() {
     rt::restoreError(endedBy_);
@@ -410,7 +522,7 @@ int SqliteConnection::fail(int rc, const TableDesc* t) {
 }
 
 void SqliteConnection::noteFailure(int rc) {
-  if (!open_ || ended_) return;
+  if (!open_ || ended_ || aside_) return;
   const int primary = rc & 0xFF;
   const bool severe = primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_NOMEM ||
                       primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -424,6 +536,7 @@ void SqliteConnection::noteFailure(int rc) {
   rt::restoreError(e);
   endedBy_ = e;
   ended_ = true;
+  forgetAside();
   waiting_.clear();  // their rows went with the transaction
   waitingEntries_ = 0;
   bumpEpoch();  // rows read ahead inside the transaction are gone
@@ -574,6 +687,7 @@ sqlite3_stmt* SqliteConnection::prepare(const std::string& sql, int& rc) {
 }
 
 int SqliteConnection::exec(const std::string& sql, const TableDesc* t) {
+  if (open_ && (sql.starts_with("CREATE") || sql.starts_with("DROP") || sql.starts_with("ALTER"))) schemaWritten_ = true;
   char* err = nullptr;
   int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
   sqlite3_free(err);
@@ -1981,6 +2095,7 @@ int SqliteConnection::maxOfLast(const TableDesc& t, int key, const unsigned char
 // ---- writing ------------------------------------------------------------------------------------
 
 int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
+  if (int e = backForWrite()) return e;
   if (ended_) return refuseEnded();
   if (hasTextKeys(t) && entriesWait()) {
     long long at = pos, v = 0;
@@ -2007,6 +2122,21 @@ int SqliteConnection::insert(const TableDesc& t, const unsigned char* rec, long 
   return insertRow(t, rec, pos, version);
 }
 
+long long SqliteConnection::reservedPosition(const TableDesc& t) {
+  if (auto it = reserved_.find(&t); it != reserved_.end()) return ++it->second;
+  int rc = SQLITE_OK;
+  sqlite3_stmt* st = prepare("SELECT max(_pos) FROM " + quote(t.name), rc);
+  if (!st) return 0;
+  Stmt g(st);
+  if (sqlite3_step(st) != SQLITE_ROW) return 0;
+  const long long highest = sqlite3_column_int64(st, 0);
+  constexpr long long kGap = 1LL << 32;
+  if (highest > (1LL << 62)) return 0;   // the store chooses (never near in practice)
+  const long long start = highest + kGap + (freshVersion() & 0xFFFFF);
+  reserved_[&t] = start;
+  return start;
+}
+
 int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   int rc;
   sqlite3_stmt* st = cached(&t, 1, 0, 0, rc, [&] {
@@ -2021,6 +2151,7 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
   });
   int i;
   if (!st) return fail(rc, &t);
+  if (pos <= 0 && session_) pos = reservedPosition(t);
   Stmt g(st);
   if (pos > 0) sqlite3_bind_int64(st, 1, pos);
   else sqlite3_bind_null(st, 1);
@@ -2037,6 +2168,7 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
 
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                              long long& newVersion) {
+  if (int e = backForWrite()) return e;
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return updateRow(t, pos, version, rec, newVersion);
   bool written = false;
@@ -2085,6 +2217,7 @@ int SqliteConnection::updateRow(const TableDesc& t, long long pos, long long ver
 }
 
 int SqliteConnection::removeAll(const TableDesc& t) {
+  if (int e = backForWrite()) return e;
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return exec("DELETE FROM " + quote(t.name), &t);
   if (int e = writeWaiting(&t)) return e;
@@ -2096,6 +2229,7 @@ int SqliteConnection::removeAll(const TableDesc& t) {
 }
 
 int SqliteConnection::remove(const TableDesc& t, long long pos, long long version) {
+  if (int e = backForWrite()) return e;
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return removeRow(t, pos, version);
   bool written = false;
@@ -2152,11 +2286,113 @@ int SqliteConnection::begin(double waitSeconds) {
   sqlite3_free(err);
   sqlite3_busy_timeout(db_, kDefaultBusyMs);
   if (rc != SQLITE_OK) return fail(rc, nullptr);
+  forgetAside();
+  noteWriter(path_);
+  notedWriter_ = true;
+  changesAtBegin_ = sqlite3_total_changes64(db_);
   open_ = true;
   ended_ = false;
   waiting_.clear();
   waitingEntries_ = 0;
   return 0;
+}
+
+int SqliteConnection::startSession() {
+  dropSession();
+  int rc = sqlite3session_create(db_, "main", &session_);
+  if (rc == SQLITE_OK) rc = sqlite3session_attach(session_, nullptr);
+  if (rc == SQLITE_OK) return 0;
+  dropSession();
+  return fail(rc, nullptr);
+}
+
+int SqliteConnection::letWaitForPerson() {
+  if (!open_ || ended_) return 0;
+  if (session_ || !asideChanges_.empty()) return 0;
+  // Only a transaction that has written nothing yet: its changes so far would not be recorded.
+  if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE && sqlite3_total_changes64(db_) != changesAtBegin_) {
+    rt::setError(rt::err::NoLogoutActive, "The transaction has written already: it cannot wait for a person");
+    return rt::err::NoLogoutActive;
+  }
+  return startSession();
+}
+
+// The changes so far become a changeset kept with the connection, and the transaction is rolled back:
+// the company's write lock is let go, and nothing half-done is in the store while a person is asked.
+int SqliteConnection::setAside() {
+  if (!open_ || ended_ || aside_ || !session_ || schemaWritten_) return 0;
+  if (int e = writeWaiting(nullptr)) return e;  // the text entries waiting go with the rows
+  if (ended_) return refuseEnded();
+  int n = 0;
+  void* p = nullptr;
+  int rc = sqlite3session_changeset(session_, &n, &p);
+  if (rc != SQLITE_OK) {
+    sqlite3_free(p);
+    return fail(rc, nullptr);
+  }
+  std::string now(static_cast<const char*>(p), static_cast<std::size_t>(n));
+  sqlite3_free(p);
+  if (asideChanges_.empty() || now.empty()) {
+    if (!now.empty()) asideChanges_ = std::move(now);
+  } else {
+    int m = 0;
+    void* both = nullptr;
+    rc = sqlite3changeset_concat(static_cast<int>(asideChanges_.size()), asideChanges_.data(), n, now.data(), &m, &both);
+    if (rc != SQLITE_OK) {
+      sqlite3_free(both);
+      return fail(rc, nullptr);
+    }
+    asideChanges_.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
+    sqlite3_free(both);
+  }
+  dropSession();
+  letWriterGo();
+  if (int e = exec("ROLLBACK", nullptr)) return e;
+  aside_ = true;
+  bumpEpoch();  // rows read ahead inside the transaction are not in the store now
+  return 0;
+}
+
+namespace {
+int abortOnConflict(void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; }
+}  // namespace
+
+int SqliteConnection::takeBack(double waitSeconds) {
+  if (!aside_) return 0;
+  aside_ = false;
+  // The transaction ends here unless its changes are all written again: as a failed write ends it.
+  auto endWith = [&](int code, const std::string& text) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    rt::setError(code, text + " (the transaction was rolled back)");
+    endedBy_ = rt::saveError();
+    ended_ = true;
+    forgetAside();
+    waiting_.clear();
+    waitingEntries_ = 0;
+    bumpEpoch();
+    return code;
+  };
+  const int ms = waitSeconds <= 0 ? 0 : static_cast<int>(waitSeconds * 1000.0);
+  sqlite3_busy_timeout(db_, ms);
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(db_, kDefaultBusyMs);
+  if (rc != SQLITE_OK) {
+    fail(rc, nullptr);
+    const rt::ErrorState why = rt::saveError();
+    return endWith(why.code, why.text);
+  }
+  noteWriter(path_);
+  notedWriter_ = true;
+  changesAtBegin_ = sqlite3_total_changes64(db_);
+  if (!asideChanges_.empty()) {
+    rc = sqlite3changeset_apply(db_, static_cast<int>(asideChanges_.size()), asideChanges_.data(), nullptr,
+                                abortOnConflict, nullptr);
+    if (rc != SQLITE_OK)
+      return endWith(rt::err::RecordChanged,
+                     "Another user changed the company's rows this work had written while it waited for an answer");
+  }
+  bumpEpoch();
+  return startSession();
 }
 
 int SqliteConnection::beginReading() {
@@ -2185,16 +2421,20 @@ int SqliteConnection::commit() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
+  if (aside_) takeBack(kDefaultBusyMs / 1000.0);  // a failure ends the transaction, reported below
   if (!ended_) writeWaiting(nullptr);  // a failure ends the transaction, reported below
+  dropSession();
   if (ended_) {  // ended by a failed write: nothing of it is kept, and the commit says why
     open_ = ended_ = false;
     return refuseEnded();
   }
+  letWriterGo();
   char* err = nullptr;
   int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err);
   sqlite3_free(err);
   if (rc == SQLITE_OK) {
     open_ = false;
+    forgetAside();
     return 0;
   }
   // A commit that cannot be written ends the transaction: all of it is rolled back.
@@ -2203,6 +2443,7 @@ int SqliteConnection::commit() {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   rt::restoreError(e);
   open_ = ended_ = false;
+  forgetAside();
   bumpEpoch();
   return code;
 }
@@ -2212,7 +2453,10 @@ int SqliteConnection::rollback() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
+  letWriterGo();
   const bool alreadyEnded = ended_ || sqlite3_get_autocommit(db_);
+  if (aside_) bumpEpoch();  // what was read while set aside is what stays
+  forgetAside();
   open_ = ended_ = false;
   waiting_.clear();
   waitingEntries_ = 0;
@@ -2221,6 +2465,11 @@ int SqliteConnection::rollback() {
 }
 
 }  // namespace
+
+void setWriterName(const std::string& who) {
+  std::lock_guard g(writerMutex());
+  writerName() = who;
+}
 
 std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool create) {
   std::string folder = rt::nativePath(givenFolder);  // data folders may be named the Windows way

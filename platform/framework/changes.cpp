@@ -52,9 +52,42 @@ bool SignedOnUserMayWrite() {
 
 std::string ChangesFailureReason() {
   const int code = rt::errorCode();
-  if (code == rt::err::FileLocked) return "another user or program is saving in this company at the moment";
+  if (code == rt::err::FileLocked) {
+    // the store names the program that holds the company where it can tell
+    const std::string said = rt::clip(rt::error());
+    const std::size_t holder = said.find("(the program of user ");
+    if (holder != std::string::npos && said.back() == ')') return said.substr(holder + 1, said.size() - holder - 2);
+    return "another user or program is saving in this company at the moment";
+  }
   if (code == rt::err::FileSystemError && !rt::fileError().empty()) return withoutRollbackNote(rt::fileError());
   return withoutRollbackNote(rt::error());
+}
+
+std::string ChangesFailureForClerk(std::string& details, std::string& whatToDo) {
+  details.clear();
+  whatToDo.clear();
+  std::string reason = ChangesFailureReason();
+  for (const char* outage : {"the company's server cannot be reached (", "the connection to the company's server was lost ("}) {
+    if (reason.rfind(outage, 0) != 0) continue;
+    const std::size_t close = reason.find(')', std::string_view(outage).size());
+    if (close == std::string::npos) break;
+    std::string rest = reason.substr(close + 1);
+    reason.erase(close + 1);
+    // the library's text, put on one line
+    std::string line;
+    for (char c : rest) {
+      const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+      if (blank && (line.empty() || line.back() == ' ')) continue;
+      line += blank ? ' ' : c;
+    }
+    while (!line.empty() && (line.front() == ':' || line.front() == ' ')) line.erase(0, 1);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    details = line;
+    whatToDo = "Please check that the company's server is running and that this computer can reach it (ask whoever "
+               "looks after the server), then try again.";
+    break;
+  }
+  return reason;
 }
 
 bool BeginChanges(std::initializer_list<db::File*> files, double waitSeconds, std::string_view what,

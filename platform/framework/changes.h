@@ -49,8 +49,15 @@ std::string SignedOnUserRefusal();
 bool SignedOnUserMayWrite();
 
 // The reason of the thread's last store error in words for the user: "another user or program is
-// saving in this company at the moment" for a company held past the wait, the system's text for a
+// saving in this company at the moment" for a company held past the wait (or, where the store can
+// tell, "the program of user ABC (process 4711) is writing to the company: try again once it has
+// finished"), the system's text for a
 // failure of the system ("No space left on device"), else the runtime's error text.
 std::string ChangesFailureReason();
+// The same reason in the clerk's words: for a company's server that cannot be reached or was lost,
+// "the company's server cannot be reached (database acme on server db1)" alone, the library's own
+// text (its socket, its question) going to `details` ("" when there is none); `whatToDo` gets the
+// advice for that cause ("" when the reason is no outage).
+std::string ChangesFailureForClerk(std::string& details, std::string& whatToDo);
 
 }  // namespace fw

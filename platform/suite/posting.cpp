@@ -539,6 +539,13 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
   return in;
 }
 
+// The last read of the thread failed (a lost connection, a damaged file), as against a row that is
+// not there (35) or the end of a range (33): what it did not find may well exist.
+bool postingReadFailed() {
+  const int e = rt::errorCode();
+  return e != 0 && e != rt::err::RecordNotFound && e != rt::err::RecordNotAvailable;
+}
+
 // The reason the setup stopped the posting of this thread (blank: it did not).
 std::string& postingMissingSetup() {
   thread_local std::string text;
@@ -785,7 +792,7 @@ bool postingLedgerOfCheck(long journal, bool run);
 bool postingLedgerOfEntry(long journal, const suite::ledger::WrittenRows& written) {
   std::string refusal;
   if (suite::ledger::postEntry(journal, refusal, &written)) return true;
-  if (!refusal.empty())
+  if (!refusal.empty() && !postingReadFailed())
     postingMissingSetup() = "employee " + std::to_string(PRTR.EmployeeID) + "'s " +
                             (PRTH.Type.clip() == "H" ? "hand check " + PRTH.CheckNo.clip()
                                                      : "timesheet " + std::to_string(PRTH.TimesheetID)) +
@@ -1198,16 +1205,20 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   auto employeeOnce = std::make_unique<pay::EmployeeReadOnce>();
   // An employee the state or federal setup cannot tax stops the posting, named (never a tax of 0.00).
   PRE.EmployeeID = PRTH.EmployeeID;
-  if (pay::getEmployeeRow())
+  if (pay::getEmployeeRow()) {
     if (std::string why = taxSetupRefusal(PRTH.Type.clip() == "H"); !why.empty()) {
-      postingMissingSetup() = why;
+      // A read that failed (a lost connection) is no missing row: the posting fails with its reason.
+      if (!postingReadFailed()) postingMissingSetup() = why;
       return false;
     }
+  } else if (postingReadFailed()) {
+    return false;
+  }
   pay::PayResult r;
   if (!voided && !pay::computeEntry(in, r)) {
     // Setup the entry needs is missing: the posting stops, naming the employee and what is missing.
     if (!r.missing.empty()) {
-      postingMissingSetup() = r.missing;
+      if (!postingReadFailed()) postingMissingSetup() = r.missing;
       return false;
     }
     r = pay::PayResult{};
@@ -2031,10 +2042,12 @@ void postingRolledBack(const char* what) {
                 "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
   }
-  const std::string why = fw::ChangesFailureReason();
+  std::string details, whatToDo;
+  const std::string why = fw::ChangesFailureForClerk(details, whatToDo);
   if (db::inTransaction()) db::rollback();
-  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
-              ui::Button::Ok);
+  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted." + (whatToDo.empty() ? "" : "  " + whatToDo) +
+                  (details.empty() ? std::string() : "||Details: " + details),
+              "Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
 }
 
 // Takes the posting lock of each batch (suite::batchPostingLock) in the posting's transaction.

@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/rt/person_wait.h"
 #include "platform/ui/driver.h"
 
 namespace ui {
@@ -31,6 +32,7 @@ bool FileDialog(std::string_view title, std::string& file, std::string_view filt
   r.filters = std::string(filters);
   r.flags = flags;
   std::string answer;
+  const rt::PersonWaits person;
   if (!driver().fileDialog(r, answer)) return false;
   file = answer;
   return true;
@@ -40,7 +42,10 @@ bool ColorDialog(std::string_view title, long& colour) { return driver().colorDi
 
 bool FontDialog(std::string_view title, FontChoice& font) { return driver().fontDialog(title, font); }
 
-bool PrintDialog(PrintDialogRequest& request) { return driver().printDialog(request); }
+bool PrintDialog(PrintDialogRequest& request) {
+  const rt::PersonWaits person;
+  return driver().printDialog(request);
+}
 
 std::vector<PopupItem> parsePopup(std::string_view items) {
   std::vector<PopupItem> out;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/rt/person_wait.h"
 #include "platform/ui/driver.h"
 
 namespace ui {
@@ -93,7 +94,11 @@ MessageRequest makeMessageRequest(std::string_view text, std::string_view captio
 int Message(std::string_view text, std::string_view caption, std::string_view icon, Buttons buttons,
             int defaultButton, int style) {
   MessageRequest r = makeMessageRequest(text, caption, icon, buttons, defaultButton, style);
-  int pressed = driver().message(r);
+  int pressed = 0;
+  {
+    const rt::PersonWaits person;
+    pressed = driver().message(r);
+  }
   if (pressed >= 1 && pressed <= static_cast<int>(r.answers.size())) return r.answers[pressed - 1];
   // Dismissed: the button Esc presses, else the default button.
   return r.answers[static_cast<std::size_t>(r.escapeIndex >= 0 ? r.escapeIndex : r.defaultIndex)];

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/rt/person_wait.h"
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
@@ -625,7 +627,12 @@ bool Window::accept() {
   }
   EventRecord e;
   for (;;) {
-    while (!takeEvent(e)) driver().waitInput(*this);
+    while (!takeEvent(e)) {
+      // A window without a timer waits for a person; one with a timer is at work (a progress window).
+      std::optional<rt::PersonWaits> person;
+      if (timer <= 0) person.emplace();
+      driver().waitInput(*this);
+    }
     if (e.event == Event::DropShown) {
       if (Control* c = control(e.control)) c->dropped = e.row > 0;
       continue;

@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/rt/person_wait.h"
 #include "tests/db/fixture.h"
 
 using dbtest::TablesTest;
@@ -300,4 +301,108 @@ TEST_P(TablesTest, ThreadEndingWithOpenFilesAndTransactionReleasesTheDatabase) {
   EXPECT_TRUE(db::beginTransaction({&TE.file()}, 0.5)) << rt::error();
   EXPECT_TRUE(addEmp(78, "After", "Thread"));
   EXPECT_TRUE(db::commit());
+}
+
+// A transaction that may wait for a person (a run with prompts between its writes): while the person
+// is asked, another program's transaction opens and commits at once, and sees none of the waiting
+// transaction's changes (nothing half-done is in the store); once the answer is given the changes are
+// the transaction's again and its commit keeps them beside the other program's.
+TEST_P(TablesTest, ATransactionWaitingForAPersonHoldsNoLockAndKeepsItsChanges) {
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  ASSERT_TRUE(addEmp(2, "Jones", "Bob"));
+  ASSERT_TRUE(db::beginTransaction({&TE.file(), &TR.file()}, 1));
+  ASSERT_TRUE(db::letTransactionWaitForPerson());
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  TE.FirstName = "Stamped";
+  ASSERT_TRUE(db::put(TE));
+  ASSERT_TRUE(addEmp(5, "Added", "Early"));
+  ASSERT_TRUE(addTrans(1, 1, "100.25"));
+  db::clear(TE1);
+  TE1.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE1.KEYEMPLOYEEID));
+  {
+    const rt::PersonWaits person;
+    onOtherThread([] {
+      ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1)) << rt::error();
+      ASSERT_TRUE(addEmp(7, "Other", "Clerk"));
+      EXPECT_TRUE(db::commit());
+      db::clear(TE);
+      TE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+      EXPECT_EQ(TE.FirstName.clip(), "Anna");
+      TE.EmployeeID = 5;
+      EXPECT_FALSE(db::get(TE.KEYEMPLOYEEID));
+      EXPECT_EQ(db::records(TR), 0);
+    });
+  }
+  // Back: the row read before the wait is put again from the same buffer, and more is written.
+  EXPECT_TRUE(db::inTransaction());
+  TE1.FirstName = "Stamped twice";
+  EXPECT_TRUE(db::put(TE1)) << rt::error();
+  ASSERT_TRUE(addEmp(6, "Added", "Late"));
+  {
+    const rt::PersonWaits person;   // a second wait sets aside both parts
+  }
+  ASSERT_TRUE(db::commit()) << rt::error();
+  db::clear(TE);
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.FirstName.clip(), "Stamped twice");
+  EXPECT_EQ(db::records(TE), 5);   // 1, 2, 5, 6 and the other program's 7
+  EXPECT_EQ(db::records(TR), 1);
+}
+
+// A row the waiting transaction wrote is changed by another program while the person is asked: the
+// transaction cannot be written again as it was, so it ends: nothing of it is kept (not even its rows
+// nobody touched), later writes are refused and the commit says why.
+TEST_P(TablesTest, ARowChangedByAnotherProgramDuringTheWaitEndsTheTransactionWithNothingKept) {
+  if (postgres()) GTEST_SKIP() << "a server company keeps the transaction's row locked during the wait";
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+  ASSERT_TRUE(db::letTransactionWaitForPerson());
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  TE.FirstName = "Mine";
+  ASSERT_TRUE(db::put(TE));
+  ASSERT_TRUE(addEmp(5, "Added", "Early"));
+  {
+    const rt::PersonWaits person;
+    onOtherThread([] {
+      db::clear(TE);
+      TE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+      TE.FirstName = "Other";
+      EXPECT_TRUE(db::put(TE)) << rt::error();
+    });
+  }
+  EXPECT_FALSE(addEmp(6, "Added", "Late"));
+  EXPECT_EQ(rt::errorCode(), 89);
+  EXPECT_FALSE(db::commit());
+  EXPECT_EQ(rt::errorCode(), 89);
+  EXPECT_NE(rt::error().find("while it waited for an answer"), std::string::npos) << rt::error();
+  EXPECT_FALSE(db::inTransaction());
+  db::clear(TE);
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.FirstName.clip(), "Other");
+  EXPECT_EQ(db::records(TE), 1);
+}
+
+// Without asking to wait, a transaction keeps its lock through a wait as before (and a transaction
+// that has written cannot ask any more).
+TEST_P(TablesTest, OnlyATransactionThatAskedBeforeWritingIsSetAside) {
+  if (postgres()) GTEST_SKIP() << "a server company locks rows, not the company";
+  ASSERT_TRUE(db::beginTransaction({&TE.file()}, 1));
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  EXPECT_FALSE(db::letTransactionWaitForPerson());
+  {
+    const rt::PersonWaits person;
+    onOtherThread([] {
+      EXPECT_FALSE(db::beginTransaction({&TE.file()}, 0.2));
+      EXPECT_EQ(rt::errorCode(), 32);
+    });
+  }
+  EXPECT_TRUE(db::commit());
+  EXPECT_EQ(db::records(TE), 1);
 }

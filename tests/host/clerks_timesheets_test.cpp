@@ -1518,9 +1518,27 @@ TEST_P(ClerksOnServer, PostWhileTheServerCannotBeReachedSaysSoOnce) {
   std::vector<std::string> shown;
   for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
   ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  // In words: the server named and what to do; the library's own text only on the details line.
   const std::regex said("Posting Failed: Nothing was posted: the (connection to the company's server was lost|company's "
-                        "server cannot be reached) \\(database [^\n]+ on server [^)]+\\)[^|]*\\|[^|]*kept[^|]*");
+                        "server cannot be reached) \\(database [^\n|]+ on server [^)|]+\\)\\.\\|[^|]*kept[^|]*server is "
+                        "running[^|]*(\\|\\|Details: [^|]+)?");
   EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+  {
+    // The window opened its tables while the server was down: not "File Not Open", the server's reason.
+    ui::Script down;
+    down.run([&] {
+      stopped = server().stop();
+      db::OpenTables t({&PRB.file(), &SYS.file()});
+      TAGQUE.free();
+      posted = cvnpr::PostTaggedBatches(window);
+      TAGQUE.free();
+    });
+    ASSERT_TRUE(server().start());
+    std::vector<std::string> fromDown;
+    for (const auto& m : down.messages()) fromDown.push_back(m.caption + ": " + m.text);
+    ASSERT_EQ(fromDown.size(), 1u) << testing::PrintToString(fromDown);
+    EXPECT_TRUE(std::regex_match(fromDown[0], said)) << fromDown[0];
+  }
   // The same from the window's Post, pressed once the server went (F1 stops it).
   struct ServerStop : rt::Launcher {
     pgtest::Server& server;
