@@ -891,8 +891,10 @@ TEST_P(Clerks, ALineLeftUnderAPostedTimesheetByAKilledWindowIsRemovedAndNamed) {
 // The same for a job timesheet: Ann's job timesheet of J200 (employee 17, 8 hours at 29.00) is open
 // in Bob's program, his line editor open, when Ann posts batch 1; he stores 8 hours of employee 19 at
 // 23.40 once the posting has posted the batch's timesheet. The posting pays 8 x 29.00 = 232.00; his
-// line, not attached to a timesheet yet, is kept in a new job timesheet of J200 in batch 1, and he is
-// told where. Nothing stays under the posted job timesheet's number.
+// line, not attached to a timesheet yet, is kept in a new job timesheet of J200 in batch 1 and in
+// employee 19's timesheet of the batch, and he is told where. Nothing stays under the posted job
+// timesheet's number, and the next posting pays his line (8 x 23.40 = 187.20) without anyone opening
+// the kept job timesheet.
 TEST_P(Clerks, ALineTypedIntoAJobTimesheetWhoseBatchIsPostedIsKept) {
   unsigned long anns = 0;
   {
@@ -959,11 +961,20 @@ TEST_P(Clerks, ALineTypedIntoAJobTimesheetWhoseBatchIsPostedIsKept) {
   }
   ASSERT_NE(kept, 0u);
   EXPECT_NE(kept, anns);
-  EXPECT_EQ(jobLinesOf(kept), (std::vector<std::string>{"19 8.00 23.40"}));
+  // kept where the next posting finds it: in employee 19's timesheet of the batch, as an OK would
+  EXPECT_EQ(jobLinesOf(kept), (std::vector<std::string>{"19 8.00 23.40 attached"}));
+  EXPECT_NE(storedTimesheetOf(19), 0u);
   EXPECT_EQ(said, "editors 1 | Timesheet Posted: Job timesheet " + std::to_string(anns) + " of job J200 in batch 1 was "
                   "posted (or deleted) by another user while this window was open.|The line entered after the posting "
                   "read it (8.00 hours, $187.20 pay) is kept in job timesheet " + std::to_string(kept) + " of batch 1, "
                   "for the next posting.|This window is closed.");
+  // and the next posting pays it, with nobody opening the job timesheet: 8 x 23.40 = 187.20
+  ui::Script next;
+  EXPECT_TRUE(post(next));
+  EXPECT_TRUE(next.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(next.transcript());
+  std::vector<std::string> gross;
+  for (const Check& c : checksOf(19)) gross.push_back(c.gross.toString(2) + " " + (c.hours.empty() ? "" : c.hours[0]));
+  EXPECT_EQ(gross, (std::vector<std::string>{"187.20 8.00"}));
   host::signOff();
 }
 
