@@ -270,6 +270,54 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
 
 bool CheckRunHandedToPosting() { return runHandedOver().load(); }
 
+std::vector<PayQueueRow> PaidSinceListed(const std::vector<PayQueueRow>& rows) {
+  std::vector<PayQueueRow> paid;
+  for (const PayQueueRow& r : rows) {
+    bool unpaid = false;
+    db::clear(PRTR.file());
+    PRTR.EmployeeID = r.PAYEmpID;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (!unpaid && db::next(PRTR.file()) && PRTR.EmployeeID == r.PAYEmpID)
+        unpaid = (PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided;
+    if (!unpaid) paid.push_back(r);
+  }
+  return paid;
+}
+
+namespace {
+
+// The run's pay list read again inside its transaction: false, after its message, when another
+// program's run paid any of it since the window listed it (its checks would print again, as void
+// checks under the numbers that run used).
+bool runListStillUnpaid(PaycheckRunState& run) {
+  const std::vector<PayQueueRow> paid = PaidSinceListed(run.PAYQueue);
+  if (paid.empty()) return true;
+  run.ListPaidMeanwhile = true;
+  if (paid.size() == run.PAYQueue.size()) {
+    const bool one = paid.size() == 1;
+    ui::Message(std::string(one ? "The check of the employee in this run was" : "The checks of the employees in this run were") +
+                    " printed and posted by another user since this window listed " + (one ? "it" : "them") +
+                    ": nothing is left to pay.|"
+                    "Nothing was printed.  The lists and the next check numbers are read again.",
+                "Nothing to Print", ui::Icon::Information, ui::Button::Ok);
+    return false;
+  }
+  std::string names;
+  constexpr std::size_t kListed = 10;
+  for (std::size_t i = 0; i < paid.size() && i < kListed; ++i)
+    names += "|    (" + std::to_string(paid[i].PAYEmpID) + ") " + rt::clip(paid[i].PAYDisplayName);
+  if (paid.size() > kListed) names += "|    and " + std::to_string(paid.size() - kListed) + " more";
+  const bool one = paid.size() == 1;
+  ui::Message(std::string(one ? "The check of this employee was" : "The checks of these employees were") +
+                  " printed and posted by another user since this window listed " + (one ? "it:" : "them:") + names +
+                  "||Nothing was printed.  The lists and the next check numbers are read again: please look them "
+                  "over and print once more.",
+              "Checks Printed Meanwhile", ui::Icon::Information, ui::Button::Ok);
+  return false;
+}
+
+}  // namespace
+
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
   runHandedOver() = false;
@@ -296,6 +344,11 @@ bool RunPrintChecks() {
                             5)) {
     ui::Message("The system could not process your check printing request, please call support.", "File Logout Failed",
                 ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
+  run.ListPaidMeanwhile = false;
+  if (!runListStillUnpaid(run)) {
+    RollBackCheckRun();
     return false;
   }
   run.AlignmentCheck = 0;

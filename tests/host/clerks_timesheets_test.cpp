@@ -46,6 +46,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/fiscal_year.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/payroll_steps.h"
 #include "tests/host/post_batch.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -1693,5 +1694,123 @@ TEST_P(ClerksOnServer, WhileTheServerCannotBeReachedTheWindowsSaySoAndSaveNothin
   const std::vector<Check> checks = checksOf(15);
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(18720, 2));
+  host::signOff();
+}
+
+// A check run finds what is still unpaid when it starts. Bob's Print Paychecks lists employees 15 and
+// 17 (8 hours at 25.00 each, posted from batch 1) and stays open while Ann prints checks: his Print
+// Checks meanwhile is refused, saying that she is printing checks (and nothing else: the company's row,
+// which her run holds, is not written first). Her run pays employee 15 as check 11387: his Print
+// Checks then prints nothing, names employee 15, and his lists are read again (17 left). Her next run
+// pays 17 as check 11388: his Print Checks prints nothing (no check a second time, as a void check
+// under her numbers), says that nothing is left to pay, and his lists are read again, empty.
+TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAgain) {
+  rt::setTestClock(kClerksEnd, rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() { rt::setTestClock(0, 0); }
+  } clockBack;
+  {
+    host::Company co;
+    signOn(co);
+    {
+      db::OpenTables t({&SYS.file(), &GLM.file()});
+      db::clear(SYS.file());
+      ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+      SYS.PRChecking = "1000";
+      SYS.MissingAccounts = "9999";
+      SYS.CheckFormat = "9039";
+      SYS.CurrentFiscalPeriod = 3;
+      ASSERT_TRUE(db::put(SYS.file()));
+      for (const char* account : {"1000", "5000", "9999"}) {
+        db::clear(GLM.file());
+        GLM.Account = account;
+        GLM.NextCheckNumber = 11387;
+        ASSERT_TRUE(db::add(GLM.file()));
+      }
+    }
+    saveTimesheet(15, 25);
+    saveTimesheet(17, 25);
+    ui::Script p;
+    ASSERT_TRUE(post(p)) << testing::PrintToString(p.transcript());
+    ASSERT_TRUE(p.shown("Posted 1 batch with 2 timesheets.|Total gross pay: $400.00.")) << testing::PrintToString(p.transcript());
+    host::signOff();
+  }
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    ui::Script s;
+    CURRENTFISCALPERIOD = 3;
+    // The window stays open while the training video plays: each time, Bob's program tells the test
+    // what was said since, and how many employees are listed unpaid, and waits for it to go on.
+    std::size_t seen = 0;
+    auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+      std::string said;
+      for (; seen < s.messages().size(); ++seen) said += s.messages()[seen].caption + ": " + s.messages()[seen].text + " | ";
+      me.say(said + "unpaid " + std::to_string(cvnpr::PaycheckRun().AVQueue.size()));
+      me.hear();
+    });
+    s.on("PaycheckOptions")
+        .press("Play training video")
+        .pick("?PrintHeight", "Lower")
+        .press("&Print Checks")
+        .press("Play training video")
+        .press("&Print Checks")
+        .press("Play training video")
+        .press("&Print Checks")
+        .press("Play training video")
+        .press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    suite::setMiscHandler(misc);
+    std::string said = s.ok() ? "closed" : "script: " + s.failure();
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    me.say(said);
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "unpaid 2");
+
+  host::Company co;
+  signOn(co);
+  db::OpenTables t({&SYS.file(), &PRTR.file(), &USR.file(), &PRE.file(), &GLM.file()});
+  auto checks = [] {
+    std::string out;
+    db::clear(PRTR.file());
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+    return out;
+  };
+  {
+    // Ann's run starts: her mark, and her run's transaction holds the company's row
+    ui::Script ann;
+    bool refused = true;
+    ann.run([&] { refused = cvnpr::AnotherPostingInProcess("Paychecks"); });
+    ASSERT_FALSE(refused) << testing::PrintToString(ann.transcript());
+    ASSERT_TRUE(db::beginTransaction({&SYS.file()}, 5));
+    db::clear(SYS.file());
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    ASSERT_TRUE(db::put(SYS.file()));
+    bob.say("print");
+    EXPECT_EQ(bob.hear(), "Another Posting In Process: Right now ABC is printing checks.  You may print checks when their "
+                          "check run is complete. | unpaid 2");
+    // her run pays employee 15's check
+    ASSERT_TRUE(db::rollback());
+    hosttest::payFirstUnpaid(15, "11387", kClerksEnd);
+    EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);
+  }
+  EXPECT_EQ(checks(), "15:1:11387 17:0: ");
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "Checks Printed Meanwhile: The check of this employee was printed and posted by another user "
+                        "since this window listed it:|    (15) Pat Worker15||Nothing was printed.  The lists and the "
+                        "next check numbers are read again: please look them over and print once more. | unpaid 1");
+  // another run of hers pays employee 17's
+  hosttest::payFirstUnpaid(17, "11388", kClerksEnd);
+  const std::string paid = checks();
+  EXPECT_EQ(paid, "15:1:11387 17:1:11388 ");
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "Nothing to Print: The check of the employee in this run was printed and posted by another "
+                        "user since this window listed it: nothing is left to pay.|Nothing was printed.  The lists "
+                        "and the next check numbers are read again. | unpaid 0");
+  bob.say("go on");
+  EXPECT_EQ(bob.hear(), "closed");
+  EXPECT_TRUE(bob.wait());
+  EXPECT_EQ(checks(), paid);   // nothing printed or paid a second time
   host::signOff();
 }
