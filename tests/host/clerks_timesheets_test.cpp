@@ -1814,3 +1814,129 @@ TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAga
   EXPECT_EQ(checks(), paid);   // nothing printed or paid a second time
   host::signOff();
 }
+
+namespace {
+
+// Batch 1's in-use mark as stored (blank when nobody's), read through a buffer of its own.
+std::string batchOneInUse() {
+  PRBATCH_Buffer own("PRBATCH", "PRBIU");
+  if (!db::open(own.file())) return "(not open)";
+  own.BatchID = 1;
+  const std::string mark = db::get(own.KEYBATCHID) ? own.InUse.clip() : "(no batch)";
+  db::close(own.file());
+  return mark;
+}
+
+}  // namespace
+
+// "Batch In Use" and Proceed: Bob has batch 1 tagged in his Payroll Processing (employee 17, 8 hours at
+// 23.40). Ann tags it too and answers Proceed: the batch is hers, tagged and marked. Bob's Post then
+// posts nothing and says that ABC took the batch over; his Untag All leaves her mark. Ann's Post posts
+// it: 8 x 23.40 = 187.20.
+TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(17, 23.40);
+    host::signOff();
+  }
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    ui::Script s;
+    int calls = 0;
+    std::size_t seen = 0;
+    auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+      std::string said = calls++ ? "" : "tagged";
+      for (; seen < s.messages().size(); ++seen) said += s.messages()[seen].caption + ": " + s.messages()[seen].text + " | ";
+      me.say(said + (calls > 1 ? "in use " + batchOneInUse() : ""));
+      me.hear();
+    });
+    s.on("BrowsePRBatch").press("?DASTAG").press("?TRAINING").press("?POST").press("?DASUNTAGALL").press("?TRAINING").close();
+    openBatchWindow(s);
+    suite::setMiscHandler(misc);
+    me.say(s.ok() ? "closed" : "script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "tagged");
+  host::Company co;
+  signOn(co);
+  EXPECT_EQ(batchOneInUse(), "BOB");
+  std::string bobSaid, markThen;
+  auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+    markThen = batchOneInUse();
+    bob.say("post");
+    bobSaid = bob.hear();
+    bob.say("go on");
+    EXPECT_EQ(bob.hear(), "closed");
+  });
+  ui::Script s;
+  s.on("BrowsePRBatch").press("?DASTAG").answer("Batch In Use", "&Proceed").press("?TRAINING").press("?POST").close();
+  openBatchWindow(s);
+  suite::setMiscHandler(misc);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(markThen, "ABC");
+  EXPECT_EQ(bobSaid, "Batch In Use: Batch 1 is tagged here, but user ABC has taken it over since (Proceed at its \"Batch "
+                     "In Use\" question).|Nothing was posted.  If you are certain there are no other users entering or "
+                     "posting in this batch, untag it and tag it again. | in use ABC");
+  EXPECT_TRUE(s.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(s.transcript());
+  EXPECT_TRUE(bob.wait());
+  EXPECT_EQ(batchOneInUse(), "");
+  std::vector<std::string> gross;
+  for (const Check& c : checksOf(17)) gross.push_back(c.gross.toString(2));
+  EXPECT_EQ(gross, (std::vector<std::string>{"187.20"}));
+  host::signOff();
+}
+
+// Proceed never takes a batch that is being posted: Bob posts batch 1 (held once its timesheet is
+// posted, Ann signed on before his posting held the company); Ann's Post asks "Batch In Use", and her Proceed is told that Bob posts it. The batch keeps
+// Bob's mark, nothing is tagged in her window, and Bob's posting pays 8 x 23.40 = 187.20 once.
+TEST_P(Clerks, ProceedAtBatchInUseNeverTakesABatchBeingPosted) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(17, 23.40);
+    host::signOff();
+  }
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    // held with his posting mark taken, then again inside the posting (the batch held)
+    cvnpr::BeforePostingHandOff = [&] {
+      me.say("marked");
+      me.hear();
+    };
+    int calls = 0;
+    suite::setPostingEntryPostedHook([&] {
+      if (calls++) return;
+      me.say("posting");
+      me.hear();
+    });
+    ui::Script s;
+    s.on("BrowsePRBatch").press("?POST").close();
+    openBatchWindow(s);
+    suite::setPostingEntryPostedHook({});
+    cvnpr::BeforePostingHandOff = {};
+    me.say(s.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.") ? "posted" : "script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "marked");
+  host::Company co;
+  signOn(co);
+  EXPECT_EQ(batchOneInUse(), "BOB");
+  bob.say("go on");
+  ASSERT_EQ(bob.hear(), "posting");
+  ui::Script s;
+  s.on("BrowsePRBatch").press("?POST").answer("Batch In Use", "&Proceed").close();
+  openBatchWindow(s);
+  std::vector<std::string> said;
+  for (const auto& m : s.messages()) said.push_back(m.caption + ": " + m.text);
+  EXPECT_EQ(batchOneInUse(), "BOB");
+  bob.say("go on");
+  EXPECT_EQ(bob.hear(), "posted");
+  EXPECT_TRUE(bob.wait());
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), "Batch Being Posted: Batch 1 is being posted by user BOB right now, so it cannot be taken "
+                         "over.|It is left as it is and not tagged here.  You may tag it when that posting is complete.")
+      << testing::PrintToString(s.transcript());
+  std::vector<std::string> gross;
+  for (const Check& c : checksOf(17)) gross.push_back(c.gross.toString(2));
+  EXPECT_EQ(gross, (std::vector<std::string>{"187.20"}));
+  host::signOff();
+}
