@@ -1446,7 +1446,8 @@ class BatchWindow : public FramedWindow {
   void PRB1Clear(long batch) {
     const PRBATCH_Record keep = PRB.record();
     PRB.BatchID = static_cast<std::uint16_t>(batch);
-    if (db::get(PRB.KEYBATCHID)) {
+    // another user's mark (he took the batch over meanwhile) stays his
+    if (db::get(PRB.KEYBATCHID) && PRB.InUse.clip() == USERID.clip()) {
       PRB.InUse = "";
       if (!db::put(PRB.file())) ShowRecordError(" Saving PRBatch (5)");
     }

@@ -88,7 +88,7 @@ struct PaycheckRunState {
   // checks in its place): the checks of a pass were neither stamped nor printed, and the run stops.
   bool MarkLost = false;
   // The last run found that another program's run had paid employees of its pay list since the
-  // list was made: it printed nothing, and the window reads its lists and check numbers again.
+  // list was made (it left them out): a window left open reads its lists and check numbers again.
   bool ListPaidMeanwhile = false;
 };
 

@@ -1700,10 +1700,9 @@ TEST_P(ClerksOnServer, WhileTheServerCannotBeReachedTheWindowsSaySoAndSaveNothin
 // A check run finds what is still unpaid when it starts. Bob's Print Paychecks lists employees 15 and
 // 17 (8 hours at 25.00 each, posted from batch 1) and stays open while Ann prints checks: his Print
 // Checks meanwhile is refused, saying that she is printing checks (and nothing else: the company's row,
-// which her run holds, is not written first). Her run pays employee 15 as check 11387: his Print
-// Checks then prints nothing, names employee 15, and his lists are read again (17 left). Her next run
-// pays 17 as check 11388: his Print Checks prints nothing (no check a second time, as a void check
-// under her numbers), says that nothing is left to pay, and his lists are read again, empty.
+// which her run holds, is not written first). Her run pays both, as checks 11387 and 11388. His Print
+// Checks afterwards prints nothing (no check a second time, as a void check under her numbers), says
+// that nothing is left to pay, and his lists are read again, empty.
 TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAgain) {
   rt::setTestClock(kClerksEnd, rt::makeTime(9, 0));
   struct ClockBack {
@@ -1754,8 +1753,6 @@ TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAga
         .press("Play training video")
         .press("&Print Checks")
         .press("Play training video")
-        .press("&Print Checks")
-        .press("Play training video")
         .press("&Cancel");
     s.run([] { cvnpr::PaycheckOptions(); });
     suite::setMiscHandler(misc);
@@ -1790,23 +1787,17 @@ TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAga
     bob.say("print");
     EXPECT_EQ(bob.hear(), "Another Posting In Process: Right now ABC is printing checks.  You may print checks when their "
                           "check run is complete. | unpaid 2");
-    // her run pays employee 15's check
+    // her run pays both checks
     ASSERT_TRUE(db::rollback());
     hosttest::payFirstUnpaid(15, "11387", kClerksEnd);
+    hosttest::payFirstUnpaid(17, "11388", kClerksEnd);
     EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);
   }
-  EXPECT_EQ(checks(), "15:1:11387 17:0: ");
-  bob.say("print");
-  EXPECT_EQ(bob.hear(), "Checks Printed Meanwhile: The check of this employee was printed and posted by another user "
-                        "since this window listed it:|    (15) Pat Worker15||Nothing was printed.  The lists and the "
-                        "next check numbers are read again: please look them over and print once more. | unpaid 1");
-  // another run of hers pays employee 17's
-  hosttest::payFirstUnpaid(17, "11388", kClerksEnd);
   const std::string paid = checks();
   EXPECT_EQ(paid, "15:1:11387 17:1:11388 ");
   bob.say("print");
-  EXPECT_EQ(bob.hear(), "Nothing to Print: The check of the employee in this run was printed and posted by another "
-                        "user since this window listed it: nothing is left to pay.|Nothing was printed.  The lists "
+  EXPECT_EQ(bob.hear(), "Nothing to Print: The checks of the employees in this run were printed and posted by another "
+                        "user since this window listed them: nothing is left to pay.|Nothing was printed.  The lists "
                         "and the next check numbers are read again. | unpaid 0");
   bob.say("go on");
   EXPECT_EQ(bob.hear(), "closed");
