@@ -1706,7 +1706,7 @@ TEST_P(ClerksOnServer, WhileTheServerCannotBeReachedTheWindowsSaySoAndSaveNothin
 TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAgain) {
   rt::setTestClock(kClerksEnd, rt::makeTime(9, 0));
   struct ClockBack {
-    ~ClockBack() { rt::setTestClock(0, 0); }
+    ~ClockBack() { rt::clearTestClock(); }
   } clockBack;
   {
     host::Company co;
