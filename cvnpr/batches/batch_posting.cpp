@@ -105,6 +105,32 @@ bool federalReminder() {
   return ui::Message(msg, "Federal Tax Withholding Table Reminder", ui::Icon::Information, "Continue|Cancel Posting") != 2;
 }
 
+// The tagged batches are still marked in use by this user: a batch another user took over since it
+// was tagged here (Proceed at its "Batch In Use" question) is that user's now, and is not posted from
+// here without a word. False after the message naming the first.
+bool taggedBatchesStillOurs() {
+  const PRBATCH_Record highlighted = PRB.record();
+  std::string other;
+  long taken = 0;
+  for (long batch : taggedBatchNumbers()) {
+    PRB.BatchID = static_cast<std::uint16_t>(batch);
+    if (!db::get(PRB.KEYBATCHID)) continue;
+    const std::string inUse = PRB.InUse.clip();
+    if (!inUse.empty() && inUse != USERID.clip()) {
+      taken = batch;
+      other = inUse;
+      break;
+    }
+  }
+  PRB.record() = highlighted;
+  if (taken == 0) return true;
+  ui::Message("Batch " + std::to_string(taken) + " is tagged here, but user " + other +
+                  " has taken it over since (Proceed at its \"Batch In Use\" question).|Nothing was posted.  If you "
+                  "are certain there are no other users entering or posting in this batch, untag it and tag it again.",
+              "Batch In Use", ui::Icon::Exclamation, ui::Button::Ok);
+  return false;
+}
+
 // Step 3: the payables invoice batches another user has open. False (after its message) on a hit.
 bool CheckAPBatchExclusive() {
   std::map<long, std::string> inUse;
@@ -490,6 +516,8 @@ bool PostTaggedBatches(const PostingWindow& window) {
     // Declining the batch-in-use question leaves nothing to post: the posting stops there.
     if (TAGQUE.records() == 0) return false;
   }
+  // a tagged batch another user took over meanwhile
+  if (!taggedBatchesStillOurs()) return false;
   // 3. payables batches that another user has open
   if (!CheckAPBatchExclusive()) return false;
   // 5, 6. inactive employees, mixed period ends

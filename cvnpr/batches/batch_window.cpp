@@ -12,6 +12,7 @@
 #include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/changes.h"
@@ -22,6 +23,7 @@
 #include "platform/suite/batch_services.h"
 #include "platform/suite/help.h"
 #include "platform/suite/misc_services.h"
+#include "platform/suite/posting.h"
 #include "platform/suite/report_services.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/dialogs.h"
@@ -429,17 +431,20 @@ class BatchWindow : public FramedWindow {
       if (!inUse.empty() && inUse != USERID.clip()) {
         NET.UserID = inUse;
         NET.CompanyID = COMPANYID.clip();
-        if (db::get(NET.KEYUSERCOMPANY) &&
-            ui::Message("This timesheet batch is flagged as being in use |by user " + inUse +
-                            ".  If you suspect that user " + inUse + "|" +
-                            "is not currently using the batch, please check.|" +
-                            "If you are certain there are no other users entering |" +
-                            "or posting in this batch, you may select Proceed.",
-                        "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") == 1)
-          return false;
+        if (db::get(NET.KEYUSERCOMPANY)) {
+          if (ui::Message("This timesheet batch is flagged as being in use |by user " + inUse +
+                              ".  If you suspect that user " + inUse + "|" +
+                              "is not currently using the batch, please check.|" +
+                              "If you are certain there are no other users entering |" +
+                              "or posting in this batch, you may select Proceed.",
+                          "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") == 1)
+            return false;
+          // Proceed takes the batch over, unless it is being posted right now: that is never taken.
+          if (BatchPostedElsewhere(b)) return false;
+        }
       }
       PRB.InUse = USERID.clip();
-    } else {
+    } else if (PRB.InUse.clip() == USERID.clip()) {
       PRB.InUse = "";
     }
     if (!db::put(PRB.file())) ShowRecordError(" Saving PRBatch");
@@ -447,6 +452,27 @@ class BatchWindow : public FramedWindow {
     else tagAdd(b);
     RefreshBatchRow(b);
     return true;
+  }
+
+  // Whether another program is posting batch `batch` now (its posting holds the batch, or the user
+  // who marked it carries the mark of a batch posting): said, with who posts, and true answered. The
+  // batch is read again into PRB when not.
+  bool BatchPostedElsewhere(long batch) {
+    std::string user;
+    const std::string marked = PRB.InUse.clip();
+    bool posting = suite::batchBeingPosted(batch, user) == 1;
+    if (!posting && !marked.empty() && data::OtherSessionHoldsMark("Payroll Timesheets", user) && user == marked)
+      posting = true;
+    if (posting) {
+      ui::Message("Batch " + std::to_string(batch) + " is being posted" + (user.empty() ? "" : " by user " + user) +
+                      " right now, so it cannot be taken over.|It is left as it is and not tagged here.  You may "
+                      "tag it when that posting is complete.",
+                  "Batch Being Posted", ui::Icon::Exclamation, ui::Button::Ok);
+      return true;
+    }
+    PRB.BatchID = static_cast<std::uint16_t>(batch);
+    db::get(PRB.KEYBATCHID);
+    return false;
   }
 
   // The Tag command: another owner's secured batch is refused.
@@ -494,11 +520,13 @@ class BatchWindow : public FramedWindow {
     LoadBatches();
   }
 
+  // The marks of the tagged batches go; a batch another user took over since it was tagged here
+  // (Proceed at its "Batch In Use") keeps that user's mark.
   void ReleaseBatchInUse() {
     ui::WaitCursor busy;
     for (long b : tagList()) {
       PRB.BatchID = static_cast<std::uint16_t>(b);
-      if (!db::get(PRB.KEYBATCHID) || PRB.InUse.clip().empty()) continue;
+      if (!db::get(PRB.KEYBATCHID) || PRB.InUse.clip().empty() || PRB.InUse.clip() != USERID.clip()) continue;
       PRB.InUse = "";
       if (!db::put(PRB.file())) ShowRecordError(" Saving PRBatch");
     }
@@ -1418,7 +1446,8 @@ class BatchWindow : public FramedWindow {
   void PRB1Clear(long batch) {
     const PRBATCH_Record keep = PRB.record();
     PRB.BatchID = static_cast<std::uint16_t>(batch);
-    if (db::get(PRB.KEYBATCHID)) {
+    // another user's mark (he took the batch over meanwhile) stays his
+    if (db::get(PRB.KEYBATCHID) && PRB.InUse.clip() == USERID.clip()) {
       PRB.InUse = "";
       if (!db::put(PRB.file())) ShowRecordError(" Saving PRBatch (5)");
     }

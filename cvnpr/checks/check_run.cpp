@@ -270,6 +270,74 @@ bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
 
 bool CheckRunHandedToPosting() { return runHandedOver().load(); }
 
+std::vector<PayQueueRow> PaidSinceListed(const std::vector<PayQueueRow>& rows) {
+  std::vector<PayQueueRow> paid;
+  for (const PayQueueRow& r : rows) {
+    bool unpaid = false;
+    db::clear(PRTR.file());
+    PRTR.EmployeeID = r.PAYEmpID;
+    if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+      while (!unpaid && db::next(PRTR.file()) && PRTR.EmployeeID == r.PAYEmpID)
+        unpaid = (PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided;
+    if (!unpaid) paid.push_back(r);
+  }
+  return paid;
+}
+
+namespace {
+
+// The run's pay list read again inside its transaction: an employee another program's run paid since
+// the window listed him is left out (his check would print again, as a void check), and the clerk is
+// told; his checks were numbered by that run, so this run's numbers start no lower than the accounts'
+// next ones. False, after its message, when nothing is left to pay.
+bool runListStillUnpaid(PaycheckRunState& run) {
+  const std::vector<PayQueueRow> paid = PaidSinceListed(run.PAYQueue);
+  if (paid.empty()) return true;
+  run.ListPaidMeanwhile = true;
+  const bool one = paid.size() == 1;
+  if (paid.size() == run.PAYQueue.size()) {
+    ui::Message(std::string(one ? "The check of the employee in this run was" : "The checks of the employees in this run were") +
+                    " printed and posted by another user since this window listed " + (one ? "it" : "them") +
+                    ": nothing is left to pay.|Nothing was printed.  The lists and the next check numbers are read again.",
+                "Nothing to Print", ui::Icon::Information, ui::Button::Ok);
+    return false;
+  }
+  std::vector<PayQueueRow> left;
+  for (const PayQueueRow& r : run.PAYQueue)
+    if (std::none_of(paid.begin(), paid.end(), [&](const PayQueueRow& p) { return p.PAYEmpID == r.PAYEmpID; }))
+      left.push_back(r);
+  run.PAYQueue = left;
+  std::string names;
+  constexpr std::size_t kListed = 10;
+  for (std::size_t i = 0; i < paid.size() && i < kListed; ++i)
+    names += "|    (" + std::to_string(paid[i].PAYEmpID) + ") " + rt::clip(paid[i].PAYDisplayName);
+  if (paid.size() > kListed) names += "|    and " + std::to_string(paid.size() - kListed) + " more";
+  std::string numbers;
+  const bool opened = !GLM.file().isOpen() && db::open(GLM.file());
+  auto next = [](const std::string& account, bool voucher, rt::Decimal& number) {
+    db::clear(GLM.file());
+    GLM.Account = account;
+    if (account.empty() || !db::get(GLM.KEYACCOUNT)) return false;
+    const rt::Decimal n = voucher ? rt::Decimal(GLM.NextVoucherNumber.value()) : rt::Decimal(GLM.NextCheckNumber.value());
+    if (!(number < n)) return false;
+    number = n;
+    return true;
+  };
+  if (next(ACCOUNTFIELD.clip(), false, run.FirstCheck))
+    numbers = "This run's checks are numbered from " + run.FirstCheck.toString(0) + ".";
+  if (next(DDCASHACCOUNT.clip(), true, run.VoucherNumber))
+    numbers += std::string(numbers.empty() ? "" : "  ") + "Its direct deposit vouchers are numbered from " +
+               run.VoucherNumber.toString(0) + ".";
+  if (opened) db::close(GLM.file());
+  ui::Message(std::string(one ? "The check of this employee was" : "The checks of these employees were") +
+                  " printed and posted by another user since this window listed " + (one ? "it" : "them") +
+                  ", and " + (one ? "is" : "are") + " left out of this run:" + names + (numbers.empty() ? "" : "||" + numbers),
+              "Checks Printed Meanwhile", ui::Icon::Information, ui::Button::Ok);
+  return true;
+}
+
+}  // namespace
+
 bool RunPrintChecks() {
   PaycheckRunState& run = PaycheckRun();
   runHandedOver() = false;
@@ -301,6 +369,11 @@ bool RunPrintChecks() {
   // The run's prompts wait for the clerk between its writes: meanwhile its changes are set aside and
   // the company is free for everybody else (on SQLite its transaction would lock all writers out).
   db::letTransactionWaitForPerson();
+  run.ListPaidMeanwhile = false;
+  if (!runListStillUnpaid(run)) {
+    RollBackCheckRun();
+    return false;
+  }
   run.AlignmentCheck = 0;
   DISABLEPRINTFROMPREVIEW = 0;
   // The vouchers to e-mail are this run's only, and so are the files that could not be written.

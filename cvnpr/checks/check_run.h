@@ -66,8 +66,16 @@ bool RollBackCheckRun();
 
 // "Print Checks" over the pay list (PaycheckRun().PAYQueue): the posting-in-process test, the
 // posting mark "Paychecks", the run's transaction, the prompts, the print passes, and the posting.
-// True when the posting control posted the run.
+// Inside its transaction the run first reads the pay list again: employees another program's run
+// paid since the window listed them are left out, named, and the run's first check and voucher
+// numbers are raised to the accounts' next ones where they were used meanwhile; when nobody is left it
+// says so and prints nothing. Either way it sets ListPaidMeanwhile. True when the posting control
+// posted the run.
 bool RunPrintChecks();
+
+// The rows of `rows` whose employee has nothing left to pay (no transaction unpaid or printed and
+// not posted, other than voided ones): another program's run paid them since the list was made.
+std::vector<PayQueueRow> PaidSinceListed(const std::vector<PayQueueRow>& rows);
 
 // Whether the last RunPrintChecks handed its run to the posting control (posted or not): the Print
 // Paychecks window then closes.

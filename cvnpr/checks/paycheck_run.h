@@ -88,6 +88,9 @@ struct PaycheckRunState {
   // The run's posting mark went with a session another program ended (it may be printing these
   // checks in its place): the checks of a pass were neither stamped nor printed, and the run stops.
   bool MarkLost = false;
+  // The last run found that another program's run had paid employees of its pay list since the
+  // list was made (it left them out): a window left open reads its lists and check numbers again.
+  bool ListPaidMeanwhile = false;
 };
 
 // The process's paycheck run state.

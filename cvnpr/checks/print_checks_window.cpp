@@ -740,6 +740,9 @@ class PaycheckOptionsWindow : public FramedWindow {
                   "Incomplete Setup Detected", ui::Icon::Information, ui::Button::Ok);
       return;
     }
+    // Another program's check run is said before anything is saved: the laser height is the company's
+    // row, which that run holds.
+    if (AnotherPostingInProcess("Paychecks")) return;
     SaveLaserHeight();
     const std::vector<PayQueueRow> avBefore = run.AVQueue, payBefore = run.PAYQueue;
     if (all) {
@@ -756,6 +759,15 @@ class PaycheckOptionsWindow : public FramedWindow {
     const bool posted = RunPrintChecks();
     if (posted || run.UndoCheckRun == 1 || CheckRunHandedToPosting()) {
       W().post(ui::Event::CloseWindow);
+      return;
+    }
+    // The window stays open: the mark the test above took goes (a run clears its own).
+    pcoPostingMark("");
+    if (run.ListPaidMeanwhile) {
+      // Another program's run paid some of the list: what is unpaid now, under the next numbers now.
+      run.FirstCheck = NextNumber(ACCOUNTFIELD.clip(), false);
+      run.VoucherNumber = NextNumber(DDCASHACCOUNT.clip(), true);
+      LoadPaycheckLists();
       return;
     }
     if (run.CancelCheckRun == 1) {
@@ -784,8 +796,8 @@ class PaycheckOptionsWindow : public FramedWindow {
                            "General |Ledger account.  This check run cannot proceed |until the situation is remedied."))
       return;
     if (!FormatChosen()) return;
-    SaveLaserHeight();
     if (AnotherPostingInProcess("Paychecks")) return;
+    SaveLaserHeight();
     WritePostingAlert("0");
     pcoPostingMark("Paychecks");
     if (!CheckRunDataSound() || !CheckRunImportEmptied()) return;

@@ -48,6 +48,45 @@ bool DiscardUnsavedJobTimesheetLines(unsigned long jobTimesheetID) {
   return ok;
 }
 
+bool AttachJobLine(PRTIMDET_Buffer& line, PRTIMHD_Buffer& heads, const std::string& batch, long endDate, bool changed,
+                   JobLineEmployees& employees, std::string& why) {
+  // the employee's timesheet of this batch (hand checks and voids are not timesheets)
+  unsigned long header = 0;
+  db::clear(heads.file());
+  heads.BatchID = batch;
+  heads.EmployeeID = line.EmployeeID;
+  if (db::set(heads.KEYBATCHEMPLOYEE, heads.KEYBATCHEMPLOYEE))
+    while (db::next(heads.file()) && heads.BatchID == batch && heads.EmployeeID == line.EmployeeID)
+      if (heads.Type == "T") { header = heads.TimesheetID; break; }
+  if (header == 0) {
+    db::clear(heads.file());
+    if (!db::primeAutoNumber(heads.KEYTIMESHEETID)) return jobSaveFail(why, " Autoincrementing PRTimHd");
+    heads.EmployeeID = line.EmployeeID;
+    heads.BatchID = batch;
+    heads.EndDate = endDate;
+    heads.Type = "T";
+    if (!db::add(heads.file())) return jobSaveFail(why, " Inserting PRTimHd");
+    header = heads.TimesheetID;   // the stored header's own number
+  }
+  const std::uint16_t who = line.EmployeeID;
+  auto e = employees.find(who);
+  if (e == employees.end()) {
+    PREMP_Record row{};
+    const bool found = ReadLineEmployee(who, row);
+    e = employees.emplace(who, std::make_pair(found, row)).first;
+  }
+  if (e->second.first) {
+    const PRTIMDET_Record before = line.record();
+    KeepForcedWCCode(line.record(), e->second.second);
+    changed = changed || std::memcmp(&before, &line.record(), sizeof before) != 0;
+  }
+  if (static_cast<unsigned long>(static_cast<std::int32_t>(line.TimesheetID)) != header || changed) {
+    line.TimesheetID = static_cast<std::int32_t>(header);
+    if (!db::put(line.file())) return jobSaveFail(why, " Saving PRTimDet");
+  }
+  return true;
+}
+
 bool AttachJobTimesheetLines() {
   fw::access(PRTH.file()).Open();
   fw::access(PRTD.file()).Open();
@@ -57,8 +96,7 @@ bool AttachJobTimesheetLines() {
   const unsigned long jobTimesheet = PRTHJ.JobTimesheetID;
   const std::string batch = PRTHJ.BatchID.clip();
   std::vector<unsigned long> lineIDs;
-  // The lines' employees, read once each, for "Force WC Code Match" (0: no such employee).
-  std::map<std::uint16_t, std::pair<bool, PREMP_Record>> employees;
+  JobLineEmployees employees;
   if (ok) {
     db::clear(PRTD.file());
     PRTD.JobTimesheetID = static_cast<std::uint32_t>(jobTimesheet);
@@ -69,41 +107,7 @@ bool AttachJobTimesheetLines() {
     if (!ok) break;
     PRTD.DetailID = static_cast<std::uint32_t>(detail);
     if (!db::get(PRTD.KEYDETAILID)) { ok = jobSaveFail(why, " Getting PRTimDet"); break; }
-    // the employee's timesheet of this batch (hand checks and voids are not timesheets)
-    unsigned long header = 0;
-    db::clear(PRTH.file());
-    PRTH.BatchID = batch;
-    PRTH.EmployeeID = PRTD.EmployeeID;
-    if (db::set(PRTH.KEYBATCHEMPLOYEE, PRTH.KEYBATCHEMPLOYEE))
-      while (db::next(PRTH.file()) && PRTH.BatchID == batch && PRTH.EmployeeID == PRTD.EmployeeID)
-        if (PRTH.Type == "T") { header = PRTH.TimesheetID; break; }
-    if (header == 0) {
-      db::clear(PRTH.file());
-      if (!db::primeAutoNumber(PRTH.KEYTIMESHEETID)) { ok = jobSaveFail(why, " Autoincrementing PRTimHd"); break; }
-      PRTH.EmployeeID = PRTD.EmployeeID;
-      PRTH.BatchID = batch;
-      PRTH.EndDate = static_cast<long>(PRTHJ.EndDate);
-      PRTH.Type = "T";
-      if (!db::add(PRTH.file())) { ok = jobSaveFail(why, " Inserting PRTimHd"); break; }
-      header = PRTH.TimesheetID;   // the stored header's own number
-    }
-    const std::uint16_t who = PRTD.EmployeeID;
-    auto e = employees.find(who);
-    if (e == employees.end()) {
-      PREMP_Record row{};
-      const bool found = ReadLineEmployee(who, row);
-      e = employees.emplace(who, std::make_pair(found, row)).first;
-    }
-    bool changed = false;
-    if (e->second.first) {
-      const PRTIMDET_Record before = PRTD.record();
-      KeepForcedWCCode(PRTD.record(), e->second.second);
-      changed = std::memcmp(&before, &PRTD.record(), sizeof before) != 0;
-    }
-    if (static_cast<unsigned long>(static_cast<std::int32_t>(PRTD.TimesheetID)) != header || changed) {
-      PRTD.TimesheetID = static_cast<std::int32_t>(header);
-      if (!db::put(PRTD.file())) { ok = jobSaveFail(why, " Saving PRTimDet"); break; }
-    }
+    ok = AttachJobLine(PRTD, PRTH, batch, static_cast<long>(PRTHJ.EndDate), false, employees, why);
   }
   if (ok) {
     // this batch's timesheets left without a line

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/data/tables.h"
 
@@ -72,6 +74,18 @@ namespace cvnpr {
 // it is one transaction: when any write fails, or the transaction cannot start, nothing is written and
 // the reason is shown. Answers whether it was written.
 bool AttachJobTimesheetLines();
+
+// The employees of the job lines attached by one save, read once each for "Force WC Code Match"
+// (false: no such employee).
+using JobLineEmployees = std::map<std::uint16_t, std::pair<bool, PREMP_Record>>;
+
+// One step of that save, for a transaction the caller holds: the job line read whole in `line` goes
+// to its employee's timesheet of type "T" in `batch` (in `heads`; made with end date `endDate` where
+// the employee has none) and keeps the employee's forced workers compensation code; the line is put
+// when that changed it or `changed` says the caller changed it. False after a failed write, its
+// reason in `why`.
+bool AttachJobLine(PRTIMDET_Buffer& line, PRTIMHD_Buffer& heads, const std::string& batch, long endDate, bool changed,
+                   JobLineEmployees& employees, std::string& why);
 
 // Removes the lines of a new job timesheet that was closed without being stored, those not yet
 // attached to an employee's timesheet, in one transaction; false (nothing removed) when that failed.

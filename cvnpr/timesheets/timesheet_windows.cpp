@@ -136,15 +136,15 @@ int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
   const long batch = std::atol(header.BatchID.clip().c_str());
   PRTIMHDJ_Buffer own("PRTIMHDJ", "PRTHJK");
   if (!db::open(own.file())) return -1;
-  fw::access(PRTDA.file()).Open();
+  for (db::File* f : {&PRTDA.file(), &PRTH1.file()}) fw::access(*f).Open();
   struct Close {
     PRTIMHDJ_Buffer& own;
     ~Close() {
-      fw::access(PRTDA.file()).Close();
+      for (db::File* f : {&PRTDA.file(), &PRTH1.file()}) fw::access(*f).Close();
       db::close(own.file());
     }
   } close{own};
-  if (!db::beginTransaction({&own.file(), &PRTDA.file(), &PRTHJ.file()}, kTsWindowsPostingWait) ||
+  if (!db::beginTransaction({&own.file(), &PRTDA.file(), &PRTHJ.file(), &PRTH1.file()}, kTsWindowsPostingWait) ||
       !db::lockForTransaction(suite::batchPostingLock(batch))) {
     const std::string why = rt::error();
     if (db::inTransaction()) db::rollback();
@@ -192,12 +192,16 @@ int KeepLinesOfAPostedJobTimesheet(const PRTIMHDJ_Record& header) {
     into = PRTHJ.JobTimesheetID;
     PRTHJ.record() = opened;
   }
+  // Each line also goes to its employee's timesheet of the batch, as the job timesheet's OK does: the
+  // posting pays timesheets, and a line no timesheet holds would wait for a clerk's OK.
+  JobLineEmployees employees;
+  std::string why;
   for (unsigned long d : lines) {
     if (!ok) break;
     PRTDA.DetailID = static_cast<std::uint32_t>(d);
     ok = db::get(PRTDA.KEYDETAILID);
     PRTDA.JobTimesheetID = static_cast<std::uint32_t>(into);
-    ok = ok && db::put(PRTDA.file());
+    ok = ok && AttachJobLine(PRTDA, PRTH1, header.BatchID.clip(), static_cast<long>(header.EndDate), true, employees, why);
   }
   return tsWindowsKeptLinesEnd(ok, whose, lines.size(), t, "job timesheet", into, batch);
 }

@@ -839,8 +839,10 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   suite::setPostingFailure(0);
   EXPECT_EQ(db::records(IMP.file()), 0u);  // the import work table starts every run empty
   // Checks that did not print are reprinted: the voucher of the first passes stays queued for e-mail.
+  // Employee 20, paid above, is still on the pay list: the run leaves him out and says so.
   employee(22, single, true, false);
   week(22);
+  week(21);
   ASSERT_TRUE(post());
   cvnpr::SetCheckRunPrompts({{}, [&] {
                                cvnpr::PayQueueRow again;
@@ -850,6 +852,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
                              }});
   calls.clear();
   start();
+  run.FirstCheck = rt::Decimal(1003);   // after the checks paid above
   cvnpr::PayQueueRow third;
   third.PAYEmpID = 22;
   run.PAYQueue.push_back(third);
@@ -859,8 +862,12 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
     s.answer("Paycheck Printing", "&Yes");
     bool posted = false;
     s.run([&] { posted = cvnpr::RunPrintChecks(); });
-    EXPECT_TRUE(posted);
+    EXPECT_TRUE(posted) << testing::PrintToString(s.transcript());
+    EXPECT_TRUE(s.shown("The check of this employee was printed and posted by another user since this window listed "
+                        "it, and is left out of this run:|    (20) "))
+        << testing::PrintToString(s.transcript());
   }
+  EXPECT_TRUE(run.ListPaidMeanwhile);
   EXPECT_EQ(calls, "attach email:Paychecks ");
   ASSERT_EQ(run.EmailQueue.size(), 1u);
   EXPECT_EQ(run.EmailQueue[0].EQEMPLOYEEID, 21u);

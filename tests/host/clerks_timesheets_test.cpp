@@ -47,6 +47,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/fiscal_year.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/payroll_steps.h"
 #include "tests/host/post_batch.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -901,8 +902,10 @@ TEST_P(Clerks, ALineLeftUnderAPostedTimesheetByAKilledWindowIsRemovedAndNamed) {
 // The same for a job timesheet: Ann's job timesheet of J200 (employee 17, 8 hours at 29.00) is open
 // in Bob's program, his line editor open, when Ann posts batch 1; he stores 8 hours of employee 19 at
 // 23.40 once the posting has posted the batch's timesheet. The posting pays 8 x 29.00 = 232.00; his
-// line, not attached to a timesheet yet, is kept in a new job timesheet of J200 in batch 1, and he is
-// told where. Nothing stays under the posted job timesheet's number.
+// line, not attached to a timesheet yet, is kept in a new job timesheet of J200 in batch 1 and in
+// employee 19's timesheet of the batch, and he is told where. Nothing stays under the posted job
+// timesheet's number, and the next posting pays his line (8 x 23.40 = 187.20) without anyone opening
+// the kept job timesheet.
 TEST_P(Clerks, ALineTypedIntoAJobTimesheetWhoseBatchIsPostedIsKept) {
   unsigned long anns = 0;
   {
@@ -969,11 +972,20 @@ TEST_P(Clerks, ALineTypedIntoAJobTimesheetWhoseBatchIsPostedIsKept) {
   }
   ASSERT_NE(kept, 0u);
   EXPECT_NE(kept, anns);
-  EXPECT_EQ(jobLinesOf(kept), (std::vector<std::string>{"19 8.00 23.40"}));
+  // kept where the next posting finds it: in employee 19's timesheet of the batch, as an OK would
+  EXPECT_EQ(jobLinesOf(kept), (std::vector<std::string>{"19 8.00 23.40 attached"}));
+  EXPECT_NE(storedTimesheetOf(19), 0u);
   EXPECT_EQ(said, "editors 1 | Timesheet Posted: Job timesheet " + std::to_string(anns) + " of job J200 in batch 1 was "
                   "posted (or deleted) by another user while this window was open.|The line entered after the posting "
                   "read it (8.00 hours, $187.20 pay) is kept in job timesheet " + std::to_string(kept) + " of batch 1, "
                   "for the next posting.|This window is closed.");
+  // and the next posting pays it, with nobody opening the job timesheet: 8 x 23.40 = 187.20
+  ui::Script next;
+  EXPECT_TRUE(post(next));
+  EXPECT_TRUE(next.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(next.transcript());
+  std::vector<std::string> gross;
+  for (const Check& c : checksOf(19)) gross.push_back(c.gross.toString(2) + " " + (c.hours.empty() ? "" : c.hours[0]));
+  EXPECT_EQ(gross, (std::vector<std::string>{"187.20 8.00"}));
   host::signOff();
 }
 
@@ -1710,5 +1722,240 @@ TEST_P(ClerksOnServer, WhileTheServerCannotBeReachedTheWindowsSaySoAndSaveNothin
   const std::vector<Check> checks = checksOf(15);
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].gross, rt::Decimal::fromRaw(18720, 2));
+  host::signOff();
+}
+
+// A check run finds what is still unpaid when it starts. Bob's Print Paychecks lists employees 15 and
+// 17 (8 hours at 25.00 each, posted from batch 1) and stays open while Ann prints checks: his Print
+// Checks meanwhile is refused, saying that she is printing checks (and nothing else: the company's row,
+// which her run holds, is not written first). Her run pays both, as checks 11387 and 11388. His Print
+// Checks afterwards prints nothing (no check a second time, as a void check under her numbers), says
+// that nothing is left to pay, and his lists are read again, empty.
+TEST_P(Clerks, AChecksWindowLeftOpenWhileAnotherRunPaidItsChecksPrintsNothingAgain) {
+  rt::setTestClock(kClerksEnd, rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  {
+    host::Company co;
+    signOn(co);
+    {
+      db::OpenTables t({&SYS.file(), &GLM.file()});
+      db::clear(SYS.file());
+      ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+      SYS.PRChecking = "1000";
+      SYS.MissingAccounts = "9999";
+      SYS.CheckFormat = "9039";
+      SYS.CurrentFiscalPeriod = 3;
+      ASSERT_TRUE(db::put(SYS.file()));
+      for (const char* account : {"1000", "5000", "9999"}) {
+        db::clear(GLM.file());
+        GLM.Account = account;
+        GLM.NextCheckNumber = 11387;
+        ASSERT_TRUE(db::add(GLM.file()));
+      }
+    }
+    saveTimesheet(15, 25);
+    saveTimesheet(17, 25);
+    ui::Script p;
+    ASSERT_TRUE(post(p)) << testing::PrintToString(p.transcript());
+    ASSERT_TRUE(p.shown("Posted 1 batch with 2 timesheets.|Total gross pay: $400.00.")) << testing::PrintToString(p.transcript());
+    host::signOff();
+  }
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    ui::Script s;
+    CURRENTFISCALPERIOD = 3;
+    // The window stays open while the training video plays: each time, Bob's program tells the test
+    // what was said since, and how many employees are listed unpaid, and waits for it to go on.
+    std::size_t seen = 0;
+    auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+      std::string said;
+      for (; seen < s.messages().size(); ++seen) said += s.messages()[seen].caption + ": " + s.messages()[seen].text + " | ";
+      me.say(said + "unpaid " + std::to_string(cvnpr::PaycheckRun().AVQueue.size()));
+      me.hear();
+    });
+    s.on("PaycheckOptions")
+        .press("Play training video")
+        .pick("?PrintHeight", "Lower")
+        .press("&Print Checks")
+        .press("Play training video")
+        .press("&Print Checks")
+        .press("Play training video")
+        .press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    suite::setMiscHandler(misc);
+    std::string said = s.ok() ? "closed" : "script: " + s.failure();
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    me.say(said);
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "unpaid 2");
+
+  host::Company co;
+  signOn(co);
+  db::OpenTables t({&SYS.file(), &PRTR.file(), &USR.file(), &PRE.file(), &GLM.file()});
+  auto checks = [] {
+    std::string out;
+    db::clear(PRTR.file());
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        out += std::to_string(PRTR.EmployeeID) + ":" + std::to_string(PRTR.Paid) + ":" + PRTR.CheckNo.clip() + " ";
+    return out;
+  };
+  {
+    // Ann's run starts: her mark, and her run's transaction holds the company's row
+    ui::Script ann;
+    bool refused = true;
+    ann.run([&] { refused = cvnpr::AnotherPostingInProcess("Paychecks"); });
+    ASSERT_FALSE(refused) << testing::PrintToString(ann.transcript());
+    ASSERT_TRUE(db::beginTransaction({&SYS.file()}, 5));
+    db::clear(SYS.file());
+    ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+    ASSERT_TRUE(db::put(SYS.file()));
+    bob.say("print");
+    EXPECT_EQ(bob.hear(), "Another Posting In Process: Right now ABC is printing checks.  You may print checks when their "
+                          "check run is complete. | unpaid 2");
+    // her run pays both checks
+    ASSERT_TRUE(db::rollback());
+    hosttest::payFirstUnpaid(15, "11387", kClerksEnd);
+    hosttest::payFirstUnpaid(17, "11388", kClerksEnd);
+    EXPECT_EQ(cvnpr::WriteOwnPostingMark(""), 0);
+  }
+  const std::string paid = checks();
+  EXPECT_EQ(paid, "15:1:11387 17:1:11388 ");
+  bob.say("print");
+  EXPECT_EQ(bob.hear(), "Nothing to Print: The checks of the employees in this run were printed and posted by another "
+                        "user since this window listed them: nothing is left to pay.|Nothing was printed.  The lists "
+                        "and the next check numbers are read again. | unpaid 0");
+  bob.say("go on");
+  EXPECT_EQ(bob.hear(), "closed");
+  EXPECT_TRUE(bob.wait());
+  EXPECT_EQ(checks(), paid);   // nothing printed or paid a second time
+  host::signOff();
+}
+
+namespace {
+
+// Batch 1's in-use mark as stored (blank when nobody's), read through a buffer of its own.
+std::string batchOneInUse() {
+  PRBATCH_Buffer own("PRBATCH", "PRBIU");
+  if (!db::open(own.file())) return "(not open)";
+  own.BatchID = 1;
+  const std::string mark = db::get(own.KEYBATCHID) ? own.InUse.clip() : "(no batch)";
+  db::close(own.file());
+  return mark;
+}
+
+}  // namespace
+
+// "Batch In Use" and Proceed: Bob has batch 1 tagged in his Payroll Processing (employee 17, 8 hours at
+// 23.40). Ann tags it too and answers Proceed: the batch is hers, tagged and marked. Bob's Post then
+// posts nothing and says that ABC took the batch over; his Untag All leaves her mark. Ann's Post posts
+// it: 8 x 23.40 = 187.20.
+TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(17, 23.40);
+    host::signOff();
+  }
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    ui::Script s;
+    int calls = 0;
+    std::size_t seen = 0;
+    auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+      std::string said = calls++ ? "" : "tagged";
+      for (; seen < s.messages().size(); ++seen) said += s.messages()[seen].caption + ": " + s.messages()[seen].text + " | ";
+      me.say(said + (calls > 1 ? "in use " + batchOneInUse() : ""));
+      me.hear();
+    });
+    s.on("BrowsePRBatch").press("?DASTAG").press("?TRAINING").press("?POST").press("?DASUNTAGALL").press("?TRAINING").close();
+    openBatchWindow(s);
+    suite::setMiscHandler(misc);
+    me.say(s.ok() ? "closed" : "script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "tagged");
+  host::Company co;
+  signOn(co);
+  EXPECT_EQ(batchOneInUse(), "BOB");
+  std::string bobSaid, markThen;
+  auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
+    markThen = batchOneInUse();
+    bob.say("post");
+    bobSaid = bob.hear();
+    bob.say("go on");
+    EXPECT_EQ(bob.hear(), "closed");
+  });
+  ui::Script s;
+  s.on("BrowsePRBatch").press("?DASTAG").answer("Batch In Use", "&Proceed").press("?TRAINING").press("?POST").close();
+  openBatchWindow(s);
+  suite::setMiscHandler(misc);
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(markThen, "ABC");
+  EXPECT_EQ(bobSaid, "Batch In Use: Batch 1 is tagged here, but user ABC has taken it over since (Proceed at its \"Batch "
+                     "In Use\" question).|Nothing was posted.  If you are certain there are no other users entering or "
+                     "posting in this batch, untag it and tag it again. | in use ABC");
+  EXPECT_TRUE(s.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(s.transcript());
+  EXPECT_TRUE(bob.wait());
+  EXPECT_EQ(batchOneInUse(), "");
+  std::vector<std::string> gross;
+  for (const Check& c : checksOf(17)) gross.push_back(c.gross.toString(2));
+  EXPECT_EQ(gross, (std::vector<std::string>{"187.20"}));
+  host::signOff();
+}
+
+// Proceed never takes a batch that is being posted: Bob posts batch 1 (held once its timesheet is
+// posted, Ann signed on before his posting held the company); Ann's Post asks "Batch In Use", and her Proceed is told that Bob posts it. The batch keeps
+// Bob's mark, nothing is tagged in her window, and Bob's posting pays 8 x 23.40 = 187.20 once.
+TEST_P(Clerks, ProceedAtBatchInUseNeverTakesABatchBeingPosted) {
+  {
+    host::Company co;
+    signOn(co);
+    saveTimesheet(17, 23.40);
+    host::signOff();
+  }
+  OtherClerk bob(asBob([](OtherClerk& me) {
+    // held with his posting mark taken, then again inside the posting (the batch held)
+    cvnpr::BeforePostingHandOff = [&] {
+      me.say("marked");
+      me.hear();
+    };
+    int calls = 0;
+    suite::setPostingEntryPostedHook([&] {
+      if (calls++) return;
+      me.say("posting");
+      me.hear();
+    });
+    ui::Script s;
+    s.on("BrowsePRBatch").press("?POST").close();
+    openBatchWindow(s);
+    suite::setPostingEntryPostedHook({});
+    cvnpr::BeforePostingHandOff = {};
+    me.say(s.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.") ? "posted" : "script: " + s.failure());
+  }));
+  ASSERT_TRUE(bob.started());
+  ASSERT_EQ(bob.hear(), "marked");
+  host::Company co;
+  signOn(co);
+  EXPECT_EQ(batchOneInUse(), "BOB");
+  bob.say("go on");
+  ASSERT_EQ(bob.hear(), "posting");
+  ui::Script s;
+  s.on("BrowsePRBatch").press("?POST").answer("Batch In Use", "&Proceed").close();
+  openBatchWindow(s);
+  std::vector<std::string> said;
+  for (const auto& m : s.messages()) said.push_back(m.caption + ": " + m.text);
+  EXPECT_EQ(batchOneInUse(), "BOB");
+  bob.say("go on");
+  EXPECT_EQ(bob.hear(), "posted");
+  EXPECT_TRUE(bob.wait());
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said.back(), "Batch Being Posted: Batch 1 is being posted by user BOB right now, so it cannot be taken "
+                         "over.|It is left as it is and not tagged here.  You may tag it when that posting is complete.")
+      << testing::PrintToString(s.transcript());
+  std::vector<std::string> gross;
+  for (const Check& c : checksOf(17)) gross.push_back(c.gross.toString(2));
+  EXPECT_EQ(gross, (std::vector<std::string>{"187.20"}));
   host::signOff();
 }
