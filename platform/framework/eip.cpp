@@ -74,6 +74,9 @@ void EIPManager::Init(WindowManager& wm, BrowseClass& browse) {
     if (f.desc().findField(name) < 0) continue;
     e->CreateControl(w, "?EIP:" + name, f.fieldRef(name));
     list = browse.ListControl ? w.control(browse.ListControl) : nullptr;
+    // A refusal of what is typed into the editor names it by its column's heading.
+    if (list && column >= 1 && column <= static_cast<int>(list->format.columns.size()))
+      w[e->Feq].setProp("EntryName", list->format.columns[static_cast<std::size_t>(column - 1)].header);
     if (list) {  // over the list's column, inside its frame
       long x = w.toPixelsX(list->x) + ui::kListFramePixels;
       for (int c = 1; c < column && c <= static_cast<int>(list->format.columns.size()); ++c)
@@ -214,6 +217,14 @@ int EIPManager::Ask(int request) {
 int EIPManager::Save() {
   if (!request_) return Level::Benign;
   ui::Window& w = wm_->W();
+  // Text that is no value of its column, or a number the column cannot show or its field cannot hold,
+  // is refused in its editor as the window refuses an entry: one message, the text and the focus
+  // kept, nothing stored.
+  for (auto& [c, e] : editors_)
+    if (e->Feq && !w.entryReads(e->Feq)) {
+      w.refuseEntry(e->Feq);
+      return Level::Notify;
+    }
   for (auto& [c, e] : editors_)
     if (e->Feq) w.update(e->Feq);
   if (ValidateRow() != Level::Benign) {
@@ -256,6 +267,10 @@ int EIPManager::TakeEvent() {
       const int key = wm_->KeyCode();
       if (key == ui::Key::Enter || key == ui::Key::Tab || key == ui::Key::Shift + ui::Key::Tab ||
           key == ui::Key::Up || key == ui::Key::Down) {
+        if (!wm_->W().entryReads(f)) {   // the editor keeps its text and the focus
+          wm_->W().refuseEntry(f);
+          return Level::Notify;
+        }
         wm_->W().update(f);
         return KeyAction(key, ColumnOf(f));
       }

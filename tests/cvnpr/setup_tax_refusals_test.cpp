@@ -182,10 +182,11 @@ TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
   for (const TaxRefusalCase& c : taxRefusalCases()) runCase(c, TaxRefusalMode::Headless);
 }
 
-// A number wider than its field (what the stored record holds) is refused where it is typed, naming the
-// entry by its prompt or its column's heading and giving the largest value the field holds; nothing is
-// cut or wrapped into the row. The limits are the fields' own: decimal(7,4) holds 999.9999, decimal(5,2)
-// 999.99, decimal(15,2) 13 whole digits, decimal(7,0) 9999999, a line's minimum decimal(9,0) 999999999.
+// A number wider than its field (what the stored record holds) or its entry (what its picture shows) is
+// refused where it is typed, naming the entry by its prompt or its column's heading and giving the
+// values it takes; nothing is cut or wrapped into the row. decimal(7,4) holds 999.9999, decimal(5,2)
+// 999.99; @n-13b shows "9,999,999,999" and "-999,999,999", @n9b "9,999,999" and no sign, @n6.1~%~
+// "999.9%" and no sign, a line's @n-9 column "9,999,999" and "-999,999".
 const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
   static const std::vector<TaxRefusalCase> cases = {
       {"an additive adjustment of 1000", "UpdatePRTaxTbl",
@@ -205,12 +206,12 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
          on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:TSMinimum3", "12345678901234");
        },
        "Value Out of Range", "12345678901234 is out of range for Gross Wage Min. of Range.", "?PRTT:TSMinimum3",
-       "It must lie between -9999999999999.99 and 9999999999999.99."},
+       "It must lie between -999999999 and 9999999999."},
       {"a bracket line's minimum of ten digits", "UpdatePRTaxTbl",
        [](ui::Script::On& on) {
-         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab);
+         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "1234567890");
        },
-       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999999 and 999999999.",
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999 and 9999999.",
        "?EIP:Minimum", "1234567890"},
       {"a whole-number limit of 12345678", "UpdatePRState",
        [](ui::Script::On& on) {
@@ -218,18 +219,18 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
              .type("?PRS:FICADeductLimit", "12345678");
        },
        "Value Out of Range", "12345678 is out of range for Annual Limit.", "?PRS:FICADeductLimit",
-       "It must lie between -9999999 and 9999999."},
+       "It must lie between 0 and 9999999."},
       {"a federal unemployment credit of 1000", "UpdatePRState",
        [](ui::Script::On& on) {
          on.tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:FUTACredit", "1000");
        },
        "Value Out of Range", "1000 is out of range for Federal Unemployment Credit.", "?PRS:FUTACredit",
-       "It must lie between -999.99 and 999.99."},
+       "It must lie between 0 and 999.9."},
       {"a locality line's minimum of ten digits", "UpdatePRLocal",
        [](ui::Script::On& on) {
-         on.press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab);
+         on.press("&Insert").type("?EIP:Minimum", "1234567890");
        },
-       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999999 and 999999999.",
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999 and 9999999.",
        "?EIP:Minimum", "1234567890"},
   };
   return cases;
