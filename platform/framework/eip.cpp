@@ -285,9 +285,13 @@ int EIPManager::TakeEvent() {
     return Level::Benign;
   }
   if (armed_ && f && (e == ui::Event::Accepted || e == ui::Event::Selected) && !wm_->InAcceptAll()) {
-    // Leaving the editors for another control saves the row first (or drops the edit).
+    // Leaving the editors for another control saves the row first (or drops the edit); a row the
+    // editors refuse is dropped by the window's Cancel, so it never holds the window open.
     if (FocusLossAction & EIPAction::Save) {
-      if (Save() != Level::Benign) return Level::Notify;
+      if (Save() != Level::Benign) {
+        if (!(e == ui::Event::Accepted && f == wm_->CancelControl)) return Level::Notify;
+        Cancel();
+      }
     } else {
       Cancel();
     }

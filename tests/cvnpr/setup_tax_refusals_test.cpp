@@ -273,6 +273,120 @@ TEST_F(TaxRefusals, SurchargeRowsOutOfOrderOnTheQtWidgets) {
   runCase(taxRefusalCases().front(), TaxRefusalMode::Qt, picture);
 }
 
+// A bracket line's minimum of fifteen digits, left every way a clerk leaves it: the refusal is said once
+// (never again and again), the editor keeps the text and the focus, and the clerk mends it and stores the
+// line, or lets it go (Esc, Cancel, the close box). Headless and on the Qt widgets.
+struct LeavingCase {
+  const char* how;
+  std::function<void(ui::Script::On&)> leave;
+  int refusals;        // "Value Out of Range" messages
+  bool mends;          // the editor is still open: the clerk types a minimum that fits and stores the line
+  bool confirms;       // the form asks "Confirm Cancel" (answered Yes)
+};
+
+const std::vector<LeavingCase>& leavingCases() {
+  static const std::vector<LeavingCase> cases = {
+      {"Return", [](ui::Script::On& on) { on.key(ui::Key::Enter, "?EIP:Minimum"); }, 1, true, false},
+      {"Tab", [](ui::Script::On& on) { on.key(ui::Key::Tab, "?EIP:Minimum"); }, 1, true, false},
+      {"a click on OK", [](ui::Script::On& on) { on.press("OK"); }, 1, true, false},
+      {"Escape", [](ui::Script::On& on) { on.key(ui::Key::Esc, "?EIP:Minimum"); }, 0, false, false},
+      {"Cancel", [](ui::Script::On& on) { on.press("Cancel"); }, 1, false, true},
+      {"the close box", [](ui::Script::On& on) { on.close(); }, 0, false, true},
+  };
+  return cases;
+}
+
+TEST_F(TaxRefusals, ATooWideLineMinimumIsRefusedOnceHoweverTheClerkLeavesIt) {
+  const std::string folder = (std::filesystem::temp_directory_path() / "cvn_line_minimum_refused").string();
+  std::filesystem::create_directories(folder);
+  for (TaxRefusalMode mode : {TaxRefusalMode::Headless, TaxRefusalMode::Qt})
+    for (const LeavingCase& c : leavingCases()) {
+      SCOPED_TRACE(std::string(c.how) + (mode == TaxRefusalMode::Qt ? " (Qt)" : ""));
+      const std::string before = stored();
+      ui::Script s(mode);
+      ui::Script::On on = s.on("UpdatePRTaxTbl");
+      on.tab("?TableTab").press("&Insert").typeAndStay("?EIP:Minimum", "123456789012345");
+      c.leave(on);
+      if (c.refusals) on.answer("Value Out of Range", "OK");
+      if (c.mends) {
+        on.expectFocus("?EIP:Minimum").expect("?EIP:Minimum", "123456789012345");
+        if (mode == TaxRefusalMode::Qt && std::string(c.how) == "Return")
+          on.snapshot(folder + "/line_minimum_refused.png");
+        on.type("?EIP:Minimum", "1000").type("?EIP:Rate", "4").key(ui::Key::Enter, "?EIP:Rate");
+        on.press("OK");   // (a first click on OK stopped at the refusal)
+      } else if (c.confirms) {
+        on.answer("Confirm Cancel", "&Yes");
+      } else {
+        on.press("Cancel").answer("Confirm Cancel", "&Yes");
+      }
+      s.run([this] {
+        const bool opened = !PRS.file().isOpen() && db::open(PRS.file());
+        const bool openedTT = !PRTT.file().isOpen() && db::open(PRTT.file());
+        open("UpdatePRTaxTbl");
+        UpdatePRTaxTbl();
+        if (openedTT) db::close(PRTT.file());
+        if (opened) db::close(PRS.file());
+      });
+      ASSERT_TRUE(s.ok()) << s.failure();
+      int refusals = 0;
+      for (const ui::MessageRequest& m : s.messages())
+        if (m.caption == "Value Out of Range") {
+          ++refusals;
+          EXPECT_EQ(m.text, "The value 123456789012345 is out of range for Minimum.|It must lie between -999999 and 9999999.");
+        }
+      EXPECT_EQ(refusals, c.refusals);
+      std::vector<std::string> kept;
+      db::clear(PRTI);
+      if (db::set(PRTI.file()))
+        while (db::next(PRTI)) kept.push_back(PRTI.Minimum.value().toString() + "/" +
+                                              rt::Decimal::fromDouble(PRTI.Rate, 4).toString());
+      if (c.mends) {
+        EXPECT_EQ(kept, std::vector<std::string>{"1000/4"});   // the mended line, nothing wider
+        db::clear(PRTI);
+        if (db::set(PRTI.file()))
+          while (db::next(PRTI)) db::del(PRTI);
+      } else {
+        EXPECT_EQ(stored(), before);
+      }
+    }
+}
+
+// A minus sign or letters typed into a line's Rate (a picture without a sign) are refused, and the line
+// is not stored: never -2 kept as 2, never "abc" as 0. The State tax table's lines and a locality's.
+TEST_F(TaxRefusals, ALineRateWithASignOrLettersIsRefusedAndNothingIsStored) {
+  struct Case {
+    const char* window;
+    const char* typed;
+    const char* caption;
+    const char* says;
+  } cases[] = {
+      {"UpdatePRTaxTbl", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0 and "},
+      {"UpdatePRTaxTbl", "abc", "Invalid Entry", "\"abc\" is not a number for Rate."},
+      {"UpdatePRLocal", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0 and "},
+      {"UpdatePRLocal", "abc", "Invalid Entry", "\"abc\" is not a number for Rate."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.typed);
+    const std::string before = stored();
+    ui::Script s;
+    ui::Script::On on = s.on(c.window);
+    if (std::string(c.window) == "UpdatePRTaxTbl") on.tab("?TableTab");
+    on.press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab, "?EIP:Minimum").typeAndStay("?EIP:Rate", c.typed)
+        .key(ui::Key::Enter, "?EIP:Rate").answer(c.caption, "OK").expectFocus("?EIP:Rate").expect("?EIP:Rate", c.typed)
+        .key(ui::Key::Esc, "?EIP:Rate").press("Cancel").answer("Confirm Cancel", "&Yes");
+    const std::string procedure = c.window;
+    s.run([this, procedure] {
+      open(procedure.c_str());
+      if (procedure == "UpdatePRTaxTbl") UpdatePRTaxTbl();
+      else UpdatePRLocal();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_EQ(s.messages().size(), 2u);   // the refusal, once; Confirm Cancel
+    EXPECT_EQ(s.messages()[0].text.substr(0, std::strlen(c.says)), c.says) << s.messages()[0].text;
+    EXPECT_EQ(stored(), before) << "a refused line was stored";
+  }
+}
+
 // The rules themselves, on the buffers: what a clerk may keep and what no check can be figured by.
 TEST(TaxSetupRules, WhatTheSetupMayHold) {
   struct Case {
