@@ -297,7 +297,7 @@ const std::vector<LeavingCase>& leavingCases() {
 }
 
 TEST_F(TaxRefusals, ATooWideLineMinimumIsRefusedOnceHoweverTheClerkLeavesIt) {
-  const std::string folder = (std::filesystem::temp_directory_path() / "cvn_line_minimum_refused").string();
+  const std::string folder = (std::filesystem::current_path() / "cvn_line_minimum_refused").string();
   std::filesystem::create_directories(folder);
   for (TaxRefusalMode mode : {TaxRefusalMode::Headless, TaxRefusalMode::Qt})
     for (const LeavingCase& c : leavingCases()) {
