@@ -73,6 +73,10 @@ void FixPRDetail() {
         const int entry = wm->Feq("?PRDET:Amount");
         // what was typed: an accepted entry shows the stored value rounded to its picture
         const ui::Control& c = wm->W()[entry];
+        if (!wm->W().entryReads(entry)) {   // refused already as it was left: said once
+          wm->W().refuseEntry(entry);
+          return fw::Level::Notify;
+        }
         const auto typed = c.props.find("AcceptedText");
         const std::string text = !c.touched && typed != c.props.end() ? typed->second : c.screen;
         const std::string refusal = cvnpr::DetailRepairAmountRefusal(text, c.picture);

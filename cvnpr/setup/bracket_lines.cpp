@@ -17,51 +17,6 @@
 
 namespace cvnpr {
 
-bool BracketEditor::RefusedWide(int column, int feq) {
-  ui::Window& w = wm_->W();
-  const ui::Control* c = feq ? w.control(feq) : nullptr;
-  if (!c) return false;
-  // The text as typed: once accepted, the entry shows the stored value, which the window has already
-  // taken from it (a decimal field keeps what it can of a number wider than itself).
-  const auto accepted = c->props.find("AcceptedText");
-  const std::string use = c->use, typed = accepted != c->props.end() ? accepted->second : c->screen,
-                    picture = c->picture;
-  if (accepted != c->props.end()) w[feq].props.erase("AcceptedText");   // checked once
-  db::File& f = browse_->Primary();
-  const std::size_t colon = use.find(':');
-  const int i = f.desc().findField(colon == std::string::npos ? use : use.substr(colon + 1));
-  if (i < 0) return false;
-  std::string heading;
-  if (const ui::Control* list = browse_->ListControl ? w.control(browse_->ListControl) : nullptr)
-    if (column >= 1 && column <= static_cast<int>(list->format.columns.size()))
-      heading = list->format.columns[static_cast<std::size_t>(column - 1)].header;
-  if (!RefuseWiderThanField(typed, picture, f.desc().fields[static_cast<std::size_t>(i)], heading)) return false;
-  w.change(feq, rt::clip(typed));   // the editors stay open, the column shows its text as typed
-  wm_->Select(feq);
-  return true;
-}
-
-int BracketEditor::Save() {
-  if (Active())
-    for (const auto& [column, editor] : editors_)
-      if (RefusedWide(column, editor->Feq)) return fw::Level::Notify;
-  return fw::BrowseEIPManager::Save();
-}
-
-int BracketEditor::TakeEvent() {
-  if (Active() && IsEditor(wm_->Field()) && wm_->Event() == ui::Event::Accepted &&
-      RefusedWide(ColumnOf(wm_->Field()), wm_->Field()))
-    return fw::Level::Notify;
-  if (Active() && IsEditor(wm_->Field()) && wm_->Event() == ui::Event::AlertKey) {
-    const int key = wm_->KeyCode();
-    if ((key == ui::Key::Enter || key == ui::Key::Tab || key == ui::Key::Shift + ui::Key::Tab ||
-         key == ui::Key::Up || key == ui::Key::Down) &&
-        RefusedWide(ColumnOf(wm_->Field()), wm_->Field()))
-      return fw::Level::Notify;
-  }
-  return fw::BrowseEIPManager::TakeEvent();
-}
-
 int BracketEditor::ValidateRow() {
   // A minimum below 0 or a bracket's rate above 100 percent: no check can be figured by the line.
   if (const suite::pay::TaxSetupProblem p = suite::pay::taxLineProblem()) {

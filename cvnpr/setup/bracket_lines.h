@@ -12,17 +12,11 @@ namespace cvnpr {
 
 // In-place editing of PRTAXITM lines: before a line is stored, a line of the same table, locality
 // and type with the same minimum refuses it with "Duplicate Minimum".
+// (A number a column cannot show or its field cannot hold is refused by the in-place editor itself,
+// named by the column's heading, before anything is stored.)
 class BracketEditor : public fw::BrowseEIPManager {
  public:
   int ValidateRow() override;
-  // A number typed into a line's column that its field cannot hold (a minimum beyond nine digits) is
-  // refused, named by the column's heading, before the row is stored: the editors stay open.
-  int Save() override;
-  // The same for the column left by Tab, Enter or an arrow: refused before the typed text is taken.
-  int TakeEvent() override;
-
- private:
-  bool RefusedWide(int column, int feq);
 };
 
 // Sets the actions the withholding-table lists use: Tab through the columns and on to the next line,

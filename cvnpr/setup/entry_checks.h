@@ -1,5 +1,7 @@
 // Numbers typed beyond what their field can hold: refused with a message instead of being stored as
-// the largest value the field allows.
+// the largest value the field allows. The window model refuses such a number itself, keeping the text
+// (ui::Window::entryReads, for every entry bound to a record field); the guard below is the backstop
+// for an entry bound to a variable without bounds.
 //
 // A form gives the guard its tables; when an entry bound to a numeric field of one of them ("?SYS:SSRATE")
 // gets the focus its value is remembered; when the entry is accepted (also in the OK pass) with a

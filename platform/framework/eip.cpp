@@ -74,6 +74,9 @@ void EIPManager::Init(WindowManager& wm, BrowseClass& browse) {
     if (f.desc().findField(name) < 0) continue;
     e->CreateControl(w, "?EIP:" + name, f.fieldRef(name));
     list = browse.ListControl ? w.control(browse.ListControl) : nullptr;
+    // A refusal of what is typed into the editor names it by its column's heading.
+    if (list && column >= 1 && column <= static_cast<int>(list->format.columns.size()))
+      w[e->Feq].setProp("EntryName", list->format.columns[static_cast<std::size_t>(column - 1)].header);
     if (list) {  // over the list's column, inside its frame
       long x = w.toPixelsX(list->x) + ui::kListFramePixels;
       for (int c = 1; c < column && c <= static_cast<int>(list->format.columns.size()); ++c)
@@ -233,6 +236,14 @@ bool EIPManager::OpenedUntouched() const {
 int EIPManager::Save() {
   if (!request_) return Level::Benign;
   ui::Window& w = wm_->W();
+  // Text that is no value of its column, or a number the column cannot show or its field cannot hold,
+  // is refused in its editor as the window refuses an entry: one message, the text and the focus
+  // kept, nothing stored.
+  for (auto& [c, e] : editors_)
+    if (e->Feq && !w.entryReads(e->Feq)) {
+      w.refuseEntry(e->Feq);
+      return Level::Notify;
+    }
   for (auto& [c, e] : editors_)
     if (e->Feq) w.update(e->Feq);
   if (OpenedUntouched()) {
@@ -281,6 +292,10 @@ int EIPManager::TakeEvent() {
       const int key = wm_->KeyCode();
       if (key == ui::Key::Enter || key == ui::Key::Tab || key == ui::Key::Shift + ui::Key::Tab ||
           key == ui::Key::Up || key == ui::Key::Down) {
+        if (!wm_->W().entryReads(f)) {   // the editor keeps its text and the focus
+          wm_->W().refuseEntry(f);
+          return Level::Notify;
+        }
         wm_->W().update(f);
         return KeyAction(key, ColumnOf(f));
       }
@@ -295,9 +310,13 @@ int EIPManager::TakeEvent() {
     return Level::Benign;
   }
   if (armed_ && f && (e == ui::Event::Accepted || e == ui::Event::Selected) && !wm_->InAcceptAll()) {
-    // Leaving the editors for another control saves the row first (or drops the edit).
+    // Leaving the editors for another control saves the row first (or drops the edit); a row the
+    // editors refuse is dropped by the window's Cancel, so it never holds the window open.
     if (FocusLossAction & EIPAction::Save) {
-      if (Save() != Level::Benign) return Level::Notify;
+      if (Save() != Level::Benign) {
+        if (!(e == ui::Event::Accepted && f == wm_->CancelControl)) return Level::Notify;
+        Cancel();
+      }
     } else {
       Cancel();
     }

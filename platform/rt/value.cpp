@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
@@ -368,6 +369,33 @@ bool setClosure(const Ref& r, const Value& v) {
 }
 
 }  // namespace
+
+void packedBounds(int digits, int places, Decimal& low, Decimal& high) {
+  Decimal limit(1), step(1);
+  for (int k = 0; k < digits - places; ++k) limit *= Decimal(10);
+  for (int k = 0; k < places; ++k) step /= Decimal(10);
+  high = limit - step;
+  low = -high;
+}
+
+bool Ref::bounds(Decimal& low, Decimal& high) const {
+  auto whole = [&](long long lo, long long hi) {
+    low = Decimal(lo);
+    high = Decimal(hi);
+    return true;
+  };
+  if (get_ == &getInt<unsigned char>) return whole(0, 255);
+  if (get_ == &getInt<std::int16_t>) return whole(-32768, 32767);
+  if (get_ == &getInt<std::uint16_t>) return whole(0, 65535);
+  if (get_ == &getInt<std::int32_t>) return whole(-2147483648LL, 2147483647LL);
+  if (get_ == &getInt<std::uint32_t>) return whole(0, 4294967295LL);
+  if (get_ == &getInt<long long>) return whole(std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
+  if (get_ == &getPacked) {
+    packedBounds(a_, b_, low, high);
+    return true;
+  }
+  return false;
+}
 
 Ref Ref::raw(void* p, Storage s, int a, int b) {
   switch (s) {

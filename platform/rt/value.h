@@ -145,6 +145,9 @@ class Ref {
   // Stores v converted to the storage form (Decimal rounding, string truncation/padding).
   // False when the Ref is read-only or empty.
   bool set(const Value& v) const { return set_ ? set_(*this, v) : false; }
+  // The lowest and highest number the storage holds (a decimal(p,d): at its places); false for storage
+  // without such bounds (text, real, Decimal, dates, a computed value).
+  bool bounds(Decimal& low, Decimal& high) const;
 
   // The same accessor over storage moved by `delta` bytes (a column of another row).
   Ref rebased(void* p) const { Ref r = *this; r.ptr_ = p; return r; }
@@ -167,6 +170,9 @@ class Ref {
   int a_ = 0, b_ = 0;
   std::shared_ptr<Closure> fn_;
 };
+
+// The bounds of decimal(digits, places): +-(10^(digits-places) - 10^-places).
+void packedBounds(int digits, int places, Decimal& low, Decimal& high);
 
 namespace detail {
 template <class T> Value genericGet(const Ref& r);

@@ -45,6 +45,12 @@ bool kindFromName(std::string_view name, Kind& out) {
 }
 
 namespace detail {
+std::string nines(int whole, int places) {
+  std::string out(static_cast<std::size_t>(std::max(whole, 1)), '9');
+  if (whole <= 0) out = "0";
+  if (places > 0) out += "." + std::string(static_cast<std::size_t>(places), '9');
+  return out;
+}
 long long toLongLong(std::string_view s) {
   // integer part of a plain number ("12", "-3.7" -> -3); blanks and junk give 0
   double d = toDouble(s);

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,11 +46,26 @@ class Binding {
   std::string get() const { return get_ ? get_() : std::string(); }
   void set(std::string_view v) const { if (set_) set_(v); }
   bool numeric() const { return numeric_; }
+  // The lowest and highest number the variable holds, as plain text ("-999.99", "999.99"); a number
+  // typed beyond them is refused where it is typed instead of being stored cut or wrapped. bounds()
+  // answers false for a variable without such bounds (text, real).
+  Binding& limits(std::string low, std::string high) {
+    low_ = std::move(low);
+    high_ = std::move(high);
+    return *this;
+  }
+  bool bounds(std::string& low, std::string& high) const {
+    if (low_.empty() || high_.empty()) return false;
+    low = low_;
+    high = high_;
+    return true;
+  }
 
  private:
   std::function<std::string()> get_;
   std::function<void(std::string_view)> set_;
   bool numeric_ = false;
+  std::string low_, high_;
 };
 
 namespace detail {
@@ -58,6 +74,7 @@ double toDouble(std::string_view);
 std::string fromDouble(double);
 template <class T> concept ClipString = requires(T t, std::string_view s) { { t.clip() } -> std::convertible_to<std::string>; t = s; };
 template <class T> concept DecimalLike = requires(const T t) { { t.toString() } -> std::convertible_to<std::string>; };
+std::string nines(int whole, int places);  // "999.99" for (3, 2)
 template <class T> concept PackedDecimal = requires(const T t) { { t.value().toString() } -> std::convertible_to<std::string>; };
 }  // namespace detail
 
@@ -68,8 +85,11 @@ Binding bind(T& v) {
   if constexpr (std::is_same_v<T, std::string>) {
     return Binding([&v] { return v; }, [&v](std::string_view s) { v = std::string(s); });
   } else if constexpr (std::is_integral_v<T>) {
-    return Binding([&v] { return std::to_string(v); },
-                   [&v](std::string_view s) { v = static_cast<T>(detail::toLongLong(s)); }, true);
+    Binding b([&v] { return std::to_string(v); },
+              [&v](std::string_view s) { v = static_cast<T>(detail::toLongLong(s)); }, true);
+    if constexpr (!std::is_same_v<T, bool> && sizeof(T) < sizeof(long long))
+      b.limits(std::to_string(std::numeric_limits<T>::min() + 0), std::to_string(std::numeric_limits<T>::max() + 0));
+    return b;
   } else if constexpr (std::is_floating_point_v<T>) {
     return Binding([&v] { return detail::fromDouble(static_cast<double>(v)); },
                    [&v](std::string_view s) { v = static_cast<T>(detail::toDouble(s)); }, true);
@@ -77,8 +97,13 @@ Binding bind(T& v) {
     return Binding([&v] { return std::string(v.clip()); }, [&v](std::string_view s) { v = s; });
   } else if constexpr (detail::PackedDecimal<T>) {
     using D = decltype(v.value());
-    return Binding([&v] { return v.value().toString(); },
-                   [&v](std::string_view s) { D d; if (!D::parse(s, d)) d = D(); v = d; }, true);
+    Binding b([&v] { return v.value().toString(); },
+              [&v](std::string_view s) { D d; if (!D::parse(s, d)) d = D(); v = d; }, true);
+    if constexpr (requires { T::kDigits; T::kPlaces; }) {
+      const std::string high = detail::nines(T::kDigits - T::kPlaces, T::kPlaces);
+      b.limits("-" + high, high);
+    }
+    return b;
   } else if constexpr (detail::DecimalLike<T>) {
     return Binding([&v] { return v.toString(); },
                    [&v](std::string_view s) { T d; if (!T::parse(s, d)) d = T(); v = d; }, true);

@@ -41,18 +41,78 @@ std::string formatValue(std::string_view plain, std::string_view picture, bool n
 #endif
 }
 
+#ifdef CVN_UI_HAVE_PICTURES
+namespace {
+// The places a number picture shows ("@n10.2": 2); the places marker follows the size digits, a
+// leading "." is a grouping character.
+int picturePlaces(std::string_view picture) {
+  std::size_t dot = picture.find_last_of(".'`");
+  int places = 0;
+  if (dot != std::string_view::npos && dot > 2 && std::isdigit(static_cast<unsigned char>(picture[dot - 1])))
+    for (std::size_t i = dot + 1; i < picture.size() && std::isdigit(static_cast<unsigned char>(picture[i])); ++i)
+      places = places * 10 + (picture[i] - '0');
+  return places;
+}
+
+// The largest number of the given sign (all nines at the picture's places) that a number picture
+// shows without "#"s; false when it shows none (a picture without a sign shows no negative number).
+bool pictureLimit(std::string_view picture, int places, bool negative, rt::Decimal& limit) {
+  if (negative) {
+    const std::string one = rt::format(rt::Decimal(-1), picture);
+    if (one.find_first_of("-(") == std::string::npos) return false;
+  }
+  bool found = false;
+  for (int whole = 0; whole + places <= rt::Decimal::kMaxDigits; ++whole) {
+    if (whole == 0 && places == 0) continue;
+    rt::Decimal d;
+    if (!rt::Decimal::parse((negative ? "-" : "") + detail::nines(whole, places), d)) break;
+    if (rt::format(d, picture).find('#') != std::string::npos) break;
+    limit = d;
+    found = true;
+  }
+  return found;
+}
+}  // namespace
+#endif
+
+bool numberOutOfRange(std::string_view screen, std::string_view picture, const Binding& var, std::string& value,
+                      std::string& low, std::string& high) {
+#ifdef CVN_UI_HAVE_PICTURES
+  if (pictureFamily(picture) != 'N') return false;
+  rt::Decimal v;
+  if (!rt::parseNumber(screen, picture, v)) return false;
+  const int places = picturePlaces(picture);
+  if (places <= rt::Decimal::kMaxPlaces && v.places() > places) v = v.round(places);
+  // What the picture shows: a number wider than the entry would show as "#"s, a negative number
+  // without its sign.
+  rt::Decimal lo, hi;
+  if (!pictureLimit(picture, places, false, hi)) hi = rt::Decimal(0);
+  if (!pictureLimit(picture, places, true, lo)) lo = rt::Decimal(0);
+  // What the variable holds: a record's decimal or whole-number field.
+  std::string varLow, varHigh;
+  rt::Decimal vl, vh;
+  if (var.numeric() && var.bounds(varLow, varHigh) && rt::Decimal::parse(varLow, vl) && rt::Decimal::parse(varHigh, vh)) {
+    if (vl > lo) lo = vl;
+    if (vh < hi) hi = vh;
+  }
+  if (v >= lo && v <= hi) return false;
+  value = v.toString();
+  low = lo.toString();
+  high = hi.toString();
+  return true;
+#else
+  (void)screen, (void)picture, (void)var, (void)value, (void)low, (void)high;
+  return false;
+#endif
+}
+
 std::string deformatValue(std::string_view screen, std::string_view picture, bool numeric) {
 #ifdef CVN_UI_HAVE_PICTURES
   if (!picture.empty()) {
     std::string plain = rt::deformat(screen, picture);
     // a number typed with more places than the picture shows is stored as shown: rounded
     if (numeric && picture.size() > 2 && (picture[1] == 'n' || picture[1] == 'N')) {
-      std::size_t dot = picture.find_last_of(".'`");
-      int places = 0;
-      // the places marker follows the size digits ("@n10.2"); a leading "." is a grouping character
-      if (dot != std::string_view::npos && dot > 2 && std::isdigit(static_cast<unsigned char>(picture[dot - 1])))
-        for (std::size_t i = dot + 1; i < picture.size() && std::isdigit(static_cast<unsigned char>(picture[i])); ++i)
-          places = places * 10 + (picture[i] - '0');
+      const int places = picturePlaces(picture);
       rt::Decimal d;
       if (places <= rt::Decimal::kMaxPlaces && rt::Decimal::parse(plain, d) && d.places() > places)
         plain = d.round(places).toString();

@@ -13,12 +13,15 @@ namespace ui {
 // conversions (Decimal rounding, fixed-string padding, dates as day counts).
 inline Binding bindRef(rt::Ref r) {
   bool numeric = r.get().isNumber();
-  return Binding([r] { return r.get().toString(); },
-                 [r, numeric](std::string_view s) {
-                   if (numeric) r.set(rt::numberFromText(s));
-                   else r.set(rt::Value(s));
-                 },
-                 numeric);
+  Binding b([r] { return r.get().toString(); },
+            [r, numeric](std::string_view s) {
+              if (numeric) r.set(rt::numberFromText(s));
+              else r.set(rt::Value(s));
+            },
+            numeric);
+  rt::Decimal low, high;
+  if (numeric && r.bounds(low, high)) b.limits(low.toString(), high.toString());
+  return b;
 }
 template <class T>
 Binding bindValue(T& var) {

@@ -12,6 +12,7 @@
 #include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/threads.h"
+#include "platform/rt/strings.h"
 
 namespace ui {
 
@@ -492,7 +493,9 @@ bool Window::prepare(EventRecord& e) {
 bool Window::entryReads(int f) const {
   const Control* c = control(f);
   if (!c || !c->touched || !c->var || (c->kind != Kind::Entry && c->kind != Kind::Spin)) return true;
-  return screenReads(c->screen, c->picture);
+  if (!screenReads(c->screen, c->picture)) return false;
+  std::string value, low, high;
+  return !numberOutOfRange(c->screen, c->picture, c->var, value, low, high);
 }
 
 void Window::refuseEntry(int f) {
@@ -517,17 +520,25 @@ void Window::refuseEntry(int f) {
   refused_ = f;
   refusedText_ = c->screen;
   acceptedSinceRefusal_ = 0;
-  std::string what = "a number";
-  switch (pictureFamily(c->picture)) {
-    case 'D': what = "a date"; break;
-    case 'T': what = "a time"; break;
-    default: break;
-  }
   const std::string name = entryName(f);
-  std::string text = "\"" + clipped(c->screen) + "\" is not " + what;
-  if (!name.empty()) text += " for " + name;
-  text += ".|Please correct it.";
-  Message(text, "Invalid Entry", Icon::Exclamation);
+  std::string value, low, high;
+  if (c->var && numberOutOfRange(c->screen, c->picture, c->var, value, low, high)) {
+    // A number the entry cannot show or its field cannot hold: never stored cut, wrapped or as "#"s.
+    Message("The value " + value + " is out of range " + (name.empty() ? "here" : "for " + name) +
+                ".|It must lie between " + low + " and " + high + ".",
+            "Value Out of Range", Icon::Exclamation);
+  } else {
+    std::string what = "a number";
+    switch (pictureFamily(c->picture)) {
+      case 'D': what = "a date"; break;
+      case 'T': what = "a time"; break;
+      default: break;
+    }
+    std::string text = "\"" + clipped(c->screen) + "\" is not " + what;
+    if (!name.empty()) text += " for " + name;
+    text += ".|Please correct it.";
+    Message(text, "Invalid Entry", Icon::Exclamation);
+  }
   {
     std::lock_guard lock(qmutex_);
     refusedSeq_ = posted_;
@@ -538,6 +549,9 @@ void Window::refuseEntry(int f) {
 std::string Window::entryName(int f) const {
   const Control* c = control(f);
   if (!c) return {};
+  // A control placed by the program where no prompt names it (a list's in-place editor) carries its name.
+  if (const auto named = c->props.find("EntryName"); named != c->props.end() && !named->second.empty())
+    return named->second;
   // The prompt that stands before the entry in declaration order.
   const Control* before = nullptr;
   for (int i = f - 1; i >= 1 && !before; --i) {
@@ -555,8 +569,32 @@ std::string Window::entryName(int f) const {
         heading = &p;
     }
   const Control* named = heading ? heading : before;
-  std::string name = named ? stripAmpersand(named->text) : std::string();
-  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  auto bare = [](const Control& p) {
+    std::string t = stripAmpersand(p.text);
+    while (!t.empty() && (t.back() == ':' || t.back() == ' ')) t.pop_back();
+    return t;
+  };
+  std::string name = named ? bare(*named) : std::string();
+  if (!named || name.empty()) return name;
+  // A prompt another prompt of the window shares ("Wage Limit" of Social Security, of Medicare ...) is
+  // told apart by the caption of its group or tab that holds none of the others.
+  std::vector<const Control*> same;
+  for (const Control& p : controls_)
+    if (&p != named && p.kind == Kind::Prompt && rt::equalNoCase(bare(p), name)) same.push_back(&p);
+  if (same.empty()) return name;
+  auto within = [this](const Control& p, int container) {
+    for (int up = p.parent; up; up = control(up) ? control(up)->parent : 0)
+      if (up == container) return true;
+    return false;
+  };
+  for (int up = named->parent; up; up = control(up) ? control(up)->parent : 0) {
+    const Control* box = control(up);
+    if (!box || (box->kind != Kind::Group && box->kind != Kind::Tab)) continue;
+    const std::string caption = stripAmpersand(box->text);
+    if (caption.empty()) continue;
+    if (std::none_of(same.begin(), same.end(), [&](const Control* p) { return within(*p, up); }))
+      return name + " (" + caption + ")";
+  }
   return name;
 }
 
@@ -912,6 +950,9 @@ void Window::update(int f) {
     case Kind::Progress: case Kind::List: case Kind::String:
       break;
     default:
+      // Typed text that is no value of the picture, or a number the entry cannot show or its variable
+      // cannot hold, is never stored (cut, wrapped or as 0): the variable keeps its value.
+      if (!entryReads(f)) break;
       c->var.set(deformatValue(c->screen, c->picture, c->var.numeric()));
       break;
   }

@@ -163,7 +163,8 @@ class Window {
   // list stays down until an item is chosen, Esc is pressed on it or the focus moves elsewhere.
   void dropDown(int control);
   void display(int control = 0);                    // DISPLAY: use variables -> screen (0 = all)
-  void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all)
+  void update(int control = 0);                     // UPDATE: screen -> use variables (0 = all); text an
+                                                    // entry refuses (entryReads) is not stored
   void change(int control, std::string_view screenText);  // as if typed: sets the screen text, touched
   void setSelection(int control, long row);         // highlight a list row / drop item / tab (no event)
   // Whether the text typed into an entry reads as a value of its picture (a number, date or time). An
@@ -173,7 +174,8 @@ class Window {
   void refuseEntry(int control);
   // The name a message gives an entry: the prompt that stands before it in declaration order, else (an
   // entry of a grid of entries under column headings) the nearest prompt above it at its left edge in
-  // the same container; without '&' and a trailing colon. "" when there is none.
+  // the same container; without '&' and a trailing colon. "" when there is none. A control's property
+  // "EntryName" names it where no prompt does (a list's in-place editor: its column's heading).
   std::string entryName(int control) const;
   // PRESSKEY: the key as if the user pressed it on the focused control: an alerted key posts PreAlertKey
   // and AlertKey; otherwise Tab/Enter/Shift+Tab move the focus (accepting the control left), Enter on a
@@ -263,6 +265,12 @@ std::string deformatValue(std::string_view screen, std::string_view picture, boo
 // Whether a screen text reads as a value of a number, date or time picture (blank reads as none);
 // text under any other picture, or none, always reads. pictureFamily: 'N', 'D', 'T' or 0 for the rest.
 bool screenReads(std::string_view screen, std::string_view picture);
+// Whether a screen text under a number picture reads as a number (rounded to the picture's places) that
+// the picture cannot show (it would show as "#"s, or a negative one without its sign) or the variable
+// cannot hold (Binding::bounds): then value is that number and low and high what may be typed, as
+// plain text. False for any other text or picture.
+bool numberOutOfRange(std::string_view screen, std::string_view picture, const Binding& var, std::string& value,
+                      std::string& low, std::string& high);
 char pictureFamily(std::string_view picture);
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cvnpr/checks/demo_year.h"
@@ -528,18 +529,21 @@ TEST_F(EarningsDemo, RepairWritesTheLineAndTheGrossTogetherOrNeither) {
     EXPECT_EQ(state(), std::make_pair(gross, Decimal()));
   }
   // An amount the line cannot hold is refused by name and the window stays: negative, more than two
-  // decimal places, too large for the entry.
-  for (const auto& [typed, why] : std::vector<std::pair<std::string, std::string>>{
-           {"-5.00", "The amount -5.00 is negative."},
-           {"12.345", "The amount 12.345 has more than two decimal places."},
-           {"123456789012", "The amount 123456789012 is too large for a detail line."}}) {
+  // decimal places, too large for the entry (refused as the entry is left, once: @n-13.2 shows
+  // "99,999,999.99" and "-9,999,999.99" at most).
+  for (const auto& [typed, why, caption] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"-5.00", "The amount -5.00 is negative.", "Amount Not Accepted"},
+           {"12.345", "The amount 12.345 has more than two decimal places.", "Amount Not Accepted"},
+           {"123456789012", "The value 123456789012 is out of range for New Amount.|It must lie between -9999999.99 and 99999999.99.",
+            "Value Out of Range"}}) {
     SCOPED_TRACE(typed);
     ui::Script s;
-    s.on("FixPRDetail").type("?PRDET:Amount", typed).press("?Next").answer("Amount Not Accepted", "OK").press("?Cancel");
+    s.on("FixPRDetail").type("?PRDET:Amount", typed).press("?Next").press("?Cancel");   // said once, answered OK
     pass(s);
     EXPECT_EQ(s.failure(), "");
     ASSERT_EQ(s.messages().size(), 1u);
     EXPECT_EQ(s.messages()[0].text.substr(0, why.size()), why) << s.messages()[0].text;
+    EXPECT_EQ(s.messages()[0].caption, caption);
     EXPECT_EQ(state(), std::make_pair(gross, Decimal()));
   }
   {  // Next with an amount: both rows change

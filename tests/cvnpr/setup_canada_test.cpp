@@ -92,17 +92,18 @@ TEST_F(CanadaTest, TableMadeOnceAndDefaultsStoredWithOk) {
   EXPECT_EQ(PRTT.TableName.clip(), "Canada Federal");
 }
 
-// A bracket line's minimum wider than its field (nine whole digits at most) is refused naming the
-// column; Esc leaves the line unstored.
+// A bracket line's minimum wider than its column (@n-8 shows "999,999" and "-999,999" at most) is
+// refused naming the column, once: Tab on the refused text says nothing again; Esc leaves the line
+// unstored.
 TEST_F(CanadaTest, ALineMinimumWiderThanItsFieldIsRefused) {
   ui::Script s;
-  s.on("UpdatePRFedCanada").press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab)
-      .answer("Value Out of Range", "OK").expect("?EIP:Minimum", "1234567890").key(ui::Key::Esc, "?EIP:Minimum")
+  s.on("UpdatePRFedCanada").press("&Insert").type("?EIP:Minimum", "1234567890")
+      .answer("Value Out of Range", "OK").key(ui::Key::Tab).expect("?EIP:Minimum", "1234567890").key(ui::Key::Esc, "?EIP:Minimum")
       .press("Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { UpdatePRFedCanada(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  // decimal(9,0): 999999999 at most
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999999 and 999999999."));
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999 and 999999."));
+  EXPECT_EQ(s.messages().size(), 2u);   // the refusal, then Confirm Cancel
   EXPECT_EQ(rows(PRTI.file()), 0);
 }
 

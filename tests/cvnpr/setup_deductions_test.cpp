@@ -163,19 +163,21 @@ TEST_F(DeductionTest, AccrualPageStoresTheSameInvoiceChoiceValues) {
 }
 
 // Numbers the fields cannot hold are refused with a message and never stored clamped or wrapped: a
-// match amount beyond decimal(5,1), a batch beyond a ushort (on either page); the entry gets its old value.
+// match percent beyond what its @n6.1b shows (9999.9), a batch beyond a ushort (on either page); the
+// entry keeps the text to be mended.
 TEST_F(DeductionTest, NumbersBeyondTheFieldAreRefused) {
   ui::Script s;
   s.on("UpdatePRDed").type("?PRD:DedNumber", "7").type("?PRD:Description", "401k").check("?PRD:EmployerMatch")
       .type("?PRD:MatchPercent", "123456").answer("Value Out of Range", "OK");
-  s.on("UpdatePRDed").expectFocus("?PRD:MatchPercent").expect("?PRD:MatchPercent", "      ").type("?PRD:MatchPercent", "50")
-      .type("?PRD:APBatchID", "65538").answer("Value Out of Range", "OK");
+  s.on("UpdatePRDed").expectFocus("?PRD:MatchPercent").expect("?PRD:MatchPercent", "123456").type("?PRD:MatchPercent", "50")
+      .type("?PRD:APBatchID", "65538").answer("Value Out of Range", "OK").type("?PRD:APBatchID", "0");
   s.on("UpdatePRDed").radio("?KindAccrual").type("?AccMatchAPBatchID", "70002").answer("Value Out of Range", "OK");
-  s.on("UpdatePRDed").expect("?AccMatchAPBatchID", "      ").press("OK");
+  s.on("UpdatePRDed").expect("?AccMatchAPBatchID", "70002").type("?AccMatchAPBatchID", "0").press("OK");
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRDed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("It must lie between -9999.9 and 9999.9."));
+  EXPECT_TRUE(s.shown("It must lie between 0 and 9999.9."));   // four whole places, too few for a comma; no sign
+  EXPECT_TRUE(s.shown("The value 65538 is out of range for Batch"));
   ASSERT_TRUE(readDed(7));
   EXPECT_EQ(PRD.MatchPercent.value().toString(), "50");
   EXPECT_EQ(int(PRD.APBatchID), 0);

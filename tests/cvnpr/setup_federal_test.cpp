@@ -511,21 +511,33 @@ TEST_F(FederalTest, OpeningRepairsAndAuditRows) {
   EXPECT_EQ(logTexts().size(), 3u);
 }
 
-// A number the field cannot hold is refused with a message; the entry gets its old value back.
+// A number the field cannot hold is refused with a message; the entry keeps the text typed, to be mended.
 TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
   ui::Script s;
   s.on("UpdatePRFed").type("?SYS:SSRATE", "150").answer("Value Out of Range", "OK");
-  s.on("UpdatePRFed").expect("?SYS:SSRATE", " 6.200%").type("?SYS:MCADDITIONALTHRESHOLD", "-5")
-      .answer("Value Out of Range", "OK");
-  s.on("UpdatePRFed").type("?SYS:SSRATE", "6.3").press("OK");
+  s.on("UpdatePRFed").expect("?SYS:SSRATE", "150").expectFocus("?SYS:SSRATE").type("?SYS:SSRATE", "6.3")
+      .type("?SYS:MCADDITIONALTHRESHOLD", "-5").answer("Value Out of Range", "OK")
+      .expectFocus("?SYS:MCADDITIONALTHRESHOLD").type("?SYS:MCADDITIONALTHRESHOLD", "200000");
+  // the three wage limits share their prompt: each is named with its group
+  s.on("UpdatePRFed").type("?SYS:SSLIMIT", "12345678").answer("Value Out of Range", "OK").type("?SYS:SSLIMIT", "184500")
+      .type("?SYS:MCLIMIT", "1234567890").answer("Value Out of Range", "OK").type("?SYS:MCLIMIT", "0")
+      .type("?SYS:FEDUNEMPLIMIT", "12345678").answer("Value Out of Range", "OK").type("?SYS:FEDUNEMPLIMIT", "7000")
+      .press("OK");
   s.run([] { UpdatePRFed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("It must lie between -99.999 and 99.999."));
-  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer)."));   // named by its prompt
+  // @n7.3~%~b shows "99.999%" at most and no sign
+  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer).|It must lie between 0 and 99.999."));
   EXPECT_TRUE(s.shown("The value -5 is out of range for Wage Min. for Additional MC."));
+  // @n8b shows "999,999"; @n9b "9,999,999"
+  EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Social Security).|It must lie between 0 and 999999."));
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Wage Limit (Medicare).|It must lie between 0 and 9999999."));
+  EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Unemployment)."));
+  EXPECT_EQ(s.messages().size(), 5u);   // each refusal once
   readCompany();
   EXPECT_EQ(SYS.SSRATE.value().toString(), "6.3");
   EXPECT_EQ(long(SYS.MCADDITIONALTHRESHOLD), 200000);
+  EXPECT_EQ(SYS.SSLIMIT.value().toString(), "184500");
+  EXPECT_EQ(SYS.FEDUNEMPLIMIT.value().toString(), "7000");
 }
 
 // A table of each of the six kinds (Single, Married, Head of Household, each also with Form W-4 Step 2
@@ -601,14 +613,15 @@ TEST_F(FederalTest, ALineMinimumWiderThanItsFieldIsRefused) {
   const std::vector<std::string> before = linesOf(married);
   ui::Script s;
   auto on = s.on("UpdatePRFedTax");
-  on.press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab).answer("Value Out of Range", "OK")
+  on.press("&Insert").type("?EIP:Minimum", "1234567890").answer("Value Out of Range", "OK").key(ui::Key::Tab)
       .expectFocus("?EIP:Minimum").expect("?EIP:Minimum", "1234567890");
   on.key(ui::Key::Esc, "?EIP:Minimum").press("OK");
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRFedTax(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  // decimal(9,0): 999999999 at most
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999999 and 999999999."));
+  // the column's @n-8 shows "999,999" and "-999,999" at most
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999 and 999999."));
+  EXPECT_EQ(s.messages().size(), 1u);
   EXPECT_EQ(linesOf(married), before);
 }
 

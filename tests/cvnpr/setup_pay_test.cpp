@@ -291,7 +291,8 @@ TEST_F(PayTest, SetupFormsRefuseNumbersBeyondTheirFields) {
     db::clear(SYS);
     ui::Script s;
     s.on(c.window).type(c.entry, c.typed).answer("Value Out of Range", "OK");
-    s.on(c.window).expectFocus(c.entry).press(c.leave);
+    s.on(c.window).expectFocus(c.entry).expect(c.entry, c.typed).press(c.leave);   // the text kept, to be mended
+    if (std::string(c.leave) == "Cancel") s.answer("Confirm Cancel", "&Yes");
     GLOBALREQUEST = c.request;
     s.run(c.procedure);
     ASSERT_TRUE(s.ok()) << c.window << ": " << s.failure();

@@ -182,10 +182,11 @@ TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
   for (const TaxRefusalCase& c : taxRefusalCases()) runCase(c, TaxRefusalMode::Headless);
 }
 
-// A number wider than its field (what the stored record holds) is refused where it is typed, naming the
-// entry by its prompt or its column's heading and giving the largest value the field holds; nothing is
-// cut or wrapped into the row. The limits are the fields' own: decimal(7,4) holds 999.9999, decimal(5,2)
-// 999.99, decimal(15,2) 13 whole digits, decimal(7,0) 9999999, a line's minimum decimal(9,0) 999999999.
+// A number wider than its field (what the stored record holds) or its entry (what its picture shows) is
+// refused where it is typed, naming the entry by its prompt or its column's heading and giving the
+// values it takes; nothing is cut or wrapped into the row. decimal(7,4) holds 999.9999, decimal(5,2)
+// 999.99; @n-13b shows "9,999,999,999" and "-999,999,999", @n9b "9,999,999" and no sign, @n6.1~%~
+// "999.9%" and no sign, a line's @n-9 column "9,999,999" and "-999,999".
 const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
   static const std::vector<TaxRefusalCase> cases = {
       {"an additive adjustment of 1000", "UpdatePRTaxTbl",
@@ -205,12 +206,12 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
          on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:TSMinimum3", "12345678901234");
        },
        "Value Out of Range", "12345678901234 is out of range for Gross Wage Min. of Range.", "?PRTT:TSMinimum3",
-       "It must lie between -9999999999999.99 and 9999999999999.99."},
+       "It must lie between -999999999 and 9999999999."},
       {"a bracket line's minimum of ten digits", "UpdatePRTaxTbl",
        [](ui::Script::On& on) {
-         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab);
+         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "1234567890");
        },
-       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999999 and 999999999.",
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999 and 9999999.",
        "?EIP:Minimum", "1234567890"},
       {"a whole-number limit of 12345678", "UpdatePRState",
        [](ui::Script::On& on) {
@@ -218,18 +219,18 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
              .type("?PRS:FICADeductLimit", "12345678");
        },
        "Value Out of Range", "12345678 is out of range for Annual Limit.", "?PRS:FICADeductLimit",
-       "It must lie between -9999999 and 9999999."},
+       "It must lie between 0 and 9999999."},
       {"a federal unemployment credit of 1000", "UpdatePRState",
        [](ui::Script::On& on) {
          on.tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:FUTACredit", "1000");
        },
        "Value Out of Range", "1000 is out of range for Federal Unemployment Credit.", "?PRS:FUTACredit",
-       "It must lie between -999.99 and 999.99."},
+       "It must lie between 0 and 999.9."},
       {"a locality line's minimum of ten digits", "UpdatePRLocal",
        [](ui::Script::On& on) {
-         on.press("&Insert").type("?EIP:Minimum", "1234567890").key(ui::Key::Tab);
+         on.press("&Insert").type("?EIP:Minimum", "1234567890");
        },
-       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999999 and 999999999.",
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999 and 9999999.",
        "?EIP:Minimum", "1234567890"},
   };
   return cases;
@@ -270,6 +271,120 @@ TEST_F(TaxRefusals, DisabilityRatesWithoutAWageLimitAreKept) {
 TEST_F(TaxRefusals, SurchargeRowsOutOfOrderOnTheQtWidgets) {
   const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_refused.png").string();
   runCase(taxRefusalCases().front(), TaxRefusalMode::Qt, picture);
+}
+
+// A bracket line's minimum of fifteen digits, left every way a clerk leaves it: the refusal is said once
+// (never again and again), the editor keeps the text and the focus, and the clerk mends it and stores the
+// line, or lets it go (Esc, Cancel, the close box). Headless and on the Qt widgets.
+struct LeavingCase {
+  const char* how;
+  std::function<void(ui::Script::On&)> leave;
+  int refusals;        // "Value Out of Range" messages
+  bool mends;          // the editor is still open: the clerk types a minimum that fits and stores the line
+  bool confirms;       // the form asks "Confirm Cancel" (answered Yes)
+};
+
+const std::vector<LeavingCase>& leavingCases() {
+  static const std::vector<LeavingCase> cases = {
+      {"Return", [](ui::Script::On& on) { on.key(ui::Key::Enter, "?EIP:Minimum"); }, 1, true, false},
+      {"Tab", [](ui::Script::On& on) { on.key(ui::Key::Tab, "?EIP:Minimum"); }, 1, true, false},
+      {"a click on OK", [](ui::Script::On& on) { on.press("OK"); }, 1, true, false},
+      {"Escape", [](ui::Script::On& on) { on.key(ui::Key::Esc, "?EIP:Minimum"); }, 0, false, false},
+      {"Cancel", [](ui::Script::On& on) { on.press("Cancel"); }, 1, false, true},
+      {"the close box", [](ui::Script::On& on) { on.close(); }, 0, false, true},
+  };
+  return cases;
+}
+
+TEST_F(TaxRefusals, ATooWideLineMinimumIsRefusedOnceHoweverTheClerkLeavesIt) {
+  const std::string folder = (std::filesystem::current_path() / "cvn_line_minimum_refused").string();
+  std::filesystem::create_directories(folder);
+  for (TaxRefusalMode mode : {TaxRefusalMode::Headless, TaxRefusalMode::Qt})
+    for (const LeavingCase& c : leavingCases()) {
+      SCOPED_TRACE(std::string(c.how) + (mode == TaxRefusalMode::Qt ? " (Qt)" : ""));
+      const std::string before = stored();
+      ui::Script s(mode);
+      ui::Script::On on = s.on("UpdatePRTaxTbl");
+      on.tab("?TableTab").press("&Insert").typeAndStay("?EIP:Minimum", "123456789012345");
+      c.leave(on);
+      if (c.refusals) on.answer("Value Out of Range", "OK");
+      if (c.mends) {
+        on.expectFocus("?EIP:Minimum").expect("?EIP:Minimum", "123456789012345");
+        if (mode == TaxRefusalMode::Qt && std::string(c.how) == "Return")
+          on.snapshot(folder + "/line_minimum_refused.png");
+        on.type("?EIP:Minimum", "1000").type("?EIP:Rate", "4").key(ui::Key::Enter, "?EIP:Rate");
+        on.press("OK");   // (a first click on OK stopped at the refusal)
+      } else if (c.confirms) {
+        on.answer("Confirm Cancel", "&Yes");
+      } else {
+        on.press("Cancel").answer("Confirm Cancel", "&Yes");
+      }
+      s.run([this] {
+        const bool opened = !PRS.file().isOpen() && db::open(PRS.file());
+        const bool openedTT = !PRTT.file().isOpen() && db::open(PRTT.file());
+        open("UpdatePRTaxTbl");
+        UpdatePRTaxTbl();
+        if (openedTT) db::close(PRTT.file());
+        if (opened) db::close(PRS.file());
+      });
+      ASSERT_TRUE(s.ok()) << s.failure();
+      int refusals = 0;
+      for (const ui::MessageRequest& m : s.messages())
+        if (m.caption == "Value Out of Range") {
+          ++refusals;
+          EXPECT_EQ(m.text, "The value 123456789012345 is out of range for Minimum.|It must lie between -999999 and 9999999.");
+        }
+      EXPECT_EQ(refusals, c.refusals);
+      std::vector<std::string> kept;
+      db::clear(PRTI);
+      if (db::set(PRTI.file()))
+        while (db::next(PRTI)) kept.push_back(PRTI.Minimum.value().toString() + "/" +
+                                              rt::Decimal::fromDouble(PRTI.Rate, 4).toString());
+      if (c.mends) {
+        EXPECT_EQ(kept, std::vector<std::string>{"1000/4"});   // the mended line, nothing wider
+        db::clear(PRTI);
+        if (db::set(PRTI.file()))
+          while (db::next(PRTI)) db::del(PRTI);
+      } else {
+        EXPECT_EQ(stored(), before);
+      }
+    }
+}
+
+// A minus sign or letters typed into a line's Rate (a picture without a sign) are refused, and the line
+// is not stored: never -2 kept as 2, never "abc" as 0. The State tax table's lines and a locality's.
+TEST_F(TaxRefusals, ALineRateWithASignOrLettersIsRefusedAndNothingIsStored) {
+  struct Case {
+    const char* window;
+    const char* typed;
+    const char* caption;
+    const char* says;
+  } cases[] = {
+      {"UpdatePRTaxTbl", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0 and "},
+      {"UpdatePRTaxTbl", "abc", "Invalid Entry", "\"abc\" is not a number for Rate."},
+      {"UpdatePRLocal", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0 and "},
+      {"UpdatePRLocal", "abc", "Invalid Entry", "\"abc\" is not a number for Rate."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.typed);
+    const std::string before = stored();
+    ui::Script s;
+    ui::Script::On on = s.on(c.window);
+    if (std::string(c.window) == "UpdatePRTaxTbl") on.tab("?TableTab");
+    on.press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab, "?EIP:Minimum").typeAndStay("?EIP:Rate", c.typed)
+        .key(ui::Key::Enter, "?EIP:Rate").answer(c.caption, "OK").expectFocus("?EIP:Rate").expect("?EIP:Rate", c.typed)
+        .key(ui::Key::Esc, "?EIP:Rate").press("Cancel").answer("Confirm Cancel", "&Yes");
+    const std::string procedure = c.window;
+    s.run([this, procedure] {
+      open(procedure.c_str());
+      if (procedure == "UpdatePRTaxTbl") UpdatePRTaxTbl();
+      else UpdatePRLocal();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    ASSERT_EQ(s.messages().size(), 2u);   // the refusal, once; Confirm Cancel
+    EXPECT_EQ(s.messages()[0].text.substr(0, std::strlen(c.says)), c.says) << s.messages()[0].text;
+    EXPECT_EQ(stored(), before) << "a refused line was stored";
+  }
 }
 
 // The rules themselves, on the buffers: what a clerk may keep and what no check can be figured by.

@@ -188,7 +188,7 @@ TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("It must lie between -99999.99 and 99999.99."));
+  EXPECT_TRUE(s.shown("It must lie between 0 and 99999.99."));   // decimal(7,2) under @n10.2b, which shows no sign
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/4.75/0/10000", "3650/4.75/0/1500", "9200/4.75/0/0"}));
   EXPECT_TRUE(s.shown("No Allowances above Wages of cannot be less than 0"));
   readTable(id);

@@ -159,7 +159,8 @@ TEST_P(StandinWindows, FiscalYearsAddedAPeriodClosedAndTheLastDeleted) {
 }
 
 // Jobs: a name is required and the state must be one of State Setup's; the picker marks the job
-// certified; Equipment: a negative rate is refused.
+// certified; Equipment: a negative rate is refused, and a rate wider than its entry (never stored to show
+// as "#"s: @n-15.2 shows "999,999,999.99" and "-999,999,999.99" at most).
 TEST_P(StandinWindows, JobsAndEquipment) {
   db::clear(PRS.file());
   PRS.StateID = "OK";
@@ -183,7 +184,9 @@ TEST_P(StandinWindows, JobsAndEquipment) {
   ui::Script e(GetParam());
   e.on("BROWSEEQHEADER").press("&Insert");
   e.on("Adding Equipment").snapshot(picture("equipment")).type("?EQH:EquipmentID", "EX1")
-      .type("?EQH:Description", "Excavator").type("?EQH:ChargeRate", "-5").press("OK").answer("Invalid Rate", "OK")
+      .type("?EQH:Description", "Excavator").type("?EQH:ChargeRate", "123456789012.50").answer("Value Out of Range", "OK")
+      .expectFocus("?EQH:ChargeRate").expect("?EQH:ChargeRate", "123456789012.50").snapshot(picture("equipment_rate_refused"))
+      .type("?EQH:ChargeRate", "-5").press("OK").answer("Invalid Rate", "OK")
       .type("?EQH:ChargeRate", "85.50").type("?EQH:UsageUnit", "HOUR").press("OK");
   e.on("BROWSEEQHEADER").snapshot(picture("equipment_list")).expectRows("?List", {"EX1|Excavator|85.50|HOUR|"})
       .expectWhole("?List")
@@ -198,6 +201,7 @@ TEST_P(StandinWindows, JobsAndEquipment) {
   ASSERT_TRUE(e.ok()) << mode() << ": " << e.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
   EXPECT_EQ(chosen, "EX1");
+  EXPECT_TRUE(e.shown("The value 123456789012.5 is out of range for Rate.|It must lie between -999999999.99 and 999999999.99."));
   EQH.EquipmentID = "EX1";
   ASSERT_TRUE(db::get(EQH.KEYEQUIPMENTID));
   EXPECT_EQ(EQH.ChargeRate.value(), rt::Decimal::fromDouble(85.5));

@@ -379,14 +379,15 @@ TEST_F(UnionRulesTest, TransactionNumbersWiderThanTheirFieldsAreRefused) {
     const char* entry;
     const char* typed;
     const char* says;   // the refusal
+    const char* mended; // what the clerk types instead
   } cases[] = {
       // a wage table number is 0..65535: 70000 would wrap to 70000 - 65536 = 4464
-      {"?PRUNTR:UnionID", "70000", "The value 70000 is out of range for Union Table.|It must lie between 0 and 65535."},
+      {"?PRUNTR:UnionID", "70000", "The value 70000 is out of range for Union Table.|It must lie between 0 and 65535.", "12"},
       // hours are decimal(5,2): 999.99 at most
-      {"?PRUNTR:RegularHours", "1000", "The value 1000 is out of range for Regular.|It must lie between -999.99 and 999.99."},
-      // the amount is decimal(15,2): 13 whole digits at most
+      {"?PRUNTR:RegularHours", "1000", "The value 1000 is out of range for Regular.|It must lie between -999.99 and 999.99.", "8"},
+      // the entry's @n-18.2b shows "999,999,999,999.99" and "-99,999,999,999.99" at most
       {"?PRUNTR:Amount", "12345678901234",
-       "The value 12345678901234 is out of range for Amount.|It must lie between -9999999999999.99 and 9999999999999.99."},
+       "The value 12345678901234 is out of range for Amount.|It must lie between -99999999999.99 and 999999999999.99.", "12.50"},
   };
   // each case headless; the first also on the Qt widgets, the refusal's entry saved as a picture
   std::vector<std::pair<const Case*, Mode>> runs;
@@ -406,7 +407,7 @@ TEST_F(UnionRulesTest, TransactionNumbersWiderThanTheirFieldsAreRefused) {
     ui::Script::On on = s.on("Changing a Union Transaction (Period Ending 3/14/25)");
     on.type(c.entry, c.typed).answer("Value Out of Range", "OK").expectFocus(c.entry);
     if (mode == Mode::Qt) on.snapshot(picture("transaction_refused"));
-    on.press("OK");
+    on.expect(c.entry, c.typed).type(c.entry, c.mended).press("OK");   // the text kept to be mended
     s.run([] {
       // On the procedure's thread (Qt: its own): the row in its buffer, as the list hands it over.
       const bool opened = !PRUNTR.file().isOpen() && db::open(PRUNTR.file());

@@ -75,7 +75,8 @@ TEST_F(HostClerkTaxTableDesktop, KentuckysTableRefusesItsLastLineAndATooWideAdju
   s.on("UpdatePRTaxTbl").expect("?PRTT:TableName", "Kentucky").tab("Tax Calculation Table").choose("?List", 1)
       .press("&Delete").answer("Last Tax Line", "OK").snapshot(clerkTaxPicture("03_last_line_kept"));
   s.on("UpdatePRTaxTbl").tab("Adjustment Tables").type("?PRTT:GAAdd1", "1000").answer("Value Out of Range", "OK")
-      .snapshot(clerkTaxPicture("04_adjustment_refused")).press("Cancel");
+      .expect("?PRTT:GAAdd1", "1000").snapshot(clerkTaxPicture("04_adjustment_refused")).press("Cancel")
+      .answer("Confirm Cancel", "&Yes");   // the text typed is kept to be mended, so Cancel asks
   s.on("UpdatePRState").press("Cancel");
   s.on("BrowsePRState").press("Close");
   s.on("Main").press("E&xit");
