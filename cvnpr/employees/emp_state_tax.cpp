@@ -188,6 +188,9 @@ class StateTaxForm : public ChildForm {
     w.setHide(group, canada || certState.empty());
     w.setText(group, form.form.empty() ? std::string("Withholding Certificate")
                                        : form.name + " " + form.form + " Withholding Certificate");
+    // The entries the form has fill the group's places in the form's order: down the left column, then
+    // down the right one; "exempt" keeps its own line below them.
+    int place = 0;
     for (const auto& [field, use] : CertificateUses()) {
       const suite::pay::CertificateEntry* e = form.entry(field);
       const int feq = w.feq(use);
@@ -199,7 +202,16 @@ class StateTaxForm : public ChildForm {
       }
       const int prompt = w.feq(std::string(use) + ":Prompt");
       w.setHide(prompt, !shown);
-      if (e) w.setText(prompt, e->caption);
+      if (!e) continue;
+      w.setText(prompt, e->caption);
+      const bool right = place >= 4;  // the right column's captions are the shorter
+      const long y = 312 + 12 * (place % 4);
+      ++place;
+      w[prompt].x = right ? 276 : 14;
+      w[prompt].y = y;
+      w[prompt].width = right ? 112 : 180;
+      w[feq].x = right ? 392 : 196;
+      w[feq].y = y;
     }
     w.display(0);
   }

@@ -60,7 +60,7 @@ std::vector<StateCertificateForm> certForms() {
   add("IN", "Indiana", "WH-4",
       {certEntry(F::Allowances1, "Personal Exemptions", true), certEntry(F::Allowances2, "Dependent Exemptions"),
        certEntry(F::Allowances3, "Additional Dependent Exemptions")},
-      "Additional State Withholding Each Pay Period", "Exempt");
+      "Additional Withholding Each Pay Period", "Exempt");
   add("NJ", "New Jersey", "NJ-W4",
       {certChoices(F::RateLetter, "Rate Table", {"A", "B", "C", "D", "E"}),
        certEntry(F::Allowances1, "Total Allowances", true)},
