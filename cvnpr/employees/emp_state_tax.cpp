@@ -10,6 +10,7 @@
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/warnings.h"
+#include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
@@ -521,6 +522,7 @@ class StateTaxForm : public ChildForm {
 
 void UpdatePREmployeeStateTax() {
   using namespace cvnpr;
+  data::EnsureEmployeeRules();   // a deleted row takes its withholding certificate along
   fw::WindowDesc d;
   d.procedure = "UpdatePREmployeeStateTax";
   d.primary = &PRES.file();

@@ -410,6 +410,18 @@ TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
   ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRSC.Exempt, 1);
   EXPECT_EQ(db::records(PRSC), 1);
+  // Deleting the state row takes its certificate along.
+  ui::Script del;
+  del.answer("Confirm Delete", "&Yes");
+  runChild(del, UpdatePREmployeeStateTax, fw::DeleteRecord, [&] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRES.RecordID = row;
+    db::get(PRES.KEYRECORDID);
+  });
+  ASSERT_TRUE(del.ok()) << del.failure();
+  EXPECT_EQ(db::records(PRES), 0);
+  EXPECT_EQ(db::records(PRSC), 0);
 }
 
 // Each described state's form, and the plain form of another state, shows every caption whole.
