@@ -1,5 +1,6 @@
 // The employee state form (UpdatePREmployeeStateTax): one PREMPS row with its withholding table,
-// additional state tax, wage limits and (Canada) total exempt amount, the running month figures and
+// additional state tax, wage limits and (Canada) total exempt amount, the employee's withholding
+// certificate of the state (PREMPSTW4, the state's own form's entries), the running month figures and
 // the yearly state figures of the employee and state.
 #include <memory>
 #include <string>
@@ -9,10 +10,13 @@
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/exports.h"
+#include "cvnpr/frame/warnings.h"
+#include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
+#include "platform/gross/certificates.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -98,6 +102,196 @@ class StateTaxForm : public ChildForm {
   std::string taxTableName, tablesOfState;
   rt::Decimal figures[kStateFigureCount][5], month[kStateFigureCount];
   int stateFeq = 0, taxListFeq = 0;
+  // The employee's withholding certificate of the row's state (PREMPSTW4), as its entries show it.
+  std::string certStatus, certLetter;
+  long certCount[3] = {0, 0, 0};
+  rt::Decimal certAnnual, certPercent, certAdditional;
+  std::uint8_t certExempt = 0;
+  std::string certState;                      // the state whose certificate the entries hold
+  bool certKept = false;                      // a row was kept for it
+  suite::pay::StateCertificate certOpened;    // the entries as loaded: a certificate never kept and left
+                                              // as it was gets no row
+
+  void BindCertificate(ui::Window& w) {
+    w.bindUse("?CERT:FilingStatus", ui::bind(certStatus));
+    w.bindUse("?CERT:Allowances1", ui::bind(certCount[0]));
+    w.bindUse("?CERT:Allowances2", ui::bind(certCount[1]));
+    w.bindUse("?CERT:Allowances3", ui::bind(certCount[2]));
+    w.bindUse("?CERT:AnnualAmount", ui::bind(certAnnual));
+    w.bindUse("?CERT:Percent", ui::bind(certPercent));
+    w.bindUse("?CERT:RateLetter", ui::bind(certLetter));
+    w.bindUse("?CERT:AdditionalWithholding", ui::bind(certAdditional));
+    w.bindUse("?CERT:Exempt", ui::bind(certExempt));
+  }
+
+  suite::pay::StateCertificate CertificateOfEntries() const {
+    suite::pay::StateCertificate c;
+    c.state = certState;
+    c.filingStatus = rt::clip(certStatus);
+    for (int i = 0; i < 3; ++i) c.allowances[i] = certCount[i];
+    c.annualAmount = certAnnual;
+    c.percent = certPercent;
+    c.rateLetter = rt::upper(rt::clip(certLetter));
+    c.additional = certAdditional;
+    c.exempt = certExempt != 0;
+    return c;
+  }
+  void CertificateToEntries(const suite::pay::StateCertificate& c) {
+    certStatus = c.filingStatus;
+    for (int i = 0; i < 3; ++i) certCount[i] = c.allowances[i];
+    certAnnual = c.annualAmount;
+    certPercent = c.percent;
+    certLetter = c.rateLetter;
+    certAdditional = c.additional;
+    certExempt = c.exempt ? 1 : 0;
+  }
+  static bool SameCertificate(const suite::pay::StateCertificate& a, const suite::pay::StateCertificate& b) {
+    return a.filingStatus == b.filingStatus && a.allowances[0] == b.allowances[0] && a.allowances[1] == b.allowances[1] &&
+           a.allowances[2] == b.allowances[2] && a.annualAmount == b.annualAmount && a.percent == b.percent &&
+           a.rateLetter == b.rateLetter && a.additional == b.additional && a.exempt == b.exempt;
+  }
+
+  // The row's certificate into the entries: the kept one, else a new one whose counted exemptions are
+  // the employee's state exemptions (what his checks are figured by without a certificate).
+  void LoadCertificate() {
+    certState = PRES.StateID.clip();
+    certKept = false;
+    suite::pay::StateCertificate c;
+    c.state = certState;
+    if (!certState.empty() && PRES.EmployeeID != 0) {
+      const PREMPSTW4_Record keep = PRSC.record();
+      db::clear(PRSC.file());
+      PRSC.EmployeeID = PRES.EmployeeID;
+      PRSC.StateID = certState;
+      certKept = db::get(PRSC.KEYEMPLOYEESTATE);
+      if (certKept) c = suite::pay::certificateOfRecord();
+      PRSC.record() = keep;
+    }
+    if (!certKept) {
+      const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
+      for (const suite::pay::CertificateEntry& e : form.entries)
+        if (e.counted && e.field == suite::pay::CertificateField::Allowances1) {
+          c.allowances[0] = PRE.StateExempt.value().toInt();
+          break;
+        }
+    }
+    certOpened = c;
+    CertificateToEntries(c);
+    ShowCertificate();
+  }
+
+  // Only the entries the state's form has, captioned as the form captions them; none in Canada.
+  void ShowCertificate() {
+    using suite::pay::CertificateField;
+    ui::Window& w = W();
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
+    const bool canada = stateCountryIsCanada();
+    const int group = w.feq("?CertGroup");
+    w.setHide(group, canada || certState.empty());
+    w.setText(group, form.form.empty() ? std::string("Withholding Certificate")
+                                       : form.name + " " + form.form + " Withholding Certificate");
+    // The entries the form has fill the group's places in the form's order: down the left column, then
+    // down the right one; "exempt" keeps its own line below them.
+    int place = 0;
+    for (const auto& [field, use] : CertificateUses()) {
+      const suite::pay::CertificateEntry* e = form.entry(field);
+      const int feq = w.feq(use);
+      const bool shown = e && !canada && !certState.empty();
+      w.setHide(feq, !shown);
+      if (field == CertificateField::Exempt) {
+        if (e) w.setText(feq, e->caption);
+        continue;
+      }
+      const int prompt = w.feq(std::string(use) + ":Prompt");
+      w.setHide(prompt, !shown);
+      if (!e) continue;
+      w.setText(prompt, e->caption);
+      const bool right = place >= 4;  // the right column's captions are the shorter
+      const long y = 312 + 12 * (place % 4);
+      ++place;
+      w[prompt].x = right ? 276 : 14;
+      w[prompt].y = y;
+      w[prompt].width = right ? 112 : 180;
+      w[feq].x = right ? 392 : 196;
+      w[feq].y = y;
+    }
+    w.display(0);
+  }
+
+  static const std::vector<std::pair<suite::pay::CertificateField, const char*>>& CertificateUses() {
+    using suite::pay::CertificateField;
+    static const std::vector<std::pair<CertificateField, const char*>> uses = {
+        {CertificateField::FilingStatus, "?CERT:FilingStatus"},
+        {CertificateField::Allowances1, "?CERT:Allowances1"},
+        {CertificateField::Allowances2, "?CERT:Allowances2"},
+        {CertificateField::Allowances3, "?CERT:Allowances3"},
+        {CertificateField::AnnualAmount, "?CERT:AnnualAmount"},
+        {CertificateField::Percent, "?CERT:Percent"},
+        {CertificateField::RateLetter, "?CERT:RateLetter"},
+        {CertificateField::AdditionalWithholding, "?CERT:AdditionalWithholding"},
+        {CertificateField::Exempt, "?CERT:Exempt"}};
+    return uses;
+  }
+
+  // A value the state's form does not allow is refused at OK naming the entry, with the focus on it.
+  bool CertificateRefused() {
+    if (stateCountryIsCanada() || certState.empty()) return false;
+    Update();
+    const suite::pay::CertificateProblem p =
+        suite::pay::certificateProblem(suite::pay::stateCertificateForm(certState), CertificateOfEntries());
+    if (!p) return false;
+    ui::Message(p.message, "Invalid Certificate Entry", ui::Icon::Exclamation);
+    for (const auto& [field, use] : CertificateUses())
+      if (field == p.field) Select(W().feq(use));
+    return true;
+  }
+
+  // The certificate's row, in the transaction of the state row: a certificate never kept and left as
+  // it was opened gets none (the employee withholds as before).
+  bool CertificateToWrite() const {
+    if (stateCountryIsCanada() || certState.empty()) return false;
+    return certKept || !SameCertificate(CertificateOfEntries(), certOpened);
+  }
+  bool WriteCertificate() {
+    const PREMPSTW4_Record keep = PRSC.record();
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = PRES.EmployeeID;
+    PRSC.StateID = PRES.StateID.clip();
+    const bool kept = db::get(PRSC.KEYEMPLOYEESTATE);
+    if (!kept) {
+      db::clear(PRSC.file());
+      PRSC.EmployeeID = PRES.EmployeeID;
+      PRSC.StateID = PRES.StateID.clip();
+    }
+    suite::pay::certificateToRecord(CertificateOfEntries());
+    const bool ok = kept ? db::put(PRSC.file()) : db::add(PRSC.file());
+    if (!ok) ShowRecordWriteError(kept ? " Saving PREmpStW4" : " Inserting PREmpStW4");
+    PRSC.record() = keep;
+    return ok;
+  }
+
+  int SaveRecord() override {
+    if ((Request != fw::InsertRecord && Request != fw::ChangeRecord) || !CertificateToWrite())
+      return ChildForm::SaveRecord();
+    if (!db::beginTransaction({&PRES.file(), &PRSC.file()}, 5)) {
+      ui::Message("This state could not be saved: another user is saving in this company at the moment.|"
+                  "Nothing was written.  Please press OK again.",
+                  "Record Not Saved", ui::Icon::Exclamation);
+      return fw::Level::Notify;
+    }
+    int rc = ChildForm::SaveRecord();
+    if (rc == fw::Level::Benign && !WriteCertificate()) rc = fw::Level::Notify;
+    if (rc == fw::Level::Benign && !db::commit()) {
+      ShowRecordWriteError(" Committing PREmpS");
+      rc = fw::Level::Notify;
+    }
+    if (rc != fw::Level::Benign && db::inTransaction()) db::rollback();
+    if (rc == fw::Level::Benign) {
+      certKept = true;
+      certOpened = CertificateOfEntries();
+    }
+    return rc;
+  }
 
   int Init() override {
     SetWindow(ui::loadWindow(cvnpremp_child_templates(), "P149$QUICKWINDOW"));
@@ -108,6 +302,7 @@ class StateTaxForm : public ChildForm {
           w0.bindUse("?F" + std::to_string(r + 1) + "_" + std::to_string(c), ui::bind(figures[r][c - 1]));
       if (w0.feq("?M" + std::to_string(r + 1))) w0.bindUse("?M" + std::to_string(r + 1), ui::bind(month[r]));
     }
+    BindCertificate(w0);
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
@@ -143,6 +338,7 @@ class StateTaxForm : public ChildForm {
     AddF2("?PRES:StateID", "?LookupState");
     ReadState();
     LoadTaxTables();
+    LoadCertificate();
     ShowYear();
     OpenChild("UpdatePREmployeeStateTax", {"?PRES:StateID"},
               "html/PR_Employees.htm#pr_insert_or_change_an_employee_state_tax_record__screen", {years->ListControl});
@@ -256,7 +452,8 @@ class StateTaxForm : public ChildForm {
   int TakeAccepted() override {
     const int f = Field();
     if (f == taxListFeq) TakeTaxTable();
-    if (f && f == OkControl && Request != fw::ViewRecord && (MissingTaxTable() || TaxTableWithoutLines()))
+    if (f && f == OkControl && Request != fw::ViewRecord &&
+        (MissingTaxTable() || TaxTableWithoutLines() || CertificateRefused()))
       return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
@@ -264,6 +461,8 @@ class StateTaxForm : public ChildForm {
       Reset(true);
       DropTableOfAnotherState();
       ProposeMaritalTable();
+      // Another state typed on a new row: its own form's entries, from that state's certificate.
+      if (PRES.StateID.clip() != certState) LoadCertificate();
       ShowYear();
     }
     if (years && (f == years->ListControl || f == years->InsertControl || f == years->ChangeControl)) ShowYear();
@@ -346,10 +545,11 @@ class StateTaxForm : public ChildForm {
 
 void UpdatePREmployeeStateTax() {
   using namespace cvnpr;
+  data::EnsureEmployeeRules();   // a deleted row takes its withholding certificate along
   fw::WindowDesc d;
   d.procedure = "UpdatePREmployeeStateTax";
   d.primary = &PRES.file();
-  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file()};
+  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file(), &PRSC.file()};
   d.viewCaption = "View Record";
   d.insertCaption = "Adding an Employee State Tax Record";
   d.changeCaption = "Changing an Employee State Tax Record";

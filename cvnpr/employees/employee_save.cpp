@@ -499,7 +499,8 @@ bool RemoveUnaddedEmployeeRows(const std::vector<std::uint16_t>& numbers) {
                             {&EXP.file(), &EXP.KEYEMPLOYEEID},   {&NOTE.file(), &NOTE.KEYEMPLOYEEID},
                             {&PRP.file(), &PRP.KEYEMPLOYEEID},   {&PRPS.file(), &PRPS.KEYEMPLOYEESTATEYEAR},
                             {&PRPL.file(), &PRPL.KEYEMPLOYEELOCALITYYEAR},
-                            {&PRPD.file(), &PRPD.KEYEMPLOYEEDEDYEAR}, {&PRPF.file(), &PRPF.KEYEMPLOYEEID}};
+                            {&PRPD.file(), &PRPD.KEYEMPLOYEEDEDYEAR}, {&PRPF.file(), &PRPF.KEYEMPLOYEEID},
+                            {&PRSC.file(), &PRSC.KEYEMPLOYEESTATE}};
   std::vector<db::File*> files = {&PRE1.file(), &IMG.file()};
   for (const Child& c : children) files.push_back(c.file);
   std::vector<db::File*> opened;

@@ -5,7 +5,7 @@
 
 CVN_WINDOW_TEMPLATES(cvnpremp_child, "cvnpr$cvnpremp", R"TPL(
 # One state of an employee (UpdatePREmployeeStateTax).
-window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,322) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,MouseRight) help("html/PR_Employees.htm")
+window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,MouseRight) help("html/PR_Employees.htm")
   string "Employee:" at(8,6,40,10) use(?EmployeeLabel)
   string @s40 at(50,6,200,10) use(?PRE:FullName)
   prompt "State" at(8,22,40,10) use(?PRES:StateID:Prompt)
@@ -112,9 +112,28 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,322) font
     string @n-15.2b at(348,238,54,10) use(?F11_4)
     string @n-15.2b at(404,238,54,10) use(?F11_5)
   end
-  button "OK" at(306,302,48,14) use(?OK) default
-  button "Cancel" at(358,302,48,14) use(?Cancel)
-  button "Help" at(410,302,48,14) use(?Help)
+  group "Withholding Certificate" at(8,300,454,80) use(?CertGroup)
+    prompt "Filing Status" at(14,312,180,10) use(?CERT:FilingStatus:Prompt)
+    entry @s20 at(196,312,72,10) use(?CERT:FilingStatus)
+    prompt "Allowances" at(14,324,180,10) use(?CERT:Allowances1:Prompt)
+    entry @n-4 at(196,324,30,10) use(?CERT:Allowances1)
+    prompt "Allowances" at(14,336,180,10) use(?CERT:Allowances2:Prompt)
+    entry @n-4 at(196,336,30,10) use(?CERT:Allowances2)
+    prompt "Allowances" at(14,348,180,10) use(?CERT:Allowances3:Prompt)
+    entry @n-4 at(196,348,30,10) use(?CERT:Allowances3)
+    check "Exempt" at(14,362,200,10) use(?CERT:Exempt) values("1","0")
+    prompt "Annual Amount" at(276,312,112,10) use(?CERT:AnnualAmount:Prompt)
+    entry @n-12.2 at(392,312,64,10) use(?CERT:AnnualAmount)
+    prompt "Percent" at(276,324,112,10) use(?CERT:Percent:Prompt)
+    entry @n-6.2 at(392,324,40,10) use(?CERT:Percent)
+    prompt "Rate Letter" at(276,336,112,10) use(?CERT:RateLetter:Prompt)
+    entry @s1 at(392,336,16,10) use(?CERT:RateLetter) upper
+    prompt "Additional Withholding" at(276,348,112,10) use(?CERT:AdditionalWithholding:Prompt)
+    entry @n-12.2 at(392,348,64,10) use(?CERT:AdditionalWithholding)
+  end
+  button "OK" at(306,384,48,14) use(?OK) default
+  button "Cancel" at(358,384,48,14) use(?Cancel)
+  button "Help" at(410,384,48,14) use(?Help)
 end
 
 # One locality of an employee (UpdatePREmployeeLocalTax).

@@ -37,6 +37,11 @@ void EnsureEmployeeRules() {
     fw::declareRelation(emp, []() -> db::File& { return EXP; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
     fw::declareRelation(emp, []() -> db::File& { return NOTE; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
     fw::declareRelation(emp, []() -> db::File& { return PRW4; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
+    fw::declareRelation(emp, []() -> db::File& { return PRSC; }, "KEYEMPLOYEESTATE", fw::DeleteRule::Cascade,
+                        {"EmployeeID"});
+    // A state row takes its withholding certificate along.
+    fw::declareRelation(PREMPS_desc(), []() -> db::File& { return PRSC; }, "KEYEMPLOYEESTATE", fw::DeleteRule::Cascade,
+                        {"EmployeeID", "StateID"});
     fw::setPrimer("PREMPD", primeDeductionRow);
   });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gross/certificates.h"
 #include "platform/gross/entry.h"
 #include "platform/gross/rates.h"
 #include "platform/rt/decimal.h"
@@ -84,6 +85,9 @@ struct EntryContext {
   FederalRates rates;
   rt::Decimal addMc;  // the additional Medicare tax the check's Medicare wages owe
   std::vector<LineTerms> terms;  // one per line: what its pay type says (lines)
+  // The employee's state withholding certificates (PREMPSTW4), read once an entry by the states unit.
+  std::vector<StateCertificate> certificates;
+  bool certificatesRead = false;
 };
 
 // "Employee 12 (Ann Lee)": the employee in PRE, for messages naming what the setup lacks.

@@ -9,6 +9,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/certificates.h"
 #include "platform/gross/connecticut.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
@@ -275,6 +276,30 @@ void stateSubtractedSoFar(std::uint16_t employee, long year, const std::string& 
   }
 }
 
+// The employee's certificate of `state` (PREMPSTW4), null where he has none: every row of the employee
+// is read the first time an entry asks, and kept with the entry.
+const StateCertificate* stateCertificateOf(EntryContext& c, const std::string& state) {
+  if (!c.certificatesRead) {
+    c.certificatesRead = true;
+    const db::OpenTables opened({&PRSC.file()});
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = c.in.employee;
+    if (db::set(PRSC.KEYEMPLOYEESTATE, PRSC.KEYEMPLOYEESTATE))
+      while (db::next(PRSC.file()) && PRSC.EmployeeID == c.in.employee) c.certificates.push_back(certificateOfRecord());
+  }
+  for (const StateCertificate& k : c.certificates)
+    if (k.state == state) return &k;
+  return nullptr;
+}
+
+// The bracket lines a certificate's elected percent (Arizona's A-4) makes of the table: its percent from
+// the first dollar in place of the table's own brackets; the table's other lines stay.
+std::vector<TaxBracket> stateElectedPercentLines(std::vector<TaxBracket> lines, const Decimal& percent) {
+  std::erase_if(lines, [](const TaxBracket& l) { return l.type == kTaxLineBracket; });
+  lines.insert(lines.begin(), TaxBracket{Decimal(), percent.toDouble(), kTaxLineBracket, Decimal()});
+  return lines;
+}
+
 // The state income tax of `state` on `wages` of the check's state wages (the whole check's or its
 // lines' in that state), by the state's setup and the employee's row and table of that state; `ytd`
 // the employee's year in that state. False with r.missing set when the setup lacks what it needs.
@@ -291,13 +316,20 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   PRES.EmployeeID = c.in.employee;
   PRES.StateID = state;
   const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
-  const bool withheld = !stopped;
+  // The employee's certificate of the state, where he has one: "exempt" withholds nothing; its counts
+  // are his exemptions, its additional withholding (where it has one) is withheld in place of the row's,
+  // and an elected percent is the rate of the table.
+  const StateCertificate* cert = empState ? stateCertificateOf(c, state) : nullptr;
+  const StateCertificateForm& form = stateCertificateForm(state);
+  const bool withheld = !stopped && !(cert && cert->exempt);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(PRES.TaxTable)) {
-    const std::vector<TaxBracket> lines = taxTableAllLines(PRES.TaxTable);
+    std::vector<TaxBracket> lines = taxTableAllLines(PRES.TaxTable);
     if (const std::string fault = stateTableFault(lines); !fault.empty()) {
       r.missing = entryEmployeeWho() + ": " + fault;
       return false;
     }
+    const Decimal elected = cert ? certificateElectedPercent(form, *cert) : Decimal();
+    if (elected.sign() > 0 && !utahFormulaTable()) lines = stateElectedPercentLines(std::move(lines), elected);
     StateTaxInput in;
     // A yearly limit counts what this state subtracted before, on its lines of every check.
     YearToDate stateYtd = ytd;
@@ -305,13 +337,15 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     in.base = stateTaxBaseOf(c, wages, stateYtd);
     in.wages = wages;
     in.periods = c.periods;
-    in.exemptionCount = PRE.StateExempt.value();
+    in.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
     in.exemptions = stateExemptions(in.exemptionCount);
     in.federal = r.federal;
     tax = stateTableTax(lines, in);
     if (PRS.Rounding) tax = tax.round(0);
   }
-  if (withheld && empState && !PRES.AdditionalState.value().isZero() && wages.sign() > 0) {
+  if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
+    tax += cert->additional;
+  } else if (withheld && empState && !PRES.AdditionalState.value().isZero() && wages.sign() > 0) {
     const Decimal gross = wages == c.wages.state || c.wages.state.isZero() ? r.gross
                                                                              : (r.gross * wages / c.wages.state).round(2);
     tax += PRES.AdditionalStateType == 1 ? figurePercent(gross, PRES.AdditionalState.value()) : PRES.AdditionalState.value();

@@ -210,7 +210,7 @@ using PostingTables = db::OpenTables;
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRED.file(), &GLT.file(), &NET.file(),         \
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
    &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file(),          \
-   &PRFY.file(), &PRW4.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file(), &GLBAL.file()}
+   &PRFY.file(), &PRW4.file(), &PRSC.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file(), &GLBAL.file()}
 
 }  // namespace
 

@@ -775,6 +775,55 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   TAGQUE.free();
 }
 
+// A week posted for an employee with a withholding certificate of his state withholds by it: Indiana's
+// flat 3 % of 200.00 (8 hours at 25.00) is 6.00, and his WH-4's additional 2.50 each pay period makes 8.50.
+TEST_F(PostingTest, APostedWeekWithholdsByTheEmployeesStateCertificate) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRSC.file()});
+  for (db::File* f : {&PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file(), &PRSC.file()}) ASSERT_TRUE(db::empty(*f));
+  db::clear(PRS.file());
+  PRS.StateID = "IN";
+  const bool kept = db::get(PRS.KEYSTATEID);
+  if (!kept) {
+    db::clear(PRS.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+    PRS.StateID = "IN";
+  }
+  PRS.Tax = 1;
+  PRS.Cumulative = 1;
+  ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+  ASSERT_NO_FATAL_FAILURE(postingIndianaTable());
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 8;
+  PRES.StateID = "IN";
+  PRES.TaxTable = 41;
+  ASSERT_TRUE(db::add(PRES.file()));
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "IN";
+  ASSERT_TRUE(db::put(PRE.file()));
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = 8;
+  PRSC.StateID = "IN";
+  PRSC.Allowances1 = 1;
+  PRSC.AdditionalWithholding = rt::Decimal::fromDouble(2.5, 2);
+  ASSERT_TRUE(db::add(PRSC.file()));
+  addBatch(1);
+  PRTD.DetailID = static_cast<std::uint32_t>(addLine(addEntry(1, 8, end), 8, end));
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegRate = 25;   // 8 hours: 200.00
+  ASSERT_TRUE(db::put(PRTD.file()));
+  tag(1);
+  ui::Script s;
+  EXPECT_TRUE(post(s)) << s.failure();
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.TaxState.clip(), "IN");
+  EXPECT_EQ(PRTR.GrossPay.value().toString(2), "200.00");
+  EXPECT_EQ(PRTR.State.value().toString(2), "8.50");
+  TAGQUE.free();
+}
+
 // Only a line whose pay its state would tax needs the employee's row of that state: other pay of a type
 // exempt from state tax, or non-taxable pay, in IN (which withholds, with a table) is posted for an
 // employee without an IN row, and IN withholds nothing of it; the same line of a taxed type is refused.

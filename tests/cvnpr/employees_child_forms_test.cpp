@@ -1,12 +1,15 @@
 // The employee form's child forms as a clerk works them: the state and locality forms, dependents,
 // history entries with the OSHA print, documents, the accrual rules and direct deposit, each with its
 // refusals (the entries kept) and the rows it writes.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <tuple>
 
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
 #include "platform/framework/window_manager.h"
+#include "platform/gross/certificates.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/picture.h"
 #include "platform/suite/letter_case.h"
@@ -387,6 +390,172 @@ TEST_F(ChildFormsTest, ACancelledNewEmployeeLeavesNoRowsBehind) {
   PRES.EmployeeID = 1;
   PRES.StateID = "TX";
   EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+}
+
+// ---- the employee's state withholding certificate ----------------------------------------------------
+
+// An Illinois row of a new state: the IL-W-4's own entries under its own captions (nothing of another
+// state's form), line 1 starting from the employee's state exemptions; a negative line 2 is refused
+// naming it, the entries kept; what OK stores is the certificate, read back on the next opening.
+TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("IL", "Illinois", 1);
+  addTaxTable(5, "IL", "IL Flat");
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) { e.StateExempt = 1; }));
+  ui::Script s;
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "IL")
+      .pick("?TaxTableList", "IL Flat")
+      .expect("?CertGroup", "Illinois IL-W-4 Withholding Certificate")
+      .expect("?CERT:Allowances1:Prompt", "Line 1: Basic Allowances")
+      .expect("?CERT:Allowances2:Prompt", "Line 2: Additional Allowances")
+      .expect("?CERT:AdditionalWithholding:Prompt", "Line 3: Additional Amount Each Pay Period")
+      .expectWhole("?CERT:Allowances2:Prompt")
+      .expectWhole("?CERT:AdditionalWithholding:Prompt")
+      .expectState("?CERT:Allowances2", true, true)
+      .expectState("?CERT:Allowances3", false, true)
+      .expectState("?CERT:Percent", false, true)
+      .expectState("?CERT:FilingStatus", false, true)
+      .expectState("?CERT:RateLetter", false, true)
+      .expect("?CERT:Allowances1", "   1")
+      .type("?CERT:Allowances1", "2")
+      .type("?CERT:Allowances2", "-1")
+      .type("?CERT:AdditionalWithholding", "5")
+      .press("OK")
+      .answer("Invalid Certificate Entry", "OK")
+      .expectFocus("?CERT:Allowances2")
+      .expect("?CERT:Allowances1", "   2")   // the entries are kept
+      .type("?CERT:Allowances2", "1")
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Illinois IL-W-4 entry \"Line 2: Additional Allowances\" cannot be negative."));
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "IL";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(long(PRSC.Allowances1), 2);
+  EXPECT_EQ(long(PRSC.Allowances2), 1);
+  EXPECT_EQ(PRSC.AdditionalWithholding.value().toString(2), "5.00");
+  EXPECT_EQ(PRSC.Exempt, 0);
+  PRES.EmployeeID = 1;
+  PRES.StateID = "IL";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  const std::uint32_t row = PRES.RecordID;
+  ui::Script again;
+  again.on("UpdatePREmployeeStateTax")
+      .expect("?CERT:Allowances1", "   2")
+      .expect("?CERT:Allowances2", "   1")
+      .check("?CERT:Exempt")
+      .press("OK");
+  runChild(again, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRES.RecordID = row;
+    db::get(PRES.KEYRECORDID);
+  });
+  ASSERT_TRUE(again.ok()) << again.failure();
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.Exempt, 1);
+  EXPECT_EQ(db::records(PRSC), 1);
+  // Deleting the state row takes its certificate along.
+  ui::Script del;
+  del.answer("Confirm Delete", "&Yes");
+  runChild(del, UpdatePREmployeeStateTax, fw::DeleteRecord, [&] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRES.RecordID = row;
+    db::get(PRES.KEYRECORDID);
+  });
+  ASSERT_TRUE(del.ok()) << del.failure();
+  EXPECT_EQ(db::records(PRES), 0);
+  EXPECT_EQ(db::records(PRSC), 0);
+}
+
+// Each described state's form, and the plain form of another state, shows every caption whole.
+TEST_F(ChildFormsTest, StateFormShowsEveryStatesCertificateCaptionsWhole) {
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe"));
+  const char* const uses[] = {"?CERT:FilingStatus", "?CERT:Allowances1", "?CERT:Allowances2", "?CERT:Allowances3",
+                              "?CERT:AnnualAmount", "?CERT:Percent", "?CERT:RateLetter", "?CERT:AdditionalWithholding"};
+  for (const char* state : {"AZ", "CA", "CO", "GA", "IL", "IN", "NJ", "NY", "VA", "TX"}) {
+    SCOPED_TRACE(state);
+    addState(state, state, 0);
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(state);
+    ui::Script s;
+    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", state);
+    int shown = 0;
+    for (std::size_t i = 0; i < std::size(uses); ++i) {
+      const bool has = form.has(static_cast<suite::pay::CertificateField>(i));
+      const std::string prompt = std::string(uses[i]) + ":Prompt";
+      on.expectState(uses[i], has, true);
+      if (!has) continue;
+      ++shown;
+      on.expect(prompt, form.entry(static_cast<suite::pay::CertificateField>(i))->caption).expectWhole(prompt);
+    }
+    EXPECT_GE(shown, 1);
+    on.expectWhole("?CERT:Exempt").press("Cancel").answer("Confirm Cancel", "&Yes");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+}
+
+// A state row opened and saved without a look at the certificate keeps the employee without one: his
+// checks are figured as before (his state exemptions, the row's additional tax).
+TEST_F(ChildFormsTest, StateFormWritesNoCertificateNobodyEntered) {
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("IL", "Illinois", 1);
+  addTaxTable(5, "IL", "IL Flat");
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) { e.StateExempt = 3; }));
+  const std::uint32_t row = addEmpState(1, "IL", 5);
+  ui::Script s;
+  s.on("UpdatePREmployeeStateTax").expect("?CERT:Allowances1", "   3").type("?PRES:AdditionalState", "4").press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    PRES.RecordID = row;
+    db::get(PRES.KEYRECORDID);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(db::records(PRSC), 0);
+  PRES.RecordID = row;
+  ASSERT_TRUE(db::get(PRES.KEYRECORDID));
+  EXPECT_EQ(PRES.AdditionalState.value().toString(2), "4.00");
+}
+
+// Arizona's A-4 through the Qt widgets: a percent that is not one of the state's choices is refused
+// naming the entry, one of them is kept; a picture of the form is saved for a look by eye.
+TEST_F(ChildFormsTest, StateFormTakesOnlyArizonasPercentsOnTheDesktop) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("AZ", "Arizona", 1);
+  addTaxTable(6, "AZ", "AZ A-4");
+  ASSERT_TRUE(addEmp(1, "Grand", "Cary"));
+  const auto png = std::filesystem::current_path() / "cvn_state_certificate_qt.png";
+  std::filesystem::remove(png);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "AZ")
+      .pick("?TaxTableList", "AZ A-4")
+      .expect("?CertGroup", "Arizona A-4 Withholding Certificate")
+      .expect("?CERT:Percent:Prompt", "Withholding Percentage")
+      .expectState("?CERT:Allowances1", false, true)
+      .type("?CERT:Percent", "2.2")
+      .type("?CERT:AdditionalWithholding", "3.50")
+      .press("OK")
+      .answer("Invalid Certificate Entry", "OK")
+      .expectFocus("?CERT:Percent")
+      .type("?CERT:Percent", "2.0")
+      .snapshot(png.string())
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Arizona A-4 entry \"Withholding Percentage\" must be one of 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 "
+                      "or 3.5 percent, not 2.2."));
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "AZ";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.Percent.value().toString(2), "2.00");
+  EXPECT_EQ(PRSC.AdditionalWithholding.value().toString(2), "3.50");
+  EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 // ---- employee locality -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gross/brackets.h"
+#include "platform/gross/certificates.h"
 #include "platform/gross/entry.h"
 #include "platform/gross/locals.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -665,3 +666,176 @@ TEST_F(GrossStates, AHandChecksWrittenStateTaxIsSharedByItsLinesStates) {
   EXPECT_EQ(r.lines[0].stateWith.toString(2), "30.00");  // 50 x 600 / 1,000
   EXPECT_EQ(r.lines[1].stateWith.toString(2), "20.00");
 }
+
+// ---- the employee's state withholding certificate (PREMPSTW4) ------------------------------------------
+
+namespace {
+
+// The employee's certificate of `state` with the entries `edit` sets.
+void gsCertificate(const char* state, const std::function<void()>& edit) {
+  const db::OpenTables opened({&PRSC.file()});
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = 7;
+  PRSC.StateID = state;
+  edit();
+  ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
+}
+
+// The plain week (1,000.00, 52 periods, 5 % over a 2,000.00 standard deduction and 1,000.00 an
+// exemption; the employee's own state exemptions 1) with a certificate of the plain form: its exemptions
+// count, its additional withholding is withheld in place of the row's, "exempt" withholds nothing.
+TEST_F(GrossStates, TheCertificateOfTheStateGivesItsExemptionsAdditionalWithholdingAndExempt) {
+  struct CertCase {
+    const char* name;
+    std::function<void()> certificate;  // null: no certificate
+    int rowAdditional;                  // the state row's additional state tax, an amount per posting
+    const char* state;
+  } const cases[] = {
+      {"no certificate: the employee's exemption", nullptr, 0, "47.12"},
+      // (52,000 - 2,000 - 3 x 1,000) x 5 % = 2,350.00 / 52 = 45.19
+      {"three exemptions", [] { PRSC.Allowances1 = 3; }, 0, "45.19"},
+      // (52,000 - 2,000) x 5 % = 2,500.00 / 52 = 48.08: the certificate's none, not the employee's one
+      {"no exemptions", [] {}, 0, "48.08"},
+      // 47.12 and the certificate's 10.00 in place of the row's 5.00
+      {"its additional withholding", [] { PRSC.Allowances1 = 1; PRSC.AdditionalWithholding = 10; }, 5, "57.12"},
+      // none on the certificate: the row's 5.00 as before
+      {"the row's additional tax where it has none", [] { PRSC.Allowances1 = 1; }, 5, "52.12"},
+      {"exempt", [] { PRSC.Allowances1 = 1; PRSC.Exempt = 1; }, 5, "0.00"},
+  };
+  for (const CertCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    {
+      const db::OpenTables opened({&PRSC.file()});
+      while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
+    }
+    PRES.EmployeeID = 7;
+    PRES.StateID = "ZZ";
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    PRES.AdditionalState = k.rowAdditional;
+    PRES.AdditionalStateType = 0;
+    ASSERT_TRUE(db::put(PRES.file()));
+    if (k.certificate) gsCertificate("ZZ", k.certificate);
+    EXPECT_EQ(week().state.toString(2), k.state);
+  }
+}
+
+// Arizona: a table whose one line, 2.0 %, withholds from an employee without an A-4; the percent an
+// employee elects on his A-4 is the rate in its place, so the office keeps one table for every percent.
+TEST_F(GrossStates, AnArizonaEmployeesElectedPercentIsTheRateOfTheTable) {
+  db::clear(PRS.file());
+  PRS.StateID = "AZ";
+  PRS.Tax = 1;
+  PRS.TaxBase = "G";
+  PRS.StandardDed = "A";
+  PRS.Exemptions = "G";
+  PRS.Cumulative = 1;
+  ASSERT_TRUE(db::add(PRS.file()));
+  db::clear(PRTT.file());
+  PRTT.TableID = 42;
+  PRTT.StateID = "AZ";
+  PRTT.TableName = "A-4";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  gsLine(42, "", 0, 2);
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 7;
+  PRES.StateID = "AZ";
+  PRES.TaxTable = 42;
+  ASSERT_TRUE(db::add(PRES.file()));
+  gsChangeEmployee([] { PRE.TaxState = "AZ"; });
+  struct AzCase {
+    double percent;  // 0: no certificate
+    int hours;       // at 25.00
+    const char* state;
+  } const cases[] = {
+      {0, 40, "20.00"},    // the table's 2.0 %: 1,000 x 52 x 2 % = 1,040.00 / 52
+      {3.5, 40, "35.00"},  // 52,000 x 3.5 % = 1,820.00 / 52
+      {0.5, 40, "5.00"},   // 52,000 x 0.5 % = 260.00 / 52
+      {2.5, 37, "23.13"},  // 925.00: 48,100 x 2.5 % = 1,202.50 / 52 = 23.125
+  };
+  for (const AzCase& k : cases) {
+    SCOPED_TRACE(k.percent);
+    {
+      const db::OpenTables opened({&PRSC.file()});
+      while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
+    }
+    if (k.percent > 0) gsCertificate("AZ", [&] { PRSC.Percent = rt::Decimal::fromDouble(k.percent, 2); });
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(k.hours);
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(r.state.toString(2), k.state);
+  }
+}
+
+// A week of 600.00 in ZZ and 400.00 in YY (flat 5 % and 3 %): each line's state takes that state's
+// certificate, whichever state the employee is taxed in.
+TEST_F(GrossStates, ALineInASecondStateUsesThatStatesCertificate) {
+  gsSecondStateYY();
+  gsCertificate("ZZ", [] { PRSC.AdditionalWithholding = 1; });
+  struct SecondCase {
+    std::function<void()> yy;  // YY's certificate
+    const char *state, *with1, *with2;
+  } const cases[] = {
+      // 30.00 + 1.00 in ZZ, 12.00 + 4.00 in YY
+      {[] { PRSC.AdditionalWithholding = 4; }, "47.00", "31.00", "16.00"},
+      // YY exempt: ZZ's 31.00 alone
+      {[] { PRSC.Exempt = 1; }, "31.00", "31.00", "0.00"},
+  };
+  for (const SecondCase& k : cases) {
+    {
+      const db::OpenTables opened({&PRSC.file()});
+      PRSC.EmployeeID = 7;
+      PRSC.StateID = "YY";
+      if (db::get(PRSC.KEYEMPLOYEESTATE)) ASSERT_TRUE(db::del(PRSC.file()));
+    }
+    gsCertificate("YY", k.yy);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(gsTwoStateWeek(end, "", "YY"), r)) << r.missing;
+    EXPECT_EQ(r.state.toString(2), k.state);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0].stateWith.toString(2), k.with1);
+    EXPECT_EQ(r.lines[1].stateWith.toString(2), k.with2);
+  }
+}
+
+// What each state's form allows: the entries it has, refused naming the entry; entries it lacks unlooked at.
+TEST(GrossCertificates, AValueTheStatesFormDoesNotAllowIsRefusedNamingTheEntry) {
+  using suite::pay::StateCertificate;
+  struct RefusalCase {
+    const char* state;
+    std::function<void(StateCertificate&)> entries;
+    const char* refusal;  // blank: allowed
+  } const cases[] = {
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal::fromDouble(2.2, 2); },
+       "The Arizona A-4 entry \"Withholding Percentage\" must be one of 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 or 3.5 percent, "
+       "not 2.2."},
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal(2); }, ""},
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal::fromDouble(3.5, 2); }, ""},
+      {"AZ", [](StateCertificate& c) { c.allowances[0] = -2; }, ""},  // no count on the A-4
+      {"IL", [](StateCertificate& c) { c.allowances[1] = -1; },
+       "The Illinois IL-W-4 entry \"Line 2: Additional Allowances\" cannot be negative."},
+      {"IL", [](StateCertificate& c) { c.allowances[0] = 2; c.allowances[1] = 1; }, ""},
+      {"VA", [](StateCertificate& c) { c.allowances[1] = 5; },
+       "The Virginia VA-4 entry \"Age 65 and Blind Exemptions\" cannot be more than 4."},
+      {"NJ", [](StateCertificate& c) { c.rateLetter = "F"; },
+       "The New Jersey NJ-W4 entry \"Rate Table\" must be A, B, C, D or E (blank: not given), not \"F\"."},
+      {"NJ", [](StateCertificate& c) { c.rateLetter = "c"; }, ""},
+      {"CO", [](StateCertificate& c) { c.annualAmount = rt::Decimal(-100); },
+       "The Colorado DR 0004 entry \"Annual Withholding Allowance\" cannot be negative."},
+      {"ZZ", [](StateCertificate& c) { c.additional = rt::Decimal(-1); },
+       "The certificate entry \"Additional Withholding Each Pay Period\" cannot be negative."},
+  };
+  for (const RefusalCase& k : cases) {
+    StateCertificate c;
+    k.entries(c);
+    SCOPED_TRACE(k.state);
+    EXPECT_EQ(suite::pay::certificateProblem(suite::pay::stateCertificateForm(k.state), c).message, k.refusal);
+  }
+}
+
+}  // namespace

@@ -383,6 +383,21 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"OtherIncome", {kTaxSetupFederal, "PRW4.OtherIncome"}},
       {"Deductions", {kTaxSetupFederal, "PRW4.Deductions"}},
   });
+  // The employee's state withholding certificate: read whole by the states unit, valued where a rule does.
+  const TaxSetupRule notYet{"", "an entry of the state's form that no unit values yet; the state's own unit will"};
+  ExpectEveryFieldRuled(PRSC.file().desc(), "PREMPSTW4", {
+      {"EmployeeID", {kTaxSetupStates, "PRSC.EmployeeID == c.in.employee"}},
+      {"StateID", {kTaxSetupStates, "k.state == state"}},
+      {"FilingStatus", notYet},
+      {"Allowances1", {kTaxSetupStates, "certificateExemptionCount(form, *cert"}},
+      {"Allowances2", notYet},
+      {"Allowances3", notYet},
+      {"AnnualAmount", notYet},
+      {"Percent", {kTaxSetupStates, "certificateElectedPercent(form, *cert)"}},
+      {"RateLetter", notYet},
+      {"AdditionalWithholding", {kTaxSetupStates, "cert->additional"}},
+      {"Exempt", {kTaxSetupStates, "cert->exempt"}},
+  });
 }
 
 }  // namespace

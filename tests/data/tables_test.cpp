@@ -270,4 +270,60 @@ TEST(DataTables, ACompanyWithTheLedgersOldJournalColumnOpensAndKeepsIt) {
   EXPECT_EQ(rows, "17|0\n0|5\n");
 }
 
+// A company made before the employees' state withholding certificates opens: the table is added, empty,
+// and the employee's state row and Form W-4 row are kept as they were.
+TEST(DataTables, ACompanyWithoutTheStateCertificatesGetsTheTableAndKeepsItsRows) {
+  testfx::Company co;
+  ASSERT_TRUE(co.ok());
+  ASSERT_TRUE(co.open(PRES.file()));
+  ASSERT_TRUE(co.open(PRW4.file()));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 4;
+  PRES.StateID = "IL";
+  PRES.TaxTable = 12;
+  PRES.AdditionalState = 7;
+  ASSERT_TRUE(db::add(PRES.file())) << rt::error();
+  db::clear(PRW4.file());
+  PRW4.EmployeeID = 4;
+  PRW4.FormYear = 2026;
+  PRW4.Credits = 2000;
+  ASSERT_TRUE(db::add(PRW4.file())) << rt::error();
+  db::close(PRES.file());
+  db::close(PRW4.file());
+  ASSERT_EQ(testfx::rawCompanySql(co.folder(), "DROP TABLE PREmpStW4; DELETE FROM _cvn_columns WHERE tbl = 'PREmpStW4';"),
+            "");
+  std::string tables;
+  ASSERT_EQ(testfx::rawCompanySql(co.folder(), "SELECT count(*) FROM sqlite_master WHERE name = 'PREmpStW4'", &tables), "");
+  ASSERT_EQ(tables, "0\n");
+
+  auto reopened = db::Database::open(co.folder(), data::companyDictionary(), false);
+  ASSERT_TRUE(reopened) << rt::error();
+  db::Database::setCurrent(reopened);
+  ASSERT_TRUE(db::open(PRSC.file())) << rt::error();
+  EXPECT_EQ(db::records(PRSC.file()), 0);
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = 4;
+  PRSC.StateID = "IL";
+  PRSC.Allowances1 = 2;
+  PRSC.Allowances2 = 1;
+  ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
+  db::close(PRSC.file());
+  ASSERT_TRUE(db::open(PRES.file()));
+  PRES.EmployeeID = 4;
+  PRES.StateID = "IL";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 12);
+  EXPECT_EQ(PRES.AdditionalState.value().toString(2), "7.00");
+  db::close(PRES.file());
+  ASSERT_TRUE(db::open(PRW4.file()));
+  PRW4.EmployeeID = 4;
+  ASSERT_TRUE(db::get(PRW4.KEYEMPLOYEEID));
+  EXPECT_EQ(PRW4.Credits.value().toString(2), "2000.00");
+  db::close(PRW4.file());
+  std::string rows;
+  EXPECT_EQ(testfx::rawCompanySql(co.folder(), "SELECT EmployeeID, StateID, Allowances1, Allowances2 FROM PREmpStW4", &rows), "");
+  EXPECT_EQ(rows, "4|IL|2|1\n");
+}
+
 }  // namespace

@@ -120,6 +120,28 @@ CVN_TABLE(PRFEDYEAR, PRFY, "PRFedYear", PRFEDYEAR_TABLE)
   KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY, EmployeeID)
 CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 
+// An employee's state withholding certificate, beside his state row (PREMPS) for the same state: the
+// entries of the state's own form, kept in generic fields whose meaning and caption per state are the
+// state's form descriptor's (platform/gross/certificates.h): the form's own filing status, up to three
+// kinds of allowance or exemption counts, an annual amount (Colorado DR 0004), an elected percent
+// (Arizona A-4), a rate letter (New Jersey NJ-W4), the additional withholding each pay period, and
+// "exempt". An employee without a row for a state withholds as before: the employee's state
+// exemptions (PRE:StateExempt) and the state row's additional state tax.
+#define PREMPSTW4_TABLE(FIELD, KEY) \
+  FIELD(EmployeeID, USHORT) \
+  FIELD(StateID, STRING(2)) \
+  FIELD(FilingStatus, STRING(20)) \
+  FIELD(Allowances1, SHORT) \
+  FIELD(Allowances2, SHORT) \
+  FIELD(Allowances3, SHORT) \
+  FIELD(AnnualAmount, DECIMAL(15, 2)) \
+  FIELD(Percent, DECIMAL(5, 2)) \
+  FIELD(RateLetter, STRING(1)) \
+  FIELD(AdditionalWithholding, DECIMAL(15, 2)) \
+  FIELD(Exempt, BYTE) \
+  KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
+CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
+
 // The railroad figures of one payroll year: the tier II employee and employer rates (percent) and
 // their compensation bases (0: none). Tier I and Medicare are the year's PRFEDYEAR figures. The
 // railroad returns and the Board's forms take a year's tier II figures from its row only: a year
@@ -160,6 +182,7 @@ CVN_DECLARE_BUFFER(NETSESSION, NSES)
 CVN_DECLARE_BUFFER(PRNUMBERS, PRNUM)
 CVN_DECLARE_BUFFER(PRFEDYEAR, PRFY)
 CVN_DECLARE_BUFFER(PREMPW4, PRW4)
+CVN_DECLARE_BUFFER(PREMPSTW4, PRSC)
 CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)

@@ -1,0 +1,88 @@
+// The employee's state withholding certificate (PREMPSTW4): what each state's own form asks, as data.
+// A state's form descriptor says which of the certificate's generic entries its form has, how the form
+// captions them and which values it allows; the employee's State form shows only those entries under
+// those captions and refuses a value the form does not allow, naming the entry; the states unit reads
+// the row of the state being figured. A state not described has the plain form: its exemptions, the
+// additional withholding and "exempt". A state's own unit extends its descriptor here (kCertificateForms
+// in certificates.cpp) and reads the entries it needs from the StateCertificate.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rt/decimal.h"
+
+namespace suite::pay {
+
+// The generic entries of the certificate, one per PREMPSTW4 field.
+enum class CertificateField : std::uint8_t {
+  FilingStatus,           // PRSC:FilingStatus: the state's own filing status (choices)
+  Allowances1,            // PRSC:Allowances1 .. 3: counts of the kinds of allowance or exemption
+  Allowances2,
+  Allowances3,
+  AnnualAmount,           // PRSC:AnnualAmount: an amount a year (0 or more)
+  Percent,                // PRSC:Percent: an elected percent of the wages (choices; 0: none elected)
+  RateLetter,             // PRSC:RateLetter: a rate table's letter (choices)
+  AdditionalWithholding,  // PRSC:AdditionalWithholding: an amount each pay period (0 or more)
+  Exempt,                 // PRSC:Exempt: no state income tax withheld
+};
+
+struct CertificateEntry {
+  CertificateField field;
+  std::string caption;               // as the state's form names the entry
+  std::vector<std::string> choices;  // FilingStatus, RateLetter: the values allowed (blank is always allowed)
+  std::vector<double> percents;      // Percent: the percents allowed (0, none elected, is always allowed)
+  long maxCount = 99;                // the counts: 0 to this
+  bool counted = false;              // a count the common calculator values as the state's exemptions
+};
+
+struct StateCertificateForm {
+  std::string state;  // "AZ"; blank: the plain form of a state not described
+  std::string name;   // "Arizona"
+  std::string form;   // the form's name as the state names it ("A-4"); blank: "Withholding Certificate"
+  std::vector<CertificateEntry> entries;
+  const CertificateEntry* entry(CertificateField f) const;
+  bool has(CertificateField f) const { return entry(f) != nullptr; }
+  // "the Arizona A-4" or "the withholding certificate": how a message names the form.
+  std::string title() const;
+};
+
+// The form of `state` (its own, else the plain form).
+const StateCertificateForm& stateCertificateForm(std::string_view state);
+
+// One employee's certificate of one state, as kept in PREMPSTW4.
+struct StateCertificate {
+  std::string state;
+  std::string filingStatus;
+  long allowances[3] = {0, 0, 0};
+  rt::Decimal annualAmount, percent;
+  std::string rateLetter;
+  rt::Decimal additional;
+  bool exempt = false;
+};
+
+// The certificate in the PRSC buffer.
+StateCertificate certificateOfRecord();
+// Into the PRSC buffer (its employee and state are the caller's).
+void certificateToRecord(const StateCertificate& c);
+
+// A value the state's form does not allow: the entry and the message naming it (field Exempt and a
+// blank message when every entry is allowed). Entries the form does not have are not looked at.
+struct CertificateProblem {
+  CertificateField field = CertificateField::Exempt;
+  std::string message;
+  explicit operator bool() const { return !message.empty(); }
+};
+CertificateProblem certificateProblem(const StateCertificateForm& form, const StateCertificate& c);
+
+// The count of the state's exemptions the common calculator values (the form's counted entries).
+// `fallback` (the employee's own state exemptions) where the form counts none.
+rt::Decimal certificateExemptionCount(const StateCertificateForm& form, const StateCertificate& c,
+                                      const rt::Decimal& fallback);
+
+// The percent the employee elected where the state's form has one (0: none elected).
+rt::Decimal certificateElectedPercent(const StateCertificateForm& form, const StateCertificate& c);
+
+}  // namespace suite::pay
