@@ -205,7 +205,7 @@ std::span<const std::string_view> startupTables() { return index().names; }
 const db::Dictionary& dictionary() { return index().dictionary; }
 
 std::vector<db::File*> programTables() {
-  return {&COINF.file(), &NSES.file(), &PRNUM.file(), &PRFY.file(), &PRFCR.file(), &PRRRY.file(), &PRFRV.file(), &PRW4.file()};
+  return {&COINF.file(), &NSES.file(), &PRNUM.file(), &PRFY.file(), &PRFCR.file(), &PRRRY.file(), &PRFRV.file(), &PRW4.file(), &PRDS.file()};
 }
 
 const db::Dictionary& companyDictionary() {

@@ -387,7 +387,7 @@ void emplFutaOnceARate(PayResult& r) {
 }
 
 bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, const EmployerSubject& subject, long year,
-                     PayResult& r, const std::vector<LineTerms>& terms) {
+                     PayResult& r, const std::vector<LineTerms>& terms, const std::vector<Decimal>& stateWeights) {
   const std::size_t n = r.lines.size();
   const EmplYear ytd = emplYearToDate(in.employee, year);
   const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
@@ -401,6 +401,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   auto stateW = weights(&LineTerms::exState, false);
   for (std::size_t i = 0; i < stateW.size() && i < terms.size() && i < in.lines.size(); ++i)
     stateW[i] += lineStateTips(in.lines[i], terms[i]);
+  // A deduction exempt in some of the lines' states only: the lines' own state wages.
+  if (stateWeights.size() == stateW.size()) stateW = stateWeights;
   const auto fed = splitByWeights(r.fedWages, fedW), ss = splitByWeights(r.ssWages, weights(&LineTerms::exSS, true)),
              mc = splitByWeights(r.mcWages, weights(&LineTerms::exMC, true)), stw = splitByWeights(r.stateWages, stateW),
              stt = splitByWeights(r.state, stateW), sdg = splitByWeights(r.sdiWages, sdiW),
@@ -612,7 +614,7 @@ bool employerSide(EntryContext& c) {
   readCompanyRecord();
   PRE.EmployeeID = in.employee;
   if (!getEmployeeRow()) return false;
-  if (!employerFigures(in, base, subject, c.year, r, c.terms)) return false;
+  if (!employerFigures(in, base, subject, c.year, r, c.terms, c.stateLineWeights)) return false;
   if (in.handCheck) {
     // A hand check was written with the employee's shares its lines carry.
     for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {

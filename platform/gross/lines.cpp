@@ -196,6 +196,7 @@ void lineTaxWages(EntryContext& c) {
       r.reportedTips += l.tips;
       tips += l.tips;
       stateTips += lineStateTips(l, t);
+      if (i < c.stateLineWeights.size()) c.stateLineWeights[i] += lineStateTips(l, t);
       localTips += lineLocalTips(l, t);
     }
   }

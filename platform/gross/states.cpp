@@ -336,6 +336,8 @@ std::vector<PayResult::StateShare> stateSharesOfLines(const EntryContext& c) {
     if (!weight[i].isZero() && stateOfLine(c.in.lines[i], r.taxState) != r.taxState) other = true;
   }
   if (!other) return {};
+  // A deduction exempt in some of the lines' states only: the lines' own state wages (deductions.h).
+  if (c.stateLineWeights.size() == weight.size()) weight = c.stateLineWeights;
   const std::vector<Decimal> share = splitByWeights(c.wages.state, weight);
   std::vector<PayResult::StateShare> states;
   for (std::size_t i = 0; i < weight.size(); ++i) {
