@@ -120,22 +120,32 @@ DedCalc fixedDeduction(std::uint16_t number, const Decimal& amount) {
   return d;
 }
 
+bool deductionStateExemptionRule(int stateRow, bool definitionExempt, const std::string& box12,
+                                 const std::string& taxedCodes) {
+  if (stateRow >= 0) return stateRow != 0;
+  if (!definitionExempt || box12.empty()) return definitionExempt;
+  return !deductionsCodeListed(taxedCodes, rt::upper(rt::clip(box12)));
+}
+
 bool deductionExemptFromStateTax(std::uint16_t number, bool definitionExempt, const std::string& box12,
                                  const std::string& state) {
   if (state.empty()) return definitionExempt;
   const std::string id = rt::upper(state);
+  int row = -1;
   if (PRDS.file().isOpen()) {
     db::clear(PRDS.file());
     PRDS.DedNumber = number;
     PRDS.StateID = id;
-    if (db::get(PRDS.KEYDEDSTATE)) return PRDS.ExemptStateTax != 0;
+    if (db::get(PRDS.KEYDEDSTATE)) row = PRDS.ExemptStateTax != 0 ? 1 : 0;
   }
-  if (!definitionExempt || box12.empty()) return definitionExempt;
-  const PRSTATE_Record kept = PRS.record();
-  PRS.StateID = id;
-  const bool taxed = getStateRow() && deductionsCodeListed(PRS.TaxedBox12Codes.clip(), rt::upper(box12));
-  PRS.record() = kept;
-  return !taxed;
+  std::string taxedCodes;
+  if (row < 0 && definitionExempt && !box12.empty()) {
+    const PRSTATE_Record kept = PRS.record();
+    PRS.StateID = id;
+    if (getStateRow()) taxedCodes = PRS.TaxedBox12Codes.clip();
+    PRS.record() = kept;
+  }
+  return deductionStateExemptionRule(row, definitionExempt, box12, taxedCodes);
 }
 
 void deductionStateExemptions(EntryContext& c) {

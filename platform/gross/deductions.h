@@ -31,6 +31,11 @@ void collectDeductions(EntryContext& c);
 bool deductionExemptFromStateTax(std::uint16_t number, bool definitionExempt, const std::string& box12,
                                  const std::string& state);
 
+// The rule itself, over what was read: `stateRow` the definition's row for the state (-1 none, 0 taxed,
+// 1 exempt), `taxedCodes` the state's PRSTATE:TaxedBox12Codes. The state reports apply it as posting does.
+bool deductionStateExemptionRule(int stateRow, bool definitionExempt, const std::string& box12,
+                                 const std::string& taxedCodes);
+
 // After the deductions are collected: each deduction's exemption from the income tax of each of the
 // check's withholding states (the states of its lines that are state wages, else the tax state), into
 // DedCalc::exStates and exState. A row that ignores the definition's exemptions keeps none.
