@@ -294,6 +294,19 @@ TEST_P(DeductionStatesTest, EachStatesRuleIsSetOnTheDeductionForm) {
   s3.run(changeDeduction4);
   ASSERT_TRUE(s3.ok()) << s3.failure();
   EXPECT_EQ(rules(4), std::vector<std::string>{"KY:1"});
+  // Deleted from the list: its rows go, another number's stay.
+  db::clear(PRDS.file());
+  PRDS.DedNumber = 9;
+  PRDS.StateID = "PA";
+  ASSERT_TRUE(db::add(PRDS.file()));
+  ui::Script s4(GetParam());
+  s4.on("BrowsePRDed").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes");
+  s4.on("BrowsePRDed").press("Close");
+  s4.run([] { BrowsePRDed(); });
+  ASSERT_TRUE(s4.ok()) << s4.failure();
+  EXPECT_FALSE(readDed(4));
+  EXPECT_TRUE(rules(4).empty());
+  EXPECT_EQ(rules(9), std::vector<std::string>{"PA:0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, DeductionStatesTest, ::testing::Values(DeductionMode::Headless, DeductionMode::Qt),
