@@ -94,8 +94,13 @@ void SetupList::Delete() {
   fw::relate(list.Primary()).Delete(false);
   std::copy(row.begin(), row.end(), list.Primary().record());
   // The audit row is written only when the row has really gone.
-  if (!logArea.empty() && !text.empty() && (!rowGone || rowGone())) suite::LogUserActivity(logArea, text);
+  const bool gone = !rowGone || rowGone();
+  if (!logArea.empty() && !text.empty() && gone) suite::LogUserActivity(logArea, text);
   std::copy(row.begin(), row.end(), list.Primary().record());
+  if (afterDelete && gone) {
+    afterDelete();
+    std::copy(row.begin(), row.end(), list.Primary().record());
+  }
   list.ResetFromTop();
 }
 

@@ -34,6 +34,7 @@ class SetupList : public FramedWindow {
   std::function<std::string()> deleteText;   // the audit text of the highlighted row (read before the delete)
   std::function<bool()> deleteGuard;         // false stops the delete (the guard told the user why)
   std::function<bool()> rowGone;             // true once the highlighted row has left the table
+  std::function<void()> afterDelete;         // once the row has gone (its buffer holds it): its own rows elsewhere
   bool askDelete = true;
   int sendTo = 0, help = 0, training = 0;
 

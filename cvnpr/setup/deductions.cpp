@@ -71,7 +71,17 @@ class DeductionForm : public FramedWindow {
   fw::LookupFields lookups;
   RangeGuard range;
   int numberFeq = 0, kindFeq = 0, matchFeq = 0, directFeq = 0, limitBaseFeq = 0, matchBaseFeq = 0, matchGLFeq = 0,
-      typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0;
+      typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0, rulesFeq = 0, ruleStateFeq = 0;
+  // The definition's own rule for a state whose tax treats it otherwise than its "State Tax" box
+  // (PRDEDST), kept with the row at OK.
+  struct StateRule {
+    std::string state;
+    bool exempt = false;
+  };
+  std::vector<StateRule> stateRules;
+  std::uint16_t rulesNumber = 0;  // the number the stored rules are under (0: none yet)
+  std::string ruleState;
+  long ruleExempt = 1;
 
   void PrimeFields() override {
     PRD.Type = "Flat Amount";
@@ -156,6 +166,7 @@ class DeductionForm : public FramedWindow {
         w.setHide(w.feq(c), true);
     }
     UnitRule();
+    StateRulesInit();
     ApplyLetterCase(w, descFeq, "PRD:Description");
     ApplyLetterCase(w, abbrevFeq, "PRD:Abbreviation");
     PageRule();
@@ -164,10 +175,89 @@ class DeductionForm : public FramedWindow {
     return rc;
   }
 
+  // The state rules of the definition as stored, in the list.
+  void StateRulesInit() {
+    ui::Window& w = W();
+    rulesFeq = w.feq("?StateRules");
+    ruleStateFeq = w.feq("?StateRuleState");
+    w.bindUse("?StateRuleState", ui::bind(ruleState));
+    w.bindUse("?StateRuleExempt", ui::bind(ruleExempt));
+    stateRules.clear();
+    rulesNumber = Request == fw::InsertRecord ? 0 : static_cast<std::uint16_t>(PRD.DedNumber);
+    if (rulesNumber != 0) {
+      db::clear(PRDS.file());
+      PRDS.DedNumber = rulesNumber;
+      if (db::set(PRDS.KEYDEDSTATE, 1))
+        while (db::next(PRDS.file()) && PRDS.DedNumber == rulesNumber)
+          stateRules.push_back({PRDS.StateID.clip(), PRDS.ExemptStateTax != 0});
+    }
+    StateRulesShow();
+  }
+  void StateRulesShow() {
+    ui::Window& w = W();
+    w[rulesFeq].rows = ui::rowsOf(stateRules, {[](const StateRule& r) { return r.state; },
+                                               [](const StateRule& r) { return std::string(r.exempt ? "Exempt" : "Taxed"); }});
+  }
+  // "Set": the typed state's rule, added or changed; a state State Setup does not hold is refused.
+  void SetStateRule() {
+    ui::Window& w = W();
+    w.update(ruleStateFeq);
+    w.update(w.feq("?StateRuleExempt"));
+    const std::string state = rt::upper(rt::clip(ruleState));
+    if (state.empty()) {
+      ui::Message("Type the code of the state whose rule this is.", "State Tax by State", ui::Icon::Exclamation);
+      Select(ruleStateFeq);
+      return;
+    }
+    db::clear(PRS.file());
+    PRS.StateID = state;
+    if (!db::get(PRS.KEYSTATEID)) {
+      ui::Message("State " + state + " is not in State Setup: add the state there first.", "State Tax by State",
+                  ui::Icon::Exclamation);
+      Select(ruleStateFeq);
+      return;
+    }
+    auto at = std::find_if(stateRules.begin(), stateRules.end(), [&](const StateRule& r) { return r.state == state; });
+    if (at == stateRules.end())
+      at = stateRules.insert(std::upper_bound(stateRules.begin(), stateRules.end(), state,
+                                              [](const std::string& s, const StateRule& r) { return s < r.state; }),
+                             StateRule{state, false});
+    at->exempt = ruleExempt == 1;
+    ruleState.clear();
+    StateRulesShow();
+    w.setSelection(rulesFeq, static_cast<long>(at - stateRules.begin()) + 1);
+  }
+  void RemoveStateRule() {
+    const long row = W().choice(rulesFeq);
+    if (row < 1 || row > static_cast<long>(stateRules.size())) return;
+    stateRules.erase(stateRules.begin() + (row - 1));
+    StateRulesShow();
+  }
+  // The rules under the stored row's number, in place of those stored before (under its old number too).
+  bool SaveStateRules() {
+    const auto number = static_cast<std::uint16_t>(PRD.DedNumber);
+    for (const std::uint16_t n : {rulesNumber, number}) {
+      if (n == 0) continue;
+      db::clear(PRDS.file());
+      PRDS.DedNumber = n;
+      while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == n)
+        if (!db::del(PRDS.file())) return false;
+    }
+    for (const StateRule& r : stateRules) {
+      db::clear(PRDS.file());
+      PRDS.DedNumber = number;
+      PRDS.StateID = r.state;
+      PRDS.ExemptStateTax = r.exempt ? 1 : 0;
+      if (!db::add(PRDS.file())) return false;
+    }
+    rulesNumber = number;
+    return true;
+  }
+
   void PageRule() {
     ui::Window& w = W();
     const bool accrual = PRD.SeparateAPLineItems == 1;
-    for (const char* c : {"?DedGeneral", "?DedPayment", "?DedExempt", "?DedMatch"}) w.setHide(w.feq(c), accrual);
+    for (const char* c : {"?DedGeneral", "?DedPayment", "?DedExempt", "?DedMatch", "?DedStates"}) w.setHide(w.feq(c), accrual);
     for (const char* c : {"?AccGeneral", "?AccPayment", "?AccExempt"}) w.setHide(w.feq(c), !accrual);
   }
   void DirectDepositRule() {
@@ -232,6 +322,14 @@ class DeductionForm : public FramedWindow {
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == OkControl) return TakeOk();
+    if (f == W().feq("?SetStateRule")) {
+      SetStateRule();
+      return fw::Level::Notify;
+    }
+    if (f == W().feq("?RemoveStateRule")) {
+      RemoveStateRule();
+      return fw::Level::Notify;
+    }
     if (f == helpFeq) {
       Update();
       W().pressKey(ui::Key::F1);
@@ -280,6 +378,12 @@ class DeductionForm : public FramedWindow {
     if (gross) PRD.LimitBase = "Gross";
     const int rc = FramedWindow::SaveRecord();
     if (rc != fw::Level::Benign && gross) PRD.LimitBase = "Gross Wage";
+    // An accrual is no one's wages: its state rules go with the kind.
+    if (PRD.SeparateAPLineItems == 1) stateRules.clear();
+    if (rc == fw::Level::Benign && !SaveStateRules()) {
+      ui::Message("The deduction was saved, but its state rules could not be: " + rt::error(), "State Tax by State",
+                  ui::Icon::Exclamation);
+    }
     return rc;
   }
 
@@ -329,11 +433,13 @@ void UpdatePRDed() {
   d.templateFile = "cvnpr$cvnprset";
   d.label = "DED$WINDOW";
   d.primary = &PRD.file();
-  d.files = {&APB.file(), &APV.file(), &GLM.file(), &SYS.file(), &USL.file()};
+  d.files = {&APB.file(), &APV.file(), &GLM.file(), &SYS.file(), &USL.file(), &PRS.file()};
   d.historyKey = 734;
   d.procedures[kDeductionGLPicker] = BROWSEGLMASTER;
   d.procedures[kDeductionVendorPicker] = BROWSEAPVENDOR;
   d.procedures[kDeductionBatchPicker] = SELECTAPBATCH;
+  // the definition's state rules, a table of the program's own
+  db::OpenTables rules{&PRDS.file()};
   DeductionForm wm(std::move(d));
   wm.Run();
 }
@@ -410,6 +516,15 @@ void BrowsePRDed() {
       deleteGuard = [] { return Guard(); };
       deleteText = [] { return "Deleted Deduction (" + std::to_string(PRD.DedNumber) + ") " + PRD.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRD.KEYDEDNUMBER); };
+      // the definition's state rules go with it (a later definition of the number starts without them)
+      afterDelete = [] {
+        const auto number = static_cast<std::uint16_t>(PRD.DedNumber);
+        db::OpenTables rules{&PRDS.file()};
+        db::clear(PRDS.file());
+        PRDS.DedNumber = number;
+        while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == number)
+          if (!db::del(PRDS.file())) break;
+      };
       OpenList();
       return rc;
     }

@@ -182,6 +182,15 @@ const PublishedState kPublishedStates2026[] = {
      "PRTAXITM TableID=32 | Minimum=22500 | Rate=3.5\n"
      "PRTAXITM TableID=32 | Minimum=27100 | Rate=4.5\n",
      "Oklahoma Tax Commission, Packet OW-2 2026"},
+    {"PA", true,
+     "StateName=Pennsylvania | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=10000 | "
+     "TaxedBox12Codes=D E",
+     "# Pennsylvania: 3.07% of compensation, no deduction nor exemption; 401(k) and 403(b) elective\n"
+     "# deferrals (W-2 box 12 D and E) are compensation, withheld on.\n"
+     "PRTAXTBL TableID=41 | StateID=PA | TableName=Pennsylvania\n"
+     "PRTAXITM TableID=41 | Minimum=0 | Rate=3.07\n",
+     "Pennsylvania Department of Revenue, Employer Withholding Information Guide (REV-415) 2026; unemployment "
+     "compensation taxable wage base 2026"},
     {"FL", false, "StateName=Florida | Tax=0 | TaxBase=G | UnempWageLimit=7000", "",
      "Florida taxes no wages; reemployment tax wage base 2026"},
     // States that tax no wages: their unemployment wage base is the company's to enter.

@@ -14,6 +14,7 @@
 #include "platform/db/file.h"
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
+#include "platform/gross/deductions.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -275,13 +276,30 @@ void StateQuarterReport::readLists() {
   exemptStateTax_.clear();
   exemptStateUnemp_.clear();
   section125_.clear();
+  box12_.clear();
+  stateRules_.clear();
+  taxedCodes_.clear();
   db::clear(PRD.file());
   if (db::set(PRD.file()))
     while (db::next(PRD.file())) {
       if (PRD.ExemptStateTax) exemptStateTax_.insert(PRD.DedNumber);
+      box12_[PRD.DedNumber] = PRD.Box12Code.clip();
       if (PRD.ExemptStateUnemp == 1) exemptStateUnemp_.insert(PRD.DedNumber);
       if (PRD.Section125) section125_.insert(PRD.DedNumber);
     }
+  // each state's own rules for the deductions, as posting reads them
+  {
+    db::OpenTables rules{&PRDS.file()};
+    db::clear(PRDS.file());
+    if (PRDS.file().isOpen() && db::set(PRDS.file()))
+      while (db::next(PRDS.file())) stateRules_[{PRDS.DedNumber, PRDS.StateID.clip()}] = PRDS.ExemptStateTax != 0;
+  }
+  const PRSTATE_Record kept = PRS.record();
+  db::clear(PRS.file());
+  if (db::set(PRS.file()))
+    while (db::next(PRS.file()))
+      if (!PRS.TaxedBox12Codes.clip().empty()) taxedCodes_[PRS.StateID.clip()] = PRS.TaxedBox12Codes.clip();
+  PRS.record() = kept;
 }
 
 // ---- gathering ------------------------------------------------------------------------------------
@@ -583,11 +601,21 @@ void StateQuarterReport::RangeFigures(StateEntry& e) {
     PRTRD.TransID = p.transId;
     if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
       while (db::next(PRTRD.file()) && PRTRD.TransID == p.transId) {
-        if (!exemptStateTax_.count(PRTRD.DedNumber) || PRTRD.AfterTax) continue;
+        if (!ExemptFromStateTax(PRTRD.DedNumber, e.STATEID) || PRTRD.AfterTax) continue;
         if (after) e.YTDSTATEGROSS -= PRTRD.Amount.value();
         if (within) e.QTDSTATEGROSS += PRTRD.Amount.value();
       }
   }
+}
+
+bool StateQuarterReport::ExemptFromStateTax(std::uint16_t number, const std::string& state) const {
+  const auto row = stateRules_.find({number, state});
+  const auto code = box12_.find(number);
+  const auto taxed = taxedCodes_.find(state);
+  return suite::pay::deductionStateExemptionRule(row == stateRules_.end() ? -1 : (row->second ? 1 : 0),
+                                                 exemptStateTax_.count(number) != 0,
+                                                 code == box12_.end() ? std::string() : code->second,
+                                                 taxed == taxedCodes_.end() ? std::string() : taxed->second);
 }
 
 void StateQuarterReport::LocalFigures(StateEntry& e) {
@@ -665,7 +693,7 @@ void StateQuarterReport::allStates(StateEntry& e) {
       PRTRD.TransID = p.transId;
       if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
         while (db::next(PRTRD.file()) && PRTRD.TransID == p.transId) {
-          if (!exemptStateTax_.count(PRTRD.DedNumber) || PRTRD.AfterTax) continue;
+          if (!ExemptFromStateTax(PRTRD.DedNumber, e.STATEID) || PRTRD.AfterTax) continue;
           e.YTDSTATEGROSS += PRTRD.Amount.value();
           if (inRange) e.QTDSTATEGROSS += PRTRD.Amount.value();
         }

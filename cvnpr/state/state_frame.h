@@ -152,6 +152,10 @@ class StateQuarterReport : public fw::SettingReportRun {
   std::vector<Paycheck> Paychecks(std::uint16_t employee, std::uint16_t from, std::uint16_t to) const;
   // Deduction numbers exempt from state tax, from state unemployment, and Section 125 ones.
   const std::set<std::uint16_t>& ExemptStateTax() const { return exemptStateTax_; }
+  // Whether a deduction is exempt from the tax of `state`: the state's own rule for it, as posting
+  // applies it (platform/gross deductions.h: the definition's row for the state, the deferrals the
+  // state taxes); `ExemptStateTax()` without a state's rule.
+  bool ExemptFromStateTax(std::uint16_t number, const std::string& state) const;
   const std::set<std::uint16_t>& ExemptStateUnemp() const { return exemptStateUnemp_; }
 
   // ---- printing, for a layout's PrintState
@@ -193,6 +197,9 @@ class StateQuarterReport : public fw::SettingReportRun {
   std::set<std::uint32_t> listed_;
   std::vector<std::pair<unsigned long, std::string>> conditions_;
   std::set<std::uint16_t> exemptStateTax_, exemptStateUnemp_, section125_;
+  std::map<std::uint16_t, std::string> box12_;                        // each definition's W-2 box 12 code
+  std::map<std::pair<std::uint16_t, std::string>, bool> stateRules_;  // PRDEDST: (number, state) -> exempt
+  std::map<std::string, std::string> taxedCodes_;                     // each state's TaxedBox12Codes
   struct MonthFlags {
     bool in[3] = {false, false, false}, twelfth[3] = {false, false, false}, female = false, quarter = false;
   };

@@ -152,7 +152,7 @@ class StrepEarningsRegister : public StateQuarterReport {
       if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
         while (db::next(PRTRD.file()) && PRTRD.TransID == p.transId) {
           // a deduction the employee's row took after tax is in the state wages already
-          if (!ExemptStateTax().count(PRTRD.DedNumber) || PRTRD.AfterTax) continue;
+          if (!ExemptFromStateTax(PRTRD.DedNumber, e.STATEID) || PRTRD.AfterTax) continue;
           // The lines' state wages are the taxable wages, the deductions exempt from state tax already
           // out: the gross takes them back, and the taxable wages when tax-deferred ones are included.
           if (within) e.QTDNONTAXABLEDED += PRTRD.Amount.value();

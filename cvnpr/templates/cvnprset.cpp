@@ -707,7 +707,7 @@ window INCREASE$WINDOW "Modify Workers Comp Rates" at(0,0,300,220) font("Segoe U
 end
 
 # A deduction or an employer accrual (UpdatePRDed): the page of the row's kind is shown.
-window DED$WINDOW "Standard Deductions" at(0,0,440,330) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,MouseRight) help("html/SU_PR_Standard_Deductions.htm#su_insert_or_change_a_standard_deduction")
+window DED$WINDOW "Standard Deductions" at(0,0,440,400) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,MouseRight) help("html/SU_PR_Standard_Deductions.htm#su_insert_or_change_a_standard_deduction")
   option "" at(4,2,300,14) use(?PRD:SeparateAPLineItems)
     radio "Standard Deduction" at(10,4,90,10) use(?KindDeduction) value("0")
     radio "Employer Accrual" at(110,4,90,10) use(?KindAccrual) value("1")
@@ -823,9 +823,18 @@ window DED$WINDOW "Standard Deductions" at(0,0,440,330) font("Segoe UI",9) icon(
     check "Local Tax" at(332,66,100,10) use(?AccExemptLocalTax) values("1","0")
     check "Disability Insurance" at(332,78,100,10) use(?AccExemptDisability) values("1","0")
   end
-  button "OK" at(276,308,50,16) use(?OK) default
-  button "Cancel" at(330,308,50,16) use(?Cancel)
-  button "Help" at(384,308,50,16) use(?Help)
+  group "State Tax by State" at(4,278,432,96) use(?DedStates)
+    string "A state whose tax treats this deduction otherwise than the State Tax box above:" at(10,290,420,10) use(?StateRulesNote)
+    list at(10,302,160,66) use(?StateRules) vscroll format("40L(2)|M~State~@s2@80L(2)|M~State Tax~@s12@")
+    prompt "State" at(180,304,40,10) use(?StateRuleState:Prompt)
+    entry @s2 at(224,304,24,10) use(?StateRuleState)
+    check "Exempt from this state's tax" at(180,318,150,10) use(?StateRuleExempt) values("1","0")
+    button "&Set" at(180,334,50,14) use(?SetStateRule)
+    button "&Remove" at(234,334,50,14) use(?RemoveStateRule)
+  end
+  button "OK" at(276,380,50,16) use(?OK) default
+  button "Cancel" at(330,380,50,16) use(?Cancel)
+  button "Help" at(384,380,50,16) use(?Help)
 end
 
 # The deduction list and picker (BrowsePRDed).

@@ -32,6 +32,11 @@ struct DedCalc {
   bool remainingBalance = false;  // its row's limit is a remaining balance that posting lowers
   bool standard = false;          // one of the employee's deduction rows
   bool afterTax = false;          // its definition's exemptions set aside by the employee's row
+  bool ignoresExemptions = false; // the employee's row ignores the definition's exemptions
+  std::string box12;              // its definition's W-2 box 12 code (a deferral's "D", "E")
+  // The check's withholding states whose income tax it is exempt from (`exState`: any of them), each
+  // state's rule for the definition (deductionExemptFromStateTax).
+  std::vector<std::string> exStates;
 
   // Exempt from one of the employee's taxes: taken before tax.
   bool preTax() const { return exFed || exSS || exMC || exState || exLocal; }
@@ -88,6 +93,10 @@ struct EntryContext {
   // The employee's state withholding certificates (PREMPSTW4), read once an entry by the states unit.
   std::vector<StateCertificate> certificates;
   bool certificatesRead = false;
+  // Each line's state wages where a pre-tax deduction is exempt from the tax of some of the lines' states
+  // and not of others (its part on a line of a state that taxes it stays in that line's wages): the
+  // weights the states' split of the check's state wages takes. Empty otherwise: the lines' wages.
+  std::vector<rt::Decimal> stateLineWeights;
 };
 
 // "Employee 12 (Ann Lee)": the employee in PRE, for messages naming what the setup lacks.

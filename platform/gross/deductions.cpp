@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "platform/data/tables.h"
+#include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/lines.h"
 #include "platform/gross/setup_once.h"
 #include "platform/rt/strings.h"
 
@@ -26,6 +28,27 @@ void deductionExemptions(DedCalc& d) {
   d.exWC = PRD.ExemptWorkComp;
   d.exLB = PRD.ExemptLiability;
   d.exSDI = PRD.ExemptDisability;
+  d.box12 = rt::upper(PRD.Box12Code.clip());
+}
+
+// Each line's withholding state: its own, else the employee's tax state.
+std::string deductionsLineState(const PayLine& l, const std::string& taxState) {
+  return l.state.empty() ? taxState : l.state;
+}
+
+// Whether `code` is one of the blank- or comma-separated codes of `list`.
+bool deductionsCodeListed(const std::string& list, const std::string& code) {
+  std::string item;
+  for (std::size_t at = 0; at <= list.size(); ++at) {
+    const char ch = at < list.size() ? list[at] : ' ';
+    if (ch == ' ' || ch == ',') {
+      if (!item.empty() && rt::upper(item) == code) return true;
+      item.clear();
+    } else {
+      item += ch;
+    }
+  }
+  return false;
 }
 
 // The employee's deduction row in PRED, with its definition in PRD: its amount for this check
@@ -95,6 +118,53 @@ DedCalc fixedDeduction(std::uint16_t number, const Decimal& amount) {
     d.remainingBalance = deductionIsRemainingBalance(PRD.LimitBase.clip(), PRD.ReduceLimit != 0);
   }
   return d;
+}
+
+bool deductionStateExemptionRule(int stateRow, bool definitionExempt, const std::string& box12,
+                                 const std::string& taxedCodes) {
+  if (stateRow >= 0) return stateRow != 0;
+  if (!definitionExempt || box12.empty()) return definitionExempt;
+  return !deductionsCodeListed(taxedCodes, rt::upper(rt::clip(box12)));
+}
+
+bool deductionExemptFromStateTax(std::uint16_t number, bool definitionExempt, const std::string& box12,
+                                 const std::string& state) {
+  if (state.empty()) return definitionExempt;
+  const std::string id = rt::upper(state);
+  int row = -1;
+  if (PRDS.file().isOpen()) {
+    db::clear(PRDS.file());
+    PRDS.DedNumber = number;
+    PRDS.StateID = id;
+    if (db::get(PRDS.KEYDEDSTATE)) row = PRDS.ExemptStateTax != 0 ? 1 : 0;
+  }
+  std::string taxedCodes;
+  if (row < 0 && definitionExempt && !box12.empty()) {
+    const PRSTATE_Record kept = PRS.record();
+    PRS.StateID = id;
+    if (getStateRow()) taxedCodes = PRS.TaxedBox12Codes.clip();
+    PRS.record() = kept;
+  }
+  return deductionStateExemptionRule(row, definitionExempt, box12, taxedCodes);
+}
+
+void deductionStateExemptions(EntryContext& c) {
+  // The check's withholding states: those of the lines that are state wages, else the tax state.
+  std::vector<std::string> states;
+  for (std::size_t i = 0; i < c.in.lines.size(); ++i) {
+    if (!lineTakesStateWages(c.in.lines[i], i < c.terms.size() ? c.terms[i] : LineTerms{})) continue;
+    const std::string s = deductionsLineState(c.in.lines[i], c.r.taxState);
+    if (std::find(states.begin(), states.end(), s) == states.end()) states.push_back(s);
+  }
+  if (states.empty()) states.push_back(c.r.taxState);
+  db::OpenTables open{&PRDS.file()};
+  for (DedCalc& d : c.deds) {
+    d.exStates.clear();
+    if (d.accrual || d.ignoresExemptions) continue;
+    for (const std::string& s : states)
+      if (deductionExemptFromStateTax(d.number, d.exState, d.box12, s)) d.exStates.push_back(s);
+    d.exState = !d.exStates.empty();
+  }
 }
 
 Decimal deductionTakenInYear(std::uint16_t employee, std::uint16_t ded, long year) {
@@ -186,6 +256,35 @@ void collectDeductions(EntryContext& c) {
       deductionIgnoreExemptions(c.deds[i]);
 }
 
+namespace {
+
+// The part of a pre-tax deduction that lowers the check's state wages: all of it where every state of
+// the lines that are state wages exempts it (or no line is), else its share on the lines of the states
+// that exempt it, the deduction shared over the lines by their wages; `lineWeights` lose those shares,
+// and `partial` is set when some line's state taxes it.
+Decimal deductionsStateWagesOff(const EntryContext& c, const DedCalc& d, const std::vector<Decimal>& lineBase,
+                                std::vector<Decimal>& lineWeights, bool& partial) {
+  const std::vector<Decimal> share = splitByWeights(d.amount, lineBase);
+  Decimal off;
+  bool any = false, taxedSomewhere = false;
+  for (std::size_t i = 0; i < lineBase.size(); ++i) {
+    if (lineBase[i].isZero()) continue;
+    any = true;
+    const std::string s = deductionsLineState(c.in.lines[i], c.r.taxState);
+    if (std::find(d.exStates.begin(), d.exStates.end(), s) == d.exStates.end()) {
+      taxedSomewhere = true;
+      continue;
+    }
+    off += share[i];
+    lineWeights[i] -= share[i];
+  }
+  if (!any) return d.amount;
+  partial = partial || taxedSomewhere;
+  return off;
+}
+
+}  // namespace
+
 void preTaxWages(EntryContext& c) {
   PayResult& r = c.r;
   // Pre-tax deductions lower the wages of the taxes they are exempt from; they never exceed gross.
@@ -193,6 +292,14 @@ void preTaxWages(EntryContext& c) {
   TaxWages& w = c.wages;
   w.fed = w.ss = w.mc = w.state = w.local = c.taxed;
   Decimal room = r.gross + r.nonTaxPay;
+  // The lines that are state wages, by their wages: a deduction exempt from the tax of only some of
+  // their states lowers the wages of those states' lines alone.
+  std::vector<Decimal> lineBase = employerLineBase(c);
+  lineBase.resize(c.in.lines.size());
+  for (std::size_t i = 0; i < lineBase.size(); ++i)
+    if (!lineTakesStateWages(c.in.lines[i], i < c.terms.size() ? c.terms[i] : LineTerms{})) lineBase[i] = Decimal();
+  std::vector<Decimal> lineWeights = lineBase;
+  bool partial = false;
   for (DedCalc& d : c.deds) {
     if (d.ofNet || d.accrual) continue;
     if (!d.preTax()) continue;
@@ -201,8 +308,13 @@ void preTaxWages(EntryContext& c) {
     if (d.exFed) w.fed -= d.amount;
     if (d.exSS) w.ss -= d.amount;
     if (d.exMC) w.mc -= d.amount;
-    if (d.exState) w.state -= d.amount;
+    if (d.exState) w.state -= d.exStates.empty() ? d.amount : deductionsStateWagesOff(c, d, lineBase, lineWeights, partial);
     if (d.exLocal) w.local -= d.amount;
+  }
+  c.stateLineWeights.clear();
+  if (partial) {
+    for (Decimal& x : lineWeights) x = figureMax0(x);
+    c.stateLineWeights = lineWeights;
   }
   w.fed = figureMax0(w.fed);
   w.ss = figureMax0(w.ss);
@@ -311,6 +423,7 @@ void deductionIgnoreExemptions(DedCalc& d) {
   // All ten of the definition's exemptions, disability insurance's too. Noted on the check so that
   // the returns do not take it off the wages again.
   if (d.preTax() || d.exFuta || d.exSuta || d.exWC || d.exLB || d.exSDI) d.afterTax = true;
+  d.ignoresExemptions = true;
   d.exFed = d.exSS = d.exMC = d.exState = d.exLocal = false;
   d.exFuta = d.exSuta = d.exWC = d.exLB = d.exSDI = false;
 }

@@ -23,8 +23,28 @@ rt::Decimal deductionTakenInYear(std::uint16_t employee, std::uint16_t ded, long
 // c.r.missing and stops.
 void collectDeductions(EntryContext& c);
 
+// Whether deduction `number` is exempt from the income tax of `state`: the state's own row for the
+// definition (PRDEDST, where its rule differs), else the definition's "State Tax" exemption
+// (`definitionExempt`), less a deferral whose W-2 box 12 code (`box12`) the state taxes
+// (PRSTATE:TaxedBox12Codes: Pennsylvania's 401(k) and 403(b) deferrals are compensation). PRDEDST is
+// read where it is open; PRS is read and left as it was.
+bool deductionExemptFromStateTax(std::uint16_t number, bool definitionExempt, const std::string& box12,
+                                 const std::string& state);
+
+// The rule itself, over what was read: `stateRow` the definition's row for the state (-1 none, 0 taxed,
+// 1 exempt), `taxedCodes` the state's PRSTATE:TaxedBox12Codes. The state reports apply it as posting does.
+bool deductionStateExemptionRule(int stateRow, bool definitionExempt, const std::string& box12,
+                                 const std::string& taxedCodes);
+
+// After the deductions are collected: each deduction's exemption from the income tax of each of the
+// check's withholding states (the states of its lines that are state wages, else the tax state), into
+// DedCalc::exStates and exState. A row that ignores the definition's exemptions keeps none.
+void deductionStateExemptions(EntryContext& c);
+
 // The wages each tax is figured on: gross and taxable fringes less the pre-tax deductions exempt from
-// it, none below zero (into c.taxed, c.wages and the result's federal, state and local wages).
+// it, none below zero (into c.taxed, c.wages and the result's federal, state and local wages). A
+// deduction exempt from the tax of only some of the lines' states lowers the state wages by its share
+// on their lines (c.stateLineWeights).
 void preTaxWages(EntryContext& c);
 
 // Net pay less the deductions taken after tax (the taxes and the employee's shares already in c.r):

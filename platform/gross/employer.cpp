@@ -14,6 +14,7 @@
 #include "platform/rt/strings.h"
 #include "platform/gross/canada.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/lines.h"
 #include "platform/gross/railroad.h"
 #include "platform/gross/rates.h"
 #include "platform/gross/setup_once.h"
@@ -386,17 +387,22 @@ void emplFutaOnceARate(PayResult& r) {
 }
 
 bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, const EmployerSubject& subject, long year,
-                     PayResult& r, const std::vector<LineTerms>& terms) {
+                     PayResult& r, const std::vector<LineTerms>& terms, const std::vector<Decimal>& stateWeights) {
   const std::size_t n = r.lines.size();
   const EmplYear ytd = emplYearToDate(in.employee, year);
   const bool province = r.taxState.size() == 2 && data::IsProvinceCode(r.taxState.c_str());
 
   // Each line's share of the check's wages and withholdings.
   // A line whose pay type is exempt from a wage takes no share of it; a tips line's kept tips are
-  // federal, Social Security and Medicare wages.
+  // federal, Social Security and Medicare wages, and state wages unless its type is exempt from them.
   const auto weights = [&](bool LineTerms::*exempt, bool tips) { return emplWeights(in, base, terms, exempt, tips); };
-  const auto fedW = weights(&LineTerms::exFed, true), stateW = weights(&LineTerms::exState, false),
-             sdiW = weights(&LineTerms::exSDI, false);
+  const auto fedW = weights(&LineTerms::exFed, true), sdiW = weights(&LineTerms::exSDI, false);
+  // The state wages: the tips kept on a line of a type not exempt from state tax are its state's wages.
+  auto stateW = weights(&LineTerms::exState, false);
+  for (std::size_t i = 0; i < stateW.size() && i < terms.size() && i < in.lines.size(); ++i)
+    stateW[i] += lineStateTips(in.lines[i], terms[i]);
+  // A deduction exempt in some of the lines' states only: the lines' own state wages.
+  if (stateWeights.size() == stateW.size()) stateW = stateWeights;
   const auto fed = splitByWeights(r.fedWages, fedW), ss = splitByWeights(r.ssWages, weights(&LineTerms::exSS, true)),
              mc = splitByWeights(r.mcWages, weights(&LineTerms::exMC, true)), stw = splitByWeights(r.stateWages, stateW),
              stt = splitByWeights(r.state, stateW), sdg = splitByWeights(r.sdiWages, sdiW),
@@ -608,7 +614,7 @@ bool employerSide(EntryContext& c) {
   readCompanyRecord();
   PRE.EmployeeID = in.employee;
   if (!getEmployeeRow()) return false;
-  if (!employerFigures(in, base, subject, c.year, r, c.terms)) return false;
+  if (!employerFigures(in, base, subject, c.year, r, c.terms, c.stateLineWeights)) return false;
   if (in.handCheck) {
     // A hand check was written with the employee's shares its lines carry.
     for (std::size_t i = 0; i < r.lines.size() && i < in.lines.size(); ++i) {

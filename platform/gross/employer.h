@@ -24,9 +24,11 @@ struct EmployerSubject {
 // federal figures of `year`), PRS, PRSTWC, PRSTLIAB, and the employee's transactions and detail lines
 // of `year` for the limits, and the employee's own workers compensation and liability wage limits
 // (PRES). `base` is each line's wage (0 for lines that are not pay); `terms` what each line's pay type
-// exempts it from. False with r.missing set when the setup lacks something.
+// exempts it from; `stateWeights` (when not empty) each line's state wages (EntryContext::stateLineWeights).
+// False with r.missing set when the setup lacks something.
 bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base, const EmployerSubject& subject,
-                     long year, PayResult& r, const std::vector<LineTerms>& terms = {});
+                     long year, PayResult& r, const std::vector<LineTerms>& terms = {},
+                     const std::vector<rt::Decimal>& stateWeights = {});
 
 // The union fringes of the lines paid under a wage table (the line's, else the employee's default):
 // each fringe line of the table by its basis ("W" hours worked at the regular, overtime and premium

@@ -128,6 +128,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   collectDeductions(c);
   if (!r.missing.empty()) return false;
   lineStandardDeductions(c);
+  deductionStateExemptions(c);
   preTaxWages(c);
   lineTaxWages(c);
   if (!entryCompanyAndRates(c)) return false;

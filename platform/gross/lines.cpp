@@ -155,6 +155,14 @@ std::vector<LineTerms> lineTermsOf(const EntryInput& in) {
   return terms;
 }
 
+Decimal lineKeptTips(const PayLine& l, const LineTerms& t) {
+  return t.tips && (l.recordType == 3 || l.recordType == 2) ? l.tips : Decimal();
+}
+
+Decimal lineStateTips(const PayLine& l, const LineTerms& t) { return t.exState ? Decimal() : lineKeptTips(l, t); }
+
+Decimal lineLocalTips(const PayLine& l, const LineTerms& t) { return t.exLocal ? Decimal() : lineKeptTips(l, t); }
+
 bool lineTakesStateWages(const PayLine& l, const LineTerms& t) {
   const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);
   return pay && !t.ssAdjustment && !t.exState;
@@ -163,7 +171,7 @@ bool lineTakesStateWages(const PayLine& l, const LineTerms& t) {
 void lineTaxWages(EntryContext& c) {
   PayResult& r = c.r;
   TaxWages& w = c.wages;
-  Decimal tips;
+  Decimal tips, stateTips, localTips;
   for (std::size_t i = 0; i < c.in.lines.size() && i < c.terms.size(); ++i) {
     const PayLine& l = c.in.lines[i];
     const LineTerms& t = c.terms[i];
@@ -181,18 +189,22 @@ void lineTaxWages(EntryContext& c) {
     if (t.exSDI) w.sdi -= pay;
     // Tips: what the employer collected and paid (the line's amount) is pay, wages as any other pay;
     // what the employee kept is reported to him as wages of federal income tax, Social Security and
-    // Medicare, and paid by no one. The reported tips are those kept (W-2 box 7, Form 941 line 5b),
-    // so that the collected ones are never counted in the wages and the tips both.
+    // Medicare, and paid by no one; the states and localities that tax them take them too, unless the
+    // tips' pay type is exempt from their tax. The reported tips are those kept (W-2 box 7, Form 941
+    // line 5b), so that the collected ones are never counted in the wages and the tips both.
     if (t.tips && (l.recordType == 3 || l.recordType == 2)) {
       r.reportedTips += l.tips;
       tips += l.tips;
+      stateTips += lineStateTips(l, t);
+      if (i < c.stateLineWeights.size()) c.stateLineWeights[i] += lineStateTips(l, t);
+      localTips += lineLocalTips(l, t);
     }
   }
   w.fed = figureMax0(w.fed + tips);
   w.ss = figureMax0(w.ss + tips);
   w.mc = figureMax0(w.mc + tips);
-  w.state = figureMax0(w.state);
-  w.local = figureMax0(w.local);
+  w.state = figureMax0(w.state + stateTips);
+  w.local = figureMax0(w.local + localTips);
   w.sdi = figureMax0(w.sdi);
   r.fedWages = w.fed;
   r.stateWages = w.state;
@@ -239,7 +251,7 @@ void lineSpecialWithholding(EntryContext& c) {
     if ((l.recordType != 3 && l.recordType != 4 && l.recordType != 2) || t.ssAdjustment) continue;
     const Decimal own = l.recordType == 2 ? (l.nonTaxable ? Decimal() : l.amount) : linesTaxablePay(l);
     const Decimal pay = own + (t.tips ? l.tips : Decimal());
-    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : own;
+    const Decimal fed = t.exFed ? Decimal() : pay, state = t.exState ? Decimal() : own + lineStateTips(l, t);
     if (l.specialType == "S") {
       special = true;
       fedOut += fed;

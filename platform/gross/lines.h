@@ -20,6 +20,15 @@ std::vector<LineTerms> lineTermsOf(const EntryInput& in);
 // wages over these lines, and posting refuses a line's state the employee cannot be taxed in only for them.
 bool lineTakesStateWages(const PayLine& l, const LineTerms& t);
 
+// The tips the employee kept and reported on a tips line (other pay, or a hand check's line converted
+// from it), which no one paid; 0 on any other line. They are wages of federal income tax, Social
+// Security and Medicare, and of the state and the localities of their line unless its pay type is
+// exempt from state or local tax (`lineStateTips`, `lineLocalTips`): each tax's wages and each
+// line's share of them take them alike.
+rt::Decimal lineKeptTips(const PayLine& l, const LineTerms& t);
+rt::Decimal lineStateTips(const PayLine& l, const LineTerms& t);
+rt::Decimal lineLocalTips(const PayLine& l, const LineTerms& t);
+
 // The earnings of the entry's lines into r.lines and the check's earnings and gross (PRE holds the
 // employee); the one-time deductions go to `oneTime` when given. `terms` are the lines' pay types
 // (read here when not given): a Social Security adjustment is no pay.
@@ -35,7 +44,8 @@ void lineStandardDeductions(EntryContext& c);
 
 // After the pre-tax wages: the pay of a line whose type is exempt from a tax leaves that tax's wages
 // (disability's too); tips kept by the employee join the federal, Social Security and
-// Medicare wages; r.reportedTips.
+// Medicare wages, and the state and local wages unless their pay type is exempt from that tax;
+// r.reportedTips.
 void lineTaxWages(EntryContext& c);
 
 // After Social Security and Medicare: the Social Security tips (r.ssTips), and the Social Security

@@ -8,6 +8,7 @@
 #include "platform/gross/brackets.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/lines.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -44,11 +45,14 @@ void localTaxes(EntryContext& c) {
   PayResult& r = c.r;
   const EntryInput& in = c.in;
   const std::size_t n = std::min(r.lines.size(), in.lines.size());
-  // Each line's share of the check's local wages: its wage, none for pay of a type exempt from local tax.
+  // Each line's share of the check's local wages: its wage and the tips kept on it, none for pay of a
+  // type exempt from local tax.
   std::vector<Decimal> weight = employerLineBase(c);
   weight.resize(n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (i < c.terms.size() && c.terms[i].exLocal) weight[i] = Decimal();
+  for (std::size_t i = 0; i < n && i < c.terms.size(); ++i) {
+    if (c.terms[i].exLocal) weight[i] = Decimal();
+    weight[i] += lineLocalTips(in.lines[i], c.terms[i]);  // the kept tips are its localities' wages too
+  }
   const std::vector<Decimal> share = splitByWeights(c.wages.local, weight);
   const Decimal checkLocalWages = c.wages.local;
 

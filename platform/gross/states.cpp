@@ -364,10 +364,14 @@ std::vector<PayResult::StateShare> stateSharesOfLines(const EntryContext& c) {
   weight.resize(c.in.lines.size());
   bool other = false;
   for (std::size_t i = 0; i < weight.size(); ++i) {
-    if (!lineTakesStateWages(c.in.lines[i], i < c.terms.size() ? c.terms[i] : LineTerms{})) weight[i] = Decimal();
+    const LineTerms t = i < c.terms.size() ? c.terms[i] : LineTerms{};
+    if (!lineTakesStateWages(c.in.lines[i], t)) weight[i] = Decimal();
+    weight[i] += lineStateTips(c.in.lines[i], t);  // the kept tips are its state's wages too
     if (!weight[i].isZero() && stateOfLine(c.in.lines[i], r.taxState) != r.taxState) other = true;
   }
   if (!other) return {};
+  // A deduction exempt in some of the lines' states only: the lines' own state wages (deductions.h).
+  if (c.stateLineWeights.size() == weight.size()) weight = c.stateLineWeights;
   const std::vector<Decimal> share = splitByWeights(c.wages.state, weight);
   std::vector<PayResult::StateShare> states;
   for (std::size_t i = 0; i < weight.size(); ++i) {
@@ -421,6 +425,7 @@ void stateLineTaxes(EntryContext& c) {
   weight.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     if (i < c.terms.size() && c.terms[i].exState) weight[i] = Decimal();
+    if (i < c.terms.size()) weight[i] += lineStateTips(c.in.lines[i], c.terms[i]);
     r.lines[i].state = stateOfLine(c.in.lines[i], r.taxState);
     r.lines[i].stateWith = Decimal();
   }

@@ -245,10 +245,11 @@ TEST_F(GrossLinesTest, GrossLinesPayTypesAndSpecialOptions) {
       {"an allowance exempt from federal income tax", {hours(40), other(mealAllowance, 500)},  //
        "1500.00", "1000.00", "80.77", "93.00", "21.75", "75.00", "15.00", "1500.00", "45.00", "75.00", "1131.98"},
       // 100.00 of tips kept: federal on 1,100.00 (57,200.00 - 10,000.00) x 10 % / 52 = 90.77, Social
-      // Security 68.20, Medicare 15.95, FUTA wages 1,100.00 (was 1,000.00); not paid again: net 702.73 -
-      // 10.00 - 6.20 - 1.45 = 685.08.
+      // Security 68.20, Medicare 15.95, FUTA wages 1,100.00 (was 1,000.00), state tax on 1,100.00 x 5 % =
+      // 55.00 (the tips' type is not exempt from it); not paid again: net 702.73 - 10.00 - 6.20 - 1.45 -
+      // 5.00 = 680.08.
       {"tips kept by the employee", {hours(40), other(reportedTips, 0, [](PayLine& l) { l.tips = Decimal(100); })},  //
-       "1000.00", "1100.00", "90.77", "68.20", "15.95", "50.00", "10.00", "1100.00", "30.00", "75.00", "685.08"},
+       "1000.00", "1100.00", "90.77", "68.20", "15.95", "55.00", "10.00", "1100.00", "30.00", "75.00", "680.08"},
       // 50.00 given back of the Social Security withheld: 62.00 - 50.00 = 12.00; no pay: net 702.73 + 50.00.
       {"a Social Security withholding adjustment", {hours(40), other(adjustment, 50)},  //
        "1000.00", "1000.00", "80.77", "12.00", "14.50", "50.00", "10.00", "1000.00", "30.00", "75.00", "752.73"},
@@ -311,7 +312,7 @@ TEST_F(GrossLinesTest, GrossLinesPayTypesAndSpecialOptions) {
 }
 
 // Each line keeps its own share of the check's wages: the per diem's line none of any tax's, the tips
-// line the tips it reported.
+// line the tips it reported (state wages too: its type is not exempt from state tax).
 TEST_F(GrossLinesTest, GrossLinesEachLineKeepsTheWagesItsTypeAllows) {
   const suite::pay::PayResult r =
       figure(30, {hours(40), other(perDiem, 500), other(reportedTips, 0, [](PayLine& l) { l.tips = Decimal(100); })});
@@ -323,7 +324,7 @@ TEST_F(GrossLinesTest, GrossLinesEachLineKeepsTheWagesItsTypeAllows) {
   EXPECT_EQ(glMoney(week.fedWages), "1000.00");
   EXPECT_EQ(glMoney(tips.fedWages), "100.00");
   EXPECT_EQ(glMoney(tips.ssWages), "100.00");
-  EXPECT_EQ(glMoney(tips.stateWages), "0.00");
+  EXPECT_EQ(glMoney(tips.stateWages), "100.00");  // its type is not exempt from state tax
   EXPECT_EQ(glMoney(r.reportedTips), "100.00");
   EXPECT_EQ(glMoney(r.ssTips), "100.00");
 }
@@ -468,7 +469,7 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
   EXPECT_EQ(glMoney(t.SSWages.value()), "1100.00");
   EXPECT_EQ(glMoney(t.SSWithheld.value()), "68.20");
   EXPECT_EQ(glMoney(t.MCWithheld.value()), "15.95");
-  EXPECT_EQ(glMoney(t.StateWages.value()), "1000.00");
+  EXPECT_EQ(glMoney(t.StateWages.value()), "1100.00");  // the tips kept are state wages too
   EXPECT_EQ(glMoney(t.ReportedTips.value()), "100.00");
   EXPECT_EQ(glMoney(t.SSTips.value()), "100.00");
   EXPECT_EQ(glMoney(t.VacAccrued.value()), "4.00");

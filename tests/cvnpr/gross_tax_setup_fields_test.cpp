@@ -131,6 +131,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"LBWageLimit", {kTaxSetupEmployer, "PRS.LBWageLimit"}},
       {"LBPayPeriodLimit", {kTaxSetupEmployer, "PRS.LBPayPeriodLimit"}},
       {"FICADeductLimit", {kTaxSetupStates, "PRS.FICADeductLimit"}},
+      {"TaxedBox12Codes", {"platform/gross/deductions.cpp", "PRS.TaxedBox12Codes"}},
       {"TaxVendorID", kTaxSetupPayables}, {"WCVendorID", kTaxSetupPayables}, {"LBVendorID", kTaxSetupPayables},
       {"UnempVendorID", kTaxSetupPayables}, {"SDIVendorID", kTaxSetupPayables},
       {"TaxBatch", kTaxSetupPayables}, {"WCBatch", kTaxSetupPayables}, {"LBBatch", kTaxSetupPayables}, {"UnempBatch", kTaxSetupPayables},

@@ -4,6 +4,8 @@
 // shows the employees holding a deduction instead of deleting it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -213,5 +215,103 @@ TEST_F(DeductionTest, ListGuardsDeletesOfDeductionsEmployeesHold) {
   EXPECT_FALSE(readDed(2));
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Deleted Deduction (2) Uniforms"});
 }
+
+// ---- each state's rule for the definition, on the desktop ----------------------------------------
+
+using DeductionMode = ui::Script::Mode;
+
+class DeductionStatesTest : public DeductionTest, public ::testing::WithParamInterface<DeductionMode> {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    DeductionTest::SetUp();
+    for (db::File* f : {&PRS.file(), &PRDS.file()}) ASSERT_TRUE(co.open(*f));
+    for (const char* id : {"PA", "KY"}) {
+      db::clear(PRS);
+      PRS.StateID = id;
+      ASSERT_TRUE(db::add(PRS));
+    }
+    addDed(4, "401(k)");
+    ASSERT_TRUE(readDed(4));
+    PRD.ExemptStateTax = 1;
+    PRD.Box12Code = "D";
+    ASSERT_TRUE(db::put(PRD));
+  }
+  // The form changing definition 4, on the thread that runs it (each thread has its own buffers).
+  static void changeDeduction4() {
+    db::OpenTables open{&PRD.file()};
+    readDed(4);
+    GLOBALREQUEST = 2;
+    UpdatePRDed();
+  }
+  // The definition's rows, "state:exempt".
+  static std::vector<std::string> rules(int number) {
+    std::vector<std::string> out;
+    db::clear(PRDS.file());
+    if (db::set(PRDS.file()))
+      while (db::next(PRDS.file()))
+        if (PRDS.DedNumber == number) out.push_back(PRDS.StateID.clip() + ":" + std::to_string(int(PRDS.ExemptStateTax)));
+    return out;
+  }
+};
+
+// Kentucky's own list taxing the 401(k) and Pennsylvania exempting it are set on the form: a state
+// State Setup does not hold and a blank code are refused and change nothing; the rows are kept at OK,
+// shown again when the form reopens, and one removed goes at the next OK. Deleting the definition
+// takes its rows with it.
+TEST_P(DeductionStatesTest, EachStatesRuleIsSetOnTheDeductionForm) {
+  ui::Script s(GetParam());
+  auto on = s.on("UpdatePRDed");
+  on.expectRow("?StateRules", 0, "0")
+      .press("?SetStateRule")
+      .answer("State Tax by State", "OK")
+      .type("?StateRuleState", "ky").check("?StateRuleExempt", false).press("?SetStateRule")
+      .type("?StateRuleState", "PA").check("?StateRuleExempt", true).press("?SetStateRule")
+      .type("?StateRuleState", "ZZ").press("?SetStateRule")
+      .answer("State Tax by State", "OK")
+      .expect("?StateRuleState", "ZZ")
+      .expectRows("?StateRules", {"KY|Taxed", "PA|Exempt"});
+  if (GetParam() == DeductionMode::Qt)
+    on.snapshot((std::filesystem::current_path() / "cvn_deduction_state_rules.png").string());
+  on.press("OK");
+  s.run(changeDeduction4);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("State ZZ is not in State Setup: add the state there first."));
+  EXPECT_TRUE(s.shown("Type the code of the state whose rule this is."));
+  EXPECT_EQ(rules(4), (std::vector<std::string>{"KY:0", "PA:1"}));
+  // Reopened: the rows as kept; Pennsylvania's removed and Kentucky's turned round.
+  ui::Script s2(GetParam());
+  s2.on("UpdatePRDed")
+      .expectRows("?StateRules", {"KY|Taxed", "PA|Exempt"})
+      .choose("?StateRules", 2).press("?RemoveStateRule")
+      .type("?StateRuleState", "KY").check("?StateRuleExempt", true).press("?SetStateRule")
+      .expectRows("?StateRules", {"KY|Exempt"})
+      .press("OK");
+  s2.run(changeDeduction4);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  EXPECT_EQ(rules(4), std::vector<std::string>{"KY:1"});
+  // Cancel keeps what is stored.
+  ui::Script s3(GetParam());
+  s3.on("UpdatePRDed").choose("?StateRules", 1).press("?RemoveStateRule").expectRow("?StateRules", 0, "0").press("Cancel");
+  s3.run(changeDeduction4);
+  ASSERT_TRUE(s3.ok()) << s3.failure();
+  EXPECT_EQ(rules(4), std::vector<std::string>{"KY:1"});
+  // Deleted from the list: its rows go, another number's stay.
+  db::clear(PRDS.file());
+  PRDS.DedNumber = 9;
+  PRDS.StateID = "PA";
+  ASSERT_TRUE(db::add(PRDS.file()));
+  ui::Script s4(GetParam());
+  s4.on("BrowsePRDed").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes");
+  s4.on("BrowsePRDed").press("Close");
+  s4.run([] { BrowsePRDed(); });
+  ASSERT_TRUE(s4.ok()) << s4.failure();
+  EXPECT_FALSE(readDed(4));
+  EXPECT_TRUE(rules(4).empty());
+  EXPECT_EQ(rules(9), std::vector<std::string>{"PA:0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DeductionStatesTest, ::testing::Values(DeductionMode::Headless, DeductionMode::Qt),
+                         [](const auto& info) { return info.param == DeductionMode::Qt ? "Qt" : "Headless"; });
 
 }  // namespace

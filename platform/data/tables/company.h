@@ -175,6 +175,16 @@ CVN_TABLE(PRFUTACR, PRFCR, "PRFutaCR", PRFUTACR_TABLE)
   KEY(KEYYEARFORM, UNIQUE | PRIMARY, Year, Form)
 CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
 
+// A deduction definition's exemption from one state's income tax where that state's rule differs from
+// the definition's "State Tax" exemption (a state that lists its own exempt deductions): ExemptStateTax 1
+// exempt, 0 taxed. No row: the definition's exemption, less the deferrals the state taxes (PRSTATE).
+#define PRDEDST_TABLE(FIELD, KEY) \
+  FIELD(DedNumber, USHORT) \
+  FIELD(StateID, STRING(2)) \
+  FIELD(ExemptStateTax, BYTE) \
+  KEY(KEYDEDSTATE, UNIQUE | PRIMARY, DedNumber, StateID)
+CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
+
 // clang-format on
 
 CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
@@ -186,3 +196,4 @@ CVN_DECLARE_BUFFER(PREMPSTW4, PRSC)
 CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)
+CVN_DECLARE_BUFFER(PRDEDST, PRDS)

@@ -10,7 +10,9 @@
 // clang-format off
 
 // A row is a US state or a Canadian province, told apart by the code only (a province is one of the 13
-// pairs of "ABBCMBNBNLNTNSNUONPEQCSKYT"). Rates are percentages.
+// pairs of "ABBCMBNBNLNTNSNUONPEQCSKYT"). Rates are percentages. TaxedBox12Codes: the W-2 box 12 codes
+// (blank-separated, "D E") of the elective deferrals the state taxes although their deduction is exempt
+// from state tax (Pennsylvania's 401(k) and 403(b) deferrals are compensation); blank for none.
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -87,6 +89,7 @@
   FIELD(SalesTaxRate, REAL) \
   FIELD(SalesTaxMinimum, DECIMAL(15, 2)) \
   FIELD(SalesTaxMaximum, DECIMAL(15, 2)) \
+  FIELD(TaxedBox12Codes, STRING(12)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
