@@ -364,7 +364,7 @@ void UpdatePRTaxItm() {
   struct LineForm : FramedWindow {
     using FramedWindow::FramedWindow;
     suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
-    RangeGuard range;   // an amount above 99,999.99 or a minimum beyond nine digits is refused
+    RangeGuard range;   // an amount above 99,999.99, a tax on the minimum or a minimum beyond their digits is refused
     std::uint8_t FedLimitType = 2;
     void PrimeFields() override { PRTI.Type = 0; }
     int Init() override {
@@ -378,7 +378,7 @@ void UpdatePRTaxItm() {
       FedLimitType = amount == rt::Decimal(10000) ? 0 : amount.isZero() ? 2 : 1;
       w.bindUse("?FedLimitType", ui::bind(FedLimitType));
       if (Request == fw::ViewRecord)
-        for (const char* c : {"?PRTI:Minimum", "?PRTI:Rate", "?PRTI:Amount"}) w[w.feq(c)].readOnly = true;
+        for (const char* c : {"?PRTI:Minimum", "?PRTI:Rate", "?PRTI:BaseTax", "?PRTI:Amount"}) w[w.feq(c)].readOnly = true;
       w.display(0);
       frame.Open(*this, {OkControl});
       return rc;

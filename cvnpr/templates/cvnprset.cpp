@@ -301,19 +301,21 @@ window TAXTABL$QUICKWINDOW "Select Tax Table" at(0,0,200,180) font("Segoe UI",9)
 end
 
 # One bracket line with its deductible federal tax (UpdatePRTaxItm).
-window TAXITM$WINDOW "Line Item" at(0,0,230,130) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("UpdatPRTaxItm")
+window TAXITM$WINDOW "Line Item" at(0,0,230,144) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("UpdatPRTaxItm")
   prompt "Wages greater than or equal to" at(6,8,110,10) use(?PRTI:Minimum:Prompt)
   entry @n-11b at(120,8,70,10) use(?PRTI:Minimum)
   prompt "Withholding rate" at(6,22,110,10) use(?PRTI:Rate:Prompt)
   entry @n9.4~%~b at(120,22,70,10) use(?PRTI:Rate)
-  option "Amount of federal tax that can be deducted" at(6,38,218,62) use(?FedLimitType)
-    radio "All federal tax can be deducted" at(12,50,150,10) use(?FedLimitAll) value("0")
-    radio "Specified amount" at(12,64,80,10) use(?FedLimitAmount) value("1")
-    radio "No federal tax can be deducted" at(12,78,150,10) use(?FedLimitNone) value("2")
+  prompt "Tax on the minimum" at(6,36,110,10) use(?PRTI:BaseTax:Prompt)
+  entry @n-14.2b at(120,36,70,10) use(?PRTI:BaseTax) tip("The table's own tax at the line's minimum (its $X plus the rate of the excess); blank: the lines below are summed")
+  option "Amount of federal tax that can be deducted" at(6,52,218,62) use(?FedLimitType)
+    radio "All federal tax can be deducted" at(12,64,150,10) use(?FedLimitAll) value("0")
+    radio "Specified amount" at(12,78,80,10) use(?FedLimitAmount) value("1")
+    radio "No federal tax can be deducted" at(12,92,150,10) use(?FedLimitNone) value("2")
   end
-  entry @n10.2b at(120,64,70,10) use(?PRTI:Amount)
-  button "&OK" at(120,108,50,16) use(?OK) default
-  button "&Cancel" at(174,108,50,16) use(?Cancel)
+  entry @n10.2b at(120,78,70,10) use(?PRTI:Amount)
+  button "&OK" at(120,122,50,16) use(?OK) default
+  button "&Cancel" at(174,122,50,16) use(?Cancel)
 end
 
 # Connecticut exemptions, personal tax credits, phase-out add-backs and benefit recaptures
