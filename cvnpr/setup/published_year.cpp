@@ -189,7 +189,9 @@ const PublishedState kPublishedStates2026[] = {
     // minimum for wages of 50,000 or less holds that added credit (479 and 941 single, 695 and 1,620
     // married): the lines keep it less the 263 the credit adds back, which are the figures of its
     // schedules over 50,000 where they print them (678, 1,357).
-    {"OR", true, "StateName=Oregon | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=T | Cumulative=1",
+    // Its unemployment wage base of 2026 (Oregon Employment Department): 56,700.
+    {"OR", true,
+     "StateName=Oregon | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=T | Cumulative=1 | UnempWageLimit=56700",
      "# Oregon: single with fewer than three allowances, and married (or single with three or more).\n"
      "PRTAXTBL TableID=41 | StateID=OR | TableName=Single | StDedAmt=2910 | Exemption1=263 | AllowanceCreditWages=50000 | AllowanceWageLimit=100000\n"
      "PRTAXTBL TableID=42 | StateID=OR | TableName=Married | StDedAmt=5820 | Exemption1=263 | AllowanceCreditWages=50000 | AllowanceWageLimit=200000\n"
@@ -215,6 +217,7 @@ const PublishedState kPublishedStates2026[] = {
     // 1,077,550, married 2,155,350) one rate on the whole amount (Type=8 lines); to the cent. The single
     // table's rate from 11,700 is 5.15 %, as the married table's: its tax on 13,900 (586) is that rate
     // over its tax on 11,700 (472), as the tables of the 2023 edition keep both statuses alike there.
+    // Its unemployment wage base of 2026 is left to the company to enter, as the company's rate is.
     {"NY", true, "StateName=New York | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1",
      "# New York: Tables II-A (single, head of household) and II-B (married).\n"
      "PRTAXTBL TableID=51 | StateID=NY | TableName=Single | StDedAmt=7400 | Exemption1=1000\n"
