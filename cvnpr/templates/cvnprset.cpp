@@ -228,18 +228,19 @@ window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("
       end
     end
     tab "Tax Calculation Table" use(?TableTab)
-      list at(12,24,180,180) use(?List) vscroll format("80R(2)|MC~Minimum~@n-9@80R(2)|MC~Rate~@n9.4~%~@")
-      button "&Insert" at(200,24,60,14) use(?Insert)
-      button "&Change" at(200,40,60,14) use(?Change)
-      button "&Delete" at(200,56,60,14) use(?Delete)
-      button "Edit Exemptions" at(200,80,100,14) use(?CTExemptions) hide
-      button "Edit Personal Tax Credits" at(200,96,100,14) use(?CTCredits) hide
-      button "Edit Phase-Out Add-Backs" at(200,112,100,14) use(?CTAddBacks) hide
-      button "Edit Benefit Recaptures" at(200,128,100,14) use(?CTRecaptures) hide
-      list at(12,24,220,180) use(?ORList) vscroll hide format("70R(2)|MC~Minimum~@n-9@70R(2)|MC~Rate~@n9.4~%~@60L(2)|MC~Deduct Fed Tax~@s10@")
-      button "&Insert" at(240,24,60,14) use(?ORInsert) hide
-      button "&Change" at(240,40,60,14) use(?ORChange) hide
-      button "&Delete" at(240,56,60,14) use(?ORDelete) hide
+      list at(12,24,230,180) use(?List) vscroll format("70R(2)|MC~Minimum~@n-9@70R(2)|MC~Rate~@n9.4~%~@80R(2)|MC~Tax on Minimum~@n-14.2b@")
+      button "&Insert" at(250,24,60,14) use(?Insert)
+      button "&Change" at(250,40,60,14) use(?Change)
+      button "&Delete" at(250,56,60,14) use(?Delete)
+      button "Edit Exemptions" at(250,80,100,14) use(?CTExemptions) hide
+      button "Edit Personal Tax Credits" at(250,96,100,14) use(?CTCredits) hide
+      button "Edit Phase-Out Add-Backs" at(250,112,100,14) use(?CTAddBacks) hide
+      button "Edit Benefit Recaptures" at(250,128,100,14) use(?CTRecaptures) hide
+      button "Edit Whole-Amount Lines" at(250,80,100,14) use(?NYWholeAmounts) hide tip("The rates New York applies to the whole taxable amount from each line's minimum")
+      list at(12,24,272,180) use(?ORList) vscroll hide format("60R(2)|MC~Minimum~@n-9@56R(2)|MC~Rate~@n9.4~%~@76R(2)|MC~Tax on Minimum~@n-14.2b@60L(2)|MC~Deduct Fed Tax~@s10@")
+      button "&Insert" at(290,24,60,14) use(?ORInsert) hide
+      button "&Change" at(290,40,60,14) use(?ORChange) hide
+      button "&Delete" at(290,56,60,14) use(?ORDelete) hide
     end
     tab "Adjustment Tables" use(?AdjustTab)
       group "Taxable Gross Adjustment" at(12,22,330,66) use(?GAGroup)
