@@ -310,6 +310,9 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     in.base = stateTaxBaseOf(c, wages, stateYtd);
     in.wages = wages;
     in.periods = c.periods;
+    // The employee's allowances for the state: the one state exemption count the employee keeps (New
+    // York's exemptions, Oregon's allowances alike). Where an employee's state certificate keeps the
+    // allowances by kind, this is the one place that reads them.
     in.exemptionCount = PRE.StateExempt.value();
     in.exemptions = stateExemptions(in.exemptionCount);
     in.federal = r.federal;
