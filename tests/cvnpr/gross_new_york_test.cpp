@@ -24,6 +24,9 @@ class GrossNewYork : public GrossStateTables {
     db::clear(PRS.file());
     PRS.StateID = id;
     ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), p->options, error)) << error;
+    // The company's own unemployment rate, and a wage base where the program carries none (New York's).
+    PRS.UnempEmployerRate = 2.0;
+    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 17600;
     ASSERT_TRUE(db::add(PRS.file()));
     ASSERT_TRUE(cvnpr::AddDemoSetupRows(p->tables, error)) << error;
   }
