@@ -187,10 +187,79 @@ const PublishedState kPublishedStates2026[] = {
      "TaxedBox12Codes=D E",
      "# Pennsylvania: 3.07% of compensation, no deduction nor exemption; 401(k) and 403(b) elective\n"
      "# deferrals (W-2 box 12 D and E) are compensation, withheld on.\n"
-     "PRTAXTBL TableID=41 | StateID=PA | TableName=Pennsylvania\n"
-     "PRTAXITM TableID=41 | Minimum=0 | Rate=3.07\n",
+     "PRTAXTBL TableID=61 | StateID=PA | TableName=Pennsylvania\n"
+     "PRTAXITM TableID=61 | Minimum=0 | Rate=3.07\n",
      "Pennsylvania Department of Revenue, Employer Withholding Information Guide (REV-415) 2026; unemployment "
      "compensation taxable wage base 2026"},
+    // Oregon: the wages less the federal tax (at most the line's amount, by the annual wages) and the
+    // standard deduction; the brackets with the formula's own tax on each minimum; 263 for each
+    // allowance taken from the tax, one allowance's credit added at annual wages of 50,000 or less, and
+    // none above 100,000 (single) or 200,000 (married); to the whole dollar. The formula's tax on a
+    // minimum for wages of 50,000 or less holds that added credit (479 and 941 single, 695 and 1,620
+    // married): the lines keep it less the 263 the credit adds back, which are the figures of its
+    // schedules over 50,000 where they print them (678, 1,357).
+    // Its unemployment wage base of 2026 (Oregon Employment Department): 56,700.
+    {"OR", true,
+     "StateName=Oregon | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=T | Cumulative=1 | UnempWageLimit=56700",
+     "# Oregon: single with fewer than three allowances, and married (or single with three or more).\n"
+     "PRTAXTBL TableID=41 | StateID=OR | TableName=Single | StDedAmt=2910 | Exemption1=263 | AllowanceCreditWages=50000 | AllowanceWageLimit=100000\n"
+     "PRTAXTBL TableID=42 | StateID=OR | TableName=Married | StDedAmt=5820 | Exemption1=263 | AllowanceCreditWages=50000 | AllowanceWageLimit=200000\n"
+     "PRTAXITM TableID=41 | Minimum=0 | Rate=4.75 | Amount=8750\n"
+     "PRTAXITM TableID=41 | Minimum=4550 | Rate=6.75 | Amount=8750 | BaseTax=216\n"
+     "PRTAXITM TableID=41 | Minimum=11400 | Rate=8.75 | Amount=8750 | BaseTax=678\n"
+     "PRTAXITM TableID=41 | Minimum=125000 | Rate=9.9 | Amount=7000 | BaseTax=10618\n"
+     "PRTAXITM TableID=41 | Minimum=130000 | Rate=9.9 | Amount=5250\n"
+     "PRTAXITM TableID=41 | Minimum=135000 | Rate=9.9 | Amount=3500\n"
+     "PRTAXITM TableID=41 | Minimum=140000 | Rate=9.9 | Amount=1750\n"
+     "PRTAXITM TableID=41 | Minimum=145000 | Rate=9.9 | Amount=0\n"
+     "PRTAXITM TableID=42 | Minimum=0 | Rate=4.75 | Amount=8750\n"
+     "PRTAXITM TableID=42 | Minimum=9100 | Rate=6.75 | Amount=8750 | BaseTax=432\n"
+     "PRTAXITM TableID=42 | Minimum=22800 | Rate=8.75 | Amount=8750 | BaseTax=1357\n"
+     "PRTAXITM TableID=42 | Minimum=250000 | Rate=9.9 | Amount=7000 | BaseTax=21237\n"
+     "PRTAXITM TableID=42 | Minimum=260000 | Rate=9.9 | Amount=5250\n"
+     "PRTAXITM TableID=42 | Minimum=270000 | Rate=9.9 | Amount=3500\n"
+     "PRTAXITM TableID=42 | Minimum=280000 | Rate=9.9 | Amount=1750\n"
+     "PRTAXITM TableID=42 | Minimum=290000 | Rate=9.9 | Amount=0\n",
+     "Oregon Department of Revenue, withholding formula 150-206-436 2026"},
+    // New York: the exact calculation method; the deduction allowance (single 7,400, married 7,950) and
+    // 1,000 for each exemption; each line's "$X plus Y %" of the table; above the first threshold (single
+    // 1,077,550, married 2,155,350) one rate on the whole amount (Type=8 lines); to the cent. The single
+    // table's rate from 11,700 is 5.15 %, as the married table's: its tax on 13,900 (586) is that rate
+    // over its tax on 11,700 (472), as the tables of the 2023 edition keep both statuses alike there.
+    // Its unemployment wage base of 2026 is left to the company to enter, as the company's rate is.
+    {"NY", true, "StateName=New York | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1",
+     "# New York: Tables II-A (single, head of household) and II-B (married).\n"
+     "PRTAXTBL TableID=51 | StateID=NY | TableName=Single | StDedAmt=7400 | Exemption1=1000\n"
+     "PRTAXTBL TableID=52 | StateID=NY | TableName=Married | StDedAmt=7950 | Exemption1=1000\n"
+     "PRTAXITM TableID=51 | Minimum=0 | Rate=3.9\n"
+     "PRTAXITM TableID=51 | Minimum=8500 | Rate=4.4 | BaseTax=332\n"
+     "PRTAXITM TableID=51 | Minimum=11700 | Rate=5.15 | BaseTax=472\n"
+     "PRTAXITM TableID=51 | Minimum=13900 | Rate=5.4 | BaseTax=586\n"
+     "PRTAXITM TableID=51 | Minimum=80650 | Rate=5.9 | BaseTax=4190\n"
+     "PRTAXITM TableID=51 | Minimum=96800 | Rate=7.03 | BaseTax=5143\n"
+     "PRTAXITM TableID=51 | Minimum=107650 | Rate=7.53 | BaseTax=5906\n"
+     "PRTAXITM TableID=51 | Minimum=157650 | Rate=6.4 | BaseTax=9673\n"
+     "PRTAXITM TableID=51 | Minimum=215400 | Rate=11.44 | BaseTax=13369\n"
+     "PRTAXITM TableID=51 | Minimum=265400 | Rate=7.35 | BaseTax=19091\n"
+     "PRTAXITM TableID=51 | Minimum=1077550 | Rate=10.45 | Type=8\n"
+     "PRTAXITM TableID=51 | Minimum=5000000 | Rate=11.1 | Type=8\n"
+     "PRTAXITM TableID=51 | Minimum=25000000 | Rate=11.7 | Type=8\n"
+     "PRTAXITM TableID=52 | Minimum=0 | Rate=3.9\n"
+     "PRTAXITM TableID=52 | Minimum=8500 | Rate=4.4 | BaseTax=332\n"
+     "PRTAXITM TableID=52 | Minimum=11700 | Rate=5.15 | BaseTax=472\n"
+     "PRTAXITM TableID=52 | Minimum=13900 | Rate=5.4 | BaseTax=586\n"
+     "PRTAXITM TableID=52 | Minimum=80650 | Rate=5.9 | BaseTax=4190\n"
+     "PRTAXITM TableID=52 | Minimum=96800 | Rate=6.57 | BaseTax=5143\n"
+     "PRTAXITM TableID=52 | Minimum=107650 | Rate=7.07 | BaseTax=5855\n"
+     "PRTAXITM TableID=52 | Minimum=157650 | Rate=8.01 | BaseTax=9388\n"
+     "PRTAXITM TableID=52 | Minimum=211550 | Rate=6.4 | BaseTax=13708\n"
+     "PRTAXITM TableID=52 | Minimum=323200 | Rate=13.49 | BaseTax=20854\n"
+     "PRTAXITM TableID=52 | Minimum=373200 | Rate=7.35 | BaseTax=27600\n"
+     "PRTAXITM TableID=52 | Minimum=1077550 | Rate=7.65 | BaseTax=79369\n"
+     "PRTAXITM TableID=52 | Minimum=2155350 | Rate=10.45 | Type=8\n"
+     "PRTAXITM TableID=52 | Minimum=5000000 | Rate=11.1 | Type=8\n"
+     "PRTAXITM TableID=52 | Minimum=25000000 | Rate=11.7 | Type=8\n",
+     "New York State Department of Taxation and Finance, Publication NYS-50-T-NYS (1/26), exact calculation method"},
     {"FL", false, "StateName=Florida | Tax=0 | TaxBase=G | UnempWageLimit=7000", "",
      "Florida taxes no wages; reemployment tax wage base 2026"},
     // States that tax no wages: their unemployment wage base is the company's to enter.

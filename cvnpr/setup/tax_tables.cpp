@@ -76,7 +76,7 @@ class TaxTableForm : public FramedWindow {
   std::uint16_t tableID = 0;
   std::string state;
   int nameFeq = 0, tableTab = 0, ctExemptions = 0, ctCredits = 0, okSpecial = 0, helpFeq = 0, sheetFeq = 0;
-  int ctAddBacks = 0, ctRecaptures = 0;
+  int ctAddBacks = 0, ctRecaptures = 0, nyWhole = 0;
 
   int Init() override {
     (void)cvnprset_templates();
@@ -97,6 +97,7 @@ class TaxTableForm : public FramedWindow {
     okSpecial = w.feq("?OKSpecial");
     ctAddBacks = w.feq("?CTAddBacks");
     ctRecaptures = w.feq("?CTRecaptures");
+    nyWhole = w.feq("?NYWholeAmounts");
     helpFeq = w.feq("?Help");
     if (Request == fw::InsertRecord) w.caption = "Adding a State Tax Table (New)";
     else if (Request == fw::ChangeRecord) w.caption = "Changing a State Tax Table (" + PRTT.TableName.clip() + ")";
@@ -122,6 +123,8 @@ class TaxTableForm : public FramedWindow {
       for (int c : {w.feq("?PRTT:CTFilingStatus"), ctExemptions, ctCredits, ctAddBacks, ctRecaptures}) w.setHide(c, false);
     // The Oklahoma settings are reachable only from here, so Oklahoma tables show their button.
     if (state == "OK") w.setHide(okSpecial, false);
+    // New York's rates on the whole amount above its thresholds are lines of their own kind.
+    if (state == "NY") w.setHide(nyWhole, false);
     lines.deleteRefused = oregon.deleteRefused = [this] { return RefusedLastLine(); };
     if (state == "OR") {
       w.setHide(w.feq("?ORAllowanceGroup"), false);
@@ -132,6 +135,7 @@ class TaxTableForm : public FramedWindow {
       oregon.SetFilter("(PRTI:Type=0)");
       oregon.AddField("PRTI:Minimum");
       oregon.AddField("PRTI:Rate");
+      oregon.AddField("PRTI:BaseTax");
       oregon.AddField(rt::Ref::of(oregon.deductFed));
       oregon.AddField("PRTI:Amount");
       oregon.AddField("PRTI:RecordID");
@@ -143,11 +147,13 @@ class TaxTableForm : public FramedWindow {
       lines.AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
       lines.AddField("PRTI:Minimum");
       lines.AddField("PRTI:Rate");
+      lines.AddField("PRTI:BaseTax");
       lines.AddField("PRTI:RecordID");
       lines.Init();
       SetBracketActions(eip, false);
       eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
       eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+      eip.AddEditor(3, std::make_unique<fw::EditEntryClass>());
       eip.Init(*this, lines);
     }
     ApplyLetterCase(w, nameFeq, "PRTT:TableName");
@@ -305,9 +311,11 @@ class TaxTableForm : public FramedWindow {
     const int f = Field();
     if (!f) return FramedWindow::TakeAccepted();
     if (f == lines.InsertControl) DECIMALVARIABLE = 0;
-    if (f == ctExemptions || f == ctCredits || f == ctAddBacks || f == ctRecaptures || f == okSpecial) {
+    if (f == ctExemptions || f == ctCredits || f == ctAddBacks || f == ctRecaptures || f == okSpecial ||
+        (f == nyWhole && nyWhole)) {
       Update();
-      if (f == ctExemptions) UpdateCTExemptions();
+      if (f == nyWhole) UpdateNYWholeAmounts();
+      else if (f == ctExemptions) UpdateCTExemptions();
       else if (f == ctCredits) UpdateCTCredits();
       else if (f == ctAddBacks) UpdateCTAddBacks();
       else if (f == ctRecaptures) UpdateCTRecaptures();
@@ -364,7 +372,7 @@ void UpdatePRTaxItm() {
   struct LineForm : FramedWindow {
     using FramedWindow::FramedWindow;
     suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
-    RangeGuard range;   // an amount above 99,999.99 or a minimum beyond nine digits is refused
+    RangeGuard range;   // an amount above 99,999.99, a tax on the minimum or a minimum beyond their digits is refused
     std::uint8_t FedLimitType = 2;
     void PrimeFields() override { PRTI.Type = 0; }
     int Init() override {
@@ -378,7 +386,7 @@ void UpdatePRTaxItm() {
       FedLimitType = amount == rt::Decimal(10000) ? 0 : amount.isZero() ? 2 : 1;
       w.bindUse("?FedLimitType", ui::bind(FedLimitType));
       if (Request == fw::ViewRecord)
-        for (const char* c : {"?PRTI:Minimum", "?PRTI:Rate", "?PRTI:Amount"}) w[w.feq(c)].readOnly = true;
+        for (const char* c : {"?PRTI:Minimum", "?PRTI:Rate", "?PRTI:BaseTax", "?PRTI:Amount"}) w[w.feq(c)].readOnly = true;
       w.display(0);
       frame.Open(*this, {OkControl});
       return rc;
@@ -454,6 +462,7 @@ void RunCTLines(const char* procedure, const char* caption, int type) {
         cols[1].picture = "@n-9.2";
       }
       // The add-back and recapture lists keep annual amounts in dollars and cents.
+      if (type == suite::pay::kTaxLineWholeRate && !cols.empty()) cols[0].header = "Minimum";
       if ((type == suite::pay::kTaxLineAddBack || type == suite::pay::kTaxLineRecapture) && cols.size() >= 2) {
         cols[1].header = type == suite::pay::kTaxLineAddBack ? "Add-Back" : "Recapture";
         cols[1].picture = "@n-11.2";
@@ -510,6 +519,9 @@ void UpdatePRProvLines(int type) {
 void UpdateCTCredits() { cvnpr::RunCTLines("UpdateCTCredits", "CT Personal Tax Credits", 2); }
 void UpdateCTAddBacks() { cvnpr::RunCTLines("UpdateCTAddBacks", "CT Phase-Out Add-Backs", 3); }
 void UpdateCTRecaptures() { cvnpr::RunCTLines("UpdateCTRecaptures", "CT Benefit Recaptures", 4); }
+void UpdateNYWholeAmounts() {
+  cvnpr::RunCTLines("UpdateNYWholeAmounts", "NY Whole-Amount Lines", suite::pay::kTaxLineWholeRate);
+}
 
 // ---- Oklahoma settings ----------------------------------------------------------------------------------
 

@@ -228,18 +228,19 @@ window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("
       end
     end
     tab "Tax Calculation Table" use(?TableTab)
-      list at(12,24,180,180) use(?List) vscroll format("80R(2)|MC~Minimum~@n-9@80R(2)|MC~Rate~@n9.4~%~@")
-      button "&Insert" at(200,24,60,14) use(?Insert)
-      button "&Change" at(200,40,60,14) use(?Change)
-      button "&Delete" at(200,56,60,14) use(?Delete)
-      button "Edit Exemptions" at(200,80,100,14) use(?CTExemptions) hide
-      button "Edit Personal Tax Credits" at(200,96,100,14) use(?CTCredits) hide
-      button "Edit Phase-Out Add-Backs" at(200,112,100,14) use(?CTAddBacks) hide
-      button "Edit Benefit Recaptures" at(200,128,100,14) use(?CTRecaptures) hide
-      list at(12,24,220,180) use(?ORList) vscroll hide format("70R(2)|MC~Minimum~@n-9@70R(2)|MC~Rate~@n9.4~%~@60L(2)|MC~Deduct Fed Tax~@s10@")
-      button "&Insert" at(240,24,60,14) use(?ORInsert) hide
-      button "&Change" at(240,40,60,14) use(?ORChange) hide
-      button "&Delete" at(240,56,60,14) use(?ORDelete) hide
+      list at(12,24,230,180) use(?List) vscroll format("70R(2)|MC~Minimum~@n-9@70R(2)|MC~Rate~@n9.4~%~@80R(2)|MC~Tax on Minimum~@n-14.2b@")
+      button "&Insert" at(250,24,60,14) use(?Insert)
+      button "&Change" at(250,40,60,14) use(?Change)
+      button "&Delete" at(250,56,60,14) use(?Delete)
+      button "Edit Exemptions" at(250,80,100,14) use(?CTExemptions) hide
+      button "Edit Personal Tax Credits" at(250,96,100,14) use(?CTCredits) hide
+      button "Edit Phase-Out Add-Backs" at(250,112,100,14) use(?CTAddBacks) hide
+      button "Edit Benefit Recaptures" at(250,128,100,14) use(?CTRecaptures) hide
+      button "Edit Whole-Amount Lines" at(250,80,100,14) use(?NYWholeAmounts) hide tip("The rates New York applies to the whole taxable amount from each line's minimum")
+      list at(12,24,272,180) use(?ORList) vscroll hide format("60R(2)|MC~Minimum~@n-9@56R(2)|MC~Rate~@n9.4~%~@76R(2)|MC~Tax on Minimum~@n-14.2b@60L(2)|MC~Deduct Fed Tax~@s10@")
+      button "&Insert" at(290,24,60,14) use(?ORInsert) hide
+      button "&Change" at(290,40,60,14) use(?ORChange) hide
+      button "&Delete" at(290,56,60,14) use(?ORDelete) hide
     end
     tab "Adjustment Tables" use(?AdjustTab)
       group "Taxable Gross Adjustment" at(12,22,330,66) use(?GAGroup)
@@ -301,19 +302,21 @@ window TAXTABL$QUICKWINDOW "Select Tax Table" at(0,0,200,180) font("Segoe UI",9)
 end
 
 # One bracket line with its deductible federal tax (UpdatePRTaxItm).
-window TAXITM$WINDOW "Line Item" at(0,0,230,130) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("UpdatPRTaxItm")
+window TAXITM$WINDOW "Line Item" at(0,0,230,144) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("UpdatPRTaxItm")
   prompt "Wages greater than or equal to" at(6,8,110,10) use(?PRTI:Minimum:Prompt)
   entry @n-11b at(120,8,70,10) use(?PRTI:Minimum)
   prompt "Withholding rate" at(6,22,110,10) use(?PRTI:Rate:Prompt)
   entry @n9.4~%~b at(120,22,70,10) use(?PRTI:Rate)
-  option "Amount of federal tax that can be deducted" at(6,38,218,62) use(?FedLimitType)
-    radio "All federal tax can be deducted" at(12,50,150,10) use(?FedLimitAll) value("0")
-    radio "Specified amount" at(12,64,80,10) use(?FedLimitAmount) value("1")
-    radio "No federal tax can be deducted" at(12,78,150,10) use(?FedLimitNone) value("2")
+  prompt "Tax on the minimum" at(6,36,110,10) use(?PRTI:BaseTax:Prompt)
+  entry @n-14.2b at(120,36,70,10) use(?PRTI:BaseTax) tip("The table's own tax at the line's minimum (its $X plus the rate of the excess); blank: the lines below are summed")
+  option "Amount of federal tax that can be deducted" at(6,52,218,62) use(?FedLimitType)
+    radio "All federal tax can be deducted" at(12,64,150,10) use(?FedLimitAll) value("0")
+    radio "Specified amount" at(12,78,80,10) use(?FedLimitAmount) value("1")
+    radio "No federal tax can be deducted" at(12,92,150,10) use(?FedLimitNone) value("2")
   end
-  entry @n10.2b at(120,64,70,10) use(?PRTI:Amount)
-  button "&OK" at(120,108,50,16) use(?OK) default
-  button "&Cancel" at(174,108,50,16) use(?Cancel)
+  entry @n10.2b at(120,78,70,10) use(?PRTI:Amount)
+  button "&OK" at(120,122,50,16) use(?OK) default
+  button "&Cancel" at(174,122,50,16) use(?Cancel)
 end
 
 # Connecticut exemptions, personal tax credits, phase-out add-backs and benefit recaptures

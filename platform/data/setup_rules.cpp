@@ -11,10 +11,11 @@ namespace data {
 namespace {
 
 // A new bracket line takes its kind (bracket, exemption, credit, phase-out add-back, benefit
-// recapture, a province's surtax, health premium or tax reduction line) from DECIMALVARIABLE.
+// recapture, a province's surtax, health premium or tax reduction line, New York's whole-amount line)
+// from DECIMALVARIABLE.
 void primeTaxLine() {
   const long type = static_cast<long>(DECIMALVARIABLE.value().toDouble());
-  PRTI.Type = static_cast<std::uint8_t>(type >= 0 && type <= 7 ? type : 0);
+  PRTI.Type = static_cast<std::uint8_t>(type >= 0 && type <= 8 ? type : 0);
 }
 
 // A new state gets the state defaults.

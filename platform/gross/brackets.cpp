@@ -19,8 +19,13 @@ Decimal taxOverBrackets(std::vector<TaxBracket> lines, const Decimal& annual, bo
       if (l.minimum <= annual) at = &l;
     return at && annual.sign() > 0 ? annual * Decimal::fromDouble(at->rate, 6) / Decimal(100) : Decimal();
   }
-  Decimal tax;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  // The line the sum starts from: the highest at or below the amount that carries its tax on the
+  // minimum; without one, the first line, from nothing.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].minimum <= annual && lines[i].baseTax.sign() > 0) from = i;
+  Decimal tax = from < lines.size() && lines[from].minimum <= annual ? lines[from].baseTax : Decimal();
+  for (std::size_t i = from; i < lines.size(); ++i) {
     if (annual <= lines[i].minimum) break;
     const Decimal top = i + 1 < lines.size() ? std::min(annual, lines[i + 1].minimum) : annual;
     tax += (top - lines[i].minimum) * Decimal::fromDouble(lines[i].rate, 6) / Decimal(100);
@@ -55,7 +60,7 @@ std::vector<TaxBracket> taxTableAllLines(std::uint16_t table) {
   PRTI.TableID = table;
   if (db::set(PRTI.KEYTABLEID, 1))
     while (db::next(PRTI.file()) && PRTI.TableID == table)
-      out.push_back({PRTI.Minimum.value(), PRTI.Rate, PRTI.Type, PRTI.Amount.value()});
+      out.push_back({PRTI.Minimum.value(), PRTI.Rate, PRTI.Type, PRTI.Amount.value(), PRTI.BaseTax.value()});
   if (kept.scope) kept.lines.emplace(table, out);
   return out;
 }
@@ -63,7 +68,7 @@ std::vector<TaxBracket> taxTableAllLines(std::uint16_t table) {
 std::vector<TaxBracket> taxTableLines(std::uint16_t table) {
   std::vector<TaxBracket> out;
   for (const TaxBracket& l : taxTableAllLines(table))
-    if (l.type == 0) out.push_back({l.minimum, l.rate, 0, {}});
+    if (l.type == 0) out.push_back({l.minimum, l.rate, 0, {}, l.baseTax});
   return out;
 }
 
@@ -80,7 +85,7 @@ std::vector<TaxBracket> taxLocalLines(const std::string& local) {
   PRTI.LocalID = local;
   if (db::set(PRTI.KEYLOCALID, 1))
     while (db::next(PRTI.file()) && PRTI.LocalID.clip() == local)
-      if (PRTI.TableID == 0 && PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate, 0, {}});
+      if (PRTI.TableID == 0 && PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate, 0, {}, {}});
   return out;
 }
 

@@ -25,17 +25,24 @@ inline constexpr std::uint8_t kTaxLinePremium = 6;
 // A province's tax reduction line (Ontario's): the basic reduction amount in the line's Minimum and the
 // amount for each dependant the employee claims in its Amount; Rate unused.
 inline constexpr std::uint8_t kTaxLineReduction = 7;
+// A whole-amount line (New York's, new_york.h): from its minimum upward its rate applies to the whole
+// taxable amount in place of the brackets.
+inline constexpr std::uint8_t kTaxLineWholeRate = 8;
 
 struct TaxBracket {
   rt::Decimal minimum;
   double rate;
   std::uint8_t type = 0;  // PRTI:Type (kTaxLine...)
   rt::Decimal amount;     // PRTI:Amount: a bracket's deductible federal tax (10000: all of it)
+  rt::Decimal baseTax;    // PRTI:BaseTax: the table's published tax on the bracket's minimum (0: none)
 };
 
 // The annual tax over bracket lines. Cumulative lines: each line's rate applies to the part of the
-// amount between its minimum and the next line's minimum. Lines that are not cumulative: the rate of
-// the line the amount falls in (the highest minimum at or below it) applies to the whole amount.
+// amount between its minimum and the next line's minimum. A table whose lines carry the published tax
+// on their minimum (BaseTax, the "$X" of "$X plus Y % of the excess over $M") starts from the highest
+// such line at or below the amount: its tax plus the rates on what lies above its minimum; a table
+// without one sums every slice from the first line. Lines that are not cumulative: the rate of the
+// line the amount falls in (the highest minimum at or below it) applies to the whole amount.
 rt::Decimal taxOverBrackets(std::vector<TaxBracket> lines, const rt::Decimal& annual, bool cumulative = true);
 
 // The bracket lines (PRTI:Type 0) of a withholding table, and of a locality's own schedule.

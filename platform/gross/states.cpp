@@ -1,7 +1,8 @@
 // State income tax and disability, from the state's setup (PRS), the employee's state row (PRES) and
 // the table it names (PRTT and its bracket lines). The common calculator of every state that withholds
 // by a table: what each option of the state and its table does is one small function below; Utah's
-// formula, Connecticut's, Oregon's and Oklahoma's parts of a table are their own units, called by name.
+// formula, Connecticut's, Oregon's, Oklahoma's and New York's parts of a table are their own units,
+// called by name.
 #include "platform/gross/states.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
+#include "platform/gross/new_york.h"
 #include "platform/gross/oklahoma.h"
 #include "platform/gross/oregon.h"
 #include "platform/gross/setup_once.h"
@@ -150,7 +152,9 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   // changes what the table taxes, not the gross; in a state taxing the federal tax, of the wages too.
   const Decimal taxable =
       adjusted - stateStandardDeduction(in.wages * periods) - fedOff - (fromTax ? Decimal() : exemptions);
-  Decimal tax = taxable.sign() > 0 ? stateOverBrackets(brackets, taxable) : Decimal();
+  // Above a whole-amount line (New York's) its rate taxes the whole amount in place of the brackets.
+  const std::optional<Decimal> whole = newYorkWholeAmountTax(lines, taxable);
+  Decimal tax = taxable.sign() <= 0 ? Decimal() : whole ? *whole : stateOverBrackets(brackets, taxable);
   // An allowance credit added to the tax (a negative credit, oregonAllowanceCredit) starts the tax only
   // where there is a taxable amount: wages below the deductions owe nothing.
   if (fromTax && (taxable.sign() > 0 || exemptions.sign() > 0)) tax -= exemptions;
@@ -192,8 +196,9 @@ std::string stateTableFault(const std::vector<TaxBracket>& lines) {
                             "\") of state " + PRS.StateID.clip();
   if (const TaxSetupProblem p = taxTableProblem()) return table + ": " + stateProblemText(p);
   for (const TaxBracket& l : lines) {
-    if (l.minimum.sign() < 0 || (l.type == 0 && (l.rate < 0 || l.rate > 100)))
-      return table + ": its line from " + l.minimum.toString() + " has a minimum below 0 or a rate outside 0 to 100 percent";
+    if (l.minimum.sign() < 0 || l.baseTax.sign() < 0 ||
+        ((l.type == 0 || l.type == kTaxLineWholeRate) && (l.rate < 0 || l.rate > 100)))
+      return table + ": its line from " + l.minimum.toString() + " has a minimum or a tax on the minimum below 0, or a rate outside 0 to 100 percent";
     if ((l.type == kTaxLineAddBack || l.type == kTaxLineRecapture) && l.rate < 0)
       return table + ": its " + (l.type == kTaxLineAddBack ? "phase-out add-back" : "benefit recapture") + " line from " +
              l.minimum.toString() + " has an amount below 0";
@@ -337,6 +342,8 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     in.base = stateTaxBaseOf(c, wages, stateYtd);
     in.wages = wages;
     in.periods = c.periods;
+    // The employee's allowances for the state: his certificate's counted entry for the state where he
+    // has one, else the one state exemption count he keeps (New York's exemptions, Oregon's allowances alike).
     in.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
     in.exemptions = stateExemptions(in.exemptionCount);
     in.federal = r.federal;

@@ -144,7 +144,8 @@ TaxSetupProblem stateSetupProblem() {
 TaxSetupProblem taxLineProblem() {
   std::vector<TaxSetupValue> percents;
   // A bracket's rate, and a province's surtax or health premium line's, is a percent.
-  if (PRTI.Type == kTaxLineBracket || PRTI.Type == kTaxLineSurtax || PRTI.Type == kTaxLinePremium)
+  if (PRTI.Type == kTaxLineBracket || PRTI.Type == kTaxLineSurtax || PRTI.Type == kTaxLinePremium ||
+      PRTI.Type == kTaxLineWholeRate)
     percents.push_back({"PRTI:Rate", "line's Rate", Decimal::fromDouble(double(PRTI.Rate), 4)});
   const bool reduction = PRTI.Type == kTaxLineReduction;
   std::vector<TaxSetupValue> amounts = {
@@ -153,6 +154,7 @@ TaxSetupProblem taxLineProblem() {
        reduction ? "line's amount Per Dependant"
                  : PRTI.Type == kTaxLinePremium ? "line's premium" : "line's federal tax that can be deducted",
        PRTI.Amount.value()}};
+  if (PRTI.Type == kTaxLineBracket) amounts.push_back({"PRTI:BaseTax", "line's Tax on the Minimum", PRTI.BaseTax.value()});
   // An add-back or recapture line keeps an amount added to the tax.
   if (PRTI.Type == kTaxLineAddBack || PRTI.Type == kTaxLineRecapture)
     amounts.push_back({"PRTI:Rate", "line's amount", Decimal::fromDouble(double(PRTI.Rate), 2)});

@@ -30,7 +30,7 @@ Decimal grossFedDec(const char* s) {
 
 std::vector<TaxBracket> grossFedLines(std::initializer_list<std::pair<long, double>> lines) {
   std::vector<TaxBracket> out;
-  for (auto [minimum, rate] : lines) out.push_back({Decimal(minimum), rate, 0, {}});
+  for (auto [minimum, rate] : lines) out.push_back({Decimal(minimum), rate, 0, {}, {}});
   return out;
 }
 

@@ -191,6 +191,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"Rate", {kTaxSetupBrackets, "PRTI.Rate"}},
       {"Type", {kTaxSetupBrackets, "PRTI.Type"}},
       {"Amount", {kTaxSetupBrackets, "PRTI.Amount"}},
+      {"BaseTax", {kTaxSetupBrackets, "PRTI.BaseTax"}},
   });
 }
 

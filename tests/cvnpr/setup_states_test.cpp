@@ -158,6 +158,33 @@ TEST_F(StateTest, AStateAddedReceivesTheTablesTheProgramCarriesForIt) {
   ASSERT_TRUE(az.ok()) << az.failure();
   EXPECT_TRUE(az.messages().empty());
   EXPECT_EQ(rowsOf(PRTT.file()), 2);
+  // New York: its two tables with the "$X plus" amounts on their lines and the whole-amount lines.
+  ui::Script ny;
+  ny.on("UpdatePRState").pick("?PRS:StateID", "NY").press("OK");
+  ny.answer("State Tables Added", "OK");
+  GLOBALREQUEST = 1;
+  ny.run([] { UpdatePRState(); });
+  ASSERT_TRUE(ny.ok()) << ny.failure();
+  EXPECT_TRUE(ny.shown("(New York State Department of Taxation and Finance, Publication NYS-50-T-NYS (1/26)"));
+  EXPECT_EQ(rowsOf(PRTT.file()), 4);
+  std::uint16_t nySingle = 0;
+  db::clear(PRTT.file());
+  PRTT.StateID = "NY";
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT.file()) && PRTT.StateID.clip() == "NY")
+      if (PRTT.TableName.clip() == "Single") nySingle = PRTT.TableID;
+  ASSERT_NE(nySingle, 0);
+  db::clear(PRTI.file());
+  PRTI.TableID = nySingle;
+  std::vector<std::string> single;
+  if (db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID))
+    while (db::next(PRTI.file()) && PRTI.TableID == nySingle)
+      single.push_back(PRTI.Minimum.value().toString() + "/" + PRTI.BaseTax.value().toString(0) + "/" +
+                       std::to_string(PRTI.Type));
+  ASSERT_EQ(single.size(), 13u);
+  EXPECT_EQ(single[1], "8500/332/0");
+  EXPECT_EQ(single[9], "265400/19091/0");
+  EXPECT_EQ(single[10], "1077550/0/8");
 }
 
 // A changed unemployment rate reaches every line of the state once the state is saved: workers

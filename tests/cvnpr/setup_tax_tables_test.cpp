@@ -196,6 +196,77 @@ TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
   EXPECT_EQ(PRTT.AllowanceWageLimit.value().toString(), "100000");
 }
 
+// The bracket line form keeps the table's own tax on the line's minimum (the "$X" of "$X plus Y %"),
+// on the Qt widgets as a clerk keys Oregon's 11,400 line (678 plus 8.75 %): a tax below 0 and one wider
+// than the entry holds are refused naming it; the line reopens with it (picture of the form).
+TEST_F(TaxTableTest, TheLineFormKeepsTheTaxOnTheMinimum) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  state("OR");
+  const std::uint16_t id = addTable("OR", "Single");
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePRTaxTbl").tab("?TableTab").press("?ORInsert");
+  s.on("UpdatePRTaxItm").type("?PRTI:Minimum", "11400").type("?PRTI:Rate", "8.75").type("?PRTI:BaseTax", "-678")
+      .radio("?FedLimitAmount").type("?PRTI:Amount", "8750").press("&OK").answer("Invalid Amount", "OK");
+  s.on("UpdatePRTaxItm").type("?PRTI:BaseTax", "12345678901").answer("Value Out of Range", "OK");
+  s.on("UpdatePRTaxItm").type("?PRTI:BaseTax", "678").snapshot((dir / "cvn_tax_line_base_qt.png").string()).press("&OK");
+  s.on("UpdatePRTaxTbl").snapshot((dir / "cvn_or_lines_qt.png").string()).press("OK");
+  s.run([id] {
+    std::vector<db::File*> opened;
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
+      if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+    state("OR");
+    readTable(id);
+    GLOBALREQUEST = 2;
+    UpdatePRTaxTbl();
+    for (db::File* f : opened) db::close(*f);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The line's Tax on the Minimum cannot be less than 0."));
+  EXPECT_TRUE(s.shown("is out of range for Tax on the minimum"));
+  EXPECT_EQ(lines(id), (std::vector<std::string>{"11400/8.75/0/8750"}));
+  db::clear(PRTI);
+  PRTI.TableID = id;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, 1) && db::next(PRTI));
+  EXPECT_EQ(PRTI.BaseTax.value().toString(2), "678.00");
+}
+
+// A New York table on the Qt widgets: its bracket list edits the tax on each minimum in place beside
+// the minimum and the rate, and its whole-amount lines have their own list (pictures of both).
+TEST_F(TaxTableTest, NewYorkLinesOnTheQtWidgets) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::uint16_t id = addTable("NY", "Single");
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePRTaxTbl").tab("?TableTab").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
+      .type("?EIP:Rate", "3.9").key(ui::Key::Enter);
+  s.on("UpdatePRTaxTbl").press("&Insert").type("?EIP:Minimum", "8500").key(ui::Key::Tab).type("?EIP:Rate", "4.4")
+      .key(ui::Key::Tab).type("?EIP:BaseTax", "332").key(ui::Key::Enter);
+  s.on("UpdatePRTaxTbl").press("Edit Whole-Amount Lines");
+  s.on("UpdateNYWholeAmounts").press("&Insert").type("?EIP:Minimum", "1077550").key(ui::Key::Tab)
+      .type("?EIP:Rate", "10.45").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum")
+      .snapshot((dir / "cvn_ny_whole_qt.png").string()).press("Close");
+  s.on("UpdatePRTaxTbl").snapshot((dir / "cvn_ny_table_qt.png").string()).press("OK");
+  s.run([id] {
+    std::vector<db::File*> opened;
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
+      if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+    state("NY");
+    readTable(id);
+    GLOBALREQUEST = 2;
+    UpdatePRTaxTbl();
+    for (db::File* f : opened) db::close(*f);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(lines(id), (std::vector<std::string>{"0/3.9/0/0", "8500/4.4/0/0", "1077550/10.45/8/0"}));
+  std::vector<std::string> bases;
+  db::clear(PRTI);
+  PRTI.TableID = id;
+  if (db::set(PRTI.KEYTABLEID, 1))
+    while (db::next(PRTI) && PRTI.TableID == id) bases.push_back(PRTI.BaseTax.value().toString(2));
+  EXPECT_EQ(bases, (std::vector<std::string>{"0.00", "332.00", "0.00"}));
+}
+
 // Utah keeps its figures on the formula tab; a new table cancelled takes its lines along.
 TEST_F(TaxTableTest, UtahFormulaAndACancelledNewTable) {
   state("UT");

@@ -191,6 +191,8 @@ CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)
 // The lines of withholding tables (Type 0 bracket, 1 exemption, 2 personal tax credit, 3 phase-out
 // add-back, 4 benefit recapture: the last four Connecticut's, an amount or decimal in Rate) and of
 // localities (TableID 0, LocalID set). A new line's Type is primed from DECIMALVARIABLE.
+// BaseTax (the project's own): a bracket's published tax on its minimum, the "$X" of a table's "$X plus
+// Y % of the excess over $M"; 0: the tax is summed from the lines below (brackets.h).
 #define PRTAXITM_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(TableID, USHORT) \
@@ -200,6 +202,7 @@ CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)
   FIELD(Type, BYTE) \
   FIELD(Amount, DECIMAL(7, 2)) \
   FIELD(Unused1, FILLER(8)) \
+  FIELD(BaseTax, DECIMAL(11, 2)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTABLEID, DUP, TableID, Minimum) \
   KEY(KEYLOCALID, DUP, LocalID, Minimum)
