@@ -316,6 +316,8 @@ TEST_P(CheckRunWaits, ARunThatCannotStartNamesTheProgramHoldingTheCompany) {
       me.say("sign-on: " + error);
       return;
     }
+    me.say("ready");
+    me.hear();   // Ann's program has signed on
     {
       db::OpenTables t({&PRB.file()});
       if (!db::beginTransaction({&PRB.file()}, 1)) {
@@ -332,12 +334,14 @@ TEST_P(CheckRunWaits, ARunThatCannotStartNamesTheProgramHoldingTheCompany) {
     }
     host::signOff();
   });
-  const std::string holding = bob.hear();
-  ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
+  ASSERT_EQ(bob.hear(), "ready");
   host::Company co;
   std::string error;
   ASSERT_TRUE(co.open(folder_, error)) << error;
   ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
+  bob.say("take");
+  const std::string holding = bob.hear();
+  ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
   ui::Script s;
   s.run([] {
     db::OpenTables t({&PRE.file(), &PRTR.file()});
