@@ -821,6 +821,11 @@ class BatchWindow : public FramedWindow {
     if (!loaded && HighlightedBatch() != 0 && rt::errorCode() != rt::err::RecordNotFound) {
       // the batch is there, but cannot be read now (the company's server cannot be reached)
       ui::Beep(ui::Sound::Exclamation);
+      if (fw::StoreOutage()) {
+        fw::TellOutage("Batch " + std::to_string(HighlightedBatch()) + " cannot be read",
+                       "No timesheet can be entered in it until it can.", "Batch Not Read");
+        return;
+      }
       ui::Message("Batch " + std::to_string(HighlightedBatch()) + " cannot be read: " + fw::ChangesFailureReason() +
                       ".|No timesheet can be entered in it until it can.  Please try again in a moment.",
                   "Batch Not Read", ui::Icon::Exclamation, ui::Button::Ok);

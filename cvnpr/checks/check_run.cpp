@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -190,6 +191,16 @@ bool CheckRunDataSound() {
   return false;
 }
 
+void CheckRunNotStarted(const std::string& text) {
+  std::string details, whatToDo;
+  std::string why = fw::ChangesFailureForClerk(details, whatToDo);
+  if (!why.empty()) why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+  if (!why.empty() && why.back() != '.') why += '.';
+  ui::Message(text + (why.empty() ? std::string() : "|" + why) + (whatToDo.empty() ? "" : "  " + whatToDo) +
+                  (details.empty() ? std::string() : "||Details: " + details),
+              "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
+}
+
 bool CheckRunImportEmptied() {
   const bool wasOpen = IMP.file().isOpen();
   const bool ok = (wasOpen || db::open(IMP.file())) && db::empty(IMP.file());
@@ -362,8 +373,7 @@ bool RunPrintChecks() {
                              &GLT.file(), &GLBAL.file(), &SYS.file(), &PLG.file(), &PRP.file(), &PRPS.file(),
                              &PRPL.file(), &PRPD.file(), &PRCH.file(), &PRDET.file()},
                             5)) {
-    ui::Message("The system could not process your check printing request, please call support.", "File Logout Failed",
-                ui::Icon::Exclamation, ui::Button::Ok);
+    CheckRunNotStarted("The system could not process your check printing request, please call support.");
     return false;
   }
   // The run's prompts wait for the clerk between its writes: meanwhile its changes are set aside and

@@ -40,6 +40,11 @@ bool CheckRunDataSound();
 // The import work table emptied before a run or a preview; false after "Paycheck Run Stopped", which
 // names the cause ("No space left on device"), when it cannot be.
 bool CheckRunImportEmptied();
+// The check run's transaction could not be opened at its start: the clerk is told so ("File Logout
+// Failed", `text` the system's words), with why on the next line: who holds the company where the
+// store can tell, or, for a server that cannot be reached, the server and what to do (the library's
+// text on a details line).
+void CheckRunNotStarted(const std::string& text);
 
 // The check-print rows of the last print pass, kept over the end of the run's transaction. The
 // store's transaction covers the whole company, but these rows belong to no transaction: they stay

@@ -802,8 +802,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     pcoPostingMark("Paychecks");
     if (!CheckRunDataSound() || !CheckRunImportEmptied()) return;
     if (!db::beginTransaction(pcoRunTables(), 5)) {
-      ui::Message("The system could not process your check |printing request, please call support.",
-                  "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
+      CheckRunNotStarted("The system could not process your check |printing request, please call support.");
       return;
     }
     // The paper prompts and the preview wait for the clerk: the company is free meanwhile.

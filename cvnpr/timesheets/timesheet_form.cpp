@@ -1041,6 +1041,11 @@ int TimesheetForm::OkBefore() {
   Sum();
   // what the timesheet holds is read afresh: when it cannot be read, nothing is decided on it
   if (!linesUnread.empty()) {
+    if (std::string details, whatToDo; (fw::ReasonForClerk(linesUnread, details, whatToDo), !whatToDo.empty())) {
+      fw::TellOutage("This timesheet cannot be saved now: its lines cannot be read", "Nothing was saved.",
+                     "Timesheet Not Saved", linesUnread);
+      return fw::Level::Notify;
+    }
     ui::Message("This timesheet cannot be saved now: its lines cannot be read (" + linesUnread +
                     ").|Nothing was saved.  Please press OK again once the company's data can be read.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);

@@ -45,6 +45,9 @@ bool TimesheetNumberStillOurs(std::uint32_t session, bool saving, bool* ended) {
                 "saved without them.  Nothing was saved." + (ended ? "  What was left of it is removed." : "") +
                 "|Please close this timesheet (Cancel) and enter it again.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);
+  else if (std::string details, whatToDo; (fw::ReasonForClerk(why, details, whatToDo), !whatToDo.empty()))
+    // the server named and what to do, once for the clerk's press (a list's read may have said it)
+    fw::TellOutage(what.substr(0, what.size() - 2), "Nothing was saved.", "Timesheet Not Saved", why);
   else
     ui::Message(what + why + ".|Nothing was saved.  Please try again once the company's server can be reached.",
                 "Timesheet Not Saved", ui::Icon::Exclamation);

@@ -548,11 +548,38 @@ bool previous(File& f) { return readSequential(f, true); }
 
 bool get(const Key& k, int components) { return getByIndex(k.file(), k.index(), components); }
 
+namespace {
+// The table whose keyed reads fail (induceReadFailures), how many more, after how many.
+std::mutex g_inducedReadMutex;
+std::string g_inducedReadTable;
+int g_inducedReadCount = 0, g_inducedReadAfter = 0;
+}  // namespace
+
+static bool readFailureInduced(const File& f) {
+  std::lock_guard g(g_inducedReadMutex);
+  if (g_inducedReadCount <= 0 || f.desc().name != g_inducedReadTable) return false;
+  if (g_inducedReadAfter > 0) {
+    --g_inducedReadAfter;
+    return false;
+  }
+  --g_inducedReadCount;
+  rt::setFileError(64, "the connection to the company's server was lost (induced)", f.desc().name);
+  return true;
+}
+
+void induceReadFailures(std::string_view table, int count, int after) {
+  std::lock_guard g(g_inducedReadMutex);
+  g_inducedReadTable = std::string(table);
+  g_inducedReadCount = count;
+  g_inducedReadAfter = count > 0 ? after : 0;
+}
+
 bool getByIndex(File& f, int key, int components) {
   if (!requireOpen(f)) return false;
   if (key < 0) return failWith(rt::err::InvalidKeyFile, f);
   Connection* c = conn(f);
   if (!c) return false;
+  if (readFailureInduced(f)) return false;
   File::State& s = f.state();
   s.scratch.resize(f.recordSize());
   long long pos = 0, ver = 0;

@@ -6,6 +6,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
+#include "platform/ui/window.h"
 
 namespace fw {
 namespace {
@@ -64,9 +65,12 @@ std::string ChangesFailureReason() {
 }
 
 std::string ChangesFailureForClerk(std::string& details, std::string& whatToDo) {
+  return ReasonForClerk(ChangesFailureReason(), details, whatToDo);
+}
+
+std::string ReasonForClerk(std::string reason, std::string& details, std::string& whatToDo) {
   details.clear();
   whatToDo.clear();
-  std::string reason = ChangesFailureReason();
   for (const char* outage : {"the company's server cannot be reached (", "the connection to the company's server was lost ("}) {
     if (reason.rfind(outage, 0) != 0) continue;
     const std::size_t close = reason.find(')', std::string_view(outage).size());
@@ -88,6 +92,31 @@ std::string ChangesFailureForClerk(std::string& details, std::string& whatToDo) 
     break;
   }
   return reason;
+}
+
+bool StoreOutage() {
+  std::string details, whatToDo;
+  ChangesFailureForClerk(details, whatToDo);
+  return !whatToDo.empty();
+}
+
+namespace {
+// The person's input (ui::personInputWaits) at which this thread last told an outage, plus one (0: never).
+thread_local std::uint64_t tOutageToldAt = 0;
+}  // namespace
+
+void NoteOutageTold() { tOutageToldAt = ui::personInputWaits() + 1; }
+bool OutageTold() { return tOutageToldAt == ui::personInputWaits() + 1; }
+
+bool TellOutage(std::string_view what, std::string_view outcome, std::string_view caption, const std::string& reason) {
+  std::string details, whatToDo;
+  const std::string why = ReasonForClerk(reason.empty() ? ChangesFailureReason() : reason, details, whatToDo);
+  if (OutageTold()) return false;
+  NoteOutageTold();
+  ui::Message(std::string(what) + ": " + why + ".|" + (outcome.empty() ? "" : std::string(outcome) + "  ") + whatToDo +
+                  (details.empty() ? std::string() : "||Details: " + details),
+              caption, ui::Icon::Exclamation, ui::Button::Ok);
+  return true;
 }
 
 bool BeginChanges(std::initializer_list<db::File*> files, double waitSeconds, std::string_view what,

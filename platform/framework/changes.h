@@ -59,5 +59,19 @@ std::string ChangesFailureReason();
 // text (its socket, its question) going to `details` ("" when there is none); `whatToDo` gets the
 // advice for that cause ("" when the reason is no outage).
 std::string ChangesFailureForClerk(std::string& details, std::string& whatToDo);
+// The same for a reason given in words (one ChangesFailureReason answered earlier).
+std::string ReasonForClerk(std::string reason, std::string& details, std::string& whatToDo);
+// Whether the store's last failure is an outage (the company's server cannot be reached or was lost).
+bool StoreOutage();
+// An outage is told once for each thing the person did: NoteOutageTold marks it told on this thread
+// until the person's next input (ui::personInputWaits), OutageTold answers whether it was.
+void NoteOutageTold();
+bool OutageTold();
+// The message for an outage, in the clerk's words: `what` ("The company's data cannot be read") with
+// the server named, `outcome` ("Nothing was saved."), the advice, and the library's own text on a
+// details line; `reason` is the store's reason (ChangesFailureReason() when ""). Shown unless the
+// outage was told already for the person's present input; answers whether it was shown.
+bool TellOutage(std::string_view what, std::string_view outcome = {},
+                std::string_view caption = "Company Data Not Available", const std::string& reason = {});
 
 }  // namespace fw

@@ -55,6 +55,19 @@ std::string withReason(std::string text) {
   return text;
 }
 
+// What an error of the store's tables says first when the company's server cannot be reached; null
+// for the errors that are no failure of the store.
+const char* outageWords(int id) {
+  switch (id) {
+    case Msg::OpenFailed: case Msg::FetchFailed: case Msg::ViewOpenFailed:
+      return "The company's data cannot be read";
+    case Msg::AddFailed: case Msg::PutFailed: case Msg::DeleteFailed: case Msg::AutoIncFailed:
+      return "The company's data cannot be saved";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 ErrorStatusClass& threadErrorStatus() { return tStatus; }
@@ -128,6 +141,15 @@ int ErrorClass::ThrowMessage(int id, std::string_view message) { return Raise(id
 int ErrorClass::Raise(int id, std::string_view file, std::string_view message) {
   auto it = entries_.find(id);
   int level = it == entries_.end() ? Level::Notify : it->second.level;
+  // The company's server cannot be reached (or was lost): said once for what the person did, in the
+  // clerk's words, whichever table or form met it first; the library's text goes on a details line.
+  if (const char* what = outageWords(id); what && StoreOutage()) {
+    Report(id, level, MessageText(id, file, message));
+    TellOutage(what, id == Msg::AddFailed || id == Msg::PutFailed || id == Msg::DeleteFailed || id == Msg::AutoIncFailed
+                         ? "Nothing was saved."
+                         : "");
+    return level;
+  }
   std::string caption = it == entries_.end() ? std::string() : it->second.caption;
   const bool inWords = id == Msg::OpenFailed && errorHasReason();
   std::string text = inWords ? openFailureInWords(file) : MessageText(id, file, message);
@@ -149,6 +171,10 @@ int ErrorClass::Raise(int id, std::string_view file, std::string_view message) {
 int ErrorClass::ShowRecordError(std::string_view suffix) {
   std::string text = withReason(rt::clip(rt::error()) + std::string(suffix));
   Report(-1, Level::Notify, text);
+  if (StoreOutage()) {
+    TellOutage("The company's data cannot be read or saved");
+    return Level::Notify;
+  }
   ui::Message(text);
   return Level::Notify;
 }

@@ -390,6 +390,12 @@ std::size_t Window::pending() const {
   return queue_.size();
 }
 
+namespace {
+thread_local std::uint64_t tPersonInputWaits = 0;
+}  // namespace
+
+std::uint64_t personInputWaits() { return tPersonInputWaits; }
+
 bool Window::takeEvent(EventRecord& out) {
   std::lock_guard lock(qmutex_);
   if (queue_.empty()) return false;
@@ -669,6 +675,7 @@ bool Window::accept() {
       // A window without a timer waits for a person; one with a timer is at work (a progress window).
       std::optional<rt::PersonWaits> person;
       if (timer <= 0) person.emplace();
+      ++tPersonInputWaits;
       driver().waitInput(*this);
     }
     if (e.event == Event::DropShown) {

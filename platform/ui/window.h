@@ -12,6 +12,7 @@
 //     }
 //   }                                         // the window is closed when accept() answers false
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -50,6 +51,10 @@ struct EventRecord {
   // moves when the event is taken, after text typed into the control left was taken.
   int focusTo = 0;
 };
+
+// How many times a window of this thread has waited for the person's next input: what happens between
+// two counts is the answer to one thing the person did (a click, a key, a button).
+std::uint64_t personInputWaits();
 
 class Window {
  public:

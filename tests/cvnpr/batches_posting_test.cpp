@@ -684,6 +684,58 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
   }
 }
 
+// The employee's state row (CA, its table 40 chosen) cannot be read when the posting asks for it (the
+// connection lost): the posting fails with that reason and posts nothing, never "Missing Setup" for a
+// row that exists; read again, the same batch posts.
+TEST_F(PostingTest, AStateRowThatCannotBeReadIsNoMissingSetup) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file()});
+  db::clear(PRS.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+  PRS.StateID = "CA";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS.file()));
+  db::clear(PRTT.file());
+  PRTT.TableID = 40;
+  PRTT.StateID = "CA";
+  PRTT.TableName = "Single";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = 40;
+  PRTI.Rate = 5;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 8;
+  PRES.StateID = "CA";
+  PRES.TaxTable = 40;
+  ASSERT_TRUE(db::add(PRES.file()));
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "CA";
+  ASSERT_TRUE(db::put(PRE.file()));
+  addBatch(1);
+  addLine(addEntry(1, 8, end), 8, end);
+  tag(1);
+  db::induceReadFailures(PRES.file().desc().name, 1);
+  ui::Script s;
+  EXPECT_FALSE(post(s));
+  db::induceReadFailures({}, 0);
+  ASSERT_EQ(s.messages().size(), 1u) << s.failure();
+  EXPECT_EQ(s.messages()[0].caption, "Posting Failed");
+  EXPECT_NE(s.messages()[0].text.find("the connection to the company's server was lost"), std::string::npos)
+      << s.messages()[0].text;
+  EXPECT_EQ(s.messages()[0].text.find("withholding table"), std::string::npos) << s.messages()[0].text;
+  EXPECT_EQ(db::records(PRTR.file()), 0);
+  EXPECT_EQ(db::records(PRDET.file()), 0);
+  EXPECT_EQ(entriesOf(1), 1);
+  ui::Script again;
+  EXPECT_TRUE(post(again)) << again.failure();
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.TaxState.clip(), "CA");
+}
+
 // Indiana's withholding table 41, "Single", 3 % from 0.
 void postingIndianaTable() {
   db::clear(PRTT.file());

@@ -2,7 +2,7 @@
 // properly?") without holding the company: meanwhile another clerk's program signs on and saves at
 // once, on the embedded store and on a server, and the store holds nothing of the run (no check
 // number stamped). The run goes on when she answers and posts its check; a run killed while it asks
-// leaves nothing of itself.
+// leaves nothing of itself. A run that cannot start because another program writes names that program.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,6 +22,7 @@
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
+#include "platform/rt/errors.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/message.h"
 #include "tests/fixtures/fiscal_year.h"
@@ -301,4 +302,58 @@ TEST_P(CheckRunWaits, ARunKilledWhileItAsksLeavesNothingOfItself) {
   }
   EXPECT_EQ(employee19(), "paid 0 check ");
   EXPECT_EQ(bobSignsOnAndSaves(2), "");
+}
+
+// The run cannot start its transaction while Bob's program writes to the company (embedded store):
+// the refusal names Bob's program and what to do, not only "please call support".
+TEST_P(CheckRunWaits, ARunThatCannotStartNamesTheProgramHoldingTheCompany) {
+  if (GetParam() != WaitsStore::Sqlite) GTEST_SKIP() << "the embedded store's writer record";
+  const std::string folder = folder_;
+  AnnsProgram bob([folder](AnnsProgram& me) {
+    host::Company co;
+    std::string error;
+    if (!co.open(folder, error) || !host::signOn(co, "BOB", error)) {
+      me.say("sign-on: " + error);
+      return;
+    }
+    me.say("ready");
+    me.hear();   // Ann's program has signed on
+    {
+      db::OpenTables t({&PRB.file()});
+      if (!db::beginTransaction({&PRB.file()}, 1)) {
+        me.say("no transaction: " + rt::error());
+        return;
+      }
+      db::clear(PRB.file());
+      PRB.BatchID = 9;
+      PRB.UserID = "BOB";
+      db::add(PRB.file());
+      me.say("holding " + std::to_string(::getpid()));
+      me.hear();
+      db::rollback();
+    }
+    host::signOff();
+  });
+  ASSERT_EQ(bob.hear(), "ready");
+  host::Company co;
+  std::string error;
+  ASSERT_TRUE(co.open(folder_, error)) << error;
+  ASSERT_TRUE(host::signOn(co, "ABC", error)) << error;
+  bob.say("take");
+  const std::string holding = bob.hear();
+  ASSERT_EQ(holding.rfind("holding ", 0), 0u) << holding;
+  ui::Script s;
+  s.run([] {
+    db::OpenTables t({&PRE.file(), &PRTR.file()});
+    if (!db::beginTransaction({&PRE.file(), &PRTR.file()}, 0.5))
+      cvnpr::CheckRunNotStarted("The system could not process your check printing request, please call support.");
+  });
+  bob.say("done");
+  bob.wait();   // Bob's program ends (how is its own business here)
+  host::signOff();
+  ASSERT_EQ(s.messages().size(), 1u) << s.failure();
+  EXPECT_EQ(s.messages()[0].caption, "File Logout Failed");
+  EXPECT_EQ(s.messages()[0].text,
+            "The system could not process your check printing request, please call support.|The program of user BOB "
+            "(process " + holding.substr(8) + ") is writing to the company: try again once it has finished.");
 }

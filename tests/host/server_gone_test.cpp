@@ -1,5 +1,5 @@
 // A company on a server whose server goes away while the program runs: what a window then shows says
-// why in words, as the open of the company does, not the bare framework text.
+// why in words, as the open of the company does, not the bare framework text, and says it once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,15 +47,14 @@ TEST(HostServerGone, ATableThatCannotBeOpenedOrReadSaysTheServerCannotBeReached)
   ASSERT_TRUE(stopped);
   ASSERT_TRUE(started);
   const auto shown = s.messages();
-  ASSERT_EQ(shown.size(), 2u) << s.failure();
-  // The server's own words on one line ("server closed the connection unexpectedly This probably
-  // means ..."), then which table.
-  const std::regex opened("The company's data cannot be read: the (connection to the company's server was lost|"
-                          "company's server cannot be reached) \\(database \"[^\"]+\" on server [^)]+\\): [^\n\t|]+[^.]\\."
-                          "\\|\\(DROPLIST could not be opened\\.\\)");
-  EXPECT_TRUE(std::regex_match(shown[0].text, opened)) << shown[0].text;
-  const std::regex read("File System Error Getting UserFile\\|the company's server cannot be reached \\(database [^|]+[^.]\\.");
-  EXPECT_TRUE(std::regex_match(shown[1].text, read)) << shown[1].text;
+  // Said once for the two (the open, then the read), in words: the server named and what to do; the
+  // server's own words ("server closed the connection unexpectedly ...") only on the details line.
+  ASSERT_EQ(shown.size(), 1u) << s.failure();
+  EXPECT_EQ(shown[0].caption, "Company Data Not Available");
+  const std::regex said("The company's data cannot be read: the (connection to the company's server was lost|"
+                        "company's server cannot be reached) \\(database \"[^\"]+\" on server [^)|]+\\)\\.\\|"
+                        "Please check that the company's server is running[^|]*\\|\\|Details: [^\n\t|]+");
+  EXPECT_TRUE(std::regex_match(shown[0].text, said)) << shown[0].text;
 }
 
 }  // namespace
