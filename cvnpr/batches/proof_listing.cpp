@@ -478,8 +478,8 @@ class ProofListing : public fw::SettingReportRun {
       lines_->setOrder(PRTD.KEYTIMESHEETID);
       lines_->setRange(1);
       lines_->setReadAhead(256);
-      // Only the fields the listing reads (lineAccepted, lineFigures) and the refusals': the line has
-      // about 70.
+      // Only the fields the listing reads (lineAccepted, lineFigures) and the refusals' (the refusal of
+      // a line in another state reads that entry's lines again whole): the line has about 70.
       std::vector<std::string> fields = {
           "Amount",          "CertID",       "CostCategory", "CostCode",    "Date",      "Description",
           "DetailType",      "EmployeeID",   "EquipmentID",  "FRTable",     "GLAccount", "InputOrder",
@@ -493,11 +493,13 @@ class ProofListing : public fw::SettingReportRun {
     }
     db::View& lines = *lines_;
     lines.close();
-    std::vector<PRTIMDET_Record> rows;
+    // the room of the lines kept before (keep hands it back), so the rows are not made anew
+    entryRows_.clear();
     if (lines.open())
-      while (lines.next()) rows.push_back(PRTD.record());
-    suite::EntryLinesOnce::keep(timesheet, std::move(rows));
+      while (lines.next()) entryRows_.push_back(PRTD.record());
+    suite::EntryLinesOnce::keep(timesheet, entryRows_);
   }
+  std::vector<PRTIMDET_Record> entryRows_;
 
   // The lines of the timesheet in the PRTH buffer (as readEntryLines kept them) that pass the filter;
   // true when any did.

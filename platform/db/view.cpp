@@ -69,6 +69,7 @@ struct View::Impl {
   std::vector<std::string> prefilterFields;
   std::function<bool()> prefilter;
   std::vector<std::string> readFields;
+  std::vector<int> readFieldIds;  // readFields' fields of the primary, found on the first open after setReadFields
   std::vector<std::string> textSearch;
   rt::Expression filter;
   bool hasFilter = false;
@@ -178,14 +179,20 @@ struct View::Impl {
     auto add = [&columns](int field) {
       if (std::find(columns.begin(), columns.end(), field) == columns.end()) columns.push_back(field);
     };
-    for (const std::string& name : readFields) {
-      const int field = fieldOf(p, name);
-      if (field < 0) {
-        rt::setError(rt::err::InvalidExpressionItem, rt::errorTextFor(rt::err::InvalidExpressionItem) + ": " + name, p.name());
-        return false;
+    // a view opened again for each of many ranges finds the names once
+    if (readFieldIds.size() != readFields.size()) {
+      readFieldIds.clear();
+      for (const std::string& name : readFields) {
+        const int field = fieldOf(p, name);
+        if (field < 0) {
+          readFieldIds.clear();
+          rt::setError(rt::err::InvalidExpressionItem, rt::errorTextFor(rt::err::InvalidExpressionItem) + ": " + name, p.name());
+          return false;
+        }
+        readFieldIds.push_back(field);
       }
-      add(field);
     }
+    for (int field : readFieldIds) add(field);
     for (const OrderTerm& ot : order.terms) add(ot.field);
     for (const RangeTerm& r : rs) add(r.field);
     for (const auto& j : joins) {
@@ -280,7 +287,10 @@ bool View::setRange(std::string_view field, const rt::Value& lo, const rt::Value
 
 void View::clearRanges() { impl_->pendingRanges.clear(); }
 
-void View::setReadFields(std::vector<std::string> fields) { impl_->readFields = std::move(fields); }
+void View::setReadFields(std::vector<std::string> fields) {
+  impl_->readFields = std::move(fields);
+  impl_->readFieldIds.clear();
+}
 
 void View::setTextSearch(std::vector<std::string> texts) {
   impl_->textSearch = std::move(texts);

@@ -443,18 +443,22 @@ namespace {
 
 // The lines of the entry in PRTH (PRTIMDET, in its timesheet key's order). While the posting loop
 // holds the entry (PostingEntryLinesHeld), they are read once for the posting's looks at them (a
-// timesheet without lines, a line of another employee, the pay input), before any is written.
+// timesheet without lines, a line of another employee, the pay input), before any is written. While
+// an EntryLinesOnce lives, the rows are the caller's, which hold entryLineRefusalFields() alone
+// (`whole` false) until a look needing every field reads the entry's lines whole.
 struct PostingEntryLines {
   bool held = false, read = false;
   std::uint32_t timesheet = 0;
   std::vector<PRTIMDET_Record> rows;
+  bool whole = true;
 };
 thread_local PostingEntryLines postingEntryLinesKept;
 
+// The entry's lines with every field; kept while held.
 const std::vector<PRTIMDET_Record>& postingEntryLines() {
   PostingEntryLines& k = postingEntryLinesKept;
   const auto timesheet = static_cast<std::uint32_t>(PRTH.TimesheetID);
-  if (k.held && k.read && k.timesheet == timesheet) return k.rows;
+  if (k.held && k.read && k.timesheet == timesheet && k.whole) return k.rows;
   k.rows.clear();
   db::clear(PRTD.file());
   PRTD.TimesheetID = static_cast<std::int32_t>(timesheet);
@@ -467,12 +471,21 @@ const std::vector<PRTIMDET_Record>& postingEntryLines() {
     while (lines.next() && static_cast<unsigned long>(long(PRTD.TimesheetID)) == timesheet) k.rows.push_back(PRTD.record());
   k.read = k.held;
   k.timesheet = timesheet;
+  k.whole = true;
   return k.rows;
+}
+
+// The entry's lines as kept: those an EntryLinesOnce's holder read, holding entryLineRefusalFields()
+// at least (whole after postingEntryLines read them again), else postingEntryLines().
+const std::vector<PRTIMDET_Record>& postingEntryLinesAsKept() {
+  const PostingEntryLines& k = postingEntryLinesKept;
+  if (k.held && k.read && k.timesheet == static_cast<std::uint32_t>(PRTH.TimesheetID)) return k.rows;
+  return postingEntryLines();
 }
 
 }  // namespace
 
-const std::vector<PRTIMDET_Record>& entryLines() { return postingEntryLines(); }
+const std::vector<PRTIMDET_Record>& entryLines() { return postingEntryLinesAsKept(); }
 
 EntryLinesOnce::EntryLinesOnce() : outer_(!postingEntryLinesKept.held) {
   if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}};
@@ -482,21 +495,22 @@ EntryLinesOnce::~EntryLinesOnce() {
   if (outer_) postingEntryLinesKept = PostingEntryLines{};
 }
 
-void EntryLinesOnce::keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record> rows) {
-  if (!postingEntryLinesKept.held) return;
-  postingEntryLinesKept = PostingEntryLines{true, true, timesheet, std::move(rows)};
+void EntryLinesOnce::keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record>& rows) {
+  PostingEntryLines& k = postingEntryLinesKept;
+  if (k.held) {
+    k.read = true;
+    k.timesheet = timesheet;
+    k.whole = false;
+    k.rows.swap(rows);
+  }
+  rows.clear();
 }
 
 const std::vector<std::string>& entryLineRefusalFields() {
-  static const std::vector<std::string> fields = {
-      // entryRefusal
-      "TimesheetID", "RecordType", "DetailType", "GLAccount", "JobID", "CostCode",
-      // lineStateSetupRefusal: the line's state, and pay::timesheetPayLine of a line in another state
-      "State", "Amount", "CertID", "DedNumber", "FRTable", "FedWithholdingAmount", "LBState", "LBWithheld", "LiabID",
-      "Locality", "Locality2", "NoFringes", "NoPension", "NoSickPay", "NoStandardDeductions", "NoVacation",
-      "NonTaxable", "OtherPayID", "OvtHours", "OvtRate", "PremiumHours", "PremiumRate", "ProjectedAnnual", "RegHours",
-      "RegRate", "SUTAWithheld", "SpecialType", "StateWithholdingAmount", "Tips", "UnempState", "WCID", "WCState",
-      "WCWithheld"};
+  // entryRefusal's, and the line's state, which lineStateSetupRefusal looks at before it reads the
+  // lines of an entry with a line in another state whole
+  static const std::vector<std::string> fields = {"TimesheetID", "RecordType", "DetailType", "GLAccount",
+                                                  "JobID",       "CostCode",   "State"};
   return fields;
 }
 
@@ -617,13 +631,20 @@ std::string postingLineStatesRefusal(bool handCheck) {
   // non-taxable pay or pay of a type exempt from state tax).
   pay::EntryInput elsewhere;
   const PRTIMDET_Record keptLine = PRTD.record();
-  for (const PRTIMDET_Record& row : postingEntryLines()) {
-    if (row.RecordType == 5) continue;
+  const auto inAnotherState = [&taxState](const PRTIMDET_Record& row) {
+    if (row.RecordType == 5) return false;
     const std::string state = rt::upper(row.State.clip());
-    if (state.empty() || state == taxState) continue;
-    PRTD.record() = row;
-    elsewhere.lines.push_back(pay::timesheetPayLine());
-  }
+    return !state.empty() && state != taxState;
+  };
+  // The lines as kept name their states; the pay lines of those in another state need every field,
+  // so only such an entry's lines are read whole (when they were not already).
+  const std::vector<PRTIMDET_Record>& kept = postingEntryLinesAsKept();
+  if (std::any_of(kept.begin(), kept.end(), inAnotherState))
+    for (const PRTIMDET_Record& row : postingEntryLinesKept.whole ? kept : postingEntryLines()) {
+      if (!inAnotherState(row)) continue;
+      PRTD.record() = row;
+      elsewhere.lines.push_back(pay::timesheetPayLine());
+    }
   PRTD.record() = keptLine;
   std::vector<std::string> states;
   if (!elsewhere.lines.empty()) {

@@ -126,8 +126,10 @@ std::string taxSetupRefusal(bool handCheck);
 // when each entry's lines are read once for every look at them (lineStateSetupRefusal,
 // ledger::entryRefusal). PRTD must be open.
 const std::vector<PRTIMDET_Record>& entryLines();
-// The fields of a line taxSetupRefusal and ledger::entryRefusal look at (pay::timesheetPayLine's
-// among them), by their names in the dictionary.
+// The fields of a line ledger::entryRefusal looks at, and the line's state, which taxSetupRefusal
+// looks at first, by their names in the dictionary. An entry with a line in another state than the
+// employee's tax state has its lines read again whole for that refusal (pay::timesheetPayLine's
+// fields).
 const std::vector<std::string>& entryLineRefusalFields();
 
 // While one lives on the calling thread, each entry's lines are read once for the looks of
@@ -141,8 +143,10 @@ class EntryLinesOnce {
   EntryLinesOnce& operator=(const EntryLinesOnce&) = delete;
   // While one lives: `rows` are the lines of the entry `timesheet`, read by the caller (every line
   // of the timesheet, in its key's order, each holding at least entryLineRefusalFields()), and
-  // entryLines() answers them for that entry instead of reading them again.
-  static void keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record> rows);
+  // entryLines() answers them for that entry instead of reading them again (or the same lines with
+  // every field, once a refusal has read them whole). `rows` comes back empty, with the room of the
+  // lines kept before, for the caller to read the next entry's lines into.
+  static void keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record>& rows);
 
  private:
   bool outer_;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -106,6 +109,10 @@ struct LedgerPostNames {
   std::string missing;  // the company's missing-accounts account, where blank accounts go
   std::map<std::string, bool> accounts, jobs, jobCodes, costCodes;
   std::map<std::string, std::set<std::string>> jobCostCodes;  // a job's cost codes (the proper part)
+  // What entryRefusal found naming nothing missing: a line's time, account, job and cost code, for
+  // the company record `cleanFor` (its accounts and distributions).
+  std::set<std::tuple<LedgerPostTime, std::string, std::string, std::string>> cleanLines;
+  std::optional<SYSTEMS_Record> cleanFor;
 
   bool account(const std::string& a) {
     if (a.empty() || a == missing) return true;
@@ -659,24 +666,30 @@ std::string entryRefusal() {
   const std::string premium = company.PremiumEarnings.clip();
   if (premium != "Distribute") refusal = ledgerPostMissing(names, premium, "the premium pay");
   // The entry's lines in order (read once for this and the tax setup's look while an EntryLinesOnce
-  // lives); a line naming what the line before it named names nothing new.
-  LedgerPostLine l, before;
-  bool first = true;
+  // lives); a line naming what a line before it named (in this entry, or in an entry before it while
+  // a LookupsOnce lives) names nothing new.
+  if (!names.cleanFor || std::memcmp(&*names.cleanFor, &company, sizeof company) != 0) {
+    names.cleanLines.clear();
+    names.cleanFor = company;
+  }
+  LedgerPostLine l;
+  std::tuple<LedgerPostTime, std::string, std::string, std::string> named;
   for (const PRTIMDET_Record& row : suite::entryLines()) {
     if (!refusal.empty()) break;
     if (row.RecordType == 5) continue;
-    l.time = ledgerPostTimeOf(row.DetailType.clip());
-    l.account = row.GLAccount.clip();
-    l.job = row.JobID.clip();
-    l.costCode = row.CostCode.clip();
-    if (!first && l.time == before.time && l.account == before.account && l.job == before.job &&
-        l.costCode == before.costCode)
-      continue;
-    first = false;
+    std::get<0>(named) = ledgerPostTimeOf(row.DetailType.clip());
+    std::get<1>(named) = row.GLAccount.clip();
+    std::get<2>(named) = row.JobID.clip();
+    std::get<3>(named) = row.CostCode.clip();
+    if (names.cleanLines.count(named)) continue;
+    l.time = std::get<0>(named);
+    l.account = std::get<1>(named);
+    l.job = std::get<2>(named);
+    l.costCode = std::get<3>(named);
     std::string wageAccount;
     std::array<std::string, 6> accrualAccounts;
     refusal = ledgerPostLineRefusal(company, names, l, wageAccount, accrualAccounts);
-    std::swap(l, before);
+    if (refusal.empty()) names.cleanLines.insert(named);
   }
   PRTH.record() = entry;
   return refusal;

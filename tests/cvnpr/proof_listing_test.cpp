@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -185,9 +186,9 @@ class ProofListingTest : public ::testing::Test {
     fw::setReportServices(s);
   }
 
-  // Indiana withholding, with a table, and employee 8 with 8 hours there and no row of it; the proof
-  // listing printed into `pdf` with its dumps captured.
-  void printIndianaLineWithoutRow(const std::string& pdf) {
+  // Indiana withholding, with a table, and employee 8 with 8 hours there (or the line `line` makes)
+  // and no row of it; the proof listing printed into `pdf` with its dumps captured.
+  void printIndianaLineWithoutRow(const std::string& pdf, std::function<void(PRTIMDET_Record&)> line = nullptr) {
     {
       db::OpenTables t({&PRS.file(), &PRTT.file()});
       db::clear(PRS.file());
@@ -200,13 +201,16 @@ class ProofListingTest : public ::testing::Test {
       PRTT.TableName = "Single";
       ASSERT_TRUE(db::add(PRTT.file()));
     }
-    addLine(102, 8, 1, [](PRTIMDET_Record& d) {
-      d.DetailType = "G/L Account";
-      d.GLAccount = "5100";
-      d.RegHours = 8;
-      d.RegRate = 25;
-      d.State = "IN";
-    });
+    if (line)
+      addLine(102, 8, 2, line);
+    else
+      addLine(102, 8, 1, [](PRTIMDET_Record& d) {
+        d.DetailType = "G/L Account";
+        d.GLAccount = "5100";
+        d.RegHours = 8;
+        d.RegRate = 25;
+        d.State = "IN";
+      });
     captureDumps();
     ui::Script s;
     s.on("PRINTPREVIEW").press("?Option2");
@@ -356,6 +360,29 @@ TEST_F(ProofListingTest, ALineInAStateTheEmployeeHasNoRowOfIsNamed) {
                        "has no row of IN (the employee's State tab). The posting refuses batch 1 until then."),
             std::string::npos) << dumps;
   EXPECT_EQ(dumps.find("Employee 7 (Ann Smith)"), std::string::npos) << dumps;
+}
+
+// Other pay of a type exempt from state tax, on a line in that state: the state's tax takes none of
+// it, so the posting does not refuse the employee and the listing names nothing (the line's pay type
+// is among the fields the listing itself does not print).
+TEST_F(ProofListingTest, ALineInAStateThatTaxesNoneOfItIsNotNamed) {
+  {
+    db::OpenTables t({&PRO.file()});
+    db::clear(PRO.file());
+    PRO.RecordID = 31;
+    PRO.Description = "Per diem";
+    PRO.ExemptStateTax = 1;
+    ASSERT_TRUE(db::add(PRO.file())) << rt::error();
+  }
+  ASSERT_NO_FATAL_FAILURE(printIndianaLineWithoutRow("proof_exempt_line.pdf", [](PRTIMDET_Record& d) {
+    d.DetailType = "G/L Account";
+    d.GLAccount = "5100";
+    d.OtherPayID = 31;
+    d.Amount = rt::Decimal(120);
+    d.State = "IN";
+  }));
+  EXPECT_NE(dumps.find("120.00"), std::string::npos) << dumps;
+  EXPECT_EQ(dumps.find("withholding state IN"), std::string::npos) << dumps;
 }
 
 // A note longer than the band's line (here by a 40-character employee name) goes on over the next
