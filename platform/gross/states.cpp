@@ -301,7 +301,7 @@ const StateCertificate* stateCertificateOf(EntryContext& c, const std::string& s
 // the first dollar in place of the table's own brackets; the table's other lines stay.
 std::vector<TaxBracket> stateElectedPercentLines(std::vector<TaxBracket> lines, const Decimal& percent) {
   std::erase_if(lines, [](const TaxBracket& l) { return l.type == kTaxLineBracket; });
-  lines.insert(lines.begin(), TaxBracket{Decimal(), percent.toDouble(), kTaxLineBracket, Decimal()});
+  lines.insert(lines.begin(), TaxBracket{Decimal(), percent.toDouble(), kTaxLineBracket, Decimal(), Decimal()});
   return lines;
 }
 

@@ -1725,6 +1725,55 @@ TEST_P(ClerksOnServer, WhileTheServerCannotBeReachedTheWindowsSaySoAndSaveNothin
   host::signOff();
 }
 
+// The clerk picks a line of her timesheet while the server cannot be reached, then presses OK: each
+// says so once, in her words (the server named, what to do; the library's text on a details line),
+// not "File System Error Getting PRTimDet" with the library's text, again and again. Once the server
+// is back, OK saves both lines: 2 x 8 x 23.40 = 374.40.
+TEST_P(ClerksOnServer, ATimesheetsOKWhileTheServerCannotBeReachedSaysSoOncePerPress) {
+  struct ServerSwitch : rt::Launcher {
+    pgtest::Server& server;
+    explicit ServerSwitch(pgtest::Server& s) : server(s) {}
+    int launch(const rt::LaunchRequest&) override {
+      const bool done = server.running() ? server.stop() : server.start();
+      return done ? rt::launchResult::Ok : rt::launchResult::FileNotFound;
+    }
+  } serverSwitch(server());
+  rt::ScopedLauncher scoped(serverSwitch);
+  host::Company co;
+  signOn(co);
+  unsigned long number = 0;
+  enterDayAt(23.40, [&] { number = PRTH.TimesheetID; });
+  ui::Script s;
+  s.on("UpdatePRTimHd")
+      .type("?ENTEREDEMPLOYEE", "15")
+      .press("?Insert")
+      .press("?Insert")
+      .key(ui::Key::F1)   // the server stops
+      .clickCell("?List", 1, 1)
+      .press("?OK")
+      .key(ui::Key::F1)   // the server is back
+      .press("?OK");
+  s.run(openNewTimesheet);
+  if (!server().running()) server().start();
+  EXPECT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> shown;
+  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+  ASSERT_EQ(shown.size(), 2u) << testing::PrintToString(shown);
+  const std::string server = "the (connection to the company's server was lost|company's server cannot be reached) "
+                             "\\(database [^\n|]+ on server [^)|]+\\)\\.\\|";
+  const std::string advice = "Please check that the company's server is running[^|]*(\\|\\|Details: [^|]+)?";
+  EXPECT_TRUE(std::regex_match(shown[0], std::regex("Company Data Not Available: The company's data cannot be read: " +
+                                                    server + advice)))
+      << shown[0];
+  EXPECT_TRUE(std::regex_match(shown[1], std::regex("Timesheet Not Saved: This timesheet cannot be saved: " + server +
+                                                    "Nothing was saved\\.  " + advice)))
+      << shown[1];
+  for (const auto& m : shown) EXPECT_EQ(m.find("Getting"), std::string::npos) << m;
+  EXPECT_EQ(linesOf(number), (std::vector<std::string>{"15 8.00 23.40", "15 8.00 23.40"}));
+  EXPECT_EQ(storedTimesheetOf(15), number);
+  host::signOff();
+}
+
 // A check run finds what is still unpaid when it starts. Bob's Print Paychecks lists employees 15 and
 // 17 (8 hours at 25.00 each, posted from batch 1) and stays open while Ann prints checks: his Print
 // Checks meanwhile is refused, saying that she is printing checks (and nothing else: the company's row,
@@ -1957,51 +2006,5 @@ TEST_P(Clerks, ProceedAtBatchInUseNeverTakesABatchBeingPosted) {
   std::vector<std::string> gross;
   for (const Check& c : checksOf(17)) gross.push_back(c.gross.toString(2));
   EXPECT_EQ(gross, (std::vector<std::string>{"187.20"}));
-// The clerk picks a line of her timesheet while the server cannot be reached, then presses OK: each
-// says so once, in her words (the server named, what to do; the library's text on a details line),
-// not "File System Error Getting PRTimDet" with the library's text, again and again. Once the server
-// is back, OK saves both lines: 2 x 8 x 23.40 = 374.40.
-TEST_P(ClerksOnServer, ATimesheetsOKWhileTheServerCannotBeReachedSaysSoOncePerPress) {
-  struct ServerSwitch : rt::Launcher {
-    pgtest::Server& server;
-    explicit ServerSwitch(pgtest::Server& s) : server(s) {}
-    int launch(const rt::LaunchRequest&) override {
-      const bool done = server.running() ? server.stop() : server.start();
-      return done ? rt::launchResult::Ok : rt::launchResult::FileNotFound;
-    }
-  } serverSwitch(server());
-  rt::ScopedLauncher scoped(serverSwitch);
-  host::Company co;
-  signOn(co);
-  unsigned long number = 0;
-  enterDayAt(23.40, [&] { number = PRTH.TimesheetID; });
-  ui::Script s;
-  s.on("UpdatePRTimHd")
-      .type("?ENTEREDEMPLOYEE", "15")
-      .press("?Insert")
-      .press("?Insert")
-      .key(ui::Key::F1)   // the server stops
-      .clickCell("?List", 1, 1)
-      .press("?OK")
-      .key(ui::Key::F1)   // the server is back
-      .press("?OK");
-  s.run(openNewTimesheet);
-  if (!server().running()) server().start();
-  EXPECT_TRUE(s.ok()) << s.failure();
-  std::vector<std::string> shown;
-  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
-  ASSERT_EQ(shown.size(), 2u) << testing::PrintToString(shown);
-  const std::string server = "the (connection to the company's server was lost|company's server cannot be reached) "
-                             "\\(database [^\n|]+ on server [^)|]+\\)\\.\\|";
-  const std::string advice = "Please check that the company's server is running[^|]*(\\|\\|Details: [^|]+)?";
-  EXPECT_TRUE(std::regex_match(shown[0], std::regex("Company Data Not Available: The company's data cannot be read: " +
-                                                    server + advice)))
-      << shown[0];
-  EXPECT_TRUE(std::regex_match(shown[1], std::regex("Timesheet Not Saved: This timesheet cannot be saved: " + server +
-                                                    "Nothing was saved\\.  " + advice)))
-      << shown[1];
-  for (const auto& m : shown) EXPECT_EQ(m.find("Getting"), std::string::npos) << m;
-  EXPECT_EQ(linesOf(number), (std::vector<std::string>{"15 8.00 23.40", "15 8.00 23.40"}));
-  EXPECT_EQ(storedTimesheetOf(15), number);
   host::signOff();
 }
