@@ -163,6 +163,9 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   PRS.TaxID = number;
   PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);
   if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
+  // a state whose withholding is not carried still takes the year's unemployment wage base when known
+  const std::string wageBase = PublishedUnemploymentWageBase(state, made.year);
+  if (!published && !wageBase.empty() && !ApplySetupFields(PRS.file(), "UnempWageLimit=" + wageBase, error)) return false;
   for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
   if (!db::add(PRS.file())) return false;
   const std::string id = PRS.StateID.clip();
@@ -201,6 +204,12 @@ std::vector<db::File*> ncTables() {
 
 bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error) {
   added = false;
+  std::string refused;
+  CarriedStateOf(state, year, refused);
+  if (!refused.empty()) {
+    error = "The carried figures of " + rt::upper(state) + " are refused: " + refused;
+    return false;
+  }
   const PublishedState* published = PublishedStateOf(state, year);
   if (!published || !published->incomeTax) return true;
   DemoTables opened;
