@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/new_company.h"
 #include "cvnpr/setup/published_year.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/rt/errors.h"
 #include "tests/fixtures/company.h"
 
 namespace {
@@ -181,3 +183,121 @@ TEST_F(CarriedStatesFolder, ADamagedFileChangesNothingOfTheCompany) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kKentucky2027 =
+    "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+    "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
+    "UNEMPLOYMENT WageBase=12500\n"
+    "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+    "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+
+// The state row as a new company makes it from the carried options.
+void addCarriedStateRow(const char* state, int year) {
+  db::clear(PRS);
+  PRS.StateID = state;
+  std::string error;
+  ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf(state, year)->options, error)) << error;
+  ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+}
+
+void readStateRow(const char* state) {
+  db::clear(PRS);
+  PRS.StateID = state;
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+}
+
+}  // namespace
+
+// The state update: Kentucky's 2027 figures replace its carried table and amounts; the clerk's own
+// table with its line and her locality stay; Alaska stays without withholding and takes its new wage
+// base; once taken, nothing more is offered.
+TEST_F(CarriedStatesFolder, ANewerYearReplacesTheCarriedTablesAndKeepsTheClerksOwn) {
+  ASSERT_TRUE(co.open(PRLO.file()));
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  addCarriedStateRow("KY", 2026);
+  addCarriedStateRow("AK", 2026);
+  // her own table of Kentucky with a line, and a locality
+  db::clear(PRTT.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+  PRTT.StateID = "KY", PRTT.TableName = "Louisville Occupational";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  const std::uint16_t own = PRTT.TableID;
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = own, PRTI.Minimum = 0, PRTI.Rate = 2.2;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRLO.file());
+  PRLO.LocalID = "LOU", PRLO.StateID = "KY", PRLO.LocalName = "Louisville";
+  ASSERT_TRUE(db::add(PRLO.file()));
+  readStateRow("KY");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0) << error;   // it holds 2026, the newest carried
+
+  write("2027/KY.txt", kKentucky2027);
+  write("2027/AK.txt",
+        "STATE State=AK | Year=2027 | Publication=Alaska taxes no wages | Edition=2027\n"
+        "PRSTATE StateName=Alaska | Tax=0 | TaxBase=G\n"
+        "UNEMPLOYMENT WageBase=55000\n");
+  cvnpr::SetCarriedStatesFolder(folder);
+  readStateRow("KY");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 2027) << error;
+  std::string summary;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("KY", 2027, summary, error)) << error;
+  EXPECT_EQ(summary, "The figures of KY published for 2027 (Kentucky Department of Revenue, withholding formula 2027) "
+                     "were taken: 1 table replaced.");
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12500.00");   // into the form's row, stored by OK
+  ASSERT_TRUE(db::put(PRS.file()));
+  // Kentucky's table: the new deduction and rate, its one line; the clerk's table untouched
+  EXPECT_EQ(rows(PRTT.file()), 2);
+  EXPECT_EQ(rows(PRTI.file()), 2);
+  EXPECT_EQ(rows(PRLO.file()), 1);
+  db::clear(PRTT.file());
+  PRTT.TableID = 1;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  EXPECT_EQ(PRTT.TableName.clip(), "Kentucky");
+  EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3400.00");
+  db::clear(PRTI.file());
+  PRTI.TableID = 1;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()));
+  EXPECT_EQ(PRTI.TableID, 1);
+  EXPECT_EQ(double(PRTI.Rate), 3.25);
+  db::clear(PRTI.file());
+  PRTI.TableID = own;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()));
+  EXPECT_EQ(PRTI.TableID, own);
+  EXPECT_EQ(double(PRTI.Rate), 2.2);
+  readStateRow("KY");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0) << error;
+  // Alaska: no withholding before or after, its wage base of 2027
+  readStateRow("AK");
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "54200.00");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("AK", error), 2027) << error;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("AK", 2027, summary, error)) << error;
+  EXPECT_EQ(int(PRS.Tax), 0);
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "55000.00");
+  EXPECT_EQ(rows(PRTT.file()), 2);
+}
+
+// A refused file of the newer year is said, and taking it changes nothing.
+TEST_F(CarriedStatesFolder, ARefusedNewerYearIsSaidAndChangesNothing) {
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  addCarriedStateRow("KY", 2026);
+  std::string damaged = kKentucky2027;
+  damaged.replace(damaged.find("Rate=3.25"), 9, "Rate=");
+  write("2027/KY.txt", damaged);
+  cvnpr::SetCarriedStatesFolder(folder);
+  readStateRow("KY");
+  std::string summary;
+  EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("KY", 2027, summary, error));
+  EXPECT_NE(error.find("/2027/KY.txt, line 5:"), std::string::npos) << error;
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12000.00");
+  db::clear(PRTT.file());
+  PRTT.TableID = 1;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3360.00");
+}
