@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -263,8 +264,15 @@ void pyAdd(PyRegistry& r, const std::string& name, const std::string& text) {
   r.files[{e.file.year, e.file.state}] = std::move(entry);
 }
 
+// Guards the loading: the files are read once, by whichever thread asks first.
+std::mutex& pyMutex() {
+  static std::mutex m;
+  return m;
+}
+
 PyRegistry& pyLoaded() {
   PyRegistry& r = pyRegistry();
+  const std::lock_guard<std::mutex> lock(pyMutex());
   if (r.loaded) return r;
   r.loaded = true;
   r.files.clear();
@@ -410,6 +418,7 @@ std::string PublishedUnemploymentWageBase(const std::string& state, int year) {
 
 void SetCarriedStatesFolder(const std::string& folder) {
   PyRegistry& r = pyRegistry();
+  const std::lock_guard<std::mutex> lock(pyMutex());
   r.folder = folder;
   r.loaded = false;
 }
