@@ -184,6 +184,9 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   PRS.TaxID = number;
   if (!made.canada) PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);   // federal unemployment's normal credit
   if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
+  // a state whose withholding is not carried still takes the year's unemployment wage base when known
+  const std::string wageBase = PublishedUnemploymentWageBase(state, made.year);
+  if (!published && !wageBase.empty() && !ApplySetupFields(PRS.file(), "UnempWageLimit=" + wageBase, error)) return false;
   for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
   if (!db::add(PRS.file())) return false;
   const std::string id = PRS.StateID.clip();
@@ -222,6 +225,12 @@ std::vector<db::File*> ncTables() {
 
 bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error) {
   added = false;
+  std::string refused;
+  CarriedStateOf(state, year, refused);
+  if (!refused.empty()) {
+    error = "The carried figures of " + rt::upper(state) + " are refused: " + refused;
+    return false;
+  }
   const PublishedState* published = PublishedStateOf(state, year);
   if (!published || !published->incomeTax) return true;
   return ncAddCarriedTables(state, published->tables, added, error);
@@ -272,6 +281,231 @@ bool ncAddCarriedTables(const std::string& state, const char* tables, bool& adde
 }
 
 }  // namespace
+
+namespace {
+
+using NcPairs = std::vector<std::pair<std::string, std::string>>;
+
+NcPairs ncPairsOf(std::string_view text) {
+  NcPairs out;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t bar = text.find('|', from);
+    if (bar == std::string::npos) bar = text.size();
+    std::string pair = rt::trim(std::string(text.substr(from, bar - from)));
+    from = bar + 1;
+    const std::size_t eq = pair.find('=');
+    if (eq != std::string::npos)
+      out.emplace_back(rt::trim(pair.substr(0, eq)), rt::trim(pair.substr(eq + 1)));
+  }
+  return out;
+}
+
+std::string ncField(const NcPairs& pairs, std::string_view name) {
+  for (const auto& [k, v] : pairs)
+    if (rt::equalNoCase(k, name)) return v;
+  return {};
+}
+
+// Whether the buffer's fields hold the pairs' values (the keys named in `skip` aside).
+bool ncHolds(db::File& f, const NcPairs& pairs, std::initializer_list<const char*> skip) {
+  for (const auto& pair : pairs) {
+    const std::string& field = pair.first;
+    const std::string& value = pair.second;
+    if (std::any_of(skip.begin(), skip.end(), [&](const char* s) { return rt::equalNoCase(field, s); })) continue;
+    const int index = f.desc().findField(field);
+    if (index < 0) return false;
+    const rt::Value held = f.fieldRef(index).get();
+    if (f.desc().fields[static_cast<std::size_t>(index)].isNumeric()) {
+      rt::Decimal d;
+      rt::Decimal::parse(value, d);
+      if (held.toDecimal() != d) return false;
+    } else if (rt::trim(held.toString()) != value) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The carried file's tables: each PRTAXTBL row's pairs with the pairs of its lines.
+struct NcCarriedTable {
+  NcPairs row;
+  std::vector<NcPairs> lines;
+};
+std::vector<NcCarriedTable> ncCarriedTables(const std::string& text) {
+  std::vector<NcCarriedTable> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos) continue;
+    NcPairs pairs = ncPairsOf(std::string_view(line).substr(space + 1));
+    if (line.rfind("PRTAXTBL ", 0) == 0) out.push_back({pairs, {}});
+    else
+      for (NcCarriedTable& t : out)
+        if (ncField(t.row, "TableID") == ncField(pairs, "TableID")) t.lines.push_back(pairs);
+  }
+  return out;
+}
+
+// The company's table of the state named `name` into the PRTT buffer; false when none.
+bool ncStateTable(const std::string& state, const std::string& name) {
+  db::clear(PRTT.file());
+  PRTT.StateID = state;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == state)
+      if (rt::equalNoCase(PRTT.TableName.clip(), name)) return true;
+  return false;
+}
+
+// The lines of a company table, in the order of their key.
+std::vector<long long> ncLinePositions(std::uint16_t table) {
+  std::vector<long long> rows;
+  db::clear(PRTI.file());
+  PRTI.TableID = table;
+  if (db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID))
+    while (db::next(PRTI.file()) && PRTI.TableID == table) rows.push_back(db::position(PRTI.file()));
+  return rows;
+}
+
+// Whether the company's tables of the state and the PRSTATE buffer hold the carried figures.
+bool ncHoldsCarried(const std::string& state, const CarriedStateFile& file) {
+  if (!ncHolds(PRS.file(), ncPairsOf(file.options), {"StateName"})) return false;
+  for (const NcCarriedTable& t : ncCarriedTables(file.tables)) {
+    if (!ncStateTable(state, ncField(t.row, "TableName"))) return false;
+    if (!ncHolds(PRTT.file(), t.row, {"TableID", "StateID"})) return false;
+    const std::uint16_t id = PRTT.TableID;
+    const std::vector<long long> rows = ncLinePositions(id);
+    if (rows.size() != t.lines.size()) return false;
+    // both in the order of their minimum
+    std::vector<NcPairs> lines = t.lines;
+    std::stable_sort(lines.begin(), lines.end(), [](const NcPairs& a, const NcPairs& b) {
+      rt::Decimal x, y;
+      rt::Decimal::parse(ncField(a, "Minimum"), x);
+      rt::Decimal::parse(ncField(b, "Minimum"), y);
+      return x < y;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (!db::getPosition(PRTI.file(), rows[i]) || !ncHolds(PRTI.file(), lines[i], {"TableID"})) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CarriedStateUpdateYear(const std::string& state, std::string& error) {
+  error.clear();
+  const std::string code = rt::upper(state);
+  const std::vector<int> years = CarriedStateYears(code);
+  if (years.empty()) return 0;
+  const int year = years.back();
+  const CarriedStateFile* file = CarriedStateOf(code, year, error);
+  if (!file) return 0;
+  DemoTables opened;
+  if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
+    error = "The tax tables cannot be opened: " + ncLastError();
+    return 0;
+  }
+  const PRTAXTBL_Record keepTable = PRTT.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  const bool holds = ncHoldsCarried(code, *file);
+  PRTT.record() = keepTable;
+  PRTI.record() = keepLine;
+  return holds ? 0 : year;
+}
+
+bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error) {
+  summary.clear();
+  const std::string code = rt::upper(state);
+  const CarriedStateFile* file = CarriedStateOf(code, year, error);
+  if (!file) {
+    if (error.empty()) error = "The program carries no figures of " + code + " for " + std::to_string(year) + ".";
+    return false;
+  }
+  // everything is checked before anything is written: the PRSTATE fields on a copy of the buffer
+  const PRSTATE_Record keepState = PRS.record();
+  NcPairs options = ncPairsOf(file->options);
+  std::erase_if(options, [](const auto& p) { return rt::equalNoCase(p.first, "StateName"); });
+  std::string text;
+  for (const auto& [k, v] : options) text += (text.empty() ? "" : " | ") + k + "=" + v;
+  if (!ApplySetupFields(PRS.file(), text, error)) {
+    PRS.record() = keepState;
+    return false;
+  }
+  const PRSTATE_Record updated = PRS.record();
+  PRS.record() = keepState;
+  DemoTables opened;
+  if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
+    error = "The tax tables cannot be opened: " + ncLastError();
+    return false;
+  }
+  const PRTAXTBL_Record keepTable = PRTT.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  auto fail = [&](const std::string& what) {
+    if (db::inTransaction()) db::rollback();
+    error = what + ncLastError();
+    PRTT.record() = keepTable;
+    PRTI.record() = keepLine;
+    return false;
+  };
+  if (!db::beginTransaction({&PRTT.file(), &PRTI.file()}, 10)) return fail("The tax tables cannot be locked: ");
+  int replaced = 0, added = 0;
+  for (const NcCarriedTable& t : ncCarriedTables(file->tables)) {
+    const std::string name = ncField(t.row, "TableName");
+    const bool found = ncStateTable(code, name);
+    NcPairs row = t.row;
+    std::erase_if(row, [](const auto& p) { return rt::equalNoCase(p.first, "TableID") || rt::equalNoCase(p.first, "StateID"); });
+    std::string fields;
+    for (const auto& [k, v] : row) fields += (fields.empty() ? "" : " | ") + k + "=" + v;
+    if (found) {
+      for (long long p : ncLinePositions(PRTT.TableID))
+        if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file())) return fail("A line of the table \"" + name + "\" cannot be removed: ");
+      ncStateTable(code, name);
+      // the carried fields replace the table's; those the file does not name go back to nothing
+      const std::uint16_t id = PRTT.TableID;
+      const long long at = db::position(PRTT.file());
+      db::clear(PRTT.file());
+      if (!db::getPosition(PRTT.file(), at)) return fail("The table \"" + name + "\" cannot be read: ");
+      const PRTAXTBL_Record before = PRTT.record();
+      db::clear(PRTT.file());
+      PRTT.TableID = id;
+      PRTT.StateID = before.StateID;
+      PRTT.FederalMaritalStatus = before.FederalMaritalStatus;
+      if (!ApplySetupFields(PRTT.file(), fields, error)) return fail(error + " ");
+      const PRTAXTBL_Record after = PRTT.record();
+      if (!db::getPosition(PRTT.file(), at)) return fail("The table \"" + name + "\" cannot be read: ");
+      PRTT.record() = after;
+      if (!db::put(PRTT.file())) return fail("The table \"" + name + "\" cannot be stored: ");
+      ++replaced;
+    } else {
+      db::clear(PRTT.file());
+      if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return fail("The table \"" + name + "\" cannot be numbered: ");
+      PRTT.StateID = code;
+      if (!ApplySetupFields(PRTT.file(), fields, error)) return fail(error + " ");
+      if (!db::add(PRTT.file())) return fail("The table \"" + name + "\" cannot be added: ");
+      ++added;
+    }
+    const std::uint16_t id = PRTT.TableID;
+    for (const NcPairs& l : t.lines) {
+      db::clear(PRTI.file());
+      if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return fail("A line of the table \"" + name + "\" cannot be numbered: ");
+      std::string lineFields;
+      for (const auto& [k, v] : l)
+        if (!rt::equalNoCase(k, "TableID")) lineFields += (lineFields.empty() ? "" : " | ") + k + "=" + v;
+      PRTI.TableID = id;
+      if (!ApplySetupFields(PRTI.file(), lineFields, error)) return fail(error + " ");
+      if (!db::add(PRTI.file())) return fail("A line of the table \"" + name + "\" cannot be added: ");
+    }
+  }
+  if (!db::commit()) return fail("The tables cannot be stored: ");
+  PRTT.record() = keepTable;
+  PRTI.record() = keepLine;
+  PRS.record() = updated;
+  summary = "The figures of " + code + " published for " + std::to_string(year) + " (" + file->publication + " " +
+            file->edition + ") were taken: " + std::to_string(replaced) + (replaced == 1 ? " table" : " tables") + " replaced";
+  if (added) summary += ", " + std::to_string(added) + (added == 1 ? " table" : " tables") + " added";
+  summary += ".";
+  return true;
+}
 
 bool CompanyHoldsPayroll(std::string& table) {
   DemoTables opened;

@@ -73,6 +73,17 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error);
 // Setup calls it for a state it adds, a new company for each of its states.
 bool AddPublishedStateTables(const std::string& state, int year, bool& added, std::string& error);
 
+// The state update, as the federal settings file's: the newest year whose figures the program carries
+// for `state` when the company's do not hold them yet (0: nothing to offer, or `error` when the file
+// of that year is refused). Compared are the carried tables (by name) with their lines, and the amounts
+// and options of the PRSTATE buffer (the state form's row) but its name.
+int CarriedStateUpdateYear(const std::string& state, std::string& error);
+// Replaces the state's carried tables (those of the year's file, found by name; one missing is added)
+// and their lines with the year's, in one transaction, and sets the year's amounts and options into
+// the PRSTATE buffer, which the state form stores with OK. Tables of the clerk's own (other names) and
+// localities are kept; a state without income tax stays without withholding. `summary` says what changed.
+bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error);
+
 // Whether the current database holds a company's payroll rows already (a company record, federal
 // figures, tax tables, states, accounts, fiscal periods, employees or checks): `table` names the first
 // that has rows.

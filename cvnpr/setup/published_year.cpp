@@ -1,6 +1,19 @@
 // The published figures of 2026 (published_year.h). Each block names where its figures come from.
+// The states' figures are in the files of states/, read here.
 #include "cvnpr/setup/published_year.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "platform/data/tables.h"
+#include "platform/rt/decimal.h"
+#include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -154,147 +167,6 @@ const char* const kPublishedFederalYear2026 =
     "MCAdditionalThreshold=200000 | FedUnempRate=6.0 | FedUnempCredit=5.4 | FedUnempLimit=7000 | AllowanceAmount=4300 | "
     "NonresidentAlien=16100 | NonresidentAlienOldW4=11800\n";
 
-// The states. The unemployment wage base is each state's of 2026; the company's own rate is left to
-// fill in. The tables keep the numbers the demonstration year has always given them.
-const PublishedState kPublishedStates2026[] = {
-    {"KY", true, "StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12000",
-     "# Kentucky: flat 3.5% after the standard deduction of $3,360.\n"
-     "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3360\n"
-     "PRTAXITM TableID=11 | Minimum=0 | Rate=3.5\n",
-     "Kentucky Department of Revenue, withholding formula 2026"},
-    {"MA", true, "StateName=Massachusetts | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | DeductFICA=1 | FICADeductLimit=2000 | UnempWageLimit=15000",
-     "# Massachusetts: 5.0%; a personal exemption of $4,400 for the first exemption claimed and $1,000\n"
-     "# for each further one, none for none; Social Security and Medicare deducted up to $2,000 a year.\n"
-     "PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000\n"
-     "PRTAXITM TableID=21 | Minimum=0 | Rate=5\n",
-     "Massachusetts Department of Revenue, Circular M 2026"},
-    {"OK", true,
-     "StateName=Oklahoma | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=28200",
-     "# Oklahoma: the annual brackets include the standard deduction; $1,000 for each allowance; whole dollars.\n"
-     "PRTAXTBL TableID=31 | StateID=OK | TableName=Single | Exemption1=1000\n"
-     "PRTAXTBL TableID=32 | StateID=OK | TableName=Married | Exemption1=1000\n"
-     "PRTAXITM TableID=31 | Minimum=0 | Rate=0\n"
-     "PRTAXITM TableID=31 | Minimum=10100 | Rate=2.5\n"
-     "PRTAXITM TableID=31 | Minimum=11250 | Rate=3.5\n"
-     "PRTAXITM TableID=31 | Minimum=13550 | Rate=4.5\n"
-     "PRTAXITM TableID=32 | Minimum=0 | Rate=0\n"
-     "PRTAXITM TableID=32 | Minimum=20200 | Rate=2.5\n"
-     "PRTAXITM TableID=32 | Minimum=22500 | Rate=3.5\n"
-     "PRTAXITM TableID=32 | Minimum=27100 | Rate=4.5\n",
-     "Oklahoma Tax Commission, Packet OW-2 2026"},
-    {"PA", true,
-     "StateName=Pennsylvania | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=10000 | "
-     "TaxedBox12Codes=D E",
-     "# Pennsylvania: 3.07% of compensation, no deduction nor exemption; 401(k) and 403(b) elective\n"
-     "# deferrals (W-2 box 12 D and E) are compensation, withheld on.\n"
-     "PRTAXTBL TableID=61 | StateID=PA | TableName=Pennsylvania\n"
-     "PRTAXITM TableID=61 | Minimum=0 | Rate=3.07\n",
-     "Pennsylvania Department of Revenue, Employer Withholding Information Guide (REV-415) 2026; unemployment "
-     "compensation taxable wage base 2026"},
-    // Oregon: the wages less the federal tax (at most the line's amount, by the annual wages) and the
-    // standard deduction; the brackets with the formula's own tax on each minimum; 263 for each
-    // allowance taken from the tax, one allowance's credit added at annual wages of 50,000 or less, and
-    // none above 100,000 (single) or 200,000 (married); to the whole dollar. The formula's tax on a
-    // minimum for wages of 50,000 or less holds that added credit (479 and 941 single, 695 and 1,620
-    // married): the lines keep it less the 263 the credit adds back, which are the figures of its
-    // schedules over 50,000 where they print them (678, 1,357).
-    // Its unemployment wage base of 2026 (Oregon Employment Department): 56,700.
-    {"OR", true,
-     "StateName=Oregon | Tax=1 | Rounding=1 | TaxBase=G | StandardDed=A | Exemptions=T | Cumulative=1 | UnempWageLimit=56700",
-     "# Oregon: single with fewer than three allowances, and married (or single with three or more).\n"
-     "PRTAXTBL TableID=41 | StateID=OR | TableName=Single | StDedAmt=2910 | Exemption1=263 | AllowanceCreditWages=50000 | AllowanceWageLimit=100000\n"
-     "PRTAXTBL TableID=42 | StateID=OR | TableName=Married | StDedAmt=5820 | Exemption1=263 | AllowanceCreditWages=50000 | AllowanceWageLimit=200000\n"
-     "PRTAXITM TableID=41 | Minimum=0 | Rate=4.75 | Amount=8750\n"
-     "PRTAXITM TableID=41 | Minimum=4550 | Rate=6.75 | Amount=8750 | BaseTax=216\n"
-     "PRTAXITM TableID=41 | Minimum=11400 | Rate=8.75 | Amount=8750 | BaseTax=678\n"
-     "PRTAXITM TableID=41 | Minimum=125000 | Rate=9.9 | Amount=7000 | BaseTax=10618\n"
-     "PRTAXITM TableID=41 | Minimum=130000 | Rate=9.9 | Amount=5250\n"
-     "PRTAXITM TableID=41 | Minimum=135000 | Rate=9.9 | Amount=3500\n"
-     "PRTAXITM TableID=41 | Minimum=140000 | Rate=9.9 | Amount=1750\n"
-     "PRTAXITM TableID=41 | Minimum=145000 | Rate=9.9 | Amount=0\n"
-     "PRTAXITM TableID=42 | Minimum=0 | Rate=4.75 | Amount=8750\n"
-     "PRTAXITM TableID=42 | Minimum=9100 | Rate=6.75 | Amount=8750 | BaseTax=432\n"
-     "PRTAXITM TableID=42 | Minimum=22800 | Rate=8.75 | Amount=8750 | BaseTax=1357\n"
-     "PRTAXITM TableID=42 | Minimum=250000 | Rate=9.9 | Amount=7000 | BaseTax=21237\n"
-     "PRTAXITM TableID=42 | Minimum=260000 | Rate=9.9 | Amount=5250\n"
-     "PRTAXITM TableID=42 | Minimum=270000 | Rate=9.9 | Amount=3500\n"
-     "PRTAXITM TableID=42 | Minimum=280000 | Rate=9.9 | Amount=1750\n"
-     "PRTAXITM TableID=42 | Minimum=290000 | Rate=9.9 | Amount=0\n",
-     "Oregon Department of Revenue, withholding formula 150-206-436 2026"},
-    // New York: the exact calculation method; the deduction allowance (single 7,400, married 7,950) and
-    // 1,000 for each exemption; each line's "$X plus Y %" of the table; above the first threshold (single
-    // 1,077,550, married 2,155,350) one rate on the whole amount (Type=8 lines); to the cent. The single
-    // table's rate from 11,700 is 5.15 %, as the married table's: its tax on 13,900 (586) is that rate
-    // over its tax on 11,700 (472), as the tables of the 2023 edition keep both statuses alike there.
-    // Its unemployment wage base of 2026 is left to the company to enter, as the company's rate is.
-    {"NY", true, "StateName=New York | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1",
-     "# New York: Tables II-A (single, head of household) and II-B (married).\n"
-     "PRTAXTBL TableID=51 | StateID=NY | TableName=Single | StDedAmt=7400 | Exemption1=1000\n"
-     "PRTAXTBL TableID=52 | StateID=NY | TableName=Married | StDedAmt=7950 | Exemption1=1000\n"
-     "PRTAXITM TableID=51 | Minimum=0 | Rate=3.9\n"
-     "PRTAXITM TableID=51 | Minimum=8500 | Rate=4.4 | BaseTax=332\n"
-     "PRTAXITM TableID=51 | Minimum=11700 | Rate=5.15 | BaseTax=472\n"
-     "PRTAXITM TableID=51 | Minimum=13900 | Rate=5.4 | BaseTax=586\n"
-     "PRTAXITM TableID=51 | Minimum=80650 | Rate=5.9 | BaseTax=4190\n"
-     "PRTAXITM TableID=51 | Minimum=96800 | Rate=7.03 | BaseTax=5143\n"
-     "PRTAXITM TableID=51 | Minimum=107650 | Rate=7.53 | BaseTax=5906\n"
-     "PRTAXITM TableID=51 | Minimum=157650 | Rate=6.4 | BaseTax=9673\n"
-     "PRTAXITM TableID=51 | Minimum=215400 | Rate=11.44 | BaseTax=13369\n"
-     "PRTAXITM TableID=51 | Minimum=265400 | Rate=7.35 | BaseTax=19091\n"
-     "PRTAXITM TableID=51 | Minimum=1077550 | Rate=10.45 | Type=8\n"
-     "PRTAXITM TableID=51 | Minimum=5000000 | Rate=11.1 | Type=8\n"
-     "PRTAXITM TableID=51 | Minimum=25000000 | Rate=11.7 | Type=8\n"
-     "PRTAXITM TableID=52 | Minimum=0 | Rate=3.9\n"
-     "PRTAXITM TableID=52 | Minimum=8500 | Rate=4.4 | BaseTax=332\n"
-     "PRTAXITM TableID=52 | Minimum=11700 | Rate=5.15 | BaseTax=472\n"
-     "PRTAXITM TableID=52 | Minimum=13900 | Rate=5.4 | BaseTax=586\n"
-     "PRTAXITM TableID=52 | Minimum=80650 | Rate=5.9 | BaseTax=4190\n"
-     "PRTAXITM TableID=52 | Minimum=96800 | Rate=6.57 | BaseTax=5143\n"
-     "PRTAXITM TableID=52 | Minimum=107650 | Rate=7.07 | BaseTax=5855\n"
-     "PRTAXITM TableID=52 | Minimum=157650 | Rate=8.01 | BaseTax=9388\n"
-     "PRTAXITM TableID=52 | Minimum=211550 | Rate=6.4 | BaseTax=13708\n"
-     "PRTAXITM TableID=52 | Minimum=323200 | Rate=13.49 | BaseTax=20854\n"
-     "PRTAXITM TableID=52 | Minimum=373200 | Rate=7.35 | BaseTax=27600\n"
-     "PRTAXITM TableID=52 | Minimum=1077550 | Rate=7.65 | BaseTax=79369\n"
-     "PRTAXITM TableID=52 | Minimum=2155350 | Rate=10.45 | Type=8\n"
-     "PRTAXITM TableID=52 | Minimum=5000000 | Rate=11.1 | Type=8\n"
-     "PRTAXITM TableID=52 | Minimum=25000000 | Rate=11.7 | Type=8\n",
-     "New York State Department of Taxation and Finance, Publication NYS-50-T-NYS (1/26), exact calculation method"},
-    {"FL", false, "StateName=Florida | Tax=0 | TaxBase=G | UnempWageLimit=7000", "",
-     "Florida taxes no wages; reemployment tax wage base 2026"},
-    // States that tax no wages: their unemployment wage base is the company's to enter.
-    {"AK", false, "StateName=Alaska | Tax=0 | TaxBase=G", "", "Alaska taxes no wages"},
-    {"NV", false, "StateName=Nevada | Tax=0 | TaxBase=G", "", "Nevada taxes no wages"},
-    {"NH", false, "StateName=New Hampshire | Tax=0 | TaxBase=G", "", "New Hampshire taxes no wages"},
-    {"SD", false, "StateName=South Dakota | Tax=0 | TaxBase=G", "", "South Dakota taxes no wages"},
-    {"TN", false, "StateName=Tennessee | Tax=0 | TaxBase=G", "", "Tennessee taxes no wages"},
-    {"TX", false, "StateName=Texas | Tax=0 | TaxBase=G", "", "Texas taxes no wages"},
-    {"WA", false, "StateName=Washington | Tax=0 | TaxBase=G", "", "Washington taxes no wages"},
-    {"WY", false, "StateName=Wyoming | Tax=0 | TaxBase=G", "", "Wyoming taxes no wages"},
-    // Ontario (a province: paid by the Canadian formulas, platform/gross/canada.h): the 2026 brackets
-    // of the Canada Revenue Agency's guide T4127 (January 2026), the surtax of 20 % on the basic
-    // provincial tax above 5,818 and a further 36 % above 7,446 (lines of type 5), and the Ontario
-    // Health Premium (not indexed since 2005; lines of type 6: from each minimum, the rate on the
-    // income above it added to the line before's premium, at most the line's amount). Ontario's tax
-    // reduction (type 7) is left to Province Setup: its 2026 amounts are not carried.
-    {"ON", true, "StateName=Ontario | Tax=1",
-     "# Ontario 2026.\n"
-     "PRTAXTBL TableID=41 | StateID=ON | TableName=Ontario\n"
-     "PRTAXITM TableID=41 | Minimum=0 | Rate=5.05\n"
-     "PRTAXITM TableID=41 | Minimum=53891 | Rate=9.15\n"
-     "PRTAXITM TableID=41 | Minimum=107785 | Rate=11.16\n"
-     "PRTAXITM TableID=41 | Minimum=150000 | Rate=12.16\n"
-     "PRTAXITM TableID=41 | Minimum=220000 | Rate=13.16\n"
-     "PRTAXITM TableID=41 | Type=5 | Minimum=5818 | Rate=20\n"
-     "PRTAXITM TableID=41 | Type=5 | Minimum=7446 | Rate=36\n"
-     "PRTAXITM TableID=41 | Type=6 | Minimum=20000 | Rate=6 | Amount=300\n"
-     "PRTAXITM TableID=41 | Type=6 | Minimum=36000 | Rate=6 | Amount=450\n"
-     "PRTAXITM TableID=41 | Type=6 | Minimum=48000 | Rate=25 | Amount=600\n"
-     "PRTAXITM TableID=41 | Type=6 | Minimum=72000 | Rate=25 | Amount=750\n"
-     "PRTAXITM TableID=41 | Type=6 | Minimum=200000 | Rate=25 | Amount=900\n",
-     "Canada Revenue Agency, T4127 Payroll Deductions Formulas, January 2026; Ontario Health Premium"},
-};
-
 // Canada, 2026 (the Canada Revenue Agency's guide T4127, 122nd edition, January 1, 2026): CPP 5.95 %
 // (the base 4.95 %) on the earnings up to 74,600 less the basic exemption of 3,500; the second
 // additional contribution (CPP2) 4 % on the earnings between 74,600 and 85,000; EI 1.63 % up to
@@ -323,17 +195,265 @@ const char* PublishedFederalYearRow(int year) { return year == 2026 ? kPublished
 
 const PublishedCanada* PublishedCanadaOf(int year) { return year == 2026 ? &kPublishedCanada2026 : nullptr; }
 
+// The states: their files, read once (and again when the tests' folder changes).
+namespace {
+
+struct PyCarried {
+  CarriedStateFile file;
+  std::string source;
+  PublishedState view{};
+  std::string error;   // the file is refused
+};
+
+struct PyRegistry {
+  std::string folder;
+  bool loaded = false;
+  std::map<std::pair<int, std::string>, std::unique_ptr<PyCarried>> files;
+};
+
+PyRegistry& pyRegistry() {
+  static PyRegistry r;
+  return r;
+}
+
+std::string pyTrim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// "Name=value | Name=value" as pairs, in order; false on a part without "=".
+bool pyPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad) {
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t bar = text.find('|', from);
+    if (bar == std::string::npos) bar = text.size();
+    const std::string pair = pyTrim(text.substr(from, bar - from));
+    from = bar + 1;
+    if (pair.empty()) continue;
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || pyTrim(std::string_view(pair).substr(0, eq)).empty()) {
+      bad = pair;
+      return false;
+    }
+    out.emplace_back(pyTrim(std::string_view(pair).substr(0, eq)), pyTrim(std::string_view(pair).substr(eq + 1)));
+  }
+  return true;
+}
+
+bool pyNumber(const std::string& text) {
+  rt::Decimal d;
+  return !text.empty() && rt::Decimal::parse(text, d);
+}
+
+std::string pyFind(const std::vector<std::pair<std::string, std::string>>& pairs, std::string_view name) {
+  for (const auto& [k, v] : pairs)
+    if (rt::equalNoCase(k, name)) return v;
+  return {};
+}
+
+// The fields of a row against its table: each a field of the table, a number where the field is one.
+bool pyFields(db::File& f, const std::vector<std::pair<std::string, std::string>>& pairs, std::string& error) {
+  for (const auto& [field, value] : pairs) {
+    const int index = f.desc().findField(field);
+    if (index < 0) return (error = f.desc().name + " has no field " + field), false;
+    if (f.desc().fields[static_cast<std::size_t>(index)].isNumeric() && !pyNumber(value))
+      return (error = field + " is not a number: \"" + value + "\""), false;
+  }
+  return true;
+}
+
+void pyAdd(PyRegistry& r, const std::string& name, const std::string& text) {
+  auto entry = std::make_unique<PyCarried>();
+  std::string error;
+  if (!ReadCarriedStateFile(name, text, entry->file, error)) {
+    // a refused file keeps its place by its name, so its state says why it is not carried
+    const std::size_t slash = name.find_last_of("/\\");
+    const std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
+    const std::size_t up = folder.find_last_of("/\\");
+    entry->file.state = rt::upper(base.substr(0, base.find('.')));
+    entry->file.year = std::atoi(folder.substr(up == std::string::npos ? 0 : up + 1).c_str());
+    entry->error = error;
+  } else {
+    entry->source = entry->file.publication + (entry->file.edition.empty() ? "" : " " + entry->file.edition);
+  }
+  PyCarried& e = *entry;
+  e.view = {e.file.state.c_str(), e.file.incomeTax, e.file.options.c_str(), e.file.tables.c_str(), e.source.c_str()};
+  r.files[{e.file.year, e.file.state}] = std::move(entry);
+}
+
+// Guards the loading: the files are read once, by whichever thread asks first.
+std::mutex& pyMutex() {
+  static std::mutex m;
+  return m;
+}
+
+PyRegistry& pyLoaded() {
+  PyRegistry& r = pyRegistry();
+  const std::lock_guard<std::mutex> lock(pyMutex());
+  if (r.loaded) return r;
+  r.loaded = true;
+  r.files.clear();
+  for (std::size_t i = 0; i < kCarriedStateTextCount; ++i) pyAdd(r, kCarriedStateTexts[i].name, kCarriedStateTexts[i].text);
+  if (!r.folder.empty())
+    for (const rt::DirEntry& year : rt::listFolder(rt::joinPath(r.folder, "*")))
+      if (year.folder)
+        for (const rt::DirEntry& f : rt::listFolder(rt::joinPath(rt::joinPath(r.folder, year.name), "*.txt"))) {
+          const std::string path = rt::joinPath(rt::joinPath(r.folder, year.name), f.name);
+          std::string text;
+          if (rt::readFile(path, text)) pyAdd(r, path, text);
+          else pyAdd(r, path, "\x01");   // unreadable: refused as damaged
+        }
+  return r;
+}
+
+}  // namespace
+
+bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error) {
+  out = CarriedStateFile();
+  out.name = name;
+  // the name's state and year: ".../<year>/<state>.txt"
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
+  const std::string yearText = folder.substr(folder.find_last_of("/\\") == std::string::npos ? 0 : folder.find_last_of("/\\") + 1);
+  const std::string stateOfName = rt::upper(base.substr(0, base.find('.')));
+  int line = 0;
+  auto refuse = [&](const std::string& what) {
+    error = name + (line ? ", line " + std::to_string(line) : std::string()) + ": " + what;
+    return false;
+  };
+  if (yearText.size() != 4 || !std::all_of(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return refuse("the folder \"" + yearText + "\" is not a year");
+  std::set<std::string> tables;   // the file's table numbers
+  bool header = false, unemployment = false;
+  std::istringstream in(text);
+  for (std::string raw; std::getline(in, raw);) {
+    ++line;
+    const std::string row = pyTrim(raw);
+    if (row.empty() || row[0] == '#') continue;
+    if (std::any_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; }))
+      return refuse("the row holds a character that is not text");
+    const std::size_t space = row.find(' ');
+    const std::string kind = row.substr(0, space);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::string bad;
+    if (!pyPairs(space == std::string::npos ? std::string_view() : std::string_view(row).substr(space + 1), pairs, bad))
+      return refuse("\"" + bad + "\" is not Name=value");
+    if (!header) {
+      if (kind != "STATE") return refuse("the first row is not the STATE row naming the state and the year");
+      header = true;
+      out.state = rt::upper(pyFind(pairs, "State"));
+      const std::string year = pyFind(pairs, "Year");
+      out.publication = pyFind(pairs, "Publication");
+      out.edition = pyFind(pairs, "Edition");
+      if (out.state != stateOfName) return refuse("the file is named for " + stateOfName + " but holds \"" + out.state + "\"");
+      if (year != yearText) return refuse("the year \"" + year + "\" is not the year of its folder, " + yearText);
+      out.year = std::atoi(year.c_str());
+      if (out.year < 1900 || out.year > 9999) return refuse("the year \"" + year + "\" is not a year");
+      continue;
+    }
+    if (kind == "STATE") return refuse("a second STATE row");
+    if (kind == "PRSTATE") {
+      if (out.withholding) return refuse("a second PRSTATE row");
+      if (out.publication.empty() || out.edition.empty())
+        return refuse("the STATE row names no Publication and Edition for the setup");
+      if (!pyFields(PRS.file(), pairs, bad)) return refuse(bad);
+      const std::string tax = pyFind(pairs, "Tax");
+      if (tax != "0" && tax != "1") return refuse("PRSTATE's Tax is neither 0 nor 1");
+      out.withholding = true;
+      out.incomeTax = tax == "1";
+      out.options = row.substr(space + 1);
+    } else if (kind == "UNEMPLOYMENT") {
+      if (unemployment) return refuse("a second UNEMPLOYMENT row");
+      unemployment = true;
+      const std::string base = pyFind(pairs, "WageBase");
+      if (base != "unknown" && !pyNumber(base)) return refuse("WageBase is neither a number nor \"unknown\"");
+      out.wageBase = base == "unknown" ? std::string() : base;
+    } else if (kind == "PRTAXTBL" || kind == "PRTAXITM") {
+      const bool table = kind == "PRTAXTBL";
+      if (!pyFields(table ? PRTT.file() : PRTI.file(), pairs, bad)) return refuse(bad);
+      const std::string id = pyFind(pairs, "TableID");
+      if (id.empty()) return refuse(kind + " has no TableID");
+      if (table) {
+        if (rt::upper(pyFind(pairs, "StateID")) != out.state) return refuse("the table is not of " + out.state);
+        if (!tables.insert(id).second) return refuse("a second table numbered " + id);
+      } else {
+        if (!tables.count(id)) return refuse("the line's table " + id + " is not a table of the file above it");
+        if (!pyNumber(pyFind(pairs, "Minimum")) || !pyNumber(pyFind(pairs, "Rate")))
+          return refuse("the line has no Minimum or no Rate");
+      }
+      out.tables += row + "\n";
+    } else {
+      return refuse("\"" + kind + "\" is not a row of a state's file");
+    }
+  }
+  line = 0;
+  if (!header) return refuse("the file has no STATE row");
+  if (!unemployment) return refuse("the file has no UNEMPLOYMENT row");
+  if (!out.tables.empty() && !out.incomeTax) return refuse("tables of a state whose PRSTATE row withholds nothing");
+  if (out.incomeTax && out.tables.empty()) return refuse("a state withholding income tax without its tables");
+  if (out.withholding) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::string bad;
+    pyPairs(out.options, pairs, bad);
+    const std::string limit = pyFind(pairs, "UnempWageLimit");
+    if (!limit.empty()) {
+      rt::Decimal a, b;
+      if (out.wageBase.empty() || !rt::Decimal::parse(limit, a) || !rt::Decimal::parse(out.wageBase, b) || a != b)
+        return refuse("PRSTATE's UnempWageLimit " + limit + " is not the UNEMPLOYMENT row's wage base");
+    } else if (!out.wageBase.empty()) {
+      out.options += " | UnempWageLimit=" + out.wageBase;
+    }
+  }
+  return true;
+}
+
+const CarriedStateFile* CarriedStateOf(const std::string& state, int year, std::string& error) {
+  error.clear();
+  PyRegistry& r = pyLoaded();
+  const auto it = r.files.find({year, rt::upper(state)});
+  if (it == r.files.end()) return nullptr;
+  if (!it->second->error.empty()) {
+    error = it->second->error;
+    return nullptr;
+  }
+  return &it->second->file;
+}
+
+std::vector<int> CarriedStateYears(const std::string& state) {
+  std::vector<int> years;
+  for (const auto& [key, entry] : pyLoaded().files)
+    if (key.second == rt::upper(state) && entry->error.empty() && entry->file.withholding) years.push_back(key.first);
+  return years;   // the map's order: oldest first
+}
+
+std::string PublishedUnemploymentWageBase(const std::string& state, int year) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(state, year, error);
+  return f ? f->wageBase : std::string();
+}
+
+void SetCarriedStatesFolder(const std::string& folder) {
+  PyRegistry& r = pyRegistry();
+  const std::lock_guard<std::mutex> lock(pyMutex());
+  r.folder = folder;
+  r.loaded = false;
+}
+
 const PublishedState* PublishedStateOf(const std::string& state, int year) {
-  if (year != 2026) return nullptr;
-  for (const PublishedState& s : kPublishedStates2026)
-    if (rt::equalNoCase(s.id, state)) return &s;
-  return nullptr;
+  PyRegistry& r = pyLoaded();
+  const auto it = r.files.find({year, rt::upper(state)});
+  if (it == r.files.end() || !it->second->error.empty() || !it->second->file.withholding) return nullptr;
+  return &it->second->view;
 }
 
 std::vector<const PublishedState*> PublishedStates(int year) {
   std::vector<const PublishedState*> out;
-  if (year == 2026)
-    for (const PublishedState& s : kPublishedStates2026) out.push_back(&s);
+  for (const auto& [key, entry] : pyLoaded().files)
+    if (key.first == year && entry->error.empty() && entry->file.withholding) out.push_back(&entry->view);
   return out;
 }
 

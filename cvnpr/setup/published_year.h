@@ -11,6 +11,7 @@
 // The texts are setup rows as AddDemoSetupRows (demo_year.h) reads them: "TABLE Field=Value | ...".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,58 @@ struct PublishedCanada {
 // Null when the program carries none for `year`.
 const PublishedCanada* PublishedCanadaOf(int year);
 
-// The state's (or province's) setup of `year`; null when the program carries none for it.
+// The state's (or province's) setup of `year`; null when the program carries none for it (or its file
+// is refused: CarriedStateOf says why).
 const PublishedState* PublishedStateOf(const std::string& state, int year);
 // Every state carried for `year`.
 std::vector<const PublishedState*> PublishedStates(int year);
+
+// The states' figures are data, not code: one file a state and year, "states/<year>/<state>.txt"
+// beside this header, compiled into the program (cvnpr/CMakeLists.txt). A file is rows:
+//   # a comment
+//   STATE State=KY | Year=2026 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2026
+//   PRSTATE StateName=Kentucky | Tax=1 | ...        the options of its method (absent: withholding not carried)
+//   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown"
+//   PRTAXTBL TableID=11 | StateID=KY | ...           its withholding tables and their lines
+//   PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
+// A file is read whole and checked (the header first, its state and year those of its name, the year a
+// year, every field a field of its table, every number a number, every line under a table of the file)
+// or refused with a message naming the file and the line.
+
+// One state's file as read.
+struct CarriedStateFile {
+  std::string name;          // "states/2026/KY.txt", or the path of a file of the test folder
+  std::string state;         // "KY"
+  int year = 0;
+  std::string publication, edition;
+  bool withholding = false;  // the file carries the state's setup (a PRSTATE row)
+  bool incomeTax = false;    // ... with withholding on
+  std::string options;       // the PRSTATE row's fields, with the wage base added when the row has none
+  std::string tables;        // the PRTAXTBL and PRTAXITM rows
+  std::string wageBase;      // the unemployment wage base of the year; "" when not found
+};
+
+// Reads and checks one file's text; `name` is "states/<year>/<state>.txt" (or a path ending so).
+bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error);
+
+// The state's file of `year`: null and no error when none is carried, null and the message when its
+// file is refused.
+const CarriedStateFile* CarriedStateOf(const std::string& state, int year, std::string& error);
+// The years the program carries a file of the state for, oldest first.
+std::vector<int> CarriedStateYears(const std::string& state);
+// The unemployment wage base of the state for `year` ("" when not carried or not found).
+std::string PublishedUnemploymentWageBase(const std::string& state, int year);
+
+// Tests: a folder of files "<year>/<state>.txt" read beside the compiled ones (a file there replaces
+// the compiled one of its state and year); "" for none. Pointers handed out before are invalid after.
+void SetCarriedStatesFolder(const std::string& folder);
+
+// The compiled files (generated from states/ by cvnpr/CMakeLists.txt).
+struct CarriedStateText {
+  const char* name;
+  const char* text;
+};
+extern const CarriedStateText kCarriedStateTexts[];
+extern const std::size_t kCarriedStateTextCount;
 
 }  // namespace cvnpr

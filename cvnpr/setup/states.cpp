@@ -104,7 +104,8 @@ class StateForm : public FramedWindow {
   std::uint16_t bracketTable = 0;
   std::vector<std::string> codes;   // the codes picked for a new row: what their lists added goes on cancel
   int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
-  int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0;
+  int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0, stateUpdateFeq = 0;
+  int updateYear = 0;   // the newer year of the state's carried figures the form offers (0: none)
   bool changedAtOk = false;
   std::string paymentsNote;
   std::uint8_t taxAtOpen = 0;   // "Calculate Withholding Tax" as stored when the form opened
@@ -135,6 +136,7 @@ class StateForm : public FramedWindow {
     helpFeq = w.feq("?Help");
     sheetFeq = w.feq("?Sheet");
     taxAtOpen = static_cast<std::uint8_t>(PRS.Tax);
+    stateUpdateFeq = w.feq("?StateUpdate");
     wcIncrease = w.feq("?WCIncrease");
     lbIncrease = w.feq("?LBIncrease");
     const std::string name = PRS.StateName.clip();
@@ -148,6 +150,7 @@ class StateForm : public FramedWindow {
               "timesheet posting, if an invoice from the specified vendor does not exist in the specified batch, a new "
               "invoice will be created.");
     if (province) ProvinceLayout();
+    else CheckStateUpdate();
     for (std::size_t i = 0; i < std::size(kStateAccounts); ++i) {
       if (province && (i >= 1 && i <= 3)) continue;
       lookups.Add(*this, {.entry = kStateAccounts[i][0], .button = kStateAccounts[i][1], .table = &GLM.file(),
@@ -221,7 +224,7 @@ class StateForm : public FramedWindow {
     w[w.feq("?PRS:StateName")].readOnly = true;
     w.setHide(w.feq("?PRS:StateName:Prompt"), true);
     for (const char* c : {"?UnempTab", "?LocalTab", "?PRS:Tax", "?TaxList", "?TaxInsert", "?TaxChange", "?TaxDelete",
-                          "?TaxSendTo", "?UnempPayPrompt", "?PRS:UnempVendorID", "?LookupUnempVendor", "?PRS:UnempBatch",
+                          "?TaxSendTo", "?StateUpdate", "?UnempPayPrompt", "?PRS:UnempVendorID", "?LookupUnempVendor", "?PRS:UnempBatch",
                           "?LookupUnempBatch", "?SDIPayPrompt", "?PRS:SDIVendorID", "?LookupSDIVendor", "?PRS:SDIBatch",
                           "?LookupSDIBatch", "?PRS:UnempCreateNew", "?PRS:SDICreateNew"})
       w.setHide(w.feq(c), true);
@@ -401,6 +404,10 @@ class StateForm : public FramedWindow {
       Rules();
       W().display(0);
       return rc;
+    }
+    if (f == stateUpdateFeq && !province) {
+      ApplyStateUpdate();
+      return fw::Level::Notify;
     }
     if (f == addWCFeq) {
       Update();
@@ -583,6 +590,44 @@ class StateForm : public FramedWindow {
     Select(W().feq("?TaxTab"));
     Select(taxFeq);
     return true;
+  }
+
+  // The state update, as the federal settings' one: the button's caption says when the program
+  // carries figures of a newer year than the state's tables hold; pressing it asks, then replaces the
+  // state's carried tables (stored at once) and sets the year's amounts into the form (stored by OK).
+  void CheckStateUpdate() {
+    std::string error;
+    updateYear = Request == fw::ChangeRecord && !province ? CarriedStateUpdateYear(PRS.StateID.clip(), error) : 0;
+    W().setText(stateUpdateFeq, updateYear ? "Tax Table Update Available!" : "Automatic Update");
+    W().setDisable(stateUpdateFeq, Request != fw::ChangeRecord);
+  }
+  void ApplyStateUpdate() {
+    Update();
+    const std::string state = PRS.StateID.clip();
+    std::string error;
+    const int year = CarriedStateUpdateYear(state, error);
+    if (!year) {
+      ui::Message(error.empty() ? "The tables of " + state + " hold the newest figures the program carries.|Your state tax settings have not been changed."
+                                : error + "|Your state tax settings have not been changed.",
+                  "Update Not Available", error.empty() ? ui::Icon::Information : ui::Icon::Exclamation);
+      CheckStateUpdate();
+      return;
+    }
+    const CarriedStateFile* file = CarriedStateOf(state, year, error);
+    if (ui::Message("Update the tax tables of " + state + " to the figures published for " + std::to_string(year) + " (" +
+                        (file ? file->publication + " " + file->edition : std::string()) + "), effective January 1, " +
+                        std::to_string(year) + "?|Tables of your own and the localities are kept.",
+                    "Confirm", ui::Icon::Question, "&Yes|&No") != 1)
+      return;
+    std::string summary;
+    if (!ApplyCarriedStateUpdate(state, year, summary, error)) {
+      ui::Message(error + "|Your state tax settings have not been changed.", "Update Failed", ui::Icon::Exclamation);
+      return;
+    }
+    ForcedReset = true;
+    W().display(0);
+    ui::Message(summary, "Process Complete", ui::Icon::Information);
+    CheckStateUpdate();
   }
 
   // A state added here receives the withholding tables the program carries for it this year, as a

@@ -393,6 +393,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         button "&Change" at(306,220,44,14) use(?TaxChange)
         button "&Delete" at(354,220,44,14) use(?TaxDelete)
         button "" at(258,238,18,16) use(?TaxSendTo) icon("sendto.ico") tip("Send List Contents To...") alrt(Tab)
+        button "Automatic Update" at(280,240,122,14) use(?StateUpdate) tip("The state's tables and amounts as published for a newer year")
         list at(258,76,144,122) use(?BracketList) vscroll hide format("70R(2)|M*~Minimum~L(2)@n-8@54R(2)|M*~Rate~L(2)@n8.2~%~@")
         button "&Insert" at(258,202,44,14) use(?BracketInsert) hide
         button "&Change" at(306,202,44,14) use(?BracketChange) hide

@@ -7,9 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/setup/new_company.h"
+#include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/state_save.h"
 #include "platform/data/globals.h"
@@ -185,6 +189,84 @@ TEST_F(StateTest, AStateAddedReceivesTheTablesTheProgramCarriesForIt) {
   EXPECT_EQ(single[1], "8500/332/0");
   EXPECT_EQ(single[9], "265400/19091/0");
   EXPECT_EQ(single[10], "1077550/0/8");
+}
+
+// The state update through the real widgets: Kentucky set up with the 2026 figures, the program
+// carrying 2027's (a test folder), the form's "Automatic Update" says an update is there; pressing it
+// asks, replaces the Kentucky table's deduction (3,360 -> 3,400) and rate (3.5% -> 3.25%), keeps the
+// clerk's own table, and OK stores the 2027 wage base (12,500).
+TEST_F(StateTest, TheStateFormOffersAndTakesTheFiguresOfANewerYear) {
+  for (ui::Script::Mode mode : {ui::Script::Mode::Qt, ui::Script::Mode::Headless}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()}) ASSERT_TRUE(db::empty(*f));
+    bool added = false;
+    std::string error;
+    ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+    db::clear(PRTT.file());
+    PRTT.StateID = "KY";
+    ASSERT_TRUE(db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT.file()));
+    const std::uint16_t kentucky = PRTT.TableID;
+    db::clear(PRS);
+    PRS.StateID = "KY";
+    ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf("KY", 2026)->options, error)) << error;
+    ASSERT_TRUE(db::add(PRS));
+    db::clear(PRTT.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+    PRTT.StateID = "KY", PRTT.TableName = "Louisville Occupational";
+    ASSERT_TRUE(db::add(PRTT.file()));
+    const std::string folder = co.folder() + "/carried";
+    std::filesystem::create_directories(folder + "/2027");
+    {
+      std::ofstream out(folder + "/2027/KY.txt", std::ios::binary);
+      out << "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+             "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
+             "UNEMPLOYMENT WageBase=12500\n"
+             "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+             "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+    }
+    cvnpr::SetCarriedStatesFolder(folder);
+    struct FolderBack {
+      ~FolderBack() { cvnpr::SetCarriedStatesFolder(""); }
+    } folderBack;
+    ui::Script s(mode);
+    auto w = s.on("UpdatePRState");
+    w.expect("?StateUpdate", "Tax Table Update Available!").expectWhole("?StateUpdate");
+    if (mode == ui::Script::Mode::Qt)
+      w.snapshot((std::filesystem::temp_directory_path() / "cvn_state_update_offered.png").string());
+    w.press("?StateUpdate")
+        .answer("Confirm", "&Yes")
+        .answer("Process Complete", "OK")
+        .expect("?StateUpdate", "Automatic Update")
+        .expectRows("?TaxList", {"Kentucky", "Louisville Occupational"})
+        .press("OK");
+    s.run([] {
+      // on the procedure's thread, whose files and buffers the form reads
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(),
+                          &APV.file(), &APB.file(), &PRES.file(), &PRTD.file(), &USL.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      readState("KY");
+      GLOBALREQUEST = 2;
+      UpdatePRState();
+      for (db::File* f : opened) db::close(*f);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The figures of KY published for 2027 (Kentucky Department of Revenue, withholding formula 2027) "
+                        "were taken: 1 table replaced."));
+    readState("KY");
+    EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12500.00");
+    EXPECT_EQ(rowsOf(PRTT.file()), 2);
+    db::clear(PRTT.file());
+    PRTT.TableID = kentucky;
+    ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+    EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3400.00");
+    db::clear(PRTI.file());
+    PRTI.TableID = kentucky;
+    ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()));
+    EXPECT_EQ(PRTI.TableID, kentucky);
+    EXPECT_EQ(double(PRTI.Rate), 3.25);
+    EXPECT_EQ(rowsOf(PRTI.file()), 1);
+  }
 }
 
 // A changed unemployment rate reaches every line of the state once the state is saved: workers
@@ -439,7 +521,7 @@ TEST_F(StateTest, ProvinceKeepsItsSurtaxAndHealthPremiumLines) {
   const std::uint16_t table = PRTT.TableID;
   // Headless, then through the Qt widgets (the premium window saved as a picture).
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  for (ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+  for (ui::Script::Mode mode : {ui::Script::Mode::Qt, ui::Script::Mode::Headless}) {
     SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "Headless");
     for (db::clear(PRTI); db::set(PRTI.file()) && db::next(PRTI); db::clear(PRTI)) ASSERT_TRUE(db::del(PRTI));
     ui::Script s(mode);

@@ -1,0 +1,303 @@
+// The states' figures the program carries as files (cvnpr/setup/states/<year>/<state>.txt, compiled
+// in): every file reads, the withholding figures are those the demonstration year has always used,
+// every state has its unemployment wage base of 2026 or says it has none, and a damaged file is
+// refused by its name and line and adds nothing to the company.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/setup/new_company.h"
+#include "cvnpr/setup/published_year.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/rt/errors.h"
+#include "tests/fixtures/company.h"
+
+namespace {
+
+std::string carriedTablesOf(const char* state) {
+  const cvnpr::PublishedState* s = cvnpr::PublishedStateOf(state, 2026);
+  return s ? s->tables : "(none)";
+}
+
+// Every compiled file reads; one file a state (the fifty and the District), each with its year's
+// unemployment wage base or "unknown".
+TEST(CarriedStates, EveryFileReadsAndEachStateHasOne) {
+  std::set<std::string> states;
+  for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i) {
+    cvnpr::CarriedStateFile f;
+    std::string error;
+    EXPECT_TRUE(cvnpr::ReadCarriedStateFile(cvnpr::kCarriedStateTexts[i].name, cvnpr::kCarriedStateTexts[i].text, f, error))
+        << error;
+    EXPECT_EQ(f.year, 2026) << f.name;
+    EXPECT_TRUE(states.insert(f.state).second) << f.name;
+  }
+  EXPECT_EQ(states.size(), 51u);
+  for (const char* s : {"AL", "CA", "DC", "KY", "NY", "WY"}) EXPECT_TRUE(states.count(s)) << s;
+}
+
+// The withholding figures, as the publications give them and the demonstration year's checks use them.
+TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
+  EXPECT_EQ(carriedTablesOf("KY"),
+            "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3360\n"
+            "PRTAXITM TableID=11 | Minimum=0 | Rate=3.5\n");
+  EXPECT_EQ(carriedTablesOf("MA"),
+            "PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000\n"
+            "PRTAXITM TableID=21 | Minimum=0 | Rate=5\n");
+  EXPECT_EQ(carriedTablesOf("OK"),
+            "PRTAXTBL TableID=31 | StateID=OK | TableName=Single | Exemption1=1000\n"
+            "PRTAXTBL TableID=32 | StateID=OK | TableName=Married | Exemption1=1000\n"
+            "PRTAXITM TableID=31 | Minimum=0 | Rate=0\n"
+            "PRTAXITM TableID=31 | Minimum=10100 | Rate=2.5\n"
+            "PRTAXITM TableID=31 | Minimum=11250 | Rate=3.5\n"
+            "PRTAXITM TableID=31 | Minimum=13550 | Rate=4.5\n"
+            "PRTAXITM TableID=32 | Minimum=0 | Rate=0\n"
+            "PRTAXITM TableID=32 | Minimum=20200 | Rate=2.5\n"
+            "PRTAXITM TableID=32 | Minimum=22500 | Rate=3.5\n"
+            "PRTAXITM TableID=32 | Minimum=27100 | Rate=4.5\n");
+  const cvnpr::PublishedState* ky = cvnpr::PublishedStateOf("ky", 2026);
+  ASSERT_NE(ky, nullptr);
+  EXPECT_TRUE(ky->incomeTax);
+  EXPECT_EQ(std::string(ky->source), "Kentucky Department of Revenue, withholding formula 2026");
+  EXPECT_EQ(std::string(ky->options),
+            "StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12000");
+  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("MA", 2026)->source), "Massachusetts Department of Revenue, Circular M 2026");
+  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("OK", 2026)->source), "Oklahoma Tax Commission, Packet OW-2 2026");
+  // the states carried with their setup: three withholding, nine taxing no wages
+  std::set<std::string> carried, withholding;
+  for (const cvnpr::PublishedState* s : cvnpr::PublishedStates(2026)) {
+    carried.insert(s->id);
+    if (s->incomeTax) withholding.insert(s->id);
+  }
+  EXPECT_EQ(withholding, (std::set<std::string>{"KY", "MA", "OK"}));
+  EXPECT_EQ(carried, (std::set<std::string>{"AK", "FL", "KY", "MA", "NH", "NV", "OK", "SD", "TN", "TX", "WA", "WY"}));
+  EXPECT_EQ(cvnpr::PublishedStateOf("CA", 2026), nullptr);   // only its wage base is carried
+  EXPECT_EQ(cvnpr::PublishedStateOf("KY", 2025), nullptr);
+  // a state without income tax whose row names no wage base takes the file's
+  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("AK", 2026)->options), "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200");
+  // the wage bases: found, and not found
+  EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CA", 2026), "7000");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CO", 2026), "30600");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("OK", 2026), "28200");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("NY", 2026), "");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("TX", 2026), "");
+}
+
+// A damaged file, or one of an unknown year, is refused with its name and the line.
+TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
+  const std::string good =
+      "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+      "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | UnempWageLimit=12500\n"
+      "UNEMPLOYMENT WageBase=12500\n"
+      "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+      "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+  cvnpr::CarriedStateFile f;
+  std::string error;
+  ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", good, f, error)) << error;
+  EXPECT_EQ(f.year, 2027);
+  EXPECT_EQ(f.wageBase, "12500");
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  auto replace = [&](const std::string& from, const std::string& to) {
+    std::string t = good;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  const Case cases[] = {
+      {"states/2027/KY.txt", replace("Rate=3.25", "Rate=3,25"), "states/2027/KY.txt, line 5: Rate is not a number"},
+      {"states/2027/KY.txt", replace("Rate=3.25", "Rat=3.25"), "states/2027/KY.txt, line 5: PRTAXITM has no field Rat"},
+      {"states/2027/KY.txt", replace("PRTAXITM TableID=11", "PRTAXITM TableID=12"), "line 5: the line's table 12 is not"},
+      {"states/2027/KY.txt", replace("PRTAXITM", "PRTAXLINE"), "line 5: \"PRTAXLINE\" is not a row"},
+      {"states/2027/KY.txt", replace("StDedAmt=3400", "StDedAmt"), "line 4: \"StDedAmt\" is not Name=value"},
+      {"states/2027/KY.txt", replace("StateID=KY", "StateID=OH"), "line 4: the table is not of KY"},
+      {"states/2027/KY.txt", replace("UnempWageLimit=12500", "UnempWageLimit=12000"), "states/2027/KY.txt: PRSTATE's UnempWageLimit"},
+      {"states/2027/KY.txt", replace("UNEMPLOYMENT WageBase=12500\n", ""), "states/2027/KY.txt: the file has no UNEMPLOYMENT row"},
+      {"states/2027/KY.txt", good.substr(0, good.find("PRTAXTBL")), "without its tables"},
+      {"states/2027/KY.txt", replace("Year=2027", "Year=2028"), "line 1: the year \"2028\" is not the year of its folder, 2027"},
+      {"states/2027/KY.txt", replace("Year=2027", "Year=twenty"), "line 1: the year \"twenty\""},
+      {"states/20x7/KY.txt", good, "states/20x7/KY.txt: the folder \"20x7\" is not a year"},
+      {"states/2027/OH.txt", good, "line 1: the file is named for OH but holds \"KY\""},
+      {"states/2027/KY.txt", "# only a note\nPRTAXITM TableID=11 | Minimum=0 | Rate=3\n", "line 2: the first row is not the STATE row"},
+      {"states/2027/KY.txt", replace("Tax=1 | ", "Tax=1\x01 | "), "line 2: the row holds a character that is not text"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(cvnpr::ReadCarriedStateFile(c.name, c.text, f, error)) << c.message;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+class CarriedStatesFolder : public ::testing::Test {
+ protected:
+  testfx::Company co;
+  std::string folder;
+
+  void SetUp() override {
+    ASSERT_TRUE(co.ok());
+    data::resetGlobals();
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()}) ASSERT_TRUE(co.open(*f));
+    folder = co.folder() + "/states";
+    std::filesystem::create_directories(folder + "/2027");
+  }
+  void TearDown() override {
+    cvnpr::SetCarriedStatesFolder("");
+    data::resetGlobals();
+  }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(folder + "/" + name, std::ios::binary) << text;
+  }
+  static long rows(db::File& f) { return static_cast<long>(db::records(f)); }
+};
+
+// A damaged file of the folder reaches the company through the same reading: adding the state's
+// tables is refused with the file's name and line, and nothing is added; the compiled year still serves.
+TEST_F(CarriedStatesFolder, ADamagedFileChangesNothingOfTheCompany) {
+  write("2027/KY.txt",
+        "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+        "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G\n"
+        "UNEMPLOYMENT WageBase=12500\n"
+        "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+        "PRTAXITM TableID=11 | Minimum=0 | Rate=three\n");
+  cvnpr::SetCarriedStatesFolder(folder);
+  bool added = true;
+  std::string error;
+  EXPECT_FALSE(cvnpr::AddPublishedStateTables("KY", 2027, added, error));
+  EXPECT_FALSE(added);
+  EXPECT_NE(error.find(folder + "/2027/KY.txt, line 5: Rate is not a number"), std::string::npos) << error;
+  EXPECT_EQ(rows(PRTT.file()), 0);
+  EXPECT_EQ(rows(PRTI.file()), 0);
+  EXPECT_EQ(cvnpr::PublishedStateOf("KY", 2027), nullptr);
+  EXPECT_EQ(cvnpr::CarriedStateYears("KY"), std::vector<int>{2026});
+  // the 2026 figures are untouched and still added
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  EXPECT_TRUE(added);
+  EXPECT_EQ(rows(PRTT.file()), 1);
+  EXPECT_EQ(rows(PRTI.file()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kKentucky2027 =
+    "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+    "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
+    "UNEMPLOYMENT WageBase=12500\n"
+    "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+    "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+
+// The state row as a new company makes it from the carried options.
+void addCarriedStateRow(const char* state, int year) {
+  db::clear(PRS);
+  PRS.StateID = state;
+  std::string error;
+  ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf(state, year)->options, error)) << error;
+  ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+}
+
+void readStateRow(const char* state) {
+  db::clear(PRS);
+  PRS.StateID = state;
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+}
+
+}  // namespace
+
+// The state update: Kentucky's 2027 figures replace its carried table and amounts; the clerk's own
+// table with its line and her locality stay; Alaska stays without withholding and takes its new wage
+// base; once taken, nothing more is offered.
+TEST_F(CarriedStatesFolder, ANewerYearReplacesTheCarriedTablesAndKeepsTheClerksOwn) {
+  ASSERT_TRUE(co.open(PRLO.file()));
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  addCarriedStateRow("KY", 2026);
+  addCarriedStateRow("AK", 2026);
+  // her own table of Kentucky with a line, and a locality
+  db::clear(PRTT.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTT.KEYTABLEID));
+  PRTT.StateID = "KY", PRTT.TableName = "Louisville Occupational";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  const std::uint16_t own = PRTT.TableID;
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = own, PRTI.Minimum = 0, PRTI.Rate = 2.2;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRLO.file());
+  PRLO.LocalID = "LOU", PRLO.StateID = "KY", PRLO.LocalName = "Louisville";
+  ASSERT_TRUE(db::add(PRLO.file()));
+  readStateRow("KY");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0) << error;   // it holds 2026, the newest carried
+
+  write("2027/KY.txt", kKentucky2027);
+  write("2027/AK.txt",
+        "STATE State=AK | Year=2027 | Publication=Alaska taxes no wages | Edition=2027\n"
+        "PRSTATE StateName=Alaska | Tax=0 | TaxBase=G\n"
+        "UNEMPLOYMENT WageBase=55000\n");
+  cvnpr::SetCarriedStatesFolder(folder);
+  readStateRow("KY");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 2027) << error;
+  std::string summary;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("KY", 2027, summary, error)) << error;
+  EXPECT_EQ(summary, "The figures of KY published for 2027 (Kentucky Department of Revenue, withholding formula 2027) "
+                     "were taken: 1 table replaced.");
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12500.00");   // into the form's row, stored by OK
+  ASSERT_TRUE(db::put(PRS.file()));
+  // Kentucky's table: the new deduction and rate, its one line; the clerk's table untouched
+  EXPECT_EQ(rows(PRTT.file()), 2);
+  EXPECT_EQ(rows(PRTI.file()), 2);
+  EXPECT_EQ(rows(PRLO.file()), 1);
+  db::clear(PRTT.file());
+  PRTT.TableID = 1;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  EXPECT_EQ(PRTT.TableName.clip(), "Kentucky");
+  EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3400.00");
+  db::clear(PRTI.file());
+  PRTI.TableID = 1;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()));
+  EXPECT_EQ(PRTI.TableID, 1);
+  EXPECT_EQ(double(PRTI.Rate), 3.25);
+  db::clear(PRTI.file());
+  PRTI.TableID = own;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()));
+  EXPECT_EQ(PRTI.TableID, own);
+  EXPECT_EQ(double(PRTI.Rate), 2.2);
+  readStateRow("KY");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0) << error;
+  // Alaska: no withholding before or after, its wage base of 2027
+  readStateRow("AK");
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "54200.00");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("AK", error), 2027) << error;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("AK", 2027, summary, error)) << error;
+  EXPECT_EQ(int(PRS.Tax), 0);
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "55000.00");
+  EXPECT_EQ(rows(PRTT.file()), 2);
+}
+
+// A refused file of the newer year is said, and taking it changes nothing.
+TEST_F(CarriedStatesFolder, ARefusedNewerYearIsSaidAndChangesNothing) {
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  addCarriedStateRow("KY", 2026);
+  std::string damaged = kKentucky2027;
+  damaged.replace(damaged.find("Rate=3.25"), 9, "Rate=");
+  write("2027/KY.txt", damaged);
+  cvnpr::SetCarriedStatesFolder(folder);
+  readStateRow("KY");
+  std::string summary;
+  EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("KY", 2027, summary, error));
+  EXPECT_NE(error.find("/2027/KY.txt, line 5:"), std::string::npos) << error;
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12000.00");
+  db::clear(PRTT.file());
+  PRTT.TableID = 1;
+  ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+  EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3360.00");
+}
