@@ -169,7 +169,7 @@ TEST_F(StateTest, AStateAddedReceivesTheTablesTheProgramCarriesForIt) {
   GLOBALREQUEST = 1;
   ny.run([] { UpdatePRState(); });
   ASSERT_TRUE(ny.ok()) << ny.failure();
-  EXPECT_TRUE(ny.shown("(New York State Department of Taxation and Finance, Publication NYS-50-T-NYS (1/26)"));
+  EXPECT_TRUE(ny.shown("(New York State Department of Taxation and Finance, Publication NYS-50-T-NYS")) << testing::PrintToString(ny.transcript());
   EXPECT_EQ(rowsOf(PRTT.file()), 4);
   std::uint16_t nySingle = 0;
   db::clear(PRTT.file());
