@@ -2,6 +2,7 @@
 // additional state tax, wage limits and (Canada) total exempt amount, the employee's withholding
 // certificate of the state (PREMPSTW4, the state's own form's entries), the running month figures and
 // the yearly state figures of the employee and state.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -96,7 +98,12 @@ class StateTaxForm : public ChildForm {
   std::unique_ptr<fw::BrowseClass> years;
   struct TaxTableRow {
     std::string name;
-    std::uint16_t id;
+    std::uint16_t id;                     // the table's first edition, which the row takes when chosen
+    long effective = 0;
+    std::vector<std::uint16_t> editions;  // every edition of it (the check's date chooses among them)
+    bool holds(std::uint16_t table) const {
+      return table != 0 && std::find(editions.begin(), editions.end(), table) != editions.end();
+    }
   };
   std::vector<TaxTableRow> taxTables;
   std::string taxTableName, tablesOfState;
@@ -362,7 +369,8 @@ class StateTaxForm : public ChildForm {
     }
   }
 
-  // The state's withholding tables in their stored order; the name of the row's table.
+  // The state's withholding tables in their stored order, each once whatever its editions; the name of
+  // the row's table.
   void LoadTaxTables() {
     const std::string state = PRES.StateID.clip();
     if (state != tablesOfState || taxTables.empty()) {
@@ -371,8 +379,19 @@ class StateTaxForm : public ChildForm {
       const PRTAXTBL_Record keep = PRTT.record();
       db::clear(PRTT);
       if (!state.empty() && db::set(PRTT.file()))
-        while (db::next(PRTT))
-          if (PRTT.StateID.clip() == state) taxTables.push_back({PRTT.TableName.clip(), PRTT.TableID});
+        while (db::next(PRTT)) {
+          if (PRTT.StateID.clip() != state) continue;
+          const std::string name = PRTT.TableName.clip();
+          const long day = PRTT.EffectiveDate;
+          auto at = std::find_if(taxTables.begin(), taxTables.end(),
+                                 [&](const TaxTableRow& t) { return rt::equalNoCase(t.name, name); });
+          if (at == taxTables.end()) {
+            taxTables.push_back({name, PRTT.TableID, day, {PRTT.TableID}});
+            continue;
+          }
+          at->editions.push_back(PRTT.TableID);
+          if (day < at->effective) at->id = PRTT.TableID, at->effective = day, at->name = name;
+        }
       PRTT.record() = keep;
       ui::Control& c = W()[taxListFeq];
       c.rows = ui::rowsFrom([this] { return static_cast<long>(taxTables.size()); },
@@ -386,7 +405,7 @@ class StateTaxForm : public ChildForm {
     ui::Control& c = W()[taxListFeq];
     c.selected = 0;
     for (std::size_t i = 0; i < taxTables.size(); ++i)
-      if (taxTables[i].id == PRES.TaxTable && PRES.TaxTable != 0) {
+      if (taxTables[i].holds(PRES.TaxTable)) {
         taxTableName = taxTables[i].name;
         c.selected = static_cast<long>(i) + 1;
       }
@@ -474,7 +493,7 @@ class StateTaxForm : public ChildForm {
   void DropTableOfAnotherState() {
     if (PRES.TaxTable == 0) return;
     for (const TaxTableRow& t : taxTables)
-      if (t.id == PRES.TaxTable) return;
+      if (t.holds(PRES.TaxTable)) return;
     PRES.TaxTable = 0;
     taxTableName.clear();
     W()[taxListFeq].selected = 0;

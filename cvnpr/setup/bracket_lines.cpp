@@ -8,6 +8,7 @@
 #include "platform/gross/brackets.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/events.h"
@@ -149,6 +150,30 @@ void LetterCaseMenu(ui::Window& w, int entry, const char* key) {
   const char* modes[] = {"DEF", "CAP", "UPR"};
   GETCASE(std::string(modes[pick - 1]) + key);
   setLetterCase(w, entry, modes[pick - 1]);
+}
+
+bool RefusedTakenEdition(fw::WindowManager& form, int dayEntry) {
+  const long day = PRTT.EffectiveDate;
+  if (day == 0) return false;
+  const PRTAXTBL_Record table = PRTT.record();
+  const long long current = db::position(PRTT);
+  std::uint16_t other = 0;
+  db::clear(PRTT);
+  PRTT.StateID = table.StateID.clip();
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (other == 0 && db::next(PRTT) && rt::upper(PRTT.StateID.clip()) == rt::upper(table.StateID.clip()))
+      if (PRTT.TableID != table.TableID && long(PRTT.EffectiveDate) == day &&
+          rt::equalNoCase(PRTT.TableName.clip(), table.TableName.clip()))
+        other = PRTT.TableID;
+  if (current > 0) db::getPosition(PRTT, current);
+  PRTT.record() = table;
+  if (other == 0) return false;
+  ui::Message("The table \"" + table.TableName.clip() + "\" (number " + std::to_string(other) +
+                  ") is already in force from " + rt::clip(rt::format(static_cast<long long>(day), "@d2")) +
+                  ".|An edition of a table takes a day of its own: correct that table, or give this one another day.",
+              "Edition Already Kept", ui::Icon::Exclamation);
+  form.Select(dayEntry);
+  return true;
 }
 
 }  // namespace cvnpr

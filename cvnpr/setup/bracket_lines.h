@@ -38,6 +38,12 @@ int DeleteUnnumberedTable(const char* caption);
 // a new locality, or a new state with its localities, is not kept.
 void DeleteLocalityLines(const std::string& localId);
 
+// A table's editions (PRTT:EffectiveDate: the rows of one owner and name, each in force from its day):
+// the save of the table in the PRTT buffer, given a day, is refused when another table of its owner and
+// name is in force from the same day, which no check could tell from it ("Edition Already Kept", the
+// focus on `dayEntry`); true when refused. Tables of one name without a day are kept as they always were.
+bool RefusedTakenEdition(fw::WindowManager& form, int dayEntry);
+
 }  // namespace cvnpr
 
 namespace ui {

@@ -15,6 +15,7 @@
 namespace cvnpr {
 
 rt::Queue<FederalTaxRow> FederalTaxQueue;
+std::vector<long> FederalTaxQueueEditions;
 FederalModuleValues MOD;
 
 namespace {
@@ -31,10 +32,11 @@ std::string fedJoin(const std::string& folder, const char* name) {
 }
 
 // The federal tables of the file's names (FederalTableNames) of state "US" in state-key order, with
-// their numbers.
+// their numbers and the first day of their edition (0: the first edition).
 struct FedTable {
   std::string name;
   std::uint16_t id;
+  long effective = 0;
 };
 bool fedNamed(const std::string& name) {
   const auto& names = FederalTableNames();
@@ -49,8 +51,14 @@ std::vector<FedTable> fedTables() {
   if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
     while (db::next(PRTT) && PRTT.StateID.clip() == "US") {
       const std::string name = PRTT.TableName.clip();
-      if (fedNamed(name)) out.push_back({name, PRTT.TableID});
+      if (fedNamed(name)) out.push_back({name, PRTT.TableID, long(PRTT.EffectiveDate)});
     }
+  return out;
+}
+// Those of the edition from `day` (0: the first).
+std::vector<FedTable> fedTablesOf(long day) {
+  std::vector<FedTable> out = fedTables();
+  std::erase_if(out, [&](const FedTable& t) { return t.effective != day; });
   return out;
 }
 
@@ -175,6 +183,13 @@ std::size_t FederalLines::count() const {
   return n;
 }
 
+std::string FederalEditionSection(int n) { return std::string(kFedSection) + " Edition " + std::to_string(n); }
+
+std::string FederalEditionKey(long day, const std::string& key) {
+  if (day == 0) return key;
+  return "From " + rt::clip(rt::format(static_cast<long long>(day), "@d2")) + ": " + key;
+}
+
 const rt::Decimal* FederalTaxFile::find(const std::string& key) const {
   for (const auto& [k, v] : values)
     if (k == key) return &v;
@@ -191,12 +206,15 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
     return false;
   }
   const std::string missing = "\x01";
-  auto line = [&](const std::string& key, const std::string& text) { return "\"" + key + "=" + text + "\""; };
+  std::string section = kFedSection;   // the section being read: the first, or a later edition's
+  auto line = [&](const std::string& key, const std::string& text) {
+    return "\"" + key + "=" + text + "\"" + (section == kFedSection ? "" : " in its section \"" + section + "\"");
+  };
   // Reads a value: false (reason set) when it is not a number or lies outside [low, high]; present is
   // false for an absent key or an empty value.
   auto readNumber = [&](const std::string& key, rt::Decimal& v, bool& present, const rt::Decimal& low,
                         const rt::Decimal& high, int places) {
-    std::string text = rt::clip(rt::getIni(kFedSection, key, missing, path));
+    std::string text = rt::clip(rt::getIni(section, key, missing, path));
     present = text != missing && !text.empty();
     if (!present) return true;
     rt::Decimal d;
@@ -214,7 +232,8 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
     return true;
   };
   auto noValue = [&](const std::string& key) {
-    reason = "The federal tax update file has no value for \"" + key + "\".";
+    reason = "The federal tax update file has no value for \"" + key + "\"" +
+             (section == kFedSection ? "" : " in its section \"" + section + "\"") + ".";
     return false;
   };
   bool present = false;
@@ -241,50 +260,104 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
   rt::Decimal minLow, minHigh, rateLow, rateHigh;
   fedRange(PRTI.file(), "Minimum", false, minLow, minHigh);
   fedRange(PRTI.file(), "Rate", true, rateLow, rateHigh);
-  for (const std::string& table : FederalTableNames()) {
-    {
-      // The table's withholding worksheet adjustment (Worksheet 1A's line 1g), when the file carries it.
-      rt::Decimal adjustment, low, high;
-      bool has = false;
-      fedRange(PRTT.file(), "StDedAmt", false, low, high);
-      if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high, 2)) return false;
-      if (has) out.values.emplace_back(table + " Table Worksheet Adjustment", adjustment);
+  // The tables of the section being read into `values`: each one's worksheet adjustment and its lines.
+  auto readTables = [&](std::vector<std::pair<std::string, rt::Decimal>>& values) {
+    for (const std::string& table : FederalTableNames()) {
+      {
+        // The table's withholding worksheet adjustment (Worksheet 1A's line 1g), when the file carries it.
+        rt::Decimal adjustment, low, high;
+        bool has = false;
+        fedRange(PRTT.file(), "StDedAmt", false, low, high);
+        if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high, 2)) return false;
+        if (has) values.emplace_back(table + " Table Worksheet Adjustment", adjustment);
+      }
+      int lines = 0;   // the lines read so far, from 1 without a gap
+      rt::Decimal previous;
+      for (int n = 1; n <= kFedMaxLines; ++n) {
+        const std::string mk = table + " Table Minimum " + std::to_string(n), rk = table + " Table Rate " + std::to_string(n);
+        rt::Decimal minimum, rate;
+        bool hasMinimum = false, hasRate = false;
+        if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, 0)) return false;
+        if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, 4)) return false;
+        if (!hasMinimum && !hasRate) continue;
+        const std::string mText = rt::clip(rt::getIni(section, mk, "", path));
+        const std::string rText = rt::clip(rt::getIni(section, rk, "", path));
+        if (!hasRate) return noValue(rk);
+        if (!hasMinimum) {
+          reason = "The federal tax update file holds " + line(rk, rText) + " but no value for \"" + mk + "\".";
+          return false;
+        }
+        if (lines != n - 1) {
+          reason = "The federal tax update file holds " + line(mk, mText) + " but no value for \"" + table +
+                   " Table Minimum " + std::to_string(n - 1) + "\".";
+          return false;
+        }
+        if (n > 1 && minimum.round(0) <= previous.round(0)) {
+          reason = "The federal tax update file holds " + line(mk, mText) + ", which is not above the minimum of line " +
+                   std::to_string(n - 1) + " (" + previous.toString() + ").";
+          return false;
+        }
+        previous = minimum;
+        lines = n;
+        values.emplace_back(mk, minimum);
+        values.emplace_back(rk, rate);
+      }
+      if (lines == 0 && fedRequired(table)) {
+        reason = std::string("The federal tax update file has no withholding table lines") +
+                 (section == kFedSection ? "" : " of \"" + table + "\" in its section \"" + section + "\"") + ".";
+        return false;
+      }
     }
-    int lines = 0;   // the lines read so far, from 1 without a gap
-    rt::Decimal previous;
-    for (int n = 1; n <= kFedMaxLines; ++n) {
-      const std::string mk = table + " Table Minimum " + std::to_string(n), rk = table + " Table Rate " + std::to_string(n);
-      rt::Decimal minimum, rate;
-      bool hasMinimum = false, hasRate = false;
-      if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, 0)) return false;
-      if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, 4)) return false;
-      if (!hasMinimum && !hasRate) continue;
-      const std::string mText = rt::clip(rt::getIni(kFedSection, mk, "", path));
-      const std::string rText = rt::clip(rt::getIni(kFedSection, rk, "", path));
-      if (!hasRate) return noValue(rk);
-      if (!hasMinimum) {
-        reason = "The federal tax update file holds " + line(rk, rText) + " but no value for \"" + mk + "\".";
-        return false;
-      }
-      if (lines != n - 1) {
-        reason = "The federal tax update file holds " + line(mk, mText) + " but no value for \"" + table +
-                 " Table Minimum " + std::to_string(n - 1) + "\".";
-        return false;
-      }
-      if (n > 1 && minimum.round(0) <= previous.round(0)) {
-        reason = "The federal tax update file holds " + line(mk, mText) + ", which is not above the minimum of line " +
-                 std::to_string(n - 1) + " (" + previous.toString() + ").";
-        return false;
-      }
-      previous = minimum;
-      lines = n;
-      out.values.emplace_back(mk, minimum);
-      out.values.emplace_back(rk, rate);
-    }
-    if (lines == 0 && fedRequired(table)) {
-      reason = "The federal tax update file has no withholding table lines.";
+    return true;
+  };
+  if (!readTables(out.values)) return false;
+  // The later editions of the year's tables, each in a section of its own ("Federal Taxes Edition 2" ...),
+  // numbered from 2 without a gap: its day, after the one before it, and the lines of the tables the
+  // first section carries; the year's company values are the first section's alone.
+  const std::string editionStem = std::string(kFedSection) + " Edition ";
+  std::vector<int> numbers;
+  for (const std::string& name : rt::iniSections(path)) {
+    if (name.size() <= editionStem.size() || !rt::equalNoCase(name.substr(0, editionStem.size()), editionStem)) continue;
+    const std::string n = name.substr(editionStem.size());
+    if (!std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) || n.size() > 2) {
+      reason = "The federal tax update file holds a section \"" + name + "\", which names no edition by its number.";
       return false;
     }
+    numbers.push_back(std::atoi(n.c_str()));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] != static_cast<int>(i) + 2) {
+      reason = "The federal tax update file holds the section \"" + FederalEditionSection(numbers[i]) + "\" but no section \"" +
+               FederalEditionSection(static_cast<int>(i) + 2) + "\".";
+      return false;
+    }
+    section = FederalEditionSection(numbers[i]);
+    FederalTaxFile edition;
+    if (!readNumber("Effective Date Code", date, present, rt::Decimal(), rt::Decimal(rt::date(12, 31, 9999)), 0)) return false;
+    if (!present) return noValue("Effective Date Code");
+    edition.effectiveDate = static_cast<long>(date.round(0).toInt());
+    const long before = out.editions.empty() ? out.effectiveDate : out.editions.back().effectiveDate;
+    if (edition.effectiveDate <= before) {
+      reason = "The federal tax update file holds " +
+               line("Effective Date Code", rt::clip(rt::getIni(section, "Effective Date Code", "", path))) +
+               ", which is not after the effective date of the edition before it.";
+      return false;
+    }
+    for (const FederalKey& k : FederalCompanyKeys())
+      if (const std::string text = rt::clip(rt::getIni(section, k.key, missing, path)); text != missing) {
+        reason = "The federal tax update file holds " + line(k.key, text) +
+                 ": an edition carries only its withholding tables, the year's rates are the first section's.";
+        return false;
+      }
+    if (!readTables(edition.values)) return false;
+    for (const std::string& table : FederalTableNames())
+      if ((out.find(table + " Table Minimum 1") != nullptr) != (edition.find(table + " Table Minimum 1") != nullptr)) {
+        reason = "The federal tax update file's section \"" + section + "\" does not carry the table \"" + table +
+                 "\" as its first section does: an edition carries the same tables.";
+        return false;
+      }
+    out.editions.push_back(std::move(edition));
   }
   return true;
 }
@@ -318,39 +391,58 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file) {
     const rt::Decimal updated = u ? *u : (std::string(k.key) == "Social Security Wage Limit" ? current : rt::Decimal());
     fedRow(k.key, current, fedTextOf(k.kind, current), updated, fedTextOf(k.kind, updated));
   }
-  // A federal table the company lacks is listed after the others with no lines: the file's lines
-  // show as new, and the update makes the table.
-  // A table the file does not carry (one of the optional ones) is left out: the update leaves it alone.
-  std::vector<FedTable> tables;
-  for (const FedTable& t : fedTables())
-    if (fedRequired(t.name) || file.find(t.name + " Table Minimum 1")) tables.push_back(t);
-  for (const std::string& name : FederalTableNames())
-    if ((fedRequired(name) || file.find(name + " Table Minimum 1")) &&
-        std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
-      tables.push_back({name, 0});
-  for (const FedTable& t : tables) {
-    const auto lines = t.id ? fedLinesOf(t.id) : std::vector<std::pair<rt::Decimal, double>>{};
-    int n = 0;
-    auto updatedOf = [&](const std::string& key) {
-      const rt::Decimal* v = file.find(key);
-      return v ? *v : rt::Decimal();
-    };
-    for (const auto& [minimum, rate] : lines) {
-      ++n;
-      const std::string mk = t.name + " Table Minimum " + std::to_string(n);
-      const std::string rk = t.name + " Table Rate " + std::to_string(n);
-      const rt::Decimal r = rt::Decimal::fromDouble(rate, 4);
-      fedRow(mk, minimum, FederalAmountText(minimum), updatedOf(mk), FederalAmountText(updatedOf(mk)));
-      fedRow(rk, r, FederalBracketRateText(r), updatedOf(rk), FederalBracketRateText(updatedOf(rk)));
+  // Each edition's tables: the first's, then each later edition of the file's, then the company's later
+  // editions the file does not carry (their lines show 0 as updated: the update removes them). A federal
+  // table the company lacks is listed after the others with no lines: the file's lines show as new, and
+  // the update makes the table. A table the file does not carry (one of the optional ones) is left out:
+  // the update leaves it alone.
+  FederalTaxQueueEditions.clear();
+  auto editionRows = [&](long day, const FederalTaxFile* edition) {
+    std::vector<FedTable> tables;
+    for (const FedTable& t : fedTablesOf(day))
+      if (!edition || fedRequired(t.name) || edition->find(t.name + " Table Minimum 1")) tables.push_back(t);
+    if (edition)
+      for (const std::string& name : FederalTableNames())
+        if ((fedRequired(name) || edition->find(name + " Table Minimum 1")) &&
+            std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
+          tables.push_back({name, 0, day});
+    for (const FedTable& t : tables) {
+      const auto lines = t.id ? fedLinesOf(t.id) : std::vector<std::pair<rt::Decimal, double>>{};
+      int n = 0;
+      auto updatedOf = [&](const std::string& key) {
+        const rt::Decimal* v = edition ? edition->find(key) : nullptr;
+        return v ? *v : rt::Decimal();
+      };
+      for (const auto& [minimum, rate] : lines) {
+        ++n;
+        const std::string mk = t.name + " Table Minimum " + std::to_string(n);
+        const std::string rk = t.name + " Table Rate " + std::to_string(n);
+        const rt::Decimal r = rt::Decimal::fromDouble(rate, 4);
+        fedRow(FederalEditionKey(day, mk), minimum, FederalAmountText(minimum), updatedOf(mk), FederalAmountText(updatedOf(mk)));
+        fedRow(FederalEditionKey(day, rk), r, FederalBracketRateText(r), updatedOf(rk), FederalBracketRateText(updatedOf(rk)));
+      }
+      for (int m = n + 1; m <= kFedMaxLines && edition; ++m) {
+        const std::string mk = t.name + " Table Minimum " + std::to_string(m);
+        const std::string rk = t.name + " Table Rate " + std::to_string(m);
+        if (!edition->find(mk)) continue;
+        fedRow(FederalEditionKey(day, mk), rt::Decimal(), "0", updatedOf(mk), FederalAmountText(updatedOf(mk)));
+        fedRow(FederalEditionKey(day, rk), rt::Decimal(), "0", updatedOf(rk), FederalBracketRateText(updatedOf(rk)));
+      }
     }
-    for (int m = n + 1; m <= kFedMaxLines; ++m) {
-      const std::string mk = t.name + " Table Minimum " + std::to_string(m);
-      const std::string rk = t.name + " Table Rate " + std::to_string(m);
-      if (!file.find(mk)) continue;
-      fedRow(mk, rt::Decimal(), "0", updatedOf(mk), FederalAmountText(updatedOf(mk)));
-      fedRow(rk, rt::Decimal(), "0", updatedOf(rk), FederalBracketRateText(updatedOf(rk)));
-    }
+  };
+  editionRows(0, &file);
+  for (const FederalTaxFile& e : file.editions) {
+    editionRows(e.effectiveDate, &e);
+    FederalTaxQueueEditions.push_back(e.effectiveDate);
   }
+  std::vector<long> gone;
+  for (const FedTable& t : fedTables())
+    if (t.effective != 0 &&
+        std::find(FederalTaxQueueEditions.begin(), FederalTaxQueueEditions.end(), t.effective) == FederalTaxQueueEditions.end() &&
+        std::find(gone.begin(), gone.end(), t.effective) == gone.end())
+      gone.push_back(t.effective);
+  std::sort(gone.begin(), gone.end());
+  for (long day : gone) editionRows(day, nullptr);
   bool changed = false;
   const long buttonFace = 0x80000000L + 15;
   for (long i = 1; i <= FederalTaxQueue.records(); ++i) {
@@ -378,8 +470,7 @@ bool CheckFederalTaxUpdate(std::string* reason) {
   return BuildFederalTaxQueue(file);
 }
 
-FederalLines ApplyFederalTaxQueue() {
-  FederalLines lines;
+std::vector<FederalLines> ApplyFederalTaxQueue() {
   db::File& sys = SYS.file();
   auto rowOf = [](const std::string& key) -> bool {
     for (long i = 1; i <= FederalTaxQueue.records(); ++i) {
@@ -394,37 +485,61 @@ FederalLines ApplyFederalTaxQueue() {
     if (cur.round(4) == upd.round(4)) continue;
     sys.fieldRef(k.field).set(k.kind == 2 ? rt::Value(upd.round(0)) : rt::Value(upd));
   }
-  for (const std::string& name : FederalTableNames()) {
-    if (!fedRequired(name) && !rowOf(name + " Table Minimum 1")) continue;
-    auto& out = lines.of(name);
-    for (int n = 1; n <= kFedMaxLines; ++n) {
-      const std::string mk = name + " Table Minimum " + std::to_string(n);
-      if (!rowOf(mk)) continue;
-      const rt::Decimal minimum = FederalTaxQueue->FTQUPDATEDVALUE.value().round(0);
-      const std::string rk = name + " Table Rate " + std::to_string(n);
-      const double rate = rowOf(rk) ? FederalTaxQueue->FTQUPDATEDVALUE.value().toDouble() : 0.0;
-      if (minimum.isZero() && rate == 0.0) continue;
-      out.emplace_back(minimum, rate);
+  // The first edition's lines, then each later edition's the list carries.
+  std::vector<long> days = {0};
+  days.insert(days.end(), FederalTaxQueueEditions.begin(), FederalTaxQueueEditions.end());
+  std::vector<FederalLines> editions;
+  for (long day : days) {
+    FederalLines& lines = editions.emplace_back();
+    lines.effective = day;
+    for (const std::string& name : FederalTableNames()) {
+      if (!fedRequired(name) && !rowOf(FederalEditionKey(day, name + " Table Minimum 1"))) continue;
+      auto& out = lines.of(name);
+      for (int n = 1; n <= kFedMaxLines; ++n) {
+        const std::string mk = FederalEditionKey(day, name + " Table Minimum " + std::to_string(n));
+        if (!rowOf(mk)) continue;
+        const rt::Decimal minimum = FederalTaxQueue->FTQUPDATEDVALUE.value().round(0);
+        const std::string rk = FederalEditionKey(day, name + " Table Rate " + std::to_string(n));
+        const double rate = rowOf(rk) ? FederalTaxQueue->FTQUPDATEDVALUE.value().toDouble() : 0.0;
+        if (minimum.isZero() && rate == 0.0) continue;
+        out.emplace_back(minimum, rate);
+      }
     }
   }
-  return lines;
+  return editions;
 }
 
 bool WriteFederalLines(const FederalLines& lines) {
   bool ok = true;
-  std::vector<FedTable> tables = fedTables();
-  // A federal table the company lacks is made, so that the update's lines are not lost.
+  std::vector<FedTable> tables = fedTablesOf(lines.effective);
+  // A federal table the company lacks is made, so that the update's lines are not lost; one of a later
+  // edition takes the standard deduction and marital status of the first edition's table of its name.
   for (const auto& carried : lines.tables) {
     const std::string& name = carried.first;
     if (carried.second.empty() || !fedNamed(name) ||
         std::any_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == name; }))
       continue;
+    PRTAXTBL_Record first{};
+    bool hasFirst = false;
+    if (lines.effective != 0)
+      for (const FedTable& t : fedTablesOf(0))
+        if (t.name == name) {
+          PRTT.TableID = t.id;
+          hasFirst = db::get(PRTT.KEYTABLEID);
+          if (hasFirst) first = PRTT.record();
+          break;
+        }
     db::clear(PRTT);
     if (!db::primeAutoNumber(PRTT.KEYTABLEID)) return false;
     PRTT.StateID = "US";
     PRTT.TableName = name;
+    PRTT.EffectiveDate = lines.effective;
+    if (hasFirst) {
+      PRTT.StDedAmt = first.StDedAmt.value();
+      PRTT.FederalMaritalStatus = first.FederalMaritalStatus.clip();
+    }
     if (!db::add(PRTT)) return false;
-    tables.push_back({name, PRTT.TableID});
+    tables.push_back({name, PRTT.TableID, lines.effective});
   }
   for (const FedTable& t : tables) {
     const FederalLines::Lines* carried = lines.find(t.name);
@@ -449,27 +564,84 @@ bool WriteFederalLines(const FederalLines& lines) {
   return ok;
 }
 
-std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pending) {
+bool RemoveFederalEditions(const std::vector<FederalLines>& editions) {
+  const db::OpenTables opened({&PRE.file()});
+  for (const FedTable& t : fedTables()) {
+    if (t.effective == 0 ||
+        std::any_of(editions.begin(), editions.end(), [&](const FederalLines& e) { return e.effective == t.effective; }))
+      continue;
+    std::vector<long long> rows;
+    db::clear(PRTI);
+    PRTI.TableID = t.id;
+    if (db::set(PRTI.KEYTABLEID, 1))
+      while (db::next(PRTI) && PRTI.TableID == t.id) rows.push_back(db::position(PRTI));
+    for (long long p : rows)
+      if (!db::getPosition(PRTI, p) || !db::del(PRTI)) return false;
+    PRTT.TableID = t.id;
+    if (!db::get(PRTT.KEYTABLEID) || !db::del(PRTT)) return false;
+    // An employee on the removed edition takes the first edition's table of its name.
+    std::uint16_t first = 0;
+    for (const FedTable& f : fedTablesOf(0))
+      if (f.name == t.name) first = f.id;
+    if (first == 0) continue;
+    std::vector<long long> employees;
+    db::clear(PRE);
+    if (db::set(PRE.file()))
+      while (db::next(PRE))
+        if (PRE.TaxTable == t.id) employees.push_back(db::position(PRE));
+    for (long long p : employees) {
+      if (!db::getPosition(PRE, p)) return false;
+      PRE.TaxTable = first;
+      if (!db::put(PRE)) return false;
+    }
+  }
+  return true;
+}
+
+std::string ExportFederalTaxValues(long effectiveDate, const std::vector<FederalLines>* pending) {
   const std::string file = fedJoin(FederalTaxFolder(), "FedTax.ini");
   rt::removeFile(file);
-  auto put = [&](const std::string& key, const std::string& value) { return rt::putIni(kFedSection, key, value, file); };
+  std::string section = kFedSection;
+  auto put = [&](const std::string& key, const std::string& value) { return rt::putIni(section, key, value, file); };
   bool ok = put("Effective Date", rt::clip(rt::format(static_cast<long long>(effectiveDate), "@d4")));
   ok = put("Effective Date Code", std::to_string(effectiveDate)) && ok;
   db::File& sys = SYS.file();
   for (const FederalKey& k : FederalCompanyKeys()) ok = put(k.key, fedPlain(sys.fieldRef(k.field).get().toDecimal())) && ok;
-  std::vector<FedTable> tables = fedTables();
-  if (pending)
-    for (const auto& carried : pending->tables)
-      if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == carried.first; }))
-        tables.push_back({carried.first, 0});
-  for (const FedTable& t : tables) {
-    int n = 0;
-    const FederalLines::Lines* held = pending ? pending->find(t.name) : nullptr;
-    const auto lines = held ? *held : t.id ? fedLinesOf(t.id) : FederalLines::Lines{};
-    for (const auto& [minimum, rate] : lines) {
-      ++n;
-      ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
-      ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;
+  // The editions: the first in the first section, each later one (by its day) in a section of its own.
+  std::vector<long> days = {0};
+  for (const FedTable& t : fedTables())
+    if (std::find(days.begin(), days.end(), t.effective) == days.end()) days.push_back(t.effective);
+  if (pending) {
+    days = {0};
+    for (const FederalLines& e : *pending)
+      if (e.effective != 0) days.push_back(e.effective);
+  }
+  std::sort(days.begin(), days.end());
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const long day = days[i];
+    if (i > 0) {
+      section = FederalEditionSection(static_cast<int>(i) + 1);
+      ok = put("Effective Date", rt::clip(rt::format(static_cast<long long>(day), "@d4"))) && ok;
+      ok = put("Effective Date Code", std::to_string(day)) && ok;
+    }
+    const FederalLines* held = nullptr;
+    if (pending)
+      for (const FederalLines& e : *pending)
+        if (e.effective == day) held = &e;
+    std::vector<FedTable> tables = fedTablesOf(day);
+    if (held)
+      for (const auto& carried : held->tables)
+        if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == carried.first; }))
+          tables.push_back({carried.first, 0, day});
+    for (const FedTable& t : tables) {
+      int n = 0;
+      const FederalLines::Lines* lines = held ? held->find(t.name) : nullptr;
+      const auto written = lines ? *lines : t.id ? fedLinesOf(t.id) : FederalLines::Lines{};
+      for (const auto& [minimum, rate] : written) {
+        ++n;
+        ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
+        ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;
+      }
     }
   }
   return ok ? file : std::string();

@@ -5,7 +5,12 @@
 // count), thirteen company-record values and the bracket lines of the tables "Single" and "Married"
 // ("Single Table Minimum 1", "Single Table Rate 1" ...), and, when it carries them, of the tables
 // "Head of Household", "Single Step 2", "Married Step 2" and "Head of Household Step 2"
-// (FederalTableNames). Values are plain decimal numbers.
+// (FederalTableNames). Values are plain decimal numbers. A year whose withholding tables changed during
+// it adds a section for each later edition, "Federal Taxes Edition 2", "Federal Taxes Edition 3" ...:
+// its "Effective Date Code" (after the edition before it) and the lines of the same tables, nothing
+// else (the year's rates are the first section's). The company keeps each edition's tables (state "US",
+// the first edition's without a day, a later one's with its day in PRTT:EffectiveDate); a check is
+// figured by the edition in force on its date.
 //
 // The update server's base address is a setting (FederalTaxServer): "http://host/path" is fetched
 // over HTTP, "file:///folder" is read from that folder. The probe "zlink.cv" and "FedTax.ini" are
@@ -34,9 +39,11 @@
 namespace cvnpr {
 
 // A row of the difference list: three texts with their colours (text, background, selected text,
-// selected background; -1 none) and the two values.
+// selected background; -1 none) and the two values. The description holds 64 characters: a later
+// edition's row names its day before the key, and "Head of Household Step 2 Table Minimum 12" alone
+// is 41.
 struct FederalTaxRow {
-  rt::FString<40> FTQDESCRIPTION;
+  rt::FString<64> FTQDESCRIPTION;
   long FTQDESCRIPTIONFC = -1, FTQDESCRIPTIONBC = -1, FTQDESCRIPTIONSFC = -1, FTQDESCRIPTIONSBC = -1;
   rt::FString<20> FTQCURRENT;
   long FTQCURRENTFC = -1, FTQCURRENTBC = -1, FTQCURRENTSFC = -1, FTQCURRENTSBC = -1;
@@ -45,8 +52,11 @@ struct FederalTaxRow {
   rt::PDecimal<15, 4> FTQCURRENTVALUE, FTQUPDATEDVALUE;
 };
 
-// The process-wide difference list; it lives on between openings of the federal form.
+// The process-wide difference list; it lives on between openings of the federal form. The rows of a
+// later edition's tables start with its day (FederalEditionKey); FederalTaxQueueEditions holds the days
+// of the later editions of the file the list was built from.
 extern rt::Queue<FederalTaxRow> FederalTaxQueue;
+extern std::vector<long> FederalTaxQueueEditions;
 
 // Module values of the federal settings: the effective date of the last fetched file and the proceed
 // flag of the comparison window.
@@ -79,8 +89,15 @@ std::string FederalBracketRateText(const rt::Decimal& v);   // "10.0000%"
 struct FederalTaxFile {
   long effectiveDate = 0;
   std::vector<std::pair<std::string, rt::Decimal>> values;   // key -> value (4 places)
+  // The later editions, oldest first: each its effective date and its tables' keys (no company value).
+  std::vector<FederalTaxFile> editions;
   const rt::Decimal* find(const std::string& key) const;
 };
+// The section of the file's later edition `n` (2, 3 ...): "Federal Taxes Edition 2".
+std::string FederalEditionSection(int n);
+// The difference list's row for `key` of the edition from `day`: the key itself for the first edition
+// (day 0), "From 08/01/2026: Single Table Minimum 1" for a later one.
+std::string FederalEditionKey(long day, const std::string& key);
 // Reads and checks a settings file; false with the reason when it is not one.
 bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason);
 
@@ -104,24 +121,31 @@ const std::vector<std::string>& FederalTableNames();
 // The federal marital status a federal table serves, by its name: "M", "H" or "S".
 std::string FederalTableMaritalStatus(const std::string& tableName);
 
-// The bracket lines of the federal tables as the list holds them (minimum, rate), at most 20 each, by
-// table name.
+// The bracket lines of one edition's federal tables as the list holds them (minimum, rate), at most 20
+// each, by table name.
 struct FederalLines {
   using Lines = std::vector<std::pair<rt::Decimal, double>>;
   std::vector<std::pair<std::string, Lines>> tables;
+  long effective = 0;                                // the edition's first day (0: the first edition)
   Lines& of(const std::string& name);               // the table's lines, added empty when not there
   const Lines* find(const std::string& name) const;  // null when not there
   std::size_t count() const;                         // the lines of every table
 };
-// Puts the differing company values of the list into the SYS buffer and answers the lines to write.
-FederalLines ApplyFederalTaxQueue();
-// Replaces the lines of each federal table (state "US") that `lines` carries, making a table the
-// company lacks when it has lines to take; other tables keep theirs. False (with the runtime's error) when a line could not be deleted or added.
+// Puts the differing company values of the list into the SYS buffer and answers the lines to write:
+// the first edition's, then each later edition's the list carries.
+std::vector<FederalLines> ApplyFederalTaxQueue();
+// Replaces the lines of each federal table (state "US") of the edition `lines.effective` that `lines`
+// carries, making a table the company lacks when it has lines to take (one of a later edition with the
+// first edition's standard deduction and marital status of its name); other tables keep theirs. False
+// (with the runtime's error) when a line could not be deleted or added.
 bool WriteFederalLines(const FederalLines& lines);
+// Removes the federal tables of a later edition that `editions` does not carry, with their lines; an
+// employee on one of them takes the first edition's table of its name. False with the runtime's error.
+bool RemoveFederalEditions(const std::vector<FederalLines>& editions);
 
-// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables' lines (or, for
-// an update applied on the form and not yet stored, the pending lines); answers the file's path (""
-// when it could not be written).
-std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pending = nullptr);
+// Writes "FedTax.ini" into the work folder from the SYS buffer and the federal tables' lines, each later
+// edition in its own section (or, for an update applied on the form and not yet stored, the pending
+// editions); answers the file's path ("" when it could not be written).
+std::string ExportFederalTaxValues(long effectiveDate, const std::vector<FederalLines>* pending = nullptr);
 
 }  // namespace cvnpr

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,15 +111,17 @@ void fedSettingsFromYear() {
   SYS.NONRESIDENTALIENAMOUNT = PRFY.NonresidentAlien.value();
 }
 // The federal ("US") tables the company keeps; the PRTT buffer is left as it was.
+// The kinds of federal table the company keeps: the names of its "US" tables, each once whatever its
+// editions.
 long fedSettingsTableCount() {
   const PRTAXTBL_Record keep = PRTT.record();
-  long n = 0;
+  std::set<std::string> names;
   db::clear(PRTT.file());
   PRTT.StateID = "US";
   if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
-    while (db::next(PRTT.file()) && PRTT.StateID.clip() == "US") ++n;
+    while (db::next(PRTT.file()) && PRTT.StateID.clip() == "US") names.insert(rt::upper(PRTT.TableName.clip()));
   PRTT.record() = keep;
-  return n;
+  return static_cast<long>(names.size());
 }
 
 void fedSettingsToYear() {
@@ -145,7 +148,7 @@ class FederalForm : public FramedWindow {
   std::vector<std::string> kept;            // the logged values at opening
   bool updateAvailable = false;
   long effectiveDate = 0;                   // the export's effective date (chosen in the calendar)
-  FederalLines pendingLines;                // lines of an applied update, written with the record
+  std::vector<FederalLines> pendingLines;   // lines of an applied update (each edition's), written with the record
   bool linesPending = false;
   int autoFeq = 0, trainingFeq = 0, helpFeq = 0, railroadFeq = 0;
   // The payroll year whose figures the rate entries edit (today's year at opening; the clerk changes
@@ -188,6 +191,7 @@ class FederalForm : public FramedWindow {
     tables.AddSortOrder(&PRTT.KEYSTATEID);
     tables.SetFilter("(PRTT:StateID='US')");
     tables.AddField("PRTT:TableName");
+    tables.AddField("PRTT:EffectiveDate");
     tables.AddField("PRTT:TableID");
     tables.Init();
 
@@ -460,7 +464,9 @@ class FederalForm : public FramedWindow {
                                           : "Saving the federal settings with the year's figures";
     std::vector<db::File*> files = {&SYS.file()};
     if (byYear) files.push_back(&PRFY.file());
-    if (linesPending) files.insert(files.end(), {&PRTT.file(), &PRTI.file()});
+    // an edition the update no longer carries moves its employees to the first edition's table
+    const db::OpenTables employees({&PRE.file()});
+    if (linesPending) files.insert(files.end(), {&PRTT.file(), &PRTI.file(), &PRE.file()});
     if (!fw::BeginChanges(files, 5, what)) return fw::Level::Notify;
     long failedYear = figuresYear;
     if (byYear && !WriteYearRow(failedYear)) {
@@ -469,7 +475,12 @@ class FederalForm : public FramedWindow {
       ui::Message(why + " Saving PRFedYear " + std::to_string(failedYear), "Federal Tax Setup", ui::Icon::Exclamation);
       return fw::Level::Notify;
     }
-    if (linesPending && !WriteFederalLines(pendingLines)) {
+    bool linesWritten = true;
+    if (linesPending) {
+      for (const FederalLines& edition : pendingLines) linesWritten = WriteFederalLines(edition) && linesWritten;
+      linesWritten = linesWritten && RemoveFederalEditions(pendingLines);
+    }
+    if (!linesWritten) {
       const std::string why = rt::error();
       db::rollback();
       ui::Message(why + " Saving PRTaxItm", "Federal Tax Setup", ui::Icon::Exclamation);
@@ -635,6 +646,10 @@ class FederalTableForm : public FramedWindow {
       ui::Message("The Standard Deduction cannot be negative.", "Invalid Amount", ui::Icon::Exclamation);
       Select(W().feq("?PRTT:StDedAmt"));
       return fw::Level::Notify;
+    }
+    if (f == OkControl && f && (Request == fw::InsertRecord || Request == fw::ChangeRecord)) {
+      Update();
+      if (RefusedTakenEdition(*this, W().feq("?PRTT:EffectiveDate"))) return fw::Level::Notify;
     }
     return WindowManager::TakeAccepted();
   }

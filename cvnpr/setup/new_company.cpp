@@ -144,20 +144,27 @@ bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, New
       if (line.rfind("PRTAXITM ", 0) == 0) ++made.federalLines;
     return true;
   }
-  // The federal tables from the file's lines, as its update writes them.
-  FederalLines lines;
-  for (const std::string& name : FederalTableNames())
-    for (int n = 1;; ++n) {
-      const rt::Decimal* minimum = file.find(name + " Table Minimum " + std::to_string(n));
-      const rt::Decimal* rate = file.find(name + " Table Rate " + std::to_string(n));
-      if (!minimum || !rate) break;
-      lines.of(name).emplace_back(minimum->round(0), rate->toDouble());
-    }
-  if (!WriteFederalLines(lines)) return false;
-  made.federalLines = static_cast<int>(lines.count());
-  for (const auto& [name, carried] : lines.tables)
-    if (!carried.empty()) made.federalTables.push_back(name);
-  // Each table knows the federal marital status it serves.
+  // The federal tables from the file's lines, as its update writes them: each edition's (a later
+  // edition's tables in force from its day).
+  std::vector<const FederalTaxFile*> editions = {&file};
+  for (const FederalTaxFile& e : file.editions) editions.push_back(&e);
+  for (std::size_t i = 0; i < editions.size(); ++i) {
+    FederalLines lines;
+    lines.effective = i == 0 ? 0 : editions[i]->effectiveDate;
+    for (const std::string& name : FederalTableNames())
+      for (int n = 1;; ++n) {
+        const rt::Decimal* minimum = editions[i]->find(name + " Table Minimum " + std::to_string(n));
+        const rt::Decimal* rate = editions[i]->find(name + " Table Rate " + std::to_string(n));
+        if (!minimum || !rate) break;
+        lines.of(name).emplace_back(minimum->round(0), rate->toDouble());
+      }
+    if (!WriteFederalLines(lines)) return false;
+    made.federalLines += static_cast<int>(lines.count());
+    if (i == 0)
+      for (const auto& [name, carried] : lines.tables)
+        if (!carried.empty()) made.federalTables.push_back(name);
+  }
+  // Each table knows the federal marital status it serves, and its edition's worksheet adjustment.
   db::clear(PRTT.file());
   PRTT.StateID = "US";
   std::vector<std::pair<std::uint16_t, std::string>> tables;
@@ -167,8 +174,11 @@ bool ncCompanyRecord(const NewCompanyInfo& info, const FederalTaxFile& file, New
     PRTT.TableID = id;
     if (!db::get(PRTT.KEYTABLEID)) return false;
     PRTT.FederalMaritalStatus = FederalTableMaritalStatus(name);
+    const FederalTaxFile* edition = &file;
+    for (const FederalTaxFile& e : file.editions)
+      if (long(PRTT.EffectiveDate) == e.effectiveDate) edition = &e;
     // Worksheet 1A's line 1g, the amount the table takes off the annual wages first
-    if (const rt::Decimal* adjustment = file.find(name + " Table Worksheet Adjustment")) PRTT.StDedAmt = *adjustment;
+    if (const rt::Decimal* adjustment = edition->find(name + " Table Worksheet Adjustment")) PRTT.StDedAmt = *adjustment;
     if (!db::put(PRTT.file())) return false;
   }
   // the year's federal rates and wage bases
@@ -330,10 +340,13 @@ bool ncHolds(db::File& f, const NcPairs& pairs, std::initializer_list<const char
   return true;
 }
 
-// The carried file's tables: each PRTAXTBL row's pairs with the pairs of its lines.
+// The carried file's tables: each PRTAXTBL row's pairs with the pairs of its lines, and its name and
+// edition's first day (0: the first edition, in force from the start).
 struct NcCarriedTable {
   NcPairs row;
   std::vector<NcPairs> lines;
+  std::string name;
+  long effective = 0;
 };
 std::vector<NcCarriedTable> ncCarriedTables(const std::string& text) {
   std::vector<NcCarriedTable> out;
@@ -342,7 +355,8 @@ std::vector<NcCarriedTable> ncCarriedTables(const std::string& text) {
     const std::size_t space = line.find(' ');
     if (space == std::string::npos) continue;
     NcPairs pairs = ncPairsOf(std::string_view(line).substr(space + 1));
-    if (line.rfind("PRTAXTBL ", 0) == 0) out.push_back({pairs, {}});
+    if (line.rfind("PRTAXTBL ", 0) == 0)
+      out.push_back({pairs, {}, ncField(pairs, "TableName"), std::atol(ncField(pairs, "EffectiveDate").c_str())});
     else
       for (NcCarriedTable& t : out)
         if (ncField(t.row, "TableID") == ncField(pairs, "TableID")) t.lines.push_back(pairs);
@@ -350,13 +364,41 @@ std::vector<NcCarriedTable> ncCarriedTables(const std::string& text) {
   return out;
 }
 
-// The company's table of the state named `name` into the PRTT buffer; false when none.
-bool ncStateTable(const std::string& state, const std::string& name) {
+// The company's tables of the state named `name`, every edition: (number, first day, position).
+struct NcEdition {
+  std::uint16_t id;
+  long effective;
+  long long position;
+};
+std::vector<NcEdition> ncStateEditions(const std::string& state, const std::string& name) {
+  std::vector<NcEdition> out;
   db::clear(PRTT.file());
   PRTT.StateID = state;
   if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
     while (db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == state)
-      if (rt::equalNoCase(PRTT.TableName.clip(), name)) return true;
+      if (rt::equalNoCase(PRTT.TableName.clip(), name))
+        out.push_back({PRTT.TableID, long(PRTT.EffectiveDate), db::position(PRTT.file())});
+  return out;
+}
+
+// The company's table of the state named `name` of the edition from `effective` into the PRTT buffer;
+// false when none.
+bool ncStateTable(const std::string& state, const std::string& name, long effective) {
+  for (const NcEdition& e : ncStateEditions(state, name))
+    if (e.effective == effective) return db::getPosition(PRTT.file(), e.position);
+  return false;
+}
+
+// Whether the company lacks an edition of the carried tables (a table of a carried name with an
+// edition's day); with `exactly`, also whether it keeps one of their names the file does not carry.
+bool ncEditionsDiffer(const std::string& state, const CarriedStateFile& file, bool exactly) {
+  const std::vector<NcCarriedTable> carried = ncCarriedTables(file.tables);
+  for (const NcCarriedTable& t : carried) {
+    const std::vector<NcEdition> held = ncStateEditions(state, t.name);
+    if (std::none_of(held.begin(), held.end(), [&](const NcEdition& e) { return e.effective == t.effective; })) return true;
+    const auto ofName = std::count_if(carried.begin(), carried.end(), [&](const NcCarriedTable& u) { return rt::equalNoCase(u.name, t.name); });
+    if (exactly && held.size() != static_cast<std::size_t>(ofName)) return true;
+  }
   return false;
 }
 
@@ -386,8 +428,9 @@ NcPairs ncWhole(const db::File& f, NcPairs pairs, std::initializer_list<const ch
 // Whether the company's tables of the state and the PRSTATE buffer hold the carried figures.
 bool ncHoldsCarried(const std::string& state, const CarriedStateFile& file) {
   if (!ncHolds(PRS.file(), ncPairsOf(file.options), {"StateName"})) return false;
+  if (ncEditionsDiffer(state, file, true)) return false;
   for (const NcCarriedTable& t : ncCarriedTables(file.tables)) {
-    if (!ncStateTable(state, ncField(t.row, "TableName"))) return false;
+    if (!ncStateTable(state, t.name, t.effective)) return false;
     if (!ncHolds(PRTT.file(), ncWhole(PRTT.file(), t.row, {"TableID", "StateID", "FederalMaritalStatus"}),
                  {"TableID", "StateID"}))
       return false;
@@ -428,8 +471,11 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   const int year = years.back();
   const CarriedStateFile* file = CarriedStateOf(code, year, error);
   if (!file) return 0;
-  // the year the state's carried figures came from, when kept: only a newer one is an update
-  if (const int taken = PRS.CarriedYear; taken != 0) return year > taken ? year : 0;
+  // the year the state's carried figures came from, when kept: only a newer one is an update, or the
+  // same year's editions where the state's tables lack one (figures taken before the year's earlier
+  // edition was carried)
+  const int taken = PRS.CarriedYear;
+  if (taken != 0 && year != taken) return year > taken ? year : 0;
   DemoTables opened;
   if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
     error = "The tax tables cannot be opened: " + ncLastError();
@@ -437,7 +483,7 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   }
   const PRTAXTBL_Record keepTable = PRTT.record();
   const PRTAXITM_Record keepLine = PRTI.record();
-  const bool holds = ncHoldsCarried(code, *file);
+  const bool holds = taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file);
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
   return holds ? 0 : year;
@@ -471,21 +517,24 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   const PRSTATE_Record updated = PRS.record();
   PRS.record() = keepState;
   DemoTables opened;
-  if (!opened.open(PRTT.file()) || !opened.open(PRTI.file()) || !opened.open(PRS.file())) {
+  if (!opened.open(PRTT.file()) || !opened.open(PRTI.file()) || !opened.open(PRS.file()) || !opened.open(PRES.file())) {
     error = "The tax tables cannot be opened: " + ncLastError();
     return false;
   }
   const PRTAXTBL_Record keepTable = PRTT.record();
   const PRTAXITM_Record keepLine = PRTI.record();
+  const PREMPS_Record keepEmployeeState = PRES.record();
   auto fail = [&](const std::string& what) {
     if (db::inTransaction()) db::rollback();
     error = what + ncLastError();
     PRTT.record() = keepTable;
     PRTI.record() = keepLine;
+    PRES.record() = keepEmployeeState;
     PRS.record() = keepState;
     return false;
   };
-  if (!db::beginTransaction({&PRTT.file(), &PRTI.file(), &PRS.file()}, 10)) return fail("The tax tables cannot be locked: ");
+  if (!db::beginTransaction({&PRTT.file(), &PRTI.file(), &PRS.file(), &PRES.file()}, 10))
+    return fail("The tax tables cannot be locked: ");
   // the state's stored row takes the year's amounts and options with the tables: read as stored (the
   // form's unsaved entries aside), the carried fields set, written in the same transaction
   db::clear(PRS.file());
@@ -494,21 +543,23 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (!ApplySetupFields(PRS.file(), text, error)) return fail(error + " ");
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
   if (!db::put(PRS.file())) return fail("The state " + code + " cannot be stored: ");
-  int replaced = 0, added = 0;
-  for (const NcCarriedTable& t : ncCarriedTables(file->tables)) {
-    const std::string name = ncField(t.row, "TableName");
-    const bool found = ncStateTable(code, name);
+  int replaced = 0, added = 0, removed = 0;
+  const std::vector<NcCarriedTable> carried = ncCarriedTables(file->tables);
+  // Each edition of a carried table replaces the company's table of its name and day (the first
+  // edition the one without a day), keeping its number, or is added.
+  for (const NcCarriedTable& t : carried) {
+    const std::string& name = t.name;
+    const bool found = ncStateTable(code, name, t.effective);
     NcPairs row = t.row;
     std::erase_if(row, [](const auto& p) { return rt::equalNoCase(p.first, "TableID") || rt::equalNoCase(p.first, "StateID"); });
     std::string fields;
     for (const auto& [k, v] : row) fields += (fields.empty() ? "" : " | ") + k + "=" + v;
     if (found) {
-      for (long long p : ncLinePositions(PRTT.TableID))
-        if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file())) return fail("A line of the table \"" + name + "\" cannot be removed: ");
-      ncStateTable(code, name);
-      // the carried fields replace the table's; those the file does not name go back to nothing
       const std::uint16_t id = PRTT.TableID;
       const long long at = db::position(PRTT.file());
+      for (long long p : ncLinePositions(id))
+        if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file())) return fail("A line of the table \"" + name + "\" cannot be removed: ");
+      // the carried fields replace the table's; those the file does not name go back to nothing
       db::clear(PRTT.file());
       if (!db::getPosition(PRTT.file(), at)) return fail("The table \"" + name + "\" cannot be read: ");
       const PRTAXTBL_Record before = PRTT.record();
@@ -542,14 +593,48 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
       if (!db::add(PRTI.file())) return fail("A line of the table \"" + name + "\" cannot be added: ");
     }
   }
+  // An edition of a carried name the year does not carry goes with its lines; the employees' rows that
+  // named it name the table's first edition (the check's date still chooses among the editions).
+  std::set<std::string> names;
+  for (const NcCarriedTable& t : carried) {
+    if (!names.insert(rt::upper(t.name)).second) continue;
+    std::vector<NcEdition> held = ncStateEditions(code, t.name);
+    std::sort(held.begin(), held.end(), [](const NcEdition& a, const NcEdition& b) { return a.effective < b.effective; });
+    for (const NcEdition& e : held) {
+      const bool kept = std::any_of(carried.begin(), carried.end(), [&](const NcCarriedTable& u) {
+        return rt::equalNoCase(u.name, t.name) && u.effective == e.effective;
+      });
+      if (kept) continue;
+      for (long long p : ncLinePositions(e.id))
+        if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file())) return fail("A line of the table \"" + t.name + "\" cannot be removed: ");
+      if (!db::getPosition(PRTT.file(), e.position) || !db::del(PRTT.file()))
+        return fail("The table \"" + t.name + "\" cannot be removed: ");
+      if (!ncStateTable(code, t.name, 0)) return fail("The table \"" + t.name + "\" cannot be read: ");
+      const std::uint16_t first = PRTT.TableID;
+      std::vector<long long> rows;
+      db::clear(PRES.file());
+      PRES.StateID = code;
+      if (db::set(PRES.KEYSTATEID, PRES.KEYSTATEID))
+        while (db::next(PRES.file()) && rt::upper(PRES.StateID.clip()) == code)
+          if (PRES.TaxTable == e.id) rows.push_back(db::position(PRES.file()));
+      for (long long p : rows) {
+        if (!db::getPosition(PRES.file(), p)) return fail("An employee's row of " + code + " cannot be read: ");
+        PRES.TaxTable = first;
+        if (!db::put(PRES.file())) return fail("An employee's row of " + code + " cannot be stored: ");
+      }
+      ++removed;
+    }
+  }
   if (!db::commit()) return fail("The tables cannot be stored: ");
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
+  PRES.record() = keepEmployeeState;
   // the form's row shows what was stored: the carried fields over its other entries
   PRS.record() = updated;
   summary = "The figures of " + code + " published for " + std::to_string(year) + " (" + file->publication + " " +
             file->edition + ") were taken: " + std::to_string(replaced) + (replaced == 1 ? " table" : " tables") + " replaced";
   if (added) summary += ", " + std::to_string(added) + (added == 1 ? " table" : " tables") + " added";
+  if (removed) summary += ", " + std::to_string(removed) + (removed == 1 ? " edition" : " editions") + " the year does not carry removed";
   summary += ".";
   return true;
 }

@@ -66,8 +66,9 @@ const std::vector<NewCompanyAccount>& NewCompanyAccounts();
 bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error);
 
 // Adds the withholding tables the program carries for `state` in `year` (published_year.h) to the
-// current database, numbered by the tables' auto-number (the lines follow their tables), when the state
-// withholds income tax and the company has no table of the state yet. True with `added` set when the
+// current database, numbered by the tables' auto-number (the lines follow their tables; each edition's
+// tables after the first keep their day), when the state withholds income tax and the company has no
+// table of the state yet. True with `added` set when the
 // tables were added, true with `added` false when there was nothing to add (a state not carried, one
 // without income tax, one that has tables); false with `error` set when a row cannot be added. State
 // Setup calls it for a state it adds, a new company for each of its states, with the latest year
@@ -76,19 +77,25 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
 
 // The state update, as the federal settings file's: the newest year whose figures the program carries
 // for `state` when it is newer than the year the state's carried figures were taken from (PRSTATE's
-// CarriedYear of the PRSTATE buffer, the state form's row); 0: nothing to offer, or `error` when the
-// file of that year is refused. A figure the clerk corrected in the carried tables is not an update. A
-// row that keeps no year (a company from before the year was kept) compares the carried tables (by name)
+// CarriedYear of the PRSTATE buffer, the state form's row), or that same year when the state's tables
+// lack one of its editions (a table of a carried name in force from an edition's day: figures taken
+// before the year's earlier edition was carried); 0: nothing to offer, or `error` when the file of that
+// year is refused. A figure the clerk corrected in the carried tables is not an update. A row that keeps
+// no year (a company from before the year was kept) compares the carried tables (by name and edition)
 // with their lines, and the amounts and options of the PRSTATE buffer but its name, with the newest
 // year's: any difference offers it.
 int CarriedStateUpdateYear(const std::string& state, std::string& error);
-// The first day the carried figures of the state's `year` apply (a day number): the file's Effective=,
-// else 1 January of the year; the state update asks before taking figures whose day is still to come.
+// The first day the carried figures of the state's `year` apply (a day number): the first edition's
+// (the file's Effective=, else 1 January of the year); the state update asks before taking figures
+// whose day is still to come.
 long CarriedStateEffectiveDate(const std::string& state, int year);
-// Replaces the state's carried tables (those of the year's file, found by name; one missing is added)
-// and their lines of every kind (the state's own, type 20 and above, too) with the year's, and writes the
-// year's amounts and options and CarriedYear into the state's stored row, all in one transaction; then
-// sets the same fields into the PRSTATE buffer (the state form's row, its other fields as they are), so
+// Replaces the state's carried tables with the year's, edition by edition: each table of the year's file
+// replaces the company's table of its name and edition (the first edition the one without a day,
+// PRTT:EffectiveDate 0; a later one its day), keeping its number, or is added; its lines of every kind
+// (the state's own, type 20 and above, too) with it. An edition of a carried name the year does not
+// carry is removed with its lines, the employees' rows that named it naming the first edition. The
+// year's amounts and options and CarriedYear go into the state's stored row, all in one transaction;
+// then the same fields into the PRSTATE buffer (the state form's row, its other fields as they are), so
 // that OK or Cancel afterwards leaves the update whole. Tables of the clerk's own (other names) and
 // localities are kept; a state without income tax stays without withholding. `summary` says what changed.
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error);

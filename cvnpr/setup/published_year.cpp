@@ -330,7 +330,19 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
   if (yearText.size() != 4 || !std::all_of(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return refuse("the folder \"" + yearText + "\" is not a year");
   std::set<std::string> tables;   // the file's table numbers
-  bool header = false, unemployment = false;
+  std::set<std::string> editionTables;   // the numbers of the tables of the edition being read
+  // Each edition's table names (upper case), to hold every edition to the first one's tables.
+  std::vector<std::set<std::string>> editionNames;
+  bool header = false, unemployment = false, stateEffective = false;
+  std::string tableRows;   // the PRTAXTBL and PRTAXITM rows before the first EDITION row, if any
+  // An edition's first day, from "YYYY-MM-DD": a day of the file's year or of the year before.
+  auto dayOf = [&](const std::string& text, long& day) {
+    int y = 0, m = 0, d = 0;
+    char rest = 0;
+    const bool read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) == 3;
+    day = read && m >= 1 && m <= 12 && d >= 1 && d <= 31 ? rt::date(m, d, y) : 0;
+    return day && rt::month(day) == m && rt::day(day) == d && y >= out.year - 1 && y <= out.year;
+  };
   std::istringstream in(text);
   for (std::string raw; std::getline(in, raw);) {
     ++line;
@@ -357,18 +369,34 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       if (out.year < 1900 || out.year > 9999) return refuse("the year \"" + year + "\" is not a year");
       out.effective = rt::date(1, 1, out.year);
       if (const std::string effective = pyFind(pairs, "Effective"); !effective.empty()) {
-        // YYYY-MM-DD, a day of the year before or of the year itself
-        int y = 0, m = 0, d = 0;
-        char rest = 0;
-        const bool read = std::sscanf(effective.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) == 3;
-        const long day = read && m >= 1 && m <= 12 && d >= 1 && d <= 31 ? rt::date(m, d, y) : 0;
-        if (!day || rt::month(day) != m || rt::day(day) != d || y < out.year - 1 || y > out.year)
+        long day = 0;
+        if (!dayOf(effective, day))
           return refuse("Effective \"" + effective + "\" is not a day (YYYY-MM-DD) of " + yearText + " or the year before");
         out.effective = day;
+        stateEffective = true;
       }
       continue;
     }
     if (kind == "STATE") return refuse("a second STATE row");
+    if (kind == "EDITION") {
+      // An edition of the year's tables: the tables below it are in force from its day.
+      if (stateEffective) return refuse("the STATE row's Effective and EDITION rows together: each edition names its own day");
+      if (!out.editions.empty() && editionTables.empty()) return refuse("the edition above holds no table");
+      if (out.editions.empty() && !tableRows.empty()) return refuse("tables above the first EDITION row");
+      const std::string effective = pyFind(pairs, "Effective"), edition = pyFind(pairs, "Edition");
+      long day = 0;
+      if (!dayOf(effective, day))
+        return refuse("Effective \"" + effective + "\" is not a day (YYYY-MM-DD) of " + yearText + " or the year before");
+      if (edition.empty()) return refuse("the EDITION row names no Edition");
+      if (!out.editions.empty() && day <= out.editions.back().effective)
+        return refuse("the edition from " + effective + " does not come after the one above it");
+      if (!out.editions.empty() && editionNames.back() != editionNames.front())
+        return refuse("the edition above does not carry the tables of the first edition, by name");
+      out.editions.push_back({day, edition});
+      editionNames.emplace_back();
+      editionTables.clear();
+      continue;
+    }
     if (kind == "PRSTATE") {
       if (out.withholding) return refuse("a second PRSTATE row");
       if (out.publication.empty() || out.edition.empty())
@@ -390,15 +418,25 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       if (!pyFields(table ? PRTT.file() : PRTI.file(), pairs, bad)) return refuse(bad);
       const std::string id = pyFind(pairs, "TableID");
       if (id.empty()) return refuse(kind + " has no TableID");
+      std::string written = row;
       if (table) {
         if (rt::upper(pyFind(pairs, "StateID")) != out.state) return refuse("the table is not of " + out.state);
         if (!tables.insert(id).second) return refuse("a second table numbered " + id);
+        if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveDate"); }))
+          return refuse("EffectiveDate on a table: its first day is its EDITION row's Effective");
+        editionTables.insert(id);
+        if (!editionNames.empty() && !editionNames.back().insert(rt::upper(pyFind(pairs, "TableName"))).second)
+          return refuse("a second table named \"" + pyFind(pairs, "TableName") + "\" in one edition");
+        // A later edition's tables keep its first day; the first edition's are in force from the start.
+        if (out.editions.size() > 1) written += " | EffectiveDate=" + std::to_string(out.editions.back().effective);
       } else {
-        if (!tables.count(id)) return refuse("the line's table " + id + " is not a table of the file above it");
+        if (!(out.editions.empty() ? tables : editionTables).count(id))
+          return refuse("the line's table " + id + " is not a table of the " + (out.editions.empty() ? "file" : "edition") +
+                        " above it");
         if (!pyNumber(pyFind(pairs, "Minimum")) || !pyNumber(pyFind(pairs, "Rate")))
           return refuse("the line has no Minimum or no Rate");
       }
-      out.tables += row + "\n";
+      tableRows += written + "\n";
     } else {
       return refuse("\"" + kind + "\" is not a row of a state's file");
     }
@@ -406,6 +444,13 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
   line = 0;
   if (!header) return refuse("the file has no STATE row");
   if (!unemployment) return refuse("the file has no UNEMPLOYMENT row");
+  if (!out.editions.empty() && editionTables.empty()) return refuse("the last edition holds no table");
+  if (!out.editions.empty() && editionNames.back() != editionNames.front())
+    return refuse("the last edition does not carry the tables of the first edition, by name");
+  out.tables = tableRows;
+  // A file without EDITION rows is one edition, from the STATE row's day.
+  if (out.editions.empty()) out.editions.push_back({out.effective, out.edition});
+  out.effective = out.editions.front().effective;
   if (!out.tables.empty() && !out.incomeTax) return refuse("tables of a state whose PRSTATE row withholds nothing");
   if (out.incomeTax && out.tables.empty()) return refuse("a state withholding income tax without its tables");
   if (out.withholding) {

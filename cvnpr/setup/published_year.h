@@ -66,9 +66,22 @@ std::vector<const PublishedState*> PublishedStates(int year);
 //   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown"
 //   PRTAXTBL TableID=11 | StateID=KY | ...           its withholding tables and their lines
 //   PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
+// A year whose tables changed during it carries each edition under its own row, the tables of each by
+// the same names, the days rising (the STATE row then names no Effective):
+//   EDITION Effective=2026-01-01 | Edition=January 2026
+//   PRTAXTBL TableID=11 | ...                        in force from 1 January
+//   EDITION Effective=2026-05-11 | Edition=June 2026
+//   PRTAXTBL TableID=12 | ...                        in force from 11 May
 // A file is read whole and checked (the header first, its state and year those of its name, the year a
-// year, every field a field of its table, every number a number, every line under a table of the file)
-// or refused with a message naming the file and the line.
+// year, every field a field of its table, every number a number, every line under a table of the file,
+// or of its edition) or refused with a message naming the file and the line.
+
+// An edition of a state's tables: the first day its figures are in force and the publication's
+// edition they come from.
+struct CarriedEdition {
+  long effective = 0;        // a day number
+  std::string edition;
+};
 
 // One state's file as read.
 struct CarriedStateFile {
@@ -76,11 +89,14 @@ struct CarriedStateFile {
   std::string state;         // "KY"
   int year = 0;
   std::string publication, edition;
-  long effective = 0;        // the first day the figures apply (a day number): Effective=, else 1 January
+  long effective = 0;        // the first day the figures apply (a day number): the first edition's
+  std::vector<CarriedEdition> editions;   // the year's editions, oldest first (one for a file without EDITION rows)
   bool withholding = false;  // the file carries the state's setup (a PRSTATE row)
   bool incomeTax = false;    // ... with withholding on
   std::string options;       // the PRSTATE row's fields, with the wage base added when the row has none
-  std::string tables;        // the PRTAXTBL and PRTAXITM rows
+  // The PRTAXTBL and PRTAXITM rows of every edition; a table of an edition after the first carries
+  // its day as "EffectiveDate=<day number>" (a table of the first edition none: in force from the start).
+  std::string tables;
   std::string wageBase;      // the unemployment wage base of the year; "" when not found
 };
 

@@ -180,7 +180,7 @@ class StateForm : public FramedWindow {
     };
     if (!province)
       makeList(taxes, PRTT.file(), &PRTT.KEYSTATEID, "PRTT:StateID", "?TaxList", "Tax", kTaxTableForm,
-               {"PRTT:TableName", "PRTT:TableID"}, "Tax Tables for ");
+               {"PRTT:TableName", "PRTT:EffectiveDate", "PRTT:TableID"}, "Tax Tables for ");
     makeList(wc, PRSW.file(), &PRSW.KEYSTATEID, "PRSW:StateID", "?WCList", "WC", kWCForm,
              {"PRSW:WCID", "PRSW:EmployerRate", "PRSW:EmployeeRate"}, "Workers Comp Rates for ");
     makeList(lb, PRSL.file(), &PRSL.KEYSTATEID, "PRSL:StateID", "?LBList", "LB", kLBForm,
@@ -620,10 +620,21 @@ class StateForm : public FramedWindow {
     const CarriedStateFile* file = CarriedStateOf(state, year, error);
     const long effective = CarriedStateEffectiveDate(state, year);
     std::string date = rt::trim(rt::format(static_cast<long long>(effective), "@d4"));
+    // a year of several editions names the later ones' days: a check is figured by the edition of its date
+    std::string later;
+    if (file)
+      for (std::size_t i = 1; i < file->editions.size(); ++i)
+        later += std::string(i == 1 ? "" : i + 1 == file->editions.size() ? " and " : ", ") +
+                 rt::trim(rt::format(static_cast<long long>(file->editions[i].effective), "@d4"));
     if (ui::Message("Update the tax tables of " + state + " to the figures published for " + std::to_string(year) + " (" +
                         (file ? file->publication + " " + file->edition : std::string()) +
                         ")?|The effective date for the updated tax tables is " + date +
-                        ".|Tables of your own and the localities are kept.",
+                        (later.empty() ? std::string(".")
+                                       : (file->editions.size() == 2 ? "; a later edition takes effect on "
+                                                                     : "; later editions take effect on ") +
+                                             later +
+                                             ", and each check is figured by the edition of its date.") +
+                        "|Tables of your own and the localities are kept.",
                     "Confirm", ui::Icon::Question, "&Yes|&No") != 1)
       return;
     if (effective > rt::today() &&

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <set>
 #include <vector>
 
 #include "cvnpr/frame/module.h"
@@ -192,20 +193,30 @@ class TaxTableForm : public FramedWindow {
       if (const suite::pay::TaxSetupProblem p = suite::pay::taxTableProblem(); RefuseTaxSetup(*this, p, TaxTableControl(p.field)))
         return fw::Level::Notify;
     if ((Request == fw::InsertRecord || Request == fw::ChangeRecord) && RefusedUsedWithoutLines()) return fw::Level::Notify;
+    if ((Request == fw::InsertRecord || Request == fw::ChangeRecord) && RefusedTakenEdition(*this, W().feq("?PRTT:EffectiveDate")))
+      return fw::Level::Notify;
     return FramedWindow::SaveRecord();
   }
 
-  // The employees whose state row of the table's state withholds by this table: their names, and
-  // how many they are.
+  // The employees whose state row of the table's state withholds by this table (naming it or another
+  // edition of it: the check's date chooses among them): their names, and how many they are.
   std::vector<std::string> TaxTableUsers(long& count) const {
     std::vector<std::string> names;
     count = 0;
     const PREMPS_Record keepRow = PRES.record();
     const PREMP_Record keepEmployee = PRE.record();
+    const PRTAXTBL_Record keepTable = PRTT.record();
+    std::set<std::uint16_t> editions = {tableID};
+    db::clear(PRTT);
+    PRTT.StateID = state;
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      while (db::next(PRTT) && PRTT.StateID.clip() == state)
+        if (PRTT.TableID != 0 && rt::equalNoCase(PRTT.TableName.clip(), keepTable.TableName.clip())) editions.insert(PRTT.TableID);
+    PRTT.record() = keepTable;
     db::clear(PRES);
     if (db::set(PRES.file()))
       while (db::next(PRES)) {
-        if (PRES.TaxTable != tableID || PRES.StateID.clip() != state) continue;
+        if (!editions.count(PRES.TaxTable) || PRES.StateID.clip() != state) continue;
         if (++count > 3) continue;
         db::clear(PRE);
         PRE.EmployeeID = static_cast<std::uint16_t>(PRES.EmployeeID);

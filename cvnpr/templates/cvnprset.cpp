@@ -63,7 +63,7 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,282) font("Segoe UI",9) ico
   end
   group "Income Tax Withholding" at(214,74,206,140) use(?WithholdingGroup)
     prompt "Tax Withholding Tables" at(220,84,120,10) use(?TablesPrompt)
-    list at(220,96,130,50) use(?List) vscroll format("120L(2)|~Table Name~@s30@")
+    list at(220,96,130,50) use(?List) vscroll format("84L(2)|~Table Name~@s30@42L(2)|~From~@d2@") tip("Each table's editions: the day an edition is in force from (blank: from the start)")
     button "&Insert" at(356,96,56,14) use(?Insert)
     button "&Change" at(356,112,56,14) use(?Change)
     button "&Delete" at(356,128,56,14) use(?Delete)
@@ -102,29 +102,31 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,282) font("Segoe UI",9) ico
 end
 
 # One federal withholding table with its bracket lines (UpdatePRFedTax).
-window FEDTAX$WINDOW "Federal Tax Table" at(0,0,220,214) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen")
+window FEDTAX$WINDOW "Federal Tax Table" at(0,0,220,228) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Federal_Tax_Tables.htm#su_spftt_insert_or_change_a_federal_tax_table_screen")
   prompt "Table Name" at(6,8,50,10) use(?PRTT:TableName:Prompt)
   droplist at(60,8,110,10) use(?PRTT:TableName) from("Single|Married|Head of Household|Single Step 2|Married Step 2|Head of Household Step 2") tip("Name for this tax table")
   prompt "Standard Deduction" at(6,22,70,10) use(?PRTT:StDedAmt:Prompt)
   entry @n-12.2 at(80,22,60,10) use(?PRTT:StDedAmt) tip("Taken off a Form W-4 of 2020 or later (line 1g of the worksheet); 0 on a Step 2 table")
-  list at(6,38,150,150) use(?List) vscroll format("60R(2)|MC~Minimum~@n-8@60R(2)|MC~Rate~@n8.4~%~@")
-  button "&Insert" at(160,38,54,14) use(?Insert)
-  button "&Change" at(160,54,54,14) use(?Change)
-  button "&Delete" at(160,70,54,14) use(?Delete)
-  button "OK" at(56,194,50,16) use(?OK) default
-  button "Cancel" at(110,194,50,16) use(?Cancel)
-  button "Help" at(164,194,50,16) use(?Help)
+  prompt "In Force From" at(6,36,70,10) use(?PRTT:EffectiveDate:Prompt)
+  entry @d2 at(80,36,60,10) use(?PRTT:EffectiveDate) tip("The first day this edition of the table is in force; blank: from the start. A check is figured by the edition of its date")
+  list at(6,52,150,150) use(?List) vscroll format("60R(2)|MC~Minimum~@n-8@60R(2)|MC~Rate~@n8.4~%~@")
+  button "&Insert" at(160,52,54,14) use(?Insert)
+  button "&Change" at(160,68,54,14) use(?Change)
+  button "&Delete" at(160,84,54,14) use(?Delete)
+  button "OK" at(56,208,50,16) use(?OK) default
+  button "Cancel" at(110,208,50,16) use(?Cancel)
+  button "Help" at(164,208,50,16) use(?Help)
 end
 
 # The federal update's comparison window (UpdatePRFedBrowseDownload).
-window FEDDOWNLOAD$WINDOW "Update Federal Tax Calculation Values" at(0,0,340,260) font("Segoe UI",9) icon("pr.ico") alrt(F7)
-  text at(6,4,328,24) use(?Intro) readonly
-  string "Values displayed in red have changed and will be updated if you click the Proceed button." at(6,30,328,10) use(?RedNote)
-  list at(6,44,328,170) use(?List) vscroll format("160L(2)|*~Value Type~@s40@80R(2)|*~Current Value~@s20@80R(2)|*~Updated Value~@s20@")
+window FEDDOWNLOAD$WINDOW "Update Federal Tax Calculation Values" at(0,0,420,260) font("Segoe UI",9) icon("pr.ico") alrt(F7)
+  text at(6,4,408,24) use(?Intro) readonly
+  string "Values displayed in red have changed and will be updated if you click the Proceed button." at(6,30,408,10) use(?RedNote)
+  list at(6,44,408,170) use(?List) vscroll format("240L(2)|*~Value Type~@s64@80R(2)|*~Current Value~@s20@80R(2)|*~Updated Value~@s20@")
   string "The effective date for the updated tax tables is" at(6,220,170,10) use(?EffectivePrompt)
   string @d4 at(178,220,150,10) use(?EffectiveDate)
-  button "Proceed" at(226,238,52,16) use(?Proceed) default
-  button "Cancel" at(282,238,52,16) use(?Cancel)
+  button "Proceed" at(306,238,52,16) use(?Proceed) default
+  button "Cancel" at(362,238,52,16) use(?Cancel)
 end
 
 # The federal rates and wage bases of each payroll year (BrowsePRFedYear) and one year's form
@@ -219,6 +221,8 @@ window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("
         prompt "Each Dependent" at(18,172,80,10) use(?PRTT:Exemption3:Prompt)
         entry @n-13.2b at(110,172,70,10) use(?PRTT:Exemption3)
       end
+      prompt "In Force From" at(12,196,60,10) use(?PRTT:EffectiveDate:Prompt)
+      entry @d2 at(76,196,60,10) use(?PRTT:EffectiveDate) tip("The first day this edition of the table is in force; blank: from the start. A check is figured by the edition of its date")
       button "Additional Oklahoma Calculations" at(220,132,128,16) use(?OKSpecial) hide
       group "Oregon Allowances" at(220,44,128,78) use(?ORAllowanceGroup) hide
         prompt "Credit added up to wages of" at(226,56,116,10) use(?PRTT:AllowanceCreditWages:Prompt)
@@ -398,7 +402,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         check "Round withholding amounts to nearest dollar" at(18,204,200,10) use(?PRS:Rounding) values("1","0")
       end
       group "Tax Calculation Tables" at(252,64,156,196) use(?TablesGroup)
-        list at(258,76,144,140) use(?TaxList) vscroll format("120L(2)@s30@")
+        list at(258,76,144,140) use(?TaxList) vscroll format("94L(2)@s30@46L(2)@d2@") tip("Each table's editions: the day an edition is in force from (blank: from the start)")
         button "&Insert" at(258,220,44,14) use(?TaxInsert)
         button "&Change" at(306,220,44,14) use(?TaxChange)
         button "&Delete" at(354,220,44,14) use(?TaxDelete)

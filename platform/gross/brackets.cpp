@@ -6,6 +6,7 @@
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/setup_once.h"
+#include "platform/rt/strings.h"
 
 namespace suite::pay {
 
@@ -40,12 +41,13 @@ struct BracketsKept {
   std::uint64_t scope = 0;
   std::map<std::uint16_t, std::vector<TaxBracket>> lines;
   std::map<std::uint16_t, PRTAXTBL_Record> tables;  // found ones only
+  std::map<std::pair<std::uint16_t, long>, std::uint16_t> editions;  // (table, day) -> the edition in force
 };
 
 BracketsKept& bracketsKept() {
   thread_local BracketsKept kept;
   const std::uint64_t scope = setupReadOnceScope();
-  if (kept.scope != scope) kept = BracketsKept{scope, {}, {}};
+  if (kept.scope != scope) kept = BracketsKept{scope, {}, {}, {}};
   return kept;
 }
 
@@ -102,6 +104,43 @@ bool taxTableRow(std::uint16_t table) {
   const bool found = db::set(PRTT.KEYTABLEID, PRTT.KEYTABLEID) && db::next(PRTT.file()) && PRTT.TableID == table;
   if (found && kept.scope) kept.tables.emplace(table, PRTT.record());
   return found;
+}
+
+std::uint16_t taxTableEditionOn(std::uint16_t table, long day) {
+  if (table == 0 || day == 0) return table;
+  BracketsKept& kept = bracketsKept();
+  if (kept.scope)
+    if (auto it = kept.editions.find({table, day}); it != kept.editions.end()) return it->second;
+  const PRTAXTBL_Record before = PRTT.record();
+  std::uint16_t chosen = table;
+  if (taxTableRow(table)) {
+    const std::string owner = rt::upper(PRTT.StateID.clip());
+    const std::string name = PRTT.TableName.clip();
+    struct Edition {
+      std::uint16_t id;
+      long from;
+    };
+    std::vector<Edition> editions;
+    db::clear(PRTT.file());
+    PRTT.StateID = owner;
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      while (db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == owner)
+        if (PRTT.TableID != 0 && rt::equalNoCase(PRTT.TableName.clip(), name))
+          editions.push_back({PRTT.TableID, long(PRTT.EffectiveDate)});
+    // The latest edition in force on the day, else (a day before them all) the earliest.
+    const bool anyInForce = std::any_of(editions.begin(), editions.end(), [&](const Edition& e) { return e.from <= day; });
+    const Edition* best = nullptr;
+    for (const Edition& e : editions) {
+      if (anyInForce && e.from > day) continue;
+      const bool better = !best || (anyInForce ? e.from > best->from : e.from < best->from) ||
+                          (e.from == best->from && best->id != table && (e.id == table || e.id < best->id));
+      if (better) best = &e;
+    }
+    if (best) chosen = best->id;
+  }
+  PRTT.record() = before;
+  if (kept.scope) kept.editions.emplace(std::make_pair(table, day), chosen);
+  return chosen;
 }
 
 Decimal taxWithholding(const std::vector<TaxBracket>& lines, const Decimal& wages, long periods, const Decimal& lessAnnual,

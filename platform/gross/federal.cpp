@@ -43,12 +43,14 @@ Decimal federalWorksheet1A(const FederalWorksheet& w) {
 
 void federalIncomeTax(EntryContext& c) {
   PayResult& r = c.r;
-  if (c.company && taxTableRow(PRE.TaxTable)) {
+  // The employee's table as in force on the check's date (its edition of that day).
+  const std::uint16_t table = taxTableEditionOn(PRE.TaxTable, c.in.checkDate);
+  if (c.company && taxTableRow(table)) {
     FederalWorksheet w;
     w.wages = c.wages.fed;
     w.periods = c.periods;
     w.tableAmount = PRTT.StDedAmt.value();
-    w.brackets = taxTableLines(PRE.TaxTable);
+    w.brackets = taxTableLines(table);
     w.form = federalFormW4Of(PRE.EmployeeID);
     w.allowances = PRE.FedExempt.value();
     w.allowanceAmount = c.rates.allowance;

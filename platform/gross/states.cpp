@@ -362,6 +362,9 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
       return false;
     }
   }
+  // The table's edition in force on the check's date (a correction or a void's entry of an earlier day
+  // takes that day's).
+  table = taxTableEditionOn(table, c.in.checkDate);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(table)) {
     std::vector<TaxBracket> lines = taxTableAllLines(table);
     if (const std::string fault = stateTableFault(lines); !fault.empty()) {

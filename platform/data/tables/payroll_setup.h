@@ -153,6 +153,9 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
 // AllowanceCreditWages and AllowanceWageLimit (the project's own, Oregon's formula): the annual wages up
 // to which one allowance's credit (Exemption1) is added to the tax, and above which the allowances
 // count nothing; 0 each: not used.
+// EffectiveDate (the project's own): the first day the table's figures are in force, 0 for none (in
+// force from the start). The rows of one owner (StateID) and one name (TableName) are the editions of
+// one table; a check is figured by the edition in force on its date (platform/gross/brackets.h).
 #define PRTAXTBL_TABLE(FIELD, KEY) \
   FIELD(TableID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -188,6 +191,7 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
   FIELD(Unused1, FILLER(8)) \
   FIELD(AllowanceCreditWages, DECIMAL(15, 2)) \
   FIELD(AllowanceWageLimit, DECIMAL(15, 2)) \
+  FIELD(EffectiveDate, DATE) \
   KEY(KEYTABLEID, DUP | AUTO, TableID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)
