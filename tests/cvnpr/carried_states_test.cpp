@@ -145,14 +145,39 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
 }
 
 // The day carried figures take effect is the file's: 1 January of the year unless its STATE row says
-// otherwise (Georgia's 2026 tables from 11 May 2026, Utah's schedules of pay periods from 1 June 2026,
-// Idaho's table as revised on 23 July 2026).
-TEST(CarriedStates, TheEffectiveDayIsTheFilesOwn) {
+// otherwise. A year whose tables changed carries each edition from its day (Georgia's 2026 tables from 1
+// January and 11 May, Utah's schedules from 1 January and 1 June, Idaho's from 1 January and 23 July,
+// Ohio's from 1 January and 1 August): the first edition's tables are in force from the start, a later
+// one's keep its day.
+TEST(CarriedStates, EachEditionFromItsDay) {
   const struct {
     const char* state;
-    long day;
-  } cases[] = {{"KY", rt::date(1, 1, 2026)}, {"GA", rt::date(5, 11, 2026)}, {"UT", rt::date(6, 1, 2026)}, {"ID", rt::date(7, 23, 2026)}};
-  for (const auto& c : cases) EXPECT_EQ(cvnpr::CarriedStateEffectiveDate(c.state, 2026), c.day) << c.state;
+    std::vector<long> days;
+  } cases[] = {{"KY", {rt::date(1, 1, 2026)}},
+               {"GA", {rt::date(1, 1, 2026), rt::date(5, 11, 2026)}},
+               {"UT", {rt::date(1, 1, 2026), rt::date(6, 1, 2026)}},
+               {"ID", {rt::date(1, 1, 2026), rt::date(7, 23, 2026)}},
+               {"OH", {rt::date(1, 1, 2026), rt::date(8, 1, 2026)}}};
+  for (const auto& c : cases) {
+    std::string error;
+    const cvnpr::CarriedStateFile* f = cvnpr::CarriedStateOf(c.state, 2026, error);
+    ASSERT_NE(f, nullptr) << c.state << ": " << error;
+    std::vector<long> days;
+    for (const cvnpr::CarriedEdition& e : f->editions) days.push_back(e.effective);
+    EXPECT_EQ(days, c.days) << c.state;
+    EXPECT_EQ(cvnpr::CarriedStateEffectiveDate(c.state, 2026), c.days.front()) << c.state;
+  }
+  EXPECT_EQ(carriedTablesOf("OH"),
+            "PRTAXTBL TableID=142 | StateID=OH | TableName=Ohio | Exemption1=650\n"
+            "PRTAXITM TableID=142 | Minimum=0 | Rate=1.775\n"
+            "PRTAXITM TableID=142 | Minimum=26050 | Rate=2.99 | BaseTax=462.39\n"
+            "PRTAXITM TableID=142 | Minimum=100000 | Rate=3.64 | BaseTax=2673.50\n"
+            "PRTAXTBL TableID=143 | StateID=OH | TableName=Ohio | Exemption1=650 | EffectiveDate=" +
+                std::to_string(rt::date(8, 1, 2026)) +
+                "\n"
+                "PRTAXITM TableID=143 | Minimum=0 | Rate=1.60\n"
+                "PRTAXITM TableID=143 | Minimum=26050 | Rate=2.99 | BaseTax=416.80\n"
+                "PRTAXITM TableID=143 | Minimum=100000 | Rate=3.40 | BaseTax=2627.91\n");
   cvnpr::CarriedStateFile f;
   std::string error;
   ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/AK.txt",
@@ -161,6 +186,53 @@ TEST(CarriedStates, TheEffectiveDayIsTheFilesOwn) {
                                           f, error))
       << error;
   EXPECT_EQ(f.effective, rt::date(12, 1, 2026));
+}
+
+// A file of editions: each EDITION row with its day and edition, rising, every edition with the tables of
+// the first by name, every table and line under one; a fault is refused by its line.
+TEST(CarriedStates, AFileOfEditionsIsCheckedByLine) {
+  const std::string good =
+      "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+      "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G\n"
+      "UNEMPLOYMENT WageBase=12500\n"
+      "EDITION Effective=2027-01-01 | Edition=January 2027\n"
+      "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+      "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
+      "EDITION Effective=2027-07-01 | Edition=July 2027\n"
+      "PRTAXTBL TableID=12 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+      "PRTAXITM TableID=12 | Minimum=0 | Rate=3\n";
+  cvnpr::CarriedStateFile f;
+  std::string error;
+  ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", good, f, error)) << error;
+  ASSERT_EQ(f.editions.size(), 2u);
+  EXPECT_EQ(f.editions[1].effective, rt::date(7, 1, 2027));
+  EXPECT_EQ(f.editions[1].edition, "July 2027");
+  EXPECT_EQ(f.effective, rt::date(1, 1, 2027));
+  auto replace = [&](const std::string& from, const std::string& to) {
+    std::string t = good;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {replace("Effective=2027-07-01", "Effective=2027-01-01"), "line 7: the edition from 2027-01-01 does not come after"},
+      {replace("Effective=2027-07-01", "Effective=2027-13-01"), "line 7: Effective \"2027-13-01\" is not a day"},
+      {replace(" | Edition=July 2027", ""), "line 7: the EDITION row names no Edition"},
+      {replace("TableID=12 | StateID=KY | TableName=Kentucky", "TableID=12 | StateID=KY | TableName=Kentucky 2"),
+       "the last edition does not carry the tables of the first edition, by name"},
+      {replace("PRTAXITM TableID=12", "PRTAXITM TableID=11"), "line 9: the line's table 11 is not a table of the edition above it"},
+      {replace("StDedAmt=3400\nPRTAXITM TableID=12", "StDedAmt=3400 | EffectiveDate=83000\nPRTAXITM TableID=12"),
+       "line 8: EffectiveDate on a table"},
+      {replace("EDITION Effective=2027-01-01 | Edition=January 2027\n", ""), "line 6: tables above the first EDITION row"},
+      {replace("Edition=2027\n", "Edition=2027 | Effective=2027-01-01\n"), "line 4: the STATE row's Effective and EDITION rows"},
+      {good + "EDITION Effective=2027-09-01 | Edition=September 2027\n", "the last edition holds no table"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", c.text, f, error)) << c.message;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
 }
 
 class CarriedStatesFolder : public ::testing::Test {

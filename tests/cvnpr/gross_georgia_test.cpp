@@ -1,13 +1,61 @@
-// Georgia's percentage method (platform/gross/states/georgia.cpp) by the carried 2026 table (from 11 May
-// 2026): the G-4 marital status's standard deduction (30,000 for C, 15,000 the others), 5,000 an
-// allowance, dependent or additional; 4.99 % of the rest. Each case worked by hand beside it.
+// Georgia's percentage method (platform/gross/states/georgia.cpp) by the carried 2026 tables: the G-4
+// marital status's standard deduction, the amount of an allowance, dependent or additional, and the rate
+// of the rest; from 11 May 2026 (table 91) 30,000 for C and 15,000 the others, 5,000 an allowance,
+// 4.99 %; from 1 January to 10 May (table 90) 24,000 for C and 12,000 the others, 4,000, 5.19 %. The
+// checks are dated 15 May 2026 unless a case says otherwise. Each case worked by hand beside it.
 #include "platform/gross/certificates.h"
 #include "platform/gross/states/georgia.h"
+#include "platform/rt/datetime.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
 
-class GrossGeorgia : public CarriedStateTables {};
+class GrossGeorgia : public CarriedStateTables {
+ public:
+  void SetUp() override {
+    CarriedStateTables::SetUp();
+    end = rt::date(5, 15, 2026);
+  }
+};
+
+// A check is figured by the edition in force on its date, whichever edition the employee's row names:
+// 10 May by the January edition, 11 May by the one that replaced it.
+TEST_F(GrossGeorgia, EachCheckByTheEditionOfItsDate) {
+  carried("GA");
+  struct Case {
+    const char* what;
+    std::uint16_t table;
+    long date;
+    const char* status;
+    int dependents, periods;
+    double rate;
+    int hours;
+    const char* expected;
+  } cases[] = {
+      // weekly 40 h x 25.00 = 1,000.00: 52,000 - 12,000 = 40,000 x 5.19 % = 2,076.00 / 52 = 39.923: 39.92
+      {"A single, 10 May", 91, rt::date(5, 10, 2026), "A", 0, 52, 25, 40, "39.92"},
+      {"A single, 10 May, naming the January edition", 90, rt::date(5, 10, 2026), "A", 0, 52, 25, 40, "39.92"},
+      // 52,000 - 15,000 = 37,000 x 4.99 % = 1,846.30 / 52 = 35.506: 35.51
+      {"A single, 11 May", 91, rt::date(5, 11, 2026), "A", 0, 52, 25, 40, "35.51"},
+      {"A single, 11 May, naming the January edition", 90, rt::date(5, 11, 2026), "A", 0, 52, 25, 40, "35.51"},
+      // semimonthly 80 h x 25.00 = 2,000.00: 48,000 - 24,000 - 4,000 = 20,000 x 5.19 % = 1,038.00 / 24 = 43.25
+      {"C one working, one child, 10 May", 91, rt::date(5, 10, 2026), "C", 1, 24, 25, 80, "43.25"},
+      // 48,000 - 30,000 - 5,000 = 13,000 x 4.99 % = 648.70 / 24 = 27.029: 27.03
+      {"C one working, one child, 11 May", 91, rt::date(5, 11, 2026), "C", 1, 24, 25, 80, "27.03"},
+      // the first check of the year: 52,000 - 12,000 - 4,000 = 36,000 x 5.19 % = 1,868.40 / 52 = 35.930: 35.93
+      {"E head of household, one dependent, 2 January", 91, rt::date(1, 2, 2026), "E", 1, 52, 25, 40, "35.93"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    end = c.date;
+    employee("GA", c.table, c.periods, 0, c.rate);
+    certificate("GA", [&] {
+      PRSC.FilingStatus = c.status;
+      PRSC.Allowances1 = static_cast<std::int16_t>(c.dependents);
+    });
+    EXPECT_EQ(stateTax(c.hours), c.expected);
+  }
+}
 
 // The Employer's Tax Guide 2026 (updated June 2026), its examples as the open-withholding data set quotes
 // them. Page 48, Table E, Example 1: married, spouse does not work (C), semimonthly 2,000.00, one child:

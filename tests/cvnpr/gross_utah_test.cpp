@@ -1,6 +1,7 @@
 // Utah's formula (utah.cpp), on tables keyed from Utah State Tax Commission, Publication 14,
 // Withholding Tax Guide (revised 4/26, for pay periods beginning on or after 1 June 2026), each case
 // worked by hand beside it.
+#include "platform/rt/datetime.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -57,11 +58,12 @@ TEST_F(GrossUtah, ByPublication14) {
   }
 }
 
-// The schedule the program carries (Publication 14 revised 4/26, pay periods from 1 June 2026, annual):
-// 4.45 %, the base allowance 485 (married 970) reduced by 1.3 % of the annual wages above 9,348
-// (married 18,696). The employee's allowances count for nothing.
+// The schedule the program carries from 1 June 2026 (Publication 14 revised 4/26, annual): 4.45 %, the
+// base allowance 485 (married 970) reduced by 1.3 % of the annual wages above 9,348 (married 18,696).
+// The employee's allowances count for nothing. Checks of 5 June 2026.
 TEST_F(GrossUtah, ByTheCarriedSchedule) {
   carried("UT");
+  end = rt::date(6, 5, 2026);
   struct Case {
     const char* what;
     std::uint16_t table;
@@ -85,6 +87,24 @@ TEST_F(GrossUtah, ByTheCarriedSchedule) {
     employee("UT", c.table, c.periods, c.allowances, c.rate);
     EXPECT_EQ(stateTax(c.hours), c.expected);
   }
+}
+
+// Until 31 May 2026 the schedule of 1 June 2025: 4.50 %, the base allowance 450 (married 900) reduced by
+// 1.3 % of the annual wages above 9,107 (married 18,213); whichever edition the employee's row names.
+TEST_F(GrossUtah, UntilJuneTheScheduleOf2025) {
+  carried("UT");
+  end = rt::date(5, 29, 2026);
+  expectStateTaxes("UT", {
+      // 15,600 x 4.50 % = 702.00; 450 - 1.3 % x (15,600 - 9,107) = 450 - 84.409 = 365.591; 336.409 / 52 = 6.469: 6.47
+      {"single, weekly 300.00", 41, 0, 20, 15, "6.47"},
+      // 26,000 x 4.50 % = 1,170.00; 900 - 1.3 % x (26,000 - 18,213) = 900 - 101.231 = 798.769; 371.231 / 52 = 7.139: 7.14
+      {"married, weekly 500.00", 40, 0, 40, 12.5, "7.14"},
+      // 52,000 x 4.50 % = 2,340.00; 450 - 1.3 % x 42,893 = 450 - 557.609: none left; 2,340 / 52 = 45.00
+      {"single, weekly 1,000.00", 39, 0, 40, 25, "45.00"},
+  });
+  // 1 June takes the revision: 694.20 - 403.724 = 290.476 / 52 = 5.586: 5.59
+  end = rt::date(6, 1, 2026);
+  expectStateTaxes("UT", {{"single, weekly 300.00, 1 June", 39, 0, 20, 15, "5.59"}});
 }
 
 }  // namespace

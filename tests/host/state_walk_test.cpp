@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -64,6 +65,7 @@ struct WalkCase {
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
+  long date = 0;       // the day the case's checks are dated (0: the walk's week)
   // a certificate row is written when any of its entries is not the default
   bool certificate() const {
     return !status.empty() || allowances[0] || allowances[1] || allowances[2] || !annualAmount.isZero() ||
@@ -175,7 +177,14 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "Box12") c.box12 = rt::upper(value);
-      else fault("unknown key " + key);
+      else if (key == "Date") {
+        int y = 0, m = 0, d = 0;
+        char rest = 0;
+        const bool read = std::sscanf(value.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) == 3 && m >= 1 && m <= 12 &&
+                          d >= 1 && d <= 31 && y == kWalkYear;
+        c.date = read ? rt::date(m, d, y) : 0;
+        if (!read || rt::day(c.date) != d) fault("Date=" + value + " is not a day (YYYY-MM-DD) of " + std::to_string(kWalkYear));
+      } else fault("unknown key " + key);
       if (bar == rest.size()) break;
     }
     if (c.name.empty()) fault("the case has no Name");
@@ -522,7 +531,7 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
   }
 
   // The hand checks first, each the employee's first pay of the year, in a batch of hand checks: the
-  // hand-check form opened on it and its Retrieve pressed.
+  // hand-check form opened on it and its Retrieve pressed. A dated case's checks both carry its date.
   ASSERT_EQ(walkBatch("Week ending 1/9/2026"), 1);   // the batch Payroll Processing posts
   const std::uint16_t hands = walkBatch("Hand checks");
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -530,7 +539,7 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
     const WalkCase& c = cases[i];
     PRE.EmployeeID = std::uint16_t(i + 1);
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    const std::uint32_t ts = walkEntry(hands, c, hand, std::to_string(5001 + i));
+    const std::uint32_t ts = walkEntry(hands, c, c.date ? c.date : hand, std::to_string(5001 + i));
     const std::string said = hosttest::retrieveHandCheck(hands, ts);
     EXPECT_EQ(said, "") << c.who() << ": the hand check's Retrieve";
     PRTH.TimesheetID = ts;
@@ -550,9 +559,12 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
     if (!hired[i]) continue;
     PRE.EmployeeID = std::uint16_t(i + 1);
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    walkEntry(1, cases[i], end);
+    walkEntry(1, cases[i], cases[i].date ? cases[i].date : end);
   }
   ui::Script post;
+  // the dated cases' weeks end on their own days: the clerk goes on past the posting's question
+  if (std::any_of(cases.begin(), cases.end(), [&](const WalkCase& c) { return c.date && c.date != end; }))
+    post.answer("Confirm Period End Date Mismatch", "&Yes");
   const bool posted = hosttest::postBatchOne(post);
   std::string said;
   for (const std::string& t : post.transcript()) said += t + "\n";
