@@ -187,7 +187,7 @@ std::string FederalEditionSection(int n) { return std::string(kFedSection) + " E
 
 std::string FederalEditionKey(long day, const std::string& key) {
   if (day == 0) return key;
-  return "From " + rt::clip(rt::format(static_cast<long long>(day), "@d2")) + ": " + key;
+  return "From " + rt::clip(rt::format(static_cast<long long>(day), "@d02")) + ": " + key;
 }
 
 const rt::Decimal* FederalTaxFile::find(const std::string& key) const {

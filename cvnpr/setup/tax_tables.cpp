@@ -205,13 +205,16 @@ class TaxTableForm : public FramedWindow {
     count = 0;
     const PREMPS_Record keepRow = PRES.record();
     const PREMP_Record keepEmployee = PRE.record();
+    // the form's row stays the table's current one: the save writes where it stands
     const PRTAXTBL_Record keepTable = PRTT.record();
+    const long long at = db::position(PRTT);
     std::set<std::uint16_t> editions = {tableID};
     db::clear(PRTT);
     PRTT.StateID = state;
     if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
       while (db::next(PRTT) && PRTT.StateID.clip() == state)
         if (PRTT.TableID != 0 && rt::equalNoCase(PRTT.TableName.clip(), keepTable.TableName.clip())) editions.insert(PRTT.TableID);
+    if (at > 0) db::getPosition(PRTT, at);
     PRTT.record() = keepTable;
     db::clear(PRES);
     if (db::set(PRES.file()))

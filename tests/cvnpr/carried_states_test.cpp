@@ -17,6 +17,8 @@
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "tests/fixtures/company.h"
 
 namespace {
@@ -448,4 +450,85 @@ TEST_F(CarriedStatesFolder, OnlyANewerYearThanTheOneTakenIsOffered) {
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("KY", 2028), 2027);
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("OH", 2027), 2026);
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("KY", 2025), 0);
+}
+
+// A company that took Georgia's 2026 figures before the year's first edition was carried (one table
+// "Georgia" without a day, holding the figures from 11 May) is offered the same year again; the update
+// writes both editions in one transaction (the table keeps its number and takes the January edition,
+// the one from 11 May is added), the employee's row still naming the table. A later year of one edition
+// removes the edition it does not carry, the employee on it moving to the first. An update whose
+// transaction does not commit changes nothing.
+TEST_F(CarriedStatesFolder, TheYearsEditionsAreOfferedAndWrittenTogether) {
+  ASSERT_TRUE(co.open(PRES.file()));
+  addCarriedStateRow("GA", 2026);
+  readStateRow("GA");
+  PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::put(PRS.file()));
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddDemoSetupRows("PRTAXTBL TableID=7 | StateID=GA | TableName=Georgia | StDedAmt=15000 | Exemption1=5000\n"
+                                      "PRTAXITM TableID=7 | Minimum=3 | Rate=0 | Amount=30000 | Type=61\n"
+                                      "PRTAXITM TableID=7 | Minimum=0 | Rate=4.99\n",
+                                      error))
+      << error;
+  auto employeeOn = [](std::uint16_t employee, std::uint16_t table) {
+    db::clear(PRES);
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = employee;
+    PRES.StateID = "GA";
+    PRES.TaxTable = table;
+    ASSERT_TRUE(db::add(PRES.file())) << rt::error();
+  };
+  auto tableOf = [](std::uint16_t employee) {
+    db::clear(PRES);
+    PRES.EmployeeID = employee;
+    PRES.StateID = "GA";
+    return db::get(PRES.KEYEMPLOYEESTATE) ? PRES.TaxTable : std::uint16_t(0);
+  };
+  // the state's tables: "number day standard deduction" each, in stored order
+  auto tables = [] {
+    std::vector<std::string> out;
+    db::clear(PRTT);
+    PRTT.StateID = "GA";
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      while (db::next(PRTT) && PRTT.StateID.clip() == "GA")
+        out.push_back(std::to_string(PRTT.TableID) + " " +
+                      (PRTT.EffectiveDate ? rt::trim(rt::format(long(PRTT.EffectiveDate), "@d2")) : std::string("0")) + " " +
+                      PRTT.StDedAmt.value().toString(0));
+    return out;
+  };
+  employeeOn(1, 7);
+  readStateRow("GA");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("GA", error), 2026) << error;
+  std::string summary;
+  db::induceCommitFailures(1);
+  EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("GA", 2026, summary, error));
+  db::induceCommitFailures(0);
+  EXPECT_EQ(tables(), std::vector<std::string>{"7 0 15000"});
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("GA", 2026, summary, error)) << error;
+  EXPECT_NE(summary.find("were taken: 1 table replaced, 1 table added."), std::string::npos) << summary;
+  const std::vector<std::string> both = tables();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0], "7 0 12000");
+  EXPECT_EQ(both[1].substr(both[1].find(' ')), " 5/11/2026 15000");
+  const auto may = static_cast<std::uint16_t>(std::stoi(both[1]));
+  EXPECT_EQ(tableOf(1), 7);
+  readStateRow("GA");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("GA", error), 0) << error;
+
+  // 2027 carries one edition: the table from 11 May goes, and the employee on it takes table 7.
+  employeeOn(2, may);
+  write("2027/GA.txt",
+        "STATE State=GA | Year=2027 | Publication=Georgia Department of Revenue, Employer's Tax Guide | Edition=2027\n"
+        "PRSTATE StateName=Georgia | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=9500\n"
+        "UNEMPLOYMENT WageBase=9500\n"
+        "PRTAXTBL TableID=91 | StateID=GA | TableName=Georgia | StDedAmt=16000 | Exemption1=5000\n"
+        "PRTAXITM TableID=91 | Minimum=0 | Rate=4.89\n");
+  cvnpr::SetCarriedStatesFolder(folder);
+  readStateRow("GA");
+  ASSERT_EQ(cvnpr::CarriedStateUpdateYear("GA", error), 2027) << error;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("GA", 2027, summary, error)) << error;
+  EXPECT_NE(summary.find("1 table replaced, 1 edition the year does not carry removed."), std::string::npos) << summary;
+  EXPECT_EQ(tables(), std::vector<std::string>{"7 0 16000"});
+  EXPECT_EQ(tableOf(1), 7);
+  EXPECT_EQ(tableOf(2), 7);
 }

@@ -183,6 +183,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
                               "credit, add-back, recapture and bracket lines carry that status's figures"}},
       {"AllowanceCreditWages", {kTaxSetupOregon, "PRTT.AllowanceCreditWages"}},
       {"AllowanceWageLimit", {kTaxSetupOregon, "PRTT.AllowanceWageLimit"}},
+      {"EffectiveDate", {kTaxSetupBrackets, "long(PRTT.EffectiveDate)"}},   // the edition in force on the check's date
   });
   ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
       {"RecordID", {"", "the line's number, by which the lists find it"}},
@@ -280,7 +281,7 @@ TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
   const TaxSetupRule w2Box{"", "a check box of the W-2's box 13, printed by the year-end forms; no figure of the check "
                                "follows it"};
   ExpectEveryFieldRuled(PRE.file().desc(), "PRE", {
-      {"TaxTable", {kTaxSetupFederal, "taxTableLines(PRE.TaxTable)"}},
+      {"TaxTable", {kTaxSetupFederal, "taxTableEditionOn(PRE.TaxTable, c.in.checkDate)"}},
       {"FedExempt", {kTaxSetupFederal, "PRE.FedExempt"}},   // the allowances of a Form W-4 before 2020
       {"StateExempt", {kTaxSetupStates, "PRE.StateExempt"}},
       {"AdditionalFederal", {kTaxSetupFederal, "PRE.AdditionalFederal.value()"}},

@@ -2,6 +2,7 @@
 // audit rows and update, and the bracket lines of a federal table edited in place.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -379,6 +380,139 @@ TEST_F(FederalTest, UpdateMakesAMissingFederalTable) {
   ASSERT_NE(made, 0);
   EXPECT_EQ(linesOf(made), std::vector<std::string>{"16300@10"});
   EXPECT_EQ(linesOf(single), (std::vector<std::string>{"6000@10", "17600@12"}));
+}
+
+// A settings file whose year has a second edition ("Federal Taxes Edition 2", from 1 August): the
+// difference list names the later edition's rows by its day, the update keeps its lines as tables of
+// their own in force from that day beside the first edition's, and the export writes it back in its
+// section. A later file without the edition removes its tables; an employee on one of them moves to
+// the first edition's table of its name.
+TEST_F(FederalTest, AYearOfTwoEditionsIsKeptEditionByEdition) {
+  ASSERT_TRUE(co.open(PRE.file()));
+  ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
+  const long aug1 = rt::date(8, 1, 2026);
+  const std::string first = exported();
+  const std::string twoEditions =
+      first + "[Federal Taxes Edition 2]\r\nEffective Date=August 1, 2026\r\nEffective Date Code=" + std::to_string(aug1) +
+      "\r\nSingle Table Minimum 1=0\r\nSingle Table Rate 1=0\r\nSingle Table Minimum 2=6000\r\nSingle Table Rate 2=10\r\n"
+      "Single Table Minimum 3=17600\r\nSingle Table Rate 3=11\r\nMarried Table Minimum 1=0\r\nMarried Table Rate 1=0\r\n"
+      "Married Table Minimum 2=16300\r\nMarried Table Rate 2=9\r\n";
+  std::string served = twoEditions;
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, served);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  readCompany();
+  std::string reason;
+  ASSERT_TRUE(CheckFederalTaxUpdate(&reason)) << reason;
+  EXPECT_EQ(FederalTaxQueueEditions, std::vector<long>{aug1});
+  bool listed = false;
+  for (long i = 1; i <= FederalTaxQueue.records(); ++i) {
+    FederalTaxQueue.get(i);
+    if (FederalTaxQueue->FTQDESCRIPTION.clip() != "From 08/01/2026: Single Table Rate 3") continue;
+    listed = true;
+    EXPECT_EQ(FederalTaxQueue->FTQCURRENT.clip(), "0");
+    EXPECT_EQ(FederalTaxQueue->FTQUPDATED.clip(), "11.0000%");
+  }
+  EXPECT_TRUE(listed);
+  auto update = [&] {
+    ui::Script s;
+    s.on("UpdatePRFed").press("?AutoUpdate");
+    s.on("UpdatePRFedBrowseDownload").press("Proceed");
+    s.answer("Process Complete", "OK");
+    s.on("UpdatePRFed").press("OK");
+    s.run([] { UpdatePRFed(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+  };
+  // The federal tables of the company: "name@day" each with its lines.
+  auto tables = [] {
+    std::vector<std::pair<std::string, std::uint16_t>> out;
+    db::clear(PRTT);
+    PRTT.StateID = "US";
+    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+      while (db::next(PRTT) && PRTT.StateID.clip() == "US")
+        out.emplace_back(PRTT.TableName.clip() + "@" + std::to_string(long(PRTT.EffectiveDate)), PRTT.TableID);
+    return out;
+  };
+  update();
+  std::uint16_t singleAugust = 0, marriedAugust = 0;
+  for (const auto& [name, id] : tables()) {
+    if (name == "Single@" + std::to_string(aug1)) singleAugust = id;
+    if (name == "Married@" + std::to_string(aug1)) marriedAugust = id;
+  }
+  ASSERT_NE(singleAugust, 0);
+  ASSERT_NE(marriedAugust, 0);
+  EXPECT_EQ(tables().size(), 4u);
+  EXPECT_EQ(linesOf(single), (std::vector<std::string>{"6000@10", "17600@12"}));
+  EXPECT_EQ(linesOf(singleAugust), (std::vector<std::string>{"6000@10", "17600@11"}));
+  EXPECT_EQ(linesOf(marriedAugust), std::vector<std::string>{"16300@9"});
+  // The export writes each edition in its own section, and reads back as the file did.
+  const std::string again = exported();
+  const std::string path = co.folder() + "/FedTax-again.ini";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << again;
+  }
+  EXPECT_EQ(rt::getIni("Federal Taxes Edition 2", "Effective Date Code", "", path), std::to_string(aug1));
+  EXPECT_EQ(rt::getIni("Federal Taxes Edition 2", "Single Table Rate 2", "", path), "11");
+  EXPECT_EQ(rt::getIni("Federal Taxes", "Single Table Rate 2", "", path), "12");
+  FederalTaxFile read;
+  ASSERT_TRUE(ReadFederalTaxFile(path, read, reason)) << reason;
+  ASSERT_EQ(read.editions.size(), 1u);
+  EXPECT_EQ(read.editions[0].effectiveDate, aug1);
+  // A year of one edition again: the August tables go, the employee on one takes the first Single.
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxTable = singleAugust;
+  ASSERT_TRUE(db::put(PRE.file()));
+  served = first;
+  update();
+  EXPECT_EQ(tables().size(), 2u);
+  EXPECT_TRUE(linesOf(singleAugust).empty());
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.TaxTable, single);
+}
+
+// A later edition is its year's tables only, dated after the edition before it, carrying the tables the
+// first section carries, numbered from 2 without a gap; anything else refuses the whole file, the line
+// and its section named.
+TEST_F(FederalTest, ALaterEditionOutOfPlaceRefusesTheFile) {
+  const std::string first = exported();
+  const std::string day = std::to_string(rt::date(8, 1, 2026));
+  const std::string lines =
+      "Single Table Minimum 1=0\r\nSingle Table Rate 1=0\r\nMarried Table Minimum 1=0\r\nMarried Table Rate 1=0\r\n";
+  const struct {
+    std::string added;
+    const char* reason;
+  } cases[] = {
+      {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\nMedicare Rate=1.5\r\n" + lines,
+       "holds \"Medicare Rate=1.5\" in its section \"Federal Taxes Edition 2\": an edition carries only its withholding tables"},
+      {"[Federal Taxes Edition 2]\r\nEffective Date Code=82184\r\n" + lines,
+       "holds \"Effective Date Code=82184\" in its section \"Federal Taxes Edition 2\", which is not after"},
+      {"[Federal Taxes Edition 3]\r\nEffective Date Code=" + day + "\r\n" + lines,
+       "holds the section \"Federal Taxes Edition 3\" but no section \"Federal Taxes Edition 2\""},
+      {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\nSingle Table Minimum 1=0\r\nSingle Table Rate 1=0\r\n",
+       "no withholding table lines of \"Married\" in its section \"Federal Taxes Edition 2\""},
+      {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\n" + lines +
+           "Head of Household Table Minimum 1=0\r\nHead of Household Table Rate 1=0\r\n",
+       "does not carry the table \"Head of Household\" as its first section does"},
+      {"[Federal Taxes Edition 2]\r\n" + lines, "no value for \"Effective Date Code\" in its section"},
+  };
+  const std::string path = co.folder() + "/FedTax-editions.ini";
+  for (const auto& c : cases) {
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << first << c.added;
+    }
+    rt::clearIniCache();
+    FederalTaxFile read;
+    std::string reason;
+    EXPECT_FALSE(ReadFederalTaxFile(path, read, reason)) << c.reason;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+  }
 }
 
 // An export after an update applied on the form (not yet stored) writes the updated lines with the
