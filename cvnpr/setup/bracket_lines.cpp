@@ -169,7 +169,7 @@ bool RefusedTakenEdition(fw::WindowManager& form, int dayEntry) {
   PRTT.record() = table;
   if (other == 0) return false;
   ui::Message("The table \"" + table.TableName.clip() + "\" (number " + std::to_string(other) +
-                  ") is already in force from " + rt::clip(rt::format(static_cast<long long>(day), "@d2")) +
+                  ") is already in force from " + rt::clip(rt::format(static_cast<long long>(day), "@d02")) +
                   ".|An edition of a table takes a day of its own: correct that table, or give this one another day.",
               "Edition Already Kept", ui::Icon::Exclamation);
   form.Select(dayEntry);

@@ -6,10 +6,12 @@
 // 1 August the 12 % bracket at 11 %). Each figure worked by hand beside it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/setup/setup.h"
 #include "platform/gross/brackets.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
@@ -185,5 +187,63 @@ TEST_F(TaxEditions, AVoidedWeekPutBackIsFiguredByItsOwnDatesEditions) {
   ASSERT_TRUE(post(3));
   EXPECT_EQ(owed(), (std::vector<std::string>{"39.92/78.08", "35.51/73.56"}));
 }
+
+}  // namespace
+
+namespace {
+
+// State Setup shows each edition of a table with the day it is in force from, and the table form
+// corrects that day; a day another edition of the table already has is refused, the clerk put back on
+// the day. On the model and on the Qt widgets, each window kept as a picture for a look by eye.
+class TaxEditionWindows : public TaxEditions, public ::testing::WithParamInterface<ui::Script::Mode> {
+ public:
+  static void runStateForm(ui::Script& s) {
+    s.run([] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRES.file(), &PRE.file(), &PRLO.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      db::clear(PRS);
+      PRS.StateID = "GA";
+      db::get(PRS.KEYSTATEID);
+      GLOBALREQUEST = 2;
+      UpdatePRState();
+      for (db::File* f : opened) db::close(*f);
+    });
+  }
+  static long dayOf(std::uint16_t table) {
+    db::clear(PRTT);
+    PRTT.TableID = table;
+    return db::get(PRTT.KEYTABLEID) ? long(PRTT.EffectiveDate) : -1;
+  }
+  std::string picture(const char* name) const {
+    if (GetParam() != ui::Script::Mode::Qt) return {};
+    return (std::filesystem::temp_directory_path() / name).string();
+  }
+};
+
+TEST_P(TaxEditionWindows, TheStateFormListsEachEditionAndTheTableFormCorrectsItsDay) {
+  carried("GA");
+  ui::Script s(GetParam());
+  auto state = s.on("UpdatePRState");
+  state.expectRow("?TaxList", 0, "2").expectRow("?TaxList", 1, "Georgia|").expectRow("?TaxList", 2, "Georgia|5/11/2026");
+  if (!picture("cvn_state_tax_editions.png").empty()) state.snapshot(picture("cvn_state_tax_editions.png"));
+  state.choose("?TaxList", 2).press("?TaxChange");
+  s.on("UpdatePRTaxTbl").expect("?PRTT:EffectiveDate", " 5/11/2026").type("?PRTT:EffectiveDate", "5/12/2026").press("OK");
+  s.on("UpdatePRState").expectRow("?TaxList", 2, "Georgia|5/12/2026").choose("?TaxList", 1).press("?TaxChange");
+  auto first = s.on("UpdatePRTaxTbl");
+  first.expect("?PRTT:EffectiveDate", "          ").type("?PRTT:EffectiveDate", "5/12/2026").press("OK");
+  first.answer("Edition Already Kept", "OK").expectFocus("?PRTT:EffectiveDate");
+  if (!picture("cvn_tax_table_edition_kept.png").empty()) first.snapshot(picture("cvn_tax_table_edition_kept.png"));
+  first.press("Cancel").answer("Confirm Cancel", "&Yes");
+  s.on("UpdatePRState").press("Cancel");
+  runStateForm(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The table \"Georgia\" (number 91) is already in force from 05/12/2026."));
+  EXPECT_EQ(dayOf(91), rt::date(5, 12, 2026));
+  EXPECT_EQ(dayOf(90), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TaxEditionWindows, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
 
 }  // namespace
