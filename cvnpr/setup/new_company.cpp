@@ -389,12 +389,14 @@ bool ncStateTable(const std::string& state, const std::string& name, long effect
   return false;
 }
 
-// Whether the company lacks an edition of the carried tables (a table of a carried name with an
-// edition's day); with `exactly`, also whether it keeps one of their names the file does not carry.
+// Exactly: whether the company's tables of the carried names differ from the file's editions (one of
+// a name and day missing, or one the file does not carry kept). Otherwise: whether a carried table the
+// company keeps lacks a later edition of the file (a table the clerk removed or renamed is hers).
 bool ncEditionsDiffer(const std::string& state, const CarriedStateFile& file, bool exactly) {
   const std::vector<NcCarriedTable> carried = ncCarriedTables(file.tables);
   for (const NcCarriedTable& t : carried) {
     const std::vector<NcEdition> held = ncStateEditions(state, t.name);
+    if (!exactly && (t.effective == 0 || held.empty())) continue;
     if (std::none_of(held.begin(), held.end(), [&](const NcEdition& e) { return e.effective == t.effective; })) return true;
     const auto ofName = std::count_if(carried.begin(), carried.end(), [&](const NcCarriedTable& u) { return rt::equalNoCase(u.name, t.name); });
     if (exactly && held.size() != static_cast<std::size_t>(ofName)) return true;

@@ -77,9 +77,9 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
 
 // The state update, as the federal settings file's: the newest year whose figures the program carries
 // for `state` when it is newer than the year the state's carried figures were taken from (PRSTATE's
-// CarriedYear of the PRSTATE buffer, the state form's row), or that same year when the state's tables
-// lack one of its editions (a table of a carried name in force from an edition's day: figures taken
-// before the year's earlier edition was carried); 0: nothing to offer, or `error` when the file of that
+// CarriedYear of the PRSTATE buffer, the state form's row), or that same year when a carried table the
+// state keeps lacks one of the year's later editions (figures taken before the year's earlier edition
+// was carried; a table the clerk removed or renamed is hers); 0: nothing to offer, or `error` when the file of that
 // year is refused. A figure the clerk corrected in the carried tables is not an update. A row that keeps
 // no year (a company from before the year was kept) compares the carried tables (by name and edition)
 // with their lines, and the amounts and options of the PRSTATE buffer but its name, with the newest
