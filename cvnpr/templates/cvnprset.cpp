@@ -63,7 +63,7 @@ window FEDERAL$WINDOW "Federal Tax Setup" at(0,0,424,282) font("Segoe UI",9) ico
   end
   group "Income Tax Withholding" at(214,74,206,140) use(?WithholdingGroup)
     prompt "Tax Withholding Tables" at(220,84,120,10) use(?TablesPrompt)
-    list at(220,96,130,50) use(?List) vscroll format("84L(2)|~Table Name~@s30@42L(2)|~From~@d2@") tip("Each table's editions: the day an edition is in force from (blank: from the start)")
+    list at(220,96,130,50) use(?List) vscroll format("88L(2)|~Table Name~@s30@40L(2)|~From~@d2@") tip("Each table's editions: the day an edition is in force from (blank: from the start)")
     button "&Insert" at(356,96,56,14) use(?Insert)
     button "&Change" at(356,112,56,14) use(?Change)
     button "&Delete" at(356,128,56,14) use(?Delete)
