@@ -131,11 +131,13 @@ Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const Decimal
   return taxOverBrackets(brackets, taxable, cumulative);
 }
 
+Decimal statePeriodTax(const Decimal& exact) { return exact.round(PRS.Rounding ? 0 : 2); }
+
 Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in) {
   if (in.base.sign() <= 0 || in.periods <= 0) return {};
   const Decimal periods(in.periods);
   const Decimal annual = in.base * periods;
-  if (utahFormulaTable()) return figureMoney(utahTax(annual, in.exemptionCount) / periods);
+  if (utahFormulaTable()) return statePeriodTax(utahTax(annual, in.exemptionCount) / periods);
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : lines)
     if (l.type == kTaxLineBracket) brackets.push_back(l);
@@ -168,7 +170,7 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   // The surcharge's row is chosen by the annual gross wages ("Gross Wage Min. of Range"), whatever the
   // base: a state taxing the federal tax, or subtracting it, chooses by the wages all the same.
   tax = stateSurcharge(figureMax0(tax), in.wages * periods);
-  return figureMoney(tax / periods);
+  return statePeriodTax(tax / periods);
 }
 
 namespace {
@@ -413,7 +415,6 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     // What the state let off the wages, for a county taxing the state's wages less it.
     std::erase_if(c.stateExemptionsAnnual, [&](const auto& e) { return e.first == state; });
     c.stateExemptionsAnnual.emplace_back(state, annualExemptions);
-    if (PRS.Rounding) tax = tax.round(0);
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;
