@@ -110,9 +110,10 @@ TEST_P(HostNewCompanyIlInNc, ItPaysAWeekByEachKindOfAllowanceAndTheCountyOnTheSt
   EXPECT_EQ(PRTR.State.value(), testfx::decimal("23.83"));
   EXPECT_EQ(PRTR.Local.value(), testfx::decimal("18.98"));
   // North Carolina, married, three allowances: 40 hours at 37.50 = 1,500.00; 78,000 - 12,750 - 7,500 =
-  // 57,750 x 3.99 % = 2,304.225 / 52 = 44.31, to the dollar 44.00.
+  // 57,750 x 4.09 % (NC-30's rate: the tax rate 3.99 % plus 0.1 %) = 2,361.975 / 52 = 45.42, to the
+  // dollar 45.00.
   check(3);
   EXPECT_EQ(PRTR.GrossPay.value(), testfx::decimal("1500.00"));
-  EXPECT_EQ(PRTR.State.value(), testfx::decimal("44.00"));
+  EXPECT_EQ(PRTR.State.value(), testfx::decimal("45.00"));
   session.stop();
 }
