@@ -181,6 +181,13 @@ std::vector<StateCertificateForm> certForms() {
       {certStatus("Filing Status", {"Single", "Married", "Married at Single"}, {"Single", "Married", "Single"}),
        certEntry(F::Allowances1, "Line 5: Total Allowances", true)},
       "Line 6: Additional Withholding", "Line 7: Exempt Status");
+  // Oregon OR-W-4: the filing status chooses the table ("Married, but withhold at the higher single
+  // rate" the Single table, whose own lines give three or more allowances the married rates: oregon.h)
+  // and the total allowances.
+  add("OR", "Oregon", "OR-W-4",
+      {certStatus("Filing Status", {"Single", "Married", "Married at Single"}, {"Single", "Married", "Single"}),
+       certEntry(F::Allowances1, "Total Allowances", true)},
+      "Additional Amount Each Pay Period", "Exempt");
   add("VA", "Virginia", "VA-4",
       {certEntry(F::Allowances1, "Personal Exemptions", true),
        certEntry(F::Allowances2, "Age 65 and Blind Exemptions", false, 4)},

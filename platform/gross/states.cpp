@@ -141,6 +141,9 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : lines)
     if (l.type == kTaxLineBracket) brackets.push_back(l);
+  // A schedule the employee's allowances take in place of the table's rates and deduction (Oregon's).
+  const std::optional<OregonSchedule> many = oregonManyAllowances(lines, in.exemptionCount);
+  if (many) brackets = many->brackets;
   if (brackets.empty()) return {};
   const Decimal adjusted = stateGrossAdjusted(annual);
   // The exemption: a table with exemption lines (Connecticut's) takes the line of the wages; others the
@@ -156,8 +159,8 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   // A standard deduction in percent of gross is the part of the annual state wages ("the part of gross"),
   // before the federal tax and FICA the state subtracts and before the taxable gross adjustment, which
   // changes what the table taxes, not the gross; in a state taxing the federal tax, of the wages too.
-  const Decimal taxable =
-      adjusted - stateStandardDeduction(in.wages * periods) - fedOff - (fromTax ? Decimal() : exemptions);
+  const Decimal standard = many ? many->standardDeduction : stateStandardDeduction(in.wages * periods);
+  const Decimal taxable = adjusted - standard - fedOff - (fromTax ? Decimal() : exemptions);
   // Above a whole-amount line (New York's) its rate taxes the whole amount in place of the brackets.
   const std::optional<Decimal> whole = newYorkWholeAmountTax(lines, taxable);
   Decimal tax = taxable.sign() <= 0 ? Decimal() : whole ? *whole : stateOverBrackets(brackets, taxable);
