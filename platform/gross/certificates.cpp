@@ -90,13 +90,14 @@ std::vector<StateCertificateForm> certForms() {
       {certEntry(F::Allowances1, "Line 1: Basic Allowances", true),
        certEntry(F::Allowances2, "Line 2: Additional Allowances")},
       "Line 3: Additional Amount Each Pay Period", "Exempt");
-  // Indiana WH-4: line 5 (lines 1 to 4: the employee, the spouse, dependents, age 65 or blind), line 6
-  // (additional dependent exemptions), lines 7 and 8 (first-time and adopted dependents), each its own
-  // amount (indiana.h).
+  // Indiana WH-4: line 5 (lines 1 to 4: the employee, the spouse, dependents, age 65 or blind), lines 6
+  // and 7 together (additional dependent exemptions and first-time dependent exemptions, which
+  // Departmental Notice #1 values alike, its Table B), line 8 (adopted dependents, Table C), each kind
+  // its own amount (indiana.h).
   add("IN", "Indiana", "WH-4",
       {certEntry(F::Allowances1, "Line 5: Total Exemptions", true),
-       certEntry(F::Allowances2, "Line 6: Additional Dependent Exemptions"),
-       certEntry(F::Allowances3, "Lines 7-8: First-Time, Adopted Dependents")},
+       certEntry(F::Allowances2, "Lines 6 + 7: Additional, First-Time Dependents"),
+       certEntry(F::Allowances3, "Line 8: Adopted Dependents")},
       "Line 9: Additional State Withholding", "Exempt");
   add("ME", "Maine", "W-4ME", {certEntry(F::Allowances1, "Number of Allowances", true)},
       "Additional Withholding Each Pay Period", "Exempt");

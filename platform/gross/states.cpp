@@ -416,8 +416,8 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     }
     tax = own ? *own : stateTableTax(lines, in);
     // What the state let off the wages, for a county taxing the state's wages less it.
-    std::erase_if(c.stateExemptionsAnnual, [&](const auto& e) { return e.first == state; });
-    c.stateExemptionsAnnual.emplace_back(state, annualExemptions);
+    std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
+    c.stateWagesLetOff.push_back({state, wages, annualExemptions});
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;
