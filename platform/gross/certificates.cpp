@@ -136,7 +136,11 @@ std::vector<StateCertificateForm> certForms() {
       "Additional Withholding Each Pay Period", "Exempt");
   // Montana MW-4 (2026): no allowances any more; the table of the federal filing status.
   add("MT", "Montana", "MW-4", {}, "Additional Withholding Each Pay Period", "Exempt");
-  add("NE", "Nebraska", "W-4N", {certEntry(F::Allowances1, "Nebraska Allowances", true)},
+  // Nebraska W-4N: the allowances; the employee who has given the employer the evidence that justifies
+  // withholding below the Department's special minimum (nebraska.h) is marked (0 or 1).
+  add("NE", "Nebraska", "W-4N",
+      {certEntry(F::Allowances1, "Nebraska Allowances", true),
+       certEntry(F::Allowances2, "Lower Withholding Justified", false, 1)},
       "Additional Withholding Each Pay Period", "Exempt");
   add("MI", "Michigan", "MI-W4", {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
       "Line 7: Additional Amount Each Pay Period", "Exempt");

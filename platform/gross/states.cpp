@@ -133,6 +133,18 @@ Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const Decimal
 
 Decimal statePeriodTax(const Decimal& exact) { return exact.round(PRS.Rounding ? 0 : 2); }
 
+StateTaxInput stateTableInput(const StateMethodInput& in) {
+  const Decimal periods(in.periods);
+  StateTaxInput t;
+  t.base = in.annualBase / periods;
+  t.wages = in.annualWages / periods;
+  t.federal = in.annualFederal / periods;
+  t.periods = in.periods;
+  t.exemptionCount = in.exemptionCount;
+  t.exemptions = stateExemptions(in.exemptionCount);
+  return t;
+}
+
 Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in) {
   if (in.base.sign() <= 0 || in.periods <= 0) return {};
   const Decimal periods(in.periods);

@@ -9,6 +9,7 @@
 
 #include "platform/gross/brackets.h"
 #include "platform/gross/context.h"
+#include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
@@ -108,5 +109,10 @@ struct StateTaxInput {
 // A table keeping Utah's formula by that formula (utah.h); Oregon's federal tax lines and allowance
 // wage amounts (oregon.h) and Oklahoma's settings (oklahoma.h) where the table holds them.
 rt::Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in);
+
+// The common calculator's input of a state method's: the period's base, wages and federal tax, the
+// exemption count and its value by the table (stateExemptions), for a method that figures by the table
+// with a rule of its own around it (Massachusetts's boxes, Nebraska's minimum).
+StateTaxInput stateTableInput(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -55,14 +55,8 @@ std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
   Decimal boxes;
   if (headOfHousehold) boxes += household->amount;
   if (blind > 0) boxes += blindness->amount * Decimal(blind);
-  const Decimal periods(in.periods);
-  StateTaxInput t;
-  t.base = in.annualBase / periods;
-  t.wages = in.annualWages / periods;
-  t.federal = in.annualFederal / periods;
-  t.periods = in.periods;
-  t.exemptionCount = in.exemptionCount;
-  t.exemptions = stateExemptions(in.exemptionCount) + boxes;
+  StateTaxInput t = stateTableInput(in);
+  t.exemptions += boxes;
   return stateTableTax(*in.lines, t);
 }
 
