@@ -96,7 +96,7 @@ std::vector<StateCertificateForm> certForms() {
   // its own amount (indiana.h).
   add("IN", "Indiana", "WH-4",
       {certEntry(F::Allowances1, "Line 5: Total Exemptions", true),
-       certEntry(F::Allowances2, "Lines 6 + 7: Additional, First-Time Dependents"),
+       certEntry(F::Allowances2, "Lines 6 + 7: Additional Dependents"),
        certEntry(F::Allowances3, "Line 8: Adopted Dependents")},
       "Line 9: Additional State Withholding", "Exempt");
   add("ME", "Maine", "W-4ME", {certEntry(F::Allowances1, "Number of Allowances", true)},
