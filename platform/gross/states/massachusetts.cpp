@@ -31,14 +31,9 @@ const TaxBracket* massachusettsLine(const std::vector<TaxBracket>& lines, std::u
 
 std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
   if (!in.lines || in.periods <= 0) return std::nullopt;
-  if (const TaxBracket* noTax = massachusettsLine(*in.lines, kTaxLineMassachusettsNoTaxWages);
-      noTax && in.exemptionCount.sign() > 0 && in.annualWages <= noTax->amount)
-    return Decimal();
   const StateCertificate* c = in.certificate;
-  if (!c) return std::nullopt;
-  const bool headOfHousehold = rt::equalNoCase(rt::clip(c->filingStatus), "Head of Household");
-  const long blind = (c->allowances[1] > 0 ? 1 : 0) + (c->allowances[2] > 0 ? 1 : 0);
-  if (!headOfHousehold && blind == 0) return std::nullopt;
+  const bool headOfHousehold = c && rt::equalNoCase(rt::clip(c->filingStatus), "Head of Household");
+  const long blind = c ? (c->allowances[1] > 0 ? 1 : 0) + (c->allowances[2] > 0 ? 1 : 0) : 0;
   const TaxBracket* household = massachusettsLine(*in.lines, kTaxLineMassachusettsHeadOfHousehold);
   const TaxBracket* blindness = massachusettsLine(*in.lines, kTaxLineMassachusettsBlind);
   const std::string table = "the table \"" + PRTT.TableName.clip() + "\"";
@@ -52,6 +47,10 @@ std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
                  " holds no blind amount (a line of type 141): add it in State Setup";
     return std::nullopt;
   }
+  if (const TaxBracket* noTax = massachusettsLine(*in.lines, kTaxLineMassachusettsNoTaxWages);
+      noTax && in.exemptionCount.sign() > 0 && in.annualWages <= noTax->amount)
+    return Decimal();
+  if (!headOfHousehold && blind == 0) return std::nullopt;
   Decimal boxes;
   if (headOfHousehold) boxes += household->amount;
   if (blind > 0) boxes += blindness->amount * Decimal(blind);
