@@ -90,13 +90,14 @@ std::vector<StateCertificateForm> certForms() {
       {certEntry(F::Allowances1, "Line 1: Basic Allowances", true),
        certEntry(F::Allowances2, "Line 2: Additional Allowances")},
       "Line 3: Additional Amount Each Pay Period", "Exempt");
-  // Indiana WH-4: line 5 (lines 1 to 4: the employee, the spouse, dependents, age 65 or blind), line 6
-  // (additional dependent exemptions), lines 7 and 8 (first-time and adopted dependents), each its own
-  // amount (indiana.h).
+  // Indiana WH-4: line 5 (lines 1 to 4: the employee, the spouse, dependents, age 65 or blind), lines 6
+  // and 7 together (additional dependent exemptions and first-time dependent exemptions, which
+  // Departmental Notice #1 values alike, its Table B), line 8 (adopted dependents, Table C), each kind
+  // its own amount (indiana.h).
   add("IN", "Indiana", "WH-4",
       {certEntry(F::Allowances1, "Line 5: Total Exemptions", true),
-       certEntry(F::Allowances2, "Line 6: Additional Dependent Exemptions"),
-       certEntry(F::Allowances3, "Lines 7-8: First-Time, Adopted Dependents")},
+       certEntry(F::Allowances2, "Lines 6 + 7: Additional Dependents"),
+       certEntry(F::Allowances3, "Line 8: Adopted Dependents")},
       "Line 9: Additional State Withholding", "Exempt");
   add("ME", "Maine", "W-4ME", {certEntry(F::Allowances1, "Number of Allowances", true)},
       "Additional Withholding Each Pay Period", "Exempt");
@@ -135,7 +136,11 @@ std::vector<StateCertificateForm> certForms() {
       "Additional Withholding Each Pay Period", "Exempt");
   // Montana MW-4 (2026): no allowances any more; the table of the federal filing status.
   add("MT", "Montana", "MW-4", {}, "Additional Withholding Each Pay Period", "Exempt");
-  add("NE", "Nebraska", "W-4N", {certEntry(F::Allowances1, "Nebraska Allowances", true)},
+  // Nebraska W-4N: the allowances; the employee who has given the employer the evidence that justifies
+  // withholding below the Department's special minimum (nebraska.h) is marked (0 or 1).
+  add("NE", "Nebraska", "W-4N",
+      {certEntry(F::Allowances1, "Nebraska Allowances", true),
+       certEntry(F::Allowances2, "Lower Withholding Justified", false, 1)},
       "Additional Withholding Each Pay Period", "Exempt");
   add("MI", "Michigan", "MI-W4", {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
       "Line 7: Additional Amount Each Pay Period", "Exempt");
@@ -181,6 +186,13 @@ std::vector<StateCertificateForm> certForms() {
       {certStatus("Filing Status", {"Single", "Married", "Married at Single"}, {"Single", "Married", "Single"}),
        certEntry(F::Allowances1, "Line 5: Total Allowances", true)},
       "Line 6: Additional Withholding", "Line 7: Exempt Status");
+  // Oregon OR-W-4: the filing status chooses the table ("Married, but withhold at the higher single
+  // rate" the Single table, whose own lines give three or more allowances the married rates: oregon.h)
+  // and the total allowances.
+  add("OR", "Oregon", "OR-W-4",
+      {certStatus("Filing Status", {"Single", "Married", "Married at Single"}, {"Single", "Married", "Single"}),
+       certEntry(F::Allowances1, "Total Allowances", true)},
+      "Additional Amount Each Pay Period", "Exempt");
   add("VA", "Virginia", "VA-4",
       {certEntry(F::Allowances1, "Personal Exemptions", true),
        certEntry(F::Allowances2, "Age 65 and Blind Exemptions", false, 4)},

@@ -98,9 +98,14 @@ struct EntryContext {
   // The state tables a certificate's filing status named on this entry ("ST\nname", its TableID; 0: the
   // state's setup has no table of that name), each looked up once an entry.
   std::vector<std::pair<std::string, std::uint16_t>> statusTables;
-  // The annual exemptions each state figured on this check let off its wages (state, amount): a county
-  // that taxes the state's wages less the exemptions takes its state's (locals).
-  std::vector<std::pair<std::string, rt::Decimal>> stateExemptionsAnnual;
+  // Each state figured on this check: the state wages it taxed (the check's, or its lines' share) and the
+  // annual exemptions it let off them. A county that taxes the state's wages less the exemptions takes
+  // its state's (locals): the wages as the state figured them, not the locality's own.
+  struct StateWagesLetOff {
+    std::string state;
+    rt::Decimal wages, exemptionsAnnual;
+  };
+  std::vector<StateWagesLetOff> stateWagesLetOff;
   // Each line's state wages where a pre-tax deduction is exempt from the tax of some of the lines' states
   // and not of others (its part on a line of a state that taxes it stays in that line's wages): the
   // weights the states' split of the check's state wages takes. Empty otherwise: the lines' wages.

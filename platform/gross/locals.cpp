@@ -41,6 +41,32 @@ bool localitiesStopStateTax(const EntryContext& c) {
   return false;
 }
 
+namespace {
+
+// The state figures of the check for the locality's state (else the check's tax state); null where that
+// state was not figured on the check.
+const EntryContext::StateWagesLetOff* localStateFigured(const EntryContext& c, const std::string& localityState) {
+  const std::string state = rt::upper(localityState.empty() ? c.r.taxState : localityState);
+  for (const EntryContext::StateWagesLetOff& f : c.stateWagesLetOff)
+    if (rt::upper(f.state) == state) return &f;
+  return nullptr;
+}
+
+// The locality's part of the state wages `state` figured: all of them where the locality's lines are all
+// the lines of that state with local wages, else the locality's share of those lines' local wages.
+Decimal localShareOfStateWages(const EntryContext& c, const EntryContext::StateWagesLetOff& state,
+                               const Decimal& localityWages, const std::vector<Decimal>& lineLocalWages) {
+  Decimal ofState;
+  for (std::size_t i = 0; i < lineLocalWages.size() && i < c.in.lines.size(); ++i) {
+    const std::string lineState = c.in.lines[i].state.empty() ? c.r.taxState : c.in.lines[i].state;
+    if (rt::upper(lineState) == rt::upper(state.state)) ofState += lineLocalWages[i];
+  }
+  if (ofState.isZero() || localityWages >= ofState) return state.wages;
+  return (state.wages * localityWages / ofState).round(2);
+}
+
+}  // namespace
+
 void localTaxes(EntryContext& c) {
   PayResult& r = c.r;
   const EntryInput& in = c.in;
@@ -89,14 +115,16 @@ void localTaxes(EntryContext& c) {
         amount = loc.wages == checkLocalWages || checkLocalWages.isZero() ? tax
                                                                           : (tax * loc.wages / checkLocalWages).round(2);
       }
-      // A tax on the state's wages less the exemptions (Indiana's counties) lets off the exemptions its
-      // state figured on this check (the locality's state, else the check's tax state).
+      // A tax on the state's wages less the exemptions (Indiana's counties) takes the state wages its
+      // state figured on this check (the locality's state, else the check's tax state), not the
+      // locality's own wages (a deduction exempt from state tax alone leaves the local wages higher), and
+      // lets off the exemptions that state figured.
       Decimal less;
-      if (base == "E") {
-        const std::string state = PRLO.StateID.clip().empty() ? r.taxState : PRLO.StateID.clip();
-        for (const auto& [id2, exemptions] : c.stateExemptionsAnnual)
-          if (rt::upper(id2) == rt::upper(state)) less = exemptions;
-      }
+      if (base == "E")
+        if (const EntryContext::StateWagesLetOff* state = localStateFigured(c, PRLO.StateID.clip())) {
+          less = state->exemptionsAnnual;
+          amount = localShareOfStateWages(c, *state, loc.wages, share);
+        }
       loc.tax = taxWithholding(taxLocalLines(id), amount, c.periods, less, PRLO.Cumulative != 0);
       PREL.EmployeeID = in.employee;
       PREL.LocalityID = id;

@@ -131,14 +131,31 @@ Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const Decimal
   return taxOverBrackets(brackets, taxable, cumulative);
 }
 
+Decimal statePeriodTax(const Decimal& exact) { return exact.round(PRS.Rounding ? 0 : 2); }
+
+StateTaxInput stateTableInput(const StateMethodInput& in) {
+  const Decimal periods(in.periods);
+  StateTaxInput t;
+  t.base = in.annualBase / periods;
+  t.wages = in.annualWages / periods;
+  t.federal = in.annualFederal / periods;
+  t.periods = in.periods;
+  t.exemptionCount = in.exemptionCount;
+  t.exemptions = stateExemptions(in.exemptionCount);
+  return t;
+}
+
 Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in) {
   if (in.base.sign() <= 0 || in.periods <= 0) return {};
   const Decimal periods(in.periods);
   const Decimal annual = in.base * periods;
-  if (utahFormulaTable()) return figureMoney(utahTax(annual, in.exemptionCount) / periods);
+  if (utahFormulaTable()) return statePeriodTax(utahTax(annual, in.exemptionCount) / periods);
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : lines)
     if (l.type == kTaxLineBracket) brackets.push_back(l);
+  // A schedule the employee's allowances take in place of the table's rates and deduction (Oregon's).
+  const std::optional<OregonSchedule> many = oregonManyAllowances(lines, in.exemptionCount);
+  if (many) brackets = many->brackets;
   if (brackets.empty()) return {};
   const Decimal adjusted = stateGrossAdjusted(annual);
   // The exemption: a table with exemption lines (Connecticut's) takes the line of the wages; others the
@@ -154,8 +171,8 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   // A standard deduction in percent of gross is the part of the annual state wages ("the part of gross"),
   // before the federal tax and FICA the state subtracts and before the taxable gross adjustment, which
   // changes what the table taxes, not the gross; in a state taxing the federal tax, of the wages too.
-  const Decimal taxable =
-      adjusted - stateStandardDeduction(in.wages * periods) - fedOff - (fromTax ? Decimal() : exemptions);
+  const Decimal standard = many ? many->standardDeduction : stateStandardDeduction(in.wages * periods);
+  const Decimal taxable = adjusted - standard - fedOff - (fromTax ? Decimal() : exemptions);
   // Above a whole-amount line (New York's) its rate taxes the whole amount in place of the brackets.
   const std::optional<Decimal> whole = newYorkWholeAmountTax(lines, taxable);
   Decimal tax = taxable.sign() <= 0 ? Decimal() : whole ? *whole : stateOverBrackets(brackets, taxable);
@@ -168,7 +185,7 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   // The surcharge's row is chosen by the annual gross wages ("Gross Wage Min. of Range"), whatever the
   // base: a state taxing the federal tax, or subtracting it, chooses by the wages all the same.
   tax = stateSurcharge(figureMax0(tax), in.wages * periods);
-  return figureMoney(tax / periods);
+  return statePeriodTax(tax / periods);
 }
 
 namespace {
@@ -414,9 +431,8 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     }
     tax = own ? *own : stateTableTax(lines, in);
     // What the state let off the wages, for a county taxing the state's wages less it.
-    std::erase_if(c.stateExemptionsAnnual, [&](const auto& e) { return e.first == state; });
-    c.stateExemptionsAnnual.emplace_back(state, annualExemptions);
-    if (PRS.Rounding) tax = tax.round(0);
+    std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
+    c.stateWagesLetOff.push_back({state, wages, annualExemptions});
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;

@@ -9,6 +9,7 @@
 
 #include "platform/gross/brackets.h"
 #include "platform/gross/context.h"
+#include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
@@ -82,6 +83,13 @@ rt::Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const rt:
 // Utah's formula (utah.h) and holds no bracket line, which would withhold nothing in silence.
 std::string stateTableFault(const std::vector<TaxBracket>& lines);
 
+// The period's tax as the state in PRS withholds it, from the exact figure (the annual tax over the
+// periods, or a period's own table's tax, unrounded): to the whole dollar where the state's setup
+// rounds ("Round withholding amounts to nearest dollar", PRS:Rounding), else to the cent. Rounded once:
+// an exact 4.499 is 4 dollars, never 4.50 first and then 5. Every method and the common calculator
+// bring their period's figure through it.
+rt::Decimal statePeriodTax(const rt::Decimal& exact);
+
 struct StateTaxInput {
   rt::Decimal base;            // the period's base (stateTaxBase)
   long periods = 52;
@@ -96,9 +104,15 @@ struct StateTaxInput {
 // deductible federal tax and the exemptions (from the wages, or from the tax where the state subtracts
 // exemptions from the tax amount, 'T'; a table with exemption lines takes the line of the wages), over
 // the lines, plus the add-back and recapture and less the personal tax credit of a table with such
-// lines (connecticut.h), less the standard tax credit, with the surcharge, brought back to one period.
+// lines (connecticut.h), less the standard tax credit, with the surcharge, brought back to one period
+// (to the cent, or to the whole dollar where the state rounds: statePeriodTax, methods.h).
 // A table keeping Utah's formula by that formula (utah.h); Oregon's federal tax lines and allowance
 // wage amounts (oregon.h) and Oklahoma's settings (oklahoma.h) where the table holds them.
 rt::Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in);
+
+// The common calculator's input of a state method's: the period's base, wages and federal tax, the
+// exemption count and its value by the table (stateExemptions), for a method that figures by the table
+// with a rule of its own around it (Massachusetts's boxes, Nebraska's minimum).
+StateTaxInput stateTableInput(const StateMethodInput& in);
 
 }  // namespace suite::pay

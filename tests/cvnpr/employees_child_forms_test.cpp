@@ -511,7 +511,7 @@ TEST_F(ChildFormsTest, StateFormShowsEveryStatesCertificateCaptionsWhole) {
   ASSERT_TRUE(addEmp(1, "Lincoln", "Abe"));
   const char* const uses[] = {"?CERT:FilingStatus", "?CERT:Allowances1", "?CERT:Allowances2", "?CERT:Allowances3",
                               "?CERT:AnnualAmount", "?CERT:Percent", "?CERT:RateLetter", "?CERT:AdditionalWithholding"};
-  for (const char* state : {"AL", "AR", "AZ", "CA", "CO", "DC", "GA", "HI", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "NE", "NJ", "NM", "NY", "OK", "RI", "UT", "VA", "VT", "WI", "TX"}) {
+  for (const char* state : {"AL", "AR", "AZ", "CA", "CO", "DC", "GA", "HI", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "NE", "NJ", "NM", "NY", "OK", "OR", "RI", "UT", "VA", "VT", "WI", "TX"}) {
     SCOPED_TRACE(state);
     addState(state, state, 0);
     const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(state);

@@ -13,8 +13,10 @@ using rt::Decimal;
 
 class GrossAlabama : public CarriedStateTables {};
 
-// The single table's deduction: 3,000 up to 23,000 of gross wages, 25 less for each 500 above it or
-// part of 500, never below 2,500; married filing separately 4,250, 88 less for each 250 above 11,500.
+// The standard deduction chart: single 3,000 for gross wages of 0 to 25,999, 25 less for each 500 above
+// it or part of 500 (26,000 to 26,499: 2,975), never below 2,500; married filing separately 4,250 to
+// 12,999, 88 less for each 250 above it (13,000 to 13,249: 4,162); married filing jointly 8,500 to 25,999,
+// 175 less for each 500 (26,000 to 26,499: 8,325), never below 5,000.
 TEST_F(GrossAlabama, TheStandardDeductionFallsByStepsOrPartOfOne) {
   carried("AL");
   struct Case {
@@ -22,16 +24,18 @@ TEST_F(GrossAlabama, TheStandardDeductionFallsByStepsOrPartOfOne) {
     const char* wages;
     const char* expected;
   } cases[] = {
-      {82, "23000.00", "3000.00"},  // at the level: all of it
-      {82, "23000.01", "2975.00"},  // a cent above: one step
-      {82, "23500.00", "2975.00"},  // one whole step
-      {82, "23500.01", "2950.00"},  // and part of the second
-      {82, "32500.00", "2525.00"},  // 19 steps: 3,000 - 475
-      {82, "33000.00", "2500.00"},  // 20 steps: 3,000 - 500
+      {82, "25999.00", "3000.00"},  // the chart's first row: all of it
+      {82, "26000.00", "2975.00"},  // its second row, 26,000 to 26,499: one step
+      {82, "26499.00", "2975.00"},  // one whole step
+      {82, "26500.00", "2950.00"},  // and part of the second (26,500 to 26,999)
+      {82, "35499.00", "2525.00"},  // 19 steps: 3,000 - 475
+      {82, "35999.00", "2500.00"},  // 20 steps: 3,000 - 500
       {82, "90000.00", "2500.00"},  // never below 2,500
-      {83, "13000.00", "3722.00"},  // 1,500 above 11,500: 6 steps of 88 = 528
-      {83, "16500.00", "2500.00"},  // 20 steps: 4,250 - 1,760 = 2,490, raised to 2,500
-      {84, "24000.00", "8150.00"},  // married: 2 steps of 175
+      {83, "12999.00", "4250.00"},  // married filing separately, the first row
+      {83, "13000.00", "4162.00"},  // 13,000 to 13,249: one step of 88
+      {83, "17999.00", "2500.00"},  // 20 steps: 4,250 - 1,760 = 2,490, raised to 2,500
+      {84, "26999.00", "8150.00"},  // married: 1,000 above 25,999, 2 steps of 175
+      {84, "33280.00", "5875.00"},  // 7,281 above: 14 steps and part of one, 15 x 175 = 2,625
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wages);
@@ -55,20 +59,24 @@ TEST_F(GrossAlabama, EachStatusByTheCarriedTables) {
     double rate, federal;
     const char* expected;
   } cases[] = {
-      // 26,000 - 1,560 - (3,000 - 6 x 25 = 2,850) - 1,500 = 20,090; 110 + 5 % x 17,090 = 964.50 / 52 =
-      // 18.548: 18.55
-      {"single, weekly 500.00, federal 30.00", 82, 0, 40, 12.5, 30, "18.55"},
+      // 26,000 - 1,560 - (3,000 - 25 = 2,975) - 1,500 = 19,965; 110 + 5 % x 16,965 = 958.25 / 52 =
+      // 18.428: 18.43
+      {"single, weekly 500.00, federal 30.00", 82, 0, 40, 12.5, 30, "18.43"},
+      // 33,280 - 1,813.76 (34.88 x 52) - (8,500 - 15 x 175 = 5,875) - 3,000 - 1,000 = 21,591.24; 220 + 5 %
+      // x 15,591.24 = 999.562 / 52 = 19.222: 19.22 (the slide from 23,000: 5,000, 20.06)
+      {"married, weekly 640.00, one dependent, federal 34.88", 84, 1, 40, 16, 34.88, "19.22"},
       // 52,000 - 3,120 - 5,000 (the least) - 3,000 - 2 x 500 (above 50,000) = 39,880; 220 + 5 % x
       // 33,880 = 1,914 / 52 = 36.807: 36.81
       {"married, weekly 1,000.00, two dependents, federal 60.00", 84, 2, 40, 25, 60, "36.81"},
       // 49,920 - 5,000 - 3,000 - 1,000 (not above 50,000) = 40,920; 220 + 5 % x 34,920 = 1,966 / 52 =
       // 37.807: 37.81
       {"married, weekly 960.00, one dependent at 1,000", 84, 1, 40, 24, 0, "37.81"},
-      // 23,920: 920 above 23,000 is one step and part of another: 5,200 - 270 = 4,930;
-      // 23,920 - 520 - 4,930 - 3,000 - 1,000 = 14,470; 110 + 5 % x 11,470 = 683.50 / 52 = 13.144: 13.14
-      {"head of family, weekly 460.00, one dependent, federal 10.00", 85, 1, 40, 11.5, 10, "13.14"},
-      // 13,000 - 3,722 - 1,500 = 7,778; 110 + 5 % x 4,778 = 348.90 / 52 = 6.709: 6.71
-      {"married filing separately, weekly 250.00", 83, 0, 20, 12.5, 0, "6.71"},
+      // 23,920 not above 25,999: all of 5,200; 23,920 - 520 - 5,200 - 3,000 - 1,000 = 14,200; 110 + 5 % x
+      // 11,200 = 670 / 52 = 12.885: 12.88
+      {"head of family, weekly 460.00, one dependent, federal 10.00", 85, 1, 40, 11.5, 10, "12.88"},
+      // 13,000: one step of 88 above 12,999: 4,162; 13,000 - 4,162 - 1,500 = 7,338; 110 + 5 % x 4,338 =
+      // 326.90 / 52 = 6.287: 6.29
+      {"married filing separately, weekly 250.00", 83, 0, 20, 12.5, 0, "6.29"},
       // "0": 15,600 - 260 - 3,000 - no personal exemption = 12,340; 110 + 5 % x 9,340 = 577 / 52 =
       // 11.096: 11.10
       {"zero, weekly 300.00, federal 5.00", 81, 0, 40, 7.5, 5, "11.10"},
@@ -81,9 +89,9 @@ TEST_F(GrossAlabama, EachStatusByTheCarriedTables) {
       // 52,000 - 4,060.16 - 2,500 - 1,500 - 500 = 43,439.84; 110 + 5 % x 40,439.84 = 2,131.992 / 52 =
       // 40.99985: 41.00
       {"single, weekly 1,000.00, one dependent, federal 78.08", 82, 1, 40, 25, 78.08, "41.00"},
-      // 1,960 above 23,000: 4 steps, 5,200 - 540 = 4,660; 24,960 - 886.08 - 4,660 - 3,000 - 3,000 =
-      // 13,413.92; 110 + 5 % x 10,413.92 = 630.696 / 52 = 12.128: 12.13
-      {"head of family, weekly 480.00, three dependents, federal 17.04", 85, 3, 40, 12, 17.04, "12.13"},
+      // 24,960 not above 25,999: all of 5,200; 24,960 - 886.08 - 5,200 - 3,000 - 3,000 = 12,873.92; 110 +
+      // 5 % x 9,873.92 = 603.696 / 52 = 11.609: 11.61
+      {"head of family, weekly 480.00, three dependents, federal 17.04", 85, 3, 40, 12, 17.04, "11.61"},
       // 23,400 - 730.08 - 2,500 - 1,500 = 18,669.92; 110 + 5 % x 15,669.92 = 893.496 / 52 = 17.182: 17.18
       {"married filing separately, weekly 450.00, federal 14.04", 83, 0, 30, 15, 14.04, "17.18"},
       // 5,200 - 3,000 - 3,000 below nothing: 0.00

@@ -1,5 +1,5 @@
-// Indiana by the carried table (indiana.cpp): the WH-4's exemptions, additional dependent exemptions
-// and first-time or adopted dependent exemptions each at its own amount, and a county that taxes the
+// Indiana by the carried table (indiana.cpp): the WH-4's exemptions, additional and first-time dependent
+// exemptions, and adopted dependent exemptions each at its own amount, and a county that taxes the
 // state's wages less the same exemptions (locals.cpp, Tax Base "E"). Worked by hand beside each case.
 #include "tests/cvnpr/carried_state_fixture.h"
 
@@ -17,10 +17,11 @@ class GrossIndiana : public CarriedStateTables {
   }
 };
 
-// Departmental Notice #1 with the carried amounts: the annual wages less 1,000 for each line 5 exemption,
-// 1,500 for each line 6 additional dependent and 3,000 for each line 7 or 8 dependent, times 2.95 %,
-// divided by the pay periods; the county's 2.35 % on the same amount. A county taxing gross pay (Tax
-// Base "G") takes the whole wages: 52,000 x 2.35 % = 1,222 / 52 = 23.50 whatever the certificate.
+// Departmental Notice #1 with the carried amounts: the annual wages less 1,000 for each line 5 exemption
+// (its Table A), 1,500 for each line 6 additional dependent and each line 7 first-time dependent (Table
+// B), 3,000 for each line 8 adopted dependent (Table C), times 2.95 %, divided by the pay periods; the
+// county's 2.35 % on the same amount. A county taxing gross pay (Tax Base "G") takes the whole wages:
+// 52,000 x 2.35 % = 1,222 / 52 = 23.50 whatever the certificate.
 TEST_F(GrossIndiana, EachKindOfExemptionAtItsAmountForTheStateAndTheCounty) {
   carried("IN");
   db::clear(PRLO.file());
@@ -53,7 +54,7 @@ TEST_F(GrossIndiana, EachKindOfExemptionAtItsAmountForTheStateAndTheCounty) {
   struct Case {
     const char* what;
     bool noCertificate;
-    long line5, line6, line78, plainExemptions;
+    long line5, lines67, line8, plainExemptions;
     int hours;
     double rate;
     const char* state;
@@ -64,7 +65,13 @@ TEST_F(GrossIndiana, EachKindOfExemptionAtItsAmountForTheStateAndTheCounty) {
       {"weekly 1,000.00, one exemption", false, 1, 0, 0, 0, 40, 25, "28.93", "23.05"},
       // 52,000 - 4,000 - 3,000 - 3,000 = 42,000: x 2.95 % = 1,239 / 52 = 23.827: 23.83; x 2.35 % = 987 /
       // 52 = 18.981: 18.98
-      {"weekly 1,000.00, four, two additional, one first-time", false, 4, 2, 1, 0, 40, 25, "23.83", "18.98"},
+      {"weekly 1,000.00, four, two additional, one adopted", false, 4, 2, 1, 0, 40, 25, "23.83", "18.98"},
+      // Departmental Notice #1 (2026), its example: weekly 800.00, line 5 five, line 6 three, line 7 one,
+      // line 8 two: 41,600 - 5,000 - (3 + 1) x 1,500 - 2 x 3,000 = 24,600 x 2.95 % = 725.70 / 52 = 13.956:
+      // 13.96 (the notice: 800.00 - 5 x 19.23 - 4 x 28.85 - 2 x 57.69 = 473.07 x 2.95 % = 13.96); the county:
+      // 24,600 x 2.35 % = 578.10 / 52 = 11.117: 11.12. Lines 7 and 8 at one 3,000 each: 13.10.
+      {"the notice's example, weekly 800.00, lines 5/6/7/8 five, three, one, two", false, 5, 4, 2, 0, 40, 20, "13.96",
+       "11.12"},
       // 26,000 - 2,000 = 24,000: x 2.95 % = 708 / 52 = 13.615: 13.62; x 2.35 % = 564 / 52 = 10.846: 10.85
       {"weekly 500.00, two exemptions", false, 2, 0, 0, 0, 40, 12.5, "13.62", "10.85"},
       // no certificate: the 3 state exemptions at 1,000: 49,000: x 2.95 % = 1,445.50 / 52 = 27.798:
@@ -76,7 +83,7 @@ TEST_F(GrossIndiana, EachKindOfExemptionAtItsAmountForTheStateAndTheCounty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     employee("IN", 141, 52, static_cast<int>(c.plainExemptions), c.rate);
-    certificate("IN", c.noCertificate, c.line5, c.line6, c.line78);
+    certificate("IN", c.noCertificate, c.line5, c.lines67, c.line8);
     const suite::pay::PayResult r = check(c.hours);
     EXPECT_EQ(r.state.toString(2), c.state);
     EXPECT_EQ(r.local.toString(2), c.county);
@@ -89,6 +96,60 @@ TEST_F(GrossIndiana, EachKindOfExemptionAtItsAmountForTheStateAndTheCounty) {
   employee("IN", 141, 52, 0, 25);
   certificate("IN", false, 4, 2, 1);
   EXPECT_EQ(check(40).local.toString(2), "23.50");
+}
+
+// The county taxes the state's wages as the state figured them: a 401(k) deferral of 183.46 a week is
+// exempt from the state's income tax but not from the county's own wages, and the county on "State Wages
+// less Exemptions" takes the state's 1,547.31, not the check's 1,730.77. Marion County's 2.02 % as the
+// clerk keys it from the notice's county rates; WH-4 line 5 two, lines 6 and 7 two: 2,000 + 3,000 =
+// 5,000 of exemptions.
+TEST_F(GrossIndiana, TheCountyTakesTheStateWagesAsTheStateFiguredThem) {
+  carried("IN");
+  db::clear(PRLO.file());
+  PRLO.LocalID = "MAR";
+  PRLO.StateID = "IN";
+  PRLO.LocalName = "Marion County";
+  PRLO.TaxBase = "E";
+  PRLO.Cumulative = 1;
+  PRLO.TaxType = 2;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "MAR";
+  PRTI.Rate = 2.02;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRD.file());
+  PRD.DedNumber = 4;
+  PRD.Description = "401(k)";
+  PRD.Type = "Flat Amount";
+  PRD.Box12Code = "D";
+  PRD.ExemptFedTax = PRD.ExemptStateTax = 1;
+  ASSERT_TRUE(db::add(PRD.file()));
+  db::clear(PRED.file());
+  PRED.EmployeeID = 7;
+  PRED.DedNumber = 4;
+  PRED.Priority = 1;
+  PRED.Rate = 183.46;
+  ASSERT_TRUE(db::add(PRED.file()));
+  employee("IN", 141, 52, 0, 1730.77);
+  certificate("IN", false, 2, 2, 0);
+  suite::pay::EntryInput in;
+  in.employee = 7;
+  in.checkDate = end;
+  suite::pay::PayLine l;
+  l.regHours = rt::Decimal(1);
+  l.locality = "MAR";
+  in.lines.push_back(l);
+  suite::pay::PayResult r;
+  ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+  EXPECT_EQ(r.gross.toString(2), "1730.77");
+  // 1,730.77 - 183.46 = 1,547.31 of state wages
+  EXPECT_EQ(r.stateWages.toString(2), "1547.31");
+  // 1,547.31 x 52 = 80,460.12 - 5,000 = 75,460.12 x 2.95 % = 2,226.0735 / 52 = 42.809: 42.81
+  EXPECT_EQ(r.state.toString(2), "42.81");
+  // 75,460.12 x 2.02 % = 1,524.2944 / 52 = 29.313: 29.31 (on the check's 1,730.77: 90,000.04 - 5,000 =
+  // 85,000.04 x 2.02 % = 1,717.0008 / 52 = 33.02)
+  EXPECT_EQ(r.local.toString(2), "29.31");
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(GrossMarylandCounties, TheMw507NamesTheCounty) {
 }
 
 // Maryland Employer Withholding Guide, percentage method (2026): the annual wages less the flat standard
-// deduction of 3,400 and 3,200 an exemption; the state's "$X plus Y % of
+// deduction (3,400 single; 6,850 joint, head of household or surviving spouse, the Married table) and
+// 3,200 an exemption; the state's "$X plus Y % of
 // the excess" and the county's rate of the same amount; the sum over the periods, to the cent. No
 // federal tax nor FICA on these checks (the fixture's employee); weekly pay.
 TEST_F(GrossMaryland, StateAndCountyOnTheSameTaxableAmount) {
@@ -86,15 +87,18 @@ TEST_F(GrossMaryland, StateAndCountyOnTheSameTaxableAmount) {
       // 83,200 - 3,400 = 79,800; 90 + 4.75 % x 76,800 = 3,738.00; Anne Arundel single: 1,350 + 2.94 % x
       // 29,800 = 2,226.12; 5,964.12 / 52 = 114.695: 114.69
       {"single, Anne Arundel above 50,000, 1,600.00", 121, "Anne Arundel", 0, 40, 40, "114.69"},
-      // 130,000 - 3,400 - 6,400 = 120,200; 90 + 4.75 % x 117,200 = 5,657.00; Frederick joint: 2,625 +
-      // 2.96 % x 20,200 = 3,222.92; 8,879.92 / 52 = 170.768: 170.77
-      {"married, Frederick, two exemptions, 2,500.00", 122, "Frederick", 2, 50, 50, "170.77"},
+      // 130,000 - 6,850 - 6,400 = 116,750; 90 + 4.75 % x 113,750 = 5,493.125; Frederick joint: 2,625 +
+      // 2.96 % x 16,750 = 3,120.80; 8,613.925 / 52 = 165.652: 165.65
+      {"married, Frederick, two exemptions, 2,500.00", 122, "Frederick", 2, 50, 50, "165.65"},
+      // 52,000 - 6,850 - 3,200 = 41,950; 90 + 4.75 % x 38,950 = 1,940.125; Montgomery 3.2 % = 1,342.40;
+      // 3,282.525 / 52 = 63.125: 63.13 (the single deduction's 68.40: 5.27 more)
+      {"married, Montgomery, one exemption, 1,000.00", 122, "Montgomery", 1, 40, 25, "63.13"},
       // 624,000 - 3,400 = 620,600; 27,135 + 6.25 % x 120,600 = 34,672.50; the nonresident 2.25 % =
       // 13,963.50; 48,636.00 / 52 = 935.308: 935.31
       {"single, nonresident above 500,000, 12,000.00", 121, "Nonresident", 0, 50, 240, "935.31"},
-      // 1,300,000 - 3,400 = 1,296,600; 69,822.50 + 6.5 % x 96,600 = 76,101.50; Baltimore City 3.2 % =
-      // 41,491.20; 117,592.70 / 52 = 2,261.398: 2,261.40
-      {"married, Baltimore City above 1,200,000, 25,000.00", 122, "Baltimore City", 0, 50, 500, "2261.40"},
+      // 1,300,000 - 6,850 = 1,293,150; 69,822.50 + 6.5 % x 93,150 = 75,877.25; Baltimore City 3.2 % =
+      // 41,380.80; 117,258.05 / 52 = 2,254.962: 2,254.96
+      {"married, Baltimore City above 1,200,000, 25,000.00", 122, "Baltimore City", 0, 50, 500, "2254.96"},
       // 7,800 - 3,400 - 6,400 below 0: nothing
       {"single, Talbot, two exemptions, 150.00", 121, "Talbot", 2, 20, 7.5, "0.00"},
   };

@@ -60,6 +60,39 @@ TEST_F(GrossMassachusetts, HeadOfHouseholdAndBlindAmountsComeOffTheWages) {
   }
 }
 
+// Circular M's 4 % surtax on the annual taxable wages above 1,083,150 (9 % on the part above it: the
+// carried table's second bracket, 54,157.50 on its minimum), and nothing withheld from an employee who
+// claims an exemption and whose annual wages are 8,000 or less.
+TEST_F(GrossMassachusetts, TheSurtaxAboveItsThresholdAndNothingOnTheLeastWages) {
+  carried("MA");
+  struct Case {
+    const char* what;
+    int hours;
+    double rate;
+    long exemptions;
+    const char* expected;
+  } cases[] = {
+      // 1,300,000 - 4,400 = 1,295,600; 54,157.50 + 9 % x 212,450 = 19,120.50 -> 73,278.00 / 52 =
+      // 1,409.192: 1,409.19 (5 % alone: 64,780.00 / 52 = 1,245.77)
+      {"weekly 25,000.00, one exemption, above the threshold", 40, 625, 1, "1409.19"},
+      // 1,040,000 - 4,400 = 1,035,600 below 1,083,150: x 5 % = 51,780.00 / 52 = 995.769: 995.77
+      {"weekly 20,000.00, one exemption, below it", 40, 500, 1, "995.77"},
+      // 140.00 x 52 = 7,280 of wages, not above 8,000, and an exemption claimed: nothing (by the
+      // method: 7,280 - 4,400 = 2,880 x 5 % = 144.00 / 52 = 2.77)
+      {"weekly 140.00, one exemption", 40, 3.5, 1, "0.00"},
+      // no exemption claimed: 7,280 x 5 % = 364.00 / 52 = 7.00
+      {"weekly 140.00, no exemption", 40, 3.5, 0, "7.00"},
+      // 160.00 x 52 = 8,320 above 8,000: 8,320 - 4,400 = 3,920 x 5 % = 196.00 / 52 = 3.769: 3.77
+      {"weekly 160.00, one exemption", 40, 4, 1, "3.77"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee("MA", 21, 52, 0, c.rate);
+    certificate("MA", [&] { PRSC.Allowances1 = static_cast<std::int16_t>(c.exemptions); });
+    EXPECT_EQ(stateTax(c.hours), c.expected);
+  }
+}
+
 // The M-4's entries under the form's names; a box is checked or not, and the one filing status the
 // form knows is head of household.
 TEST_F(GrossMassachusetts, TheM4RefusesWhatItCannotSay) {

@@ -1,5 +1,6 @@
 // Nebraska as the program carries it (cvnpr/setup/states/2026/NE.txt), by the common calculator:
-// Circular EN's percentage method with the W-4N's allowances. Each case worked by hand beside it.
+// Circular EN's percentage method with the W-4N's allowances, and the special withholding minimum
+// (nebraska.cpp). Each case worked by hand beside it.
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -38,6 +39,42 @@ TEST_F(GrossNebraska, PercentageMethodByTheCarriedTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     employee("NE", c.table, c.periods, c.allowances, c.rate);
+    EXPECT_EQ(stateTax(c.hours), c.expected);
+  }
+}
+
+// The special withholding minimum: at least half of what the table withholds for a single employee
+// claiming one allowance (married: two), unless the employee has justified lower withholding (the W-4N's
+// "Lower Withholding Justified"). Circular EN's tables as carried; weekly; no federal tax nor FICA.
+TEST_F(GrossNebraska, TheSpecialWithholdingMinimum) {
+  struct Case {
+    const char* what;
+    std::uint16_t table;
+    int allowances, justified, hours;
+    double rate;
+    const char* expected;
+  } cases[] = {
+      // ten allowances: 48,412 - 24,400 = 24,012; 560.35 + 4.21 % x 2,202 = 653.0542 / 52 = 12.56. One
+      // allowance: 48,412 - 2,440 = 45,972; 1,343.55 + 4.48 % x 5,842 = 1,605.2716 / 52 = 30.87; half:
+      // 15.435: 15.44, above 12.56
+      {"single, ten allowances, 931.00", 128, 10, 0, 1, 931, "15.44"},
+      // the same employee who has justified lower withholding: 12.56
+      {"single, ten allowances, lower withholding justified", 128, 10, 1, 1, 931, "12.56"},
+      // two allowances: 48,412 - 4,880 = 43,532; 1,343.55 + 4.48 % x 3,402 = 1,495.9596 / 52 = 28.77,
+      // above the 15.44
+      {"single, two allowances, 931.00", 128, 2, 0, 1, 931, "28.77"},
+      // married, twelve allowances: 62,400 - 29,280 = 33,120; 733.29 + 4.21 % x 720 = 763.602 / 52 =
+      // 14.68. Two allowances: 62,400 - 4,880 = 57,520; 1,491.09 + 4.35 % x 7,120 = 1,800.81 / 52 = 34.63;
+      // half: 17.315: 17.32
+      {"married, twelve allowances, 1,200.00", 129, 12, 0, 40, 30, "17.32"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee("NE", c.table, 52, 0, c.rate);
+    certificate("NE", [&] {
+      PRSC.Allowances1 = static_cast<std::int16_t>(c.allowances);
+      PRSC.Allowances2 = static_cast<std::int16_t>(c.justified);
+    });
     EXPECT_EQ(stateTax(c.hours), c.expected);
   }
 }

@@ -1,11 +1,12 @@
 // Oregon's parts of a table (oregon.cpp): each bracket line's federal tax subtraction and the
 // allowance credit's wage amounts, on tables keyed from the Department of Revenue's withholding
 // formula 150-206-436 (2026), each case worked by hand beside it.
-#include "tests/cvnpr/state_tables_fixture.h"
+#include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
 
 class GrossOregon : public GrossStateTables {};
+class GrossOregonCarried : public CarriedStateTables {};
 
 // Oregon Department of Revenue, withholding formula 150-206-436 (2026), single with fewer than three
 // allowances. Annual wages of 50,000 or less: BASE = wages - the federal tax (at most 8,750) - 2,910;
@@ -128,6 +129,39 @@ TEST_F(GrossOregon, TheLinesFederalTaxAmount) {
     SCOPED_TRACE(c.what);
     employee("OR", c.table, 52, 1, 25, 50);
     EXPECT_EQ(stateTax(40), c.expected);
+  }
+}
+
+// The OR-W-4's filing status kept with its allowances, by the carried tables: a single employee claiming
+// three or more allowances is figured by the married rates and standard deduction (5,820) but keeps the
+// single federal tax phase-out (at most 8,750 below 125,000 of wages) and the single limit on allowances
+// (none above 100,000). The check's federal tax as given; to the whole dollar.
+TEST_F(GrossOregonCarried, ASingleEmployeeWithThreeAllowancesTakesTheMarriedRatesOnly) {
+  carried("OR");
+  struct Case {
+    const char* what;
+    std::uint16_t table;
+    int allowances, hours;
+    double rate, federal;
+    const char* expected;
+  } cases[] = {
+      // 2,275.77 x 52 = 118,340.04 - 8,750 (17,204.72 of federal tax, at most 8,750) - 5,820 = 103,770.04;
+      // married: 1,357 + 8.75 % x 80,970.04 = 8,441.8785; the four allowances count nothing above the single
+      // 100,000: / 52 = 162.34: 162
+      {"single, four allowances, 118,340 a year", 41, 4, 1, 2275.77, 330.86, "162.00"},
+      // the Married table's limit is 200,000: 8,441.8785 - 4 x 263 = 7,389.8785 / 52 = 142.11: 142
+      {"married, four allowances, the same wages", 42, 4, 1, 2275.77, 330.86, "142.00"},
+      // two allowances, single rates: 118,340.04 - 8,750 - 2,910 = 106,680.04; 678 + 8.75 % x 95,280.04 =
+      // 9,015.0035 / 52 = 173.37: 173
+      {"single, two allowances, the same wages", 41, 2, 1, 2275.77, 330.86, "173.00"},
+      // 41,600 - 2,812.16 - 5,820 = 32,967.84; 1,357 + 8.75 % x 10,167.84 = 2,246.686; 50,000 or less of
+      // wages: 3 x 263 less one allowance's 263 = 526 off: 1,720.686 / 52 = 33.09: 33
+      {"single, three allowances, weekly 800.00", 41, 3, 40, 20, 54.08, "33.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee("OR", c.table, 52, c.allowances, c.rate, c.federal);
+    EXPECT_EQ(stateTax(c.hours), c.expected);
   }
 }
 

@@ -102,7 +102,7 @@ TEST_P(HostNewCompanyIlInNc, ItPaysAWeekByEachKindOfAllowanceAndTheCountyOnTheSt
   EXPECT_EQ(PRTR.GrossPay.value(), testfx::decimal("1000.00"));
   EXPECT_EQ(PRTR.State.value(), testfx::decimal("42.98"));
   EXPECT_EQ(PRTR.Local.value(), testfx::decimal("0.00"));
-  // Indiana, line 5 four, line 6 two, lines 7-8 one: 52,000 - 4,000 - 3,000 - 3,000 = 42,000: state
+  // Indiana, line 5 four, lines 6 and 7 two, line 8 one: 52,000 - 4,000 - 3,000 - 3,000 = 42,000: state
   // x 2.95 % = 1,239 / 52 = 23.83; Howard County x 2.35 % = 987 / 52 = 18.98 (on the whole 52,000 it
   // would be 23.50).
   check(2);
@@ -110,9 +110,10 @@ TEST_P(HostNewCompanyIlInNc, ItPaysAWeekByEachKindOfAllowanceAndTheCountyOnTheSt
   EXPECT_EQ(PRTR.State.value(), testfx::decimal("23.83"));
   EXPECT_EQ(PRTR.Local.value(), testfx::decimal("18.98"));
   // North Carolina, married, three allowances: 40 hours at 37.50 = 1,500.00; 78,000 - 12,750 - 7,500 =
-  // 57,750 x 3.99 % = 2,304.225 / 52 = 44.31, to the dollar 44.00.
+  // 57,750 x 4.09 % (NC-30's rate: the tax rate 3.99 % plus 0.1 %) = 2,361.975 / 52 = 45.42, to the
+  // dollar 45.00.
   check(3);
   EXPECT_EQ(PRTR.GrossPay.value(), testfx::decimal("1500.00"));
-  EXPECT_EQ(PRTR.State.value(), testfx::decimal("44.00"));
+  EXPECT_EQ(PRTR.State.value(), testfx::decimal("45.00"));
   session.stop();
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -74,6 +75,14 @@ struct WalkCase {
   std::string who() const { return state + " case \"" + name + "\" (" + where + ")"; }
 };
 
+// A locality a state's file names (`LOCALITY Id=... | Name=... | TaxBase=... | Type=... | Rate=...`), which
+// the walk adds to the company as the clerk adds it in State Setup: one tax line of its rate from 0.
+struct WalkLocality {
+  std::string state, where, id, name, taxBase = "G";
+  long type = 0;
+  Decimal rate;
+};
+
 fs::path walkFolder() {
   const fs::path root = testfx::sourceRoot("tests/host/state_walk/README.md");
   return root.empty() ? fs::path() : root / "tests/host/state_walk";
@@ -92,8 +101,53 @@ bool walkAmount(const std::string& text, Decimal& out) {
   return Decimal::parse(text, out);
 }
 
+// A rate in percent as a LOCALITY gives it: digits with at most four places.
+bool walkRate(const std::string& text, Decimal& out) {
+  const std::size_t dot = text.find('.');
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
+      (dot != std::string::npos && (text.size() - dot - 1 > 4 || text.find('.', dot + 1) != std::string::npos)))
+    return false;
+  return Decimal::parse(text, out);
+}
+
+// One LOCALITY line of a state's file (its text after "LOCALITY "); a fault names the line.
+bool readWalkLocality(const std::string& state, const std::string& where, const std::string& rest,
+                      std::vector<WalkLocality>& localities, std::vector<std::string>& faults) {
+  WalkLocality l;
+  l.state = state;
+  l.where = where;
+  bool ok = true;
+  std::size_t from = 0;
+  while (from <= rest.size()) {
+    std::size_t bar = rest.find(" | ", from);
+    if (bar == std::string::npos) bar = rest.size();
+    const std::string field = rt::trim(rest.substr(from, bar - from));
+    from = bar + 3;
+    const std::size_t eq = field.find('=');
+    const std::string key = eq == std::string::npos ? field : rt::trim(field.substr(0, eq));
+    const std::string value = eq == std::string::npos ? std::string() : rt::trim(field.substr(eq + 1));
+    if (key == "Id") l.id = value;
+    else if (key == "Name") l.name = value;
+    else if (key == "TaxBase") l.taxBase = value;
+    else if (key == "Type") l.type = std::atol(value.c_str());
+    else if (key == "Rate" && walkRate(value, l.rate)) {
+    } else {
+      faults.push_back(where + ": LOCALITY \"" + field + "\" is not Id, Name, TaxBase (G, F, S, E), Type or Rate");
+      ok = false;
+    }
+    if (bar == rest.size()) break;
+  }
+  if (l.id.empty() || l.rate.sign() <= 0 || (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
+    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 and a TaxBase of G, F, S or E");
+    ok = false;
+  }
+  if (ok) localities.push_back(l);
+  return ok;
+}
+
 // Reads one state's case file; every fault is a message naming the file's line.
-std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::string>& faults) {
+std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::string>& faults,
+                                    std::vector<WalkLocality>& localities) {
   std::vector<WalkCase> cases;
   const std::string state = file.stem().string();
   std::istringstream in(testfx::fileText(file));
@@ -106,8 +160,12 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string text = rt::trim(line);
     if (text.empty() || text[0] == '#') continue;
+    if (text.rfind("LOCALITY ", 0) == 0) {
+      readWalkLocality(state, where, text.substr(9), localities, faults);
+      continue;
+    }
     if (text.rfind("CASE ", 0) != 0) {
-      faults.push_back(where + ": not a CASE line nor a comment: " + text);
+      faults.push_back(where + ": not a CASE line, a LOCALITY line nor a comment: " + text);
       continue;
     }
     // a comment may follow the case on its line
@@ -216,6 +274,7 @@ std::vector<std::string> walkWithholdingStates() {
 // withholding state without a file, a file of a state not carried with withholding, a fault of a file.
 struct WalkCases {
   std::map<std::string, std::vector<WalkCase>> byState;
+  std::vector<WalkLocality> localities;
   std::vector<std::string> missing, notCarried, faults;
 };
 
@@ -237,7 +296,7 @@ WalkCases readWalkFolder() {
       w.notCarried.push_back(state);
       continue;
     }
-    w.byState[state] = readWalkCases(f, w.faults);
+    w.byState[state] = readWalkCases(f, w.faults, w.localities);
   }
   for (const std::string& s : carried)
     if (!w.byState.count(s)) w.missing.push_back(s);
@@ -435,6 +494,27 @@ std::string walkUnemploymentRate(const std::string& state) {
   return said;
 }
 
+// The locality `l` of its state, as the state form's locality list keeps it: the locality row and its one
+// tax line (its rate from 0, the locality's own line: TableID 0); what went wrong, or "".
+std::string walkAddLocality(const WalkLocality& l) {
+  db::clear(PRLO.file());
+  PRLO.LocalID = l.id;
+  PRLO.StateID = l.state;
+  PRLO.LocalName = l.name;
+  PRLO.TaxBase = l.taxBase;
+  PRLO.Cumulative = 1;
+  PRLO.TaxType = static_cast<std::uint8_t>(l.type);
+  if (!db::add(PRLO.file())) return "the locality " + l.id + " was not kept: " + rt::error();
+  db::clear(PRTI.file());
+  if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();
+  PRTI.TableID = 0;
+  PRTI.LocalID = l.id;
+  PRTI.Minimum = 0;
+  PRTI.Rate = l.rate.toDouble();
+  if (!db::add(PRTI.file())) return "the locality's line was not kept: " + rt::error();
+  return "";
+}
+
 // A new batch of the clerk signed on; its id.
 std::uint16_t walkBatch(const char* description) {
   db::clear(PRB.file());
@@ -519,6 +599,7 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
     EXPECT_EQ(PRS.UnempEmployerRate, 2.0) << state;
     EXPECT_FALSE(PRS.UnempWageLimit.value().isZero()) << state;
   }
+  for (const WalkLocality& l : w.localities) ASSERT_EQ(walkAddLocality(l), "") << l.where;
   std::vector<std::string> notAdded;
   const std::map<std::string, std::uint16_t> deductions = walkDeductionDefinitions(cases, notAdded);
   for (const std::string& f : notAdded) ADD_FAILURE() << f;

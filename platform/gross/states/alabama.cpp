@@ -5,6 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -55,7 +56,7 @@ std::optional<Decimal> alabamaTax(const StateMethodInput& in) {
   const Decimal taxable = in.annualBase - alabamaStandardDeduction(lines, in.annualWages) - PRTT.Exemption1.value() -
                           dependents;
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable, PRS.Cumulative != 0) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable, PRS.Cumulative != 0) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

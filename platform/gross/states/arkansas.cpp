@@ -3,6 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -31,7 +32,7 @@ std::optional<Decimal> arkansasTax(const StateMethodInput& in) {
   // The row's rate of the whole income less its amount, to the dollar; then each exemption's credit.
   const Decimal gross = figureMax0(income * Decimal::fromDouble(row->rate, 6) / Decimal(100) - row->baseTax).round(0);
   const Decimal tax = figureMax0(gross - figureMax0(in.exemptionCount) * PRTT.Exemption1.value());
-  return figureMoney(tax / Decimal(in.periods));
+  return statePeriodTax(tax / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

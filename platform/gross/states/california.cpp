@@ -10,6 +10,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -76,8 +77,8 @@ std::optional<Decimal> californiaTax(const StateMethodInput& in) {
   // Step 5: the exemption allowance credit, the year's credit of the regular allowances over the
   // period (Table 4's figure for that count), to the cent.
   const Decimal credit = PRTT.Exemption1.value() * regular;
-  if (ownPeriod) return figureMoney(figureMax0(tax - figureMoney(credit / Decimal(periods))));
-  return figureMoney(figureMax0(tax - credit) / Decimal(periods));
+  if (ownPeriod) return statePeriodTax(figureMax0(tax - figureMoney(credit / Decimal(periods))));
+  return statePeriodTax(figureMax0(tax - credit) / Decimal(periods));
 }
 
 }  // namespace suite::pay

@@ -3,6 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -21,7 +22,7 @@ std::optional<Decimal> coloradoTax(const StateMethodInput& in) {
   const Decimal allowance = given.sign() > 0 ? given : PRTT.StDedAmt.value();
   const Decimal taxable = in.annualBase - allowance;
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

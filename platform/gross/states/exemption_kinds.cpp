@@ -3,6 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -25,7 +26,7 @@ std::optional<Decimal> exemptionKindsTax(const StateMethodInput& in) {
   const Decimal taxable = in.annualBase - exemptionKindsAnnual(in);
   if (taxable.sign() <= 0 || brackets.empty()) return Decimal();
   const Decimal annual = taxOverBrackets(brackets, taxable, PRS.Cumulative != 0);
-  return figureMoney(annual / Decimal(in.periods));
+  return statePeriodTax(annual / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

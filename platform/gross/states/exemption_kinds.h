@@ -1,6 +1,6 @@
 // A state whose certificate counts kinds of allowance or exemption each worth its own amount (the
-// Illinois IL-W-4's lines 1 and 2, the Indiana WH-4's exemptions, additional dependents and first-time
-// or adopted dependents): the annual wages less each count at its kind's value, taxed over the table's
+// Illinois IL-W-4's lines 1 and 2, the Indiana WH-4's exemptions, additional and first-time dependents,
+// and adopted dependents): the annual wages less each count at its kind's value, taxed over the table's
 // bracket lines. The kinds' values are the table's Exemption1, Exemption2 and Exemption3 (the first,
 // second and third kind; in these states' tables they are not the first, second and further exemption
 // of the common calculator). Without a certificate the employee's state exemptions are of the first kind.

@@ -5,6 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -43,7 +44,7 @@ std::optional<Decimal> georgiaTax(const StateMethodInput& in) {
   const Decimal additional(in.certificate ? std::max(0L, in.certificate->allowances[1]) : 0L);
   const Decimal taxable = in.annualBase - deduction - (dependents + additional) * PRTT.Exemption1.value();
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -35,7 +35,7 @@ std::optional<Decimal> maineTax(const StateMethodInput& in) {
     if (l.type == kTaxLineBracket) brackets.push_back(l);
   const Decimal taxable = in.annualBase - maineStandardDeduction(lines, in.annualWages) - stateExemptions(in.exemptionCount);
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(std::move(brackets), taxable, PRS.Cumulative != 0) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(std::move(brackets), taxable, PRS.Cumulative != 0) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -49,7 +49,7 @@ std::optional<Decimal> marylandTax(const StateMethodInput& in) {
   }
   const Decimal annual = taxOverBrackets(state, taxable, PRS.Cumulative != 0) +
                          (local.empty() ? Decimal() : taxOverBrackets(local, taxable, true));
-  return figureMoney(annual / Decimal(in.periods));
+  return statePeriodTax(annual / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -7,7 +7,8 @@
 // employee without a box checked. The amounts are the table's lines (massachusetts.h). The year's
 // amounts over the year, as the exemptions: Circular M's other way, the boxes' tax values taken off the
 // tax, gives the same cents; its per-period wage amounts, rounded to the dollar (weekly $46 and $42),
-// can differ from them by a cent on a weekly or biweekly check.
+// can differ from them by a cent on a weekly or biweekly check. Circular M withholds nothing from an
+// employee who claims an exemption and whose annual wages are 8,000 or less (the table's no-tax line).
 #include "platform/gross/states/massachusetts.h"
 
 #include "platform/data/tables.h"
@@ -29,11 +30,10 @@ const TaxBracket* massachusettsLine(const std::vector<TaxBracket>& lines, std::u
 }  // namespace
 
 std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return std::nullopt;
   const StateCertificate* c = in.certificate;
-  if (!c || in.periods <= 0) return std::nullopt;
-  const bool headOfHousehold = rt::equalNoCase(rt::clip(c->filingStatus), "Head of Household");
-  const long blind = (c->allowances[1] > 0 ? 1 : 0) + (c->allowances[2] > 0 ? 1 : 0);
-  if (!headOfHousehold && blind == 0) return std::nullopt;
+  const bool headOfHousehold = c && rt::equalNoCase(rt::clip(c->filingStatus), "Head of Household");
+  const long blind = c ? (c->allowances[1] > 0 ? 1 : 0) + (c->allowances[2] > 0 ? 1 : 0) : 0;
   const TaxBracket* household = massachusettsLine(*in.lines, kTaxLineMassachusettsHeadOfHousehold);
   const TaxBracket* blindness = massachusettsLine(*in.lines, kTaxLineMassachusettsBlind);
   const std::string table = "the table \"" + PRTT.TableName.clip() + "\"";
@@ -47,17 +47,15 @@ std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
                  " holds no blind amount (a line of type 141): add it in State Setup";
     return std::nullopt;
   }
+  if (const TaxBracket* noTax = massachusettsLine(*in.lines, kTaxLineMassachusettsNoTaxWages);
+      noTax && in.exemptionCount.sign() > 0 && in.annualWages <= noTax->amount)
+    return Decimal();
+  if (!headOfHousehold && blind == 0) return std::nullopt;
   Decimal boxes;
   if (headOfHousehold) boxes += household->amount;
   if (blind > 0) boxes += blindness->amount * Decimal(blind);
-  const Decimal periods(in.periods);
-  StateTaxInput t;
-  t.base = in.annualBase / periods;
-  t.wages = in.annualWages / periods;
-  t.federal = in.annualFederal / periods;
-  t.periods = in.periods;
-  t.exemptionCount = in.exemptionCount;
-  t.exemptions = stateExemptions(in.exemptionCount) + boxes;
+  StateTaxInput t = stateTableInput(in);
+  t.exemptions += boxes;
   return stateTableTax(*in.lines, t);
 }
 

@@ -6,6 +6,9 @@
 //   who files as head of household (the M-4's box A).
 // - kTaxLineMassachusettsBlind: Amount, the annual amount taken off the wages for the employee who is
 //   blind (box B) and again for a blind spouse (box C).
+// - kTaxLineMassachusettsNoTaxWages: Amount, the annual wages at or below which nothing is withheld from
+//   an employee who claims an exemption.
+// The 4 % surtax above its threshold is a bracket line of the table (9 % from the threshold).
 #pragma once
 
 #include <cstdint>
@@ -20,10 +23,12 @@ namespace suite::pay {
 
 inline constexpr std::uint8_t kTaxLineMassachusettsHeadOfHousehold = 140;
 inline constexpr std::uint8_t kTaxLineMassachusettsBlind = 141;
+inline constexpr std::uint8_t kTaxLineMassachusettsNoTaxWages = 142;
 
-// The period's tax where the certificate checks box A, B or C: the common calculator's with the boxes'
-// amounts beside the exemptions; none otherwise (the common calculator's own). A box checked whose
-// amount the table holds no line of stops the posting, saying so (`missing`).
+// Nothing where the employee claims an exemption and his annual wages are at most the table's no-tax
+// wages; else the period's tax where the certificate checks box A, B or C: the common calculator's with
+// the boxes' amounts beside the exemptions; none otherwise (the common calculator's own). A box checked
+// whose amount the table holds no line of stops the posting, saying so (`missing`).
 std::optional<rt::Decimal> massachusettsTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

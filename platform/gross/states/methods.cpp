@@ -12,6 +12,7 @@
 #include "platform/gross/states/maryland.h"
 #include "platform/gross/states/massachusetts.h"
 #include "platform/gross/states/mississippi.h"
+#include "platform/gross/states/nebraska.h"
 #include "platform/gross/states/new_jersey.h"
 #include "platform/gross/states/new_mexico.h"
 #include "platform/gross/states/south_carolina.h"
@@ -34,6 +35,7 @@ const std::vector<StateMethod>& stateMethods() {
       {"MD", &marylandTax},
       {"ME", &maineTax},
       {"MS", &mississippiTax},
+      {"NE", &nebraskaTax},
       {"NJ", &newJerseyTax},
       {"NM", &newMexicoTax},
       {"SC", &southCarolinaTax},

@@ -37,8 +37,8 @@ struct StateMethodInput {
   mutable std::string missing;
 };
 
-// The period's tax (to the cent; the state's "round to the dollar" option is applied after), or none
-// where the method leaves this table to the common calculator.
+// The period's tax as withheld (statePeriodTax, states.h, of the exact figure: the state's setup says whether to
+// the cent or to the whole dollar), or none where the method leaves this table to the common calculator.
 using StateMethodTax = std::optional<rt::Decimal> (*)(const StateMethodInput&);
 // The annual exemptions the method let off the wages (a county taxing the state's wages less them,
 // locals.h); none given: the common calculator's valuing of the exemption count.

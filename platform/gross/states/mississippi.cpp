@@ -3,6 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -20,7 +21,7 @@ std::optional<Decimal> mississippiTax(const StateMethodInput& in) {
                                            : figureMax0(in.exemptionCount) * PRTT.Exemption1.value();
   const Decimal taxable = in.annualBase - PRTT.StDedAmt.value() - exemption;
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable, PRS.Cumulative != 0) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable, PRS.Cumulative != 0) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -42,7 +42,7 @@ std::optional<Decimal> newJerseyTax(const StateMethodInput& in) {
   if (rate.empty()) return std::nullopt;
   if (in.annualBase.sign() <= 0 || in.periods <= 0) return Decimal();
   const Decimal taxable = figureMax0(in.annualBase - stateExemptions(in.exemptionCount));
-  return figureMoney(taxOverBrackets(std::move(rate), taxable, true) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(std::move(rate), taxable, true) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -3,6 +3,7 @@
 #include "platform/gross/states/new_mexico.h"
 
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -16,7 +17,7 @@ std::optional<Decimal> newMexicoTax(const StateMethodInput& in) {
   for (const TaxBracket& l : *in.lines)
     if (l.type == kTaxLineNewMexicoPeriodRate && l.amount == periods)
       own.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
-  if (!own.empty()) return figureMoney(taxOverBrackets(own, in.annualBase / periods, true));
+  if (!own.empty()) return statePeriodTax(taxOverBrackets(own, in.annualBase / periods, true));
   // No table of the pay period: the common calculator figures the annual table over the year, as it
   // figures a table keyed by the clerk.
   return std::nullopt;

@@ -3,7 +3,9 @@
 // annual wages of 50,000 or less the tax starts with one allowance's credit, which the allowances then
 // take off; above 100,000 (single) or 200,000 (married) of wages the allowances count nothing. Both
 // wage amounts are the table's (AllowanceCreditWages, AllowanceWageLimit), the credit its first
-// exemption's value. Tests: `GrossOregon`.
+// exemption's value. A single employee claiming three or more allowances is figured by the married
+// rates and standard deduction, keeping the single federal tax phase-out and allowance limit (the Single
+// table's lines of Oregon's own types carry that schedule). Tests: `GrossOregon`.
 #include "platform/gross/states/oregon.h"
 
 #include <algorithm>
@@ -19,6 +21,17 @@ Decimal oregonFederalDeductible(const std::vector<TaxBracket>& lines, const Deci
   if (!line || line->amount.sign() <= 0 || annualFederal.sign() <= 0) return {};
   if (line->amount >= Decimal(10000)) return annualFederal;
   return std::min(annualFederal, line->amount);
+}
+
+std::optional<OregonSchedule> oregonManyAllowances(const std::vector<TaxBracket>& lines, const Decimal& allowances) {
+  const auto from = std::find_if(lines.begin(), lines.end(), [](const TaxBracket& l) { return l.type == kOregonManyAllowances; });
+  if (from == lines.end() || allowances < from->minimum) return std::nullopt;
+  OregonSchedule schedule;
+  schedule.standardDeduction = from->amount;
+  for (const TaxBracket& l : lines)
+    if (l.type == kOregonManyAllowancesBracket) schedule.brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
+  if (schedule.brackets.empty()) return std::nullopt;
+  return schedule;
 }
 
 Decimal oregonAllowanceCredit(const Decimal& allowances, const Decimal& annual) {

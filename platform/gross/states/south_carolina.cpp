@@ -5,6 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -24,7 +25,7 @@ std::optional<Decimal> southCarolinaTax(const StateMethodInput& in) {
     taxable -= deduction + allowances * PRTT.Exemption1.value();
   }
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -5,6 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -32,7 +33,7 @@ std::optional<Decimal> virginiaTax(const StateMethodInput& in) {
   const Decimal taxable = in.annualBase - PRTT.StDedAmt.value() - personal * PRTT.Exemption1.value() -
                           ageBlind * ageBlindValue.value_or(Decimal());
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable).round(0) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable).round(0) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -3,6 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states.h"
 
 namespace suite::pay {
 
@@ -36,7 +37,7 @@ std::optional<Decimal> wisconsinTax(const StateMethodInput& in) {
   const Decimal exemptions = figureMax0(in.exemptionCount) * PRTT.Exemption1.value();
   const Decimal taxable = in.annualBase - wisconsinStandardDeduction(lines, in.annualWages) - exemptions;
   if (taxable.sign() <= 0) return Decimal();
-  return figureMoney(taxOverBrackets(brackets, taxable, PRS.Cumulative != 0) / Decimal(in.periods));
+  return statePeriodTax(taxOverBrackets(brackets, taxable, PRS.Cumulative != 0) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

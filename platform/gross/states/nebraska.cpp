@@ -1,0 +1,28 @@
+// Nebraska's special withholding minimum over the common calculator (nebraska.h).
+#include "platform/gross/states/nebraska.h"
+
+#include <algorithm>
+
+#include "platform/gross/states.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+std::optional<Decimal> nebraskaTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return std::nullopt;
+  const auto line = std::find_if(in.lines->begin(), in.lines->end(),
+                                 [](const TaxBracket& l) { return l.type == kNebraskaSpecialMinimum; });
+  if (line == in.lines->end()) return std::nullopt;
+  // The W-4N's "Lower Withholding Justified": the employee's own allowances alone.
+  if (in.certificate && in.certificate->allowances[1] > 0) return std::nullopt;
+  StateTaxInput own = stateTableInput(in);
+  const Decimal tax = stateTableTax(*in.lines, own);
+  StateTaxInput least = own;
+  least.exemptionCount = line->minimum;
+  least.exemptions = stateExemptions(line->minimum);
+  const Decimal minimum = statePeriodTax(stateTableTax(*in.lines, least) * Decimal::fromDouble(line->rate, 6) / Decimal(100));
+  return std::max(tax, minimum);
+}
+
+}  // namespace suite::pay
