@@ -503,7 +503,7 @@ class StateTaxForm : public ChildForm {
     if (f == taxListFeq) TakeTaxTable();
     if (f && f == W().feq("?CERT:FilingStatus") && !InAcceptAll()) TakeCertificateStatus();
     if (f && f == OkControl && Request != fw::ViewRecord &&
-        (MissingTaxTable() || TaxTableWithoutLines() || CertificateRefused()))
+        (MissingTaxTable() || TaxTableWithoutLines() || WithholdingEntryRefused("PRES") || CertificateRefused()))
       return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
@@ -555,7 +555,7 @@ class StateTaxForm : public ChildForm {
         }
       return 0;
     }
-    std::string marital = rt::clip(MARITALSTATUS);
+    std::string marital;
     const PRTAXTBL_Record keep = PRTT.record();
     db::clear(PRTT);
     PRTT.TableID = PRE.TaxTable;
@@ -564,6 +564,10 @@ class StateTaxForm : public ChildForm {
     if (!marital.empty() && StateTableForMarital(state, "Single") != StateTableForMarital(state, "Married"))
       table = StateTableForMarital(state, marital);
     PRTT.record() = keep;
+    // the status itself, without the federal Step 2 schedule's suffix
+    if (const std::string step2 = " Step 2";
+        marital.size() > step2.size() && marital.compare(marital.size() - step2.size(), step2.size(), step2) == 0)
+      marital.resize(marital.size() - step2.size());
     for (const TaxTableRow& t : taxTables)
       if (t.id == table) why = "The marital status (" + marital + ") takes the " + t.name + " table.";
     return why.empty() ? 0 : table;

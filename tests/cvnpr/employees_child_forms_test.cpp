@@ -180,8 +180,9 @@ TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
 }
 
 // A state row added on the State/Local tab takes the state's table of the employee's marital status
-// where the state keeps one per status (a married Oklahoma employee: "Married", not the first table);
-// the clerk may pick another; a state with one table takes it.
+// where the state keeps one per status (a married Oklahoma employee: "Married", not the first table),
+// a state with one table that table, and the table a certificate's filing status takes when the status
+// is picked; the note beside the list says which; the clerk may pick another.
 TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
   addTaxTable(1, "US", "Single");
   addTaxTable(2, "US", "Married");
@@ -191,27 +192,48 @@ TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
   addTaxTable(20, "OK", "Single");
   addTaxTable(21, "OK", "Married");
   addTaxTable(30, "KY", "Kentucky");
+  addState("CA", "California", 1);
+  addTaxTable(40, "CA", "Single");
+  addTaxTable(41, "CA", "Married");
+  addTaxTable(42, "CA", "Head of Household");
+  ASSERT_TRUE(co.open(PRSC.file()));
   struct Case {
     int emp;
     std::uint16_t federal;
     const char* state;
     const char* shown;      // what the table list shows once the state is typed
+    const char* note;       // and the note beside it
+    const char* status;     // the certificate's filing status picked then ("" none)
     const char* picked;     // the clerk's own pick ("" none)
     std::uint16_t saved;
   } const cases[] = {
-      {1, 2, "OK", "Married", "", 21},       // married: the married table, not the first
-      {2, 3, "OK", "Married", "", 21},       // the Step 2 schedule is the married status's too
-      {3, 1, "OK", "Single", "", 20},
-      {4, 2, "OK", "Married", "Single", 20}, // the clerk's choice stands
-      {5, 2, "KY", "Kentucky", "", 30},      // one table: the state's own
+      // married: the married table, not the first
+      {1, 2, "OK", "Married", "The marital status (Married) takes the Married table.", "", "", 21},
+      // the Step 2 schedule is the married status's too
+      {2, 3, "OK", "Married", "The marital status (Married) takes the Married table.", "", "", 21},
+      {3, 1, "OK", "Single", "The marital status (Single) takes the Single table.", "", "", 20},
+      {4, 2, "OK", "Married", "The marital status (Married) takes the Married table.", "", "Single", 20},
+      // one table: the state's own
+      {5, 2, "KY", "Kentucky", "Kentucky withholds by its one table.", "", "", 30},
+      // a married Californian whose DE 4 says "Head of Household": that table, and the note says why
+      {6, 2, "CA", "Married", "The marital status (Married) takes the Married table.", "Head of Household", "", 42},
+      // "Single" on the DE 4 of a married employee (married with two incomes): the single table
+      {7, 2, "CA", "Married", "The marital status (Married) takes the Married table.", "Single", "", 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.emp);
     ASSERT_TRUE(addEmp(c.emp, "Diaz", "Dana", 1, [&](PREMP_Record& e) { e.TaxTable = c.federal; }));
     ui::Script s;
-    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).expect("?TaxTableList", c.shown);
-    if (!*c.shown) on.press("OK").answer("Required Field Missing", "OK");
-    if (*c.picked) on.pick("?TaxTableList", c.picked);
+    auto on = s.on("UpdatePREmployeeStateTax")
+                  .type("?PRES:StateID", c.state)
+                  .expect("?TaxTableList", c.shown)
+                  .expect("?TableNote", c.note);
+    if (*c.status)
+      on.pick("?CERT:FilingStatus", c.status)
+          .expect("?TaxTableList", c.status)
+          .expect("?TableNote", std::string("The DE 4's Filing Status \"") + c.status + "\" takes the " + c.status +
+                                    " table.");
+    if (*c.picked) on.pick("?TaxTableList", c.picked).expect("?TableNote", "");   // the clerk's own: no note
     on.press("OK");
     runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [&] {
       PRE.EmployeeID = static_cast<std::uint16_t>(c.emp);
@@ -224,6 +246,55 @@ TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
     ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
     EXPECT_EQ(PRES.TaxTable, c.saved);
   }
+}
+
+// A married Californian's new row through the Qt widgets: it opens on the Married table, saying so;
+// -500.00 of additional state tax is refused naming the entry, the focus on it; the DE 4's "Head of
+// Household" moves the row to that table; 25.00 is kept. A picture of the form for a look by eye.
+TEST_F(ChildFormsTest, StateFormRefusesANegativeAdditionalTaxAndFollowsTheStatusOnTheDesktop) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addTaxTable(2, "US", "Married");
+  addState("CA", "California", 1);
+  addTaxTable(40, "CA", "Single");
+  addTaxTable(41, "CA", "Married");
+  addTaxTable(42, "CA", "Head of Household");
+  ASSERT_TRUE(addEmp(1, "Ocean", "Cal", 1, [](PREMP_Record& e) { e.TaxTable = 2; }));
+  const auto png = std::filesystem::current_path() / "cvn_state_additional_tax_qt.png";
+  std::filesystem::remove(png);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "CA")
+      .expect("?TableNote", "The marital status (Married) takes the Married table.")
+      .expect("?TaxTableList", "Married")
+      .type("?PRES:AdditionalState", "-500")
+      .press("OK")
+      .answer("Invalid Amount", "OK")
+      .expectFocus("?PRES:AdditionalState")
+      .pick("?CERT:FilingStatus", "Head of Household")
+      .expect("?TaxTableList", "Head of Household")
+      .expect("?TableNote", "The DE 4's Filing Status \"Head of Household\" takes the Head of Household table.")
+      .type("?PRES:AdditionalState", "25")
+      .snapshot(png.string())
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] {
+    const db::OpenTables opened({&PRE.file()});   // the employee, as the employee form holds him
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    newRowOf(PRES, 1);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Additional State Taxes cannot be less than 0 (-500.00).|Please enter 0 or more."));
+  PRES.EmployeeID = 1;
+  PRES.StateID = "CA";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 42);
+  EXPECT_EQ(PRES.AdditionalState.value().toString(2), "25.00");
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "CA";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.FilingStatus.clip(), "Head of Household");
+  EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 // A table picked for one state does not stay with the row when the clerk then types another state.

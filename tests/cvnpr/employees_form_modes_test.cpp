@@ -393,7 +393,7 @@ TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
   form.press("&OK");
   runChange(s);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be negative."));
+  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be less than 0 (-5.00).|Please enter 0 or more."));
   ASSERT_TRUE(readEmp(5));
   EXPECT_EQ(PRE.TaxTable, head);
   db::clear(PRW4.file());
