@@ -371,6 +371,7 @@ class StateTaxForm : public ChildForm {
       w.setText(w.feq("?PRES:StateID:Prompt"), "Province");
       w.setText(w.feq("?AddGroup"), "Additional Taxes");
       w.setText(w.feq("?StateTaxLabel"), "Provincial Tax");
+      if (w.caption == "View/Modify State Tax Information") w.caption = "View/Modify Province Tax Information";
     }
     AddF2("?PRES:StateID", "?LookupState");
     ReadState();
@@ -641,8 +642,10 @@ void UpdatePREmployeeStateTax() {
   d.primary = &PRES.file();
   d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file(), &PRSC.file()};
   d.viewCaption = "View Record";
-  d.insertCaption = "Adding an Employee State Tax Record";
-  d.changeCaption = "Changing an Employee State Tax Record";
+  // a Canadian company's row is a province's
+  const bool canada = stateCountryIsCanada();
+  d.insertCaption = canada ? "Adding an Employee Province Tax Record" : "Adding an Employee State Tax Record";
+  d.changeCaption = canada ? "Changing an Employee Province Tax Record" : "Changing an Employee State Tax Record";
   d.historyKey = 734;
   d.history = {"?PRES:StateID", "?PRES:AdditionalStateType", "?PRES:AdditionalState", "?PRES:WCWageLimit",
                "?PRES:LBWageLimit", "?PRES:TotalExemptAmount"};

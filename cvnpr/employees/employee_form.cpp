@@ -629,8 +629,13 @@ class EmployeeForm : public FramedWindow {
           "?LookupUnempState", "?PRE:DefaultLocality1", "?PRE:DefaultLocality1:Prompt", "?LookupLocality1",
           "?PRE:DefaultLocality2", "?PRE:DefaultLocality2:Prompt", "?LookupLocality2", "?PRE:NoLocalOverride",
           "?NoLocalOverrideNote", "?PRE:FedExempt", "?PRE:FedExempt:Prompt", "?LOC:FICA", "?PRE:WCExempt", "?PRE:WComp", "?PRE:WComp:Prompt", "?LookupWComp",
-          "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments"})
+          "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments",
+          // the United States Form W-4 (a Canadian employee's claims are his TD1's)
+          "?W4:FormYear", "?W4:FormYear:Prompt", "?W4:Step2", "?W4:Credits", "?W4:Credits:Prompt", "?W4:OtherIncome",
+          "?W4:OtherIncome:Prompt", "?W4:Deductions", "?W4:Deductions:Prompt"})
       w.setHide(w.feq(c), true);
+    w[w.feq("?PRE:AdditionalFederal")].tip = "Extra federal tax withheld each pay period";
+    w.setText(w.feq("?StatesGroup"), "Provinces");
     w.setHide(w.feq("?TD1Group"), false);
     // The dependants the employee claims for the province's tax reduction (Ontario's).
     // Beside the TD1 group, where the US locality override stands.
