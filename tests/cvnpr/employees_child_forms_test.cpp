@@ -88,6 +88,15 @@ class ChildFormsTest : public EmployeesTest {
       form();
     });
   }
+  // The employee's state row `row` as the employee form hands it to a change.
+  static std::function<void()> stateRowOf(std::uint16_t emp, std::uint32_t row) {
+    return [emp, row] {
+      PRE.EmployeeID = emp;
+      db::get(PRE.KEYEMPLOYEEID);
+      PRES.RecordID = row;
+      db::get(PRES.KEYRECORDID);
+    };
+  }
   // A new row of a child table, primed by the calling list with its employee.
   template <class B>
   static void newRowOf(B& buffer, std::uint16_t emp) {
@@ -744,12 +753,7 @@ TEST_F(ChildFormsTest, StateFormShowsAKeptChoiceInTheFormsWordsAndRefusesOneItNo
     auto on = s.on("UpdatePREmployeeStateTax").expect(k.use, k.shown).type("?CERT:AdditionalWithholding", "1");
     if (*k.refusal) on.press("OK").answer("Invalid Certificate Entry", "OK").expectFocus(k.use).pick(k.use, k.pick);
     on.press("OK");
-    runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
-      PRE.EmployeeID = 1;
-      db::get(PRE.KEYEMPLOYEEID);
-      PRES.RecordID = row;
-      db::get(PRES.KEYRECORDID);
-    });
+    runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, stateRowOf(1, row));
     ASSERT_TRUE(s.ok()) << s.failure();
     if (*k.refusal) EXPECT_TRUE(s.shown(k.refusal));
     ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));

@@ -19,6 +19,7 @@
 #include "platform/ui/template.h"
 #include "tests/cvnpr/batches_fixture.h"
 #include "tests/cvnpr/employees_fixture.h"
+#include "tests/cvnpr/template_walk.h"
 #include "tests/fixtures/source_tree.h"
 
 namespace {
@@ -52,37 +53,30 @@ TEST(WithholdingEntryWalk, EveryEntryTheTaxUnitsReadIsRuled) {
     if (file.path().extension() == ".cpp") units += testfx::fileText(file.path());
   std::set<std::string> shown;
   std::vector<std::string> faults;
-  for (const ui::TemplateFile* file : ui::templateFiles())
-    for (const std::string& label : file->labels()) {
-      std::unique_ptr<ui::Window> w;
-      try {
-        w = ui::loadWindow(*file, label);
-      } catch (const std::exception&) {
+  testfx::forEachWindowTemplate([&](const ui::TemplateFile& file, const std::string& label, ui::Window& w) {
+    for (int f = 1; f <= w.count(); ++f) {
+      const ui::Control& c = w[f];
+      if (c.kind != ui::Kind::Entry || ui::pictureFamily(c.picture) != 'N') continue;
+      const std::string use = c.use;
+      const std::size_t colon = use.find(':');
+      if (use.size() < 2 || colon == std::string::npos) continue;
+      const std::string prefix = rt::upper(use.substr(1, colon - 1)), name = use.substr(colon + 1);
+      const std::string buffer = prefix == "W4" ? "PRW4" : prefix;
+      if (buffer != "PRE" && buffer != "PRES" && buffer != "PREL" && buffer != "PRW4") continue;
+      const WithholdingEntry* e = walkEntryOfUse(use);
+      const std::string where = file.name() + " " + label + " " + use;
+      // read, but no amount nor count: the employee's number, the Form W-4's year (its own check)
+      const bool noFigure = buffer + ":" + name == "PRE:EmployeeID" || buffer + ":" + name == "PRW4:FormYear";
+      if (!e) {
+        if (!noFigure && units.find(buffer + "." + name) != std::string::npos)
+          faults.push_back(where + ": read by the tax units, not in the withholding entries");
         continue;
       }
-      for (int f = 1; f <= w->count(); ++f) {
-        const ui::Control& c = (*w)[f];
-        if (c.kind != ui::Kind::Entry || ui::pictureFamily(c.picture) != 'N') continue;
-        const std::string use = c.use;
-        const std::size_t colon = use.find(':');
-        if (use.size() < 2 || colon == std::string::npos) continue;
-        const std::string prefix = rt::upper(use.substr(1, colon - 1)), name = use.substr(colon + 1);
-        const std::string buffer = prefix == "W4" ? "PRW4" : prefix;
-        if (buffer != "PRE" && buffer != "PRES" && buffer != "PREL" && buffer != "PRW4") continue;
-        const WithholdingEntry* e = walkEntryOfUse(use);
-        const std::string where = file->name() + " " + label + " " + use;
-        // read, but no amount nor count: the employee's number, the Form W-4's year (its own check)
-        const bool noFigure = buffer + ":" + name == "PRE:EmployeeID" || buffer + ":" + name == "PRW4:FormYear";
-        if (!e) {
-          if (!noFigure && units.find(buffer + "." + name) != std::string::npos)
-            faults.push_back(where + ": read by the tax units, not in the withholding entries");
-          continue;
-        }
-        shown.insert(e->field);
-        if (e->kind == WithholdingEntryKind::Count && c.prop("whole") != "1")
-          faults.push_back(where + ": a count that would take a fraction");
-      }
+      shown.insert(e->field);
+      if (e->kind == WithholdingEntryKind::Count && c.prop("whole") != "1")
+        faults.push_back(where + ": a count that would take a fraction");
     }
+  });
   for (const WithholdingEntry& e : suite::pay::withholdingEntries())
     if (!shown.count(e.field)) faults.push_back(std::string(e.field) + ": on no window");
   std::string all;
