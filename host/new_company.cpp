@@ -137,6 +137,9 @@ class NewCompanyForm : public fw::WindowManager {
     const bool canada = rt::trim(country_) == "Canada";
     w.setText(w.feq("?City:Prompt"), canada ? "&City, prov., code:" : "&City, state, zip:");
     w.setText(w.feq("?States:Prompt"), canada ? "&Provinces:" : "&States:");
+    w.setText(w.feq("?FederalID:Prompt"), canada ? "&Business Number:" : "&Federal ID:");
+    w[w.feq("?FederalID")].tip = canada ? "The business number the Canada Revenue Agency gave the employer: nine digits"
+                                        : "The federal employer identification number";
     w.setText(w.feq("?StatesHint"), canada ? "Each province's two letters, its payroll account number after =, separated "
                                              "by commas: ON=123456789RP0001, BC"
                                            : "Each state's two letters, its employer number after =, separated by commas: "

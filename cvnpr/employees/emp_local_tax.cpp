@@ -102,6 +102,7 @@ class LocalTaxForm : public ChildForm {
 
   int TakeAccepted() override {
     const int f = Field();
+    if (f && f == OkControl && Request != fw::ViewRecord && WithholdingEntryRefused("PREL")) return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
     // The name follows the locality entry and its lookup only (the lookup left the row in PRLO).

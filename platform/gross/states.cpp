@@ -363,6 +363,11 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   // and an elected percent is the rate of the table.
   const StateCertificate* cert = empState ? stateCertificateOf(c, state) : nullptr;
   const StateCertificateForm& form = stateCertificateForm(state);
+  // A count or an amount kept below 0 (an older company's) is no figure to withhold by.
+  if (const CertificateProblem p = cert ? certificateAmountProblem(form, *cert) : CertificateProblem{}) {
+    r.missing = entryEmployeeWho() + ": state " + state + ": " + p.message + " Correct it on the employee's State tab";
+    return false;
+  }
   const bool withheld = !stopped && !(cert && cert->exempt);
   // The table: the one the certificate's filing status takes where the state's form names one for it
   // (a DE 4 saying "Head of Household" figures the Head of Household table whatever the state row

@@ -129,6 +129,17 @@ std::string deformatValue(std::string_view screen, std::string_view picture, boo
   return out;
 }
 
+bool screenHasFraction(std::string_view screen, std::string_view picture) {
+#ifdef CVN_UI_HAVE_PICTURES
+  rt::Decimal v;
+  return pictureFamily(picture) == 'N' && rt::parseNumber(screen, picture, v) && v != v.round(0);
+#else
+  (void)screen;
+  (void)picture;
+  return false;
+#endif
+}
+
 char pictureFamily(std::string_view picture) {
 #ifdef CVN_UI_HAVE_PICTURES
   if (picture.empty()) return 0;

@@ -50,6 +50,11 @@ std::string clipped(std::string_view s) {
   return std::string(s.substr(0, n));
 }
 
+// An entry that takes counts only (property "whole") holding a typed number with a fraction.
+bool typedFraction(const Control& c) {
+  return c.prop("whole") == "1" && screenHasFraction(c.screen, c.picture);
+}
+
 bool sameValue(std::string_view a, std::string_view b, bool numeric) {
   if (numeric) return detail::toDouble(a) == detail::toDouble(b);
   return clipped(a) == clipped(b);
@@ -501,7 +506,8 @@ bool Window::entryReads(int f) const {
   if (!c || !c->touched || !c->var || (c->kind != Kind::Entry && c->kind != Kind::Spin)) return true;
   if (!screenReads(c->screen, c->picture)) return false;
   std::string value, low, high;
-  return !numberOutOfRange(c->screen, c->picture, c->var, value, low, high);
+  if (numberOutOfRange(c->screen, c->picture, c->var, value, low, high)) return false;
+  return !typedFraction(*c);
 }
 
 void Window::refuseEntry(int f) {
@@ -533,6 +539,11 @@ void Window::refuseEntry(int f) {
     Message("The value " + value + " is out of range " + (name.empty() ? "here" : "for " + name) +
                 ".|It must lie between " + low + " and " + high + ".",
             "Value Out of Range", Icon::Exclamation);
+  } else if (typedFraction(*c)) {
+    // A count (property "whole"): a fraction typed is never rounded into another count.
+    Message("\"" + clipped(c->screen) + "\" is not a whole number" + (name.empty() ? "" : " for " + name) +
+                ".|Please enter a count without a fraction.",
+            "Invalid Entry", Icon::Exclamation);
   } else {
     std::string what = "a number";
     switch (pictureFamily(c->picture)) {

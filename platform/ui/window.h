@@ -277,5 +277,8 @@ bool screenReads(std::string_view screen, std::string_view picture);
 bool numberOutOfRange(std::string_view screen, std::string_view picture, const Binding& var, std::string& value,
                       std::string& low, std::string& high);
 char pictureFamily(std::string_view picture);
+// Whether the text reads as a number of the picture with a fraction ("1.5"): an entry that takes
+// counts only (its property "whole" is "1") refuses it, never rounding it into another count.
+bool screenHasFraction(std::string_view screen, std::string_view picture);
 
 }  // namespace ui

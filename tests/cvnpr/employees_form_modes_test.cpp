@@ -393,7 +393,7 @@ TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
   form.press("&OK");
   runChange(s);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be negative."));
+  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be less than 0 (-5.00).|Please enter 0 or more."));
   ASSERT_TRUE(readEmp(5));
   EXPECT_EQ(PRE.TaxTable, head);
   db::clear(PRW4.file());
@@ -416,6 +416,30 @@ TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
   ASSERT_TRUE(s2.ok()) << s2.failure();
   ASSERT_TRUE(readEmp(5));
   EXPECT_EQ(PRE.TaxTable, headStep2);
+}
+
+// A Canadian company's employee: the Rates tab shows his TD1 claim and none of the United States Form
+// W-4's entries, his Province tab lists his provinces, and a new province's row opens as a province's.
+TEST_P(EmployeeFormModes, ACanadianEmployeeShowsHisTD1AndHisProvinces) {
+  COUNTRY = "Canada";
+  ui::Script s(GetParam());
+  auto form = s.on("UpdatePREmp");
+  form.tab("?TabRates")
+      .expect("?PRE:TaxState:Prompt", "Tax Province")
+      .expectState("?PRE:Rate4", true, true);
+  for (const char* w4 : {"?W4:FormYear", "?W4:Step2", "?W4:Credits", "?W4:OtherIncome", "?W4:Deductions"})
+    form.expectState(w4, false, true);
+  if (GetParam() == Mode::Qt) form.snapshot(picture("employee_form_canada_rates"));
+  form.tab("?TabStateLocal").expect("?StatesGroup", "Provinces").press("?StateInsert");
+  auto province = s.on("Adding an Employee Province Tax Record");
+  province.expect("?PRES:StateID:Prompt", "Province").expectState("?PRES:TotalExemptAmount", true, true);
+  if (GetParam() == Mode::Qt) province.snapshot(picture("employee_province_row"));
+  province.press("Cancel");
+  s.on("UpdatePREmp").press("&Cancel");
+  runChange(s);
+  COUNTRY.clear();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
