@@ -612,6 +612,23 @@ bool isToldPlace(long modelPx, int shown, long base, int per) {
   return d >= 0 && d * per < base + (shown < 0 ? per : 0);
 }
 
+// The selection the model gives a line of text (its whole text for an entry taken by Tab): drawn in
+// the widget, an entry's, a spin box's or a combo's box.
+void showSelection(QWidget* w, const Control& c) {
+  QLineEdit* e = dynamic_cast<QLineEdit*>(w);
+  if (!e)
+    if (auto* sp = dynamic_cast<QAbstractSpinBox*>(w)) e = sp->findChild<QLineEdit*>();
+  if (!e)
+    if (auto* cb = dynamic_cast<QComboBox*>(w)) e = cb->lineEdit();
+  if (!e || c.selStart <= 0) return;
+  if (c.selEnd >= c.selStart) e->setSelection(static_cast<int>(c.selStart - 1), static_cast<int>(c.selEnd - c.selStart + 1));
+  else e->setCursorPosition(static_cast<int>(c.selStart - 1));
+}
+
+bool wholeSelected(const Control& c) {
+  return c.selStart == 1 && c.selEnd > 0 && c.selEnd == static_cast<long>(c.screen.size());
+}
+
 struct QtWin {
   Window* model = nullptr;
   TopWidget* top = nullptr;
@@ -1471,6 +1488,7 @@ class Gui : public QObject {
         if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
           win.updating = true;
           fw->second->setFocus();
+          if (auto sn = win.snaps.find(s.focus); sn != win.snaps.end()) showSelection(fw->second, sn->second.c);
           win.updating = false;
         }
       }
@@ -2007,14 +2025,21 @@ class Gui : public QObject {
     }
     if (auto* sp = dynamic_cast<SpinBox*>(w)) {
       sp->setPicture(c.picture, c.rangeLow, c.rangeHigh, c.step);
-      if (sp->edit()->text() != q(c.screen)) sp->edit()->setText(q(c.screen));
+      if (sp->edit()->text() != q(c.screen)) {
+        sp->edit()->setText(q(c.screen));
+        if (sp->hasFocus() && wholeSelected(c)) sp->edit()->selectAll();
+      }
       sp->edit()->setModified(false);
       sp->setReadOnly(c.readOnly);
     } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-      if (e->text() != q(c.screen)) e->setText(q(c.screen));
+      if (e->text() != q(c.screen)) {
+        e->setText(q(c.screen));
+        if (e->hasFocus() && wholeSelected(c)) e->selectAll();  // shown again, it stays selected whole
+      }
       e->setModified(false);
       e->setReadOnly(c.readOnly);
-      e->setMaxLength(c.textLimit() > 0 ? c.textLimit() : 32767);
+      // Set again only when it changes: Qt sets the text anew with it, losing the caret and selection.
+      if (const int most = c.textLimit() > 0 ? c.textLimit() : 32767; e->maxLength() != most) e->setMaxLength(most);
       e->setEchoMode(c.password ? QLineEdit::Password : QLineEdit::Normal);
       const char j = c.picture.size() > 1 && (c.picture[1] == 'n' || c.picture[1] == 'N') ? 'R' : 'L';
       e->setAlignment(alignFor(j));
