@@ -168,6 +168,15 @@ TEST_F(DemoYearPaychecks, PaperChecksPrintWithoutTheDepositsRoutingNumber) {
     EXPECT_EQ(unpaid, fullDeposit_);  // every paper check paid, every deposit waiting
   }
   {
+    // On the widgets: the deposits wait in the unpaid list, none of them counted as a check.
+    ui::Script s(ui::Script::Mode::Qt);
+    const std::string png = (std::filesystem::current_path() / "cvn_deposits_waiting.png").string();
+    s.on("PaycheckOptions").expectRow("?AVList", 0, std::to_string(fullDeposit_.size())).expect("?TotalChecks", "0")
+        .snapshot(png).press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+  }
+  {
     ui::Script s(ui::Script::Mode::Qt);
     // a picture of the form, in the build folder the test runs in, for a look by eye
     const std::string png = (std::filesystem::current_path() / "cvn_payroll_accounts.png").string();
