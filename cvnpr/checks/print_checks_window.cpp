@@ -141,11 +141,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     db::clear(SYS.file());
     if (db::set(SYS.file())) db::next(SYS.file());
     FORCEPAYCHECKS = 0;
-    // The company's current period when the sign-on left none.
-    if (CURRENTFISCALPERIOD == 0 && SYS.CurrentFiscalPeriod.value().toInt() > 0) {
-      CURRENTFISCALPERIOD = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
-      CURRENTFPLABEL = SYS.CurrentFPLabel.clip();
-    }
+    TakeStoredCurrentPeriod();
     // The period end of the most recently added unpaid transaction (the highest number), by key.
     run.PayPeriodEnd = 0;
     db::clear(PRTR.file());
@@ -658,6 +654,15 @@ class PaycheckOptionsWindow : public FramedWindow {
     db::clear(SYS.file());
     return db::set(SYS.file()) && db::next(SYS.file());
   }
+  // The company's current period as the company row (in the SYS buffer) keeps it, when it is later
+  // than the one this program holds: the sign-on left none, or another program moved it on since (its
+  // clerk answered "Future Fiscal Period"), which this program's windows then do not ask again.
+  void TakeStoredCurrentPeriod() {
+    const long long stored = SYS.CurrentFiscalPeriod.value().toInt();
+    if (stored <= static_cast<long long>(CURRENTFISCALPERIOD) || stored > 0xFFFF) return;
+    CURRENTFISCALPERIOD = static_cast<std::uint16_t>(stored);
+    CURRENTFPLABEL = SYS.CurrentFPLabel.clip();
+  }
 
   // Print Checks: the window's checks, then the check run over the pay list.
   void PrintChecks() {
@@ -705,6 +710,8 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     }
     const GLFISCAL_Record period = GLF.record();
+    // Asked once: a clerk of another program may have answered it since this window opened.
+    if (CompanyRow()) TakeStoredCurrentPeriod();
     if (PostingFP > CURRENTFISCALPERIOD) {
       ui::Beep(ui::Sound::Exclamation);
       if (ui::Message("  A future Fiscal Period (" + std::to_string(PostingFP) + " - " + period.Label.clip() +

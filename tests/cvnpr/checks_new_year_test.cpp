@@ -308,6 +308,36 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
   EXPECT_EQ(stubs, paid);
 }
 
+// Another program's clerk answered "Future Fiscal Period" for January 2027 after this program signed
+// on (its current period still December): this program's Print Paychecks takes the company's current
+// period as stored and does not ask again.
+TEST_F(NewYearPaychecks, AFuturePeriodAnotherClerkMadeCurrentIsNotAskedAgain) {
+  CURRENTFISCALPERIOD = 12;
+  CURRENTFPLABEL = "DEC";
+  suite::FiscalYearAdded added;
+  std::string error;
+  ASSERT_TRUE(suite::AddFiscalYearFor(rt::date(1, 2, 2027), added, error)) << error;
+  ASSERT_EQ(added.first, 13);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.CurrentFiscalPeriod = Decimal(13);
+  SYS.CurrentFPLabel = "JAN";
+  ASSERT_TRUE(db::put(SYS.file()));
+  ui::Script s;
+  s.on("PaycheckOptions").type("?CheckDate", shownDate(rt::date(1, 2, 2027))).expect("?PostingFP", "   13")
+      .press("&Print Checks");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("DDepPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("SwapPaperWindow").press("Continue");
+  s.on("EmailVouchers").press("Close");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("A future Fiscal Period"));
+  EXPECT_EQ(CURRENTFISCALPERIOD, 13);
+  EXPECT_EQ(CURRENTFPLABEL.clip(), "JAN");
+}
+
 // ---- the stubs' year when the clerk keeps the old year's period -----------------------------------
 
 class NewYearStubs : public BatchFixture {
