@@ -518,7 +518,7 @@ bool Window::entryReads(int f) const {
   if (!c || !c->touched || !c->var || (c->kind != Kind::Entry && c->kind != Kind::Spin)) return true;
   if (!screenReads(c->screen, c->picture)) return false;
   std::string value, low, high;
-  return !numberOutOfRange(c->screen, c->picture, c->var, value, low, high);
+  return !numberOutOfRange(c->screen, c->picture, c->var, value, low, high, c->prop("Low"), c->prop("High"));
 }
 
 void Window::refuseEntry(int f) {
@@ -545,10 +545,12 @@ void Window::refuseEntry(int f) {
   acceptedSinceRefusal_ = 0;
   const std::string name = entryName(f);
   std::string value, low, high;
-  if (c->var && numberOutOfRange(c->screen, c->picture, c->var, value, low, high)) {
-    // A number the entry cannot show or its field cannot hold: never stored cut, wrapped or as "#"s.
+  if (c->var && numberOutOfRange(c->screen, c->picture, c->var, value, low, high, c->prop("Low"), c->prop("High"))) {
+    // A number the entry cannot show, its field cannot hold or the program does not let it take: never
+    // stored cut, wrapped or as "#"s. The range is said as the entry shows numbers.
     Message("The value " + value + " is out of range " + (name.empty() ? "here" : "for " + name) +
-                ".|It must lie between " + low + " and " + high + ".",
+                ".|It must lie between " + readableNumber(low, c->picture) + " and " + readableNumber(high, c->picture) +
+                ".",
             "Value Out of Range", Icon::Exclamation);
   } else {
     std::string what = "a number";
