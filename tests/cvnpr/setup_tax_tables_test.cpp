@@ -435,4 +435,47 @@ TEST_F(TaxTableTest, LookupListsTheOwnersTables) {
   }
 }
 
+// A table's lines keyed as a clerk keys them on the Qt widgets: the minimum, Tab into the line's rate
+// (its "0.0000%" selected whole, so the digits typed replace it), the rate, Enter. The bracket lines
+// and the whole-amount lines of New York's table, each an in-place editor of its own list.
+TEST_F(TaxTableTest, TheRateTabbedIntoTakesTheDigitsTyped) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::uint16_t co = addTable("CO", "Single");
+  const std::uint16_t ny = addTable("NY", "Single");
+  auto form = [](const char* code, std::uint16_t id) {
+    return [code, id] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      state(code);
+      readTable(id);
+      GLOBALREQUEST = 2;
+      UpdatePRTaxTbl();
+      for (db::File* f : opened) db::close(*f);
+    };
+  };
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRTaxTbl").tab("?TableTab").press("&Insert").type("?EIP:Minimum", "70000").key(ui::Key::Tab)
+        .snapshot((dir / "cvn_line_rate_tabbed_qt.png").string())
+        .key('6').key(ui::Key::Enter).press("OK");
+    s.run(form("CO", co));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("is not a number"));
+  }
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRTaxTbl").tab("?TableTab").press("Edit Whole-Amount Lines");
+    s.on("UpdateNYWholeAmounts").press("&Insert").type("?EIP:Minimum", "1077550").key(ui::Key::Tab)
+        .key('1').key('0').key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Close");
+    s.on("UpdatePRTaxTbl").press("OK");
+    s.run(form("NY", ny));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("is not a number"));
+  }
+  EXPECT_EQ(lines(co), (std::vector<std::string>{"70000/6/0/0"}));
+  EXPECT_EQ(lines(ny), (std::vector<std::string>{"1077550/10/8/0"}));
+}
+
 }  // namespace
