@@ -157,6 +157,16 @@ class NewYearPaychecks : public ::testing::Test {
     return y;
   }
 
+  // The run after Print Checks: check stock, the vouchers' paper, printed properly, plain paper, the
+  // vouchers not e-mailed now.
+  static void printedAndPosted(ui::Script& s) {
+    s.on("SwapPaperWindow").press("Continue");
+    s.on("DDepPaperWindow").press("Continue");
+    s.answer("Paycheck Printing", "&Yes");
+    s.on("SwapPaperWindow").press("Continue");
+    s.on("EmailVouchers").press("Close");
+  }
+
   std::unique_ptr<testfx::Company> co_;
   std::unique_ptr<testfx::ScopedOfficePrinter> printer_;
 };
@@ -193,11 +203,7 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
   s.answer("Date - Fiscal Period Mismatch", "&No");
   s.on("PaycheckOptions").type("?PostingFP", "13").press("&Print Checks");
   s.answer("Future Fiscal Period", "&Yes");
-  s.on("SwapPaperWindow").press("Continue");
-  s.on("DDepPaperWindow").press("Continue");
-  s.answer("Paycheck Printing", "&Yes");
-  s.on("SwapPaperWindow").press("Continue");
-  s.on("EmailVouchers").press("Close");
+  printedAndPosted(s);
   s.run([] { cvnpr::PaycheckOptions(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The posting date 1/02/27 lies after the company's last fiscal period|(12 DEC, which ends 12/31/26)"));
@@ -306,6 +312,32 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
       }
     }
   EXPECT_EQ(stubs, paid);
+}
+
+// Another program's clerk answered "Future Fiscal Period" for January 2027 after this program signed
+// on (its current period still December): this program's Print Paychecks takes the company's current
+// period as stored and does not ask again.
+TEST_F(NewYearPaychecks, AFuturePeriodAnotherClerkMadeCurrentIsNotAskedAgain) {
+  CURRENTFISCALPERIOD = 12;
+  CURRENTFPLABEL = "DEC";
+  suite::FiscalYearAdded added;
+  std::string error;
+  ASSERT_TRUE(suite::AddFiscalYearFor(rt::date(1, 2, 2027), added, error)) << error;
+  ASSERT_EQ(added.first, 13);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.CurrentFiscalPeriod = Decimal(13);
+  SYS.CurrentFPLabel = "JAN";
+  ASSERT_TRUE(db::put(SYS.file()));
+  ui::Script s;
+  s.on("PaycheckOptions").type("?CheckDate", shownDate(rt::date(1, 2, 2027))).expect("?PostingFP", "   13")
+      .press("&Print Checks");
+  printedAndPosted(s);
+  s.run([] { cvnpr::PaycheckOptions(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("A future Fiscal Period"));
+  EXPECT_EQ(CURRENTFISCALPERIOD, 13);
+  EXPECT_EQ(CURRENTFPLABEL.clip(), "JAN");
 }
 
 // ---- the stubs' year when the clerk keeps the old year's period -----------------------------------

@@ -84,6 +84,30 @@ TEST_P(EmployeeFormModes, TabsAndPromptsFitTheirPlaces) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// A salaried employee: the yearly salary and the hours per pay period are asked in place of the
+// rates, each prompt whole and inside the "Wage Information" group, beside its entry.
+TEST_P(EmployeeFormModes, ASalariedEmployeesPromptsStayInTheirGroup) {
+  ASSERT_TRUE(readEmp(5));
+  PRE.PayType = "Salary";
+  PRE.YearlySalary = rt::Decimal(52000);
+  PRE.HoursPerPayPeriod = rt::Decimal(40);
+  ASSERT_TRUE(db::put(PRE.file()));
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?TabRates")
+      .expectState("?PRE:HoursPerPayPeriod:Prompt", true, true)
+      .expectState("?PRE:RegularRate:Prompt", false, true)
+      .expectWhole("?PRE:YearlySalary:Prompt")
+      .expectWhole("?PRE:HoursPerPayPeriod:Prompt")
+      .expectPlace("?PRE:HoursPerPayPeriod:Prompt", 290, 216)
+      .expectPlace("?PRE:HoursPerPayPeriod", 372, 216)
+      .expect("?PRE:HoursPerPayPeriod", " 40.00")
+      .snapshot(picture("employee_form_salary"))
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 // A Canadian company's rates tab: the dependants claimed for the provincial tax reduction stand whole
 // beside the TD1 claim, off the TD1 group.
 TEST_P(EmployeeFormModes, CanadianRatesShowTheDependants) {

@@ -660,11 +660,11 @@ TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
   s.run([] { UpdatePRFed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   // @n7.3~%~b shows "99.999%" at most and no sign
-  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer).|It must lie between 0 and 99.999."));
+  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer).|It must lie between 0.000% and 99.999%."));
   EXPECT_TRUE(s.shown("The value -5 is out of range for Wage Min. for Additional MC."));
   // @n8b shows "999,999"; @n9b "9,999,999"
-  EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Social Security).|It must lie between 0 and 999999."));
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Wage Limit (Medicare).|It must lie between 0 and 9999999."));
+  EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Social Security).|It must lie between 0 and 999,999."));
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Wage Limit (Medicare).|It must lie between 0 and 9,999,999."));
   EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Unemployment)."));
   EXPECT_EQ(s.messages().size(), 5u);   // each refusal once
   readCompany();
@@ -753,8 +753,8 @@ TEST_F(FederalTest, ALineMinimumWiderThanItsFieldIsRefused) {
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRFedTax(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  // the column's @n-8 shows "999,999" and "-999,999" at most
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999 and 999999."));
+  // the column's @n-8 shows "999,999" at most, and a line's minimum is not below 0
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between 0 and 999,999."));
   EXPECT_EQ(s.messages().size(), 1u);
   EXPECT_EQ(linesOf(married), before);
 }

@@ -189,7 +189,7 @@ TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("It must lie between 0 and 99999.99."));   // decimal(7,2) under @n10.2b, which shows no sign
+  EXPECT_TRUE(s.shown("It must lie between 0.00 and 99,999.99."));   // decimal(7,2) under @n10.2b, which shows no sign
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/4.75/0/10000", "3650/4.75/0/1500", "9200/4.75/0/0"}));
   EXPECT_TRUE(s.shown("No Allowances above Wages of cannot be less than 0"));
   readTable(id);
@@ -271,7 +271,7 @@ TEST_F(TaxTableTest, NewYorkLinesOnTheQtWidgets) {
 // The lines of a state's own kinds on the Qt widgets, as a clerk keys them: "Edit Other Lines" lists
 // every figure of each (type, minimum, rate, amount, tax on the minimum) beside the brackets, which
 // show none of them. A line typed below type 20 is refused (it would leave the list), so is a
-// negative minimum (the line check's message), a second line the same in every figure (a line of one type
+// negative minimum (the range a line takes, said where it is typed), a second line the same in every figure (a line of one type
 // and minimum with another rate is its own), and a type
 // the field cannot hold; a kept line's figures change in place; Oregon's form shows the button beside
 // its own buttons (pictures of the list and of both forms).
@@ -297,7 +297,7 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
       .press("&Insert").type("?EIP:Type", "5").key(ui::Key::Tab).type("?EIP:Minimum", "0").key(ui::Key::Tab)
       .type("?EIP:Rate", "1.75").key(ui::Key::Enter).answer("Invalid Type", "OK");
   s.on("UpdateStateOwnLines").type("?EIP:Type", "21").key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter)
-      .answer("Invalid Amount", "OK");
+      .answer("Value Out of Range", "OK");
   s.on("UpdateStateOwnLines").type("?EIP:Minimum", "100000").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type");
   s.on("UpdateStateOwnLines").press("&Insert").type("?EIP:Type", "24").key(ui::Key::Tab).type("?EIP:Minimum", "100000")
       .key(ui::Key::Tab).type("?EIP:Rate", "3.2").key(ui::Key::Tab).type("?EIP:Amount", "1500").key(ui::Key::Enter)
@@ -324,7 +324,7 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
     for (db::File* f : opened) db::close(*f);
   });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The line's Minimum cannot be less than 0."));
+  EXPECT_TRUE(s.shown("The value -5 is out of range for Minimum.|It must lie between 0 and "));
   EXPECT_TRUE(s.shown("A line of type 24 with the same minimum, rate, amount and tax on the minimum already exists in "
                       "this table."));
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/2/0/0", "100000/3.2/24/1500", "100000/1.75/21/2400.5",
@@ -433,6 +433,49 @@ TEST_F(TaxTableTest, LookupListsTheOwnersTables) {
       EXPECT_EQ(PRTT.TableName.clip(), c.picked);
     }
   }
+}
+
+// A table's lines keyed as a clerk keys them on the Qt widgets: the minimum, Tab into the line's rate
+// (its "0.0000%" selected whole, so the digits typed replace it), the rate, Enter. The bracket lines
+// and the whole-amount lines of New York's table, each an in-place editor of its own list.
+TEST_F(TaxTableTest, TheRateTabbedIntoTakesTheDigitsTyped) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::uint16_t co = addTable("CO", "Single");
+  const std::uint16_t ny = addTable("NY", "Single");
+  auto form = [](const char* code, std::uint16_t id) {
+    return [code, id] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      state(code);
+      readTable(id);
+      GLOBALREQUEST = 2;
+      UpdatePRTaxTbl();
+      for (db::File* f : opened) db::close(*f);
+    };
+  };
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRTaxTbl").tab("?TableTab").press("&Insert").type("?EIP:Minimum", "70000").key(ui::Key::Tab)
+        .snapshot((dir / "cvn_line_rate_tabbed_qt.png").string())
+        .key('6').key(ui::Key::Enter).press("OK");
+    s.run(form("CO", co));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("is not a number"));
+  }
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRTaxTbl").tab("?TableTab").press("Edit Whole-Amount Lines");
+    s.on("UpdateNYWholeAmounts").press("&Insert").type("?EIP:Minimum", "1077550").key(ui::Key::Tab)
+        .key('1').key('0').key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Close");
+    s.on("UpdatePRTaxTbl").press("OK");
+    s.run(form("NY", ny));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("is not a number"));
+  }
+  EXPECT_EQ(lines(co), (std::vector<std::string>{"70000/6/0/0"}));
+  EXPECT_EQ(lines(ny), (std::vector<std::string>{"1077550/10/8/0"}));
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_P(StandinWindows, JobsAndEquipment) {
   ASSERT_TRUE(e.ok()) << mode() << ": " << e.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
   EXPECT_EQ(chosen, "EX1");
-  EXPECT_TRUE(e.shown("The value 123456789012.5 is out of range for Rate.|It must lie between -999999999.99 and 999999999.99."));
+  EXPECT_TRUE(e.shown("The value 123456789012.5 is out of range for Rate.|It must lie between -999,999,999.99 and 999,999,999.99."));
   EQH.EquipmentID = "EX1";
   ASSERT_TRUE(db::get(EQH.KEYEQUIPMENTID));
   EXPECT_EQ(EQH.ChargeRate.value(), rt::Decimal::fromDouble(85.5));
