@@ -699,7 +699,9 @@ Decimal Decimal::unpack(const unsigned char* src, int p, int d) {
     // Two digits a byte (the pad nibble passed over), then the units digit of the last byte.
     auto nibble = [](unsigned v) { return v > 9 ? 9u : v; };
     u64 mag = 0;
-    for (int b = 0; b < size - 1; ++b) {
+    int b = 0;
+    while (b < size - 1 && src[b] == 0) ++b;  // leading zero digits (most figures are small)
+    for (; b < size - 1; ++b) {
       const unsigned high = b == 0 && first == 1 ? 0u : nibble(unsigned(src[b] >> 4));
       mag = mag * 100 + high * 10 + nibble(unsigned(src[b] & 0x0F));
     }

@@ -453,6 +453,11 @@ struct PostingEntryLines {
   std::vector<PRTIMDET_Record> rows;
   bool whole = true;
   std::vector<db::RowPlace> places;  // of the rows, where read with them (the posting's own reads)
+  // The hand check deductions (PRHCKDET) of the entry with their places, when the posting's read of
+  // its batch read them (`handRead`).
+  bool handRead = false;
+  std::vector<PRHCKDET_Record> handRows;
+  std::vector<db::RowPlace> handPlaces;
 };
 thread_local PostingEntryLines postingEntryLinesKept;
 
@@ -489,12 +494,19 @@ const std::vector<PRTIMDET_Record>& postingEntryLinesAsKept() {
   return postingEntryLines();
 }
 
+// The hand check deductions of the entry in PRTH as the posting's read of its batch kept them; null
+// when they were not read so (they are then read from the store).
+const PostingEntryLines* postingHandDeductionsKept() {
+  const PostingEntryLines& k = postingEntryLinesKept;
+  return k.held && k.handRead && k.timesheet == static_cast<std::uint32_t>(PRTH.TimesheetID) ? &k : nullptr;
+}
+
 }  // namespace
 
 const std::vector<PRTIMDET_Record>& entryLines() { return postingEntryLinesAsKept(); }
 
 EntryLinesOnce::EntryLinesOnce() : outer_(!postingEntryLinesKept.held) {
-  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}};
+  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}};
 }
 
 EntryLinesOnce::~EntryLinesOnce() {
@@ -524,7 +536,7 @@ const std::vector<std::string>& entryLineRefusalFields() {
 namespace {
 
 struct PostingEntryLinesHeld {
-  PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}}; }
+  PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}}; }
   ~PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{}; }
   PostingEntryLinesHeld(const PostingEntryLinesHeld&) = delete;
   PostingEntryLinesHeld& operator=(const PostingEntryLinesHeld&) = delete;
@@ -546,10 +558,14 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
     in.hand.sdi = PRTH.SDI.value();
     in.hand.tier2 = PRTH.Tier2.value();
     in.hand.ficaMatch = PRTH.FICAMatch == 1;
-    PRHCD.TimesheetID = PRTH.TimesheetID;
-    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
-      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
-        in.hand.deductions.push_back({PRHCD.DedNumber, PRHCD.Amount.value()});
+    if (const PostingEntryLines* kept = postingHandDeductionsKept()) {
+      for (const PRHCKDET_Record& row : kept->handRows) in.hand.deductions.push_back({row.DedNumber, row.Amount.value()});
+    } else {
+      PRHCD.TimesheetID = PRTH.TimesheetID;
+      if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+        while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+          in.hand.deductions.push_back({PRHCD.DedNumber, PRHCD.Amount.value()});
+    }
   }
   for (const PRTIMDET_Record& row : postingEntryLines()) {
     PRTD.record() = row;
@@ -581,12 +597,13 @@ std::string& postingRefusal() {
 }
 
 // A tagged batch as the posting reads it: its entries (in their key's order) read whole in one pass,
-// each with its place in the store, before any is written; and their lines, each with its place,
-// read in the order of the timesheet numbers, a run of the batch's timesheets numbered close together
-// at a time (one read for the run), as the posting reaches a timesheet of the run. An entry and its
-// lines are written and removed from what was read (a row another program changed since is refused
-// by its version, and the posting then writes nothing): none is read again. While the posting holds
-// the batch (suite::batchPostingLock) no line is written to its timesheets.
+// each with its place in the store, before any is written; and their lines and hand check deductions,
+// each with its place, read in the order of the timesheet numbers, a run of the batch's timesheets
+// numbered close together at a time (one read of each table for the run), as the posting reaches a
+// timesheet of the run. An entry, its lines and deductions are written and removed from what was read
+// (a row another program changed since is refused by its version, and the posting then writes
+// nothing): none is read again. While the posting holds the batch (suite::batchPostingLock) no line is
+// written to its timesheets.
 class PostingBatchRead {
  public:
   struct Entry {
@@ -595,7 +612,7 @@ class PostingBatchRead {
   };
 
   // The entries of batch `batch`; false when a read failed (the error set).
-  [[gnu::noinline]] bool readEntries(long batch) {
+  bool readEntries(long batch) {
     entries_.clear();
     numbers_.clear();
     lines_.clear();
@@ -625,9 +642,14 @@ class PostingBatchRead {
     k.whole = true;
     k.rows.clear();
     k.places.clear();
+    k.handRead = true;
+    k.handRows.clear();
+    k.handPlaces.clear();
     if (auto it = lines_.find(timesheet); it != lines_.end()) {
       k.rows = std::move(it->second.rows);
       k.places = std::move(it->second.places);
+      k.handRows = std::move(it->second.handRows);
+      k.handPlaces = std::move(it->second.handPlaces);
       lines_.erase(it);
     }
     PRTH.record() = e.row;
@@ -642,10 +664,12 @@ class PostingBatchRead {
   struct Lines {
     std::vector<PRTIMDET_Record> rows;
     std::vector<db::RowPlace> places;
+    std::vector<PRHCKDET_Record> handRows;
+    std::vector<db::RowPlace> handPlaces;
   };
 
   // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
-  [[gnu::noinline]] bool readRun(std::uint32_t timesheet) {
+  bool readRun(std::uint32_t timesheet) {
     auto at = std::lower_bound(numbers_.begin(), numbers_.end(), timesheet);
     std::vector<std::uint32_t> run;
     for (std::uint32_t last = timesheet; at != numbers_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
@@ -663,6 +687,19 @@ class PostingBatchRead {
         Lines& l = lines_[number];
         l.rows.push_back(PRTD.record());
         l.places.push_back(db::rowPlace(PRTD.file()));
+      }
+    if (postingReadFailed()) return false;
+    // and their hand check deductions
+    db::clear(PRHCD.file());
+    PRHCD.TimesheetID = run.front();
+    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+      while (db::next(PRHCD.file())) {
+        const auto number = static_cast<std::uint32_t>(PRHCD.TimesheetID);
+        if (number > run.back()) break;
+        if (!std::binary_search(run.begin(), run.end(), number)) continue;
+        Lines& l = lines_[number];
+        l.handRows.push_back(PRHCD.record());
+        l.handPlaces.push_back(db::rowPlace(PRHCD.file()));
       }
     return !postingReadFailed();
   }
@@ -861,6 +898,7 @@ namespace {
 bool postingLeftOut() {
   if (postingEmptyTimesheets || PRTH.Type.clip() != "T") return false;
   if (!postingEntryLines().empty()) return false;
+  if (const PostingEntryLines* kept = postingHandDeductionsKept()) return kept->handRows.empty();
   PRHCD.TimesheetID = PRTH.TimesheetID;
   return !(db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID) && db::next(PRHCD.file()) &&
            PRHCD.TimesheetID == PRTH.TimesheetID);
@@ -1570,10 +1608,20 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     if (!repeating && !db::del(PRTD.file())) return false;
   }
   if (!repeating) {
-    PRHCD.TimesheetID = PRTH.TimesheetID;
-    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
-      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+    if (const PostingEntryLines* kept = postingHandDeductionsKept()) {
+      const std::vector<PRHCKDET_Record> rows = kept->handRows;
+      const std::vector<db::RowPlace> at = kept->handPlaces;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        PRHCD.record() = rows[i];
+        db::holdRow(PRHCD.file(), at[i]);
         if (!db::del(PRHCD.file())) return false;
+      }
+    } else {
+      PRHCD.TimesheetID = PRTH.TimesheetID;
+      if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+        while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+          if (!db::del(PRHCD.file())) return false;
+    }
   }
   // The entry's wages and the employer's accruals to the ledger.
   if (!postingLedgerOfEntry(journal, written)) return false;
