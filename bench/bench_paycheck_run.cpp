@@ -19,6 +19,13 @@
 //   parts_split_s   that PDF cut into one file per page with qpdf (report::splitPdf)
 //   parts_s         their sum
 //   run_vs_parts    run_s_5000 / parts_s (target at most 1.5)
+// and the posting alone, on companies of 5,000 and 20,000 employees (five and three rounds):
+//   posting_alone_s_N, posting_raw_s_N   the posting, and the rows it added, changed and deleted
+//                                        written with raw SQLite into a copy of the company as it was
+//                                        before (medians)
+//   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
+// "bench_paycheck_run posting N [rounds]" runs the posting alone, for a profiler (CVN_BENCH_TABLES
+// set: the rows written, by table, on stderr).
 // The companies and the temporary files are in /dev/shm when the machine has it.
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -611,7 +618,7 @@ int main(int argc, char** argv) {
   benchfig::value("parts_split_s", large.split);
   benchfig::value("parts_s", parts);
   benchfig::atMost("run_vs_parts", parts > 0 ? large.run / parts : -1, 1.5);
-  for (int employees : {5000, 20000})
-    benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, 3), 2);
+  for (auto [employees, rounds] : {std::pair{5000, 5}, std::pair{20000, 3}})
+    benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
   return benchfig::finish("bench_paycheck_run");
 }

@@ -651,15 +651,28 @@ void Decimal::pack(unsigned char* dst, int p, int d) const { pack(dst, p, d, nul
 
 void Decimal::pack(unsigned char* dst, int p, int d, bool* overflow) const {
   p = clampInt(p, 1, kMaxDigits);
-  const Decimal r = toDeclared(*this, p, d, overflow);
+  // A value held at no more places than the declaration's that fits needs no rounding: its digits
+  // are the mantissa's, scaled to the places (what toDeclared gives it).
+  const int places = clampInt(d, 0, p < kMaxPlaces ? p : kMaxPlaces);
+  const int scaleUp = places - scale_;
+  u128 mag;
+  bool neg;
+  if (!ovf_ && scaleUp >= 0 && scaleUp <= p && magOf(m_) < kPow10[p - scaleUp]) {
+    mag = magOf(m_) * kPow10[scaleUp];
+    neg = m_ < 0;
+    if (overflow) *overflow = false;
+  } else {
+    const Decimal r = toDeclared(*this, p, d, overflow);
+    mag = magOf(r.m_);
+    neg = r.m_ < 0;
+  }
   const int size = packedSize(p);
   std::memset(dst, 0, size_t(size));
-  u128 mag = magOf(r.m_);
   if ((mag >> 64) == 0) {
     // Two digits a byte from the right (the last byte holds the units digit and the sign); the bytes
     // before the value's first digit stay 0, the pad nibble of an even p too (mag < 10^p).
     u64 v = u64(mag);
-    dst[size - 1] = static_cast<unsigned char>(((v % 10) << 4) | (r.m_ < 0 ? 0xDu : 0x0u));
+    dst[size - 1] = static_cast<unsigned char>(((v % 10) << 4) | (neg ? 0xDu : 0x0u));
     v /= 10;
     for (int i = size - 2; i >= 0 && v != 0; --i) {
       const unsigned low = unsigned(v % 10);
@@ -686,7 +699,7 @@ void Decimal::pack(unsigned char* dst, int p, int d, bool* overflow) const {
     mag /= kPow10u64[18];
   }
   putChunk(u64(mag), 20);
-  put(2 * size - 1, r.m_ < 0 ? 0xD : 0x0);
+  put(2 * size - 1, neg ? 0xD : 0x0);
 }
 
 Decimal Decimal::unpack(const unsigned char* src, int p, int d) {

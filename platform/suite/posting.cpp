@@ -2310,6 +2310,10 @@ void postingPaychecks(suite::PostingCall& call) {
     return;
   }
   bool failed = false;
+  // Each table's next number is taken once; the ledger's balances move in memory and are written
+  // once each, before the commit.
+  const db::AutoNumbersOnce numbersOnce;
+  suite::LedgerBalancesOnce balancesOnce;
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const long journal = suite::postingNextJournal();
@@ -2347,6 +2351,7 @@ void postingPaychecks(suite::PostingCall& call) {
   }
   for (std::uint16_t employee : paidEmployees)
     if (!failed && !suite::postingDepositTotals(employee)) failed = true;
+  if (!failed && !balancesOnce.write()) failed = true;
   if (!failed && !postingNextNumbers(printed)) failed = true;
   if (!failed && !postingLastJournal(journal)) failed = true;
   db::clear(PLG.file());

@@ -3,8 +3,9 @@
 // Processing, paid by the paycheck run and voided; a hand check; the employer's shares figured for the
 // whole check (railroad tax, disability insurance, deduction matching, union) charged to the lines
 // that bore them, through a paycheck and a hand check and their voids; a line naming an account the
-// chart does not hold refused with nothing posted; and a posting whose program is killed midway
-// keeping neither its checks nor its ledger lines.
+// chart does not hold refused with nothing posted; a line another program changes after the posting
+// read it never posted as it was; and a posting whose program is killed midway keeping neither its
+// checks nor its ledger lines.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
