@@ -542,7 +542,6 @@ struct PostingEntryLinesHeld {
   PostingEntryLinesHeld& operator=(const PostingEntryLinesHeld&) = delete;
 };
 
-
 // Reads one timesheet entry (PRTH) and its lines into the pay computation's input.
 pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
   pay::EntryInput in;
