@@ -610,6 +610,15 @@ bool getPosition(File& f, long long position) {
 
 long long position(File& f) { return f.state().curPos; }
 
+RowPlace rowPlace(File& f) { return {f.state().curPos, f.state().curVer}; }
+
+void holdRow(File& f, const RowPlace& place) {
+  File::State& s = f.state();
+  s.curPos = place.position;
+  s.curVer = place.version;
+  s.partRow = false;
+}
+
 BoundedReads::BoundedReads(File& f) : db_(f.database()) {
   if (!db_) return;
   const rt::ErrorState kept = rt::saveError();
@@ -893,12 +902,46 @@ void setAutoNumberSource(std::string_view table, std::string_view key, AutoNumbe
   else sources.erase(name);
 }
 
+namespace {
+
+// What an AutoNumbersOnce keeps: by database, table, key and group, the highest stored number when it
+// was first asked, and whether the key has a source of its own.
+struct AutoNumbersKept {
+  struct Known {
+    bool asked = false, source = false;
+    long long stored = 0;
+  };
+  std::map<std::tuple<const Database*, const TableDesc*, int, std::string>, Known> keys;
+};
+thread_local AutoNumbersKept* t_autoNumbersOnce = nullptr;
+
+}  // namespace
+
+AutoNumbersOnce::AutoNumbersOnce() : outer_(t_autoNumbersOnce == nullptr) {
+  if (outer_) t_autoNumbersOnce = new AutoNumbersKept;
+}
+
+AutoNumbersOnce::~AutoNumbersOnce() {
+  if (!outer_) return;
+  delete t_autoNumbersOnce;
+  t_autoNumbersOnce = nullptr;
+}
+
 bool primeAutoNumber(const Key& k) {
-  long long max = 0;
-  if (!storedMax(k, max)) return false;
   File& f = k.file();
+  long long max = 0;
+  // Within an AutoNumbersOnce, a key without a source asks the store once.
+  AutoNumbersKept::Known* known = nullptr;
+  bool counted = false;
+  if (t_autoNumbersOnce && f.isOpen() && k.index() >= 0 && k.desc().autoNumber) {
+    known = &t_autoNumbersOnce->keys[{f.state().db.get(), &f.desc(), k.index(), autoGroup(f, k.index())}];
+    counted = known->asked && !known->source;
+    if (counted) max = known->stored;
+  }
+  if (!counted && !storedMax(k, max)) return false;
   long long n = 0;
-  const AutoNumberSource source = autoNumberSourceOf(k);
+  const AutoNumberSource source = counted ? AutoNumberSource() : autoNumberSourceOf(k);
+  if (known && !counted) *known = {true, static_cast<bool>(source), max};
   if (source) {
     rt::clearError();
     if (!source(k, max, n)) {

@@ -211,6 +211,15 @@ bool get(const Key& k);
 bool get(const Key& k, int components);
 bool getPosition(File& f, long long position);
 long long position(File& f);  // of the current row (0 when none)
+// Where the buffer's row last read or written is in the store (0 and 0: none). Work that keeps rows
+// it read (their records copied out) makes one the buffer's row again with holdRow, without reading
+// it: the record put back in the buffer first, a put or del then acts on the row as it was read (89
+// when another program changed it since, 35 when it is gone). For a row read whole.
+struct RowPlace {
+  long long position = 0, version = 0;
+};
+RowPlace rowPlace(File& f);
+void holdRow(File& f, const RowPlace& place);
 
 // While it lives, the calling thread reads f's database with bounded memory (Connection::boundReads):
 // for a read of every row of a table that may be large, such as a list streamed to another program.
@@ -249,6 +258,21 @@ bool changeStamp(File& f, std::uint64_t& stamp);
 // the write lock (the buffer shows it) rather than failing with 40.
 bool primeAutoNumber(const Key& k);
 long long peekAutoNumber(const Key& k);
+// While one lives on the calling thread (work that adds many rows in one transaction, as a
+// posting), primeAutoNumber asks the store for a key's highest stored number (within its group) only
+// the first time, and counts on from the numbers this program handed out after: each table's next
+// number is taken once. A number another program stored meanwhile (on a server) is moved past by
+// add() as ever. Keys with a source of their own (below) ask it each time.
+class AutoNumbersOnce {
+ public:
+  AutoNumbersOnce();
+  ~AutoNumbersOnce();
+  AutoNumbersOnce(const AutoNumbersOnce&) = delete;
+  AutoNumbersOnce& operator=(const AutoNumbersOnce&) = delete;
+
+ private:
+  bool outer_;
+};
 // A key whose numbers are given out by a source of their own instead of from the table's highest
 // (a register of numbers that never gives one out twice, to any program): primeAutoNumber asks the
 // source for the number, handing it the highest stored (the source sets the error and answers false

@@ -510,6 +510,9 @@ class SqliteConnection final : public Connection {
   sqlite3* db_;
   std::string path_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  // fetch's statements by the read's shape (fetchShape), and the shape being looked up.
+  std::unordered_map<std::string, sqlite3_stmt*> fetchShapes_;
+  std::string shape_;
   std::unordered_map<const TableDesc*, std::string> selects_;
   std::unordered_map<const TableDesc*, std::vector<unsigned char>> cleared_;
   int boundDepth_ = 0;  // boundReads(true) calls not yet ended
@@ -1777,12 +1780,45 @@ int SqliteConnection::recover(const TableDesc& t) {
 
 // ---- reading ------------------------------------------------------------------------------------
 
+namespace {
+
+// What the text of a level of fetch's read is made of: the table, the fields read, the order's and the
+// ranges' terms, the bound's terms and kind, the direction and the level (appended by the caller).
+// Their values are parameters, never part of it.
+template <class T>
+void appendFetchShape(std::string& shape, const T& v) {
+  shape.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void fetchShape(std::string& shape, const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges,
+                const Bound* from, bool backward, const std::vector<int>* columns) {
+  shape.clear();
+  appendFetchShape(shape, &t);
+  appendFetchShape(shape, backward);
+  const std::size_t fields = columns ? columns->size() : 0;
+  appendFetchShape(shape, fields);
+  for (std::size_t i = 0; i < fields; ++i) appendFetchShape(shape, (*columns)[i]);
+  appendFetchShape(shape, order.terms.size());
+  for (const OrderTerm& o : order.terms) {
+    appendFetchShape(shape, o.field);
+    appendFetchShape(shape, static_cast<char>(o.descending * 2 + o.nocase));
+  }
+  appendFetchShape(shape, ranges.size());
+  for (const RangeTerm& r : ranges) {
+    appendFetchShape(shape, r.field);
+    appendFetchShape(shape, r.alternative);
+    appendFetchShape(shape, r.nocase);
+  }
+  appendFetchShape(shape, static_cast<char>(from ? 1 + from->inclusive : 0));
+  appendFetchShape(shape, from ? from->terms : 0);
+}
+
+}  // namespace
+
 int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges,
                             const Bound* from, bool backward, int limit, RowBatch& out,
                             const std::vector<int>* columns) {
   out.reset(t.recordSize, limit);
   const bool some = columns && !columns->empty();
-  const std::string select = some ? selectListOf(t, *columns) : selectList(t);
   const unsigned char* cleared = some ? clearedRecord(t).data() : nullptr;
   // Rows of a batch that read the same fields before hold the cleared record around them already.
   if (!some || out.clearedColumns != *columns) {
@@ -1792,9 +1828,11 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   }
   const std::size_t n = order.terms.size();
   const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }, "+", "+"};
-  const std::string orderBy = text.orderBy(order, backward);
-  int firstValueParam = 0;
-  const std::string rangeSql = text.ranges(ranges, firstValueParam);
+  // The ranges' values are parameters 2 on, two each; the bound's follow them.
+  const int firstValueParam = 2 + 2 * static_cast<int>(ranges.size());
+  // Each level's statement is found by the read's shape; its text is written only the first time.
+  fetchShape(shape_, t, order, ranges, from, backward, some ? columns : nullptr);
+  const std::size_t shaped = shape_.size();
 
   // Levels of the continuation, from the rows equal to the bound on all its terms (and after its
   // position) down to rows that differ already in the first term. Each level is one index range.
@@ -1802,16 +1840,25 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   int top = from ? boundTerms : -1;  // -1: no bound, one unrestricted level
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
-    bool greater = true;
-    const OrderTerm* past = from ? ReadText::pastTerm(order, level, boundTerms, backward, greater) : nullptr;
-    int afterRanges = 0;
-    std::string where = " WHERE 1" + (past ? text.ranges(ranges, afterRanges, past, greater) : rangeSql);
-    bool posTerm = false;
-    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
-    std::string sql = select + where + orderBy;
-    int rc;
-    sqlite3_stmt* st = prepare(sql, rc);
-    if (!st) return fail(rc, &t);
+    shape_.resize(shaped);
+    appendFetchShape(shape_, level);
+    const bool posTerm = from && level == boundTerms && !from->inclusive;
+    sqlite3_stmt* st = nullptr;
+    if (auto known = fetchShapes_.find(shape_); known != fetchShapes_.end()) {
+      st = known->second;
+    } else {
+      bool greater = true;
+      const OrderTerm* past = from ? ReadText::pastTerm(order, level, boundTerms, backward, greater) : nullptr;
+      int afterRanges = 0;
+      std::string where = " WHERE 1" + text.ranges(ranges, afterRanges, past, greater);
+      bool levelPos = false;
+      if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, levelPos);
+      const std::string sql = (some ? selectListOf(t, *columns) : selectList(t)) + where + text.orderBy(order, backward);
+      int rc;
+      st = prepare(sql, rc);
+      if (!st) return fail(rc, &t);
+      fetchShapes_.emplace(shape_, st);
+    }
     Stmt g(st);
     sqlite3_bind_int(st, 1, limit - out.count);
     int rp = 2;
@@ -1827,6 +1874,7 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
         bindField(st, firstValueParam + i, t.fields[static_cast<std::size_t>(order.terms[static_cast<std::size_t>(i)].field)], from->rec);
       if (posTerm) sqlite3_bind_int64(st, firstValueParam + level, from->pos);
     }
+    int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       int i = out.count++;
       out.pos[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 0);

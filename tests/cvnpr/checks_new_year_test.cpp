@@ -501,6 +501,63 @@ TEST_F(NextFiscalYear, ADatePastTheLastPeriodGetsTheNextYearsTwelveOnlyThenWithT
   EXPECT_EQ(GLF.Description.clip(), "February 2028");
 }
 
+// A posting moves the balances in memory and writes each row once before its commit: the rows are
+// those its lines would have left one by one. Account 1010 holds 100.00 at the end of March (no row
+// before or after it); the lines, in turn: 1010 in April +10.00, 1010 in March +5.00, 2000 in May -7.00.
+//   1010 March: 100.00 + 5.00 = 105.00
+//   1010 April to December (made by the first line, from March's 100.00): 100.00 + 10.00 + 5.00 = 115.00
+//   2000 May to December (made by the third line, from nothing): -7.00
+// The rows made come in the order the lines made them: 1010's nine, then 2000's eight. A posting that
+// does not reach its write (it failed) leaves every row as it was.
+TEST_F(NextFiscalYear, BalancesMovedInMemoryAreWrittenOnceAsTheLinesWouldLeaveThem) {
+  ASSERT_TRUE(co.open(GLBAL.file()));
+  db::clear(GLBAL.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLBAL.KEYRECORDID));
+  GLBAL.Account = "1010";
+  GLBAL.FiscalPeriod = 3;
+  GLBAL.Balance = Decimal(100);
+  ASSERT_TRUE(db::add(GLBAL.file()));
+  const auto lines = [] {
+    return suite::AddToLedgerBalance("1010", rt::date(4, 10, 2026), Decimal(10)) &&
+           suite::AddToLedgerBalance("1010", rt::date(3, 10, 2026), Decimal(5)) &&
+           suite::AddToLedgerBalance("2000", rt::date(5, 10, 2026), Decimal(-7));
+  };
+  const auto rows = [] {
+    std::vector<std::string> out;
+    db::clear(GLBAL.file());
+    if (db::set(GLBAL.KEYRECORDID))
+      while (db::next(GLBAL.file()))
+        out.push_back(GLBAL.Account.clip() + " " + std::to_string(GLBAL.FiscalPeriod) + " " + money(GLBAL.Balance.value()));
+    return out;
+  };
+  {
+    suite::LedgerBalancesOnce held;
+    ASSERT_TRUE(lines());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1010 3 100.00"}));
+  }
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1010 3 100.00"}));
+  std::vector<std::string> expected = {"1010 3 105.00"};
+  for (int p = 4; p <= 12; ++p) expected.push_back("1010 " + std::to_string(p) + " 115.00");
+  for (int p = 5; p <= 12; ++p) expected.push_back("2000 " + std::to_string(p) + " -7.00");
+  {
+    suite::LedgerBalancesOnce held;
+    ASSERT_TRUE(lines());
+    ASSERT_TRUE(held.write());
+    EXPECT_EQ(rows(), expected);
+  }
+  // The same lines one by one, in a company of the same setup, leave the same rows.
+  db::clear(GLBAL.file());
+  ASSERT_TRUE(db::empty(GLBAL.file()));
+  db::clear(GLBAL.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLBAL.KEYRECORDID));
+  GLBAL.Account = "1010";
+  GLBAL.FiscalPeriod = 3;
+  GLBAL.Balance = Decimal(100);
+  ASSERT_TRUE(db::add(GLBAL.file()));
+  ASSERT_TRUE(lines());
+  EXPECT_EQ(rows(), expected);
+}
+
 // Two clerks whose posting dates lie past the last period at the same moment: the year is made once.
 TEST_F(NextFiscalYear, TwoSessionsMakeTheYearOnce) {
   std::atomic<int> made{0}, failed{0};
