@@ -553,6 +553,7 @@ void UpdatePREmployeeStateTax() {
   d.viewCaption = "View Record";
   d.insertCaption = "Adding an Employee State Tax Record";
   d.changeCaption = "Changing an Employee State Tax Record";
+  d.keepsChildren = true;   // its years' figures go with its OK or Cancel
   d.historyKey = 734;
   d.history = {"?PRES:StateID", "?PRES:AdditionalStateType", "?PRES:AdditionalState", "?PRES:WCWageLimit",
                "?PRES:LBWageLimit", "?PRES:TotalExemptAmount"};

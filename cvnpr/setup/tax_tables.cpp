@@ -252,9 +252,8 @@ class TaxTableForm : public FramedWindow {
   }
 
   // The delete of the line in PRTI (the list's highlighted one) that would leave the table with nothing
-  // its tax is figured by while employees' state rows of a withholding state use it. The lines are
-  // written as they are typed, so Cancel would not bring the line back: the delete is refused, the
-  // employees named, as OK refuses such a table.
+  // its tax is figured by while employees' state rows of a withholding state use it: refused at once,
+  // the employees named, as OK would refuse such a table.
   bool RefusedLastLine() {
     if (Request == fw::ViewRecord || rt::upper(COUNTRY.clip()) == "CANADA" || PRS.Tax != 1) return false;
     const PRTAXITM_Record line = PRTI.record();
@@ -276,11 +275,6 @@ class TaxTableForm : public FramedWindow {
                     " another table first, or add the new lines before deleting this one.",
                 "Last Tax Line", ui::Icon::Exclamation);
     return true;
-  }
-
-  int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);
-    return FramedWindow::Kill();
   }
 
   // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
@@ -363,6 +357,7 @@ void UpdatePRTaxTbl() {
   d.label = "TAXTBL$WINDOW";
   d.primary = &PRTT.file();
   d.files = {&PRS.file(), &PRTI.file(), &PRES.file(), &PRE.file()};
+  d.keepsChildren = true;   // its lines go with its OK or Cancel
   d.procedures[kTaxLineForm] = UpdatePRTaxItm;
   TaxTableForm wm(std::move(d));
   wm.Run();

@@ -341,7 +341,8 @@ TEST_F(FederalTest, AnUpdateThatCannotOpenOrCommitItsTransactionStoresNothing) {
     db::induceBeginFailures(0);
     db::induceCommitFailures(0);
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_TRUE(s.shown(atCommit ? "Saving the federal settings with their tax table lines could not be saved"
+    // the form's commit stores its row and lines with what its lists wrote
+    EXPECT_TRUE(s.shown(atCommit ? "The form could not be saved: No space left on device."
                                  : "Saving the federal settings with their tax table lines could not start"));
     readCompany();
     EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
