@@ -20,6 +20,10 @@ namespace suite::pay {
 
 inline constexpr std::uint8_t kTaxLineMassachusettsHeadOfHousehold = 140;
 inline constexpr std::uint8_t kTaxLineMassachusettsBlind = 141;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kMassachusettsLineKinds[] = {
+    {kTaxLineMassachusettsHeadOfHousehold, "Head of household (M-4 box A)"},
+    {kTaxLineMassachusettsBlind, "Blindness (M-4 boxes B and C)"}};
 
 // The period's tax where the certificate checks box A, B or C: the common calculator's with the boxes'
 // amounts beside the exemptions; none otherwise (the common calculator's own). A box checked whose

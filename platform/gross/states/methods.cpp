@@ -23,24 +23,35 @@ namespace suite::pay {
 
 const std::vector<StateMethod>& stateMethods() {
   static const std::vector<StateMethod> methods = {
-      {"AL", &alabamaTax},
-      {"AR", &arkansasTax},
-      {"CA", &californiaTax},
+      {"AL", &alabamaTax, nullptr, kAlabamaLineKinds},
+      {"AR", &arkansasTax, nullptr, kArkansasLineKinds},
+      {"CA", &californiaTax, nullptr, kCaliforniaLineKinds},
       {"CO", &coloradoTax},
-      {"GA", &georgiaTax},
+      {"GA", &georgiaTax, nullptr, kGeorgiaLineKinds},
       {"IL", &illinoisTax, &illinoisExemptions},
       {"IN", &indianaTax, &indianaExemptions},
-      {"MA", &massachusettsTax},
-      {"MD", &marylandTax},
-      {"ME", &maineTax},
+      {"MA", &massachusettsTax, nullptr, kMassachusettsLineKinds},
+      {"MD", &marylandTax, nullptr, kMarylandLineKinds},
+      {"ME", &maineTax, nullptr, kMaineLineKinds},
       {"MS", &mississippiTax},
-      {"NJ", &newJerseyTax},
-      {"NM", &newMexicoTax},
+      {"NJ", &newJerseyTax, nullptr, kNewJerseyLineKinds},
+      {"NM", &newMexicoTax, nullptr, kNewMexicoLineKinds},
       {"SC", &southCarolinaTax},
-      {"VA", &virginiaTax},
-      {"WI", &wisconsinTax},
+      {"VA", &virginiaTax, nullptr, kVirginiaLineKinds},
+      {"WI", &wisconsinTax, nullptr, kWisconsinLineKinds},
   };
   return methods;
+}
+
+std::span<const StateLineKind> stateLineKinds(std::string_view state) {
+  const StateMethod* m = stateMethodOf(state);
+  return m ? m->lineKinds : std::span<const StateLineKind>{};
+}
+
+std::string stateLineKindName(std::string_view state, std::uint8_t type) {
+  for (const StateLineKind& k : stateLineKinds(state))
+    if (k.type == type) return k.name;
+  return {};
 }
 
 const StateMethod* stateMethodOf(std::string_view state) {
