@@ -1,6 +1,7 @@
 #include "cvnpr/setup/federal_file.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 #include "cvnpr/frame/shell_services.h"
@@ -181,36 +182,172 @@ const rt::Decimal* FederalTaxFile::find(const std::string& key) const {
   return nullptr;
 }
 
-// A settings file is taken whole or not at all: the first value that is missing, not a number or out of
-// its range, and the first bracket line out of place (a minimum without its rate or the other way, a
-// line after a missing one, a minimum not above the one before), refuses the file with that line named.
-bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason) {
+namespace {
+
+// The entries of the file's section as read, each with its line: the key as the file spells it, the
+// value's text and the line's number and text.
+struct FedEntry {
+  std::string key, value, text;
+  int line = 0;
+};
+
+// The keys a settings file may hold, by their upper case (a profile's keys ignore the letter case):
+// each key as the program spells it.
+const std::map<std::string, std::string>& fedKnownKeys() {
+  static const std::map<std::string, std::string> keys = [] {
+    std::map<std::string, std::string> k;
+    auto add = [&](const std::string& key) { k.emplace(rt::upper(key), key); };
+    for (const char* key : {"Effective Date", "Effective Date Code", kFederalEntryCountKey}) add(key);
+    for (const FederalKey& f : FederalCompanyKeys()) add(f.key);
+    for (const std::string& table : FederalTableNames()) {
+      add(table + " Table Worksheet Adjustment");
+      for (int n = 1; n <= kFedMaxLines; ++n) {
+        add(table + " Table Minimum " + std::to_string(n));
+        add(table + " Table Rate " + std::to_string(n));
+      }
+    }
+    return k;
+  }();
+  return keys;
+}
+
+// The difference list carries each value as a decimal(15,4) (FederalTaxRow): a value it cannot hold
+// would reach the settings cut.
+void fedListRange(rt::Decimal& low, rt::Decimal& high, int& places) {
+  rt::Decimal listHigh;
+  rt::Decimal::parse("99999999999.9999", listHigh);
+  if (high > listHigh) high = listHigh;
+  if (low < -listHigh) low = -listHigh;
+  if (places > 4) places = 4;
+}
+
+// The places a field keeps (decimals), 0 for a whole number field; kMaxPlaces for a real.
+int fedPlacesOf(db::File& file, const char* field) {
+  const int i = file.desc().findField(field);
+  if (i < 0) return rt::Decimal::kMaxPlaces;
+  const db::FieldDesc& fd = file.desc().fields[static_cast<std::size_t>(i)];
+  if (fd.type == db::FieldType::Decimal) return fd.places;
+  if (fd.type == db::FieldType::Real) return rt::Decimal::kMaxPlaces;
+  return 0;
+}
+
+}  // namespace
+
+// A settings file is taken whole or not at all, and only as it was written: its section's entries
+// one to a line, each a key the program knows, once, the last one "Entry Count" counting the entries
+// before it (a file cut short, at any line, ends without it). Then the first value that is missing, not
+// a number, out of its range or with more decimal places than its field keeps, and the first bracket
+// line out of place (a minimum without its rate or the other way, a line after a missing one, a
+// minimum not above the one before), refuses the file with its line named.
+bool ReadFederalTaxText(const std::string& text, FederalTaxFile& out, std::string& reason) {
   out = {};
-  if (!rt::fileExists(path) || rt::fileSize(path) <= 0) {
+  if (rt::clip(text).empty()) {
     reason = "The federal tax update file was not received.";
     return false;
   }
-  const std::string missing = "\x01";
-  auto line = [&](const std::string& key, const std::string& text) { return "\"" + key + "=" + text + "\""; };
-  // Reads a value: false (reason set) when it is not a number or lies outside [low, high]; present is
-  // false for an absent key or an empty value.
-  auto readNumber = [&](const std::string& key, rt::Decimal& v, bool& present, const rt::Decimal& low,
-                        const rt::Decimal& high, int places) {
-    std::string text = rt::clip(rt::getIni(kFedSection, key, missing, path));
-    present = text != missing && !text.empty();
+  const std::string notOne = "The file received is not a federal tax update file.";
+  auto holds = [](const FedEntry& e) {
+    return "The federal tax update file's line " + std::to_string(e.line) + " holds \"" + e.text + "\"";
+  };
+  // ---- the entries, line by line
+  std::vector<FedEntry> entries;
+  std::map<std::string, std::size_t> byKey;   // upper-case key -> its entry
+  bool inSection = false, sectionSeen = false;
+  int number = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = rt::trim(line);
+    if (trimmed.empty() || trimmed[0] == ';') continue;
+    if (trimmed.front() == '[' && trimmed.back() == ']') {
+      inSection = rt::upper(rt::trim(trimmed.substr(1, trimmed.size() - 2))) == rt::upper(kFedSection);
+      if (inSection) sectionSeen = true;
+      if (!inSection && sectionSeen) {
+        reason = "The federal tax update file's line " + std::to_string(number) + " holds \"" + trimmed +
+                 "\": the file has one section, \"" + kFedSection + "\".";
+        return false;
+      }
+      continue;
+    }
+    if (!inSection) {
+      reason = notOne;
+      return false;
+    }
+    FedEntry e;
+    e.line = number;
+    e.text = trimmed;
+    const std::size_t eq = trimmed.find('=');
+    if (eq == std::string::npos) {
+      reason = holds(e) + ": that is no setting (a setting is a name, \"=\" and its value).";
+      return false;
+    }
+    e.key = rt::trim(trimmed.substr(0, eq));
+    e.value = rt::trim(trimmed.substr(eq + 1));
+    if (!entries.empty() && rt::upper(entries.back().key) == rt::upper(kFederalEntryCountKey)) {
+      reason = holds(e) + " after its last line, \"" + entries.back().text + "\".";
+      return false;
+    }
+    const auto known = fedKnownKeys().find(rt::upper(e.key));
+    if (known == fedKnownKeys().end()) {
+      reason = holds(e) + ": that is no federal setting.";
+      return false;
+    }
+    e.key = known->second;
+    if (const auto twice = byKey.find(rt::upper(e.key)); twice != byKey.end()) {
+      reason = holds(e) + ": \"" + e.key + "\" is on its line " + std::to_string(entries[twice->second].line) + " too.";
+      return false;
+    }
+    byKey.emplace(rt::upper(e.key), entries.size());
+    entries.push_back(std::move(e));
+  }
+  if (!sectionSeen || entries.empty()) {
+    reason = notOne;
+    return false;
+  }
+  // ---- the file is whole: its last line counts the entries before it
+  const FedEntry& last = entries.back();
+  if (last.key != kFederalEntryCountKey) {
+    reason = "The federal tax update file ends with its line " + std::to_string(last.line) + ", \"" + last.text +
+             "\", without its last line \"" + kFederalEntryCountKey + "=\": it was not received whole.";
+    return false;
+  }
+  const std::string counted = std::to_string(entries.size() - 1);
+  if (last.value != counted) {
+    reason = holds(last) + ", but the file holds " + counted + " settings before it: it was not received whole.";
+    return false;
+  }
+  // ---- the values
+  auto entryOf = [&](const std::string& key) -> const FedEntry* {
+    const auto it = byKey.find(rt::upper(key));
+    return it == byKey.end() ? nullptr : &entries[it->second];
+  };
+  // Reads a value: false (reason set) when it is not a number, lies outside [low, high] or has more
+  // decimal places than `places`; present is false for an absent key or an empty value.
+  auto readNumber = [&](const std::string& key, rt::Decimal& v, bool& present, rt::Decimal low, rt::Decimal high,
+                        int places) {
+    const FedEntry* e = entryOf(key);
+    present = e && !e->value.empty();
     if (!present) return true;
+    fedListRange(low, high, places);
     rt::Decimal d;
-    if (!rt::Decimal::parse(text, d)) {
-      reason = "The federal tax update file holds " + line(key, text) + ": that is not a number.";
+    if (!rt::Decimal::parse(e->value, d)) {
+      reason = holds(*e) + ": that is not a number.";
       return false;
     }
-    const rt::Decimal stored = d.round(places);
-    if (stored < low || stored > high) {
-      reason = "The federal tax update file holds " + line(key, text) + ": the value must lie between " + low.toString() +
-               " and " + high.toString() + ".";
+    if (d < low || d > high) {
+      reason = holds(*e) + ": the value must lie between " + low.toString() + " and " + high.toString() + ".";
       return false;
     }
-    v = d.round(4);
+    if (d.round(places) != d) {
+      reason = holds(*e) + ": the value has more decimal places than the " +
+               (places == 0 ? std::string("whole number") : std::to_string(places) + " places") + " it is kept with.";
+      return false;
+    }
+    v = d;
     return true;
   };
   auto noValue = [&](const std::string& key) {
@@ -221,33 +358,32 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
   rt::Decimal date;
   if (!readNumber("Effective Date Code", date, present, rt::Decimal(), rt::Decimal(rt::date(12, 31, 9999)), 0)) return false;
   if (!present) {
-    if (rt::getIni(kFedSection, "Effective Date Code", missing, path) == missing &&
-        rt::getIni(kFedSection, "Medicare Rate", missing, path) == missing) {
-      reason = "The file received is not a federal tax update file.";
+    if (!entryOf("Effective Date Code") && !entryOf("Medicare Rate")) {
+      reason = notOne;
       return false;
     }
     return noValue("Effective Date Code");
   }
-  out.effectiveDate = static_cast<long>(date.round(0).toInt());
+  out.effectiveDate = static_cast<long>(date.toInt());
   for (const FederalKey& k : FederalCompanyKeys()) {
     rt::Decimal v, low, high;
     fedRange(SYS.file(), k.field, k.kind == 1, low, high);
-    const int i = SYS.file().desc().findField(k.field);
-    const int places = i >= 0 ? SYS.file().desc().fields[static_cast<std::size_t>(i)].places : 0;
-    if (!readNumber(k.key, v, present, low, high, k.kind == 2 ? 0 : places)) return false;
+    if (!readNumber(k.key, v, present, low, high, k.kind == 2 ? 0 : fedPlacesOf(SYS.file(), k.field))) return false;
     if (!present && std::string(k.key) != "Social Security Wage Limit") return noValue(k.key);
     if (present) out.values.emplace_back(k.key, v);
   }
   rt::Decimal minLow, minHigh, rateLow, rateHigh;
   fedRange(PRTI.file(), "Minimum", false, minLow, minHigh);
   fedRange(PRTI.file(), "Rate", true, rateLow, rateHigh);
+  const int minPlaces = fedPlacesOf(PRTI.file(), "Minimum"), ratePlaces = fedPlacesOf(PRTI.file(), "Rate");
   for (const std::string& table : FederalTableNames()) {
     {
       // The table's withholding worksheet adjustment (Worksheet 1A's line 1g), when the file carries it.
       rt::Decimal adjustment, low, high;
       bool has = false;
       fedRange(PRTT.file(), "StDedAmt", false, low, high);
-      if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high, 2)) return false;
+      if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high, fedPlacesOf(PRTT.file(), "StDedAmt")))
+        return false;
       if (has) out.values.emplace_back(table + " Table Worksheet Adjustment", adjustment);
     }
     int lines = 0;   // the lines read so far, from 1 without a gap
@@ -256,24 +392,21 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
       const std::string mk = table + " Table Minimum " + std::to_string(n), rk = table + " Table Rate " + std::to_string(n);
       rt::Decimal minimum, rate;
       bool hasMinimum = false, hasRate = false;
-      if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, 0)) return false;
-      if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, 4)) return false;
+      if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, minPlaces)) return false;
+      if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, ratePlaces)) return false;
       if (!hasMinimum && !hasRate) continue;
-      const std::string mText = rt::clip(rt::getIni(kFedSection, mk, "", path));
-      const std::string rText = rt::clip(rt::getIni(kFedSection, rk, "", path));
       if (!hasRate) return noValue(rk);
       if (!hasMinimum) {
-        reason = "The federal tax update file holds " + line(rk, rText) + " but no value for \"" + mk + "\".";
+        reason = holds(*entryOf(rk)) + " but no value for \"" + mk + "\".";
         return false;
       }
       if (lines != n - 1) {
-        reason = "The federal tax update file holds " + line(mk, mText) + " but no value for \"" + table +
-                 " Table Minimum " + std::to_string(n - 1) + "\".";
+        reason = holds(*entryOf(mk)) + " but no value for \"" + table + " Table Minimum " + std::to_string(n - 1) + "\".";
         return false;
       }
-      if (n > 1 && minimum.round(0) <= previous.round(0)) {
-        reason = "The federal tax update file holds " + line(mk, mText) + ", which is not above the minimum of line " +
-                 std::to_string(n - 1) + " (" + previous.toString() + ").";
+      if (n > 1 && minimum <= previous) {
+        reason = holds(*entryOf(mk)) + ", which is not above the minimum of line " + std::to_string(n - 1) + " (" +
+                 previous.toString() + ").";
         return false;
       }
       previous = minimum;
@@ -287,6 +420,16 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
     }
   }
   return true;
+}
+
+bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason) {
+  out = {};
+  std::string text;
+  if (!rt::fileExists(path) || rt::fileSize(path) <= 0 || !rt::readFile(path, text)) {
+    reason = "The federal tax update file was not received.";
+    return false;
+  }
+  return ReadFederalTaxText(text, out, reason);
 }
 
 int FetchFederalTaxFile(FederalTaxFile& out, std::string& reason) {
@@ -462,16 +605,20 @@ std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pendi
     for (const auto& carried : pending->tables)
       if (std::none_of(tables.begin(), tables.end(), [&](const FedTable& t) { return t.name == carried.first; }))
         tables.push_back({carried.first, 0});
+  int entries = 2 + static_cast<int>(FederalCompanyKeys().size());
   for (const FedTable& t : tables) {
     int n = 0;
     const FederalLines::Lines* held = pending ? pending->find(t.name) : nullptr;
     const auto lines = held ? *held : t.id ? fedLinesOf(t.id) : FederalLines::Lines{};
     for (const auto& [minimum, rate] : lines) {
-      ++n;
+      if (++n > kFedMaxLines) break;   // a file carries 20 lines a table at most
       ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
       ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;
+      entries += 2;
     }
   }
+  // The last line counts the entries before it: a reader knows the file whole.
+  ok = put(kFederalEntryCountKey, std::to_string(entries)) && ok;
   return ok ? file : std::string();
 }
 
