@@ -136,6 +136,19 @@ class FederalTest : public ::testing::Test {
     if (at != std::string::npos) text.replace(at, text.find("\r\n", at) - at, with);
     return text;
   }
+  // The update check on `body` served from the folder `server`, with an earlier row in the list and an
+  // earlier effective date: the reason it gives ("" when the file is taken).
+  static std::string checkServed(const std::string& server, const std::string& body) {
+    EXPECT_TRUE(rt::writeFileAtomic(server + "/FedTax.ini", body));
+    FederalTaxQueue.free();
+    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
+    FederalTaxQueue.add();
+    MOD.TABLEEFFECTIVEDATE = 77;
+    readCompany();
+    std::string reason;
+    CheckFederalTaxUpdate(&reason);
+    return reason;
+  }
   // A file edited by hand as the publisher would: its last line counts its entries again.
   static std::string sealed(const std::string& text) {
     std::string out;
@@ -275,14 +288,7 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    ASSERT_TRUE(rt::writeFileAtomic(server + "/FedTax.ini", sealed(c.body)));
-    FederalTaxQueue.free();
-    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
-    FederalTaxQueue.add();
-    MOD.TABLEEFFECTIVEDATE = 77;
-    readCompany();
-    std::string reason;
-    CheckFederalTaxUpdate(&reason);
+    const std::string reason = checkServed(server, sealed(c.body));
     if (c.said.empty()) {
       EXPECT_EQ(reason, "");
       EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, rt::date(1, 1, 2026));
@@ -314,14 +320,7 @@ TEST_F(FederalTest, AFileCutAtAnyLineIsRefusedWhole) {
     const std::string body = cut < ends.size() ? whole.substr(0, ends[cut]) : whole;
     const bool complete = cut + 1 >= ends.size();   // the last line kept: the whole file
     SCOPED_TRACE("cut after line " + std::to_string(cut + 1));
-    ASSERT_TRUE(rt::writeFileAtomic(server + "/FedTax.ini", body));
-    FederalTaxQueue.free();
-    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
-    FederalTaxQueue.add();
-    MOD.TABLEEFFECTIVEDATE = 77;
-    readCompany();
-    std::string reason;
-    CheckFederalTaxUpdate(&reason);
+    const std::string reason = checkServed(server, body);
     if (complete) {
       EXPECT_EQ(reason, "");
       EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, rt::date(1, 1, 2026));
