@@ -2408,7 +2408,8 @@ int refusedUpdatesWait(void* ctx, int kind, sqlite3_changeset_iter* it) {
   if (sqlite3changeset_op(it, &table, &columns, &op, &indirect) != SQLITE_OK || op != SQLITE_UPDATE ||
       sqlite3changeset_pk(it, &pk, &columns) != SQLITE_OK)
     return SQLITE_CHANGESET_ABORT;
-  RefusedUpdate r;
+  // Kept in the list at once, so that what it holds is freed whatever happens next.
+  RefusedUpdate& r = static_cast<RefusedUpdates*>(ctx)->rows.emplace_back();
   r.table = table;
   r.newValues.assign(static_cast<std::size_t>(columns), nullptr);
   for (int i = 0; i < columns; ++i) {
@@ -2421,7 +2422,6 @@ int refusedUpdatesWait(void* ctx, int kind, sqlite3_changeset_iter* it) {
       r.newValues[static_cast<std::size_t>(i)] = sqlite3_value_dup(v);
     }
   }
-  static_cast<RefusedUpdates*>(ctx)->rows.push_back(std::move(r));
   return SQLITE_CHANGESET_OMIT;
 }
 
@@ -2436,7 +2436,7 @@ std::string quotedName(const std::string& name) {
 // meet. False when a row is gone or a key refuses it still (another program's row).
 bool writeRefusedUpdates(sqlite3* db, RefusedUpdates& refused) {
   struct Row {
-    const RefusedUpdate* update;
+    const RefusedUpdate* update = nullptr;
     std::vector<sqlite3_value*> values;
   };
   std::vector<Row> rows;
@@ -2466,7 +2466,8 @@ bool writeRefusedUpdates(sqlite3* db, RefusedUpdates& refused) {
         SQLITE_OK)
       return false;
     for (std::size_t k = 0; k < u.pk.size(); ++k) sqlite3_bind_value(st, static_cast<int>(k + 1), u.pkValues[k]);
-    Row row{&u, {}};
+    Row& row = rows.emplace_back();   // in the list at once: freed whatever happens next
+    row.update = &u;
     if (sqlite3_step(st) == SQLITE_ROW)
       for (int i = 0; i < sqlite3_column_count(st); ++i) {
         sqlite3_value* now = u.newValues[static_cast<std::size_t>(i)];
@@ -2481,7 +2482,6 @@ bool writeRefusedUpdates(sqlite3* db, RefusedUpdates& refused) {
     const int done = sqlite3_step(st);
     sqlite3_finalize(st);
     if (done != SQLITE_DONE) return false;
-    rows.push_back(std::move(row));
   }
   for (const Row& row : rows) {
     std::string marks;

@@ -254,6 +254,7 @@ void WindowManager::Ask() {
   if (desc.keepsChildren && !levelOpen_ && (Request == InsertRecord || Request == ChangeRecord)) {
     db::openChangeLevel();
     levelOpen_ = true;
+    levelDepth_ = db::changeLevels();
   }
   shownWrites_ = db::writesSoFar();
   while (window_->accept()) {
@@ -282,6 +283,7 @@ int WindowManager::Kill() {
   // The rows written while the form was open go with its row: kept when it saved (a form that answered
   // completed by a way of its own), else dropped.
   if (levelOpen_) {
+    DropLevelsLeftOpen();
     if (Response == RequestCompleted) {
       if (!KeepChildren()) Response = RequestCancelled;
     } else {
@@ -543,16 +545,24 @@ int WindowManager::TakeCompleted() {
 // kept), the user is told and the form stays open with its entries, its rows' changes starting anew.
 bool WindowManager::KeepChildren() {
   if (!levelOpen_) return true;
+  DropLevelsLeftOpen();
   levelOpen_ = false;
   if (db::keepChangeLevel()) return true;
   ChangesNotSaved("The form");
   if (Response != RequestCompleted) {
     db::openChangeLevel();
     levelOpen_ = true;
+    levelDepth_ = db::changeLevels();
     shownWrites_ = -1;   // Cancel asks: what the form showed was not kept
     ForcedReset = true;
   }
   return false;
+}
+
+// Work inside the form that began a transaction and never ended it (left by an error) is dropped, so
+// that the form's keep or drop is its own level's.
+void WindowManager::DropLevelsLeftOpen() {
+  while (db::changeLevels() > levelDepth_) db::dropChangeLevel();   // each drop ends one level
 }
 
 int WindowManager::TakeCancel() {

@@ -201,8 +201,10 @@ class WindowManager {
   void KeepPlace();
   bool responded_ = false;             // SetResponse: the window is closing
   bool levelOpen_ = false;             // keepsChildren: the level of its rows' changes is open
+  int levelDepth_ = 0;                 // db::changeLevels() with it open
   long long shownWrites_ = 0;          // db::writesSoFar() when the window first showed its row
   bool KeepChildren();                 // keeps the level (OK); false when nothing could be kept
+  void DropLevelsLeftOpen();
   int ovEvent_ = 0, ovField_ = 0;
 };
 
