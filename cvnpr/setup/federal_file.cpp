@@ -293,6 +293,18 @@ bool ReadFederalTaxText(const std::string& text, FederalTaxFile& out, std::strin
     }
     const auto known = fedKnownKeys().find(rt::upper(e.key));
     if (known == fedKnownKeys().end()) {
+      // A table's lines beyond the twentieth (an export writes every line): none is taken, so the
+      // file is not, rather than the table cut.
+      for (const std::string& table : FederalTableNames())
+        for (const char* kind : {" Table Minimum ", " Table Rate "}) {
+          const std::string head = rt::upper(table + kind);
+          const std::string key = rt::upper(e.key);
+          if (key.size() > head.size() && key.rfind(head, 0) == 0 &&
+              key.find_first_not_of("0123456789", head.size()) == std::string::npos) {
+            reason = holds(e) + ": a table takes at most " + std::to_string(kFedMaxLines) + " lines.";
+            return false;
+          }
+        }
       reason = holds(e) + ": that is no federal setting.";
       return false;
     }
@@ -611,7 +623,7 @@ std::string ExportFederalTaxValues(long effectiveDate, const FederalLines* pendi
     const FederalLines::Lines* held = pending ? pending->find(t.name) : nullptr;
     const auto lines = held ? *held : t.id ? fedLinesOf(t.id) : FederalLines::Lines{};
     for (const auto& [minimum, rate] : lines) {
-      if (++n > kFedMaxLines) break;   // a file carries 20 lines a table at most
+      ++n;
       ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
       ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;
       entries += 2;

@@ -281,6 +281,8 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
       {good + "Single Table Minimun 4=50000\r\n", "\"Single Table Minimun 4=50000\": that is no federal setting"},
       {good + "Medicare Rate=1.45\r\n", "\"Medicare Rate=1.45\": \"Medicare Rate\" is on its line"},
       {good + "Single Table Rate 3\r\n", "\"Single Table Rate 3\": that is no setting"},
+      {good + "Married Table Minimum 21=900000\r\nMarried Table Rate 21=40\r\n",
+       "\"Married Table Minimum 21=900000\": a table takes at most 20 lines"},
       {with("Married Table Minimum 2", "0"), "\"Married Table Minimum 2=0\", which is not above"},
       {good, ""},
       {with("Single Table Rate 3", "100") + "Single Table Minimum 4=50000\r\nSingle Table Rate 4=0\r\n", ""},
