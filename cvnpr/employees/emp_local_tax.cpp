@@ -128,6 +128,7 @@ void UpdatePREmployeeLocalTax() {
   d.viewCaption = "View Record";
   d.insertCaption = "Adding an Employee Local Tax Record";
   d.changeCaption = "Changing an Employee Local Tax Record";
+  d.keepsChildren = true;   // its years' figures go with its OK or Cancel
   d.historyKey = 734;
   d.history = {"?PREL:LocalityID", "?PREL:AdditionalLocalType", "?PREL:AdditionalLocal"};
   d.procedures = {{kLocalityPicker, [] { CallExport("BrowsePRLocal"); }},

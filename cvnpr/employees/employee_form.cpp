@@ -803,7 +803,7 @@ class EmployeeForm : public FramedWindow {
   }
 
   // The numbers a new employee carried while the form was open: rows made under them go when the new
-  // employee is not added.
+  // employee is saved under another.
   std::vector<std::uint16_t> insertNumbers;
   void NoteInsertNumber() {
     if (Request == fw::InsertRecord && PRE.EmployeeID != 0 &&
@@ -1471,18 +1471,15 @@ class EmployeeForm : public FramedWindow {
       return fw::Level::Notify;
     }
     photoPending = 0;
+    // A new employee saved takes along, in its OK, what the tabs' forms wrote under the numbers it
+    // carried before the one it got (Cancel drops everything they wrote).
+    if (Request == fw::InsertRecord) RemoveUnaddedEmployeeRows(insertNumbers);
     return fw::Level::Benign;
   }
 
   int Kill() override {
     TAGQUE.free();
     TAGQUE2.free();
-    // A new employee not added takes along the rows the form made for it (its state row, and what
-    // the tabs' forms added under its number).
-    if (Request == fw::InsertRecord && Response != fw::RequestCompleted) {
-      NoteInsertNumber();
-      RemoveUnaddedEmployeeRows(insertNumbers);
-    }
     return FramedWindow::Kill();
   }
 };
@@ -1522,6 +1519,7 @@ void UpdatePREmp() {
              &PRDD.file(), &PRED.file(), &PRD.file(), &PREL.file(), &PREP.file(), &PREH.file(), &NOTE.file(),
              &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file(), &PRW4.file()};
   d.historyKey = 734;
+  d.keepsChildren = true;   // what its tabs' lists and forms write goes with its OK or Cancel
   for (const char* h : {"?PRE:FirstName", "?PRE:LastName", "?PRE:Middle", "?PRE:Address1", "?PRE:Address2",
                         "?PRE:City", "?PRE:State", "?PRE:Zip", "?PRE:Phone", "?PRE:Email", "?PRE:PayPeriods",
                         "?PRE:RegularRate", "?PRE:TaxState", "?PRE:Classification"})

@@ -468,13 +468,19 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
     return false;
   }
 
-  // After the commit: the photograph's stored copy, the duplicate list, the word on timesheets.
+  // After the commit: the photograph's stored copy (once the row is stored, the employee form's OK
+  // keeping what its tabs wrote), the duplicate list, the word on timesheets.
   if (plan.photo != EmpSavePlan::kPhotoNone) {
-    IMG.record() = plan.photo == EmpSavePlan::kPhotoChange ? plan.previousPhotoRow : plan.photoRow;
-    suite::RemoveStoredAttachment();   // the copy of the picture the row named before
     IMG.record() = plan.photoRow;
-    if (plan.photo != EmpSavePlan::kPhotoDelete && !STOREIMAGEFILE())
-      ui::Message("The photo " + photo + " could not be stored: " + rt::error(), "Photo", ui::Icon::Exclamation);
+    db::whenLevelEnds([kind = plan.photo, before = plan.previousPhotoRow, row = plan.photoRow, photo] {
+      const IMAGES_Record keep = IMG.record();
+      IMG.record() = kind == EmpSavePlan::kPhotoChange ? before : row;
+      suite::RemoveStoredAttachment();   // the copy of the picture the row named before
+      IMG.record() = row;
+      if (kind != EmpSavePlan::kPhotoDelete && !STOREIMAGEFILE())
+        ui::Message("The photo " + photo + " could not be stored: " + rt::error(), "Photo", ui::Icon::Exclamation);
+      IMG.record() = keep;
+    });
   }
   if (plan.addDuplicate) {
     DuplicateCheckRow row;
@@ -577,15 +583,20 @@ bool RemoveUnaddedEmployeeRows(const std::vector<std::uint16_t>& numbers) {
   }
   if (!ok) {
     if (db::inTransaction()) db::rollback();
-    ui::Message("The entries made for the employee that was not added could not be removed; they are kept.|" + failure,
-                "Employee Not Added", ui::Icon::Exclamation);
+    ui::Message("The entries made under an employee number that was not kept could not be removed; they are kept.|" +
+                    failure,
+                "Employee Numbers", ui::Icon::Exclamation);
     return false;
   }
-  // The stored copies of the attachments once their rows are gone.
-  for (const IMAGES_Record& row : attachments) {
-    IMG.record() = row;
-    REMOVEIMAGEFILE();
-  }
+  // The stored copies of the attachments once their rows' removal is stored.
+  db::whenLevelEnds([attachments] {
+    const IMAGES_Record keep = IMG.record();
+    for (const IMAGES_Record& row : attachments) {
+      IMG.record() = row;
+      REMOVEIMAGEFILE();
+    }
+    IMG.record() = keep;
+  });
   return true;
 }
 

@@ -193,10 +193,26 @@ class Connection {
   // `waitSeconds` (32), or finds a row the changes touch changed by another user meanwhile (89), ends
   // the transaction as a failed write does: nothing of it is kept, and commit() reports why.
   virtual int letWaitForPerson() { return 0; }
+  // After letWaitForPerson, for a transaction that holds nothing it must keep from other programs
+  // between its writes (the levels of a form): while it has no changes, the end of a wait does not
+  // take the company's lock again; its next write does.
+  virtual void lockOnlyWhileChanged() {}
   virtual int setAside() { return 0; }
   virtual int takeBack(double waitSeconds) {
     (void)waitSeconds;
     return 0;
+  }
+  // Levels inside an open transaction that may wait for a person (the rows a form and the forms it
+  // opens write, which the form's OK keeps and its Cancel drops): markLevel begins one; keepLevel ends
+  // the innermost one, its changes staying with the level around it (or the transaction); dropLevel
+  // ends it with its changes undone, what was written before it began kept (a store that must take its
+  // lock again for that waits up to `waitSeconds`, and ends the transaction, as takeBack does, when it
+  // cannot). Levels end with their transaction. 0 or the error set.
+  virtual int markLevel() { return noLevels(); }
+  virtual int keepLevel() { return noLevels(); }
+  virtual int dropLevel(double waitSeconds) {
+    (void)waitSeconds;
+    return noLevels();
   }
   // Inside the open transaction: waits (no longer than the transaction's wait) until no other
   // transaction holds the lock named `key`, then holds it until this transaction ends, so that work
@@ -215,6 +231,9 @@ class Connection {
     taken = true;
     return 0;
   }
+
+ protected:
+  static int noLevels();
 };
 
 // A store (one company's data); makes the connections of the threads.

@@ -179,6 +179,11 @@ bool Database::storeClock(long long& seconds) {
   return impl_->backend->storeClock(seconds) == 0;
 }
 
+int Connection::noLevels() {
+  rt::setError(rt::err::NoLogoutActive, "The transaction does not keep levels (it does not wait for a person)");
+  return rt::err::NoLogoutActive;
+}
+
 int Backend::storeClock(long long& seconds) {
   seconds = static_cast<long long>(std::time(nullptr));
   return 0;
@@ -287,6 +292,11 @@ bool requireWritable(File& f) {
 Connection* conn(File& f) { return f.state().db->connection(); }
 
 void invalidateOwnReads(File& f) { ++*f.state().tableStamp; }
+
+// Before a write: the first write of the thread's levels begins their transaction (below).
+bool levelWrite(File& f);
+// The thread's writes that are still there (writesSoFar).
+thread_local long long t_writes = 0;
 
 }  // namespace
 
@@ -646,12 +656,14 @@ bool put(File& f) {
                  f.name());
     return false;
   }
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   long long nv = 0;
   int e = c->update(f.desc(), s.curPos, s.curVer, f.record(), nv);
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   s.curVer = nv;
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
@@ -678,6 +690,7 @@ bool holdsPrimedNumber(File& f) {
 bool add(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   long long pos = 0, ver = 0;
@@ -686,6 +699,7 @@ bool add(File& f) {
   s.primedKey = -1;
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
@@ -696,11 +710,13 @@ bool del(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();
   if (s.curPos == 0) return failWith(rt::err::RecordNotAvailable, f);
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   int e = c->remove(f.desc(), s.curPos, s.curVer);
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
   s.writtenDeleted = true;
@@ -710,11 +726,13 @@ bool del(File& f) {
 
 bool empty(File& f) {
   if (!requireWritable(f)) return false;
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   int e = c->removeAll(f.desc());
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   f.state().curPos = f.state().curVer = 0;
   return ok();
 }
@@ -1037,8 +1055,35 @@ thread_local int t_personWaitDepth = 0;
 void induceBeginFailures(int count, int after) { g_inducedBeginFailures.set(count, after); }
 void induceCommitFailures(int count, int after) { g_inducedCommitFailures.set(count, after); }
 
+namespace {
+
+// A level of the thread's changes (openChangeLevel).
+struct ChangeLevel {
+  bool marked = false;     // a level of the store's transaction; else opened before the transaction began
+  bool fromBegin = false;  // opened by beginTransaction (ended by commit or rollback)
+  bool inert = false;      // opened inside a transaction of another kind: keeps and drops nothing
+  long long writes = 0;    // t_writes when it opened
+  std::vector<std::function<void()>> kept, dropped;   // whenLevelEnds
+};
+thread_local std::vector<ChangeLevel> t_levels;
+// How long the first write of levels waits for another writer to begin their transaction.
+constexpr double kLevelWait = 5;
+
+bool levelsActive() { return !t_levels.empty() && !t_levels.back().inert; }
+bool beginForLevels(const std::shared_ptr<Database>& db, double waitSeconds);
+bool beginLevel(const std::shared_ptr<Database>& db, double waitSeconds);
+bool commitTransaction();
+bool rollbackTransaction();
+
+bool levelWrite(File& f) {
+  if (!levelsActive() || t_transactionDb) return true;
+  return beginForLevels(f.state().db, kLevelWait);
+}
+
+}  // namespace
+
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
-  if (t_transactionDb) {
+  if (t_transactionDb && !levelsActive()) {
     rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
     return false;
   }
@@ -1054,10 +1099,11 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   }
   Connection* c = db->connection();
   if (!c) return false;
-  if (g_inducedBeginFailures.take()) {
+  if (!t_transactionDb && g_inducedBeginFailures.take()) {
     rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked));
     return false;
   }
+  if (levelsActive()) return beginLevel(db, waitSeconds);
   if (c->begin(waitSeconds) != 0) return false;
   t_transactionDb = db;
   t_transactionWaits = false;
@@ -1072,6 +1118,20 @@ namespace {
 bool requireTransaction() {
   if (t_transactionDb) return true;
   rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+  return false;
+}
+
+// A level ended that is not open (91).
+bool failNoLevel() {
+  rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive) + " (no level of changes is open)");
+  return false;
+}
+
+// A commit or rollback inside a level that no beginTransaction of the caller opened: the
+// transaction is the form's, which its OK or Cancel ends (91).
+bool failNoOwnTransaction() {
+  rt::setError(rt::err::NoLogoutActive,
+               rt::errorTextFor(rt::err::NoLogoutActive) + " (the transaction is a form's: its OK or Cancel ends it)");
   return false;
 }
 
@@ -1099,6 +1159,7 @@ void transactionPersonWait(bool begins) {
 }  // namespace
 
 bool letTransactionWaitForPerson() {
+  if (levelsActive() && t_transactionDb) return ok();  // the levels' transaction waits already
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c) return false;
@@ -1108,6 +1169,24 @@ bool letTransactionWaitForPerson() {
 }
 
 bool commit() {
+  if (levelsActive()) {
+    if (!t_levels.back().fromBegin) return requireTransaction() && failNoOwnTransaction();
+    return keepChangeLevel();
+  }
+  return commitTransaction();
+}
+
+bool rollback() {
+  if (levelsActive()) {
+    if (!t_levels.back().fromBegin) return requireTransaction() && failNoOwnTransaction();
+    return dropChangeLevel();
+  }
+  return rollbackTransaction();
+}
+
+namespace {
+
+bool commitTransaction() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c) return false;
@@ -1132,7 +1211,7 @@ bool commit() {
   return ok();
 }
 
-bool rollback() {
+bool rollbackTransaction() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   int e = c ? c->rollback() : rt::errorCode();
@@ -1141,6 +1220,122 @@ bool rollback() {
   if (e != 0) return false;
   return ok();
 }
+
+bool beginForLevels(const std::shared_ptr<Database>& db, double waitSeconds) {
+  if (!db) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no company database is open)");
+    return false;
+  }
+  Connection* c = db->connection();
+  if (!c) return false;
+  if (c->begin(waitSeconds) != 0) return false;
+  if (c->letWaitForPerson() != 0) {
+    const rt::ErrorState e = rt::saveError();
+    c->rollback();
+    rt::restoreError(e);
+    return false;
+  }
+  c->lockOnlyWhileChanged();   // a form holds nothing against other programs but its rows
+  t_transactionDb = db;
+  t_transactionWaits = true;
+  t_transactionWaitSeconds = waitSeconds;
+  bumpEpoch();
+  return true;
+}
+
+// beginTransaction inside levels: a level of its own, beginning their transaction when none is open.
+bool beginLevel(const std::shared_ptr<Database>& db, double waitSeconds) {
+  if (!t_transactionDb && !beginForLevels(db, waitSeconds)) return false;
+  Connection* c = t_transactionDb->connection();
+  if (!c || c->markLevel() != 0) return false;  // the transaction has ended: nothing can be written
+  t_levels.push_back({.marked = true, .fromBegin = true, .writes = t_writes});
+  return ok();
+}
+
+}  // namespace
+
+void openChangeLevel() {
+  ChangeLevel l;
+  l.writes = t_writes;
+  if (t_levels.empty() ? t_transactionDb != nullptr : t_levels.back().inert) {
+    l.inert = true;
+  } else if (t_transactionDb) {
+    Connection* c = t_transactionDb->connection();
+    const rt::ErrorState kept = rt::saveError();
+    l.marked = c && c->markLevel() == 0;   // not when the transaction has ended: its drop ends it
+    rt::restoreError(kept);
+  }
+  t_levels.push_back(l);
+}
+
+namespace {
+
+// Runs the work that went with a level's end; the thread's error state is the caller's.
+void runLevelWork(std::vector<std::function<void()>>& work) {
+  const rt::ErrorState kept = rt::saveError();
+  for (auto& fn : work)
+    if (fn) fn();
+  rt::restoreError(kept);
+}
+
+}  // namespace
+
+bool keepChangeLevel() {
+  if (t_levels.empty()) return failNoLevel();
+  ChangeLevel l = std::move(t_levels.back());
+  t_levels.pop_back();
+  if (!l.inert && !t_levels.empty()) {  // what goes with it now goes with the level around it
+    ChangeLevel& outer = t_levels.back();
+    for (auto& fn : l.kept) outer.kept.push_back(std::move(fn));
+    for (auto& fn : l.dropped) outer.dropped.push_back(std::move(fn));
+  }
+  bool done = true;
+  if (!l.inert && t_transactionDb) {
+    if (t_levels.empty()) {
+      done = commitTransaction();
+    } else if (l.marked) {
+      Connection* c = t_transactionDb->connection();
+      done = c && c->keepLevel() == 0;
+    }
+  }
+  if (!l.inert && t_levels.empty()) runLevelWork(done ? l.kept : l.dropped);
+  if (!done) return false;
+  return ok();
+}
+
+bool dropChangeLevel() {
+  if (t_levels.empty()) return failNoLevel();
+  ChangeLevel l = std::move(t_levels.back());
+  t_levels.pop_back();
+  if (l.inert) return ok();
+  t_writes = l.writes;
+  bool done = true;
+  if (t_transactionDb) {
+    if (!l.marked || t_levels.empty()) {
+      done = rollbackTransaction();
+    } else {
+      Connection* c = t_transactionDb->connection();
+      // A person has just answered (Cancel): another program's write is waited for a while.
+      done = c && c->dropLevel(t_transactionWaitSeconds > 30 ? t_transactionWaitSeconds : 30) == 0;
+      if (done) bumpEpoch();
+    }
+  }
+  runLevelWork(l.dropped);
+  if (!done) return false;
+  return ok();
+}
+
+void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped) {
+  if (t_levels.empty() || t_levels.back().inert) {
+    if (kept) kept();
+    return;
+  }
+  if (kept) t_levels.back().kept.push_back(std::move(kept));
+  if (dropped) t_levels.back().dropped.push_back(std::move(dropped));
+}
+
+int changeLevels() { return static_cast<int>(t_levels.size()); }
+long long writesSoFar() { return t_writes; }
 
 bool inTransaction() { return t_transactionDb != nullptr; }
 

@@ -311,6 +311,33 @@ bool inTransaction();
 // fail with that reason and commit() reports it. On the server, which locks only the rows written,
 // nothing changes. False with the error set when no transaction is open or it has written already.
 bool letTransactionWaitForPerson();
+// Levels of changes: what a form and the forms it opens write, kept by the form's OK and dropped by
+// its Cancel, seen by no other program until the outermost one is kept.
+//   openChangeLevel();   ... writes, windows, nested levels ...   keepChangeLevel() or dropChangeLevel()
+// The thread's writes from the opening on belong to the level: the first of them begins the thread's
+// transaction (one that waits for a person, letTransactionWaitForPerson), which the outermost level's
+// keep commits and its drop rolls back; a nested level's keep leaves its changes to the level around
+// it, its drop undoes them alone. Inside a level, beginTransaction, commit and rollback are a level of
+// their own (work that is all or nothing inside the form: its begin waits for the company only when it
+// begins the transaction; its commit keeps its changes for the form's OK). A level opened while a
+// transaction of another kind is open is inert: its writes are that transaction's, and its keep and
+// drop do nothing. keepChangeLevel answers false with the error set when the changes could not be
+// kept (the outermost's commit failed, or the transaction had ended on a failure): nothing of them is
+// kept. dropChangeLevel answers false when what was written before the level began could not be
+// written again (the transaction has ended: nothing of it is kept).
+void openChangeLevel();
+bool keepChangeLevel();
+bool dropChangeLevel();
+// How many levels the thread has open.
+int changeLevels();
+// What goes with the innermost level outside the tables (a stored copy of an attached file): `kept`
+// runs once its changes are stored (the outermost level kept), `dropped` once they are undone (this
+// level or one around it dropped, or the commit failed); the other is forgotten. Without an open level
+// (or inside an inert one) `kept` runs at once and `dropped` never.
+void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped = {});
+// A count of the thread's writes (adds, puts, deletes, empties that were done), less those of levels
+// dropped since: two counts differ when something was written between them that is still there.
+long long writesSoFar();
 // Who this program writes for (a user's id): a program whose write waits in vain for the company's
 // lock (SQLite, 32) is told who holds it ("the program of user ABC (process 4711)") and what to do.
 void setWriterName(const std::string& who);

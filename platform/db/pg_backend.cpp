@@ -607,6 +607,30 @@ class PgConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_; }
+  // A level is a savepoint of its own; the server keeps the rows it writes locked as the transaction's.
+  int markLevel() override {
+    if (!open_) return noLevels();
+    if (ended_) return refuseEnded();
+    if (int e = execSimple("SAVEPOINT cvn_level_" + std::to_string(levels_ + 1), addr_.file)) return e;
+    ++levels_;
+    return 0;
+  }
+  int keepLevel() override {
+    if (ended_) return refuseEnded();
+    if (levels_ == 0) return noLevels();
+    const int e = execSimple("RELEASE SAVEPOINT cvn_level_" + std::to_string(levels_), addr_.file);
+    --levels_;
+    return e;
+  }
+  int dropLevel(double) override {
+    if (ended_) return refuseEnded();
+    if (levels_ == 0) return noLevels();
+    const std::string name = "cvn_level_" + std::to_string(levels_);
+    const int e = execSimple("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name, addr_.file);
+    --levels_;
+    bumpEpoch();  // rows read ahead inside the level are gone
+    return e;
+  }
   int lockForTransaction(std::int32_t key) override {
     if (ended_) return refuseEnded();
     return execSimple("SELECT pg_advisory_xact_lock(" + std::to_string(kTransactionLockClass) + ", " + std::to_string(key) + ")",
@@ -727,6 +751,7 @@ class PgConnection final : public Connection {
   }
   PgParams params_;
   bool open_ = false, ended_ = false, inWrite_ = false;
+  int levels_ = 0;   // savepoints of levels (markLevel) open in the transaction
   rt::ErrorState endedBy_;
   int nextStmt_ = 0;
 };
@@ -2098,6 +2123,7 @@ int PgConnection::begin(double waitSeconds) {
   }
   open_ = true;
   ended_ = false;
+  levels_ = 0;
   return 0;
 }
 

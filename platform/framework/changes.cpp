@@ -141,12 +141,18 @@ bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::
 
 bool CommitChanges(std::string_view what, std::string_view outcome) {
   if (db::commit()) return true;
-  const std::string reason = ChangesFailureReason();
+  const rt::ErrorState failed = rt::saveError();
   if (db::inTransaction()) db::rollback();
+  rt::restoreError(failed);
+  ChangesNotSaved(what, outcome);
+  return false;
+}
+
+void ChangesNotSaved(std::string_view what, std::string_view outcome) {
+  const std::string reason = ChangesFailureReason();
   ui::Message(std::string(what) + " could not be saved: " + reason + ".|Nothing of it was kept.  " +
                   (outcome.empty() ? std::string("Please try again.") : std::string(outcome)),
               "Changes Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
-  return false;
 }
 
 }  // namespace fw

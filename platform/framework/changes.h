@@ -37,6 +37,9 @@ bool BeginChanges(std::initializer_list<db::File*> files, double waitSeconds, st
 bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::string_view what,
                   std::string_view outcome = {}, bool retry = false);
 bool CommitChanges(std::string_view what, std::string_view outcome = {});
+// The message of a commit that failed (the thread's error): "<what> could not be saved: <reason>.|
+// Nothing of it was kept.  <outcome>", captioned "Changes Not Saved" (an outage in the clerk's words).
+void ChangesNotSaved(std::string_view what, std::string_view outcome = {});
 
 // Whether the signed-on user may still write. The program's sign-on sets the check (the host: the
 // user is still one of the company's users) and sign-off takes it away; it answers why not in words,

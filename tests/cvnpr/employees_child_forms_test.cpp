@@ -419,27 +419,37 @@ TEST_F(ChildFormsTest, StateFormShowsTheMonthColumnOnlyForTheCurrentYear) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// The tabs' forms of an employee being changed: the state and dependent rows they add are shown at
+// once, go with the employee form's Cancel (asked to confirm) and are stored by its OK.
 TEST_F(ChildFormsTest, EmployeeFormOpensTheStateAndDependentFormsFromItsTabs) {
   addState("TX", "Texas", 0);
-  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) { e.State = "TX"; e.TaxState = "TX"; }));
-  ui::Script s;
-  s.on("UpdatePREmp").tab("?Sheet", 6).press("?StateInsert");
-  s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX").press("OK");
-  s.on("UpdatePREmp").expectRows("?StateList", {"TX"}).tab("?Sheet", 8).press("?DepInsert");
-  s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
-  s.on("UpdatePREmp").press("&Cancel");
-  s.run([] {
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    GLOBALREQUEST = fw::ChangeRecord;
-    UpdatePREmp();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_FALSE(s.shown("has not been defined"));
-  PRES.EmployeeID = 1;
-  PRES.StateID = "TX";
-  EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
-  EXPECT_EQ(db::records(PREP), 1);
+  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) {
+    e.State = "TX";
+    e.TaxState = "TX";
+    e.PayPeriods = 52;
+  }));
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 6).press("?StateInsert");
+    s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX").press("OK");
+    s.on("UpdatePREmp").expectRows("?StateList", {"TX"}).tab("?Sheet", 8).press("?DepInsert");
+    s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
+    s.on("UpdatePREmp").press(ok ? "&OK" : "&Cancel");
+    if (!ok) s.answer("Confirm Cancel", "&Yes");
+    s.run([] {
+      PRE.EmployeeID = 1;
+      db::get(PRE.KEYEMPLOYEEID);
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmp();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("has not been defined"));
+    PRES.EmployeeID = 1;
+    PRES.StateID = "TX";
+    EXPECT_EQ(db::get(PRES.KEYEMPLOYEESTATE), ok);
+    EXPECT_EQ(db::records(PREP), ok ? 1 : 0);
+  }
 }
 
 // A new employee that is cancelled leaves nothing under its number: neither the state row the address

@@ -73,16 +73,17 @@ TEST_F(CanadaTest, SecondAdditionalContributionStoredWithOk) {
   }
 }
 
-// with OK; a bracket line stays whatever the form does.
+// with OK; a bracket line goes with the form's Cancel (asked to confirm).
 TEST_F(CanadaTest, TableMadeOnceAndDefaultsStoredWithOk) {
   ui::Script s;
   s.on("UpdatePRFedCanada").expect("?SYS:CANEMPCREDIT", "    1,161").press("&Insert").type("?EIP:Minimum", "0")
-      .key(ui::Key::Tab).type("?EIP:Rate", "15").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel");
+      .key(ui::Key::Tab).type("?EIP:Rate", "15").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
   s.run([] { UpdatePRFedCanada(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(stored(), "0 0");
   EXPECT_EQ(rows(PRTT.file()), 1);
-  EXPECT_EQ(rows(PRTI.file()), 1);
+  EXPECT_EQ(rows(PRTI.file()), 0);
   ui::Script s2;
   s2.on("UpdatePRFedCanada").type("?SYS:SSRATE", "5.95").key(ui::Key::F10);
   s2.run([] { UpdatePRFedCanada(); });

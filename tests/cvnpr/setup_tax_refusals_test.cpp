@@ -665,7 +665,7 @@ class TaxTableLastLine : public TaxTableInUse {
   static void deleteFirstLine(ui::Script& s, std::uint16_t id, const std::string& picture = {}) {
     auto on = s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?List", 1).press("&Delete");
     if (!picture.empty()) on.snapshot(picture);
-    on.press("Cancel");
+    on.press("OK");
     s.answer("Last Tax Line", "OK");
     runTableForm(s, "KY", id);
   }
