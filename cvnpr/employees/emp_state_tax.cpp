@@ -661,16 +661,11 @@ void UpdatePREmployeeStateTax() {
   d.primary = &PRES.file();
   d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file(), &PRSC.file()};
   d.viewCaption = "View Record";
-<<<<<<< HEAD
   // a Canadian company's row is a province's
   const bool canada = stateCountryIsCanada();
   d.insertCaption = canada ? "Adding an Employee Province Tax Record" : "Adding an Employee State Tax Record";
   d.changeCaption = canada ? "Changing an Employee Province Tax Record" : "Changing an Employee State Tax Record";
-=======
-  d.insertCaption = "Adding an Employee State Tax Record";
-  d.changeCaption = "Changing an Employee State Tax Record";
   d.keepsChildren = true;   // its years' figures go with its OK or Cancel
->>>>>>> h-childlists
   d.historyKey = 734;
   d.history = {"?PRES:StateID", "?PRES:AdditionalStateType", "?PRES:AdditionalState", "?PRES:WCWageLimit",
                "?PRES:LBWageLimit", "?PRES:TotalExemptAmount"};

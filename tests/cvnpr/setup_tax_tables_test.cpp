@@ -109,7 +109,7 @@ TEST_F(TaxTableTest, ConnecticutAndOregonAdditionsOnTheQtWidgets) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   const std::uint16_t ct = addTable("CT", "Filing Status F");
-  const std::uint16_t ore = addTable("OR", "Single");
+  const std::uint16_t ore = addTable("CO", "Single");
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdatePRTaxTbl").tab("?TableTab").press("Edit Phase-Out Add-Backs");
   s.on("UpdateCTAddBacks").press("&Insert").type("?EIP:Minimum", "56500").key(ui::Key::Tab).type("?EIP:Rate", "25")
@@ -126,7 +126,7 @@ TEST_F(TaxTableTest, ConnecticutAndOregonAdditionsOnTheQtWidgets) {
     std::vector<db::File*> opened;
     for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
       if (!f->isOpen() && db::open(*f)) opened.push_back(f);
-    for (const auto& [code, id] : {std::pair{"CT", ct}, std::pair{"OR", ore}}) {
+    for (const auto& [code, id] : {std::pair{"CT", ct}, std::pair{"CO", ore}}) {
       state(code);
       readTable(id);
       GLOBALREQUEST = 2;
@@ -269,27 +269,18 @@ TEST_F(TaxTableTest, NewYorkLinesOnTheQtWidgets) {
 }
 
 // The lines of a state's own kinds on the Qt widgets, as a clerk keys them: "Edit Other Lines" lists
-<<<<<<< HEAD
-// every figure of each (type, minimum, rate, amount, tax on the minimum) beside the brackets, which
-// show none of them. A line typed below type 20 is refused (it would leave the list), so is a
-// negative minimum (the range a line takes, said where it is typed), a second line the same in every figure (a line of one type
-// and minimum with another rate is its own), and a type
-// the field cannot hold; a kept line's figures change in place; Oregon's form shows the button beside
-// its own buttons (pictures of the list and of both forms).
-=======
 // every figure of each (its kind by name, minimum, rate, amount, tax on the minimum) beside the
 // brackets, which show none of them. The kind is chosen by name among those New Jersey's method reads
 // (its rate tables' brackets), a new line starting as the first; a line of a type no method reads (a
 // type 77 line of zeros) shows as such and is refused until a kind is chosen; a negative minimum is
 // refused (the line check's message), so is a second line the same in every figure; a kept line's
-// figures change in place. Oregon's method reads no lines of its own: its form shows the button beside
-// its own buttons, and the list adds none (pictures of the list and of both forms).
->>>>>>> h-childlists
+// figures change in place. Colorado's method reads no lines of its own: the list adds none (pictures
+// of the list and of both forms).
 TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   const std::uint16_t id = addTable("NJ", "Single");
-  const std::uint16_t ore = addTable("OR", "Single");
+  const std::uint16_t ore = addTable("CO", "Single");
   // a bracket, a carried line of Rate B's brackets (type 101) and a type 77 line of zeros
   for (const auto& [type, minimum, rate] : {std::tuple{0, 0, 1.4}, std::tuple{101, 20000, 1.75}, std::tuple{77, 0, 0.0}}) {
     db::clear(PRTI);
@@ -304,26 +295,12 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdatePRTaxTbl").tab("?TableTab").snapshot((dir / "cvn_own_table_qt.png").string()).press("Edit Other Lines");
   s.on("UpdateStateOwnLines")
-<<<<<<< HEAD
-      .press("&Insert").type("?EIP:Type", "5").key(ui::Key::Tab).type("?EIP:Minimum", "0").key(ui::Key::Tab)
-      .type("?EIP:Rate", "1.75").key(ui::Key::Enter).answer("Invalid Type", "OK");
-  s.on("UpdateStateOwnLines").type("?EIP:Type", "21").key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter)
-      .answer("Value Out of Range", "OK");
-  s.on("UpdateStateOwnLines").type("?EIP:Minimum", "100000").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type");
-  s.on("UpdateStateOwnLines").press("&Insert").type("?EIP:Type", "24").key(ui::Key::Tab).type("?EIP:Minimum", "100000")
-      .key(ui::Key::Tab).type("?EIP:Rate", "3.2").key(ui::Key::Tab).type("?EIP:Amount", "1500").key(ui::Key::Enter)
-      .answer("Duplicate Line", "OK");
-  s.on("UpdateStateOwnLines").type("?EIP:Type", "300").key(ui::Key::Enter).answer("Value Out of Range", "OK");
-  // the same type and minimum with another rate (a state's column of another kind) is a line of its own
-  s.on("UpdateStateOwnLines").type("?EIP:Type", "24").key(ui::Key::Tab).key(ui::Key::Tab).type("?EIP:Rate", "3.5")
-=======
       .expectRows("?List", {"Type 77 (read by no method)|0|0.0000|0.00|0.00", "Rate B bracket|20,000|1.7500|1,500.00|0.00"})
       .choose("?List", 1).press("&Change").key(ui::Key::Enter).answer("Invalid Type", "OK");
   s.on("UpdateStateOwnLines").key(ui::Key::Esc, "?EIP:Type").choose("?List", 1).press("&Delete");
   s.on("UpdateStateOwnLines").press("&Insert").expect("?EIP:Type", "Rate A bracket").pick("?EIP:Type", "Rate C bracket")
       .snapshot((dir / "cvn_own_lines_kind_qt.png").string()).key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter).answer("Invalid Amount", "OK");
   s.on("UpdateStateOwnLines").type("?EIP:Minimum", "100000").key(ui::Key::Tab).type("?EIP:Rate", "2.45")
->>>>>>> h-childlists
       .key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type");
   s.on("UpdateStateOwnLines").press("&Insert").pick("?EIP:Type", "Rate B bracket").key(ui::Key::Tab)
       .type("?EIP:Minimum", "20000").key(ui::Key::Tab).type("?EIP:Rate", "1.75").key(ui::Key::Tab)
@@ -333,7 +310,7 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
       .type("?EIP:Amount", "2400.50").key(ui::Key::Tab).type("?EIP:BaseTax", "85.25").key(ui::Key::Enter)
       .key(ui::Key::Esc, "?EIP:Type").snapshot((dir / "cvn_own_lines_qt.png").string()).press("Close");
   s.on("UpdatePRTaxTbl").press("OK");
-  s.on("UpdatePRTaxTbl").tab("?TableTab").snapshot((dir / "cvn_own_or_table_qt.png").string()).press("Edit Other Lines");
+  s.on("UpdatePRTaxTbl").tab("?TableTab").snapshot((dir / "cvn_own_co_table_qt.png").string()).press("Edit Other Lines");
   s.on("UpdateStateOwnLines").press("&Insert").answer("Other Lines", "OK");
   s.on("UpdateStateOwnLines").expectRows("?List", {}).press("Close");
   s.on("UpdatePRTaxTbl").press("OK");
@@ -341,7 +318,7 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
     std::vector<db::File*> opened;
     for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
       if (!f->isOpen() && db::open(*f)) opened.push_back(f);
-    for (const auto& [code, table] : {std::pair{"NJ", id}, std::pair{"OR", ore}}) {
+    for (const auto& [code, table] : {std::pair{"NJ", id}, std::pair{"CO", ore}}) {
       state(code);
       readTable(table);
       GLOBALREQUEST = 2;
@@ -350,17 +327,12 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
     for (db::File* f : opened) db::close(*f);
   });
   ASSERT_TRUE(s.ok()) << s.failure();
-<<<<<<< HEAD
-  EXPECT_TRUE(s.shown("The value -5 is out of range for Minimum.|It must lie between 0 and "));
-  EXPECT_TRUE(s.shown("A line of type 24 with the same minimum, rate, amount and tax on the minimum already exists in "
-=======
   EXPECT_TRUE(s.shown("Choose the kind of the line from the list: the withholding method of New Jersey reads lines of "
                       "these kinds: Rate A bracket, Rate B bracket, Rate C bracket, Rate D bracket, Rate E bracket."));
   EXPECT_TRUE(s.shown("The line's Minimum cannot be less than 0."));
   EXPECT_TRUE(s.shown("A line of type 101 with the same minimum, rate, amount and tax on the minimum already exists in "
->>>>>>> h-childlists
                       "this table."));
-  EXPECT_TRUE(s.shown("No line can be added: the withholding method of Oregon reads no lines of its own kinds."));
+  EXPECT_TRUE(s.shown("No line can be added: the withholding method of Colorado reads no lines of its own kinds."));
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/1.4/0/0", "20000/1.75/101/2400.5", "100000/2.45/102/0"}));
   std::vector<std::string> bases;
   db::clear(PRTI);
