@@ -118,6 +118,20 @@ class FederalTest : public ::testing::Test {
     return out;
   }
   // The settings file exported from the company as it stands.
+  // An exported file with more sections after its own: its last line "Entry Count" moved to the end
+  // and counting the settings of every section.
+  static std::string withSections(const std::string& exportedFile, const std::string& added) {
+    std::string text;
+    int settings = 0;
+    std::istringstream in(exportedFile + added);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind("Entry Count=", 0) == 0) continue;
+      if (!line.empty() && line.front() != '[' && line.front() != ';') ++settings;
+      text += line + "\r\n";
+    }
+    return text + "Entry Count=" + std::to_string(settings) + "\r\n";
+  }
   std::string exported() {
     readCompany();
     const std::string path = ExportFederalTaxValues(rt::date(1, 1, 2026));
@@ -461,11 +475,11 @@ TEST_F(FederalTest, AYearOfTwoEditionsIsKeptEditionByEdition) {
   ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
   const long aug1 = rt::date(8, 1, 2026);
   const std::string first = exported();
-  const std::string twoEditions =
-      first + "[Federal Taxes Edition 2]\r\nEffective Date=August 1, 2026\r\nEffective Date Code=" + std::to_string(aug1) +
+  const std::string twoEditions = withSections(
+      first, "[Federal Taxes Edition 2]\r\nEffective Date=August 1, 2026\r\nEffective Date Code=" + std::to_string(aug1) +
       "\r\nSingle Table Minimum 1=0\r\nSingle Table Rate 1=0\r\nSingle Table Minimum 2=6000\r\nSingle Table Rate 2=10\r\n"
       "Single Table Minimum 3=17600\r\nSingle Table Rate 3=11\r\nMarried Table Minimum 1=0\r\nMarried Table Rate 1=0\r\n"
-      "Married Table Minimum 2=16300\r\nMarried Table Rate 2=9\r\n";
+      "Married Table Minimum 2=16300\r\nMarried Table Rate 2=9\r\n");
   std::string served = twoEditions;
   testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
     if (path == "/zlink.cv") return reply(200, "1");
@@ -558,11 +572,11 @@ TEST_F(FederalTest, ALaterEditionOutOfPlaceRefusesTheFile) {
     const char* reason;
   } cases[] = {
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\nMedicare Rate=1.5\r\n" + lines,
-       "holds \"Medicare Rate=1.5\" in its section \"Federal Taxes Edition 2\": an edition carries only its withholding tables"},
+       "holds \"Medicare Rate=1.5\": an edition carries only its withholding tables"},
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=82184\r\n" + lines,
-       "holds \"Effective Date Code=82184\" in its section \"Federal Taxes Edition 2\", which is not after"},
+       "holds \"Effective Date Code=82184\", which is not after"},
       {"[Federal Taxes Edition 3]\r\nEffective Date Code=" + day + "\r\n" + lines,
-       "holds the section \"Federal Taxes Edition 3\" but no section \"Federal Taxes Edition 2\""},
+       "holds \"[Federal Taxes Edition 3]\" but no section \"Federal Taxes Edition 2\" before it"},
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\nSingle Table Minimum 1=0\r\nSingle Table Rate 1=0\r\n",
        "no withholding table lines of \"Married\" in its section \"Federal Taxes Edition 2\""},
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\n" + lines +
@@ -574,7 +588,7 @@ TEST_F(FederalTest, ALaterEditionOutOfPlaceRefusesTheFile) {
   for (const auto& c : cases) {
     {
       std::ofstream out(path, std::ios::binary);
-      out << first << c.added;
+      out << withSections(first, c.added);
     }
     rt::clearIniCache();
     FederalTaxFile read;

@@ -109,7 +109,7 @@ TEST_F(TaxTableTest, ConnecticutAndOregonAdditionsOnTheQtWidgets) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   const std::uint16_t ct = addTable("CT", "Filing Status F");
-  const std::uint16_t ore = addTable("CO", "Single");
+  const std::uint16_t ore = addTable("OR", "Single");
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdatePRTaxTbl").tab("?TableTab").press("Edit Phase-Out Add-Backs");
   s.on("UpdateCTAddBacks").press("&Insert").type("?EIP:Minimum", "56500").key(ui::Key::Tab).type("?EIP:Rate", "25")
@@ -126,7 +126,7 @@ TEST_F(TaxTableTest, ConnecticutAndOregonAdditionsOnTheQtWidgets) {
     std::vector<db::File*> opened;
     for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
       if (!f->isOpen() && db::open(*f)) opened.push_back(f);
-    for (const auto& [code, id] : {std::pair{"CT", ct}, std::pair{"CO", ore}}) {
+    for (const auto& [code, id] : {std::pair{"CT", ct}, std::pair{"OR", ore}}) {
       state(code);
       readTable(id);
       GLOBALREQUEST = 2;
@@ -273,7 +273,7 @@ TEST_F(TaxTableTest, NewYorkLinesOnTheQtWidgets) {
 // brackets, which show none of them. The kind is chosen by name among those New Jersey's method reads
 // (its rate tables' brackets), a new line starting as the first; a line of a type no method reads (a
 // type 77 line of zeros) shows as such and is refused until a kind is chosen; a negative minimum is
-// refused (the line check's message), so is a second line the same in every figure; a kept line's
+// refused (the range a line takes, said where it is typed), so is a second line the same in every figure; a kept line's
 // figures change in place. Colorado's method reads no lines of its own: the list adds none (pictures
 // of the list and of both forms).
 TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
@@ -299,7 +299,7 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
       .choose("?List", 1).press("&Change").key(ui::Key::Enter).answer("Invalid Type", "OK");
   s.on("UpdateStateOwnLines").key(ui::Key::Esc, "?EIP:Type").choose("?List", 1).press("&Delete");
   s.on("UpdateStateOwnLines").press("&Insert").expect("?EIP:Type", "Rate A bracket").pick("?EIP:Type", "Rate C bracket")
-      .snapshot((dir / "cvn_own_lines_kind_qt.png").string()).key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter).answer("Invalid Amount", "OK");
+      .snapshot((dir / "cvn_own_lines_kind_qt.png").string()).key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter).answer("Value Out of Range", "OK");
   s.on("UpdateStateOwnLines").type("?EIP:Minimum", "100000").key(ui::Key::Tab).type("?EIP:Rate", "2.45")
       .key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type");
   s.on("UpdateStateOwnLines").press("&Insert").pick("?EIP:Type", "Rate B bracket").key(ui::Key::Tab)
@@ -329,7 +329,7 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("Choose the kind of the line from the list: the withholding method of New Jersey reads lines of "
                       "these kinds: Rate A bracket, Rate B bracket, Rate C bracket, Rate D bracket, Rate E bracket."));
-  EXPECT_TRUE(s.shown("The line's Minimum cannot be less than 0."));
+  EXPECT_TRUE(s.shown("The value -5 is out of range for Minimum.|It must lie between 0 and "));
   EXPECT_TRUE(s.shown("A line of type 101 with the same minimum, rate, amount and tax on the minimum already exists in "
                       "this table."));
   EXPECT_TRUE(s.shown("No line can be added: the withholding method of Colorado reads no lines of its own kinds."));
