@@ -116,6 +116,32 @@ TEST_F(GrossResidence, ACaliforniaResidentWithTwoDaysInNewYork) {
   EXPECT_EQ(line(r.lines[0]), "CA 820.08/0.66 +0.00/0.00");
   EXPECT_EQ(line(r.lines[1]), "NY 547.20/16.05 +547.20/0.44");
 
+  // A hand check of that week with 20.00 of state tax written on it: shared as the paycheck withholds,
+  // 1.10 : 16.05; California 20.00 x 1.10 / 17.15 = 1.2828 -> 1.28, New York 20.00 - 1.28 = 18.72;
+  // California's 1.28 over her lines by their wages, 1.28 x 820.08 / 1,367.28 = 0.7677 -> 0.77 and 0.51.
+  {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    in.handCheck = true;
+    in.hand.state = Decimal(20);
+    suite::pay::PayLine l;
+    l.regHours = Decimal(24);
+    l.regRate = 34.17;
+    in.lines.push_back(l);
+    l.regHours = Decimal(16);
+    l.regRate = 34.20;
+    l.state = "NY";
+    in.lines.push_back(l);
+    suite::pay::PayResult hand;
+    ASSERT_TRUE(suite::pay::computeEntry(in, hand)) << hand.missing;
+    EXPECT_EQ(shares(hand), "CA 1367.28/1.28, NY 547.20/18.72");
+    EXPECT_EQ(hand.state.toString(2), "20.00");
+    ASSERT_EQ(hand.lines.size(), 2u);
+    EXPECT_EQ(line(hand.lines[0]), "CA 820.08/0.77 +0.00/0.00");
+    EXPECT_EQ(line(hand.lines[1]), "NY 547.20/18.72 +547.20/0.51");
+  }
+
   // A state without California's rule (its ResidentWages blank) taxes its own days alone, as before:
   // California 2.07 on 820.08 beside New York's 16.05.
   PRS.StateID = "CA";
