@@ -224,17 +224,20 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   if (db::set(PRCP.file()))
     while (db::next(PRCP.file())) {
       std::string others;
-      for (const auto& [name, amount] : std::vector<std::pair<std::string, Decimal>>{
-               {PRCP.DeductionName1.clip(), PRCP.Deduction1WTD.value()}, {PRCP.DeductionName2.clip(), PRCP.Deduction2WTD.value()},
-               {PRCP.DeductionName3.clip(), PRCP.Deduction3WTD.value()}})
-        if (name.size() == 6 && name.substr(2) == " Tax") others += (others.empty() ? "" : ", ") + name + " " + amount.toString(2);
-      printed[PRCP.EmployeeID] = PRCP.StateTaxWTD.value().toString(2) + "|" + others;
+      for (const auto& [name, amount, year] : std::vector<std::tuple<std::string, Decimal, Decimal>>{
+               {PRCP.DeductionName1.clip(), PRCP.Deduction1WTD.value(), PRCP.Deduction1YTD.value()},
+               {PRCP.DeductionName2.clip(), PRCP.Deduction2WTD.value(), PRCP.Deduction2YTD.value()},
+               {PRCP.DeductionName3.clip(), PRCP.Deduction3WTD.value(), PRCP.Deduction3YTD.value()}})
+        if (name.size() == 6 && name.substr(2) == " Tax")
+          others += (others.empty() ? "" : ", ") + name + " " + amount.toString(2) + "/" + year.toString(2);
+      printed[PRCP.EmployeeID] = PRCP.StateTaxWTD.value().toString(2) + "/" + PRCP.StateTaxYTD.value().toString(2) + "|" + others;
     }
-  EXPECT_EQ(printed[1], "1.10|NY Tax 16.05");
-  EXPECT_EQ(printed[2], "46.72|");
-  EXPECT_EQ(printed[3], "44.03|IL Tax 17.02");
-  EXPECT_EQ(printed[4], "30.70|");
-  EXPECT_EQ(printed[5], "15.91|PA Tax 12.28");
+  // Her first check of the year: each state's year its week's ("1.10/1.10": the week's and the year's).
+  EXPECT_EQ(printed[1], "1.10/1.10|NY Tax 16.05/16.05");
+  EXPECT_EQ(printed[2], "46.72/46.72|");
+  EXPECT_EQ(printed[3], "44.03/44.03|IL Tax 17.02/17.02");
+  EXPECT_EQ(printed[4], "30.70/30.70|");
+  EXPECT_EQ(printed[5], "15.91/15.91|PA Tax 12.28/12.28");
 
   // The W-2: a line of each state, its wages (box 16) and tax (box 17).
   {
