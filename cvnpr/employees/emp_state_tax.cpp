@@ -19,6 +19,7 @@
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
 #include "platform/gross/certificates.h"
+#include "platform/gross/residence.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -116,6 +117,7 @@ class StateTaxForm : public ChildForm {
   long certCount[3] = {0, 0, 0};
   rt::Decimal certAnnual, certPercent, certAdditional;
   std::uint8_t certExempt = 0;
+  std::uint8_t certNonresident = 0;
   std::string certState;                      // the state whose certificate the entries hold
   bool certKept = false;                      // a row was kept for it
   suite::pay::StateCertificate certOpened;    // the entries as loaded: a certificate never kept and left
@@ -131,6 +133,7 @@ class StateTaxForm : public ChildForm {
     w.bindUse("?CERT:RateLetter", ui::bind(certLetter));
     w.bindUse("?CERT:AdditionalWithholding", ui::bind(certAdditional));
     w.bindUse("?CERT:Exempt", ui::bind(certExempt));
+    w.bindUse("?CERT:Nonresident", ui::bind(certNonresident));
   }
 
   suite::pay::StateCertificate CertificateOfEntries() const {
@@ -143,6 +146,7 @@ class StateTaxForm : public ChildForm {
     c.rateLetter = rt::upper(rt::clip(certLetter));
     c.additional = certAdditional;
     c.exempt = certExempt != 0;
+    c.nonresident = certNonresident != 0;
     return c;
   }
   void CertificateToEntries(const suite::pay::StateCertificate& c) {
@@ -153,11 +157,13 @@ class StateTaxForm : public ChildForm {
     certLetter = c.rateLetter;
     certAdditional = c.additional;
     certExempt = c.exempt ? 1 : 0;
+    certNonresident = c.nonresident ? 1 : 0;
   }
   static bool SameCertificate(const suite::pay::StateCertificate& a, const suite::pay::StateCertificate& b) {
     return a.filingStatus == b.filingStatus && a.allowances[0] == b.allowances[0] && a.allowances[1] == b.allowances[1] &&
            a.allowances[2] == b.allowances[2] && a.annualAmount == b.annualAmount && a.percent == b.percent &&
-           a.rateLetter == b.rateLetter && a.additional == b.additional && a.exempt == b.exempt;
+           a.rateLetter == b.rateLetter && a.additional == b.additional && a.exempt == b.exempt &&
+           a.nonresident == b.nonresident;
   }
 
   // The row's certificate into the entries: the kept one, else a new one whose counted exemptions are
@@ -258,7 +264,34 @@ class StateTaxForm : public ChildForm {
       w[feq].x = right ? 392 : 196;
       w[feq].y = y;
     }
+    // The state's certificate of nonresidence, where its reciprocal agreements give one (residence.h).
+    const NonresidenceCertificate nr = NonresidenceOf(certState);
+    const int nonresident = w.feq("?CERT:Nonresident");
+    w.setHide(nonresident, canada || nr.form.empty());
+    if (!nr.form.empty()) w.setText(nonresident, nr.form + " Certificate of Nonresidence on File");
     w.display(0);
+  }
+
+  // The state's certificate of nonresidence (PRSTATE:NonresidentForm, blank where it has no reciprocal
+  // agreement) and whether its agreements cover the employee's state of residence.
+  struct NonresidenceCertificate {
+    std::string form;
+    bool coversResidence = false;
+    std::string stateName;
+  };
+  static NonresidenceCertificate NonresidenceOf(const std::string& state) {
+    NonresidenceCertificate out;
+    if (state.empty()) return out;
+    const PRSTATE_Record keep = PRS.record();
+    PRS.StateID = state;
+    if (db::get(PRS.KEYSTATEID) && !rt::clip(PRS.Reciprocal.view()).empty()) {
+      out.form = PRS.NonresidentForm.clip();
+      if (out.form.empty()) out.form = "Nonresidence";
+      out.coversResidence = suite::pay::stateAgreementCovers(suite::pay::employeeResidence());
+      out.stateName = PRS.StateName.clip();
+    }
+    PRS.record() = keep;
+    return out;
   }
 
   static const std::vector<std::pair<suite::pay::CertificateField, const char*>>& CertificateUses() {
@@ -280,6 +313,20 @@ class StateTaxForm : public ChildForm {
   bool CertificateRefused() {
     if (stateCountryIsCanada() || certState.empty()) return false;
     Update();
+    // A certificate of nonresidence counts only for a resident of a state the agreements name.
+    if (certNonresident) {
+      const NonresidenceCertificate nr = NonresidenceOf(certState);
+      if (!nr.form.empty() && !nr.coversResidence) {
+        const std::string home = suite::pay::employeeResidence();
+        ui::Message("The " + nr.form + " Certificate of Nonresidence: " + (nr.stateName.empty() ? certState : nr.stateName) +
+                        " has no reciprocal agreement with " + (home.empty() ? std::string("a blank state") : home) +
+                        ", the employee's Withholding State (his state of residence).|Clear the entry, or correct "
+                        "his Withholding State.",
+                    "Invalid Certificate Entry", ui::Icon::Exclamation);
+        Select(W().feq("?CERT:Nonresident"));
+        return true;
+      }
+    }
     const suite::pay::CertificateProblem p =
         suite::pay::certificateProblem(suite::pay::stateCertificateForm(certState), CertificateOfEntries());
     if (!p) return false;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/data/tables.h"
+#include "platform/gross/residence.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/files.h"
@@ -466,6 +467,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (!out.wageBase.empty()) {
       out.options += " | UnempWageLimit=" + out.wageBase;
     }
+    // The rules for a resident of one state working in another (platform/gross/residence.h).
+    if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
+                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"));
+        !why.empty())
+      return refuse("PRSTATE's rules of residence: " + why);
   }
   return true;
 }

@@ -123,6 +123,7 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font
     prompt "Allowances" at(14,348,180,10) use(?CERT:Allowances3:Prompt)
     entry @n-4 at(196,348,30,10) use(?CERT:Allowances3) prop(whole,1)
     check "Exempt" at(14,362,200,10) use(?CERT:Exempt) values("1","0")
+    check "Certificate of Nonresidence on File" at(222,362,234,10) use(?CERT:Nonresident) values("1","0")
     prompt "Annual Amount" at(276,312,112,10) use(?CERT:AnnualAmount:Prompt)
     entry @n-12.2 at(392,312,64,10) use(?CERT:AnnualAmount)
     prompt "Percent" at(276,324,112,10) use(?CERT:Percent:Prompt)

@@ -277,6 +277,7 @@ StateCertificate certificateOfRecord() {
   c.rateLetter = PRSC.RateLetter.clip();
   c.additional = PRSC.AdditionalWithholding.value();
   c.exempt = PRSC.Exempt != 0;
+  c.nonresident = PRSC.Nonresident != 0;
   return c;
 }
 
@@ -290,6 +291,7 @@ void certificateToRecord(const StateCertificate& c) {
   PRSC.RateLetter = c.rateLetter;
   PRSC.AdditionalWithholding = c.additional;
   PRSC.Exempt = c.exempt ? 1 : 0;
+  PRSC.Nonresident = c.nonresident ? 1 : 0;
 }
 
 std::string CertificateEntry::choiceText(std::size_t i) const {

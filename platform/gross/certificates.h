@@ -74,6 +74,9 @@ struct StateCertificate {
   std::string rateLetter;
   rt::Decimal additional;
   bool exempt = false;
+  // The state's certificate of nonresidence is on file (PRSC:Nonresident): under the state's reciprocal
+  // agreement with his state of residence it withholds nothing (residence.h).
+  bool nonresident = false;
 };
 
 // The certificate in the PRSC buffer.

@@ -5,6 +5,7 @@
 #include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/posted_states.h"
 #include "platform/gross/setup_once.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
@@ -1570,6 +1571,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.State = o.state;
       PRDET.StateWages = o.stateWages;
       PRDET.StateWith = o.stateWith;
+      PRDET.ResidentWages = o.residentWages;
+      PRDET.ResidentWith = o.residentWith;
       PRDET.Locality = o.locality;
       PRDET.LocWages = o.localWages;
       PRDET.LocWith = o.localWith;
@@ -1715,29 +1718,24 @@ std::vector<PostingLocalShare> postingLocalShares(std::int32_t trans, std::uint1
   return out;
 }
 
-// The month's checks (day, tax state, transaction) in `paid`: each line of them naming a withholding
-// state other than its check's tax state moves its state wages from the tax state's month gross
-// (`states`: state -> gross, tax exempt) to its own state's. PRDET is left as it was.
+// The month's checks (day, tax state, transaction) in `paid`: a check whose lines name a withholding
+// state other than its tax state gives each state the state wages its lines show for it (the tax state
+// its own lines' and those it figured of another state's, and the check's deductions exempt from its tax)
+// in place of the check's gross, which `states` (state -> gross, tax exempt) took for the tax state.
 template <class Paid>
 void postingMonthLineStates(const std::vector<Paid>& paid, long year, int month,
                             std::map<std::string, std::pair<rt::Decimal, rt::Decimal>>& states) {
-  const PRDETAIL_Record keep = PRDET.record();
   long y = 0;
   int m = 0, d = 0;
   for (const Paid& p : paid) {
     rt::civilOf(p.day, y, m, d);
     if (y != year || m != month || p.state.empty()) continue;
-    db::clear(PRDET.file());
-    PRDET.TransID = p.trans;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == p.trans) {
-        const std::string lineState = PRDET.State.clip();
-        if (lineState.empty() || lineState == p.state) continue;
-        states[p.state].first -= PRDET.StateWages.value();
-        states[lineState].first += PRDET.StateWages.value();
-      }
+    suite::pay::PostedCheckStates lines(p.state);
+    lines.addCheck(p.trans);
+    if (!lines.otherStates()) continue;
+    states[p.state].first -= p.stateWages;
+    for (const suite::pay::PostedStateFigure& f : lines.figures()) states[f.state].first += f.wages;
   }
-  PRDET.record() = keep;
 }
 
 // The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
@@ -1891,6 +1889,7 @@ bool postingYearFigures(int sign) {
     a.sdiWages = PRTR.SDIWages.value();
     a.sdiEmplr = PRTR.SDIAccrued.value();
   }
+  suite::pay::PostedCheckStates lineStates(PRTR.TaxState.clip());
   {
     PRDETAIL_Record keep = PRDET.record();
     db::clear(PRDET.file());
@@ -1908,19 +1907,24 @@ bool postingYearFigures(int sign) {
           a.addWcEmple += PRDET.AddWCEmple.value();
         }
         if (!PRDET.LBState.clip().empty()) states[PRDET.LBState.clip()].lbEmple += PRDET.LBEmple.value();
-        // A line taxed by a withholding state other than the tax state: its state wages and tax are that
-        // state's (its gross counts as its state wages there), taken from the tax state's.
-        if (const std::string lineState = PRDET.State.clip();
-            !PRTR.TaxState.clip().empty() && !lineState.empty() && lineState != PRTR.TaxState.clip()) {
-          StateAdd& home = states[PRTR.TaxState.clip()];
-          StateAdd& other = states[lineState];
-          home.gross -= PRDET.StateWages.value();
-          home.tax -= PRDET.StateWith.value();
-          other.gross += PRDET.StateWages.value();
-          other.tax += PRDET.StateWith.value();
-        }
+        lineStates.add(PRDET.record());
       }
     PRDET.record() = keep;
+  }
+  // Lines taxed by a withholding state other than the tax state: each state's wages and tax are what
+  // the lines show for it (its gross counts as its state wages there), the tax state's its own lines'
+  // and those it figured of another state's (its tax on all the wages, or the lines a reciprocal
+  // agreement left to it), with the check's deductions exempt from its tax; its tax what the others leave.
+  if (lineStates.otherStates()) {
+    StateAdd& home = states[PRTR.TaxState.clip()];
+    home.gross = lineStates.of(PRTR.TaxState.clip()).wages + home.exempt;
+    for (const suite::pay::PostedStateFigure& f : lineStates.figures()) {
+      if (f.state == PRTR.TaxState.clip() || (f.wages.isZero() && f.tax.isZero())) continue;
+      StateAdd& other = states[f.state];
+      other.gross += f.wages;
+      other.tax += f.tax;
+      home.tax -= f.tax;
+    }
   }
   for (auto& [state, a] : states) {
     PRPS.EmployeeID = emp;
@@ -2100,19 +2104,13 @@ bool postingLedgerOfCheck(long journal, bool run) {
   std::vector<std::pair<std::string, rt::Decimal>> stateCredits;
   rt::Decimal homeState = PRTR.State.value();
   if (!homeState.isZero() && !PRTR.TaxState.clip().empty()) {
-    std::map<std::string, rt::Decimal> others;
-    const PRDETAIL_Record keep = PRDET.record();
-    db::clear(PRDET.file());
-    PRDET.TransID = PRTR.TransID;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID)
-        if (const std::string lineState = PRDET.State.clip(); !lineState.empty() && lineState != PRTR.TaxState.clip())
-          others[lineState] += PRDET.StateWith.value();
-    PRDET.record() = keep;
-    for (const auto& [state, amount] : others) {
-      PRS.StateID = state;
-      stateCredits.push_back({db::get(PRS.KEYSTATEID) ? PRS.WithholdingAccount.clip() : std::string(), amount});
-      homeState -= amount;
+    suite::pay::PostedCheckStates lines(PRTR.TaxState.clip());
+    lines.addCheck(PRTR.TransID);
+    for (const suite::pay::PostedStateFigure& f : lines.figures()) {
+      if (f.state == PRTR.TaxState.clip() || f.tax.isZero()) continue;
+      PRS.StateID = f.state;
+      stateCredits.push_back({db::get(PRS.KEYSTATEID) ? PRS.WithholdingAccount.clip() : std::string(), f.tax});
+      homeState -= f.tax;
     }
   }
   // Each locality's tax to its withholding account.

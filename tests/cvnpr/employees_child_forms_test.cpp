@@ -778,6 +778,82 @@ TEST_F(ChildFormsTest, StateFormShowsAKeptChoiceInTheFormsWordsAndRefusesOneItNo
   }
 }
 
+// Illinois's certificate of nonresidence through the Qt widgets: its entry shows beside "Exempt" under
+// the form's own name for a state with reciprocal agreements, and only there; a resident of a state the
+// agreements do not name (Indiana) is refused naming both states, the entries kept and the focus on it;
+// a Wisconsin resident's is kept. A picture of the form for a look by eye.
+TEST_F(ChildFormsTest, StateFormTakesTheCertificateOfNonresidenceOnlyUnderAnAgreement) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("IL", "Illinois", 1);
+  PRS.Reciprocal = "IA KY MI WI";
+  PRS.NonresidentForm = "IL-W-5-NR";
+  ASSERT_TRUE(db::put(PRS));
+  addTaxTable(5, "IL", "IL Flat");
+  addState("CA", "California", 1);
+  addTaxTable(6, "CA", "Single");
+  ASSERT_TRUE(addEmp(1, "Hoosier", "Ida", 1, [](PREMP_Record& e) { e.TaxState = "IN"; }));
+  ASSERT_TRUE(addEmp(2, "Badger", "Walt", 1, [](PREMP_Record& e) { e.TaxState = "WI"; }));
+  // The employee the employee form holds, whose Withholding State the state form reads, in the buffer
+  // of the state form's thread.
+  const auto employee = [](std::uint16_t id) {
+    PRE.EmployeeID = id;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return [held = PRE.record(), id] {
+      PRE.record() = held;
+      newRowOf(PRES, id);
+    };
+  };
+  const auto png = std::filesystem::current_path() / "cvn_state_certificate_nonresidence_qt.png";
+  std::filesystem::remove(png);
+  // No agreement, no entry.
+  ui::Script ca(ui::Script::Mode::Qt);
+  ca.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "CA")
+      .expectState("?CERT:Nonresident", false, true)
+      .press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  runChild(ca, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(ca.ok()) << ca.failure();
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "IL")
+      .pick("?TaxTableList", "IL Flat")
+      .expectState("?CERT:Nonresident", true, true)
+      .expectWhole("?CERT:Nonresident")
+      .type("?CERT:Allowances1", "1")
+      .check("?CERT:Nonresident")
+      .press("OK")
+      .answer("Invalid Certificate Entry", "OK")
+      .expectFocus("?CERT:Nonresident")
+      .expect("?CERT:Allowances1", "   1")
+      .check("?CERT:Nonresident", false)
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The IL-W-5-NR Certificate of Nonresidence: Illinois has no reciprocal agreement with IN, the "
+                      "employee's Withholding State (his state of residence)."));
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "IL";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.Nonresident, 0);
+  ui::Script w(ui::Script::Mode::Qt);
+  w.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "IL")
+      .pick("?TaxTableList", "IL Flat")
+      .type("?CERT:Allowances1", "1")
+      .check("?CERT:Nonresident")
+      .snapshot(png.string())
+      .press("OK");
+  runChild(w, UpdatePREmployeeStateTax, fw::InsertRecord, employee(2));
+  ASSERT_TRUE(w.ok()) << w.failure();
+  PRSC.EmployeeID = 2;
+  PRSC.StateID = "IL";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.Nonresident, 1);
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
+
 // ---- employee locality -----------------------------------------------------------------------------------
 
 TEST_F(ChildFormsTest, LocalityFormLooksTheCodeUpAndShowsItsName) {

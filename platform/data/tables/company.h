@@ -126,7 +126,10 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 // kinds of allowance or exemption counts, an annual amount (Colorado DR 0004), an elected percent
 // (Arizona A-4), a rate letter (New Jersey NJ-W4), the additional withholding each pay period, and
 // "exempt". An employee without a row for a state withholds as before: the employee's state
-// exemptions (PRE:StateExempt) and the state row's additional state tax.
+// exemptions (PRE:StateExempt) and the state row's additional state tax. Nonresident: the state's
+// certificate of nonresidence (PRSTATE:NonresidentForm, "IL-W-5-NR") is on file: a state whose
+// reciprocal agreement covers the employee's state of residence withholds nothing, the residence state
+// withholds on those wages (platform/gross/residence.h).
 #define PREMPSTW4_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -139,6 +142,7 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
   FIELD(RateLetter, STRING(1)) \
   FIELD(AdditionalWithholding, DECIMAL(15, 2)) \
   FIELD(Exempt, BYTE) \
+  FIELD(Nonresident, BYTE) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
 CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
 
