@@ -4,6 +4,8 @@
 // posts nothing; Untag All and Tag ask again, Proceed takes the batch, and Post posts it. While Ann's
 // posting runs, Bob's Post says at once that the batch is being posted, and tags nothing.
 // The other clerk's program is this test program started again for the disabled case at the end.
+// Pictures of the windows are kept in the folder "cvn_batch_in_use_desktop" beside the test program's
+// run, for a look by eye.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -122,6 +124,12 @@ class InUseOtherProgram {
   pid_t pid_ = -1;
   InUseLine line_;
 };
+
+std::string inUsePicture(const char* name) {
+  const fs::path folder = fs::current_path() / "cvn_batch_in_use_desktop";
+  fs::create_directories(folder);
+  return (folder / (std::string(name) + ".png")).string();
+}
 
 // The messages a script showed, as "caption: text", joined by " / ".
 std::string inUseSaid(const ui::Script& s, std::size_t from = 0) {
@@ -259,11 +267,13 @@ TEST_P(BatchInUseDesktop, PostAsksAboutAnOpenTimesheetAndProceedTakesTheBatch) {
       .press("?TRAINING")
       .press("?POST")
       .answer("Batch In Use", "&Cancel")
+      .snapshot(inUsePicture("ann_post_cancelled"))
       .press("?DASUNTAGALL")
       .press("?DASTAG")
       .answer("Batch In Use", "&Proceed")
       .press("?POST")
       .answer("Posting Complete", "OK")
+      .snapshot(inUsePicture("ann_posted"))
       .press("?TRAINING")
       .close();
   inUseBatchWindow(s);
@@ -376,7 +386,13 @@ TEST(BatchInUseOtherClerk, DISABLED_Walk) {
              (seconds < 2 ? std::string("prompt") : "after " + std::to_string(seconds) + " s"));
       EXPECT_EQ(me.hear(), "close");
     });
-    s.on("BrowsePRBatch").press("?TRAINING").press("?POST").answer("Batch In Use", "OK").press("?TRAINING").close();
+    s.on("BrowsePRBatch")
+        .press("?TRAINING")
+        .press("?POST")
+        .answer("Batch In Use", "OK")
+        .snapshot(inUsePicture("bob_post_refused"))
+        .press("?TRAINING")
+        .close();
     inUseBatchWindow(s);
     suite::setMiscHandler(misc);
     said = "closed";
