@@ -113,8 +113,18 @@ std::uint64_t OutagesMet(std::string* reason) {
   return tOutagesMet;
 }
 
+namespace {
+// An outage met (told or not), its reason kept in the clerk's words.
+void changesOutageMet(const std::string& reason) {
+  std::string details, whatToDo;
+  tLastOutage = ReasonForClerk(reason, details, whatToDo);
+  ++tOutagesMet;
+}
+}  // namespace
+
 void NoteOutageTold() { tOutageToldAt = ui::personInputWaits() + 1; }
 bool OutageTold() { return tOutageToldAt == ui::personInputWaits() + 1; }
+void ForgetOutageTold() { tOutageToldAt = 0; }
 
 namespace {
 
@@ -131,9 +141,7 @@ std::string changesOutageText(std::string_view what, std::string_view outcome, c
 bool TellOutage(std::string_view what, std::string_view outcome, std::string_view caption, const std::string& reason) {
   const std::string said = reason.empty() ? ChangesFailureReason() : reason;
   const std::string text = changesOutageText(what, outcome, said);
-  std::string details, whatToDo;
-  tLastOutage = ReasonForClerk(said, details, whatToDo);
-  ++tOutagesMet;
+  changesOutageMet(said);
   if (OutageTold()) return false;
   NoteOutageTold();
   ui::Message(text, caption, ui::Icon::Exclamation, ui::Button::Ok);
@@ -157,8 +165,8 @@ bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::
       return false;
     }
     const std::string text =
-        outage ? changesOutageText(std::string(what) + " could not start", outcome.empty() ? "Nothing was changed." : outcome,
-                            ChangesFailureReason())
+        outage ? changesOutageText(std::string(what) + " could not start",
+                                   outcome.empty() ? "Nothing was changed." : outcome, ChangesFailureReason())
                : std::string(what) + " could not start: " + ChangesFailureReason() + ".|" +
                      (outcome.empty() ? std::string("Nothing was changed.  Please try again.") : std::string(outcome));
     if (!retry) {
@@ -166,9 +174,7 @@ bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::
       return false;
     }
     if (outage) {
-      std::string details, whatToDo;
-      tLastOutage = ReasonForClerk(ChangesFailureReason(), details, whatToDo);
-      ++tOutagesMet;
+      changesOutageMet(ChangesFailureReason());
       NoteOutageTold();
     }
     if (ui::Message(text, "File Logout Failed", ui::Icon::Exclamation, "&Retry|&Cancel") != 1) return false;

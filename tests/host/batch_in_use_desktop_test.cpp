@@ -291,8 +291,8 @@ TEST_P(BatchInUseDesktop, PostAsksAboutAnOpenTimesheetAndProceedTakesTheBatch) {
 }
 
 // Bob's Payroll Processing is open when Ann posts batch 1. While her posting runs, Bob's Post says at
-// once (well within the two seconds a writer's lock is waited for) that Ann posts the batch; nothing
-// is tagged or marked in his window, and her posting pays 936.00 once.
+// once (before any wait for the lock her posting holds) that Ann posts the batch; nothing is tagged or
+// marked in his window, and her posting pays 936.00 once.
 TEST_P(BatchInUseDesktop, PostWhileAnotherClerkPostsTheBatchSaysSoAtOnce) {
   InUseOtherProgram bob(folder_, "post");
   ASSERT_TRUE(bob.started());
@@ -313,10 +313,13 @@ TEST_P(BatchInUseDesktop, PostWhileAnotherClerkPostsTheBatchSaysSoAtOnce) {
   suite::setPostingEntryPostedHook({});
   EXPECT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(inUseSaid(s), "Posting Complete: Posted 1 batch with 1 timesheet.|Total gross pay: $936.00.");
-  EXPECT_EQ(bobSaid, "Batch In Use: Batch 1 is being posted by user ABC right now, so it cannot be taken over.|It is "
-                     "left as it is and not tagged here.  You may tag it when that posting is complete. | tagged 0 | "
-                     "prompt")
-      << bobSaid;
+  const std::size_t took = bobSaid.rfind(" | ");
+  ASSERT_NE(took, std::string::npos) << bobSaid;
+  EXPECT_EQ(bobSaid.substr(0, took), "Batch In Use: Batch 1 is being posted by user ABC right now, so it cannot be taken "
+                                     "over.|It is left as it is and not tagged here.  You may tag it when that posting "
+                                     "is complete. | tagged 0");
+  // said without waiting for the lock her posting holds (a write waits 5 seconds for it)
+  EXPECT_LT(std::atof(bobSaid.c_str() + took + 3), 5.0) << bobSaid;
   bob.say("close");
   EXPECT_TRUE(bob.wait());
   EXPECT_EQ(inUseMarkOfBatchOne(), "");
@@ -382,8 +385,7 @@ TEST(BatchInUseOtherClerk, DISABLED_Walk) {
         return;
       }
       const double seconds = std::chrono::duration<double>(Clock::now() - pressed).count();
-      me.say(inUseSaid(s) + " | tagged " + std::to_string(TAGQUE.records()) + " | " +
-             (seconds < 2 ? std::string("prompt") : "after " + std::to_string(seconds) + " s"));
+      me.say(inUseSaid(s) + " | tagged " + std::to_string(TAGQUE.records()) + " | " + std::to_string(seconds));
       EXPECT_EQ(me.hear(), "close");
     });
     s.on("BrowsePRBatch")
