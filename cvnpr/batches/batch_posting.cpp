@@ -659,6 +659,7 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // The company's server lost during the after-posting work: nothing of it says so on its own; the
   // posting's message says it once, with what is left to do.
   const std::uint64_t outages = fw::OutagesMet();
+  const bool toldBefore = fw::OutageTold();
   fw::NoteOutageTold();
   if (!RollRepeatingBatches()) after.notRolled = repeating;
   POSTTYPE = 0;
@@ -669,7 +670,10 @@ bool PostTaggedBatches(const PostingWindow& window) {
   // 15. the mark goes whatever the outcome; then the user is told what was posted
   mark.release();
   std::string lost;
-  if (fw::OutagesMet(&lost) != outages) after.lost = lost.empty() ? "the company's server cannot be reached" : lost;
+  if (fw::OutagesMet(&lost) != outages)
+    after.lost = lost.empty() ? "the company's server cannot be reached" : lost;
+  else if (!toldBefore)
+    fw::ForgetOutageTold();   // nothing was met: the next outage, whenever it comes, is said
   postedNotice(batches, entries, leftOut, after);
   return true;
 }

@@ -71,6 +71,8 @@ bool StoreOutage();
 // until the person's next input (ui::personInputWaits), OutageTold answers whether it was.
 void NoteOutageTold();
 bool OutageTold();
+// Takes back a NoteOutageTold that told nothing (work that kept later steps silent and met no outage).
+void ForgetOutageTold();
 // The message for an outage, in the clerk's words: `what` ("The company's data cannot be read") with
 // the server named, `outcome` ("Nothing was saved."), the advice, and the library's own text on a
 // details line; `reason` is the store's reason (ChangesFailureReason() when ""). Shown unless the
