@@ -1,7 +1,5 @@
 #include "host/company.h"
 
-#include "host/company_staging.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
