@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "host/company_staging.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
@@ -124,6 +125,8 @@ bool Company::open(const std::string& folder, std::string& error, bool create) {
     error = "The company folder \"" + text + "\" is a file, not a folder";
     return false;
   }
+  // what a making of this company killed on the way left beside it goes (or what it moved in)
+  CompanyStaging::clearLeftBeside(text);
   const bool hadDatabase = fs::exists(path / "company.db", ec) || fs::exists(path / db::kServerFileName, ec);
   if (!create && !hadDatabase) {
     error = fs::is_directory(path, ec) ? "The folder \"" + text + "\" holds no company (no company.db or " +

@@ -19,7 +19,9 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -67,10 +69,14 @@ void pcoSortPay(std::vector<PayQueueRow>& q) {
   });
 }
 
-// The own posting mark (a user without a NETUSER row goes without one there).
+// The own posting mark (a user without a NETUSER row goes without one there). A mark that cannot be
+// cleared because the company's server cannot be reached is cleared by the session's keeper once it
+// can be.
 void pcoPostingMark(const std::string& mark) {
   const int e = WriteOwnPostingMark(mark);
-  if (e != 0 && e != rt::err::RecordNotFound) pcoRecordError(" Saving NetUser");
+  if (e == 0 || e == rt::err::RecordNotFound) return;
+  if (mark.empty() && fw::StoreOutage()) data::ClearOwnPostingMarkLater("Paychecks");
+  pcoRecordError(" Saving NetUser");
 }
 
 // The tables of a run the preview opens its transaction over (those of the check run).

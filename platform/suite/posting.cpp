@@ -369,9 +369,14 @@ int batchBeingPosted(long batch, std::string& user) {
 bool GETPOSTINGCLEARANCE() {
   data::PostingMarkHolder holder;
   std::vector<data::ClearedPostingMark> cleared;
-  const bool clear = data::FindOtherPostingMark({}, holder, cleared) == data::MarkSearch::Clear;
+  const data::MarkSearch found = data::FindOtherPostingMark({}, holder, cleared);
+  const bool clear = found == data::MarkSearch::Clear;
+  // the error stays set only when the marks could not be looked at (the caller tells why)
+  if (found != data::MarkSearch::Busy) rt::clearError();
+  const rt::ErrorState why = rt::saveError();
   data::TellClearedPostingMarks(cleared);
   suite::postingLog().record({"GETPOSTINGCLEARANCE", POSTTYPE, suite::taggedBatches(), clear ? 1 : 0, {}});
+  rt::restoreError(why);
   return clear;
 }
 
@@ -2217,12 +2222,16 @@ void postingRolledBack(const char* what) {
                 "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
   }
-  std::string details, whatToDo;
-  const std::string why = fw::ChangesFailureForClerk(details, whatToDo);
+  const std::string reason = fw::ChangesFailureReason();
+  const bool outage = fw::StoreOutage();
   if (db::inTransaction()) db::rollback();
-  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted." + (whatToDo.empty() ? "" : "  " + whatToDo) +
-                  (details.empty() ? std::string() : "||Details: " + details),
-              "Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
+  // The company's server gone: said once for the Post pressed, whatever else then meets the outage.
+  if (outage) {
+    fw::TellOutage(std::string(what) + " failed", "Nothing was posted.", "Posting Failed", reason);
+    return;
+  }
+  ui::Message(std::string(what) + " failed: " + reason + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
+              ui::Button::Ok);
 }
 
 // Takes the posting lock of each batch (suite::batchPostingLock) in the posting's transaction.
@@ -2422,10 +2431,13 @@ void POSTINGCONTROL() {
     return;
   }
   if (!GETPOSTINGCLEARANCE()) {
-    // Refused: never silently, whoever called.
-    ui::Message("Another user or program is posting in this company, or its posting marks cannot be checked "
-                "right now.|Nothing was posted.  Please post again when that posting is done.",
-                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+    // Refused: never silently, whoever called; the company's server gone is said in the clerk's words.
+    if (fw::StoreOutage())
+      fw::TellOutage(std::string(kPostingBatchesWhat) + " could not start", "Nothing was posted.", "Posting Failed");
+    else
+      ui::Message("Another user or program is posting in this company, or its posting marks cannot be checked "
+                  "right now.|Nothing was posted.  Please post again when that posting is done.",
+                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
     POSTTYPE = 0;
     suite::postingLog().record(call);
     return;
