@@ -13,6 +13,8 @@
 #include "host/new_company.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "host/signon.h"
+#include "host/signon_window.h"
 #include "host/smoke.h"
 #include "host/smoke_reports.h"
 #include "host/users.h"
@@ -100,12 +102,13 @@ int demoYearMode(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string dataPath = DATAPATH.clip();
   DATAPATH = company.folder();
   const bool ok = cvnpr::FillDemoYear(
-      [&](const std::string& step) {
-        char at[16];
-        std::snprintf(at, sizeof at, "%6.1f s  ", seconds());
-        out << at << step << std::endl;
-      },
-      error);
+                      [&](const std::string& step) {
+                        char at[16];
+                        std::snprintf(at, sizeof at, "%6.1f s  ", seconds());
+                        out << at << step << std::endl;
+                      },
+                      error) &&
+                  markDemonstration(company, error);
   DATAPATH = dataPath;
   company.close();
   if (!ok) {
@@ -232,9 +235,14 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     madeNote = said;
   }
+  // At the desktop a password is asked in the "Sign On" window (and the password window), each shown
+  // under the Qt driver before the session starts; a password file, when given, is read instead.
+  Options signing = o;
+  if (!signing.passwords && signing.passwordFile.empty() && signing.newPasswordFile.empty())
+    signing.passwords = windowPasswords([argc, argv](const std::function<bool()>& ask) { return askOnDesktop(argc, argv, ask); });
   Session session;
   std::string error;
-  if (!session.start(o, error)) {
+  if (!session.start(signing, error)) {
     err << error << "\n";
     if (halted()) return kExitHalted;
     // a person at the desktop reads why, not only a terminal

@@ -1,6 +1,7 @@
 #include "host/company.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "host/signon.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
@@ -177,9 +179,16 @@ bool Company::fillDemo(std::string& error) {
   }
   db::Database::setCurrent(db_);
   rt::clearError();
-  if (cvnpr::FillDemoCompany()) return true;
-  error = "The demonstration rows cannot be added to the company: " + lastError();
-  return false;
+  // A company with employees is left alone: it is no demonstration company by being opened so.
+  const bool hadEmployees = [this] {
+    OpenFor employees(PRE, *this, db::kReadOnly);
+    return employees.ok() && db::records(PRE) > 0;
+  }();
+  if (!cvnpr::FillDemoCompany()) {
+    error = "The demonstration rows cannot be added to the company: " + lastError();
+    return false;
+  }
+  return hadEmployees || markDemonstration(*this, error);
 }
 
 std::vector<TableRows> countRows(const Company& company) { return countRows(company.database()); }
@@ -385,6 +394,24 @@ std::string companyIdFor(const std::string& folder) {
   return id.empty() ? "CO" : id;
 }
 
+// The company's name from its company record, else the folder's name (the file system's UTF-8 turned
+// into the program's own code page, so the name shows as written).
+std::string companyDisplayName(const Company& company) {
+  std::string companyName;
+  {
+    OpenFor sys(SYS, company, db::kReadOnly);
+    if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
+  }
+  if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
+  return companyName;
+}
+
+namespace {
+std::atomic<bool> gSignedOnToDemonstration{false};
+}  // namespace
+
+bool signedOnToDemonstration() { return gSignedOnToDemonstration.load(); }
+
 bool signOn(const Company& company, const std::string& user, std::string& error) {
   if (!company.isOpen()) {
     error = "No company is open";
@@ -410,14 +437,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     if (!admitUser(user, company.readOnly(), company.folder(), error)) return false;
     settings = userSettings();
   }
-  // the company's name from its company record, else the folder's name (the file system's UTF-8
-  // turned into the program's own code page, so the name shows as written)
-  std::string companyName;
-  {
-    OpenFor sys(SYS, company, db::kReadOnly);
-    if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
-  }
-  if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
+  const std::string companyName = companyDisplayName(company);
   // the company's posting advice, from the suite's control record
   std::uint8_t advisePosting = 0;
   {
@@ -489,6 +509,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   MAXHEIGHT = settings.maxHeight;
   COSTCODELEN = static_cast<std::uint8_t>(costCodeLength);
   COUNTRY = country;
+  gSignedOnToDemonstration = companyIsDemonstration(company);
   // The process's own temporary folder (owner only), not the machine's shared one: payroll files
   // written there are not readable by other users of the machine.
   std::string temp = rt::privateTempFolder();
@@ -499,6 +520,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
 }
 
 void signOff() {
+  gSignedOnToDemonstration = false;
   fw::setSignedOnUserCheck({});
   data::EndSession();
   data::resetGlobals();

@@ -110,6 +110,12 @@ int companyCostCodeLength(const Company& company);
 // States"; blank in a row made before it was kept, or without a row: the United States).
 std::string companyCountry(const Company& company);
 
+// The company's name as the program shows it (Windows-1252): its company record's, else its folder's.
+std::string companyDisplayName(const Company& company);
+
+// Whether the signed-on company is the demonstration company (set by signOn, cleared by signOff).
+bool signedOnToDemonstration();
+
 // Signs `user` on to the open company: the company's first user (a company without users) is added to
 // the users with every right; in a company with users the user must be one of them. Begins the
 // program's session with the company (data::BeginSession; signOff ends it). Sets COMPANYID (the id

@@ -4,6 +4,7 @@
 #include "cvnpr/frame/warnings.h"
 #include "host/halt.h"
 #include "host/options.h"
+#include "host/signon.h"
 #include "platform/data/globals.h"
 #include "platform/framework/errors.h"
 #include "platform/framework/ini.h"
@@ -22,7 +23,8 @@ bool Session::start(const Options& options, std::string& error) {
     company_.close();
     return false;
   }
-  if (!signOn(company_, options.user, error)) {
+  std::string user = options.user;
+  if (!proveUser(company_, user, passwordSourceFor(options), error) || !signOn(company_, user, error)) {
     company_.close();
     return false;
   }
