@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -35,9 +36,10 @@ void listProcedures(std::ostream& out) {
 
 int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   Company company;
-  std::string error;
-  // The report only reads: a folder without a company is said, not made one (--demo asks for one).
-  if (!company.open(o.folder, error, o.demo)) {
+  std::string error, user = o.user;
+  // The report only reads: a folder without a company is said, not made one (--demo asks for one). On
+  // a server it is read as the user, signed on with his password.
+  if (!openCompanyAs(company, o.folder, user, passwordSourceFor(o), error, o.demo)) {
     err << error << "\n";
     return 1;
   }
@@ -161,6 +163,9 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  // A password is never taken from the environment: libpq would send PGPASSWORD to the server for
+  // any user who signs on (its password file of the user's home stays usable).
+  ::unsetenv("PGPASSWORD");
   std::vector<std::string> args(argv, argv + argc);
   const Options o = parseOptions(args);
   if (!o.error.empty()) {
@@ -188,9 +193,9 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     case Options::Mode::Report:
       return report();
     case Options::Mode::Check:
-      return checkCompany(o.folder, out, err);
+      return checkCompany(o, out, err);
     case Options::Mode::Copy:
-      return copyCompanyCommand(o.folder, o.copyTo, out, err);
+      return copyCompanyCommand(o, out, err);
     case Options::Mode::Run:
       return runMode(o, out, err);
     case Options::Mode::DemoYear:

@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "host/options.h"
+#include "host/server_rights.h"
 #include "host/signon.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
@@ -106,7 +108,7 @@ bool companyFolderFits(const std::string& folder, std::string& error) {
   return false;
 }
 
-bool Company::open(const std::string& folder, std::string& error, bool create) {
+bool Company::open(const std::string& folder, std::string& error, bool create, const db::ServerSignOn* as) {
   close();
   std::error_code ec;
   fs::path path = fs::absolute(fs::path(folder), ec);
@@ -139,9 +141,16 @@ bool Company::open(const std::string& folder, std::string& error, bool create) {
     return false;
   }
   rt::clearError();
-  auto database = db::Database::open(text, data::companyDictionary(), create);
+  const db::ServerSignOn firstUser{"ADM", "", ""};
+  auto database = db::Database::open(text, data::companyDictionary(), create, as ? as : &firstUser);
   if (!database) {
-    error = "The company in \"" + text + "\" cannot be opened: " + lastError();
+    // a server that cannot be reached is said in the clerk's words, with what to do, once
+    std::string details, whatToDo;
+    const std::string reason = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()
+                                   ? fw::ReasonForClerk(rt::fileError(), details, whatToDo)
+                                   : std::string();
+    error = "The company in \"" + text + "\" cannot be opened: " +
+            (whatToDo.empty() ? lastError() : reason + ".  " + whatToDo + (details.empty() ? "" : "\nDetails: " + details));
     return false;
   }
   folder_ = text;
@@ -313,15 +322,21 @@ void printPayrollSetup(std::ostream& out, const Company& company) {
   }
 }
 
-int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err) {
+int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
-  std::string text = fs::absolute(fs::path(folder), ec).lexically_normal().string();
-  if (ec) text = folder;
+  std::string text = fs::absolute(fs::path(o.folder), ec).lexically_normal().string();
+  if (ec) text = o.folder;
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   std::vector<std::string> findings;
   rt::clearError();
-  if (!db::checkIntegrity(text, findings)) {
-    err << "The company in \"" << text << "\" cannot be checked: " << lastError() << "\n";
+  std::string user = o.user, error;
+  const bool checked = signOnToServer(text, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& as, std::string& why) {
+    if (db::checkIntegrity(text, findings, &as)) return true;
+    why = "The company in \"" + text + "\" cannot be checked: " + lastError();
+    return false;
+  });
+  if (!checked) {
+    err << error << "\n";
     return 1;
   }
   out << "Company folder: " << text << "\n";
@@ -437,6 +452,8 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     if (!admitUser(user, company.readOnly(), company.folder(), error)) return false;
     settings = userSettings();
   }
+  // On a server its owner lays out what the users may do, where the plan or the tables changed.
+  if (!company.readOnly() && !keepServerAccess(error)) return false;
   const std::string companyName = companyDisplayName(company);
   // the company's posting advice, from the suite's control record
   std::uint8_t advisePosting = 0;

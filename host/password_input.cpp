@@ -157,7 +157,7 @@ PasswordSource filePasswords(const std::string& ownFile, const std::string& newF
                       : noTerminalWhy();
       return false;
     }
-    if (q.ask == PasswordAsk::SignOn && !q.note.empty()) {   // a file gives one answer: asked again, it has none
+    if (q.again) {   // a file gives one answer: asked again, it has none
       why = q.note;
       return false;
     }

@@ -24,6 +24,7 @@ struct PasswordQuestion {
   std::string user;      // whose password ("ANN")
   std::string company;   // the company's name (Windows-1252), for a window's text
   std::string note;      // the last refusal ("Wrong user or password") or why it is asked, in words; may be blank
+  bool again = false;    // asked again after the answer before was refused (a file has no other answer)
 };
 
 // Answers a question: the password (and, for SignOn, the user, which the person may change at the

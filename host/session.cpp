@@ -18,13 +18,14 @@ Session::~Session() { stop(); }
 
 bool Session::start(const Options& options, std::string& error) {
   stop();
-  if (!company_.open(options.folder, error)) return false;
+  std::string user = options.user;
+  const PasswordSource passwords = passwordSourceFor(options);
+  if (!openCompanyAs(company_, options.folder, user, passwords, error)) return false;
   if (options.demo && !company_.fillDemo(error)) {
     company_.close();
     return false;
   }
-  std::string user = options.user;
-  if (!proveUser(company_, user, passwordSourceFor(options), error) || !signOn(company_, user, error)) {
+  if (!proveUser(company_, user, passwords, error) || !signOn(company_, user, error)) {
     company_.close();
     return false;
   }

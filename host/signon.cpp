@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "cvnpr/employees/demo_company.h"
@@ -10,8 +11,12 @@
 #include "host/options.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "host/server_rights.h"
+#include "host/signon_record.h"
 #include "platform/db/file.h"
+#include "platform/db/server_access.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 
 namespace host {
 
@@ -140,10 +145,14 @@ bool choosePassword(const PasswordSource& source, PasswordAsk ask, const std::st
     if (!askPassword(source, q, named, p, error)) return false;
     if (const std::string refused = passwordRefusal(p); !refused.empty()) {
       q.note = refused;
+      q.again = true;
       error = refused;
       continue;
     }
-    return keepUserPassword(user, p, false, error);
+    if (!keepUserPassword(user, p, false, error)) return false;
+    noteSignOn(SignOnEvent::Password, user,
+               ask == PasswordAsk::Set ? "chose a password (none was kept before)" : "chose a new one in place of the one given");
+    return true;
   }
   return false;
 }
@@ -161,9 +170,79 @@ bool chooseFirstUser(const std::string& user, const PasswordSource& source, cons
     const std::string refused = passwordRefusal(p);
     if (refused.empty()) break;
     error = q.note = refused;
+    q.again = true;
     if (tries == 2) return false;
   }
-  return addFirstUser(user, p, error);
+  if (!addFirstUser(user, p, error)) return false;
+  noteSignOn(SignOnEvent::User, user, "became the company's first user, with every right, and chose a password");
+  return true;
+}
+
+// A password given him is changed now, on the server: the role's own, and the mark cleared.
+bool changeServerPassword(const PasswordSource& source, const std::string& user, const std::string& company,
+                          std::string& error) {
+  PasswordQuestion q{PasswordAsk::Change, user, company,
+                     "The password of " + user + " was given by another user: " + user + " chooses a new one now."};
+  for (int tries = 0; tries < 3; ++tries) {
+    std::string named = user;
+    Secret p;
+    if (!askPassword(source, q, named, p, error)) return false;
+    if (const std::string refused = passwordRefusal(p); !refused.empty()) {
+      error = q.note = refused;
+      q.again = true;
+      continue;
+    }
+    if (!db::setOwnServerPassword(p.text())) {
+      error = "The password of " + user + " cannot be changed on the server: " + signOnStoreError();
+      return false;
+    }
+    SignOnTable passwords(UPW.file());
+    if (passwords.ok() && readPasswordRow(user)) {
+      UPW.MustChange = 0;
+      db::put(UPW);
+    }
+    noteSignOn(SignOnEvent::Password, user, "chose a new one in place of the one given");
+    return true;
+  }
+  return false;
+}
+
+// The server proved who signs on (his role's password) as the company was opened.
+bool proveServerUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
+  SignOnCompany c;
+  if (!readSignOnCompany(co, c, error)) return false;
+  if (!co.readOnly()) writeServerRefusals();   // the refusals the server gave this program before
+  const std::string company = companyDisplayName(co);
+  if (c.users == 0) {
+    if (co.readOnly()) return true;   // sign-on refuses it, saying why
+    // the company's first user: the role that made its tables, which keeps every right
+    if (!db::serverOwner()) {
+      error = "The company on the server has no users yet, and its first user is the one whose role made its tables (" +
+              db::serverRole("ADM") + " for ADM): " + user + " cannot be its first user.";
+      return false;
+    }
+    SignOnTable users(USR.file());
+    if (!users.ok() || !db::beginTransaction({&USR.file()}, 5)) {
+      error = "The first user " + user + " cannot be added: " + signOnStoreError();
+      return false;
+    }
+    db::clear(USR);
+    USR.UserID = user;
+    cvnpr::GrantEveryRight();
+    if (!db::add(USR) || !db::commit()) {
+      error = "The first user " + user + " cannot be added: " + signOnStoreError();
+      if (db::inTransaction()) db::rollback();
+      return false;
+    }
+    noteSignOn(SignOnEvent::User, user, "became the company's first user, with every right (the role that made its tables)");
+  }
+  if (!userExists(user)) {
+    error = kWrongUserOrPassword;
+    return false;
+  }
+  if (!keepServerAccess(error)) return false;
+  if (keptPassword(user).mustChange && !co.readOnly()) return changeServerPassword(source, user, company, error);
+  return true;
 }
 
 }  // namespace
@@ -205,10 +284,12 @@ KeptPassword keptPassword(const std::string& user) {
     k.has = isPasswordHash(UPW.Hash.clip());
     k.mustChange = UPW.MustChange != 0;
   }
+  if (db::onServer()) k.has = true;   // a role signs on with its password
   return k;
 }
 
 bool userPasswordIs(const std::string& user, const Secret& p) {
+  if (db::onServer()) return db::serverPasswordIs(p.text());   // the signed-on role's, tried by the server
   SignOnTable passwords(UPW.file(), db::kReadOnly);
   return passwords.ok() && readPasswordRow(user) && passwordMatches(UPW.Hash.clip(), p);
 }
@@ -234,6 +315,17 @@ bool keepUserPassword(const std::string& user, const Secret& p, bool mustChange,
   return false;
 }
 
+bool keepUserPasswordMark(const std::string& user, bool mustChange, std::string& why) {
+  SignOnTable passwords(UPW.file());
+  if (passwords.ok()) {
+    const bool found = readPasswordRow(user);
+    UPW.MustChange = mustChange ? 1 : 0;
+    if (found ? db::put(UPW) : db::add(UPW)) return true;
+  }
+  why = "The password of " + user + " cannot be kept: " + signOnStoreError();
+  return false;
+}
+
 bool forgetUserPassword(const std::string& user, std::string& why) {
   SignOnTable passwords(UPW.file());
   if (passwords.ok() && !readPasswordRow(user)) return true;
@@ -243,7 +335,8 @@ bool forgetUserPassword(const std::string& user, std::string& why) {
 }
 
 bool addFirstUser(const std::string& user, const Secret& p, std::string& error) {
-  if (const std::string refused = passwordRefusal(p); !refused.empty()) {
+  const bool server = db::onServer();   // there the password is his role's, which signed on
+  if (const std::string refused = passwordRefusal(p); !server && !refused.empty()) {
     error = refused;
     return false;
   }
@@ -256,7 +349,7 @@ bool addFirstUser(const std::string& user, const Secret& p, std::string& error) 
     db::clear(USR);
     USR.UserID = user;
     cvnpr::GrantEveryRight();
-    if (!db::add(USR) || !keepUserPassword(user, p, false, error)) {
+    if (!db::add(USR) || (!server && !keepUserPassword(user, p, false, error))) {
       if (error.empty()) error = "The first user " + user + " cannot be added: " + signOnStoreError();
       db::rollback();
       return false;
@@ -266,10 +359,22 @@ bool addFirstUser(const std::string& user, const Secret& p, std::string& error) 
     error = "The first user " + user + " cannot be added: " + signOnStoreError();
     return false;
   }
-  return true;
+  return !server || keepServerAccess(error);
 }
 
+namespace {
+bool proveFileUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error);
+}  // namespace
+
 bool proveUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
+  const bool proven = db::onServer() ? proveServerUser(co, user, source, error) : proveFileUser(co, user, source, error);
+  if (proven && !co.readOnly()) noteSignOn(SignOnEvent::SignOn, user, companyIsDemonstration(co) ? "the demonstration" : "");
+  return proven;
+}
+
+namespace {
+
+bool proveFileUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
   SignOnCompany c;
   if (!readSignOnCompany(co, c, error)) return false;
   const std::string company = companyDisplayName(co);
@@ -299,13 +404,16 @@ bool proveUser(const Company& co, std::string& user, const PasswordSource& sourc
     if (known && !keptPassword(named).has) {
       error = named + " has no password yet.  A user who may manage users gives " + named +
               " one: File, Users..., Change, or cvnhost --users FOLDER password " + named + ".";
+      noteSignOn(SignOnEvent::Refused, named, "no password yet");
       return false;
     }
     if (known && !co.readOnly()) waitAfterWrongPasswords(named);
     const bool right = known ? userPasswordIs(named, p) : (passwordMatches(standInHash(), p), false);
     if (!right) {
       if (known && !co.readOnly()) countWrongPassword(named);
+      noteSignOn(SignOnEvent::Refused, named, known ? "wrong password" : "no such user");
       error = q.note = kWrongUserOrPassword;
+      q.again = true;
       q.user = named;
       continue;
     }
@@ -327,6 +435,62 @@ bool proveUser(const Company& co, std::string& user, const PasswordSource& sourc
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool signOnToServer(const std::string& folder, std::string& user, const PasswordSource& source, std::string& error,
+                    const std::function<bool(const db::ServerSignOn&, std::string& why)>& open) {
+  db::ServerSignOn as{user, "", ""};
+  PasswordQuestion q{PasswordAsk::SignOn, user, rt::fromUtf8(std::filesystem::path(folder).filename().string()), ""};
+  for (int wrong = 0;;) {
+    std::string why;
+    if (open(as, why)) {
+      user = as.user;
+      return true;
+    }
+    switch (db::lastSignOnRefusal()) {
+      case db::SignOnRefusal::None:
+        error = why;
+        return false;
+      case db::SignOnRefusal::UnknownRole:
+        noteServerRefusal(as.user, "the server does not know the role");
+        error = "The company's server does not know the user " + as.user + ": " + as.user + "'s role there, \"" +
+                db::serverRoleFor(folder, as.user) + "\", is missing.  A user who may manage users gives " +
+                as.user + " a password, which makes it: File, Users..., Change, or cvnhost --users FOLDER password " +
+                as.user + ".";
+        return false;
+      case db::SignOnRefusal::NoSignOnRight:
+        noteServerRefusal(as.user, "the role may not sign on (removed)");
+        error = as.user + " may not sign on to this company: " + as.user + "'s role on the server, \"" +
+                db::serverRoleFor(folder, as.user) +
+                "\", has no right to sign on (a user who may manage users removed " + as.user + ").";
+        return false;
+      case db::SignOnRefusal::WrongPassword:
+        noteServerRefusal(as.user, "wrong password, or a role the server does not know");
+        if (++wrong == 3) {
+          error = kWrongUserOrPassword;
+          return false;
+        }
+        q.note = kWrongUserOrPassword;
+        q.again = true;
+        break;
+      case db::SignOnRefusal::PasswordWanted:
+        break;
+    }
+    std::string named = as.user;
+    Secret p;
+    q.user = as.user;
+    if (!askPassword(source, q, named, p, error)) return false;
+    as = db::ServerSignOn{named, "", p.text()};
+  }
+}
+
+bool openCompanyAs(Company& co, const std::string& folder, std::string& user, const PasswordSource& source,
+                   std::string& error, bool create) {
+  return signOnToServer(folder, user, source, error, [&](const db::ServerSignOn& as, std::string& why) {
+    return co.open(folder, why, create, &as);
+  });
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 //   cvnhost --users FOLDER change ID KEY=VALUE ...   settings of a user
 //   cvnhost --users FOLDER remove ID                 a user
 //   cvnhost --users FOLDER password ID               a user's password: one's own, or another's first
+//   cvnhost --users FOLDER record                    the record of signing on (signon_record.h)
 //   (--user ID: who does it, "ADM" unless given)
 //
 // The writes work on the calling thread's USERFILE buffer, with USERFILE open on the company: each

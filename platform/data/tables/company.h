@@ -202,6 +202,22 @@ CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
 CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
 
+// The record of signing on: each sign-on, refused sign-on, password change and change of a user, with
+// who (the user id given: of a refusal, the one typed), when (the machine's date and time), from which
+// machine (its name) and what happened (Event: "Sign-on", "Refused", "Password", "User"; Detail in
+// words). Only a user who may manage users reads it (on a server the server keeps it from the others,
+// who only add to it).
+#define SIGNONLOG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Date, DATE) \
+  FIELD(Time, TIME) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Machine, STRING(64)) \
+  FIELD(Event, STRING(10)) \
+  FIELD(Detail, STRING(120)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE)
+
 // clang-format on
 
 CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
@@ -215,3 +231,4 @@ CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)
 CVN_DECLARE_BUFFER(PRDEDST, PRDS)
 CVN_DECLARE_BUFFER(USERPASSWORD, UPW)
+CVN_DECLARE_BUFFER(SIGNONLOG, SGL)
