@@ -595,6 +595,60 @@ TEST_F(HostSignOnServer, TheServerKeepsPayAndEmployeesFromClerksWithoutTheRight)
   EXPECT_EQ(refusals(said), 1) << said;   // pay she reads; the employee she may not change, but his pay marks
 }
 
+// At the desktop on a server: the "Sign On" window asks the password the server wants, says a wrong
+// one in the window and takes the right one; the first user then adds a clerk with her first password
+// in the Users window, which makes her role there: psql signs on as her with it (with no other) and is
+// refused the pay she was not given.
+TEST_F(HostSignOnServer, TheSignOnAndUsersWindowsOnTheWidgets) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::string pictures = rt::tempFolder();
+  ASSERT_EQ(signOnRun({"--new-company", folder_, "--password-file", signOnPasswordFile(tmp_, "adm", "The office gave this")}).rc, 0);
+  host::Options o;
+  o.folder = folder_;
+  o.passwords = host::windowPasswords();
+  host::Session session;
+  std::string error;
+  bool started = false;
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("SignOn").expect("?User", "ADM").type("?Password", "the office gave this").press("&OK");
+    s.on("SignOn")
+        .expect("?Note", host::kWrongUserOrPassword)
+        .snapshot(pictures + "/cvn_sign_on_server.png")
+        .type("?Password", "The office gave this")
+        .press("&OK");
+    s.run([&] { started = session.start(o, error); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  ASSERT_TRUE(started) << error;
+  EXPECT_EQ(USERID.clip(), "ADM");
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("Main").press("&Users...");
+    s.on("BrowseUsers").press("&Insert");
+    s.on("UpdateUser")
+        .type("?USR:UserID", "clk")
+        .type("?USR:FirstName", "Carla")
+        .check("?USR:PostPayroll")
+        .type("?NewPassword", "Carla's first one")
+        .type("?PasswordAgain", "Carla's first one")
+        .snapshot(pictures + "/cvn_user_form_server.png")
+        .press("&OK");
+    s.on("BrowseUsers").expectRows("?List", {"ADM||every right", "CLK|Carla|post"}).press("Close");
+    s.on("Main").press("E&xit");
+    s.run([] { host::runMainWindow(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  session.stop();
+  server_->checkPasswords(role("CLK"));
+  std::string said;
+  EXPECT_EQ(server_->psql(database_, role("CLK"), "Carla's first one", "SELECT count(*) FROM premp;\n", said), 0) << said;
+  EXPECT_NE(server_->psql(database_, role("CLK"), "the office gave this", "SELECT 1;\n", said), 0) << said;
+  server_->psql(database_, role("CLK"), "Carla's first one", "SELECT grosspay FROM prtrans;\n", said);
+  EXPECT_NE(said.find("permission denied"), std::string::npos) << said;
+  SUCCEED() << "pictures: " << pictures << "/cvn_sign_on_server.png, cvn_user_form_server.png";
+}
+
 // Who the server does not know, and a server that cannot be reached, are said once in the clerk's
 // words: the role named, or the server and what to do with the library's text on a line of its own.
 TEST_F(HostSignOnServer, AnUnknownRoleAndAServerDownAreSaidInTheClerksWords) {
