@@ -724,8 +724,6 @@ class PgConnection final : public Connection {
   const PgFieldRights* fieldRights(const TableDesc& t);
   // A field as the select list reads it: its column, or NULL where the role may not read it.
   std::string selectTerm(const TableDesc& t, std::size_t field);
-  int restrictedUpdate(const TableDesc& t, const PgFieldRights& rights, long long pos, long long version,
-                       const unsigned char* rec, const unsigned char* asRead, long long& newVersion);
   // A statement of the server's own (roles, privileges) with text parameters; 0 or the error set.
   int accessStatement(const std::string& sql, std::initializer_list<std::string> params = {});
   std::string term(const TableDesc& t, int field, bool nocase) const {
@@ -2088,105 +2086,50 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
   return 0;
 }
 
+// A put writes every field, but where the role may not read or change a table whole: then the fields
+// it may read and change are written, a field it may not is left as stored, and the put is refused (5)
+// when the row changes one (against the row as read, or against its cleared value where the row was
+// not read so).
 int PgConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
                          long long& newVersion, const unsigned char* asRead) {
   if (int e = writeBegin()) return e;
-  if (const PgFieldRights* rights = fieldRights(t)) return restrictedUpdate(t, *rights, pos, version, rec, asRead, newVersion);
-  const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
-    std::string s = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
-    int n = 4;
-    std::vector<int> plain(t.fields.size()), upper(t.fields.size());
+  const PgFieldRights* rights = fieldRights(t);
+  if (rights) {
+    std::vector<unsigned char> cleared;
+    if (!asRead) {
+      cleared.resize(t.recordSize);
+      t.clearRecord(cleared.data());
+      asRead = cleared.data();
+    }
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
-      plain[i] = n;
-      s += ", " + pgQuote(pgColName(f)) + " = $" + std::to_string(n++);
-      if (pgIsText(f)) {
-        upper[i] = n;
-        s += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(n++);
-      }
+      if ((rights->read[i] && rights->change[i]) || std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) == 0)
+        continue;
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
+                       (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " change " +
+                       t.displayName + "." + f.name + ")",
+                   t.name);
+      return rt::err::AccessDenied;
     }
-    s += " WHERE _pos = $1 AND _ver = $2";
-    if (!pgHasTextKeys(t)) return s;
-    // The row's text entries made again in the same statement, unless its key and texts are those
-    // they were made from.
-    std::string w = "WITH r AS (" + s + " RETURNING _pos)";
-    int k = 0;
-    for (const KeyDesc& kd : t.keys)
-      if (!kd.textFields.empty()) {
-        w += textEntriesSql(t, kd, k++, n, true, [&](int field, bool nocase) {
-          const std::size_t i = static_cast<std::size_t>(field);
-          return nocase && upper[i] ? upper[i] : plain[i];
-        });
-        n += 2;
-      }
-    return w + " SELECT _pos FROM r";
-  });
-  PgParams& ps = params_;
-  ps.clear();
-  const long long v = pgFreshVersion();
-  ps.int8(pos);
-  ps.int8(version);
-  ps.int8(v);
-  for (const FieldDesc& f : t.fields) {
-    ps.field(f, rec);
-    if (pgIsText(f)) ps.field(f, rec, true);
-  }
-  textEntryParams(t, rec, true, ps);
-  PgResult r = runWrite(sql, &ps);
-  if (!r.ok()) {
-    int e = fail(r, t.name);
-    writeEnd(false);
-    return e;
-  }
-  writeEnd(true);
-  if (pgHasTextKeys(t) ? r.rows() == 1 : std::atoll(PQcmdTuples(r.r)) == 1) {
-    newVersion = v;
-    return 0;
-  }
-  PgParams q;
-  q.int8(pos);
-  PgResult g = run("SELECT 1 FROM " + pgQuote(pgTableName(t)) + " WHERE _pos = $1", &q);
-  if (!g.ok()) return fail(g, t.name);
-  const int code = g.rows() ? rt::err::RecordChanged : rt::err::RecordNotFound;
-  rt::setError(code, rt::errorTextFor(code), t.name);
-  return code;
-}
-
-// A put of a row the role may not read or change whole: the fields it may read and change are
-// written; a field it may not is left as stored, and refused (5) when the row changes it (against the
-// row as read, or against its cleared value where the row was not read so).
-int PgConnection::restrictedUpdate(const TableDesc& t, const PgFieldRights& rights, long long pos, long long version,
-                                   const unsigned char* rec, const unsigned char* asRead, long long& newVersion) {
-  std::vector<unsigned char> cleared;
-  if (!asRead) {
-    cleared.resize(t.recordSize);
-    t.clearRecord(cleared.data());
-    asRead = cleared.data();
-  }
-  for (std::size_t i = 0; i < t.fields.size(); ++i) {
-    const FieldDesc& f = t.fields[i];
-    if ((rights.read[i] && rights.change[i]) || std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) == 0) continue;
-    rt::setError(rt::err::AccessDenied,
-                 rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
-                     (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " change " +
-                     t.displayName + "." + f.name + ")",
-                 t.name);
-    return rt::err::AccessDenied;
   }
   // The fields written, and the values the row's text entries name (the keys with TEXT fields): each a
-  // parameter of its own, and no parameter the statement does not use (the server could not tell its type).
-  std::vector<char> written(t.fields.size(), 0), plainBound(t.fields.size(), 0), upperBound(t.fields.size(), 0);
+  // parameter of its own, and no parameter the statement does not use (the server could not tell its
+  // type). A connection's role keeps its rights on a table while it lasts, so the statement is the
+  // table's one.
+  std::vector<char> written(t.fields.size(), 1), plainBound(t.fields.size(), 1), upperBound(t.fields.size(), 0);
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
-    written[i] = plainBound[i] = rights.read[i] && rights.change[i];
+    if (rights) written[i] = plainBound[i] = rights->read[i] && rights->change[i];
     upperBound[i] = written[i] && pgIsText(t.fields[i]);
   }
-  for (const KeyDesc& kd : t.keys)
-    if (!kd.textFields.empty())
-      for (const KeyComponent& c : kd.components) {
-        const std::size_t i = static_cast<std::size_t>(c.field);
-        (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
-      }
-  const std::string& sql = sqlFor(&t, 12, 0, 0, [&] {
+  if (rights)
+    for (const KeyDesc& kd : t.keys)
+      if (!kd.textFields.empty())
+        for (const KeyComponent& c : kd.components) {
+          const std::size_t i = static_cast<std::size_t>(c.field);
+          (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
+        }
+  const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
     std::string set = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
     int n = 4;
     std::vector<int> plain(t.fields.size()), upper(t.fields.size());
@@ -2200,6 +2143,8 @@ int PgConnection::restrictedUpdate(const TableDesc& t, const PgFieldRights& righ
     }
     set += " WHERE _pos = $1 AND _ver = $2";
     if (!pgHasTextKeys(t)) return set;
+    // The row's text entries made again in the same statement, unless its key and texts are those
+    // they were made from.
     std::string w = "WITH r AS (" + set + " RETURNING _pos)";
     int k = 0;
     for (const KeyDesc& kd : t.keys)

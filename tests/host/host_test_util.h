@@ -100,20 +100,26 @@ class TempFolder {
   std::string path_;
 };
 
-// One run of the whole program in this process, as from a shell: its exit code and what it wrote.
+// One run of the whole program in this process, as from a shell: its exit code and what it wrote;
+// `runHost` adds the test password files, `runHostAsGiven` runs the arguments as they are.
 struct HostRun {
   int rc = 0;
   std::string out, err;
 };
-inline HostRun runHost(std::vector<std::string> args) {
+inline HostRun runHostAsGiven(std::vector<std::string> args) {
   args.insert(args.begin(), "cvnhost");
-  addTestPasswordFiles(args);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::ostringstream out, err;
   const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
   return {rc, out.str(), err.str()};
+}
+inline HostRun runHost(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  addTestPasswordFiles(args);
+  args.erase(args.begin());
+  return runHostAsGiven(std::move(args));
 }
 
 // Options as the command line would give them (the program name is added), with the test password files.

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -52,15 +53,7 @@ std::string signOnPasswordFile(const hosttest::TempFolder& tmp, const std::strin
 }
 
 // The whole program run as from a shell with the password files given (none added).
-hosttest::HostRun signOnRun(std::vector<std::string> args) {
-  args.insert(args.begin(), "cvnhost");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
-  return {rc, out.str(), err.str()};
-}
+constexpr auto signOnRun = hosttest::runHostAsGiven;
 
 // A session of `user` with the password files given; the error, blank when signed on.
 std::string signOnSession(const std::string& folder, const std::string& user, const std::string& own,
@@ -75,6 +68,31 @@ std::string signOnSession(const std::string& folder, const std::string& user, co
   if (!s.start(o, error)) return error;
   EXPECT_EQ(USERID.clip(), user);
   return "";
+}
+
+// A second program of `user`, signed on with `password` in a process of its own, held open while
+// `meanwhile` runs; false when it was refused.
+bool whileSignedOnElsewhere(const std::string& folder, const std::string& user, const std::string& password,
+                            const std::function<void()>& meanwhile) {
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  std::fflush(nullptr);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    ::close(fds[0]);
+    const std::string said = signOnSession(folder, user, password).empty() ? "signed on\n" : "refused\n";
+    if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(fds[1]);
+  std::string line;
+  char c = 0;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') line += c;
+  ::close(fds[0]);
+  if (line == "signed on") meanwhile();
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  return line == "signed on";
 }
 
 // Every byte of the company's files, the write-ahead log too.
@@ -113,29 +131,11 @@ TEST_F(HostSignOn, ThreeUsersOfACompanyFileEachSignOnWithTheirOwnPassword) {
   EXPECT_EQ(signOnSession(folder_, "ANN", annFirst), host::kWrongUserOrPassword);
 
   // BOB signs on while ANN's program is open: ANN's is another process, which waits signed on
-  {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    std::fflush(nullptr);
-    const pid_t ann_program = ::fork();
-    if (ann_program == 0) {
-      ::close(fds[0]);
-      const std::string said = signOnSession(folder_, "ANN", ann).empty() ? "signed on\n" : "refused\n";
-      if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
-      for (;;) ::pause();
-    }
-    ::close(fds[1]);
-    std::string line;
-    char c = 0;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(fds[0]);
-    EXPECT_EQ(line, "signed on");
+  EXPECT_TRUE(whileSignedOnElsewhere(folder_, "ANN", ann, [&] {
     const hosttest::HostRun r = signOnRun({"--run", "TOGGLEEASYAUTOENTRYPR", folder_, "--user", "BOB", "--password-file",
                                            bobFirst, "--new-password-file", bob});
     EXPECT_EQ(r.rc, 0) << r.err;
-    ::kill(ann_program, SIGKILL);
-    ::waitpid(ann_program, nullptr, 0);
-  }
+  }));
   EXPECT_EQ(signOnSession(folder_, "BOB", bob), "");
 
   // a wrong password and an unknown user are refused in the same words; so is a removed user
@@ -385,29 +385,11 @@ TEST_F(HostSignOnServer, ThreeUsersEachSignOnWithTheirOwnRole) {
   EXPECT_EQ(signOnSession(folder_, "ANN", ann), "");
   EXPECT_EQ(signOnSession(folder_, "ANN", annFirst), host::kWrongUserOrPassword);
   // BOB signs on while ANN's program is open
-  {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    std::fflush(nullptr);
-    const pid_t annProgram = ::fork();
-    if (annProgram == 0) {
-      ::close(fds[0]);
-      const std::string said = signOnSession(folder_, "ANN", ann).empty() ? "signed on\n" : "refused\n";
-      if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(1);
-      for (;;) ::pause();
-    }
-    ::close(fds[1]);
-    std::string line;
-    char c = 0;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(fds[0]);
-    EXPECT_EQ(line, "signed on");
+  EXPECT_TRUE(whileSignedOnElsewhere(folder_, "ANN", ann, [&] {
     const hosttest::HostRun r = signOnRun({"--run", "TOGGLEEASYAUTOENTRYPR", folder_, "--user", "BOB", "--password-file",
                                            bobFirst, "--new-password-file", bob});
     EXPECT_EQ(r.rc, 0) << r.err;
-    ::kill(annProgram, SIGKILL);
-    ::waitpid(annProgram, nullptr, 0);
-  }
+  }));
   // each user is her own role: psql signs on as ANN with her password, not with BOB's
   std::string said;
   EXPECT_EQ(server_->psql(database_, role("ANN"), "Ann chose this", "SELECT 'I am ' || current_user;\n", said), 0) << said;
