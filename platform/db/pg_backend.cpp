@@ -2328,16 +2328,28 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
     h *= 1099511628211ULL;
   }
   const std::string signature = std::to_string(h);
-  PgResult recorded = runText("SELECT to_regclass('_cvn_access') IS NOT NULL");
-  if (!recorded.ok() || recorded.rows() != 1) return fail(recorded, addr_.file);
-  if (recorded.text(0, 0) == "t") {
-    PgResult done = runText("SELECT value FROM _cvn_access WHERE name = 'plan'");
-    if (!done.ok()) return fail(done, addr_.file);
-    if (done.rows() == 1 && done.text(0, 0) == signature) return 0;
-  }
+  auto laidOut = [&](bool& done) {
+    done = false;
+    PgResult recorded = runText("SELECT to_regclass('_cvn_access') IS NOT NULL");
+    if (!recorded.ok() || recorded.rows() != 1) return fail(recorded, addr_.file);
+    if (recorded.text(0, 0) != "t") return 0;
+    PgResult kept = runText("SELECT value FROM _cvn_access WHERE name = 'plan'");
+    if (!kept.ok()) return fail(kept, addr_.file);
+    done = kept.rows() == 1 && kept.text(0, 0) == signature;
+    return 0;
+  };
+  bool done = false;
+  if (int e = laidOut(done); e || done) return e;
   sql += "INSERT INTO _cvn_access (name, value) VALUES ('plan', " + literal(signature) +
          ") ON CONFLICT (name) DO UPDATE SET value = EXCLUDED.value;\n";
-  return inTransaction(addr_.file, [&] { return execSimple(sql, addr_.file); });
+  return inTransaction(addr_.file, [&] {
+    // One lay-out at a time, and none beside a change of the schema (the lock syncTable takes): two
+    // programs of the owner signing on at once would otherwise grant on the same roles and tables
+    // together, which the server refuses ("tuple concurrently updated"). The second finds it done.
+    if (int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", addr_.file)) return e;
+    if (int e = laidOut(done); e || done) return e;
+    return execSimple(sql, addr_.file);
+  });
 }
 
 int PgConnection::setUserRole(const std::string& user, const std::string& password, const std::vector<std::string>& rights) {

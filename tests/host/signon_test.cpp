@@ -181,31 +181,41 @@ TEST_F(HostSignOn, ThreeUsersOfACompanyFileEachSignOnWithTheirOwnPassword) {
   db::close(UPW.file());
 }
 
-// Three wrong passwords in a row: the fourth try waits (two seconds in the tests, thirty in the
-// program), counted in the company, and then signs on; the count starts again after a right one.
+// Three wrong passwords in a row: the next try waits until the wait (six seconds here, thirty in the
+// program) has passed since the third, counted in the company, and then signs on; the count starts
+// again after a right one. The wait is kept in whole seconds: the fourth try ends some five seconds or
+// more after the third, however long opening the company took; a try that does not wait takes far less.
 TEST_F(HostSignOn, AfterThreeWrongPasswordsTheNextTryWaits) {
   const std::string adm = signOnPasswordFile(tmp_, "adm", "Right password"), wrong = signOnPasswordFile(tmp_, "wrong", "Wrong password");
   ASSERT_EQ(signOnRun({"--new-company", folder_, "--password-file", adm}).rc, 0);
+  host::setWrongPasswordWaitForTests(6);
+  struct WaitAgain {
+    ~WaitAgain() { host::setWrongPasswordWaitForTests(2); }
+  } waitAgain;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point ended;
   auto tryOnce = [&](const std::string& file, std::chrono::duration<double>& took) {
     host::Company co;   // each try a program of its own: the count is the company's
     std::string error, user = "ADM";
     EXPECT_TRUE(co.open(folder_, error)) << error;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const bool proven = host::proveUser(co, user, host::filePasswords(file, ""), error);
-    took = std::chrono::steady_clock::now() - start;
+    ended = Clock::now();
+    took = ended - start;
     return proven ? std::string() : error;
   };
   std::chrono::duration<double> took{};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(tryOnce(wrong, took), host::kWrongUserOrPassword);
-    EXPECT_LT(took.count(), 1.0) << "try " << i + 1 << " waited";
+    EXPECT_LT(took.count(), 4.0) << "try " << i + 1 << " waited";
   }
+  const Clock::time_point third = ended;
   EXPECT_EQ(tryOnce(adm, took), "");
-  EXPECT_GE(took.count(), 1.0) << "the fourth try did not wait";
+  EXPECT_GE(std::chrono::duration<double>(ended - third).count(), 4.5) << "the fourth try did not wait";
   EXPECT_EQ(tryOnce(wrong, took), host::kWrongUserOrPassword);
-  EXPECT_LT(took.count(), 1.0);
+  EXPECT_LT(took.count(), 4.0);
   EXPECT_EQ(tryOnce(adm, took), "");
-  EXPECT_LT(took.count(), 1.0);
+  EXPECT_LT(took.count(), 4.0);
 }
 
 // A password file others may read, or one that is not the user's, is refused naming it; a password is
