@@ -63,6 +63,11 @@ constexpr double kDefaultAutoNumberWait = 5;
 }  // namespace
 
 std::uint64_t* tableStampFor(const TableDesc& t) { return &t_tableStamps[t.name]; }
+
+void keepAsRead(File& f) {
+  File::State& s = f.state();
+  if (s.keepsAsRead) s.asRead.assign(f.record(), f.record() + f.recordSize());
+}
 std::uint64_t threadEpoch() { return t_epoch; }
 void bumpEpoch() { ++t_epoch; }
 
@@ -70,8 +75,9 @@ Database::Database() : impl_(std::make_unique<Impl>()) {}
 
 Database::~Database() { disconnect(); }
 
-std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create) {
-  auto backend = openBackend(std::string(folder), create);
+std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create,
+                                         const ServerSignOn* signOn) {
+  auto backend = openBackend(std::string(folder), create, signOn);
   if (!backend) return nullptr;
   std::shared_ptr<Database> db(new Database());
   db->impl_->backend = std::move(backend);
@@ -319,6 +325,8 @@ bool open(File& f, const std::shared_ptr<Database>& db, int accessMode) {
   s.open = true;
   s.mode = accessMode;
   s.tableStamp = tableStampFor(f.desc());
+  s.keepsAsRead = c->restricted(f.desc());
+  s.asRead.clear();
   s.resetSequence();
   s.curPos = s.curVer = 0;
   return ok();
@@ -463,6 +471,7 @@ int Cursor::step(bool backward) {
   s.curPos = batch_.pos[static_cast<std::size_t>(delivered_)];
   s.curVer = batch_.version[static_cast<std::size_t>(delivered_)];
   s.partRow = !columns_.empty();
+  keepAsRead(*file_);
   return 0;
 }
 
@@ -598,6 +607,7 @@ bool getByIndex(File& f, int key, int components) {
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
+  keepAsRead(f);
   return ok();
 }
 
@@ -615,6 +625,7 @@ bool getPosition(File& f, long long position) {
   s.curPos = position;
   s.curVer = ver;
   s.partRow = false;
+  keepAsRead(f);
   return ok();
 }
 
@@ -660,10 +671,12 @@ bool put(File& f) {
   Connection* c = conn(f);
   if (!c) return false;
   long long nv = 0;
-  int e = c->update(f.desc(), s.curPos, s.curVer, f.record(), nv);
+  int e = c->update(f.desc(), s.curPos, s.curVer, f.record(), nv,
+                    s.keepsAsRead && s.asRead.size() == f.recordSize() ? s.asRead.data() : nullptr);
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  keepAsRead(f);
   s.curVer = nv;
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
@@ -703,6 +716,7 @@ bool add(File& f) {
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
+  keepAsRead(f);
   return ok();
 }
 

@@ -39,7 +39,10 @@ class Database {
   // A schema already as declared is only read (no write lock is taken). Refused: an empty (0-byte)
   // company.db, an SQLite file of another program, a damaged column-type record, a read-only
   // company whose schema would need changes. Null with the error set on failure.
-  static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true);
+  // A company on a server is signed on to as `signOn` says (none: libpq's defaults); a sign-on the
+  // server refused is told by lastSignOnRefusal().
+  static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true,
+                                        const ServerSignOn* signOn = nullptr);
   // The database files open on when none is named (the signed-on company). Process-wide.
   static void setCurrent(std::shared_ptr<Database> db);
   static std::shared_ptr<Database> current();
@@ -97,7 +100,8 @@ class Database {
 // integrity check (with the collations its keys use) and the column-type records. False with the
 // error set when it cannot be checked (missing, empty, not a company, no permission); otherwise
 // true with the findings, {"ok"} when sound.
-bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings);
+// A company on a server is signed on to as `signOn` says (none: libpq's defaults).
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings, const ServerSignOn* signOn = nullptr);
 
 // Copies every table of the dictionary from the company in folder `from` to the one in `to`, each
 // on either store (an SQLite file, or a server named by the folder's connection file), keeping the
@@ -106,9 +110,11 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
 // it is written in one transaction and the row count and the total of every number of each table are
 // read back and compared before it commits, so a failure leaves it empty. `summary` gets a line per
 // table ("PREMP: 12 rows"); `progress`, when given, is told each table as its copy starts; `rows`,
-// when given, gets the number of rows copied in all. False with the error set.
+// when given, gets the number of rows copied in all. A company on a server is signed on to as
+// `fromSignOn` or `toSignOn` says (none: libpq's defaults). False with the error set.
 bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
-                 const std::function<void(const std::string&)>& progress = {}, long long* rows = nullptr);
+                 const std::function<void(const std::string&)>& progress = {}, long long* rows = nullptr,
+                 const ServerSignOn* fromSignOn = nullptr, const ServerSignOn* toSignOn = nullptr);
 
 // ---- keys ---------------------------------------------------------------------------------------
 

@@ -326,7 +326,7 @@ class SqliteConnection final : public Connection {
   int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
   int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-             long long& newVersion) override;
+             long long& newVersion, const unsigned char* asRead) override;
   int remove(const TableDesc& t, long long pos, long long version) override;
   int removeAll(const TableDesc& t) override;
   int insertRow(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version);
@@ -2228,7 +2228,7 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
 }
 
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-                             long long& newVersion) {
+                             long long& newVersion, const unsigned char* /*asRead*/) {
   if (int e = backForWrite()) return e;
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return updateRow(t, pos, version, rec, newVersion);
@@ -2766,12 +2766,12 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool 
   return std::make_unique<SqliteBackend>(path, readOnly);
 }
 
-bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings) {
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings, const ServerSignOn* signOn) {
   findings.clear();
   {
     bool server = false;
     if (folderStore(std::string(folder), server) != 0) return false;
-    if (server) return checkServerIntegrity(std::string(folder), findings);
+    if (server) return checkServerIntegrity(std::string(folder), findings, signOn);
   }
   // The same refusals as an open (missing, empty, another program's file), then a handle of its own
   // that reads only. Where this user may write the company the handle is opened for writing and told

@@ -16,13 +16,15 @@
 // signed on); 0, in a row made before it was kept, is data::kDefaultCostCodeLength. Country is the
 // country whose payroll the company keeps, "United States" or "Canada" (COUNTRY while a user is signed
 // on: "Canada" switches the module's rules, forms and captions); blank, in a row made before it was
-// kept, is the United States.
+// kept, is the United States. Demonstration is 1 in the demonstration company, whose first user signs
+// on without a password.
 #define COMPANYINFO_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(CompanyID, STRING(5)) \
   FIELD(Created, DATE) \
   FIELD(CostCodeLength, BYTE) \
   FIELD(Country, STRING(20)) \
+  FIELD(Demonstration, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
 CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
 
@@ -189,6 +191,37 @@ CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
   KEY(KEYDEDSTATE, UNIQUE | PRIMARY, DedNumber, StateID)
 CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
 
+// A user's password as the company keeps it, beside his USERFILE row. On a company file: Hash, the
+// password's salted Argon2id hash (blank: the user has no password yet), and the wrong passwords
+// given in a row (Failures) with the time of the last one (LastFailure, seconds since 1970), from
+// which a sign-on after three waits. On a server the server keeps the password itself (its role's):
+// Hash stays blank. MustChange 1: the password was given by a user who manages users, and its user
+// chooses his own at his next sign-on.
+#define USERPASSWORD_TABLE(FIELD, KEY) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Hash, STRING(128)) \
+  FIELD(MustChange, BYTE) \
+  FIELD(Failures, USHORT) \
+  FIELD(LastFailure, ULONG) \
+  KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
+CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
+
+// The record of signing on: each sign-on, refused sign-on, password change and change of a user, with
+// who (the user id given: of a refusal, the one typed), when (the machine's date and time), from which
+// machine (its name) and what happened (Event: "Sign-on", "Refused", "Password", "User"; Detail in
+// words). Only a user who may manage users reads it (on a server the server keeps it from the others,
+// who only add to it).
+#define SIGNONLOG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Date, DATE) \
+  FIELD(Time, TIME) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Machine, STRING(64)) \
+  FIELD(Event, STRING(10)) \
+  FIELD(Detail, STRING(120)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE)
+
 // clang-format on
 
 CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
@@ -201,3 +234,5 @@ CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)
 CVN_DECLARE_BUFFER(PRDEDST, PRDS)
+CVN_DECLARE_BUFFER(USERPASSWORD, UPW)
+CVN_DECLARE_BUFFER(SIGNONLOG, SGL)
