@@ -15,6 +15,7 @@
 #include "platform/gross/states/nebraska.h"
 #include "platform/gross/states/new_jersey.h"
 #include "platform/gross/states/new_mexico.h"
+#include "platform/gross/states/new_york.h"
 #include "platform/gross/states/south_carolina.h"
 #include "platform/gross/states/virginia.h"
 #include "platform/gross/states/wisconsin.h"
@@ -38,6 +39,7 @@ const std::vector<StateMethod>& stateMethods() {
       {"NE", &nebraskaTax},
       {"NJ", &newJerseyTax},
       {"NM", &newMexicoTax},
+      {"NY", &newYorkTax},
       {"SC", &southCarolinaTax},
       {"VA", &virginiaTax},
       {"WI", &wisconsinTax},
