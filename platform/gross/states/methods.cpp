@@ -16,6 +16,7 @@
 #include "platform/gross/states/new_jersey.h"
 #include "platform/gross/states/new_mexico.h"
 #include "platform/gross/states/oregon.h"
+#include "platform/gross/states/new_york.h"
 #include "platform/gross/states/south_carolina.h"
 #include "platform/gross/states/virginia.h"
 #include "platform/gross/states/wisconsin.h"
@@ -39,6 +40,7 @@ const std::vector<StateMethod>& stateMethods() {
       {"NE", &nebraskaTax, nullptr, kNebraskaLineKinds},
       {"NJ", &newJerseyTax, nullptr, kNewJerseyLineKinds},
       {"NM", &newMexicoTax, nullptr, kNewMexicoLineKinds},
+      {"NY", &newYorkTax},
       {"OR", nullptr, nullptr, kOregonLineKinds},   // the common calculator figures it; its own lines named
       {"SC", &southCarolinaTax},
       {"VA", &virginiaTax, nullptr, kVirginiaLineKinds},
