@@ -592,7 +592,7 @@ TEST_F(StateTest, ProvinceKeepsItsSurtaxAndHealthPremiumLines) {
         .type("?EIP:Amount", "450").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum")
         // a premium rate over 100 percent is refused and the line left unstored
         .press("&Insert").type("?EIP:Minimum", "48000").key(ui::Key::Tab).type("?EIP:Rate", "125")
-        .key(ui::Key::Enter).answer("Invalid Rate", "OK").key(ui::Key::Esc, "?EIP:Minimum")
+        .key(ui::Key::Enter).answer(mode == ui::Script::Mode::Qt ? "Value Out of Range" : "Invalid Rate", "OK").key(ui::Key::Esc, "?EIP:Minimum")
         .expectRows("?List", {"20,000", "36,000"});
     if (mode == ui::Script::Mode::Qt)
       premium.snapshot((std::filesystem::temp_directory_path() / "cvn_province_health_premium.png").string());
@@ -619,7 +619,7 @@ TEST_F(StateTest, ProvinceKeepsItsSurtaxAndHealthPremiumLines) {
     s.on("BrowsePRProvince").press("Close");
     s.run([] { BrowsePRProvince(); });
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_TRUE(s.shown("line's Rate (125 percent)"));
+    EXPECT_TRUE(s.shown(mode == ui::Script::Mode::Qt ? "The value 125 is out of range for Rate" : "line's Rate (125 percent)"));
     EXPECT_TRUE(s.shown("line's amount Per Dependant"));
     std::vector<std::string> lines;
     db::clear(PRTI);
