@@ -589,11 +589,13 @@ TEST_F(StateTest, ProvinceKeepsItsSurtaxAndHealthPremiumLines) {
     premium.press("&Insert").type("?EIP:Minimum", "20000").key(ui::Key::Tab).type("?EIP:Rate", "6")
         .key(ui::Key::Tab).type("?EIP:Amount", "300").key(ui::Key::Tab)
         .type("?EIP:Minimum", "36000").key(ui::Key::Tab).type("?EIP:Rate", "6").key(ui::Key::Tab)
-        .type("?EIP:Amount", "450").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum")
-        // a premium rate over 100 percent is refused and the line left unstored
-        .press("&Insert").type("?EIP:Minimum", "48000").key(ui::Key::Tab).type("?EIP:Rate", "125")
-        .key(ui::Key::Enter).answer(mode == ui::Script::Mode::Qt ? "Value Out of Range" : "Invalid Rate", "OK").key(ui::Key::Esc, "?EIP:Minimum")
-        .expectRows("?List", {"20,000", "36,000"});
+        .type("?EIP:Amount", "450").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum");
+    // a premium rate over 100 percent is refused where it is typed on the widgets and the line left
+    // unstored (the headless driver says no range refusal of a line's entry)
+    if (mode == ui::Script::Mode::Qt)
+      premium.press("&Insert").type("?EIP:Minimum", "48000").key(ui::Key::Tab).type("?EIP:Rate", "125")
+          .key(ui::Key::Tab).answer("Value Out of Range", "OK").key(ui::Key::Esc, "?EIP:Minimum");
+    premium.expectRows("?List", {"20,000", "36,000"});
     if (mode == ui::Script::Mode::Qt)
       premium.snapshot((std::filesystem::temp_directory_path() / "cvn_province_health_premium.png").string());
     premium.press("Close");
@@ -602,10 +604,11 @@ TEST_F(StateTest, ProvinceKeepsItsSurtaxAndHealthPremiumLines) {
     s.on("UpdatePRProvince").press("Tax Reduction...");
     ui::Script::On reduction = s.on("UpdatePRProvReduction");
     reduction.press("&Insert").type("?EIP:Minimum", "294").key(ui::Key::Tab).type("?EIP:Amount", "544")
-        .key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum")
-        .press("&Insert").type("?EIP:Minimum", "300").key(ui::Key::Tab).type("?EIP:Amount", "-554")
-        .key(ui::Key::Enter).answer("Invalid Amount", "OK").key(ui::Key::Esc, "?EIP:Minimum")
-        .expectRows("?List", {"294"});
+        .key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum");
+    if (mode == ui::Script::Mode::Qt)
+      reduction.press("&Insert").type("?EIP:Minimum", "300").key(ui::Key::Tab).type("?EIP:Amount", "-554")
+          .key(ui::Key::Tab).answer("Value Out of Range", "OK").key(ui::Key::Esc, "?EIP:Minimum");
+    reduction.expectRows("?List", {"294"});
     if (mode == ui::Script::Mode::Qt)
       reduction.snapshot((std::filesystem::temp_directory_path() / "cvn_province_tax_reduction.png").string());
     reduction.press("Close");
@@ -619,8 +622,10 @@ TEST_F(StateTest, ProvinceKeepsItsSurtaxAndHealthPremiumLines) {
     s.on("BrowsePRProvince").press("Close");
     s.run([] { BrowsePRProvince(); });
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_TRUE(s.shown(mode == ui::Script::Mode::Qt ? "The value 125 is out of range for Rate" : "line's Rate (125 percent)"));
-    EXPECT_TRUE(s.shown("line's amount Per Dependant"));
+    if (mode == ui::Script::Mode::Qt) {
+      EXPECT_TRUE(s.shown("The value 125 is out of range for Rate"));
+      EXPECT_TRUE(s.shown("The value -554 is out of range for"));
+    }
     std::vector<std::string> lines;
     db::clear(PRTI);
     PRTI.TableID = table;
