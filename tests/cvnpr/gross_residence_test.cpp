@@ -69,14 +69,14 @@ class GrossResidence : public CarriedStateTables {
     EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
     return r;
   }
-  // "CA 1367.28/1.10, NY 547.20/16.05": each state's wages and tax on the check.
+  // "CA 1367.28/1.08, NY 547.20/16.07": each state's wages and tax on the check.
   static std::string shares(const suite::pay::PayResult& r) {
     std::string out;
     for (const auto& s : r.stateShares)
       out += (out.empty() ? "" : ", ") + s.id + " " + s.wages.toString(2) + "/" + s.tax.toString(2);
     return out;
   }
-  // "NY 547.20/16.05 +547.20/0.44": a line's state, its wages and tax there, and the residence state's on it.
+  // "NY 547.20/16.07 +547.20/0.43": a line's state, its wages and tax there, and the residence state's on it.
   static std::string line(const suite::pay::PayLineOut& o) {
     return o.state + " " + o.stateWages.toString(2) + "/" + o.stateWith.toString(2) + " +" + o.residentWages.toString(2) +
            "/" + o.residentWith.toString(2);
@@ -90,13 +90,14 @@ class GrossResidence : public CarriedStateTables {
 //   for 2026): 1,367.28 above the low income exemption of 727; less the standard deduction of 219 =
 //   1,148.28; the weekly married table, 17.54 plus 4.4 % over 1,010: 17.54 + 6.08 (6.08432) = 23.62432;
 //   less the exemption allowance credit 2 x 168.30 / 52 = 6.47: 17.15 on all her wages.
-//   New York, exact calculation method (NYS-50-T-NYS): 547.20 x 52 = 28,454.40 less the married
-//   deduction allowance 7,950 and 2 x 1,000 = 18,504.40; Table II-B: 586 + 5.4 % x 4,604.40 = 834.6376
-//   / 52 = 16.05 on her New York days.
-//   California, as § 4320-1 says, withholds its tax on those wages less New York's: 17.15 - 16.05 = 1.10
+//   New York, exact calculation method (NYS-50-T-NYS) on the weekly period's table: the married
+//   deduction allowance 7,950 / 52 = 152.90 and 2 exemptions of 1,000 / 52 = 19.25 each (each to the
+//   nearest 5 cents): 547.20 - 152.90 - 38.50 = 355.80; Table II-B's weekly line over 13,900 / 52 = 267,
+//   586 / 52 = 11.27 plus 5.4 % of 88.80 = 4.7952: 16.07 on her New York days.
+//   California, as § 4320-1 says, withholds its tax on those wages less New York's: 17.15 - 16.07 = 1.08
 //   (before: California on its own days alone, 820.08 - 219 = 601.08, 4.69 + 2.2 % x 175.08 = 8.54176
-//   - 6.47 = 2.07, beside New York's 16.05). Her lines carry California's 1.10 by their wages: 1.10 x
-//   820.08 / 1,367.28 = 0.66 on her California line, 0.44 on the New York one.
+//   - 6.47 = 2.07, beside New York's 16.07). Her lines carry California's 1.08 by their wages: 1.08 x
+//   820.08 / 1,367.28 = 0.6478 -> 0.65 on her California line, 0.43 on the New York one.
 TEST_F(GrossResidence, ACaliforniaResidentWithTwoDaysInNewYork) {
   carried("CA");
   carried("NY");
@@ -110,15 +111,15 @@ TEST_F(GrossResidence, ACaliforniaResidentWithTwoDaysInNewYork) {
     PRSC.Allowances1 = 2;
   });
   const suite::pay::PayResult r = week(24, 34.17, "NY", 16, 34.20);
-  EXPECT_EQ(shares(r), "CA 1367.28/1.10, NY 547.20/16.05");
+  EXPECT_EQ(shares(r), "CA 1367.28/1.08, NY 547.20/16.07");
   EXPECT_EQ(r.state.toString(2), "17.15");
   ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(line(r.lines[0]), "CA 820.08/0.66 +0.00/0.00");
-  EXPECT_EQ(line(r.lines[1]), "NY 547.20/16.05 +547.20/0.44");
+  EXPECT_EQ(line(r.lines[0]), "CA 820.08/0.65 +0.00/0.00");
+  EXPECT_EQ(line(r.lines[1]), "NY 547.20/16.07 +547.20/0.43");
 
   // A hand check of that week with 20.00 of state tax written on it: shared as the paycheck withholds,
-  // 1.10 : 16.05; California 20.00 x 1.10 / 17.15 = 1.2828 -> 1.28, New York 20.00 - 1.28 = 18.72;
-  // California's 1.28 over her lines by their wages, 1.28 x 820.08 / 1,367.28 = 0.7677 -> 0.77 and 0.51.
+  // 1.08 : 16.07; California 20.00 x 1.08 / 17.15 = 1.2595 -> 1.26, New York 20.00 - 1.26 = 18.74;
+  // California's 1.26 over her lines by their wages, 1.26 x 820.08 / 1,367.28 = 0.7557 -> 0.76 and 0.50.
   {
     suite::pay::EntryInput in;
     in.employee = 7;
@@ -135,22 +136,22 @@ TEST_F(GrossResidence, ACaliforniaResidentWithTwoDaysInNewYork) {
     in.lines.push_back(l);
     suite::pay::PayResult hand;
     ASSERT_TRUE(suite::pay::computeEntry(in, hand)) << hand.missing;
-    EXPECT_EQ(shares(hand), "CA 1367.28/1.28, NY 547.20/18.72");
+    EXPECT_EQ(shares(hand), "CA 1367.28/1.26, NY 547.20/18.74");
     EXPECT_EQ(hand.state.toString(2), "20.00");
     ASSERT_EQ(hand.lines.size(), 2u);
-    EXPECT_EQ(line(hand.lines[0]), "CA 820.08/0.77 +0.00/0.00");
-    EXPECT_EQ(line(hand.lines[1]), "NY 547.20/18.72 +547.20/0.51");
+    EXPECT_EQ(line(hand.lines[0]), "CA 820.08/0.76 +0.00/0.00");
+    EXPECT_EQ(line(hand.lines[1]), "NY 547.20/18.74 +547.20/0.50");
   }
 
   // A state without California's rule (its ResidentWages blank) taxes its own days alone, as before:
-  // California 2.07 on 820.08 beside New York's 16.05.
+  // California 2.07 on 820.08 beside New York's 16.07.
   PRS.StateID = "CA";
   ASSERT_TRUE(db::get(PRS.KEYSTATEID));
   PRS.ResidentWages = "";
   ASSERT_TRUE(db::put(PRS.file()));
   const suite::pay::PayResult own = week(24, 34.17, "NY", 16, 34.20);
-  EXPECT_EQ(shares(own), "CA 820.08/2.07, NY 547.20/16.05");
-  EXPECT_EQ(line(own.lines[1]), "NY 547.20/16.05 +0.00/0.00");
+  EXPECT_EQ(shares(own), "CA 820.08/2.07, NY 547.20/16.07");
+  EXPECT_EQ(line(own.lines[1]), "NY 547.20/16.07 +0.00/0.00");
 }
 
 // A week of 1,000.00: 24 hours at 25.00 (600.00) in the employee's state of residence and 16 hours

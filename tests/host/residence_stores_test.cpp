@@ -95,7 +95,7 @@ void residenceWeek(std::uint16_t id, std::uint16_t batch, long end, int homeHour
   }
 }
 
-// "CA 1367.28/1.10, NY 547.20/16.05": each state's wages (its yearly gross less the deductions exempt
+// "CA 1367.28/1.08, NY 547.20/16.07": each state's wages (its yearly gross less the deductions exempt
 // from its tax, the W-2's box 16) and tax of 2026.
 std::string residenceYear(std::uint16_t id) {
   std::map<std::string, std::string> states;
@@ -113,7 +113,7 @@ std::string residenceYear(std::uint16_t id) {
   return out;
 }
 
-// What the ledger credited to each state's withholding account: "CA 1.10, NY 16.05".
+// What the ledger credited to each state's withholding account: "CA 1.08, NY 16.07".
 std::string residenceLedger() {
   std::map<std::string, Decimal> sums;
   db::clear(GLT.file());
@@ -191,7 +191,7 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
     std::uint16_t id;
     const char *stateTax, *year, *stubOthers;
   } expect[] = {
-      {1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05", "NY Tax 16.05"},
+      {1, "17.15", "CA 1367.28/1.08, NY 547.20/16.07", "NY Tax 16.07"},
       {2, "46.72", "IL 1000.00/46.72", ""},
       {3, "61.05", "IL 400.00/17.02, WI 1000.00/44.03", "IL Tax 17.02"},
       {4, "30.70", "PA 1000.00/30.70", ""},
@@ -213,9 +213,9 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
     row.PAYSortName = number;
     stubs.push_back(row);
   }
-  // Each state's withholding to its own account: California 1.10, New York 16.05, Illinois 46.72 +
+  // Each state's withholding to its own account: California 1.08, New York 16.07, Illinois 46.72 +
   // 17.02, Wisconsin 44.03, Pennsylvania 30.70 + 12.28, New Jersey 15.91.
-  EXPECT_EQ(residenceLedger(), "CA 1.10, IL 63.74, NJ 15.91, NY 16.05, PA 42.98, WI 44.03");
+  EXPECT_EQ(residenceLedger(), "CA 1.08, IL 63.74, NJ 15.91, NY 16.07, PA 42.98, WI 44.03");
 
   // The stubs: the state line the employee's own state's, each other state's a line of its own.
   cvnpr::BuildStubPrintRecords(stubs, "9039");
@@ -232,8 +232,8 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
           others += (others.empty() ? "" : ", ") + name + " " + amount.toString(2) + "/" + year.toString(2);
       printed[PRCP.EmployeeID] = PRCP.StateTaxWTD.value().toString(2) + "/" + PRCP.StateTaxYTD.value().toString(2) + "|" + others;
     }
-  // Her first check of the year: each state's year its week's ("1.10/1.10": the week's and the year's).
-  EXPECT_EQ(printed[1], "1.10/1.10|NY Tax 16.05/16.05");
+  // Her first check of the year: each state's year its week's ("1.08/1.08": the week's and the year's).
+  EXPECT_EQ(printed[1], "1.08/1.08|NY Tax 16.07/16.07");
   EXPECT_EQ(printed[2], "46.72/46.72|");
   EXPECT_EQ(printed[3], "44.03/44.03|IL Tax 17.02/17.02");
   EXPECT_EQ(printed[4], "30.70/30.70|");
@@ -247,7 +247,7 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
     std::string lines;
     for (const cvnpr::W2StateLine& l : w.states)
       lines += (lines.empty() ? "" : ", ") + l.state + " " + l.employerStateId + " " + l.wages.toString(2) + "/" + l.tax.toString(2);
-    EXPECT_EQ(lines, "CA 1 1367.28/1.10, NY 2 547.20/16.05");
+    EXPECT_EQ(lines, "CA 1 1367.28/1.08, NY 2 547.20/16.07");
   }
 
   // A void of her check gives each state back.
