@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/state_programs.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
@@ -147,6 +148,12 @@ bool Company::open(const std::string& folder, std::string& error, bool create) {
   // A read-only company is opened all the same; warning() tells the user.
   created_ = !hadDatabase;
   db::Database::setCurrent(db_);
+  // A state's one disability setting of before becomes its first insurance program, once. Should the
+  // company be busy, the next opening moves it; posting refuses the state's checks meanwhile.
+  if (!readOnly()) {
+    std::string notMoved;
+    cvnpr::MoveDisabilityToPrograms(notMoved);
+  }
   return true;
 }
 

@@ -56,11 +56,11 @@ TEST_P(SetupModes, StateListInsertsThroughItsForm) {
   ui::Script s(GetParam());
   s.on("BrowsePRState").expectRows("?List", {"KY|Kentucky"}).press("&Insert");
   s.on("UpdatePRState").expectWhole("?Sheet").snapshot(picture).pick("?PRS:StateID", "AZ").expect("?PRS:StateName", "Arizona")
-      .tab("?UnempTab").type("?PRS:SDIEmplrRate", "1.25").key(ui::Key::Tab)   // Tab: on to the next tab stop
-      .expect("?PRS:SDIEmplrRate", "  1.2500%").press("OK");
+      .tab("?UnempTab").type("?PRS:UnempEmployerRate", "1.25").key(ui::Key::Tab)   // Tab: on to the next tab stop
+      .expect("?PRS:UnempEmployerRate", "  1.25000%").press("OK");
   s.on("BrowsePRState").expectRows("?List", {"AZ|Arizona", "KY|Kentucky"}).expectHighlight("?List", "AZ")
       .press("&Change");
-  s.on("UpdatePRState").tab("?UnempTab").expect("?PRS:SDIEmplrRate", "  1.2500%").press("Cancel");
+  s.on("UpdatePRState").tab("?UnempTab").expect("?PRS:UnempEmployerRate", "  1.25000%").press("Cancel");
   s.on("BrowsePRState").press("Close");
   s.run([] { BrowsePRState(); });
   ASSERT_TRUE(s.ok()) << s.failure();

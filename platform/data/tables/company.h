@@ -16,13 +16,16 @@
 // signed on); 0, in a row made before it was kept, is data::kDefaultCostCodeLength. Country is the
 // country whose payroll the company keeps, "United States" or "Canada" (COUNTRY while a user is signed
 // on: "Canada" switches the module's rules, forms and captions); blank, in a row made before it was
-// kept, is the United States.
+// kept, is the United States. Employees: the company's number of employees (Company Information), which
+// decides the states' insurance programs that apply, or whose employer share is paid, from a size on
+// (platform/data/tables/programs.h); 0: not given.
 #define COMPANYINFO_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(CompanyID, STRING(5)) \
   FIELD(Created, DATE) \
   FIELD(CostCodeLength, BYTE) \
   FIELD(Country, STRING(20)) \
+  FIELD(Employees, USHORT) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
 CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
 
