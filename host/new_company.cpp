@@ -155,7 +155,7 @@ class NewCompanyForm : public fw::WindowManager {
   int SaveRecord() override {
     const NewCompanyText text{rt::toUtf8(name_),   rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
                               rt::toUtf8(state_),  rt::toUtf8(zip_),      rt::toUtf8(phone_),    rt::toUtf8(federalId_),
-                              rt::toUtf8(states_), rt::toUtf8(country_)};
+                              rt::toUtf8(states_), rt::toUtf8(country_),  std::string()};   // its size: Company Information
     std::string error;
     if (makeNewCompany(folder_, text, said, error) == 0) {
       made = true;
