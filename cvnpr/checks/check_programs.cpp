@@ -16,6 +16,7 @@ using rt::Decimal;
 // A program's entry number: 100 + its place among the company's programs by state and sequence (a code
 // the company no longer keeps comes after them, by its name).
 int cpgEntryId(const std::string& state, const std::string& code) {
+  if (rt::upper(code) == "SDI") return 4;   // a state's disability setting of before: the stub's "SDI" as ever
   const fw::OpenFiles open({&PRSP.file()});
   const PRSTPROG_Record keep = PRSP.record();
   std::vector<std::tuple<std::string, int, std::string>> kept;

@@ -83,6 +83,8 @@ struct ProgramYear {
 };
 std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std::uint16_t employee, long year) {
   std::set<long> checks;
+  std::map<long, ProgramYear> before;   // each check's disability, by its tax state, until it shows rows
+  std::map<long, std::string> beforeState;
   const PRTRANS_Record keepCheck = PRTR1.record();
   db::clear(PRTR1.file());
   PRTR1.EmployeeID = employee;
@@ -90,7 +92,12 @@ std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std
     while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
       if (PRTR1.Voided) continue;
       const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (figureYearOf(day) == year) checks.insert(long(PRTR1.TransID));
+      if (figureYearOf(day) != year) continue;
+      checks.insert(long(PRTR1.TransID));
+      if (!PRTR1.SDIWages.value().isZero() || !PRTR1.SDIWithheld.value().isZero()) {
+        before[long(PRTR1.TransID)] = {PRTR1.SDIWages.value(), PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value()};
+        beforeState[long(PRTR1.TransID)] = rt::upper(PRTR1.TaxState.clip());
+      }
     }
   PRTR1.record() = keepCheck;
   std::map<std::pair<std::string, std::string>, ProgramYear> out;
@@ -102,13 +109,43 @@ std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std
   if (db::set(PRTP.KEYEMPLOYEETRANS, 1))
     while (db::next(PRTP.file()) && PRTP.EmployeeID == employee) {
       if (!checks.count(long(PRTP.TransID))) continue;
+      before.erase(long(PRTP.TransID));
       ProgramYear& y = out[{PRTP.StateID.clip(), rt::upper(PRTP.Code.clip())}];
       y.wages += PRTP.Wages.value();
       y.employerWages += PRTP.EmployerWages.value();
       y.employee += PRTP.Employee.value();
     }
   PRTP.record() = keep;
+  // A check without program rows (posted before them) counts its disability under a code of none,
+  // which the tax state's first program takes.
+  for (const auto& [trans, y] : before) {
+    ProgramYear& o = out[{beforeState[trans], std::string()}];
+    o.wages += y.wages;
+    o.employerWages += y.employerWages;
+    o.employee += y.employee;
+  }
   return out;
+}
+
+// The one disability setting a state kept before its programs (PRS: SDIType, SDIRate, SDIEmplrRate,
+// SDIWageLimit), as the program it stands for: "SDI", in force from the start, its rates (or, with
+// "Amount", its amounts a pay period) and its wage limit as set, the state's disability account taking it.
+PRSTPROG_Record programOfDisabilitySetting() {
+  PRSTPROG_Record p{};
+  p.StateID = PRS.StateID.clip();
+  p.Code = "SDI";
+  p.Name = "Disability Insurance";
+  p.Kind = "D";
+  p.Sequence = 1;
+  if (PRS.SDIType == 1) {
+    p.EmployeeAmount = PRS.SDIRate.value();
+    p.EmployerAmount = PRS.SDIEmplrRate.value();
+  } else {
+    p.EmployeeRate = PRS.SDIRate.value();
+    p.EmployerRate = PRS.SDIEmplrRate.value();
+  }
+  p.WageBase = PRS.SDIWageLimit.value();
+  return p;
 }
 
 // Each line's withholding state: its own, else the employee's tax state.
@@ -211,16 +248,16 @@ bool statePrograms(EntryContext& c, bool handCheck) {
   std::optional<std::map<std::pair<std::string, std::string>, ProgramYear>> ytd;
   if (!c.province)
     for (const std::string& state : states) {
+      // A state still keeping its one disability setting of before (no program yet) is figured by it,
+      // as its first program.
+      std::vector<PRSTPROG_Record> inForce = programsInForce(state, in.checkDate);
       PRS.StateID = state;
-      if (getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero())) {
-        r.missing = entryEmployeeWho() + ": state " + state +
-                    " keeps its disability rates in the setting of before its insurance programs: open the company "
-                    "again to move them into its first program, or enter its programs in State Setup (the "
-                    "\"Unemployment & Disability\" tab)";
-        return false;
-      }
+      if (inForce.empty() && getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()))
+        inForce.push_back(programOfDisabilitySetting());
+      std::set<std::string> codes;
+      for (const PRSTPROG_Record& p : inForce) codes.insert(rt::upper(p.Code.clip()));
       bool first = true;
-      for (const PRSTPROG_Record& p : programsInForce(state, in.checkDate)) {
+      for (const PRSTPROG_Record& p : inForce) {
         const std::string code = p.Code.clip();
         if (std::string problem = programProblem(p); !problem.empty()) {
           r.missing = entryEmployeeWho() + ": the insurance program " + code + " of state " + state + ": " + problem +
@@ -260,7 +297,16 @@ bool statePrograms(EntryContext& c, bool handCheck) {
           stateWages = wages;
         }
         if (!ytd) ytd = programYearToDate(in.employee, c.year);
-        const ProgramYear soFar = (*ytd)[{state, rt::upper(code)}];
+        // the first program's year holds the checks from before the programs (their disability) and the
+        // rows of codes the state keeps no more
+        ProgramYear soFar = (*ytd)[{state, rt::upper(code)}];
+        if (first)
+          for (const auto& [key, y] : *ytd)
+            if (key.first == state && !codes.count(key.second)) {
+              soFar.wages += y.wages;
+              soFar.employerWages += y.employerWages;
+              soFar.employee += y.employee;
+            }
         const Decimal ssBase = c.rates.ssLimit;
         const Decimal employeeBase = p.SSWageBase ? ssBase : p.WageBase.value();
         const Decimal employerBase = p.SSWageBase ? ssBase

@@ -119,8 +119,14 @@ TaxSetupProblem stateSetupProblem() {
       {"PRS:UnempEmployeeRate", "unemployment Employee Rate", Decimal::fromDouble(double(PRS.UnempEmployeeRate), 5)},
       {"PRS:FUTACredit", "Federal Unemployment Credit", PRS.FUTACredit.value()},
   };
+  // Disability "Calculation Type" 1 keeps amounts in the rate entries.
+  if (PRS.SDIType != 1) {
+    percents.push_back({"PRS:SDIRate", "disability Employee Rate", PRS.SDIRate.value()});
+    percents.push_back({"PRS:SDIEmplrRate", "disability Employer Rate", PRS.SDIEmplrRate.value()});
+  }
   std::vector<TaxSetupValue> amounts = {
       {"PRS:FICADeductLimit", "Annual Limit of the FICA deducted", PRS.FICADeductLimit.value()},
+      {"PRS:SDIWageLimit", "disability Wage Limit", PRS.SDIWageLimit.value()},
       {"PRS:UnempWageLimit", "unemployment Employer Wage Limit", PRS.UnempWageLimit.value()},
       {"PRS:UnempWageLimitE", "unemployment Employee Wage Limit", PRS.UnempWageLimitE.value()},
       {"PRS:WCWageLimit", "workers compensation Wage Limit", PRS.WCWageLimit.value()},
@@ -128,6 +134,10 @@ TaxSetupProblem stateSetupProblem() {
       {"PRS:LBWageLimit", "general liability Wage Limit", PRS.LBWageLimit.value()},
       {"PRS:LBPayPeriodLimit", "general liability Limit per Pay Period", PRS.LBPayPeriodLimit.value()},
   };
+  if (PRS.SDIType == 1) {
+    amounts.push_back({"PRS:SDIRate", "disability Employee amount", PRS.SDIRate.value()});
+    amounts.push_back({"PRS:SDIEmplrRate", "disability Employer amount", PRS.SDIEmplrRate.value()});
+  }
   return taxSetupFirst(percents, amounts);
 }
 

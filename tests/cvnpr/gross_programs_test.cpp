@@ -381,8 +381,43 @@ TEST_F(GrossPrograms, AHandCheckSharesTheDisabilityWrittenOnIt) {
   EXPECT_EQ(r.sdi.toString(2), "10.00");
 }
 
-// What no check can be figured by stops the check, named: a state still keeping its disability in the
-// setting of before, a program whose rate is over 100 percent, a size rule without the company's size.
+// A state still keeping its one disability setting of before (no program yet) is figured by it as its
+// first program, "SDI", its wage limit counting the disability wages of the checks from before the
+// programs; once the state has a program of its own, the setting is not read.
+TEST_F(GrossPrograms, TheDisabilitySettingOfBeforeIsTheStatesFirstProgram) {
+  PRS.StateID = "NY";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.SDIRate = 1;
+  PRS.SDIEmplrRate = 0.5;
+  PRS.SDIWageLimit = 1500;
+  ASSERT_TRUE(db::put(PRS.file()));
+  // a check of February from before the programs: 1,000.00 of disability wages, 10.00 withheld
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& r) {
+    r.CheckDate = rt::date(2, 6, 2026);
+    r.TaxState = "NY";
+    r.SDIWages = 1000;
+    r.SDIWithheld = 10;
+  }));
+  // 1,500.00 - 1,000.00 leaves 500.00: x 1 % = 5.00, x 0.5 % = 2.50
+  suite::pay::PayResult r = week();
+  EXPECT_EQ(shares(r), "NY SDI 5.00/2.50 on 500.00");
+  EXPECT_EQ(r.sdi.toString(2), "5.00");
+  EXPECT_EQ(r.sdiAccrued.toString(2), "2.50");
+  EXPECT_EQ(r.sdiWages.toString(2), "500.00");
+  // "Amount": the amounts as set, a pay period with disability wages, no limit
+  PRS.SDIType = 1;
+  PRS.SDIRate = 5;
+  PRS.SDIEmplrRate = 2.5;
+  PRS.SDIWageLimit = 0;
+  ASSERT_TRUE(db::put(PRS.file()));
+  EXPECT_EQ(shares(week()), "NY SDI 5.00/2.50 on 1000.00");
+  // a program of the state's own: the setting is not read (1,000.00 x 0.5 %, at most 0.60 a week)
+  gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = 0.5; PRSP.WeeklyCap = 0.60; });
+  EXPECT_EQ(shares(week()), "NY NY DBL 0.60/0.00 on 1000.00");
+}
+
+// What no check can be figured by stops the check, named: a program whose rate is over 100 percent, a
+// size rule without the company's size.
 TEST_F(GrossPrograms, WhatNoCheckCanBeFiguredByStopsIt) {
   const auto refused = [&] {
     suite::pay::EntryInput in;
@@ -393,13 +428,6 @@ TEST_F(GrossPrograms, WhatNoCheckCanBeFiguredByStopsIt) {
     EXPECT_FALSE(suite::pay::computeEntry(in, r));
     return r.missing;
   };
-  PRS.StateID = "NY";
-  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  PRS.SDIRate = 1;
-  ASSERT_TRUE(db::put(PRS.file()));
-  EXPECT_NE(refused().find("state NY keeps its disability rates in the setting of before"), std::string::npos);
-  PRS.SDIRate = 0;
-  ASSERT_TRUE(db::put(PRS.file()));
   gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = 101; });
   EXPECT_NE(refused().find("the insurance program NY DBL of state NY: its Employee Rate 101"), std::string::npos);
   ASSERT_TRUE(db::del(PRSP.file()));

@@ -89,7 +89,6 @@ constexpr const char* kTaxSetupRates = "platform/gross/rates.cpp";
 constexpr const char* kTaxSetupRailroad = "platform/gross/railroad.cpp";
 constexpr const char* kTaxSetupPosting = "platform/suite/posting.cpp";
 constexpr const char* kTaxSetupPrograms = "platform/gross/programs.cpp";
-constexpr const char* kTaxSetupProgramMove = "cvnpr/setup/state_programs.cpp";
 
 const TaxSetupRule kTaxSetupPayables{"", "a payables vendor, batch or invoice choice for paying the amounts over: invoices, not pay"};
 const TaxSetupRule kTaxSetupAccrualAccount{"", "the ledger account of the employer's share; it moves no figure of the check"};
@@ -111,11 +110,11 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"DeductFICA", {kTaxSetupStates, "PRS.DeductFICA"}},
       {"DeductFederal", {kTaxSetupStates, "PRS.DeductFederal"}},
       {"AnnualFedLimit", {kTaxSetupStates, "PRS.AnnualFedLimit"}},
-      // the one disability setting of before: moved into the state's first insurance program when the
-      // company is opened; a state still keeping it stops its checks
-      {"SDIType", {kTaxSetupProgramMove, "row.SDIType"}},
+      // the one disability setting of before: a state without programs is figured by it (as its first
+      // program) until the company's next opening moves it into one
+      {"SDIType", {kTaxSetupPrograms, "PRS.SDIType"}},
       {"SDIAccount", {kTaxSetupPosting, "PRS.SDIAccount"}},
-      {"SDIWageLimit", {kTaxSetupProgramMove, "row.SDIWageLimit"}},
+      {"SDIWageLimit", {kTaxSetupPrograms, "PRS.SDIWageLimit"}},
       {"SDIRate", {kTaxSetupPrograms, "PRS.SDIRate"}},
       {"SDIEmplrRate", {kTaxSetupPrograms, "PRS.SDIEmplrRate"}},
       {"UnempEmployerAcct", kTaxSetupAccrualAccount},

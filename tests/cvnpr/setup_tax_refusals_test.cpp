@@ -403,6 +403,13 @@ TEST(TaxSetupRules, WhatTheSetupMayHold) {
     std::function<void()> set;
     const char* field;
   } states[] = {
+      // the one disability setting of a state from before its insurance programs, until it is moved
+      {"a disability rate over 100", [] { PRS.SDIRate = 101; }, "PRS:SDIRate"},
+      {"a disability amount over 100 (calculation type Amount)", [] { PRS.SDIType = 1; PRS.SDIRate = 150; }, ""},
+      {"a disability amount below 0", [] { PRS.SDIType = 1; PRS.SDIEmplrRate = -1; }, "PRS:SDIEmplrRate"},
+      // a disability wage limit of 0 is no limit: the rates are withheld on every wage
+      {"disability rates without a wage limit", [] { PRS.SDIRate = 1; PRS.SDIEmplrRate = 0.5; }, ""},
+      {"a disability wage limit below 0", [] { PRS.SDIRate = 1; PRS.SDIWageLimit = -1; }, "PRS:SDIWageLimit"},
       {"a FICA limit below 0", [] { PRS.FICADeductLimit = -2000; }, "PRS:FICADeductLimit"},
       {"a wage limit below 0", [] { PRS.UnempWageLimitE = -1; }, "PRS:UnempWageLimitE"},
       {"an unemployment rate over 100", [] { PRS.UnempEmployeeRate = 100.5; }, "PRS:UnempEmployeeRate"},
