@@ -437,7 +437,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         entry @n13.2b at(130,118,70,10) use(?PRS:UnempWageLimitE)
       end
       group "Insurance Programs" at(12,136,396,124) use(?SDIGroup)
-        list at(18,148,322,88) use(?ProgramList) vscroll format("48L(2)|M~Program~@s12@112L(2)|M~Name~@s40@48R(2)|M~Employee~@n10.6~%~b@48R(2)|M~Employer~@n10.6~%~b@40L(2)|M~From~@d2b@24L(2)|M~Plan~@s8@") tip("The state's disability, family leave, paid leave and care insurance; each program's editions by the day each is in force from (blank: from the start)")
+        list at(18,148,322,88) use(?ProgramList) vscroll format("48L(2)|M~Program~@s12@100L(2)|M~Name~@s40@48R(2)|M~Employee~@n10.6~%~b@48R(2)|M~Employer~@n10.6~%~b@40L(2)|M~From~@d2b@36L(2)|M~Plan~@s8@") tip("The state's disability, family leave, paid leave and care insurance; each program's editions by the day each is in force from (blank: from the start)")
         button "&Insert" at(346,148,56,14) use(?ProgramInsert)
         button "&Change" at(346,164,56,14) use(?ProgramChange)
         button "&Delete" at(346,180,56,14) use(?ProgramDelete)
