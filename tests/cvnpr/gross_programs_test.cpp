@@ -26,6 +26,33 @@ void gpProgram(const char* state, const char* code, std::uint8_t sequence, const
   ASSERT_TRUE(db::add(PRSP.file()));
 }
 
+// The programs the cases share, with their 2026 figures: New York's disability (0.5 %, at most 0.60 a
+// week) and family leave (0.432 %, at most 411.91 a year), New Jersey's disability (the worker's
+// 0.19 % to 171,100.00, the employer's 0.5 % to 44,800.00), Colorado's leave (0.44 % each to the
+// Social Security base, the employer's from 10 employees).
+void gpNyDisability() {
+  gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.WeeklyCap = Decimal::fromRaw(60, 2); });
+}
+void gpNyFamilyLeave() {
+  gpProgram("NY", "NY PFL", 2, [] { PRSP.EmployeeRate = Decimal::fromRaw(432, 3); PRSP.YearCap = Decimal::fromRaw(41191, 2); });
+}
+void gpNjDisability() {
+  gpProgram("NJ", "NJ TDI", 1, [] {
+    PRSP.EmployeeRate = Decimal::fromRaw(19, 2);
+    PRSP.EmployerRate = Decimal::fromRaw(5, 1);
+    PRSP.WageBase = 171100;
+    PRSP.EmployerWageBase = 44800;
+  });
+}
+void gpCoFamli() {
+  gpProgram("CO", "CO FAMLI", 1, [] {
+    PRSP.EmployeeRate = Decimal::fromRaw(44, 2);
+    PRSP.EmployerRate = Decimal::fromRaw(44, 2);
+    PRSP.SSWageBase = 1;
+    PRSP.EmployerMinimum = 10;
+  });
+}
+
 class GrossPrograms : public BatchFixture {
  public:
   void SetUp() override {
@@ -116,55 +143,45 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
   };
   const std::vector<Case> cases = {
       {"New York's disability: 0.5 % of 1,000.00 is 5.00, at most 0.60 a week",
-       [](GrossPrograms&) { gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.WeeklyCap = Decimal::fromRaw(60, 2); }); },
+       [](GrossPrograms&) { gpNyDisability(); },
        25, "NY NY DBL 0.60/0.00 on 1000.00"},
       {"biweekly: the week's 0.60 x 52 / 26 = 1.20 a pay period",
        [](GrossPrograms& t) {
          t.employee([] { PRE.PayPeriods = 26; });
-         gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.WeeklyCap = Decimal::fromRaw(60, 2); });
+         gpNyDisability();
        },
        25, "NY NY DBL 1.20/0.00 on 1000.00"},
       {"semimonthly: 0.60 x 52 / 24 = 1.30",
        [](GrossPrograms& t) {
          t.employee([] { PRE.PayPeriods = 24; });
-         gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.WeeklyCap = Decimal::fromRaw(60, 2); });
+         gpNyDisability();
        },
        25, "NY NY DBL 1.30/0.00 on 1000.00"},
       {"New York's family leave: 0.432 % of 1,000.00 = 4.32",
-       [](GrossPrograms&) { gpProgram("NY", "NY PFL", 2, [] { PRSP.EmployeeRate = Decimal::fromRaw(432, 3); PRSP.YearCap = Decimal::fromRaw(41191, 2); }); },
+       [](GrossPrograms&) { gpNyFamilyLeave(); },
        25, "NY NY PFL 4.32/0.00 on 1000.00"},
       {"410.00 of its 411.91 a year withheld before: 1.91 left",
        [](GrossPrograms& t) {
-         gpProgram("NY", "NY PFL", 2, [] { PRSP.EmployeeRate = Decimal::fromRaw(432, 3); PRSP.YearCap = Decimal::fromRaw(41191, 2); });
+         gpNyFamilyLeave();
          t.earlier("NY", "NY PFL", 94907, 94907, "410.00");
        },
        25, "NY NY PFL 1.91/0.00 on 1000.00"},
       {"the yearly cap reached already: nothing",
        [](GrossPrograms& t) {
-         gpProgram("NY", "NY PFL", 2, [] { PRSP.EmployeeRate = Decimal::fromRaw(432, 3); PRSP.YearCap = Decimal::fromRaw(41191, 2); });
+         gpNyFamilyLeave();
          t.earlier("NY", "NY PFL", 95350, 95350, "411.91");
        },
        25, "NY NY PFL 0.00/0.00 on 1000.00"},
       {"New Jersey's disability: the worker's 0.19 % = 1.90, the employer's 0.5 % = 5.00",
        [](GrossPrograms& t) {
          t.employee([] { PRE.TaxState = "NJ"; });
-         gpProgram("NJ", "NJ TDI", 1, [] {
-           PRSP.EmployeeRate = Decimal::fromRaw(19, 2);
-           PRSP.EmployerRate = Decimal::fromRaw(5, 1);
-           PRSP.WageBase = 171100;
-           PRSP.EmployerWageBase = 44800;
-         });
+         gpNjDisability();
        },
        25, "NJ NJ TDI 1.90/5.00 on 1000.00"},
       {"crossing the worker's base in the week (170,600.00 before: 500.00 x 0.19 % = 0.95); the employer's 44,800.00 reached",
        [](GrossPrograms& t) {
          t.employee([] { PRE.TaxState = "NJ"; });
-         gpProgram("NJ", "NJ TDI", 1, [] {
-           PRSP.EmployeeRate = Decimal::fromRaw(19, 2);
-           PRSP.EmployerRate = Decimal::fromRaw(5, 1);
-           PRSP.WageBase = 171100;
-           PRSP.EmployerWageBase = 44800;
-         });
+         gpNjDisability();
          t.earlier("NJ", "NJ TDI", 170600, 44800, "324.14");
        },
        25, "NJ NJ TDI 0.95/0.00 on 500.00"},
@@ -172,12 +189,7 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
        [](GrossPrograms& t) {
          t.companySize(12);
          t.employee([] { PRE.TaxState = "CO"; });
-         gpProgram("CO", "CO FAMLI", 1, [] {
-           PRSP.EmployeeRate = Decimal::fromRaw(44, 2);
-           PRSP.EmployerRate = Decimal::fromRaw(44, 2);
-           PRSP.SSWageBase = 1;
-           PRSP.EmployerMinimum = 10;
-         });
+         gpCoFamli();
          t.earlier("CO", "CO FAMLI", 184000, 184000, "809.60");
        },
        25, "CO CO FAMLI 2.20/2.20 on 500.00"},
@@ -185,12 +197,7 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
        [](GrossPrograms& t) {
          t.companySize(9);
          t.employee([] { PRE.TaxState = "CO"; });
-         gpProgram("CO", "CO FAMLI", 1, [] {
-           PRSP.EmployeeRate = Decimal::fromRaw(44, 2);
-           PRSP.EmployerRate = Decimal::fromRaw(44, 2);
-           PRSP.SSWageBase = 1;
-           PRSP.EmployerMinimum = 10;
-         });
+         gpCoFamli();
        },
        25, "CO CO FAMLI 4.40/0.00 on 1000.00"},
       {"Washington's leave at 50 employees: 2,000.00 x 0.807159 % = 16.14318, x 0.322841 % = 6.45682; care 0.58 % = 11.60",
@@ -268,7 +275,7 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
 // An employee in two states pays each state's programs on the wages of its lines: 24 hours in New
 // York (600.00) and 16 in New Jersey (400.00).
 TEST_F(GrossPrograms, EachStatesProgramsOnTheWagesOfItsLines) {
-  gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.WeeklyCap = Decimal::fromRaw(60, 2); });
+  gpNyDisability();
   gpProgram("NY", "NY PFL", 2, [] { PRSP.Kind = "F"; PRSP.EmployeeRate = Decimal::fromRaw(432, 3); });
   gpProgram("NJ", "NJ TDI", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(19, 2); PRSP.EmployerRate = Decimal::fromRaw(5, 1); });
   gpProgram("NJ", "NJ FLI", 2, [] { PRSP.Kind = "F"; PRSP.EmployeeRate = Decimal::fromRaw(23, 2); });
@@ -366,7 +373,7 @@ TEST_F(GrossPrograms, APayTypeExemptFromOneProgramAlone) {
 // A hand check keeps the disability written on it, shared over its programs by what each would
 // withhold; the employer's shares are figured.
 TEST_F(GrossPrograms, AHandCheckSharesTheDisabilityWrittenOnIt) {
-  gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.WeeklyCap = Decimal::fromRaw(60, 2); });
+  gpNyDisability();
   gpProgram("NY", "NY PFL", 2, [] { PRSP.Kind = "F"; PRSP.EmployeeRate = Decimal::fromRaw(432, 3); PRSP.EmployerRate = 1; });
   suite::pay::EntryInput in;
   in.employee = 7;
