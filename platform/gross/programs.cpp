@@ -265,14 +265,10 @@ bool statePrograms(EntryContext& c, bool handCheck) {
           return false;
         }
         if (p.PrivatePlan) continue;   // the company's own plan in the state's place
+        // the company's size, where a rule goes by it; not given (0): no size rule holds the program or
+        // the employer's share back
         const long size = (p.ProgramMinimum || p.EmployerMinimum) ? programCompanySize() : 0;
-        if ((p.ProgramMinimum || p.EmployerMinimum) && size == 0) {
-          r.missing = entryEmployeeWho() + ": the insurance program " + code + " of state " + state +
-                      " depends on the company's number of employees, which is not given (Company Information, "
-                      "\"Number of Employees\")";
-          return false;
-        }
-        if (p.ProgramMinimum && size < long(p.ProgramMinimum)) continue;
+        if (p.ProgramMinimum && size && size < long(p.ProgramMinimum)) continue;
         // The program's wages: the check's wages less the deductions and the pay exempt from it, the
         // part of them the state's lines bear.
         Decimal wages = c.taxed;
@@ -321,7 +317,7 @@ bool statePrograms(EntryContext& c, bool handCheck) {
         if (p.WeeklyCap.value().sign() > 0)
           out.employee = std::min(out.employee, figureMoney(p.WeeklyCap.value() * Decimal(52) / Decimal(c.periods)));
         if (p.YearCap.value().sign() > 0) out.employee = std::min(out.employee, figureMax0(p.YearCap.value() - soFar.employee));
-        const bool employerPays = !(p.EmployerMinimum && size < long(p.EmployerMinimum));
+        const bool employerPays = !(p.EmployerMinimum && size && size < long(p.EmployerMinimum));
         out.employer = employerPays ? programShare(out.employerWages, p.EmployerRate.value(), p.EmployerAmount.value()) : Decimal();
         if (first) {
           r.sdiWages += out.wages;

@@ -38,8 +38,8 @@ bool exemptFromProgram(bool payType, std::uint32_t number, bool definition, cons
 // r.sdiWages the wages of each state's first program. A hand check (`handCheck`) keeps the disability
 // written on it: shared over its programs by what each would withhold (by their wages where none
 // would; a check without programs keeps it whole), the employer's shares figured. False with r.missing
-// set when a program's row holds what no check can be figured by, when a size rule applies and the
-// company's size is not given, or a state still keeps its one disability setting of before. Each line
+// set when a program's row holds what no check can be figured by (a size rule without the company's size
+// given holds nothing back; a state still keeping its one disability setting is figured by it). Each line
 // gets its program wages (its state's first program) and its share of its state's programs withheld
 // (PayLineOut::sdiGross, sdiWithheld) by the lines' wages; a hand check's disability without programs
 // its lines share by their wages.

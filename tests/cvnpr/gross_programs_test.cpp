@@ -423,8 +423,8 @@ TEST_F(GrossPrograms, TheDisabilitySettingOfBeforeIsTheStatesFirstProgram) {
   EXPECT_EQ(shares(week()), "NY NY DBL 0.60/0.00 on 1000.00");
 }
 
-// What no check can be figured by stops the check, named: a program whose rate is over 100 percent, a
-// size rule without the company's size.
+// What no check can be figured by stops the check, named: a program whose rate is over 100 percent.
+// A size rule without the company's size given holds nothing back: the employer's 1 % is accrued.
 TEST_F(GrossPrograms, WhatNoCheckCanBeFiguredByStopsIt) {
   const auto refused = [&] {
     suite::pay::EntryInput in;
@@ -438,8 +438,8 @@ TEST_F(GrossPrograms, WhatNoCheckCanBeFiguredByStopsIt) {
   gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = 101; });
   EXPECT_NE(refused().find("the insurance program NY DBL of state NY: its Employee Rate 101"), std::string::npos);
   ASSERT_TRUE(db::del(PRSP.file()));
-  gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = 1; PRSP.EmployerMinimum = 10; });
-  EXPECT_NE(refused().find("depends on the company's number of employees, which is not given"), std::string::npos);
+  gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = 1; PRSP.EmployerRate = 1; PRSP.EmployerMinimum = 10; });
+  EXPECT_EQ(shares(week()), "NY NY DBL 10.00/10.00 on 1000.00");
 }
 
 }  // namespace
