@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/state_programs.h"
 #include "host/company_staging.h"
 #include "host/options.h"
 #include "host/server_rights.h"
@@ -161,6 +162,12 @@ bool Company::open(const std::string& folder, std::string& error, bool create, c
   // A read-only company is opened all the same; warning() tells the user.
   created_ = !hadDatabase;
   db::Database::setCurrent(db_);
+  // A state's one disability setting of before becomes its first insurance program, once. Should the
+  // company be busy, the next opening moves it; posting refuses the state's checks meanwhile.
+  if (!readOnly()) {
+    std::string notMoved;
+    cvnpr::MoveDisabilityToPrograms(notMoved);
+  }
   return true;
 }
 

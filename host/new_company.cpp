@@ -36,7 +36,7 @@ bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& 
   const std::pair<const char*, const std::string*> texts[] = {
       {"--name", &t.name},         {"--address", &t.address1}, {"--address2", &t.address2}, {"--city", &t.city},
       {"--state", &t.state},       {"--zip", &t.zip},          {"--phone", &t.phone},       {"--federal-id", &t.federalId},
-      {"--states", &t.states},     {"--country", &t.country}};
+      {"--states", &t.states},     {"--country", &t.country},  {"--employees", &t.employees}};
   for (const auto& [option, text] : texts)
     if (const std::string refused = unkeptCharacter(*text); !refused.empty()) {
       error = std::string(option) + " cannot hold " + refused + " (\"" + *text +
@@ -78,6 +78,14 @@ bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& 
     if (c != ',' && c != ' ') word += c;
     else if (!take()) return false;
   }
+  // the company's size: digits, kept in its identity row
+  const std::string employees = rt::trim(t.employees);
+  if (!employees.empty() && (employees.size() > 5 || employees.find_first_not_of("0123456789") != std::string::npos ||
+                             std::stol(employees) > 65535)) {
+    error = "--employees \"" + employees + "\" is not a number of employees: a whole number from 0 to 65535";
+    return false;
+  }
+  info.employees = employees.empty() ? 0 : static_cast<int>(std::stol(employees));
   return take() && cvnpr::CheckNewCompanyInfo(info, error);
 }
 
@@ -101,6 +109,7 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
                   std::to_string(made.accounts) + " payroll accounts on every account field";
   if (!made.statesWithTables.empty()) s += ",\n  with their withholding tables: " + list(made.statesWithTables);
   if (!made.statesWithoutTax.empty()) s += ",\n  taxing no wages: " + list(made.statesWithoutTax);
+  if (!made.programs.empty()) s += ",\n  their insurance programs, each with its accounts: " + list(made.programs);
   if (!made.statesToComplete.empty())
     s += ",\n  withholding income tax, with tables the program does not carry (enter them in " + states + " before "
          "their employees are paid): " + list(made.statesToComplete);
@@ -151,7 +160,7 @@ class NewCompanyForm : public fw::WindowManager {
   int SaveRecord() override {
     const NewCompanyText text{rt::toUtf8(name_),   rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
                               rt::toUtf8(state_),  rt::toUtf8(zip_),      rt::toUtf8(phone_),    rt::toUtf8(federalId_),
-                              rt::toUtf8(states_), rt::toUtf8(country_)};
+                              rt::toUtf8(states_), rt::toUtf8(country_),  std::string()};   // its size: Company Information
     std::string error;
     if (makeNewCompany(folder_, text, said, error) == 0) {
       made = true;
@@ -248,6 +257,7 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
     COINF.RecordID = 1;
     if (db::get(COINF.KEYRECORDID)) {
       COINF.Country = info.canada ? "Canada" : "United States";   // COUNTRY from the first sign-on on
+      COINF.Employees = static_cast<std::uint16_t>(info.employees);
       if (!db::put(COINF.file())) {
         error = "The company's country cannot be kept in \"" + path + "\": " + rt::error();
         ok = false;
@@ -275,7 +285,8 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
 
 int newCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   const Options::NewCompany& c = o.newCompany;
-  const NewCompanyText text{c.name, c.address1, c.address2, c.city, c.state, c.zip, c.phone, c.federalId, c.states, c.country};
+  const NewCompanyText text{c.name,      c.address1, c.address2, c.city,    c.state,    c.zip,
+                            c.phone,     c.federalId, c.states,  c.country, c.employees};
   std::string said, error;
   // the first user's password, asked before anything is made: chosen now for a company file; on a
   // server, the one his role was made with there

@@ -21,13 +21,15 @@ struct Options;
 // "Canada" ("US", "USA" and any letter case taken too).
 struct NewCompanyText {
   std::string name, address1, address2, city, state, zip, phone, federalId, states, country;
+  std::string employees;   // the company's number of employees, digits (blank: not given)
 };
 
 // Makes the company in `folder` (the folder is made when missing; a folder holding company.server
 // makes it on that server). Refused, with nothing made or changed: a folder longer than the program
 // keeps, a folder that holds a company, a text the company cannot keep (a character outside its code
 // page, too long), an unknown state (a province in a US company, a state in a Canadian one), a state
-// with two "=", a country other than the two, a year whose federal tables the program does not carry. A
+// with two "=", a country other than the two, a number of employees that is not a whole number from 0 to
+// 65535, a year whose federal tables the program does not carry. A
 // failure while writing (a full disk, a folder that cannot be written) leaves nothing: what this call
 // made is removed again. Answers 0 made (`said`: what the company holds and what to do next), 1
 // refused or failed, 2 the text cannot be used (`error` says why).

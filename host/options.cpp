@@ -42,6 +42,7 @@ const NewCompanyOption kNewCompanyOptions[] = {
     {"--state", &Options::NewCompany::state},       {"--zip", &Options::NewCompany::zip},
     {"--phone", &Options::NewCompany::phone},       {"--federal-id", &Options::NewCompany::federalId},
     {"--states", &Options::NewCompany::states},     {"--country", &Options::NewCompany::country},
+    {"--employees", &Options::NewCompany::employees},
 };
 
 bool newCompanyOption(const std::string& a) {
@@ -75,14 +76,16 @@ std::string usage() {
          "                                                         posted and paid) in a new, empty company\n"
          "  cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]\n"
          "          [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]\n"
-         "          [--country \"United States\"|Canada]\n"
+         "          [--country \"United States\"|Canada] [--employees N]\n"
          "                                                         make a company for this year's first payroll, with\n"
          "                                                         no employee: its company record with the year's\n"
          "                                                         federal values and tables, twelve fiscal periods, a\n"
          "                                                         chart of payroll accounts and each state named\n"
          "                                                         (its employer number after \"=\"); a Canadian company\n"
          "                                                         (--country Canada) names provinces (ON=NUMBER) and gets\n"
-         "                                                         the year's Canadian federal settings; options not\n"
+         "                                                         the year's Canadian federal settings; --employees\n"
+         "                                                         the company's number of employees (some states'\n"
+         "                                                         insurance programs go by it); options not\n"
          "                                                         given are left blank for Company Information\n"
          "  cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]\n"
          "                                                         the company's users and their rights\n"

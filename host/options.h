@@ -56,6 +56,7 @@ struct Options {
   struct NewCompany {
     std::string name, address1, address2, city, state, zip, phone, federalId, states;
     std::string country;   // --country: "United States" (blank) or "Canada"; checked when the company is made
+    std::string employees; // --employees: the company's number of employees; checked when the company is made
   } newCompany;
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated

@@ -101,6 +101,7 @@ CustomCheckFigures onePageRunCheck(const PayQueueRow& row, bool withDollars) {
   const auto year = static_cast<std::uint16_t>(run.EarningsYear);
 
   // Year figures before the check: the employee's running state figures.
+  std::vector<std::string> states;
   PRES.EmployeeID = emp;
   if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
     while (db::next(PRES.file()) && PRES.EmployeeID == emp) {
@@ -113,7 +114,10 @@ CustomCheckFigures onePageRunCheck(const PayQueueRow& row, bool withDollars) {
       if (double(PRES.YTDLiabEmployee) != 0)
         onePageEntry(f, "P", 3, "Liab").ytd += onePageReal(double(PRES.YTDLiabEmployee));
       if (!PRES.YTDDisability.value().isZero()) onePageEntry(f, "P", 4, "SDI").ytd += PRES.YTDDisability.value();
+      states.push_back(PRES.StateID.clip());
     }
+  // the state's insurance programs of the year, by name
+  for (const std::string& st : states) checkprint::AddYearProgramEntries(f.DQ, emp, st, year, nullptr);
   // The employee's standard deductions, each with the year's amount so far.
   std::vector<std::uint16_t> deds;
   PRED.EmployeeID = emp;
@@ -146,7 +150,7 @@ CustomCheckFigures onePageRunCheck(const PayQueueRow& row, bool withDollars) {
         f.ficaWk += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
         f.stateWk += PRTR.State.value();
         f.local += PRTR.Local.value();
-        if (!PRTR.SDIWithheld.value().isZero()) onePageEntry(f, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
+        checkprint::AddProgramEntries(f.DQ, PRTR.TransID, PRTR.SDIWithheld.value(), true);
         // Earnings by kind from the detail lines.
         PRDET.TransID = PRTR.TransID;
         if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
@@ -212,7 +216,8 @@ bool onePageHandCheck(CustomCheckFigures& f, bool withDollars) {
     if (!wc.isZero()) onePageEntry(f, "P", 1, "WCDed").ytd += wc;
     if (!rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2).isZero()) onePageEntry(f, "P", 2, "Unemp").ytd += rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2);
     if (!rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2).isZero()) onePageEntry(f, "P", 3, "Liab").ytd += rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2);
-    if (!PRPS.YTDDisabilityUser.value().isZero()) onePageEntry(f, "P", 4, "SDI").ytd += PRPS.YTDDisabilityUser.value();
+    const Decimal disability = PRPS.YTDDisabilityUser.value();
+    checkprint::AddYearProgramEntries(f.DQ, emp, st, year, &disability);
   }
   std::vector<std::uint16_t> deds;
   PRED.EmployeeID = emp;

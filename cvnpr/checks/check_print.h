@@ -84,6 +84,20 @@ struct CheckWork {
   std::vector<StateTaxEntry> states;
 };
 
+// The states' insurance programs as stub deductions ("P" entries after the state items 1 to 4): each
+// program of the transaction `trans` by its code ("NY DBL"), with the employee's share, this check's
+// (`current`) or the year's before it; what the transaction's disability `disability` (PRTR:SDIWithheld)
+// holds beyond its programs (a check from before them) stays "SDI". A program's entry number is 100 +
+// its place among the company's programs (by state and sequence), so a check's and the year's amounts
+// of one program meet in one entry. `placed` (when given) grows by every amount added.
+void AddProgramEntries(std::vector<DeductionEntry>& dq, std::int32_t trans, const rt::Decimal& disability,
+                       bool current, rt::Decimal* placed = nullptr);
+// The same for the employee's year before the check in one state (PRPRIORPROG of `year`), beside the
+// state's disability of the year (`disability`, PRPS:YTDDisabilityUser): the programs' year amounts, the
+// rest "SDI" (none without `disability`).
+void AddYearProgramEntries(std::vector<DeductionEntry>& dq, std::uint16_t employee, const std::string& state,
+                           std::uint16_t year, const rt::Decimal* disability);
+
 // The check number as stored: 1 to 4 digits zero-padded to 5; the long number padded to 6.
 std::string CheckNumberText(const std::string& number);
 std::string LongCheckNumber(const std::string& checkNumber);

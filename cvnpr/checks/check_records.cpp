@@ -267,7 +267,9 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
     if (!wc.isZero()) checkEntry(w, "P", 1, "WCDed").ytd += wc;
     if (!rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2).isZero()) checkEntry(w, "P", 2, "Unemp").ytd += rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2);
     if (!rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2).isZero()) checkEntry(w, "P", 3, "Liab").ytd += rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2);
-    if (!PRPS.YTDDisabilityUser.value().isZero()) checkEntry(w, "P", 4, "SDI").ytd += PRPS.YTDDisabilityUser.value();
+    // the state's insurance programs by name, what their year does not hold of its disability "SDI"
+    const Decimal disability = PRPS.YTDDisabilityUser.value();
+    checkprint::AddYearProgramEntries(w.DQ, w.employee, st, year, &disability);
   }
   for (const std::string& l : locals) {
     PRPL.EmployeeID = w.employee;
@@ -525,9 +527,9 @@ bool checkTransactionLines(CheckWork& w) {
   w.stateWTD += PRTR.State.value();
   checkTransactionStates(w, true);
   w.localWTD += PRTR.Local.value();
-  // The state disability withheld is kept on the transaction (the posted detail lines carry
-  // no withholdings): it is a stub deduction of the check, counted in its deductions.
-  if (!PRTR.SDIWithheld.value().isZero()) checkEntry(w, "P", 4, "SDI").wtd += PRTR.SDIWithheld.value();
+  // The insurance programs withheld are kept with the transaction (PRTR:SDIWithheld their sum): each a
+  // stub deduction of the check by its name, counted in its deductions.
+  checkprint::AddProgramEntries(w.DQ, PRTR.TransID, PRTR.SDIWithheld.value(), true);
   w.vacationWTD += PRTR.VacationPay.value();
   w.sickWTD += PRTR.SickPay.value();
   w.pensionWTD += PRTR.PensionPay.value();
@@ -878,13 +880,13 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
       Decimal amount;
     } items[] = {{1, "WCDed", PRTR.WCWithheld.value()},
                  {2, "Unemp", PRTR.StateUnempWith.value()},
-                 {3, "Liab", PRTR.LiabWithheld.value()},
-                 {4, "SDI", PRTR.SDIWithheld.value()}};
+                 {3, "Liab", PRTR.LiabWithheld.value()}};
     for (const auto& item : items) {
       if (item.amount.isZero()) continue;
       checkEntry(w, "P", item.id, item.name).ytd += item.amount;
       dedBefore += item.amount;
     }
+    checkprint::AddProgramEntries(w.DQ, PRTR.TransID, PRTR.SDIWithheld.value(), false, &dedBefore);
   }
   checkUnionFringeYear(w, checkDate, ownDates, checkDate);
 

@@ -1,6 +1,7 @@
 // Deductions and employer accruals: the two-page form (UpdatePRDed), the list and picker with its
 // delete guard (BrowsePRDed) and the window of the employees that hold a deduction (DisplayEmpQ).
 #include <algorithm>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
+#include "cvnpr/setup/program_rules.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -25,6 +27,20 @@ CVN_USE_WINDOW_TEMPLATES(cvnprset_codes);
 namespace cvnpr {
 
 namespace {
+
+// A definition's state and program rules (PRDEDST, PRPROGEX of kind "D") removed.
+bool DeleteDeductionRules(std::uint16_t number) {
+  db::clear(PRDS.file());
+  PRDS.DedNumber = number;
+  while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == number)
+    if (!db::del(PRDS.file())) return false;
+  db::clear(PRPX.file());
+  PRPX.Kind = "D";
+  PRPX.Number = number;
+  while (db::set(PRPX.KEYRULE, 2) && db::next(PRPX.file()) && PRPX.Kind.clip() == "D" && std::uint32_t(PRPX.Number) == number)
+    if (!db::del(PRPX.file())) return false;
+  return true;
+}
 const char* const kBox12Entries[] = {"None", "A", "B", "C", "D  401(k)", "E  403(b)", "F  408(k)(6)", "G  457(b)",
                                      "H  501(c)(18)(D)", "J  Nontaxable sick pay", "K", "L", "M", "N", "P", "Q",
                                      "R  MSA", "S  408(p)", "T", "V", "W  HSA", "Y", "Z", "AA Roth 401(k)",
@@ -74,14 +90,15 @@ class DeductionForm : public FramedWindow {
   int numberFeq = 0, kindFeq = 0, matchFeq = 0, directFeq = 0, limitBaseFeq = 0, matchBaseFeq = 0, matchGLFeq = 0,
       typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0, rulesFeq = 0, ruleStateFeq = 0;
   // The definition's own rule for a state whose tax treats it otherwise than its "State Tax" box
-  // (PRDEDST), kept with the row at OK.
+  // (PRDEDST, `program` blank), or for a state's insurance program that treats it otherwise than its
+  // "Disability Insurance" box (PRPROGEX, `program` its code), kept with the row at OK.
   struct StateRule {
-    std::string state;
+    std::string state, program;
     bool exempt = false;
   };
   std::vector<StateRule> stateRules;
   std::uint16_t rulesNumber = 0;  // the number the stored rules are under (0: none yet)
-  std::string ruleState;
+  std::string ruleState, ruleProgram;
   long ruleExempt = 1;
 
   void PrimeFields() override {
@@ -182,6 +199,7 @@ class DeductionForm : public FramedWindow {
     rulesFeq = w.feq("?StateRules");
     ruleStateFeq = w.feq("?StateRuleState");
     w.bindUse("?StateRuleState", ui::bind(ruleState));
+    w.bindUse("?StateRuleProgram", ui::bind(ruleProgram));
     w.bindUse("?StateRuleExempt", ui::bind(ruleExempt));
     stateRules.clear();
     rulesNumber = Request == fw::InsertRecord ? 0 : static_cast<std::uint16_t>(PRD.DedNumber);
@@ -190,21 +208,37 @@ class DeductionForm : public FramedWindow {
       PRDS.DedNumber = rulesNumber;
       if (db::set(PRDS.KEYDEDSTATE, 1))
         while (db::next(PRDS.file()) && PRDS.DedNumber == rulesNumber)
-          stateRules.push_back({PRDS.StateID.clip(), PRDS.ExemptStateTax != 0});
+          stateRules.push_back({PRDS.StateID.clip(), std::string(), PRDS.ExemptStateTax != 0});
+      db::clear(PRPX.file());
+      PRPX.Kind = "D";
+      PRPX.Number = rulesNumber;
+      if (db::set(PRPX.KEYRULE, 2))
+        while (db::next(PRPX.file()) && PRPX.Kind.clip() == "D" && std::uint32_t(PRPX.Number) == rulesNumber)
+          stateRules.push_back({PRPX.StateID.clip(), PRPX.Code.clip(), PRPX.Exempt != 0});
+      std::stable_sort(stateRules.begin(), stateRules.end(), [](const StateRule& a, const StateRule& b) {
+        return std::tie(a.state, a.program) < std::tie(b.state, b.program);
+      });
     }
     StateRulesShow();
   }
   void StateRulesShow() {
     ui::Window& w = W();
-    w[rulesFeq].rows = ui::rowsOf(stateRules, {[](const StateRule& r) { return r.state; },
-                                               [](const StateRule& r) { return std::string(r.exempt ? "Exempt" : "Taxed"); }});
+    w[rulesFeq].rows = ui::rowsOf(
+        stateRules, {[](const StateRule& r) { return r.state; },
+                     [](const StateRule& r) { return r.program.empty() ? std::string("State Tax") : r.program; },
+                     [](const StateRule& r) {
+                       return std::string(r.exempt ? "Exempt" : r.program.empty() ? "Taxed" : "Wages");
+                     }});
   }
-  // "Set": the typed state's rule, added or changed; a state State Setup does not hold is refused.
+  // "Set": the typed state's rule (of its tax, or of the program typed), added or changed; a state State
+  // Setup does not hold, or a program the state does not keep, is refused.
   void SetStateRule() {
     ui::Window& w = W();
     w.update(ruleStateFeq);
+    w.update(w.feq("?StateRuleProgram"));
     w.update(w.feq("?StateRuleExempt"));
     const std::string state = rt::upper(rt::clip(ruleState));
+    std::string program = rt::trim(ruleProgram);
     if (state.empty()) {
       ui::Message("Type the code of the state whose rule this is.", "State Tax by State", ui::Icon::Exclamation);
       Select(ruleStateFeq);
@@ -218,13 +252,24 @@ class DeductionForm : public FramedWindow {
       Select(ruleStateFeq);
       return;
     }
-    auto at = std::find_if(stateRules.begin(), stateRules.end(), [&](const StateRule& r) { return r.state == state; });
+    if (!program.empty() && !KeptProgramCode(state, program)) {
+      ui::Message("State " + state + " keeps no insurance program " + program +
+                      ": its programs are on the \"Unemployment & Disability\" tab of State Setup.",
+                  "State Tax by State", ui::Icon::Exclamation);
+      Select(w.feq("?StateRuleProgram"));
+      return;
+    }
+    auto at = std::find_if(stateRules.begin(), stateRules.end(),
+                           [&](const StateRule& r) { return r.state == state && rt::equalNoCase(r.program, program); });
     if (at == stateRules.end())
-      at = stateRules.insert(std::upper_bound(stateRules.begin(), stateRules.end(), state,
-                                              [](const std::string& s, const StateRule& r) { return s < r.state; }),
-                             StateRule{state, false});
+      at = stateRules.insert(std::upper_bound(stateRules.begin(), stateRules.end(), StateRule{state, program, false},
+                                              [](const StateRule& a, const StateRule& b) {
+                                                return std::tie(a.state, a.program) < std::tie(b.state, b.program);
+                                              }),
+                             StateRule{state, program, false});
     at->exempt = ruleExempt == 1;
     ruleState.clear();
+    ruleProgram.clear();
     StateRulesShow();
     w.setSelection(rulesFeq, static_cast<long>(at - stateRules.begin()) + 1);
   }
@@ -239,12 +284,19 @@ class DeductionForm : public FramedWindow {
     const auto number = static_cast<std::uint16_t>(PRD.DedNumber);
     for (const std::uint16_t n : {rulesNumber, number}) {
       if (n == 0) continue;
-      db::clear(PRDS.file());
-      PRDS.DedNumber = n;
-      while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == n)
-        if (!db::del(PRDS.file())) return false;
+      if (!DeleteDeductionRules(n)) return false;
     }
     for (const StateRule& r : rules) {
+      if (!r.program.empty()) {
+        db::clear(PRPX.file());
+        PRPX.Kind = "D";
+        PRPX.Number = number;
+        PRPX.StateID = r.state;
+        PRPX.Code = r.program;
+        PRPX.Exempt = r.exempt ? 1 : 0;
+        if (!db::add(PRPX.file())) return false;
+        continue;
+      }
       db::clear(PRDS.file());
       PRDS.DedNumber = number;
       PRDS.StateID = r.state;
@@ -377,7 +429,7 @@ class DeductionForm : public FramedWindow {
     const bool gross = PRD.LimitBase.clip() == "Gross Wage";
     // The row and its state rules are stored together, or neither.
     const char* const what = "Saving the deduction with its state rules";
-    if (!fw::BeginChanges({&PRD.file(), &PRDS.file()}, 5, what)) return fw::Level::Notify;
+    if (!fw::BeginChanges({&PRD.file(), &PRDS.file(), &PRPX.file()}, 5, what)) return fw::Level::Notify;
     if (gross) PRD.LimitBase = "Gross";
     // An accrual is no one's wages: its state rules go with the kind.
     const std::vector<StateRule> rules = PRD.SeparateAPLineItems == 1 ? std::vector<StateRule>{} : stateRules;
@@ -452,8 +504,8 @@ void UpdatePRDed() {
   d.procedures[kDeductionGLPicker] = BROWSEGLMASTER;
   d.procedures[kDeductionVendorPicker] = BROWSEAPVENDOR;
   d.procedures[kDeductionBatchPicker] = SELECTAPBATCH;
-  // the definition's state rules, a table of the program's own
-  db::OpenTables rules{&PRDS.file()};
+  // the definition's state and program rules, tables of the program's own
+  db::OpenTables rules{&PRDS.file(), &PRPX.file(), &PRSP.file()};
   DeductionForm wm(std::move(d));
   wm.Run();
 }
@@ -532,12 +584,8 @@ void BrowsePRDed() {
       rowGone = [] { return RowGoneByKey(PRD.KEYDEDNUMBER); };
       // the definition's state rules go with it (a later definition of the number starts without them)
       afterDelete = [] {
-        const auto number = static_cast<std::uint16_t>(PRD.DedNumber);
-        db::OpenTables rules{&PRDS.file()};
-        db::clear(PRDS.file());
-        PRDS.DedNumber = number;
-        while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == number)
-          if (!db::del(PRDS.file())) break;
+        db::OpenTables rules{&PRDS.file(), &PRPX.file()};
+        DeleteDeductionRules(static_cast<std::uint16_t>(PRD.DedNumber));
       };
       OpenList();
       return rc;

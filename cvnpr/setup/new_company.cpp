@@ -11,6 +11,7 @@
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/setup.h"
+#include "cvnpr/setup/state_programs.h"
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
@@ -212,6 +213,10 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   } else {
     made.statesToComplete.push_back(id);
   }
+  // the state's insurance programs, each with its accounts
+  std::vector<std::string> programs;
+  if (carried && !AddCarriedPrograms(id, carried, programs, error)) return false;
+  made.programs.insert(made.programs.end(), programs.begin(), programs.end());
   return true;
 }
 
@@ -231,7 +236,7 @@ bool ncWriteFederalFile(const std::string& folder, int year, std::string& path, 
 // The tables a new company writes, and those that tell a company that is in use.
 std::vector<db::File*> ncTables() {
   return {&SYS.file(), &PRFY.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),
-          &GLM.file(), &GLF.file(), &PRE.file(), &PRTR.file()};
+          &GLM.file(), &GLF.file(), &PRE.file(), &PRTR.file(), &PRSP.file()};
 }
 
 }  // namespace
@@ -485,7 +490,8 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   }
   const PRTAXTBL_Record keepTable = PRTT.record();
   const PRTAXITM_Record keepLine = PRTI.record();
-  const bool holds = taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file);
+  const bool holds = (taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file)) &&
+                     !CarriedProgramsMissing(code, *file);
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
   return holds ? 0 : year;
@@ -535,7 +541,11 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     PRS.record() = keepState;
     return false;
   };
-  if (!db::beginTransaction({&PRTT.file(), &PRTI.file(), &PRS.file(), &PRES.file()}, 10))
+  if (!opened.open(PRSP.file()) || !opened.open(GLM.file())) {
+    error = "The insurance programs cannot be opened: " + ncLastError();
+    return false;
+  }
+  if (!db::beginTransaction({&PRTT.file(), &PRTI.file(), &PRS.file(), &PRES.file(), &PRSP.file(), &GLM.file()}, 10))
     return fail("The tax tables cannot be locked: ");
   // the state's stored row takes the year's amounts and options with the tables: read as stored (the
   // form's unsaved entries aside), the carried fields set, written in the same transaction
@@ -627,6 +637,13 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
       ++removed;
     }
   }
+  // The year's insurance programs: each edition of a carried code replaced, or added.
+  int programsReplaced = 0, programsAdded = 0;
+  {
+    const PRSTPROG_Record keepProgram = PRSP.record();
+    if (!ReplaceCarriedPrograms(code, *file, programsReplaced, programsAdded, error)) return fail(error + " ");
+    PRSP.record() = keepProgram;
+  }
   if (!db::commit()) return fail("The tables cannot be stored: ");
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
@@ -637,6 +654,8 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
             file->edition + ") were taken: " + std::to_string(replaced) + (replaced == 1 ? " table" : " tables") + " replaced";
   if (added) summary += ", " + std::to_string(added) + (added == 1 ? " table" : " tables") + " added";
   if (removed) summary += ", " + std::to_string(removed) + (removed == 1 ? " edition" : " editions") + " the year does not carry removed";
+  if (programsReplaced) summary += ", " + std::to_string(programsReplaced) + (programsReplaced == 1 ? " insurance program" : " insurance programs") + " replaced";
+  if (programsAdded) summary += ", " + std::to_string(programsAdded) + (programsAdded == 1 ? " insurance program" : " insurance programs") + " added";
   summary += ".";
   return true;
 }

@@ -16,9 +16,11 @@
 // - a chart of payroll accounts (GLMASTER, kNewCompanyAccounts): payroll checking, wages payable, each
 //   withholding and deduction liability, wage expense, each employer tax expense and liability;
 // - for each state named: its State Setup row (PRSTATE) with the accounts, the employer number given,
-//   the unemployment and disability rates left at 0 to fill in, and, where the program carries the
-//   state's published setup for the year, its method and its withholding tables; a state without
-//   income tax on wages has withholding off ("Calculate Withholding Tax" unchecked).
+//   the unemployment rates left at 0 to fill in, and, where the program carries the state's published
+//   setup for the year, its method and its withholding tables (a state without income tax on wages has
+//   withholding off, "Calculate Withholding Tax" unchecked) and its insurance programs (disability,
+//   family leave, paid family and medical leave, care), each with a liability and an expense account of
+//   its own in the chart (state_programs.h).
 // A Canadian company (`canada`) takes, in place of the federal settings file, its tables and the
 // year's US federal row, the year's Canadian federal settings the program carries (PublishedCanadaOf:
 // the company record's CPP, EI and Canada employment amount fields and the table "Canada Federal"), and
@@ -40,6 +42,7 @@ struct NewCompanyInfo {
   std::vector<std::pair<std::string, std::string>> states;  // state code, the state's employer number ("")
   int year = 0;                                             // the payroll year; 0: this year
   bool canada = false;                                      // a Canadian company: provinces, Canadian settings
+  int employees = 0;                                        // the company's number of employees (0: not given)
 };
 
 // What was made, for the caller's message.
@@ -51,6 +54,7 @@ struct NewCompanyMade {
   std::vector<std::string> statesWithoutTax;   // "FL" ...
   std::vector<std::string> statesToComplete;   // withhold income tax, no table carried: "CA" ...
   std::vector<std::string> federalTables;      // the federal tables made: "Single", "Married" ... ("Canada Federal")
+  std::vector<std::string> programs;           // the states' insurance programs made: "NY DBL", "NY PFL" ...
 };
 
 // One account of the chart a new company receives.
@@ -80,7 +84,8 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
 // CarriedYear of the PRSTATE buffer, the state form's row), or that same year when a carried table the
 // state keeps lacks one of the year's later editions (figures taken before the year's earlier edition
 // was carried; a table the clerk removed or renamed is hers); 0: nothing to offer, or `error` when the file of that
-// year is refused. A figure the clerk corrected in the carried tables is not an update. A row that keeps
+// year is refused; a carried insurance program the company lacks (by code and day) offers that year too.
+// A figure the clerk corrected in the carried tables is not an update. A row that keeps
 // no year (a company from before the year was kept) compares the carried tables (by name and edition)
 // with their lines, and the amounts and options of the PRSTATE buffer but its name, with the newest
 // year's: any difference offers it.
@@ -94,7 +99,9 @@ long CarriedStateEffectiveDate(const std::string& state, int year);
 // PRTT:EffectiveDate 0; a later one its day), keeping its number, or is added; its lines of every kind
 // (the state's own, type 20 and above, too) with it. An edition of a carried name the year does not
 // carry is removed with its lines, the employees' rows that named it naming the first edition. The
-// year's amounts and options and CarriedYear go into the state's stored row, all in one transaction;
+// year's amounts and options and CarriedYear go into the state's stored row, and each insurance program
+// the year carries replaces the company's edition of its code and day, or is added (its accounts,
+// private plan and number the company's own: state_programs.h), all in one transaction;
 // then the same fields into the PRSTATE buffer (the state form's row, its other fields as they are), so
 // that OK or Cancel afterwards leaves the update whole. Tables of the clerk's own (other names) and
 // localities are kept; a state without income tax stays without withholding. `summary` says what changed.

@@ -8,6 +8,7 @@
 #include "cvnpr/setup/bracket_lines.h"
 #include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
+#include "cvnpr/setup/program_rules.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
@@ -79,6 +80,7 @@ class OtherPayForm : public FramedWindow {
   using FramedWindow::FramedWindow;
   fw::LookupFields lookups;
   RangeGuard range;
+  ProgramRules programRules;   // its own rules for the states' insurance programs, kept at OK
   int descFeq = 0, typeFeq = 0;
   bool changedAtSave = false;
 
@@ -119,6 +121,7 @@ class OtherPayForm : public FramedWindow {
                                                                      : "DO NOT Accrue " + accruals[i].second);
     ApplyLetterCase(w, descFeq, "PRO:Description");
     if (SYS.PayrollType == 1) w.setText(w.feq("?PRO:ExemptSocialSecurity"), "Tiers I && II");
+    programRules.Init(*this, Request == fw::InsertRecord ? 0 : std::uint32_t(PRO.RecordID));
     w.display(0);
     frame.Open(*this, {OkControl});
     return rc;
@@ -127,7 +130,7 @@ class OtherPayForm : public FramedWindow {
   void DisableRest(bool off) {
     ui::Window& w = W();
     for (const char* c : {"?DefaultsGroup", "?ExemptGroup", "?PRO:SpecialType", "?PRO:NoFringes", "?PRO:NoDeductions",
-                          "?PRO:NoVacation", "?PRO:NoSickPay", "?PRO:NoPension"})
+                          "?PRO:NoVacation", "?PRO:NoSickPay", "?PRO:NoPension", "?ProgramRulesGroup"})
       w.setDisable(w.feq(c), off);
   }
   // The built-in types, decided once from the row as loaded.
@@ -162,7 +165,11 @@ class OtherPayForm : public FramedWindow {
   int SaveRecord() override {
     changedAtSave = RecordChanged() && Incomplete() == 0;
     BlankNoneStates();
-    return FramedWindow::SaveRecord();
+    const int rc = FramedWindow::SaveRecord();
+    if (rc == fw::Level::Benign && !programRules.Save(std::uint32_t(PRO.RecordID)))
+      ui::Message("The pay type was saved, but its rules of the insurance programs could not be: " + rt::error(),
+                  "Insurance Programs by State", ui::Icon::Exclamation);
+    return rc;
   }
   static void BlankNoneStates() {
     for (auto* s : {&PRO.TaxState, &PRO.UnempState, &PRO.WCState, &PRO.LBState})
@@ -185,6 +192,7 @@ class OtherPayForm : public FramedWindow {
       return fw::Level::Notify;
     }
     if (f == OkControl) return TakeOk();
+    if (programRules.Take(*this, f)) return fw::Level::Notify;
     const int rc = FramedWindow::TakeAccepted();
     if (f == typeFeq && !InAcceptAll()) {
       w.update(f);
@@ -274,6 +282,8 @@ void UpdatePROther() {
   d.procedures[kLBPicker] = BrowsePRLiab;
   d.procedures[kCertPicker] = BrowsePRCert;
   d.procedures[kFringePicker] = BrowsePRUnTabl;
+  // its rules of the states' insurance programs, a table of the program's own
+  db::OpenTables rules{&PRPX.file(), &PRSP.file()};
   OtherPayForm wm(std::move(d));
   wm.Run();
 }
@@ -314,6 +324,11 @@ void BrowsePROther() {
       };
       deleteText = [] { return "Deleted Other Pay Type: " + PRO.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRO.KEYRECORDID); };
+      // its rules of the insurance programs go with it
+      afterDelete = [] {
+        db::OpenTables rules{&PRPX.file()};
+        ProgramRules::Delete(std::uint32_t(PRO.RecordID));
+      };
       OpenList();
       return rc;
     }

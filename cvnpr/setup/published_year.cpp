@@ -404,11 +404,42 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       if (out.publication.empty() || out.edition.empty())
         return refuse("the STATE row names no Publication and Edition for the setup");
       if (!pyFields(PRS.file(), pairs, bad)) return refuse(bad);
+      for (const char* sdi : {"SDIType", "SDIWageLimit", "SDIRate", "SDIEmplrRate"})
+        if (!pyFind(pairs, sdi).empty())
+          return refuse(std::string(sdi) + " on the PRSTATE row: a state's disability insurance is a PROGRAM row");
       const std::string tax = pyFind(pairs, "Tax");
       if (tax != "0" && tax != "1") return refuse("PRSTATE's Tax is neither 0 nor 1");
       out.withholding = true;
       out.incomeTax = tax == "1";
       out.options = row.substr(space + 1);
+    } else if (kind == "PROGRAM") {
+      // An insurance program: its figures are the state's; the company's own (its accounts, private
+      // plan, the row's day and year) are not the file's to say.
+      CarriedProgram p;
+      p.effective = rt::date(1, 1, out.year);
+      for (const auto& [k, v] : pairs) {
+        if (rt::equalNoCase(k, "Effective")) {
+          if (!dayOf(v, p.effective)) return refuse("Effective \"" + v + "\" is not a day (YYYY-MM-DD) of " + yearText + " or the year before");
+          continue;
+        }
+        for (const char* own : {"RecordID", "StateID", "EffectiveDate", "CarriedYear", "PrivatePlan", "PlanNumber",
+                                "LiabilityAccount", "ExpenseAccount", "Sequence"})
+          if (rt::equalNoCase(k, own)) return refuse(std::string(own) + " is the company's, not a carried figure of a program");
+        if (PRSP.file().desc().findField(k) < 0) return refuse("a program has no field " + k);
+        if (PRSP.file().desc().fields[static_cast<std::size_t>(PRSP.file().desc().findField(k))].isNumeric() && !pyNumber(v))
+          return refuse(k + " is not a number: \"" + v + "\"");
+        p.fields += (p.fields.empty() ? "" : " | ") + k + "=" + v;
+      }
+      p.code = pyFind(pairs, "Code");
+      if (p.code.empty() || pyFind(pairs, "Name").empty()) return refuse("a PROGRAM row names no Code or no Name");
+      if (p.code.size() > 12) return refuse("the program's Code \"" + p.code + "\" is longer than 12 characters");
+      const std::string kindOf = rt::upper(pyFind(pairs, "Kind"));
+      if (kindOf != "D" && kindOf != "F" && kindOf != "P" && kindOf != "C")
+        return refuse("the program's Kind is none of D, F, P, C (disability, family leave, paid family and medical leave, care)");
+      for (const CarriedProgram& q : out.programs)
+        if (rt::equalNoCase(q.code, p.code) && q.effective == p.effective)
+          return refuse("a second program " + p.code + " from the same day");
+      out.programs.push_back(std::move(p));
     } else if (kind == "UNEMPLOYMENT") {
       if (unemployment) return refuse("a second UNEMPLOYMENT row");
       unemployment = true;

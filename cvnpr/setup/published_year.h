@@ -66,6 +66,9 @@ std::vector<const PublishedState*> PublishedStates(int year);
 //   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown"
 //   PRTAXTBL TableID=11 | StateID=KY | ...           its withholding tables and their lines
 //   PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
+//   PROGRAM Code=NY PFL | Name=... | Kind=F | EmployeeRate=0.432 | YearCap=411.91
+//                                                    an insurance program (PRSTPROG fields; Effective=
+//                                                    YYYY-MM-DD when not from 1 January)
 // A year whose tables changed during it carries each edition under its own row, the tables of each by
 // the same names, the days rising (the STATE row then names no Effective):
 //   EDITION Effective=2026-01-01 | Edition=January 2026
@@ -83,6 +86,15 @@ struct CarriedEdition {
   std::string edition;
 };
 
+// An insurance program of a state as its file carries it (a PROGRAM row): its code, the first day its
+// figures apply (the row's Effective, else 1 January of the file's year), and its PRSTPROG fields as
+// "Field=value | ..." (the program's own: no state, day, account, private plan or year).
+struct CarriedProgram {
+  std::string code;
+  long effective = 0;
+  std::string fields;
+};
+
 // One state's file as read.
 struct CarriedStateFile {
   std::string name;          // "states/2026/KY.txt", or the path of a file of the test folder
@@ -98,6 +110,7 @@ struct CarriedStateFile {
   // its day as "EffectiveDate=<day number>" (a table of the first edition none: in force from the start).
   std::string tables;
   std::string wageBase;      // the unemployment wage base of the year; "" when not found
+  std::vector<CarriedProgram> programs;   // the state's insurance programs, in the file's order
 };
 
 // Reads and checks one file's text; `name` is "states/<year>/<state>.txt" (or a path ending so).

@@ -25,6 +25,7 @@ void BrowsePRTaxTabl();             // the tables of the owner in REPORTFILTER (
 void UpdatePRState();               // one state (PRS); its OK refreshes the timesheet lines' rates
 void UpdatePRProvince();            // one Canadian province (PRS) with its one tax table
 void UpdatePRStateAddWC();          // the additional hourly workers compensation in the PRS buffer
+void UpdatePRStateProgram();        // one insurance program (PRSTPROG) of the state in the PRS buffer
 void BrowsePRState();               // the states (provinces for a Canadian company); the state picker
 void BrowsePRProvince();            // the provinces
 void UpdatePRFedCanada();           // the company's Canadian federal settings

@@ -20,6 +20,7 @@
 #include "cvnpr/setup/state_save.h"
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/new_company.h"
+#include "cvnpr/setup/state_programs.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/setup_rules.h"
@@ -64,8 +65,8 @@ const char* StateNameOf(const std::string& code) {
 
 namespace {
 
-constexpr int kTaxTableForm = 1, kWCForm = 2, kLBForm = 3, kLocalForm = 4, kStateGLPicker = 10, kVendorPicker = 11,
-              kBatchPicker = 12;
+constexpr int kTaxTableForm = 1, kWCForm = 2, kLBForm = 3, kLocalForm = 4, kProgramForm = 5, kStateGLPicker = 10,
+              kVendorPicker = 11, kBatchPicker = 12;
 // The state list has asked "Confirm Delete" already: the form deletes without asking again.
 thread_local bool tStateDeleteConfirmed = false;
 
@@ -85,6 +86,15 @@ std::string rateFormat(bool dollars, bool liability) {
   return id + "C(0)@s8@[47R(2)|~Employer~C(0)" + pic + "36R(2)|~Employee~C(0)" + pic + "]|~Rates~";
 }
 
+// The state's insurance programs, an edition a row; "Private" marks a program whose place the company's
+// own plan takes.
+class ProgramBrowse : public fw::BrowseClass {
+ public:
+  using fw::BrowseClass::BrowseClass;
+  std::string plan;
+  void SetQueueRecord() override { plan = PRSP.PrivatePlan == 1 ? "Private" : ""; }
+};
+
 // A list of the state's rows (by the state's key) with its Send To button.
 struct StateList {
   std::unique_ptr<fw::BrowseClass> browse;
@@ -100,6 +110,7 @@ class StateForm : public FramedWindow {
   bool province = false;
   fw::LookupFields lookups;
   StateList taxes, wc, lb, locals;
+  std::unique_ptr<ProgramBrowse> programs;
   std::unique_ptr<fw::BrowseClass> brackets;
   BracketEditor eip;
   std::uint16_t bracketTable = 0;
@@ -188,6 +199,19 @@ class StateForm : public FramedWindow {
     if (!province)
       makeList(locals, PRLO.file(), &PRLO.KEYSTATEID, "PRLO:StateID", "?LocalList", "Local", kLocalForm,
                {"PRLO:LocalID", "PRLO:LocalName"}, "Local Tax Tables for ");
+    if (!province) {
+      programs = std::make_unique<ProgramBrowse>(
+          *this, PRSP.file(),
+          fw::BrowseDesc{.list = "?ProgramList", .select = "", .insert = "?ProgramInsert", .change = "?ProgramChange",
+                         .del = "?ProgramDelete", .updateProcedure = kProgramForm, .stripe = true});
+      programs->AddSortOrder(&PRSP.KEYSTATECODE);
+      programs->AddRange("PRSP:StateID", stateRef);
+      for (const char* c : {"PRSP:Code", "PRSP:Name", "PRSP:EmployeeRate", "PRSP:EmployerRate", "PRSP:EffectiveDate"})
+        programs->AddField(c);
+      programs->AddField(rt::Ref::of(programs->plan));
+      programs->AddField("PRSP:RecordID");
+      programs->Init();
+    }
     if (province) {
       brackets = std::make_unique<fw::BrowseClass>(
           *this, PRTI.file(),
@@ -328,6 +352,7 @@ class StateForm : public FramedWindow {
       if (province) EnsureProvinceTable();
       for (StateList* l : {&taxes, &wc, &lb, &locals})
         if (l->browse) l->browse->ResetFromTop();
+      if (programs) programs->ResetFromTop();
       W().display(0);
       return fw::Level::Benign;
     }
@@ -343,7 +368,7 @@ class StateForm : public FramedWindow {
     const char* target = nullptr;
     if (KeyCode() == ui::Key::Tab) {
       if (!province && use == "?TaxSendTo") target = "?UnempTab";
-      else if (!province && use == "?PRS:SDIEmplrRate") target = "?WCTab";
+      else if (!province && use == "?PRS:SDIAccount") target = "?WCTab";
       else if (!province && use == "?WCSendTo") target = "?LBTab";
       else if (!province && use == "?LBSendTo") target = "?LocalTab";
       else if (province && use == "?WCDelete") target = "?WCTab";
@@ -372,6 +397,7 @@ class StateForm : public FramedWindow {
         const long tab = W().choice(sheetFeq);
         fw::BrowseClass* target = nullptr;
         if (tab == 1) target = province ? brackets.get() : taxes.browse.get();
+        else if (tab == 2 && !province) target = programs.get();
         else if (tab == 3) target = wc.browse.get();
         else if (tab == 4) target = lb.browse.get();
         else if (tab == 5 && !province) target = locals.browse.get();
@@ -666,6 +692,7 @@ class StateForm : public FramedWindow {
     const int current = CURRENTYEAR;
     const int year = LatestCarriedStateYear(state, current);
     if (year == 0) return;
+    AddCarriedStatePrograms(state, year, current);
     bool added = false;
     std::string error;
     if (!AddPublishedStateTables(state, year, added, error)) {
@@ -688,6 +715,28 @@ class StateForm : public FramedWindow {
                   "State Tables Added", ui::Icon::Information);
     }
     PRS.record() = keep;
+  }
+
+  // The insurance programs carried for a state added, with their accounts: said as the tables are.
+  void AddCarriedStatePrograms(const std::string& state, int year, int current) {
+    std::vector<std::string> added;
+    std::string error;
+    const bool made = AddCarriedPrograms(state, year, added, error);
+    if (programs) programs->ResetFromTop();
+    if (!made) {
+      ui::Message("The insurance programs of " + state + " could not be added: " + error, "Insurance Programs",
+                  ui::Icon::Exclamation);
+      return;
+    }
+    if (added.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < added.size(); ++i)
+      names += (i == 0 ? "" : i + 1 == added.size() ? " and " : ", ") + added[i];
+    ui::Message("The insurance programs of " + state + " published for " + std::to_string(year) + " were added: " + names +
+                    (year == current ? std::string(".")
+                                     : " (the program carries no figures of " + state + " for " + std::to_string(current) +
+                                           ", so those of " + std::to_string(year) + " were taken)."),
+                "Insurance Programs Added", ui::Icon::Information);
   }
 
   // A new state saved takes along, in its OK, what its lists wrote under the codes picked before the
@@ -723,6 +772,7 @@ class StateForm : public FramedWindow {
     removeAll(PRSW.file(), PRSW.KEYSTATEID, [&] { return PRSW.StateID.clip() == id; }, [&] { PRSW.StateID = id; });
     removeAll(PRSL.file(), PRSL.KEYSTATEID, [&] { return PRSL.StateID.clip() == id; }, [&] { PRSL.StateID = id; });
     removeAll(PRLO.file(), PRLO.KEYSTATEID, [&] { return PRLO.StateID.clip() == id; }, [&] { PRLO.StateID = id; });
+    removeAll(PRSP.file(), PRSP.KEYSTATECODE, [&] { return PRSP.StateID.clip() == id; }, [&] { PRSP.StateID = id; });
     for (const std::string& l : localities) DeleteLocalityLines(l);
   }
 };
@@ -735,13 +785,14 @@ void RunStateForm(bool province) {
   d.label = "STATE$WINDOW";
   d.primary = &PRS.file();
   d.files = {&PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(), &APV.file(),
-             &APB.file(), &USL.file(), &PRTD.file(), &PRES.file(), &PRE.file()};
+             &APB.file(), &USL.file(), &PRTD.file(), &PRES.file(), &PRE.file(), &PRSP.file()};
   d.historyKey = 734;
   d.keepsChildren = true;   // tables, rate rows, localities and their lines go with its OK or Cancel
   d.procedures[kTaxTableForm] = UpdatePRTaxTbl;
   d.procedures[kWCForm] = [] { CallExport("UpdatePRStWC"); };
   d.procedures[kLBForm] = [] { CallExport("UpdatePRStLiab"); };
   d.procedures[kLocalForm] = [] { CallExport("UpdatePRLocal"); };
+  d.procedures[kProgramForm] = UpdatePRStateProgram;
   d.procedures[kStateGLPicker] = BROWSEGLMASTER;
   d.procedures[kVendorPicker] = BROWSEAPVENDOR;
   d.procedures[kBatchPicker] = BROWSEAPBATCH;

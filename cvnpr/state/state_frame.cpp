@@ -429,6 +429,7 @@ void StateQuarterReport::gatherState(const std::string& stateId) {
     // the buffers hold the employee, his state record and his yearly state record
     g.priorStates.load(PRPS, emp, ofState);
     Figures(e);
+    programFigures(e);
     emqIndex_[{stateId, emp}] = emq_.size();
     emq_.push_back(std::move(e));
   }
@@ -553,6 +554,77 @@ void StateQuarterReport::MonthFigures(StateEntry& e) {
   }
   // the month's unemployment wages of the state record stand for the period's
   e.QTDUNEMPWAGES += PRES.MTDUnemploymentWages.value();
+}
+
+void StateQuarterReport::programFigures(StateEntry& e) {
+  const auto add = [&e](const std::string& code, const Decimal& wages, const Decimal& employee, const Decimal& employer) {
+    if (wages.isZero() && employee.isZero() && employer.isZero()) return;
+    auto it = std::find_if(e.PROGRAMS.begin(), e.PROGRAMS.end(), [&](const StateEntry::Program& p) { return p.code == code; });
+    if (it == e.PROGRAMS.end()) it = e.PROGRAMS.insert(e.PROGRAMS.end(), StateEntry::Program{code, {}, {}, {}});
+    it->wages += wages;
+    it->employee += employee;
+    it->employer += employer;
+  };
+  if (period_.quarterMode() || (period_.quarter >= 1 && period_.mode != 5 && !period_.range())) {
+    // a quarter: the employee's yearly figures of each program of the state
+    const int q = period_.quarter;
+    db::clear(PRPG.file());
+    PRPG.EmployeeID = e.EMPLOYEEID;
+    PRPG.StateID = e.STATEID;
+    PRPG.EarningsYear = PRLIM.W2Year;
+    if (db::set(PRPG.KEYEMPLOYEESTATEYEAR, 3))
+      while (db::next(PRPG.file()) && PRPG.EmployeeID == e.EMPLOYEEID && PRPG.StateID.clip() == e.STATEID &&
+             PRPG.EarningsYear == PRLIM.W2Year) {
+        const std::string n = "Q" + std::to_string(q);
+        add(PRPG.Code.clip(), PRPG.file().fieldRef(n + "Wages").get().toDecimal(),
+            PRPG.file().fieldRef(n + "Employee").get().toDecimal(), PRPG.file().fieldRef(n + "Employer").get().toDecimal());
+      }
+    return;
+  }
+  // the month or a range of periods: the rows of the paychecks paid in it
+  for (const Paycheck& p : Paychecks(e.EMPLOYEEID, period_.fpFrom, period_.fpTo)) {
+    db::clear(PRTP.file());
+    PRTP.TransID = p.transId;
+    if (db::set(PRTP.KEYTRANSID, PRTP.KEYTRANSID))
+      while (db::next(PRTP.file()) && PRTP.TransID == p.transId)
+        if (PRTP.StateID.clip() == e.STATEID)
+          add(PRTP.Code.clip(), PRTP.Wages.value(), PRTP.Employee.value(), PRTP.Employer.value());
+  }
+}
+
+void StateQuarterReport::printPrograms(report::Report& r, const StateRow& s) {
+  std::vector<StateEntry::Program> totals;
+  for (const StateEntry& e : emq_) {
+    if (e.STATEID != s.STATEID || !e.HasFigures()) continue;
+    for (const StateEntry::Program& p : e.PROGRAMS) {
+      auto it = std::find_if(totals.begin(), totals.end(), [&](const StateEntry::Program& t) { return t.code == p.code; });
+      if (it == totals.end()) it = totals.insert(totals.end(), StateEntry::Program{p.code, {}, {}, {}});
+      it->wages += p.wages;
+      it->employee += p.employee;
+      it->employer += p.employer;
+    }
+  }
+  if (totals.empty()) return;
+  r.print("PROGRAMHEAD");
+  ExportLine("	Insurance Program			Wages	Employee	Employer");
+  for (const StateEntry::Program& t : totals) {
+    // the program's name as the state's setup keeps it (its latest edition)
+    std::string name;
+    db::clear(PRSP.file());
+    PRSP.StateID = s.STATEID;
+    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+      while (db::next(PRSP.file()) && PRSP.StateID.clip() == s.STATEID)
+        if (rt::equalNoCase(PRSP.Code.clip(), t.code)) name = PRSP.Name.clip();
+    r.setValue("PROGRAMCODE", t.code);
+    r.setValue("PROGRAMNAME", name);
+    r.setValue("PROGRAMWAGES", t.wages);
+    r.setValue("PROGRAMEMPLOYEE", t.employee);
+    r.setValue("PROGRAMEMPLOYER", t.employer);
+    r.print("PROGRAMLINE");
+    ExportLine("	" + t.code + "	" + name + "		" + StateAmount(t.wages) + "	" + StateAmount(t.employee) + "	" +
+               StateAmount(t.employer));
+  }
+  ExportLine("");
 }
 
 std::vector<StateQuarterReport::Paycheck> StateQuarterReport::Paychecks(std::uint16_t employee, std::uint16_t from,
@@ -765,6 +837,7 @@ void StateQuarterReport::UnemploymentExport(const std::string& rateText, const D
 }
 
 void StateQuarterReport::PrintCounts(report::Report& r, const StateRow& s) {
+  printPrograms(r, s);
   if (PRLIM.OtherIncome != 1) return;
   static const char* const names[4][3] = {{"January", "February", "March"},
                                           {"April", "May", "June"},

@@ -51,6 +51,14 @@ struct StateEntry {
   rt::Decimal QTDTAXABLEOTHER, QTDNONTAXABLEOTHER, QTDTAXABLEDED, QTDNONTAXABLEDED;
   rt::Decimal QTDHOURS;
   std::string RESIDENT;
+  // The period's insurance programs of the employee in the state (posting's: the yearly program
+  // figures' quarter, or the paid paychecks' rows of the month or range): each program's code, its
+  // wages and the employee's and employer's shares.
+  struct Program {
+    std::string code;
+    rt::Decimal wages, employee, employer;
+  };
+  std::vector<Program> PROGRAMS;
   // The listing test's figures: withholding, gross, year-to-date gross, local withholding or
   // unemployment wages not 0.
   bool HasFigures() const;
@@ -166,7 +174,9 @@ class StateQuarterReport : public fw::SettingReportRun {
   }
   void Bar(report::Report& r, const char* band);
   void ExportLine(std::string line) { exportLines.push_back(std::move(line)); }
-  // The state's counts band and its export lines, when counts are asked for.
+  // The state's insurance programs of the period, summed over its listed entries, each a line of its
+  // code and name, wages and the employee's and employer's shares (none for a state without them); then
+  // the state's counts band and its export lines, when counts are asked for.
   void PrintCounts(report::Report& r, const StateRow& s);
   // The unemployment summary's export lines (rate, wages, amount owed).
   void UnemploymentExport(const std::string& rateText, const rt::Decimal& wages, const rt::Decimal& owed);
@@ -187,6 +197,8 @@ class StateQuarterReport : public fw::SettingReportRun {
   void gather();
   void gatherState(const std::string& stateId);
   void count(std::uint16_t employee, const std::string& state, std::uint8_t windowEnd, bool female);
+  void programFigures(StateEntry& e);
+  void printPrograms(report::Report& r, const StateRow& s);
   void allStates(StateEntry& e);
   StateCounts countsOf(const std::string& state) const;
   bool rowListable(const StateEntry& e);

@@ -60,6 +60,33 @@ Decimal UnempDisabilityWages(const Decimal& withheld, const Decimal& rate) {
 
 namespace {
 
+// The quarter's disability insurance wages of the employee in PRPS (its state and year): the wages of
+// the state's first insurance program as posting kept them (PRPRIORPROG); a year without them (from
+// before the programs) the disability withheld over that program's employee rate.
+Decimal stunDisabilityWages(const std::string& qn) {
+  const std::string state = PRPS.StateID.clip();
+  std::string code;
+  Decimal rate;
+  int sequence = -1;
+  db::clear(PRSP.file());
+  PRSP.StateID = state;
+  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state)
+      if (sequence < 0 || int(PRSP.Sequence) < sequence || (int(PRSP.Sequence) == sequence && PRSP.Code.clip() == code)) {
+        sequence = PRSP.Sequence;
+        code = PRSP.Code.clip();
+        rate = PRSP.EmployeeRate.value();   // the code's latest edition last
+      }
+  if (code.empty()) return Decimal();
+  db::clear(PRPG.file());
+  PRPG.EmployeeID = PRPS.EmployeeID;
+  PRPG.StateID = state;
+  PRPG.EarningsYear = PRPS.EarningsYear;
+  PRPG.Code = code;
+  if (db::get(PRPG.KEYEMPLOYEESTATEYEAR)) return PRPG.file().fieldRef(qn + "Wages").get().toDecimal();
+  return UnempDisabilityWages(PRPS.file().fieldRef(qn + "DisabilityUser").get().toDecimal(), rate);
+}
+
 struct StunEmployee {
   std::uint16_t EMPLOYEEID = 0;
   std::string FULLNAME, LASTNAME, FIRSTNAME;
@@ -90,7 +117,7 @@ class StunReport : public fw::SettingReportRun {
                           .view = &PRLIM.file(),
                           .viewName = "PRLimits",
                           .files = {&PRS.file(), &GLF.file(), &PRES.file(), &PRPS.file(), &PRE.file(),
-                                    &PRDET.file(), &PRTR.file()}},
+                                    &PRDET.file(), &PRTR.file(), &PRSP.file(), &PRPG.file()}},
                          out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "Unemployment Report.pdf")) {}
 
   void OpenReport(report::Report& r) override {
@@ -251,7 +278,7 @@ class StunReport : public fw::SettingReportRun {
       if (q >= 1 && q <= 4) {
         w.wages = PRPS.file().fieldRef(qn + "StateGrossUser").get().toDecimal();
         w.unemp = PRPS.file().fieldRef(qn + "UnemploymentWagesUser").get().toDecimal();
-        w.di = UnempDisabilityWages(PRPS.file().fieldRef(qn + "DisabilityUser").get().toDecimal(), PRS.SDIRate.value());
+        w.di = stunDisabilityWages(qn);
       }
       quarterRowsOf_.emplace(s.employee, quarterRows_.size());
       quarterRows_.push_back(w);

@@ -118,11 +118,17 @@ struct W2Boxes {
   std::array<std::string, 4> box14desc{};
   std::array<rt::Decimal, 4> box14amt{};
   std::string box14b;                         // the tipped occupation codes, two blanks between them
+  // The states' insurance programs that ask for a line of box 14 (their label) and find no room among
+  // the four: a further W-2 holds them, as box 12's fifth entry on.
+  std::vector<std::pair<std::string, rt::Decimal>> box14more;
 };
 
 // The boxes of the employee's federal row in PRP for a year, by the setting's rules: the one
 // computation of the W-2 rows and the electronic W-2 file. Box 3 and box 7 together stay within the
-// Social Security base. Reads PRPRIORD and PRDED.
+// Social Security base. Box 14 holds the clerk's lines (and a railroad employer's tiers), then a line
+// for each state insurance program of the employee's year whose program names a box 14 label (PRSTPROG:
+// Box14, the year's edition; NY's "NYSDI" and "NYPFL", NJ's "DI" and "FLI"), his share of the year
+// (PRPRIORPROG), in the room left (the rest in box14more). Reads PRPRIORD, PRDED and the programs.
 W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& rules);
 
 // The rows of the setting in the PRLIM buffer: the employee W-2s, the totalling W-2 and the W-3

@@ -19,11 +19,14 @@
 #include "platform/data/tables/employee_children.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/payroll_setup.h"
+#include "platform/data/tables/programs.h"
 #include "platform/data/tables/suite.h"
 #include "platform/data/tables/yearly.h"
 #include "platform/db/file.h"
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
+#include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 
 namespace cvnpr {
@@ -344,6 +347,83 @@ bool w2f_AllZero(const W2Row& r) {
   return true;
 }
 
+// The employee's year of each state insurance program whose program names a box 14 label: (label,
+// his share), by state and the programs' sequence; shares of one label added.
+std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t employee, std::uint16_t year) {
+  const fw::OpenFiles open({&PRPG.file(), &PRSP.file()});
+  struct Year {
+    std::string state, code;
+    rt::Decimal amount;
+  };
+  std::vector<Year> years;
+  db::clear(PRPG.file());
+  PRPG.EmployeeID = employee;
+  if (db::set(PRPG.KEYEMPLOYEESTATEYEAR, 1))
+    while (db::next(PRPG.file()) && PRPG.EmployeeID == employee)
+      if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
+        years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
+  const long yearEnd = rt::date(12, 31, year);
+  struct Line {
+    std::string state;
+    int sequence;
+    std::string label;
+    rt::Decimal amount;
+  };
+  std::vector<Line> lines;
+  for (const Year& y : years) {
+    // the program's edition of the year's end (else its first)
+    std::string label;
+    int sequence = 0;
+    long best = -1;
+    db::clear(PRSP.file());
+    PRSP.StateID = y.state;
+    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+      while (db::next(PRSP.file()) && PRSP.StateID.clip() == y.state) {
+        if (!rt::equalNoCase(PRSP.Code.clip(), y.code)) continue;
+        const long from = long(PRSP.EffectiveDate);
+        if (best < 0 || (from <= yearEnd && from >= best)) {
+          best = from;
+          label = rt::trim(PRSP.Box14.clip());
+          sequence = PRSP.Sequence;
+        }
+      }
+    if (label.empty()) continue;
+    auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.label == label; });
+    if (same != lines.end()) same->amount += y.amount;
+    else lines.push_back({y.state, sequence, label, y.amount});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+    return a.state != b.state ? a.state < b.state : a.sequence < b.sequence;
+  });
+  std::vector<std::pair<std::string, rt::Decimal>> out;
+  for (const Line& l : lines) out.emplace_back(l.label, l.amount);
+  return out;
+}
+
+// The wage base of a state's first insurance program as its edition of the year's end has it (the year's
+// Social Security base where the program takes that one; 0: none).
+rt::Decimal w2f_DisabilityWageBase(const std::string& state, std::uint16_t year, const rt::Decimal& ssLimit) {
+  const fw::OpenFiles open({&PRSP.file()});
+  const long yearEnd = rt::date(12, 31, year);
+  rt::Decimal base;
+  int sequence = -1;
+  long from = -1;
+  db::clear(PRSP.file());
+  PRSP.StateID = state;
+  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state) {
+      const int seq = PRSP.Sequence;
+      const long day = long(PRSP.EffectiveDate);
+      if (day > yearEnd && from >= 0) continue;
+      if (sequence < 0 || seq < sequence || (seq == sequence && day >= from)) {
+        sequence = seq;
+        from = day;
+        base = PRSP.SSWageBase ? ssLimit : PRSP.WageBase.value();
+      }
+    }
+  return base;
+}
+
 }  // namespace
 
 W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& rules) {
@@ -410,6 +490,17 @@ W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& 
       if (b[3] > room) b[3] = room;
     }
     if (w2f_BaseInEffect(rules.mcLimit) && b[5] > rules.mcLimit) b[5] = rules.mcLimit;
+  }
+  // The states' insurance programs that ask for box 14, in the lines left empty.
+  for (const auto& [label, amount] : w2f_ProgramLines(employee, year)) {
+    std::size_t k = 0;
+    while (k < out.box14desc.size() && !(rt::trim(out.box14desc[k]).empty() && out.box14amt[k].isZero())) ++k;
+    if (k < out.box14desc.size()) {
+      out.box14desc[k] = label;
+      out.box14amt[k] = amount;
+    } else {
+      out.box14more.emplace_back(label, amount);
+    }
   }
   return out;
 }
@@ -483,13 +574,20 @@ void w2f_Fill(W2fRun& run, W2Row row) {
   run.state[3] += kept.lineA.localTax + kept.lineB.localTax;
   for (const W2Box12Entry& e : box12) w2f_AddBox12Total(e.code, e.amount);
 
-  // Box 12 entries past the fourth: a further W-2 holding only them, four to a form.
-  for (std::size_t from = 4; from < box12.size(); from += 4) {
+  // Box 12 entries past the fourth, and box 14's program lines past its room: further W-2s holding
+  // only them, four of each to a form.
+  const std::vector<std::pair<std::string, rt::Decimal>> more14 = boxes.box14more;
+  for (std::size_t from12 = 4, from14 = 0; from12 < box12.size() || from14 < more14.size(); from12 += 4, from14 += 4) {
     W2Row extra;
     w2f_Identity(run, extra);
-    for (std::size_t k = 0; k < 4 && from + k < box12.size(); ++k) {
-      extra.W2BOX12CODE[k] = box12[from + k].code;
-      extra.W2BOX12AMT[k] = box12[from + k].amount;
+    for (std::size_t k = 0; k < 4 && from12 + k < box12.size(); ++k) {
+      extra.W2BOX12CODE[k] = box12[from12 + k].code;
+      extra.W2BOX12AMT[k] = box12[from12 + k].amount;
+    }
+    for (std::size_t k = 0; k < 4 && from14 + k < more14.size(); ++k) {
+      extra.W2BOX14DESC[k] = more14[from14 + k].first;
+      extra.W2BOX14AMT[k] = more14[from14 + k].second;
+      run.box14[k] += more14[from14 + k].second;
     }
     m.W2Queue.push_back(std::move(extra));
   }
@@ -583,8 +681,9 @@ void w2f_StateLines(const std::string& onlyState) {
     if (s == "CA" || s == "RI") {
       r.LOCALWAGES = PRLIM.IncludeLocalitySummary == 0 ? PRPS.YTDSDIWage.value() : rt::Decimal(0);
       r.LOCALTAX = PRPS.YTDDisabilityUser.value();
-      if (known && PRS.SDIWageLimit.value() > rt::Decimal(0) && r.LOCALWAGES > PRS.SDIWageLimit.value())
-        r.LOCALWAGES = PRS.SDIWageLimit.value();
+      // within the wage base of the state's disability (its first insurance program, the year's edition)
+      if (const rt::Decimal base = w2f_DisabilityWageBase(s, year, m.SSLIMIT); base > rt::Decimal(0) && r.LOCALWAGES > base)
+        r.LOCALWAGES = base;
       r.LOCALNAME = r.LOCALWAGES.isZero() && r.LOCALTAX.isZero() ? "" : "SDI";
       m.W2StateLocalQueue.push_back(r);
       continue;

@@ -19,6 +19,7 @@
 #include "platform/data/tables/payables.h"
 #include "platform/data/tables/payroll_activity.h"
 #include "platform/data/tables/payroll_setup.h"
+#include "platform/data/tables/programs.h"
 #include "platform/data/tables/suite.h"
 #include "platform/data/tables/trade.h"
 #include "platform/data/tables/yearly.h"

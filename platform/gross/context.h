@@ -45,9 +45,9 @@ struct DedCalc {
 };
 
 // The employee's unvoided transactions of the check's year: federal (gross), Social Security,
-// Medicare wages; state and disability wages of the tax state.
+// Medicare wages; state wages of the tax state.
 struct YearToDate {
-  rt::Decimal fed, ss, mc, state, sdi;
+  rt::Decimal fed, ss, mc, state;
   // The federal tax and the Social Security and Medicare withheld on the year's checks of the tax state:
   // what a state that subtracts them within a yearly limit has subtracted so far.
   rt::Decimal stateFederal, stateFica;
@@ -59,10 +59,9 @@ struct YearToDate {
 };
 
 // The wages each of the employee's taxes is figured on (gross and taxable fringes, less the
-// deductions exempt from that tax).
+// deductions exempt from that tax). The insurance programs figure their own (programs.h).
 struct TaxWages {
   rt::Decimal fed, ss, mc, state, local;
-  rt::Decimal sdi;  // disability: gross and taxable fringes less the deductions exempt from disability
 };
 
 // What a pay line's other pay type (PROTHER) says of its pay: the taxes and insurances it is exempt
@@ -116,7 +115,7 @@ struct EntryContext {
 std::string entryEmployeeWho();
 
 // The employee's unvoided transactions of `year`: gross, Social Security and Medicare wages, and the
-// state and disability wages of `state` (the checks whose tax state it is).
+// state wages of `state` (the checks whose tax state it is).
 YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string& state);
 
 }  // namespace suite::pay

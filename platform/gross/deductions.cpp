@@ -321,11 +321,6 @@ void preTaxWages(EntryContext& c) {
   w.mc = figureMax0(w.mc);
   w.state = figureMax0(w.state);
   w.local = figureMax0(w.local);
-  // Disability wages: every deduction is in them but those whose definition exempts them from disability.
-  w.sdi = c.taxed;
-  for (const DedCalc& d : c.deds)
-    if (!d.ofNet && !d.accrual && d.exSDI) w.sdi -= d.amount;
-  w.sdi = figureMax0(w.sdi);
   // The check's taxable wages, before the employer's side splits them over the lines.
   r.fedWages = w.fed;
   r.stateWages = w.state;

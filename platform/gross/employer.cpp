@@ -396,7 +396,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   // A line whose pay type is exempt from a wage takes no share of it; a tips line's kept tips are
   // federal, Social Security and Medicare wages, and state wages unless its type is exempt from them.
   const auto weights = [&](bool LineTerms::*exempt, bool tips) { return emplWeights(in, base, terms, exempt, tips); };
-  const auto fedW = weights(&LineTerms::exFed, true), sdiW = weights(&LineTerms::exSDI, false);
+  const auto fedW = weights(&LineTerms::exFed, true);
   // The state wages: the tips kept on a line of a type not exempt from state tax are its state's wages.
   auto stateW = weights(&LineTerms::exState, false);
   for (std::size_t i = 0; i < stateW.size() && i < terms.size() && i < in.lines.size(); ++i)
@@ -405,8 +405,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   if (stateWeights.size() == stateW.size()) stateW = stateWeights;
   const auto fed = splitByWeights(r.fedWages, fedW), ss = splitByWeights(r.ssWages, weights(&LineTerms::exSS, true)),
              mc = splitByWeights(r.mcWages, weights(&LineTerms::exMC, true)), stw = splitByWeights(r.stateWages, stateW),
-             stt = splitByWeights(r.state, stateW), sdg = splitByWeights(r.sdiWages, sdiW),
-             sdt = splitByWeights(r.sdi, sdiW), futaSubject = splitByWeights(subject.futa, weights(&LineTerms::exFuta, true)),
+             stt = splitByWeights(r.state, stateW), futaSubject = splitByWeights(subject.futa, weights(&LineTerms::exFuta, true)),
              sutaSubject = splitByWeights(subject.suta, weights(&LineTerms::exSuta, false)),
              wcSubject = splitByWeights(subject.wc, weights(&LineTerms::exWC, false)),
              lbSubject = splitByWeights(subject.lb, weights(&LineTerms::exLB, false));
@@ -446,9 +445,8 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     o.state = r.taxState;
     o.stateWages = stw[i];
     o.stateWith = stt[i];
-    // The line's localities, local wages and local taxes are the locals step's (localTaxes).
-    o.sdiGross = sdg[i];
-    o.sdiWithheld = sdt[i];
+    // The line's localities, local wages and local taxes are the locals step's (localTaxes); its program
+    // wages and withheld the programs step's (statePrograms).
     o.certId = l.certId;
     o.ssAccrual = ssShare[i];
     o.mcAccrual = mcShare[i];

@@ -16,6 +16,7 @@
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
+#include "platform/gross/programs.h"
 #include "platform/gross/railroad.h"
 #include "platform/gross/setup_once.h"
 #include "platform/gross/social.h"
@@ -28,7 +29,7 @@ namespace suite::pay {
 using rt::Decimal;
 
 // The employee's unvoided transactions of `year`: gross, Social Security and Medicare wages, and the
-// state and disability wages of `state`.
+// state wages of `state`.
 YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string& state) {
   YearToDate y;
   db::clear(PRTR1.file());
@@ -46,7 +47,6 @@ YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string&
       y.cpp2Withheld += PRTR1.CPP2Withheld.value();
       if (PRTR1.TaxState.clip() == state) {
         y.state += PRTR1.StateWages.value();
-        y.sdi += PRTR1.SDIWages.value();
         y.stateFederal += PRTR1.Federal.value();
         y.stateFica += PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value();
       }
@@ -126,7 +126,6 @@ void entryHandCheckTaxes(EntryContext& c) {
   r.sdi = hand.sdi;
   // The additional tax the check's Medicare wages owe, within the Medicare written on the check.
   r.addMc = std::min(c.addMc, figureMax0(r.mc));
-  handCheckDisability(c);
 }
 
 }  // namespace
@@ -190,6 +189,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   if (in.handCheck) {
     entryHandCheckTaxes(c);
     handCheckStateShares(c);
+    if (!statePrograms(c, true)) return false;
     localTaxes(c);
   } else if (c.province) {
     // A Canadian employee: federal and provincial tax by the CRA's formulas (canada.h).
@@ -200,6 +200,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
     r.mc += c.addMc;
     federalIncomeTax(c);
     if (!stateTaxes(c)) return false;
+    if (!statePrograms(c, false)) return false;
     localTaxes(c);
     lineSpecialWithholding(c);
   }

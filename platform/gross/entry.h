@@ -125,7 +125,8 @@ struct PayResult {
   rt::Decimal gross, federal, ss, mc, addMc, state, local, sdi, totalDeductions, net;
   rt::Decimal fedWages, ssWages, mcWages, stateWages, localWages;
   // The employer's side and the employee's shares of workers compensation, liability and state
-  // unemployment (the sums of the lines' figures), disability's employer share and its wages.
+  // unemployment (the sums of the lines' figures), the insurance programs' employer shares and their
+  // wages (`programs` below).
   rt::Decimal ssAccrued, mcAccrued, futa, futaWages, sutaWages, sutaAccrued, sutaWithheld;
   rt::Decimal wcWages, wcAccrued, wcWithheld, lbWages, lbAccrued, lbWithheld, sdiWages, sdiAccrued;
   // Union fringes: taxable employer fringes, the employer's and the employee's totals, the employer's
@@ -168,6 +169,14 @@ struct PayResult {
     std::vector<std::string> covers;
   };
   std::vector<StateShare> stateShares;
+  // Each insurance program the check bears (programs.h): its state and code, the wages of the
+  // employee's and of the employer's share (each within its base), the two shares. `sdi` and
+  // `sdiAccrued` are their sums, `sdiWages` the wages of each state's first program.
+  struct Program {
+    std::string state, code;
+    rt::Decimal wages, employerWages, employee, employer;
+  };
+  std::vector<Program> programs;
 };
 
 // False when the employee does not exist, or (with `missing` set) when the setup lacks what the

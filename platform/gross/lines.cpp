@@ -186,7 +186,6 @@ void lineTaxWages(EntryContext& c) {
     if (t.exFuta) r.futaExemptPay += pay;
     if (t.exState) w.state -= pay;
     if (t.exLocal) w.local -= pay;
-    if (t.exSDI) w.sdi -= pay;
     // Tips: what the employer collected and paid (the line's amount) is pay, wages as any other pay;
     // what the employee kept is reported to him as wages of federal income tax, Social Security and
     // Medicare, and paid by no one; the states and localities that tax them take them too, unless the
@@ -205,7 +204,6 @@ void lineTaxWages(EntryContext& c) {
   w.mc = figureMax0(w.mc + tips);
   w.state = figureMax0(w.state + stateTips);
   w.local = figureMax0(w.local + localTips);
-  w.sdi = figureMax0(w.sdi);
   r.fedWages = w.fed;
   r.stateWages = w.state;
   r.localWages = w.local;
@@ -269,7 +267,6 @@ void lineSpecialWithholding(EntryContext& c) {
   // The income taxes again, on the wages of the other lines, then the special lines' own.
   const TaxWages wages = c.wages;
   const long periods = c.periods;
-  const Decimal sdi = r.sdi, sdiWages = r.sdiWages, sdiAccrued = r.sdiAccrued;
   const std::string missing = r.missing;
   c.wages.fed = figureMax0(wages.fed - fedOut);
   c.wages.state = figureMax0(wages.state - stateOut);
@@ -302,9 +299,6 @@ void lineSpecialWithholding(EntryContext& c) {
   c.wages = wages;
   r.federal = federal + fedGiven;
   r.state = state + stateGiven;
-  r.sdi = sdi;
-  r.sdiWages = sdiWages;
-  r.sdiAccrued = sdiAccrued;
   r.missing = missing;
 }
 

@@ -1,4 +1,4 @@
-// State income tax and disability, from the state's setup (PRS), the employee's state row (PRES) and
+// State income tax, from the state's setup (PRS), the employee's state row (PRES) and
 // the table it names (PRTT and its bracket lines). The common calculator of every state that withholds
 // by a table: what each option of the state and its table does is one small function below; Utah's
 // formula, Connecticut's, Oregon's, Oklahoma's and New York's parts of a table are their own units,
@@ -189,30 +189,6 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   tax = stateSurcharge(figureMax0(tax), in.wages * periods);
   return statePeriodTax(tax / periods);
 }
-
-namespace {
-
-// Disability withheld and the employer's share, on the check's disability wages within the state's
-// yearly wage limit (a limit of 0: none, as for a state whose disability insurance has no wage base, or
-// one of a fixed amount): percents of those wages, or, where the state's calculation type is an
-// amount, the amounts as set (on a check with disability wages).
-bool stateDisability(EntryContext& c, bool handCheck) {
-  PayResult& r = c.r;
-  if (PRS.SDIRate.value().isZero() && PRS.SDIEmplrRate.value().isZero()) return true;
-  const Decimal limit = PRS.SDIWageLimit.value();
-  const Decimal wages = figureMax0(c.wages.sdi);
-  const Decimal sdiBase = limit.sign() > 0 ? std::min(wages, figureMax0(limit - c.ytd.sdi)) : wages;
-  r.sdiWages = sdiBase;
-  const bool amount = PRS.SDIType == 1;
-  const Decimal employee = amount ? (sdiBase.sign() > 0 ? PRS.SDIRate.value() : Decimal()) : figurePercent(sdiBase, PRS.SDIRate.value());
-  const Decimal employer =
-      amount ? (sdiBase.sign() > 0 ? PRS.SDIEmplrRate.value() : Decimal()) : figurePercent(sdiBase, PRS.SDIEmplrRate.value());
-  if (!handCheck) r.sdi = employee;
-  r.sdiAccrued = employer;
-  return true;
-}
-
-}  // namespace
 
 std::string stateTableFault(const std::vector<TaxBracket>& lines) {
   const std::string table = "the withholding table " + std::to_string(PRTT.TableID) + " (\"" + PRTT.TableName.clip() +
@@ -574,10 +550,10 @@ bool stateTaxes(EntryContext& c) {
     r.state = Decimal();
     for (const PayResult::StateShare& s : r.stateShares) r.state += s.tax;
   }
-  // Disability is the tax state's, on the whole check.
+  // The tax state's row stays in PRS for the steps after.
   PRS.StateID = r.taxState;
-  if (r.taxState.empty() || !getStateRow()) return true;
-  return stateDisability(c, false);
+  if (!r.taxState.empty()) getStateRow();
+  return true;
 }
 
 std::string stateMethodRefusal() {
@@ -685,12 +661,6 @@ void handCheckStateShares(EntryContext& c) {
   for (std::size_t i = 0; i < r.stateShares.size(); ++i) r.stateShares[i].tax = shares[i];
   PRS.StateID = r.taxState;
   if (!r.taxState.empty()) getStateRow();
-}
-
-void handCheckDisability(EntryContext& c) {
-  PayResult& r = c.r;
-  PRS.StateID = r.taxState;
-  if (!r.taxState.empty() && getStateRow()) stateDisability(c, true);
 }
 
 }  // namespace suite::pay

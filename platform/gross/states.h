@@ -1,4 +1,4 @@
-// The state income tax and disability withheld from a paycheck: the common calculator every state
+// The state income tax withheld from a paycheck: the common calculator every state
 // that withholds by a table goes through, one function per option of the state's setup and its table;
 // the special states' own rules are units of their own that it calls by name (utah.h, connecticut.h,
 // oregon.h, oklahoma.h).
@@ -13,8 +13,8 @@
 
 namespace suite::pay {
 
-// Into r.state, r.sdi, r.sdiWages, r.sdiAccrued: the tax state's setup (PRS) and the employee's state
-// row (PRES) with its table. False with r.missing set when the setup lacks what the check needs.
+// Into r.state: the tax state's setup (PRS) and the employee's state row (PRES) with its table (the
+// states' insurance programs are programs.h's). False with r.missing set when the setup lacks what the check needs.
 bool stateTaxes(EntryContext& c);
 
 // What the tax state's own method (states/methods.h) finds missing to figure the employee in PRE from
@@ -35,9 +35,6 @@ void stateLineTaxes(EntryContext& c);
 // shared by each state's tax on its lines as a paycheck would figure it (by the states' wages where
 // none would withhold). Runs after the written taxes are taken; stateLineTaxes then shares it over the lines.
 void handCheckStateShares(EntryContext& c);
-
-// A hand check's disability wages and the employer's share (the tax as written on the check).
-void handCheckDisability(EntryContext& c);
 
 // The options, each reading the state (PRS) and the table (PRTT) in their buffers; amounts are annual.
 

@@ -29,7 +29,8 @@ struct TaxSetupProblem {
 // first two adjustment percents, so it has no such table).
 TaxSetupProblem taxTableProblem();
 
-// The state in PRS: its disability and unemployment rates and federal unemployment credit within 0
+// The state in PRS: its disability (the one setting of before its insurance programs) and unemployment
+// rates and federal unemployment credit within 0
 // to 100, its wage limits, limits per pay period and the FICA limit not below 0.
 TaxSetupProblem stateSetupProblem();
 

@@ -10,6 +10,7 @@
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
 #include "platform/suite/posting_ledger.h"
+#include "platform/suite/posting_programs.h"
 #include "platform/suite/ledger_balance.h"
 
 #include <sqlite3.h>
@@ -212,7 +213,8 @@ using PostingTables = db::OpenTables;
    &PRES.file(), &PREL.file(), &PRLO.file(), &PRD.file(), &PRDS.file(), &PRED.file(), &GLT.file(), &NET.file(),\
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
    &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file(),          \
-   &PRFY.file(), &PRW4.file(), &PRSC.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file(), &GLBAL.file()}
+   &PRFY.file(), &PRW4.file(), &PRSC.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file(), &GLBAL.file(),  \
+   &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file(), &COINF.file()}
 
 }  // namespace
 
@@ -1233,6 +1235,7 @@ bool postingReversal(long journal) {
   if (original.Paid == 1) PRTR.PaidJournalNo = journal;
   if (!db::add(PRTR.file())) return false;
   const PRTRANS_Record reversal = PRTR.record();
+  if (!reverseProgramsOfCheck(from, to)) return false;
   for (const PRDETAIL_Record& r : lines) {
     db::clear(PRDET.file());
     if (!db::primeAutoNumber(PRDET.KEYRECORDID)) return false;
@@ -1469,6 +1472,7 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     if (pay::readCompanyRecord()) PRTR.CheckingAccount = SYS.PRChecking.clip();
   }
   if (!db::add(PRTR.file())) return false;
+  if (!postProgramsOfCheck(r)) return false;
   if (!postingAccruals(r)) return false;
   ledger::WrittenRows written;  // the rows below as written, for the entry's ledger
   for (const pay::PayDeduction& d : r.deductions) {
@@ -1876,9 +1880,9 @@ bool postingYearFigures(int sign) {
   PRP.YTDNonMCUser = PRP.YTDNonMCUser.value() + PRTR.MCExemptPay.value() * sign_;
   CVN_POSTING_YEAR_ADD(PRP, NonFUTA, PRTR.FUTAExemptPay.value(), q);
   if (!(found ? db::put(PRP.file()) : db::add(PRP.file()))) return false;
-  // The state figures, per state: withholding and disability of the tax state, unemployment of
-  // each line's unemployment state, the employee's workers compensation and liability shares of each
-  // line's state.
+  // The state figures, per state: withholding of the tax state, each state's insurance programs (the
+  // tax state's what they do not place: a check from before them), unemployment of each line's
+  // unemployment state, the employee's workers compensation and liability shares of each line's state.
   struct StateAdd {
     rt::Decimal gross, exempt, tax, sdi, sdiWages, sdiEmplr, suta, sutaEmple, wcEmple, addWcEmple, lbEmple;
   };
@@ -1893,6 +1897,15 @@ bool postingYearFigures(int sign) {
     a.sdi = PRTR.SDIWithheld.value();
     a.sdiWages = PRTR.SDIWages.value();
     a.sdiEmplr = PRTR.SDIAccrued.value();
+    for (const auto& [state, p] : programStatesOfCheck()) {
+      a.sdi -= p.employee;
+      a.sdiEmplr -= p.employer;
+      a.sdiWages -= p.wages;
+      StateAdd& other = states[state];
+      other.sdi += p.employee;
+      other.sdiEmplr += p.employer;
+      other.sdiWages += p.wages;
+    }
   }
   suite::pay::PostedCheckStates lineStates(PRTR.TaxState.clip());
   {
@@ -1955,6 +1968,8 @@ bool postingYearFigures(int sign) {
     PRPS.YTDSDIWage = PRPS.YTDSDIWage.value() + a.sdiWages * sign_;
     if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
   }
+  // Each insurance program of the check, by state.
+  if (!postProgramsOfYear(sign, yr, q)) return false;
   if (!PRTR.Local.value().isZero() || !PRTR.LocalWages.value().isZero()) {
     // Each locality of the check's lines: its wages and tax.
     const PRTRANS_Record keep = PRTR.record();
@@ -2141,11 +2156,18 @@ bool postingLedgerOfCheck(long journal, bool run) {
   } else {
     netPaid = credit(SYS.PRChecking.clip(), PRTR.NetPay.value());
   }
+  // Each insurance program's employee share to its account; what the programs do not place (a check
+  // from before them, a hand check's disability without programs) to the tax state's disability account.
+  rt::Decimal programsPlaced;
+  std::vector<ProgramShare> programs = programSharesOfCheck(false);
+  for (const ProgramShare& p : programs) programsPlaced += p.amount;
   if (!netPaid || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
       !credit(SYS.SSDeduct.clip(), PRTR.SSWithheld.value()) || !credit(SYS.MCDeduct.clip(), PRTR.MCWithheld.value()) ||
-      !credit(stateAccount, homeState) || !credit(sdiAccount, PRTR.SDIWithheld.value()) ||
+      !credit(stateAccount, homeState) || !credit(sdiAccount, PRTR.SDIWithheld.value() - programsPlaced) ||
       !credit(SYS.T2Deduct.clip(), PRTR.T2Withheld.value()))
     return false;
+  for (const ProgramShare& p : programs)
+    if (!credit(p.account, p.amount)) return false;
   for (const auto& [account, amount] : stateCredits)
     if (!credit(account, amount)) return false;
   for (const auto& [account, amount] : localCredits)

@@ -16,6 +16,7 @@
 #include "platform/rt/strings.h"
 #include "platform/suite/ledger_balance.h"
 #include "platform/suite/posting.h"
+#include "platform/suite/posting_programs.h"
 
 namespace suite::ledger {
 namespace {
@@ -26,7 +27,8 @@ using rt::Decimal;
 struct LedgerPostTables : db::OpenTables {
   LedgerPostTables()
       : db::OpenTables({&SYS.file(), &GLM.file(), &GLT.file(), &JCH.file(), &JCC.file(), &JCD.file(), &PRS.file(),
-                        &PRD.file(), &PRF.file(), &PRDET.file(), &PRTRD.file(), &PRTF.file(), &PRTD.file()}) {}
+                        &PRD.file(), &PRF.file(), &PRDET.file(), &PRTRD.file(), &PRTF.file(), &PRTD.file(),
+                        &PRSP.file(), &PRTP.file()}) {}
 };
 
 // Where a line's time is charged: the three columns of the payroll accounts' expense distribution.
@@ -498,13 +500,18 @@ bool postEntry(long journal, std::string& refusal, const WrittenRows* written) {
   totals[kLedgerUnion] = unionAccrued;
   Decimal lineGross;
   for (const LedgerPostLine& l : lines) lineGross += l.gross;
+  // The employer's shares of the insurance programs that name an expense account of their own go to it;
+  // the others (and a check's disability from before the programs) the lines bear.
+  const std::vector<ProgramShare> programExpenses = programSharesOfCheck(true, true);
+  Decimal ownExpenses;
+  for (const ProgramShare& p : programExpenses) ownExpenses += p.amount;
   // Union by each line's employer fringes (its hours on its wage table); railroad tax by the lines'
   // tier I wages, as the employer's Social Security is; disability by the lines' disability wages.
   {
     const std::vector<Decimal> unionShares = ledgerPostShares(unionAccrued, lines, &LedgerPostLine::fringes);
     const std::vector<Decimal> tierTwo = ledgerPostShares(tr.T2Accrued.value(), lines, &LedgerPostLine::tierOneWages);
     const std::vector<Decimal> disability =
-        ledgerPostShares(tr.SDIAccrued.value(), lines, &LedgerPostLine::disabilityWages);
+        ledgerPostShares(tr.SDIAccrued.value() - ownExpenses, lines, &LedgerPostLine::disabilityWages);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       lines[i].accrued[kLedgerUnion] = unionShares[i];
       lines[i].accrued[kLedgerFica] += tierTwo[i];
@@ -551,6 +558,13 @@ bool postEntry(long journal, std::string& refusal, const WrittenRows* written) {
     // unemployment row of the distribution charges it.
     debits.add(accrualAccounts[kLedgerUnemployment], "Disability accrued, " + employee, l.disability);
   }
+  for (const ProgramShare& p : programExpenses) {
+    if (!names.account(p.account)) {
+      refusal = ledgerPostMissing(names, p.account, "the insurance program " + p.code + "'s expense");
+      return false;
+    }
+    debits.add(p.account, p.code + " accrued, " + employee, p.amount);
+  }
 
   // The credits: wages payable with the gross; each accrual to its liability account.
   credits.add(company.WagesPayable.clip(), "Wages, " + employee, -wages);
@@ -580,8 +594,14 @@ bool postEntry(long journal, std::string& refusal, const WrittenRows* written) {
               -(tr.WCAccrued.value() - placed[1]));
   credits.add(home ? home->LBEmployerAcct.clip() : std::string(), "Liability accrued",
               -(tr.LiabAccrued.value() - placed[2]));
-  // The employer's disability insurance to the tax state's disability account, beside the employee's.
-  credits.add(home ? home->SDIAccount.clip() : std::string(), "SDI accrued", -tr.SDIAccrued.value());
+  // The employer's share of each insurance program to its account, beside the employee's; what the
+  // programs do not place to the tax state's disability account.
+  Decimal programsPlaced;
+  for (const ProgramShare& p : programSharesOfCheck(true)) {
+    credits.add(p.account, p.code + " accrued", -p.amount);
+    programsPlaced += p.amount;
+  }
+  credits.add(home ? home->SDIAccount.clip() : std::string(), "SDI accrued", -(tr.SDIAccrued.value() - programsPlaced));
 
   // Blank accounts go to the company's missing-accounts account, as the paycheck run's lines do.
   const std::string missing = company.MissingAccounts.clip();

@@ -23,7 +23,7 @@
 
 CVN_WINDOW_TEMPLATES(suite_standins, "platform$standins", R"TPL(
 # The company record (UpdateCompanyInfo).
-window COMPANYINFO "Company Information" at(0,0,300,204) font("Segoe UI",9)
+window COMPANYINFO "Company Information" at(0,0,300,220) font("Segoe UI",9)
   prompt "Company Name" at(8,8,70,10)
   entry @s40 at(80,8,170,10) use(?SYS:CompanyName)
   prompt "Address" at(8,22,70,10)
@@ -46,8 +46,10 @@ window COMPANYINFO "Company Information" at(0,0,300,204) font("Segoe UI",9)
     entry @s15 at(98,134,80,10) use(?StateTaxID)
     string @s60 at(10,150,280,18) use(?StateNote)
   end
-  button "OK" at(190,182,50,16) use(?OK) default
-  button "Cancel" at(244,182,50,16) use(?Cancel)
+  prompt "Number of Employees" at(8,178,84,10) use(?Employees:Prompt)
+  entry @n5b at(98,178,40,10) use(?Employees) tip("All the company's employees: some states' insurance programs apply, or their employer share is paid, from a number of employees on")
+  button "OK" at(190,198,50,16) use(?OK) default
+  button "Cancel" at(244,198,50,16) use(?Cancel)
 end
 
 # One ledger account (UpdateGLAccount).
@@ -935,6 +937,13 @@ void UpdateCompanyInfo() {
     using fw::WindowManager::WindowManager;
     std::string stateTaxID, stateNote, stateOpened;
     bool stateRow = false;
+    long employees = 0;   // the company's size, kept in its identity row (COMPANYINFO)
+    void ReadSize() {
+      const fw::OpenFiles open({&COINF.file()});
+      db::clear(COINF.file());
+      COINF.RecordID = 1;
+      employees = db::get(COINF.KEYRECORDID) ? long(COINF.Employees) : 0;
+    }
     // The state employer number is the payroll state's row's (State Setup keeps it there).
     void ReadState() {
       stateRow = false;
@@ -974,6 +983,8 @@ void UpdateCompanyInfo() {
         w.setText(w.feq("?SYS:PayrollState:Prompt"), "Payroll Province");
         w.setText(w.feq("?StateTaxID:Prompt"), "Province Employer ID");
       }
+      ReadSize();
+      w.bindUse("?Employees", ui::bind(employees));
       if (Request == fw::ViewRecord) {
         for (int c = 1; c <= w.count(); ++c)
           if (w[c].kind == ui::Kind::Entry) w[c].readOnly = true;
@@ -1011,6 +1022,11 @@ void UpdateCompanyInfo() {
           return fw::Level::Notify;
         }
         if (!SYS.PayrollState.blank() && SYS.PayrollState.clip() != stateOpened) ReadState();
+        if (employees < 0 || employees > 65535) {
+          standinRefuse("The number of employees is a whole number from 0 to 65535.", "Invalid Number");
+          Select(w.feq("?Employees"));
+          return fw::Level::Notify;
+        }
       }
       return WindowManager::TakeAccepted();
     }
@@ -1022,7 +1038,8 @@ void UpdateCompanyInfo() {
         if (c != '-' && c != ' ') digits += c;
       // (a Canadian business number is its nine digits as they stand)
       if (digits.size() == 9) SYS.FedTaxID = standinCompanyIsCanadian() ? digits : digits.substr(0, 2) + "-" + digits.substr(2);
-      if (!fw::BeginChanges({&SYS.file(), &PRS.file()}, 5, "The company information")) return fw::Level::Notify;
+      const fw::OpenFiles identity({&COINF.file()});
+      if (!fw::BeginChanges({&SYS.file(), &PRS.file(), &COINF.file()}, 5, "The company information")) return fw::Level::Notify;
       int rc = WindowManager::SaveRecord();
       if (rc == fw::Level::Benign && stateRow) {
         const SYSTEMS_Record company = SYS.record();
@@ -1032,6 +1049,31 @@ void UpdateCompanyInfo() {
           PRS.TaxID = stateTaxID;
           if (!db::put(PRS.file())) {
             ui::Message(rt::error() + " Saving PRState", "Company Information", ui::Icon::Exclamation);
+            rc = fw::Level::Notify;
+          }
+        }
+        SYS.record() = company;
+      }
+      // The company's size, in its identity row (made with the company's first sign-on).
+      if (rc == fw::Level::Benign) {
+        const SYSTEMS_Record company = SYS.record();
+        db::clear(COINF.file());
+        COINF.RecordID = 1;
+        const bool kept = db::get(COINF.KEYRECORDID);
+        if (kept && long(COINF.Employees) != employees) {
+          COINF.Employees = static_cast<std::uint16_t>(employees);
+          if (!db::put(COINF.file())) {
+            ui::Message(rt::error() + " Saving CompanyInfo", "Company Information", ui::Icon::Exclamation);
+            rc = fw::Level::Notify;
+          }
+        } else if (!kept && employees != 0) {
+          db::clear(COINF.file());
+          COINF.RecordID = 1;
+          COINF.CompanyID = COMPANYID.clip();
+          COINF.Created = rt::today();
+          COINF.Employees = static_cast<std::uint16_t>(employees);
+          if (!db::add(COINF.file())) {
+            ui::Message(rt::error() + " Saving CompanyInfo", "Company Information", ui::Icon::Exclamation);
             rc = fw::Level::Notify;
           }
         }

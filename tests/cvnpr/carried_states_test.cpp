@@ -13,6 +13,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/new_company.h"
 #include "cvnpr/setup/published_year.h"
+#include "cvnpr/setup/state_programs.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/rt/datetime.h"
@@ -392,8 +393,8 @@ TEST_F(CarriedStatesFolder, ANewerYearReplacesTheCarriedTablesAndKeepsTheClerksO
 }
 
 // Every state the program carries with its setup, added as State Setup adds it (its tables with their
-// lines of every kind, the state row from the carried options), holds the newest figures: no update is
-// offered. Lines of several kinds at one minimum (New York's, Ontario's, a state's own) count once each.
+// lines of every kind, the state row from the carried options, its insurance programs), holds the newest
+// figures: no update is offered. Lines of several kinds at one minimum (New York's, Ontario's, a state's own) count once each.
 TEST_F(CarriedStatesFolder, EveryCarriedStateAddedHoldsItsFigures) {
   for (const cvnpr::PublishedState* s : cvnpr::PublishedStates(2026)) {
     SCOPED_TRACE(s->id);
@@ -401,6 +402,8 @@ TEST_F(CarriedStatesFolder, EveryCarriedStateAddedHoldsItsFigures) {
     std::string error;
     ASSERT_TRUE(cvnpr::AddPublishedStateTables(s->id, 2026, added, error)) << error;
     ASSERT_NO_FATAL_FAILURE(addCarriedStateRow(s->id, 2026));
+    std::vector<std::string> programs;
+    ASSERT_TRUE(cvnpr::AddCarriedPrograms(s->id, 2026, programs, error)) << error;
     EXPECT_EQ(cvnpr::CarriedStateUpdateYear(s->id, error), 0) << error;
   }
 }

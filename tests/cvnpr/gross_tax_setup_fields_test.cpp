@@ -88,6 +88,7 @@ constexpr const char* kTaxSetupFederal = "platform/gross/federal.cpp";
 constexpr const char* kTaxSetupRates = "platform/gross/rates.cpp";
 constexpr const char* kTaxSetupRailroad = "platform/gross/railroad.cpp";
 constexpr const char* kTaxSetupPosting = "platform/suite/posting.cpp";
+constexpr const char* kTaxSetupPrograms = "platform/gross/programs.cpp";
 
 const TaxSetupRule kTaxSetupPayables{"", "a payables vendor, batch or invoice choice for paying the amounts over: invoices, not pay"};
 const TaxSetupRule kTaxSetupAccrualAccount{"", "the ledger account of the employer's share; it moves no figure of the check"};
@@ -109,11 +110,13 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"DeductFICA", {kTaxSetupStates, "PRS.DeductFICA"}},
       {"DeductFederal", {kTaxSetupStates, "PRS.DeductFederal"}},
       {"AnnualFedLimit", {kTaxSetupStates, "PRS.AnnualFedLimit"}},
-      {"SDIType", {kTaxSetupStates, "PRS.SDIType"}},
+      // the one disability setting of before: a state without programs is figured by it (as its first
+      // program) until the company's next opening moves it into one
+      {"SDIType", {kTaxSetupPrograms, "PRS.SDIType"}},
       {"SDIAccount", {kTaxSetupPosting, "PRS.SDIAccount"}},
-      {"SDIWageLimit", {kTaxSetupStates, "PRS.SDIWageLimit"}},
-      {"SDIRate", {kTaxSetupStates, "PRS.SDIRate"}},
-      {"SDIEmplrRate", {kTaxSetupStates, "PRS.SDIEmplrRate"}},
+      {"SDIWageLimit", {kTaxSetupPrograms, "PRS.SDIWageLimit"}},
+      {"SDIRate", {kTaxSetupPrograms, "PRS.SDIRate"}},
+      {"SDIEmplrRate", {kTaxSetupPrograms, "PRS.SDIEmplrRate"}},
       {"UnempEmployerAcct", kTaxSetupAccrualAccount},
       {"UnemEmployeeAcct", {kTaxSetupPosting, "PRS.UnemEmployeeAcct"}},
       {"UnempEmployerRate", {kTaxSetupEmployer, "PRS.UnempEmployerRate"}},
@@ -213,6 +216,36 @@ TEST_F(TaxSetupFields, EveryFieldOfTheLocalitiesHasItsRule) {
       {"NoStateTax", {kTaxSetupLocals, "PRLO.NoStateTax"}},
       {"TaxVendorID", kTaxSetupPayables}, {"TaxBatch", kTaxSetupPayables}, {"TaxCreateNew", kTaxSetupPayables},
       {"TaxType", {"", "city, county, school district or other: how the local reports group the locality"}},
+  });
+}
+
+TEST_F(TaxSetupFields, EveryFieldOfAStatesInsuranceProgramHasItsRule) {
+  constexpr const char* ledger = "platform/suite/posting_programs.cpp";
+  ExpectEveryFieldRuled(PRSP.file().desc(), "PRSP", {
+      {"RecordID", {"", "the row's number, by which the list finds it"}},
+      {"StateID", {kTaxSetupPrograms, "PRSP.StateID = state"}},
+      {"Code", {kTaxSetupPrograms, "p.Code"}},
+      {"EffectiveDate", {kTaxSetupPrograms, "p.EffectiveDate"}},
+      {"Name", {"", "the name State Setup's list and the program's form show"}},
+      {"Kind", {"", "disability, family leave, paid leave or care: a label the form shows"}},
+      {"Sequence", {kTaxSetupPrograms, "a.Sequence"}},
+      {"EmployeeRate", {kTaxSetupPrograms, "p.EmployeeRate"}},
+      {"EmployerRate", {kTaxSetupPrograms, "p.EmployerRate"}},
+      {"EmployeeAmount", {kTaxSetupPrograms, "p.EmployeeAmount"}},
+      {"EmployerAmount", {kTaxSetupPrograms, "p.EmployerAmount"}},
+      {"WageBase", {kTaxSetupPrograms, "p.WageBase"}},
+      {"EmployerWageBase", {kTaxSetupPrograms, "p.EmployerWageBase"}},
+      {"SSWageBase", {kTaxSetupPrograms, "p.SSWageBase"}},
+      {"WeeklyCap", {kTaxSetupPrograms, "p.WeeklyCap"}},
+      {"YearCap", {kTaxSetupPrograms, "p.YearCap"}},
+      {"EmployerMinimum", {kTaxSetupPrograms, "p.EmployerMinimum"}},
+      {"ProgramMinimum", {kTaxSetupPrograms, "p.ProgramMinimum"}},
+      {"PrivatePlan", {kTaxSetupPrograms, "p.PrivatePlan"}},
+      {"PlanNumber", {"", "the number of the company's own plan, for its returns"}},
+      {"Box14", {"", "the label of the employee's share on the W-2's box 14"}},
+      {"LiabilityAccount", {ledger, "program.LiabilityAccount"}},
+      {"ExpenseAccount", {ledger, "program.ExpenseAccount"}},
+      {"CarriedYear", {"", "the year of the carried figures the row took, for the state's Automatic Update"}},
   });
 }
 

@@ -270,7 +270,7 @@ TEST_P(DeductionStatesTest, EachStatesRuleIsSetOnTheDeductionForm) {
       .type("?StateRuleState", "ZZ").press("?SetStateRule")
       .answer("State Tax by State", "OK")
       .expect("?StateRuleState", "ZZ")
-      .expectRows("?StateRules", {"KY|Taxed", "PA|Exempt"});
+      .expectRows("?StateRules", {"KY|State Tax|Taxed", "PA|State Tax|Exempt"});
   if (GetParam() == DeductionMode::Qt)
     on.snapshot((std::filesystem::current_path() / "cvn_deduction_state_rules.png").string());
   on.press("OK");
@@ -282,10 +282,10 @@ TEST_P(DeductionStatesTest, EachStatesRuleIsSetOnTheDeductionForm) {
   // Reopened: the rows as kept; Pennsylvania's removed and Kentucky's turned round.
   ui::Script s2(GetParam());
   s2.on("UpdatePRDed")
-      .expectRows("?StateRules", {"KY|Taxed", "PA|Exempt"})
+      .expectRows("?StateRules", {"KY|State Tax|Taxed", "PA|State Tax|Exempt"})
       .choose("?StateRules", 2).press("?RemoveStateRule")
       .type("?StateRuleState", "KY").check("?StateRuleExempt", true).press("?SetStateRule")
-      .expectRows("?StateRules", {"KY|Exempt"})
+      .expectRows("?StateRules", {"KY|State Tax|Exempt"})
       .press("OK");
   s2.run(changeDeduction4);
   ASSERT_TRUE(s2.ok()) << s2.failure();

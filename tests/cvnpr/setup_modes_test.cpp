@@ -31,7 +31,7 @@ class SetupModes : public ::testing::TestWithParam<Mode> {
     data::EnsureSetupRules();
     USERID = "ABC";
     for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(),
-                        &PRTD.file(), &PRES.file(), &USL.file(), &GLM.file(), &APV.file(), &APB.file()})
+                        &PRTD.file(), &PRES.file(), &USL.file(), &GLM.file(), &APV.file(), &APB.file(), &PRSP.file()})
       ASSERT_TRUE(co.open(*f));
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
@@ -56,14 +56,54 @@ TEST_P(SetupModes, StateListInsertsThroughItsForm) {
   ui::Script s(GetParam());
   s.on("BrowsePRState").expectRows("?List", {"KY|Kentucky"}).press("&Insert");
   s.on("UpdatePRState").expectWhole("?Sheet").snapshot(picture).pick("?PRS:StateID", "AZ").expect("?PRS:StateName", "Arizona")
-      .tab("?UnempTab").type("?PRS:SDIEmplrRate", "1.25").key(ui::Key::Tab)   // Tab: on to the next tab stop
-      .expect("?PRS:SDIEmplrRate", "  1.2500%").press("OK");
+      .tab("?UnempTab").type("?PRS:UnempEmployerRate", "1.25").key(ui::Key::Tab)   // Tab: on to the next tab stop
+      .expect("?PRS:UnempEmployerRate", "  1.25000%").press("OK");
   s.on("BrowsePRState").expectRows("?List", {"AZ|Arizona", "KY|Kentucky"}).expectHighlight("?List", "AZ")
       .press("&Change");
-  s.on("UpdatePRState").tab("?UnempTab").expect("?PRS:SDIEmplrRate", "  1.2500%").press("Cancel");
+  s.on("UpdatePRState").tab("?UnempTab").expect("?PRS:UnempEmployerRate", "  1.25000%").press("Cancel");
   s.on("BrowsePRState").press("Close");
   s.run([] { BrowsePRState(); });
   ASSERT_TRUE(s.ok()) << s.failure();
+}
+
+// A state's insurance programs on its "Unemployment & Disability" tab: the list shows the program kept,
+// its Insert opens the program's form, whose OK brings the clerk back to the list showing both.
+TEST_P(SetupModes, StateProgramsListedAndInsertedThroughTheirForm) {
+  addState("NY", "New York");
+  db::clear(PRSP.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+  PRSP.StateID = "NY";
+  PRSP.Code = "NY DBL";
+  PRSP.Name = "New York Disability Benefits";
+  PRSP.Kind = "D";
+  PRSP.Sequence = 1;
+  PRSP.EmployeeRate = 0.5;
+  PRSP.WeeklyCap = 0.60;
+  ASSERT_TRUE(db::add(PRSP.file()));
+  const std::string list = (std::filesystem::current_path() / "cvn_state_programs.png").string();
+  const std::string form = (std::filesystem::current_path() / "cvn_state_program_form.png").string();
+  ui::Script s(GetParam());
+  s.on("BrowsePRState").press("&Change");
+  s.on("UpdatePRState").tab("?UnempTab").expectRows("?ProgramList", {"NY DBL|New York Disability Benefits|0.500000%|||"})
+      .press("?ProgramInsert");
+  s.on("UpdatePRStateProgram").type("?PRSP:Code", "NY PFL").type("?PRSP:Name", "New York Paid Family Leave")
+      .pick("?PRSP:Kind", "Family Leave").type("?PRSP:EmployeeRate", "0.432").type("?PRSP:YearCap", "411.91")
+      .snapshot(form).press("OK");
+  s.on("UpdatePRState").expectRows("?ProgramList", {"NY DBL|New York Disability Benefits|0.500000%|||",
+                                                    "NY PFL|New York Paid Family Leave|0.432000%|||"})
+      .snapshot(list).press("OK");
+  s.on("BrowsePRState").press("Close");
+  s.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  db::clear(PRSP.file());
+  PRSP.StateID = "NY";
+  PRSP.Code = "NY PFL";
+  ASSERT_TRUE(db::get(PRSP.KEYSTATECODE));
+  EXPECT_EQ(PRSP.Name.clip(), "New York Paid Family Leave");
+  EXPECT_EQ(PRSP.Kind.clip(), "F");
+  EXPECT_EQ(PRSP.EmployeeRate.value().toString(3), "0.432");
+  EXPECT_EQ(PRSP.YearCap.value().toString(2), "411.91");
+  EXPECT_EQ(int(PRSP.Sequence), 2);   // after the state's first
 }
 
 // The tax table's brackets edited in place: a cell typed into, Tab to the next cell, Down to the

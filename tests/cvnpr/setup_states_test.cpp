@@ -108,7 +108,7 @@ TEST_F(StateTest, NewStateDefaultsNameAndAuditRow) {
   GLO.LOGUSERACTIVITY = 2;
   ui::Script s;
   s.on("UpdatePRState").type("?PRS:StateName", "typed").pick("?PRS:StateID", "OS").expect("?PRS:StateName", "Overseas")
-      .expect("?PRS:FUTACredit", "  5.4%").tab("?UnempTab").type("?PRS:SDIEmplrRate", "1.2345").press("OK");
+      .expect("?PRS:FUTACredit", "  5.4%").press("OK");
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRState(); });
   ASSERT_TRUE(s.ok()) << s.failure();
@@ -117,7 +117,6 @@ TEST_F(StateTest, NewStateDefaultsNameAndAuditRow) {
   EXPECT_EQ(int(PRS.Tax), 1);
   EXPECT_EQ(PRS.TaxBase.clip() + PRS.StandardDed.clip() + PRS.Exemptions.clip(), "GAG");
   EXPECT_EQ(int(PRS.Cumulative), 1);
-  EXPECT_EQ(PRS.SDIEmplrRate.value().toString(), "1.2345");   // kept as typed, not cut to 1.23
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Setup Payroll State & Local Taxes: Added State (OS) Overseas"});
 }
 
@@ -403,7 +402,7 @@ TEST_F(StateTest, MissingBatchRefusesBeforeAnythingIsWritten) {
 TEST_F(StateTest, TabKeysMoveBetweenTabs) {
   addState("CA", "California");
   ui::Script s;
-  s.on("UpdatePRState").tab("?UnempTab").key(ui::Key::Tab, "?PRS:SDIEmplrRate").type("?PRS:WCWageLimit", "12000")
+  s.on("UpdatePRState").tab("?UnempTab").key(ui::Key::Tab, "?PRS:SDIAccount").type("?PRS:WCWageLimit", "12000")
       .key(ui::Key::Shift + ui::Key::Tab, "?PRS:WCEmployerAcct").type("?PRS:FUTACredit", "3").press("OK");
   readState("CA");
   GLOBALREQUEST = 2;

@@ -219,14 +219,14 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
        "?EIP:Minimum", "1234567890"},
       {"a whole-number limit of 12345678", "UpdatePRState",
        [](ui::Script::On& on) {
-         on.tab("?UnempTab").type("?PRS:SDIRate", "1").tab("?TaxTab").check("?PRS:DeductFICA")
+         on.tab("?UnempTab").type("?PRS:UnempEmployeeRate", "1").tab("?TaxTab").check("?PRS:DeductFICA")
              .type("?PRS:FICADeductLimit", "12345678");
        },
        "Value Out of Range", "12345678 is out of range for Annual Limit.", "?PRS:FICADeductLimit",
        "It must lie between 0 and 9,999,999."},
       {"a federal unemployment credit of 1000", "UpdatePRState",
        [](ui::Script::On& on) {
-         on.tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:FUTACredit", "1000");
+         on.tab("?UnempTab").type("?PRS:UnempEmployeeRate", "1").type("?PRS:FUTACredit", "1000");
        },
        "Value Out of Range", "1000 is out of range for Federal Unemployment Credit.", "?PRS:FUTACredit",
        "It must lie between 0.0% and 999.9%."},
@@ -249,25 +249,6 @@ TEST_F(TaxRefusals, NumbersWiderThanTheirFieldsAreRefusedNamingTheFieldAndItsLar
 TEST_F(TaxRefusals, ANumberWiderThanItsFieldOnTheQtWidgets) {
   const std::string picture = (std::filesystem::temp_directory_path() / "cvn_tax_table_too_wide.png").string();
   runCase(taxRefusalTooWideCases().front(), TaxRefusalMode::Qt, picture);
-}
-
-// Disability rates without a wage limit are kept: a limit of 0 is no limit (the posting withholds on
-// every wage, tests/cvnpr/gross_states_test.cpp).
-TEST_F(TaxRefusals, DisabilityRatesWithoutAWageLimitAreKept) {
-  ui::Script s(TaxRefusalMode::Headless);
-  s.on("UpdatePRState").tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:SDIEmplrRate", "0.5").press("OK");
-  s.run([this] {
-    open("UpdatePRState");
-    UpdatePRState();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_EQ(GLOBALRESPONSE, 1);
-  db::clear(PRS);
-  PRS.StateID = "KY";
-  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  EXPECT_EQ(PRS.SDIRate.value().toString(2), "1.00");
-  EXPECT_EQ(PRS.SDIEmplrRate.value().toString(2), "0.50");
-  EXPECT_TRUE(PRS.SDIWageLimit.value().isZero());
 }
 
 // The surcharge table out of order, on the Qt widgets: the clerk sees the refusal and is put back on the
@@ -426,6 +407,7 @@ TEST(TaxSetupRules, WhatTheSetupMayHold) {
     std::function<void()> set;
     const char* field;
   } states[] = {
+      // the one disability setting of a state from before its insurance programs, until it is moved
       {"a disability rate over 100", [] { PRS.SDIRate = 101; }, "PRS:SDIRate"},
       {"a disability amount over 100 (calculation type Amount)", [] { PRS.SDIType = 1; PRS.SDIRate = 150; }, ""},
       {"a disability amount below 0", [] { PRS.SDIType = 1; PRS.SDIEmplrRate = -1; }, "PRS:SDIEmplrRate"},

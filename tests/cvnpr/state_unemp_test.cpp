@@ -145,12 +145,21 @@ class UnempSmall : public ::testing::Test {
     data::resetGlobals();
   }
 
+  // A state with its disability rate, its first insurance program's (a year from before the programs
+  // keeps its disability withheld alone: the report takes the wages back from it by that rate).
   void addState(const char* id, const char* name, const char* sdi) {
     db::clear(PRS.file());
     PRS.StateID = id;
     PRS.StateName = name;
-    PRS.SDIRate = testfx::decimal(sdi);
     ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+    ASSERT_TRUE(co.open(PRSP.file()));
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = id;
+    PRSP.Code = std::string(id) + " SDI";
+    PRSP.Sequence = 1;
+    PRSP.EmployeeRate = testfx::decimal(sdi);
+    ASSERT_TRUE(db::add(PRSP.file())) << rt::error();
   }
   void addYear(std::uint16_t emp, const char* state, const char* gross, const char* unemp, const char* disability) {
     db::clear(PRES.file());

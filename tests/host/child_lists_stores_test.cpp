@@ -148,7 +148,7 @@ TEST_P(HostChildLists, EachFormsChildRowsAreStoredByItsOkAndDroppedByItsCancel) 
        [&](ui::Script& s, bool ok) {
          auto on = s.on("UpdatePRDed");
          on.type("?PRD:DedNumber", "5").type("?PRD:Description", "Charity").type("?StateRuleState", "KY")
-             .check("?StateRuleExempt", true).press("?SetStateRule").expectRows("?StateRules", {"KY|Exempt"});
+             .check("?StateRuleExempt", true).press("?SetStateRule").expectRows("?StateRules", {"KY|State Tax|Exempt"});
          finish(on, s, ok);
        },
        [] {

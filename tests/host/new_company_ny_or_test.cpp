@@ -83,8 +83,11 @@ TEST_P(HostNewCompanyNyOr, ItPaysAWeekInNewYorkAndOregonByTheirPublishedTables) 
   EXPECT_EQ(PRTR.Federal.value(), testfx::decimal("78.08"));
   EXPECT_EQ(PRTR.State.value(), testfx::decimal("42.13"));
   EXPECT_EQ(PRTR.TaxState.clip(), "NY");
+  // New York's disability 0.5 % = 5.00, at most 0.60 a week; its family leave 0.432 % = 4.32
+  EXPECT_EQ(PRTR.SDIWithheld.value(), testfx::decimal("4.92"));
   EXPECT_EQ(PRTR.NetPay.value(), testfx::decimal("1000.00") - testfx::decimal("62.00") - testfx::decimal("14.50") -
-                                     testfx::decimal("78.08") - testfx::decimal("42.13"));   // 803.29
+                                     testfx::decimal("78.08") - testfx::decimal("42.13") -
+                                     testfx::decimal("4.92"));   // 798.37
   // Oregon, single, one allowance: 40 hours at 30.00 = 1,200.00. Federal: 62,400 - 8,600 = 53,800;
   // 1,240.00 + 12 % x 33,900 = 5,308.00 / 52 = 102.08. Oregon: 62,400 over 50,000, the federal tax
   // 102.08 x 52 = 5,308.16 (at most 8,750): 62,400 - 5,308.16 - 2,910 = 54,181.84; 678 + 8.75 % x

@@ -67,6 +67,7 @@ struct HourlyEmployee {
   const char* stateTable = "";
   int stateAllowances = 0;
   const char* county = "";
+  bool untaxed = false;   // a state without income tax on wages: no state table to name
 };
 
 inline void addHourlyEmployee(const HourlyEmployee& e) {
@@ -98,7 +99,7 @@ inline void addHourlyEmployee(const HourlyEmployee& e) {
   PRES.EmployeeID = e.id;
   PRES.StateID = e.state;
   PRES.TaxTable = newCompanyTable(e.state, e.stateTable);
-  ASSERT_NE(PRES.TaxTable, 0) << e.state;
+  if (!e.untaxed) ASSERT_NE(PRES.TaxTable, 0) << e.state;
   ASSERT_TRUE(db::add(PRES.file()));
 }
 
@@ -121,10 +122,10 @@ inline void enterWeeks(std::uint16_t batch, long end, std::initializer_list<std:
   }
 }
 
-// Posts batch 1; a failure names what the posting said.
-inline void postFirstBatch() {
+// Posts batch 1 (or `batch`); a failure names what the posting said.
+inline void postFirstBatch(long batch = 1) {
   ui::Script post;
-  const bool posted = postBatchOne(post);
+  const bool posted = postBatchOne(post, batch);
   std::string said;
   for (const std::string& t : post.transcript()) said += t + "\n";
   ASSERT_TRUE(posted) << said;

@@ -1,4 +1,4 @@
-// Posting batch 1 as the batch window does (its tables open, the batch tagged), shared by the host's
+// Posting a batch (batch 1 unless named) as the batch window does (its tables open, the batch tagged), shared by the host's
 // tests of several clerks at once; the answers to the posting's questions come from the script.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace hosttest {
 
-inline bool postBatchOne(ui::Script& s) {
+inline bool postBatchOne(ui::Script& s, long batch = 1) {
   bool posted = false;
   cvnpr::PostingWindow window;
   window.tagHighlighted = [] {
@@ -26,7 +26,7 @@ inline bool postBatchOne(ui::Script& s) {
                       &PRTDA.file(), &PRTHJ.file(), &PRE.file(), &APB.file(), &PRS.file(), &PRED.file(), &ARIC.file(),
                       &JCH.file(), &PRTR.file(), &PRDET.file()});
     TAGQUE.free();
-    PRB.BatchID = 1;
+    PRB.BatchID = batch;
     db::get(PRB.KEYBATCHID);
     posted = cvnpr::PostTaggedBatches(window);
     TAGQUE.free();

@@ -17,7 +17,9 @@
 // country whose payroll the company keeps, "United States" or "Canada" (COUNTRY while a user is signed
 // on: "Canada" switches the module's rules, forms and captions); blank, in a row made before it was
 // kept, is the United States. Demonstration is 1 in the demonstration company, whose first user signs
-// on without a password.
+// on without a password. Employees: the company's number of employees (Company Information), which
+// decides the states' insurance programs that apply, or whose employer share is paid, from a size on
+// (platform/data/tables/programs.h); 0: not given.
 #define COMPANYINFO_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(CompanyID, STRING(5)) \
@@ -25,6 +27,7 @@
   FIELD(CostCodeLength, BYTE) \
   FIELD(Country, STRING(20)) \
   FIELD(Demonstration, BYTE) \
+  FIELD(Employees, USHORT) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
 CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
 

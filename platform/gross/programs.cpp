@@ -1,0 +1,374 @@
+// The states' insurance programs of a check (programs.h): each state of the check's pay lines, each of
+// its programs in force on the check's date, figured from the program's row of the company's setup.
+#include "platform/gross/programs.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/data/tables.h"
+#include "platform/gross/employer.h"
+#include "platform/gross/figures.h"
+#include "platform/gross/setup_once.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+namespace {
+
+// The rows a posting reads for every entry, read once under its SetupReadOnce: each state's programs,
+// the deductions' and pay types' own rules, the company's size.
+struct ProgramsKept {
+  std::uint64_t scope = 0;
+  std::map<std::string, std::vector<PRSTPROG_Record>> states;
+  std::optional<std::vector<PRPROGEX_Record>> rules;
+  std::optional<long> employees;
+};
+
+ProgramsKept& programsKept() {
+  thread_local ProgramsKept kept;
+  const std::uint64_t scope = setupReadOnceScope();
+  if (scope == 0 || scope != kept.scope) kept = ProgramsKept{scope, {}, {}, {}};
+  return kept;
+}
+
+const std::vector<PRSTPROG_Record>& programsOfState(const std::string& state) {
+  ProgramsKept& kept = programsKept();
+  if (auto it = kept.states.find(state); it != kept.states.end() && kept.scope) return it->second;
+  const db::OpenTables opened({&PRSP.file()});
+  const PRSTPROG_Record keep = PRSP.record();
+  std::vector<PRSTPROG_Record> rows;
+  db::clear(PRSP.file());
+  PRSP.StateID = state;
+  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state) rows.push_back(PRSP.record());
+  PRSP.record() = keep;
+  return kept.states[state] = std::move(rows);
+}
+
+const std::vector<PRPROGEX_Record>& programRules() {
+  ProgramsKept& kept = programsKept();
+  if (!kept.rules || !kept.scope) {
+    const db::OpenTables opened({&PRPX.file()});
+    std::vector<PRPROGEX_Record> rows;
+    db::clear(PRPX.file());
+    if (db::set(PRPX.file()))
+      while (db::next(PRPX.file())) rows.push_back(PRPX.record());
+    kept.rules = std::move(rows);
+  }
+  return *kept.rules;
+}
+
+// The company's number of employees (Company Information); 0: not given.
+long programCompanySize() {
+  ProgramsKept& kept = programsKept();
+  if (!kept.employees || !kept.scope) {
+    const db::OpenTables opened({&COINF.file()});
+    const COMPANYINFO_Record keep = COINF.record();
+    db::clear(COINF.file());
+    COINF.RecordID = 1;
+    kept.employees = db::get(COINF.KEYRECORDID) ? long(COINF.Employees) : 0L;
+    COINF.record() = keep;
+  }
+  return *kept.employees;
+}
+
+// The employee's programs of the year so far, by state and code: the rows of his unvoided checks of
+// the year (a void's reversal and its original are both voided).
+struct ProgramYear {
+  Decimal wages, employerWages, employee;
+};
+std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std::uint16_t employee, long year) {
+  std::set<long> checks;
+  std::map<long, ProgramYear> before;   // each check's disability, by its tax state, until it shows rows
+  std::map<long, std::string> beforeState;
+  const PRTRANS_Record keepCheck = PRTR1.record();
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Voided) continue;
+      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      if (figureYearOf(day) != year) continue;
+      checks.insert(long(PRTR1.TransID));
+      if (!PRTR1.SDIWages.value().isZero() || !PRTR1.SDIWithheld.value().isZero()) {
+        before[long(PRTR1.TransID)] = {PRTR1.SDIWages.value(), PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value()};
+        beforeState[long(PRTR1.TransID)] = rt::upper(PRTR1.TaxState.clip());
+      }
+    }
+  PRTR1.record() = keepCheck;
+  std::map<std::pair<std::string, std::string>, ProgramYear> out;
+  if (checks.empty()) return out;
+  const db::OpenTables opened({&PRTP.file()});
+  const PRTRPROG_Record keep = PRTP.record();
+  db::clear(PRTP.file());
+  PRTP.EmployeeID = employee;
+  if (db::set(PRTP.KEYEMPLOYEETRANS, 1))
+    while (db::next(PRTP.file()) && PRTP.EmployeeID == employee) {
+      if (!checks.count(long(PRTP.TransID))) continue;
+      before.erase(long(PRTP.TransID));
+      ProgramYear& y = out[{PRTP.StateID.clip(), rt::upper(PRTP.Code.clip())}];
+      y.wages += PRTP.Wages.value();
+      y.employerWages += PRTP.EmployerWages.value();
+      y.employee += PRTP.Employee.value();
+    }
+  PRTP.record() = keep;
+  // A check without program rows (posted before them) counts its disability under a code of none,
+  // which the tax state's first program takes.
+  for (const auto& [trans, y] : before) {
+    ProgramYear& o = out[{beforeState[trans], std::string()}];
+    o.wages += y.wages;
+    o.employerWages += y.employerWages;
+    o.employee += y.employee;
+  }
+  return out;
+}
+
+// The one disability setting a state kept before its programs (PRS: SDIType, SDIRate, SDIEmplrRate,
+// SDIWageLimit), as the program it stands for: "SDI", in force from the start, its rates (or, with
+// "Amount", its amounts a pay period) and its wage limit as set, the state's disability account taking it.
+PRSTPROG_Record programOfDisabilitySetting() {
+  PRSTPROG_Record p{};
+  p.StateID = PRS.StateID.clip();
+  p.Code = "SDI";
+  p.Name = "Disability Insurance";
+  p.Kind = "D";
+  p.Sequence = 1;
+  if (PRS.SDIType == 1) {
+    p.EmployeeAmount = PRS.SDIRate.value();
+    p.EmployerAmount = PRS.SDIEmplrRate.value();
+  } else {
+    p.EmployeeRate = PRS.SDIRate.value();
+    p.EmployerRate = PRS.SDIEmplrRate.value();
+  }
+  p.WageBase = PRS.SDIWageLimit.value();
+  return p;
+}
+
+// Each line's withholding state: its own, else the employee's tax state.
+std::string programLineState(const PayLine& l, const std::string& taxState) {
+  return rt::upper(l.state.empty() ? taxState : l.state);
+}
+
+// Wages within a yearly base: all of them without one, else what the year so far leaves of it.
+Decimal programWithinBase(const Decimal& wages, const Decimal& base, const Decimal& soFar) {
+  return base.sign() > 0 ? std::min(wages, figureMax0(base - soFar)) : wages;
+}
+
+// An amount a pay period (on a check with wages of the program), else the rate of the wages.
+Decimal programShare(const Decimal& wages, const Decimal& rate, const Decimal& amount) {
+  if (amount.sign() > 0) return wages.sign() > 0 ? amount : Decimal();
+  return figurePercent(wages, rate);
+}
+
+}  // namespace
+
+std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day) {
+  std::map<std::string, PRSTPROG_Record> latest;
+  for (const PRSTPROG_Record& p : programsOfState(rt::upper(state))) {
+    if (long(p.EffectiveDate) > day) continue;
+    const std::string code = rt::upper(p.Code.clip());
+    auto it = latest.find(code);
+    if (it == latest.end() || long(it->second.EffectiveDate) < long(p.EffectiveDate)) latest[code] = p;
+  }
+  std::vector<PRSTPROG_Record> out;
+  for (const auto& [code, p] : latest) out.push_back(p);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const PRSTPROG_Record& a, const PRSTPROG_Record& b) { return a.Sequence < b.Sequence; });
+  return out;
+}
+
+std::string programProblem(const PRSTPROG_Record& p, std::string* field) {
+  const struct {
+    const char* field;
+    const char* caption;
+    Decimal value;
+    bool rate;
+  } figures[] = {{"EmployeeRate", "Employee Rate", p.EmployeeRate.value(), true},
+                 {"EmployerRate", "Employer Rate", p.EmployerRate.value(), true},
+                 {"EmployeeAmount", "Employee Amount", p.EmployeeAmount.value(), false},
+                 {"EmployerAmount", "Employer Amount", p.EmployerAmount.value(), false},
+                 {"WageBase", "Wage Base", p.WageBase.value(), false},
+                 {"EmployerWageBase", "Employer Wage Base", p.EmployerWageBase.value(), false},
+                 {"WeeklyCap", "Most a Week", p.WeeklyCap.value(), false},
+                 {"YearCap", "Most a Year", p.YearCap.value(), false}};
+  for (const auto& f : figures) {
+    if (f.value.sign() >= 0 && !(f.rate && f.value > Decimal(100))) continue;
+    if (field) *field = f.field;
+    return std::string("its ") + f.caption + " " + f.value.toString() +
+           (f.rate ? " is not a percent from 0 to 100" : " is below 0");
+  }
+  return {};
+}
+
+bool exemptFromProgram(bool payType, std::uint32_t number, bool definition, const std::string& state,
+                       const std::string& code) {
+  const char* kind = payType ? "P" : "D";
+  for (const PRPROGEX_Record& rule : programRules())
+    if (rule.Kind.clip() == kind && std::uint32_t(rule.Number) == number && rt::upper(rule.StateID.clip()) == rt::upper(state) &&
+        rt::equalNoCase(rule.Code.clip(), code))
+      return rule.Exempt != 0;
+  return definition;
+}
+
+bool statePrograms(EntryContext& c, bool handCheck) {
+  PayResult& r = c.r;
+  const EntryInput& in = c.in;
+  r.programs.clear();
+  const Decimal written = r.sdi;
+  if (!handCheck) r.sdi = Decimal();
+  r.sdiAccrued = Decimal();
+  r.sdiWages = Decimal();
+  const std::size_t n = std::min(r.lines.size(), in.lines.size());
+  const std::vector<Decimal> base = [&] {
+    std::vector<Decimal> b = employerLineBase(c);
+    b.resize(n);
+    return b;
+  }();
+  for (std::size_t i = 0; i < n; ++i) r.lines[i].sdiGross = r.lines[i].sdiWithheld = Decimal();
+  // The states of the pay lines, in the lines' order; the tax state's when no line bears pay.
+  std::vector<std::string> states;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!base[i].isZero()) {
+      const std::string s = programLineState(in.lines[i], r.taxState);
+      if (std::find(states.begin(), states.end(), s) == states.end()) states.push_back(s);
+    }
+  if (states.empty() && !r.taxState.empty()) states.push_back(rt::upper(r.taxState));
+  const bool anyPay = std::any_of(base.begin(), base.end(), [](const Decimal& d) { return !d.isZero(); });
+  // Each state's lines' weights of its first program (for the lines' shares below).
+  struct StateLines {
+    std::string state;
+    std::vector<Decimal> weights;
+    Decimal wages, withheld;
+  };
+  std::vector<StateLines> byState;
+  std::optional<std::map<std::pair<std::string, std::string>, ProgramYear>> ytd;
+  if (!c.province)
+    for (const std::string& state : states) {
+      // A state still keeping its one disability setting of before (no program yet) is figured by it,
+      // as its first program.
+      std::vector<PRSTPROG_Record> inForce = programsInForce(state, in.checkDate);
+      PRS.StateID = state;
+      if (inForce.empty() && getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()))
+        inForce.push_back(programOfDisabilitySetting());
+      std::set<std::string> codes;
+      for (const PRSTPROG_Record& p : inForce) codes.insert(rt::upper(p.Code.clip()));
+      bool first = true;
+      for (const PRSTPROG_Record& p : inForce) {
+        const std::string code = p.Code.clip();
+        if (std::string problem = programProblem(p); !problem.empty()) {
+          r.missing = entryEmployeeWho() + ": the insurance program " + code + " of state " + state + ": " + problem +
+                      " (State Setup, the \"Unemployment & Disability\" tab)";
+          return false;
+        }
+        if (p.PrivatePlan) continue;   // the company's own plan in the state's place
+        // the company's size, where a rule goes by it; not given (0): no size rule holds the program or
+        // the employer's share back
+        const long size = (p.ProgramMinimum || p.EmployerMinimum) ? programCompanySize() : 0;
+        if (p.ProgramMinimum && size && size < long(p.ProgramMinimum)) continue;
+        // The program's wages: the check's wages less the deductions and the pay exempt from it, the
+        // part of them the state's lines bear.
+        Decimal wages = c.taxed;
+        for (const DedCalc& d : c.deds)
+          if (!d.ofNet && !d.accrual && !d.ignoresExemptions && exemptFromProgram(false, d.number, d.exSDI, state, code))
+            wages -= d.amount;
+        std::vector<Decimal> weights(n);
+        for (std::size_t i = 0; i < n; ++i) {
+          const LineTerms t = i < c.terms.size() ? c.terms[i] : LineTerms{};
+          const PayLine& l = in.lines[i];
+          const bool exempt = l.otherPayId != 0 && exemptFromProgram(true, l.otherPayId, t.exSDI, state, code);
+          if (exempt && !t.ssAdjustment && (l.recordType == 3 || l.recordType == 2) && !l.nonTaxable) wages -= l.amount;
+          weights[i] = exempt ? Decimal() : base[i];
+        }
+        wages = figureMax0(wages);
+        Decimal stateWages;
+        if (anyPay) {
+          const std::vector<Decimal> shares = splitByWeights(wages, weights);
+          for (std::size_t i = 0; i < n; ++i)
+            if (!weights[i].isZero() && programLineState(in.lines[i], r.taxState) == state) stateWages += shares[i];
+        } else if (state == states.front()) {
+          stateWages = wages;
+        }
+        if (!ytd) ytd = programYearToDate(in.employee, c.year);
+        // the first program's year holds the checks from before the programs (their disability) and the
+        // rows of codes the state keeps no more
+        ProgramYear soFar = (*ytd)[{state, rt::upper(code)}];
+        if (first)
+          for (const auto& [key, y] : *ytd)
+            if (key.first == state && !codes.count(key.second)) {
+              soFar.wages += y.wages;
+              soFar.employerWages += y.employerWages;
+              soFar.employee += y.employee;
+            }
+        const Decimal ssBase = c.rates.ssLimit;
+        const Decimal employeeBase = p.SSWageBase ? ssBase : p.WageBase.value();
+        const Decimal employerBase = p.SSWageBase ? ssBase
+                                     : p.EmployerWageBase.value().sign() > 0 ? p.EmployerWageBase.value()
+                                                                               : p.WageBase.value();
+        PayResult::Program out;
+        out.state = state;
+        out.code = code;
+        out.wages = programWithinBase(stateWages, employeeBase, soFar.wages);
+        out.employerWages = programWithinBase(stateWages, employerBase, soFar.employerWages);
+        out.employee = programShare(out.wages, p.EmployeeRate.value(), p.EmployeeAmount.value());
+        if (p.WeeklyCap.value().sign() > 0)
+          out.employee = std::min(out.employee, figureMoney(p.WeeklyCap.value() * Decimal(52) / Decimal(c.periods)));
+        if (p.YearCap.value().sign() > 0) out.employee = std::min(out.employee, figureMax0(p.YearCap.value() - soFar.employee));
+        const bool employerPays = !(p.EmployerMinimum && size && size < long(p.EmployerMinimum));
+        out.employer = employerPays ? programShare(out.employerWages, p.EmployerRate.value(), p.EmployerAmount.value()) : Decimal();
+        if (first) {
+          r.sdiWages += out.wages;
+          StateLines s{state, std::vector<Decimal>(n), out.wages, {}};
+          for (std::size_t i = 0; i < n; ++i)
+            if (programLineState(in.lines[i], r.taxState) == state) s.weights[i] = weights[i];
+          byState.push_back(std::move(s));
+          first = false;
+        }
+        r.programs.push_back(std::move(out));
+      }
+    }
+  // A hand check keeps the disability written on it, shared over its programs by what each would
+  // withhold (by their wages where none would).
+  if (handCheck && !r.programs.empty()) {
+    std::vector<Decimal> figured, wages;
+    bool any = false;
+    for (const PayResult::Program& p : r.programs) {
+      figured.push_back(p.employee);
+      wages.push_back(p.wages);
+      any = any || p.employee.sign() > 0;
+    }
+    const std::vector<Decimal> shares = splitByWeights(written, any ? figured : wages);
+    for (std::size_t i = 0; i < r.programs.size(); ++i) r.programs[i].employee = shares[i];
+  }
+  Decimal employees;
+  for (const PayResult::Program& p : r.programs) {
+    employees += p.employee;
+    r.sdiAccrued += p.employer;
+    for (StateLines& s : byState)
+      if (s.state == p.state) s.withheld += p.employee;
+  }
+  if (!handCheck) r.sdi = employees;
+  // Each line's program wages and its share of its state's programs withheld, by the lines' wages; a
+  // hand check's disability without programs over all its lines.
+  for (const StateLines& s : byState) {
+    const std::vector<Decimal> gross = splitByWeights(s.wages, s.weights), withheld = splitByWeights(s.withheld, s.weights);
+    for (std::size_t i = 0; i < n; ++i)
+      if (!s.weights[i].isZero() || std::all_of(s.weights.begin(), s.weights.end(), [](const Decimal& d) { return d.isZero(); })) {
+        r.lines[i].sdiGross += gross[i];
+        r.lines[i].sdiWithheld += withheld[i];
+      }
+  }
+  if (r.programs.empty() && !r.sdi.isZero() && n) {
+    const std::vector<Decimal> withheld = splitByWeights(r.sdi, base);
+    for (std::size_t i = 0; i < n; ++i) r.lines[i].sdiWithheld = withheld[i];
+  }
+  // The tax state's row stays in PRS for the steps after.
+  PRS.StateID = r.taxState;
+  if (!r.taxState.empty()) getStateRow();
+  return true;
+}
+
+}  // namespace suite::pay
