@@ -538,3 +538,87 @@ TEST_F(CarriedStatesFolder, TheYearsEditionsAreOfferedAndWrittenTogether) {
   EXPECT_EQ(tableOf(1), 7);
   EXPECT_EQ(tableOf(2), 7);
 }
+
+// The state update takes a newer year's insurance programs: each code gains the year's edition from
+// 1 January (the year before's stays for its checks), keeping the company's own of it (its private
+// plan and number, its accounts, its place among the state's programs); a program new in the year is
+// added after the others; a failed commit leaves the programs as they were; a kept edition whose figures
+// the clerk changed gets the carried ones back when its year is taken again.
+TEST_F(CarriedStatesFolder, ANewerYearsProgramsAreAddedKeepingTheCompanysOwn) {
+  ASSERT_TRUE(co.open(PRSP.file()));
+  std::string error;
+  addCarriedStateRow("WA", 2026);
+  std::vector<std::string> programs;
+  ASSERT_TRUE(cvnpr::AddCarriedPrograms("WA", 2026, programs, error)) << error;
+  ASSERT_EQ(programs, (std::vector<std::string>{"WA PFML", "WA Cares"}));
+  // the clerk's own: Washington's paid leave through an approved voluntary plan, posted to her account
+  const auto edition = [](const char* code, long effective) {
+    db::clear(PRSP.file());
+    PRSP.StateID = "WA";
+    PRSP.Code = code;
+    PRSP.EffectiveDate = effective;
+    return db::get(PRSP.KEYSTATECODE);
+  };
+  ASSERT_TRUE(edition("WA PFML", rt::date(1, 1, 2026)));
+  PRSP.PrivatePlan = 1;
+  PRSP.PlanNumber = "VP-1234";
+  PRSP.LiabilityAccount = "2400";
+  ASSERT_TRUE(db::put(PRSP.file()));
+  // every edition as "code day: employee/employer rate, private plan, account, sequence, year"
+  const auto held = [] {
+    std::vector<std::string> out;
+    db::clear(PRSP.file());
+    PRSP.StateID = "WA";
+    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+      while (db::next(PRSP.file()) && PRSP.StateID.clip() == "WA")
+        out.push_back(PRSP.Code.clip() + " " + rt::trim(rt::format(long(PRSP.EffectiveDate), "@d2")) + ": " +
+                      PRSP.EmployeeRate.value().toString(6) + "/" + PRSP.EmployerRate.value().toString(6) + " " +
+                      std::to_string(int(PRSP.PrivatePlan)) + " " + PRSP.PlanNumber.clip() + " " +
+                      PRSP.LiabilityAccount.clip() + " " + std::to_string(int(PRSP.Sequence)) + " " +
+                      std::to_string(int(PRSP.CarriedYear)));
+    return out;
+  };
+  const std::vector<std::string> before = held();
+  ASSERT_EQ(before, (std::vector<std::string>{"WA Cares 1/01/2026: 0.580000/0.000000 0   2 2026",
+                                              "WA PFML 1/01/2026: 0.807159/0.322841 1 VP-1234 2400 1 2026"}));
+
+  write("2027/WA.txt",
+        "STATE State=WA | Year=2027 | Publication=Washington taxes no wages | Edition=2027\n"
+        "PRSTATE StateName=Washington | Tax=0 | TaxBase=G\n"
+        "UNEMPLOYMENT WageBase=80000\n"
+        "PROGRAM Code=WA PFML | Name=Washington Paid Family and Medical Leave | Kind=P | EmployeeRate=0.9 | "
+        "EmployerRate=0.3 | SSWageBase=1 | EmployerMinimum=50\n"
+        "PROGRAM Code=WA Cares | Name=WA Cares Fund | Kind=C | EmployeeRate=0.58\n"
+        "PROGRAM Code=WA Test | Name=A program new in 2027 | Kind=D | EmployeeRate=0.1\n");
+  cvnpr::SetCarriedStatesFolder(folder);
+  readStateRow("WA");
+  ASSERT_EQ(cvnpr::CarriedStateUpdateYear("WA", error), 2027) << error;
+  std::string summary;
+  db::induceCommitFailures(1);
+  EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("WA", 2027, summary, error));
+  db::induceCommitFailures(0);
+  EXPECT_EQ(held(), before);
+
+  readStateRow("WA");
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("WA", 2027, summary, error)) << error;
+  EXPECT_NE(summary.find(", 3 insurance programs added."), std::string::npos) << summary;
+  EXPECT_EQ(held(), (std::vector<std::string>{"WA Cares 1/01/2026: 0.580000/0.000000 0   2 2026",
+                                              "WA Cares 1/01/2027: 0.580000/0.000000 0   2 2027",
+                                              "WA PFML 1/01/2026: 0.807159/0.322841 1 VP-1234 2400 1 2026",
+                                              "WA PFML 1/01/2027: 0.900000/0.300000 1 VP-1234 2400 1 2027",
+                                              "WA Test 1/01/2027: 0.100000/0.000000 0   3 2027"}));
+  readStateRow("WA");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("WA", error), 0) << error;
+
+  // her typing over the 2027 rate of WA Cares is undone by taking the year again; her plan stays
+  ASSERT_TRUE(edition("WA Cares", rt::date(1, 1, 2027)));
+  PRSP.EmployeeRate = 0.85;
+  ASSERT_TRUE(db::put(PRSP.file()));
+  readStateRow("WA");
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("WA", 2027, summary, error)) << error;
+  EXPECT_NE(summary.find(", 3 insurance programs replaced."), std::string::npos) << summary;
+  ASSERT_TRUE(edition("WA Cares", rt::date(1, 1, 2027)));
+  EXPECT_EQ(PRSP.EmployeeRate.value().toString(6), "0.580000");
+  ASSERT_TRUE(edition("WA PFML", rt::date(1, 1, 2027)));
+  EXPECT_EQ(PRSP.PlanNumber.clip(), "VP-1234");
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/setup/state_programs.h"
 #include "platform/gross/entry.h"
 #include "platform/gross/programs.h"
 #include "tests/cvnpr/batches_fixture.h"
@@ -421,6 +422,66 @@ TEST_F(GrossPrograms, TheDisabilitySettingOfBeforeIsTheStatesFirstProgram) {
   // a program of the state's own: the setting is not read (1,000.00 x 0.5 %, at most 0.60 a week)
   gpProgram("NY", "NY DBL", 1, [] { PRSP.EmployeeRate = 0.5; PRSP.WeeklyCap = 0.60; });
   EXPECT_EQ(shares(week()), "NY NY DBL 0.60/0.00 on 1000.00");
+}
+
+// A company's one disability setting of before becomes each state's first program when the company is
+// opened, and figures as it did. New York: 1 % and the employer's 0.5 % to 1,500.00 of wages, a
+// February check of 1,000.00 counting toward it: this week's 1,000.00 leaves 500.00 within it, x 1 % =
+// 5.00, x 0.5 % = 2.50; named as the state's carried disability program, with its W-2 label. Hawaii's
+// "Amount": 3.00 a pay period, the employer's 1.50. New Jersey, whose program the clerk keeps already,
+// gains none. The settings are cleared with the move, so opening again moves nothing.
+TEST_F(GrossPrograms, TheDisabilitySettingOfBeforeMovesIntoTheStatesFirstProgram) {
+  const auto setting = [](const char* state, int type, double rate, double employer, long limit) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.SDIType = static_cast<std::uint8_t>(type);
+    PRS.SDIRate = rate;
+    PRS.SDIEmplrRate = employer;
+    PRS.SDIWageLimit = limit;
+    ASSERT_TRUE(db::put(PRS.file()));
+  };
+  setting("NY", 0, 1, 0.5, 1500);
+  setting("HI", 1, 3, 1.5, 0);
+  setting("NJ", 0, 0.5, 0, 0);
+  gpNjDisability();
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& r) {
+    r.CheckDate = rt::date(2, 6, 2026);
+    r.TaxState = "NY";
+    r.SDIWages = 1000;
+    r.SDIWithheld = 10;
+  }));
+  ASSERT_EQ(shares(week()), "NY SDI 5.00/2.50 on 500.00");
+
+  const auto programs = [] {
+    std::vector<std::string> out;
+    db::clear(PRSP.file());
+    if (db::set(PRSP.KEYSTATECODE))
+      while (db::next(PRSP.file()))
+        out.push_back(PRSP.StateID.clip() + " " + PRSP.Code.clip() + " (" + PRSP.Name.clip() + ") " + PRSP.Kind.clip() +
+                      std::to_string(int(PRSP.Sequence)) + " " + PRSP.EmployeeRate.value().toString(2) + "/" +
+                      PRSP.EmployerRate.value().toString(2) + " " + PRSP.EmployeeAmount.value().toString(2) + "/" +
+                      PRSP.EmployerAmount.value().toString(2) + " to " + PRSP.WageBase.value().toString(2) + " " +
+                      PRSP.Box14.clip());
+    return out;
+  };
+  const std::vector<std::string> moved = {
+      "HI HI TDI (Hawaii Temporary Disability Insurance) D1 0.00/0.00 3.00/1.50 to 0.00 ",
+      "NJ NJ TDI (NJ TDI) D1 0.19/0.50 0.00/0.00 to 171100.00 ",
+      "NY NY DBL (New York Disability Benefits) D1 1.00/0.50 0.00/0.00 to 1500.00 NYSDI"};
+  std::string error;
+  ASSERT_TRUE(cvnpr::MoveDisabilityToPrograms(error)) << error;
+  EXPECT_EQ(programs(), moved);
+  for (const char* s : {"NY", "HI", "NJ"}) {
+    PRS.StateID = s;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    EXPECT_EQ(int(PRS.SDIType), 0) << s;
+    EXPECT_TRUE(PRS.SDIRate.value().isZero() && PRS.SDIEmplrRate.value().isZero() && PRS.SDIWageLimit.value().isZero()) << s;
+  }
+  EXPECT_EQ(shares(week()), "NY NY DBL 5.00/2.50 on 500.00");
+  employee([] { PRE.TaxState = "HI"; });
+  EXPECT_EQ(shares(week()), "HI HI TDI 3.00/1.50 on 1000.00");
+  ASSERT_TRUE(cvnpr::MoveDisabilityToPrograms(error)) << error;
+  EXPECT_EQ(programs(), moved);
 }
 
 // What no check can be figured by stops the check, named: a program whose rate is over 100 percent.

@@ -500,6 +500,80 @@ TEST_F(StateFrameSmall, RegisterRangeOfAResidentTaxedOnAllHerWages) {
 
 // ---- the demonstration year -----------------------------------------------------------------------
 
+// Each state's insurance programs of the period, summed over its listed employees as posting kept them:
+// a line a program with its code and name, its wages and the employee's and employer's shares, on the
+// standard report and the register; none for a state without programs. The first quarter: Able's
+// 13,000.00 (disability 13 weeks x 0.60 = 7.80; family leave 0.432 % = 56.16) and Baker's 6,500.00
+// (7.80; 28.08): 19,500.00, 15.60 and 19,500.00, 84.24. February alone, from its paid paycheck's rows:
+// Able's 1,000.00, 0.60 and 4.32.
+TEST_F(StateFrameSmall, EachStatesInsuranceProgramsOfThePeriod) {
+  for (db::File* f : {&PRSP.file(), &PRPG.file(), &PRTP.file()}) ASSERT_TRUE(co->open(*f));
+  addState("NY", "New York", 4.1);
+  for (const auto& [code, name] : {std::pair{"NY DBL", "New York Disability Benefits"}, std::pair{"NY PFL", "New York Paid Family Leave"}}) {
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = "NY";
+    PRSP.Code = code;
+    PRSP.Name = name;
+    ASSERT_TRUE(db::add(PRSP.file())) << rt::error();
+  }
+  const auto quarter = [](std::uint16_t emp, const char* code, const char* wages, const char* employee) {
+    db::clear(PRPG.file());
+    PRPG.EmployeeID = emp;
+    PRPG.StateID = "NY";
+    PRPG.EarningsYear = 2026;
+    PRPG.Code = code;
+    PRPG.Q1Wages = testfx::decimal(wages);
+    PRPG.YTDWages = testfx::decimal(wages);
+    PRPG.Q1Employee = testfx::decimal(employee);
+    PRPG.YTDEmployee = testfx::decimal(employee);
+    ASSERT_TRUE(db::add(PRPG.file())) << rt::error();
+  };
+  ASSERT_TRUE(co->addEmployee(1, "Able", "Ann"));
+  ASSERT_TRUE(co->addEmployee(2, "Baker", "Bob"));
+  ASSERT_TRUE(co->addEmployee(3, "Cole", "Cy"));
+  addYear(1, "NY", "13000.00", "500.00", "13000.00");
+  addYear(2, "NY", "6500.00", "250.00", "6500.00");
+  addYear(3, "KY", "4000.00", "150.00", "4000.00");
+  quarter(1, "NY DBL", "13000.00", "7.80");
+  quarter(1, "NY PFL", "13000.00", "56.16");
+  quarter(2, "NY DBL", "6500.00", "7.80");
+  quarter(2, "NY PFL", "6500.00", "28.08");
+  const std::string head = "\tInsurance Program\t\t\tWages\tEmployee\tEmployer";
+  StateReportRun run;
+  for (const auto& [format, report, title] :
+       {std::tuple{"1", &PrintStateEndofQuarter, "State (New York) End-of-Quarter Report  -  First Quarter - 2026"},
+        std::tuple{"2", &PrintStateEndofQuarter2, "State (New York) Earnings Register  -  First Quarter - 2026"}}) {
+    SCOPED_TRACE(format);
+    addSetting(format);
+    ASSERT_EQ(run.run(report), "");
+    EXPECT_EQ(run.line("\tNY DBL\t", title), "\tNY DBL\tNew York Disability Benefits\t\t19,500.00\t15.60\t0.00");
+    EXPECT_EQ(run.line("\tNY PFL\t", title), "\tNY PFL\tNew York Paid Family Leave\t\t19,500.00\t84.24\t0.00");
+    EXPECT_EQ(std::count(run.exported.begin(), run.exported.end(), head), 1);   // Kentucky has none
+  }
+  ASSERT_EQ(run.pages(PrintStateEndofQuarter, co->folder() + "/programs.pdf"), "");
+  EXPECT_NE(run.dumps.find("Insurance Programs"), std::string::npos);
+  EXPECT_NE(run.dumps.find("New York Paid Family Leave"), std::string::npos);
+
+  addPaycheck(1, 101, "NY", {{"NY", "40", "1000.00"}});
+  for (const auto& [code, employee] : {std::pair{"NY DBL", "0.60"}, std::pair{"NY PFL", "4.32"}}) {
+    db::clear(PRTP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTP.KEYRECORDID));
+    PRTP.TransID = PRTR.TransID;
+    PRTP.EmployeeID = 1;
+    PRTP.StateID = "NY";
+    PRTP.Code = code;
+    PRTP.Wages = testfx::decimal("1000.00");
+    PRTP.EmployerWages = testfx::decimal("1000.00");
+    PRTP.Employee = testfx::decimal(employee);
+    ASSERT_TRUE(db::add(PRTP.file())) << rt::error();
+  }
+  addSetting("2", 6, 101, 101);
+  ASSERT_EQ(run.run(PrintStateEndofQuarter2), "");
+  EXPECT_EQ(run.line("\tNY DBL\t"), "\tNY DBL\tNew York Disability Benefits\t\t1,000.00\t0.60\t0.00");
+  EXPECT_EQ(run.line("\tNY PFL\t"), "\tNY PFL\tNew York Paid Family Leave\t\t1,000.00\t4.32\t0.00");
+}
+
 class StateReportsDemo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
