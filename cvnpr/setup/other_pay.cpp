@@ -13,6 +13,7 @@
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/lookup.h"
 #include "platform/rt/errors.h"
 #include "platform/suite/pickers.h"
@@ -165,10 +166,20 @@ class OtherPayForm : public FramedWindow {
   int SaveRecord() override {
     changedAtSave = RecordChanged() && Incomplete() == 0;
     BlankNoneStates();
-    const int rc = FramedWindow::SaveRecord();
-    if (rc == fw::Level::Benign && !programRules.Save(std::uint32_t(PRO.RecordID)))
-      ui::Message("The pay type was saved, but its rules of the insurance programs could not be: " + rt::error(),
+    // The row and its rules of the insurance programs are stored together, or neither.
+    const char* const what = "Saving the pay type with its rules of the insurance programs";
+    if (!fw::BeginChanges({&PRO.file(), &PRPX.file()}, 5, what)) return fw::Level::Notify;
+    int rc = FramedWindow::SaveRecord();
+    if (rc == fw::Level::Benign && !programRules.Save(std::uint32_t(PRO.RecordID))) {
+      ui::Message("The pay type was not saved: its rules of the insurance programs could not be stored.|" + rt::error(),
                   "Insurance Programs by State", ui::Icon::Exclamation);
+      rc = fw::Level::Notify;
+    }
+    if (rc != fw::Level::Benign) {
+      db::rollback();
+      return rc;
+    }
+    if (!fw::CommitChanges(what)) return fw::Level::Notify;
     return rc;
   }
   static void BlankNoneStates() {

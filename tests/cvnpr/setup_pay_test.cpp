@@ -272,6 +272,83 @@ TEST_F(PayTest, OtherPayFormProtectionsAndTypeSwitch) {
   EXPECT_EQ(PRO.TaxState.clip(), "");
 }
 
+// A pay type's own rules for the states' insurance programs are set on its form: a program the state
+// does not keep is refused; the rules are stored with the pay type at OK, or, when the store fails,
+// neither is; reopened, the form shows them, and a rule removed goes at the next OK.
+TEST_F(PayTest, APayTypesInsuranceProgramRulesAreStoredWithItOrNotAtAll) {
+  for (db::File* f : {&PRSP.file(), &PRPX.file()}) ASSERT_TRUE(co.open(*f));
+  for (const char* code : {"NY DBL", "NY PFL"}) {
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = "NY";
+    PRSP.Code = code;
+    PRSP.Name = code;
+    ASSERT_TRUE(db::add(PRSP.file()));
+  }
+  db::clear(GLM);
+  GLM.Account = "6100";
+  ASSERT_TRUE(db::add(GLM));
+  const auto rules = [] {
+    std::vector<std::string> out;
+    db::clear(PRPX.file());
+    if (db::set(PRPX.file()))
+      while (db::next(PRPX.file()))
+        out.push_back(PRPX.Kind.clip() + std::to_string(PRPX.Number) + " " + PRPX.StateID.clip() + " " + PRPX.Code.clip() +
+                      (PRPX.Exempt ? " exempt" : " wages"));
+    return out;
+  };
+  const auto enter = [](ui::Script& s) {
+    s.on("UpdatePROther")
+        .type("?PRO:Description", "Bonus").type("?PRO:GLAccount", "6100")
+        .type("?ProgramRuleState", "ny").type("?ProgramRuleCode", "NY TDI").press("?SetProgramRule")
+        .answer("Insurance Programs by State", "OK")
+        .type("?ProgramRuleCode", "ny pfl").check("?ProgramRuleExempt", true).press("?SetProgramRule")
+        .type("?ProgramRuleState", "NY").type("?ProgramRuleCode", "NY DBL").check("?ProgramRuleExempt", false)
+        .press("?SetProgramRule")
+        .expectRows("?ProgramRules", {"NY|NY DBL|Wages", "NY|NY PFL|Exempt"});
+  };
+  ui::Script failed;
+  enter(failed);
+  failed.on("UpdatePROther").press("OK").answer("Changes Not Saved", "OK").press("Cancel").answer("Confirm Cancel", "&Yes");
+  db::induceCommitFailures(1);
+  failed.run([] {
+    GLOBALREQUEST = 1;
+    UpdatePROther();
+  });
+  db::induceCommitFailures(0);
+  ASSERT_TRUE(failed.ok()) << failed.failure();
+  EXPECT_TRUE(failed.shown("State NY keeps no insurance program NY TDI: a state's programs are on the \"Unemployment & "
+                           "Disability\" tab of State Setup."));
+  EXPECT_FALSE(readOther("Bonus"));
+  EXPECT_TRUE(rules().empty());
+
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::Script s(ui::Script::Mode::Qt);
+  enter(s);
+  s.on("UpdatePROther").snapshot((std::filesystem::current_path() / "cvn_pay_type_program_rules.png").string()).press("OK");
+  s.run([] {   // the Qt driver's own thread: its own request and buffers
+    GLOBALREQUEST = 1;
+    UpdatePROther();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_TRUE(readOther("Bonus"));
+  const std::string number = std::to_string(PRO.RecordID);
+  EXPECT_EQ(rules(), (std::vector<std::string>{"P" + number + " NY NY DBL wages", "P" + number + " NY NY PFL exempt"}));
+
+  ui::Script again;
+  again.on("UpdatePROther")
+      .expectRows("?ProgramRules", {"NY|NY DBL|Wages", "NY|NY PFL|Exempt"})
+      .choose("?ProgramRules", 1).press("?RemoveProgramRule")
+      .press("OK");
+  again.run([] {
+    ASSERT_TRUE(readOther("Bonus"));
+    GLOBALREQUEST = 2;
+    UpdatePROther();
+  });
+  ASSERT_TRUE(again.ok()) << again.failure();
+  EXPECT_EQ(rules(), std::vector<std::string>{"P" + number + " NY NY PFL exempt"});
+}
+
 // The setup forms refuse a number their field cannot hold (an amount beyond decimal(7,2), a table or
 // batch number beyond a ushort) with a message and keep the focus on the entry, rather than storing the
 // largest value or a wrapped one.
