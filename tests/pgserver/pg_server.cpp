@@ -235,6 +235,20 @@ std::string Server::newDatabase() {
   return name;
 }
 
+std::string Server::copyDatabase(const std::string& from) {
+  std::string name = "cvn_" + std::to_string(::getpid()) + "_" + std::to_string(++next_);
+  PGconn* c = PQconnectdb(conninfo("postgres").c_str());
+  bool made = PQstatus(c) == CONNECTION_OK;
+  if (made) {
+    PGresult* r = PQexec(c, ("CREATE DATABASE " + name + " TEMPLATE " + from + createOptions_).c_str());
+    made = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+  }
+  if (!made) std::fprintf(stderr, "test server: cannot copy database %s: %s\n", from.c_str(), PQerrorMessage(c));
+  PQfinish(c);
+  return made ? name : std::string();
+}
+
 void Server::writeServerFile(const std::string& folder, const std::string& db, const std::string& user) const {
   std::ofstream out(folder + "/company.server", std::ios::trunc);
   out << "server = " << dir_ << "\nport = 5432\ndatabase = " << db << "\nuser = " << user << "\n";

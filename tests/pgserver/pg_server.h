@@ -21,6 +21,9 @@ class Server {
 
   // A new empty database on the server; its name.
   std::string newDatabase();
+  // A new database copied from database `from`, which no one may be connected to; its name, or "" when
+  // the copy was refused (the server's words on the standard error).
+  std::string copyDatabase(const std::string& from);
   // Writes the connection file of a company folder naming database `db` for `user`.
   void writeServerFile(const std::string& folder, const std::string& db, const std::string& user = "cvn") const;
   // Runs statements on database `db` as the server's superuser; the first cell of the last result
