@@ -19,6 +19,7 @@
 
 #include "host/company.h"
 #include "platform/data/table_list.h"
+#include "platform/db/backend.h"
 #include "platform/db/file.h"
 #include "tests/fixtures/test_folder.h"
 #include "tests/host/host_test_util.h"
@@ -53,8 +54,10 @@ inline std::string newCompanyDatabase(pgtest::Server& server) {
     const std::string name = server.newDatabase();
     const std::string folder = testfx::MakeTestFolder("cvn-company-tables");
     server.writeServerFile(folder, name);
-    // The database's connections end with it, so the server can copy the database.
-    if (db::Database::open(folder, data::companyDictionary(), true)) made = name;
+    // Made as its first user, as a company's first opening makes it; the database's connections end
+    // with it, so the server can copy the database.
+    const db::ServerSignOn firstUser{"ADM", "", ""};
+    if (db::Database::open(folder, data::companyDictionary(), true, &firstUser)) made = name;
     testfx::RemoveTestFolder(folder);
   }
   if (!made.empty()) {
