@@ -10,11 +10,12 @@
 # before the cvn_library or cvn_test call. See docs/BUILD.md.
 # A library's folder is one batch: most of a batch's compile time is the headers it parses, so one
 # batch per folder compiles the module in about two thirds of the time batches of eight took. The test
-# programs' folders are far larger (test_cvnpr holds over a hundred and fifty files): batches keep
-# their compile spread over the cores.
+# programs' folders are far larger (test_cvnpr holds over two hundred files): batches of 32 keep their
+# compile spread over the cores (seven for test_cvnpr, whose files compiled cold in 284 CPU seconds so,
+# 322 in batches of 16).
 option(CVN_UNITY "Compile the .cpp files of each folder in batches (unity build)" ON)
 set(CVN_UNITY_LIBRARY_BATCH 0 CACHE STRING "Number of a library's .cpp files per unity batch (0: a whole folder)")
-set(CVN_UNITY_TEST_BATCH 16 CACHE STRING "Number of a test program's .cpp files per unity batch (0: a whole folder)")
+set(CVN_UNITY_TEST_BATCH 32 CACHE STRING "Number of a test program's .cpp files per unity batch (0: a whole folder)")
 if(CVN_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # In a batch every .cpp but the first looks like a header to GCC, which then reports a class of the
   # .cpp whose members use the file's own anonymous-namespace types. Such classes are file-local anyway.

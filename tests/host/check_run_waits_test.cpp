@@ -28,6 +28,7 @@
 #include "tests/fixtures/fiscal_year.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/post_batch.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -123,7 +124,7 @@ class CheckRunWaits : public ::testing::TestWithParam<WaitsStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      server->writeServerFile(folder_, server->newDatabase());
+      server->writeServerFile(folder_, hosttest::newCompanyDatabase(*server));
     }
     // Clerks ABC (Ann) and BOB, employee 19 and his posted week: 8 hours at 23.40, unpaid.
     host::Company co;

@@ -49,6 +49,7 @@
 #include "tests/host/host_test_util.h"
 #include "tests/host/payroll_steps.h"
 #include "tests/host/post_batch.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -203,7 +204,7 @@ class Clerks : public ::testing::TestWithParam<ClerksStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      database_ = server->newDatabase();
+      database_ = hosttest::newCompanyDatabase(*server);
       server->writeServerFile(folder_, database_);
     }
     // The company, its clerks ABC and BOB, three hourly employees and batch 1; closed again before

@@ -25,6 +25,7 @@
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -45,7 +46,7 @@ class HostMarks : public ::testing::TestWithParam<MarksStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      database_ = server->newDatabase();
+      database_ = hosttest::newCompanyDatabase(*server);
       fs::create_directories(two_);
       server->writeServerFile(one_, database_);
       server->writeServerFile(two_, database_);

@@ -21,6 +21,7 @@
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -114,7 +115,7 @@ class RemainingBalanceClerks : public ::testing::TestWithParam<BalanceStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      server->writeServerFile(folder_, server->newDatabase());
+      server->writeServerFile(folder_, hosttest::newCompanyDatabase(*server));
     }
   }
 

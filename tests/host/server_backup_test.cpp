@@ -21,6 +21,7 @@
 #include "platform/ui/message.h"
 #include "tests/fixtures/write_limit.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -155,7 +156,7 @@ class HostPrepostBackup : public ::testing::TestWithParam<BackupStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      server->writeServerFile(folder_, server->newDatabase());
+      server->writeServerFile(folder_, hosttest::newCompanyDatabase(*server));
     }
     std::string error;
     ASSERT_TRUE(co_.open(folder_, error)) << error;

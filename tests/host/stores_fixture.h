@@ -18,7 +18,10 @@
 #include <string>
 
 #include "host/company.h"
+#include "platform/data/table_list.h"
+#include "platform/db/backend.h"
 #include "platform/db/file.h"
+#include "tests/fixtures/test_folder.h"
 #include "tests/host/host_test_util.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -38,6 +41,32 @@ inline void PrintTo(Store s, std::ostream* os) { *os << (s == Store::Sqlite ? "S
   INSTANTIATE_TEST_SUITE_P(Stores, Suite, ::testing::Values(::hosttest::Store::Sqlite, ::hosttest::Store::Postgres), \
                            ::hosttest::storeName)
 
+// A new database on the test server holding a company's tables and nothing else, as opening a folder
+// of an empty database makes them: a copy of one made so once per test program. Making them on the
+// server takes many times as long as a short case's own work there, and most cases on the server
+// start from such a company; where the copy is refused, the database is new and empty and the company
+// is made in it when first opened, as before.
+inline std::string newCompanyDatabase(pgtest::Server& server) {
+  static std::string made;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    const std::string name = server.newDatabase();
+    const std::string folder = testfx::MakeTestFolder("cvn-company-tables");
+    server.writeServerFile(folder, name);
+    // Made as its first user, as a company's first opening makes it; the database's connections end
+    // with it, so the server can copy the database.
+    const db::ServerSignOn firstUser{"ADM", "", ""};
+    if (db::Database::open(folder, data::companyDictionary(), true, &firstUser)) made = name;
+    testfx::RemoveTestFolder(folder);
+  }
+  if (!made.empty()) {
+    std::string copy = server.copyDatabase(made);
+    if (!copy.empty()) return copy;
+  }
+  return server.newDatabase();
+}
+
 // The company folder of the run, made by SetUp; nothing open.
 class StoresFolder : public ::testing::TestWithParam<Store> {
  protected:
@@ -54,7 +83,7 @@ class StoresFolder : public ::testing::TestWithParam<Store> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      server->writeServerFile(folder_, server->newDatabase());
+      server->writeServerFile(folder_, newCompanyDatabase(*server));
     }
   }
   // Opens the folder's company in `co` and signs on as ABC.

@@ -37,6 +37,7 @@
 #include "platform/ui/window.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/post_batch.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 CVN_USE_WINDOW_TEMPLATES(host_users);
@@ -228,7 +229,7 @@ class HostUsersStores : public ::testing::TestWithParam<UsersStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      server->writeServerFile(folder_, server->newDatabase());
+      server->writeServerFile(folder_, hosttest::newCompanyDatabase(*server));
     }
   }
   hosttest::TempFolder tmp_;

@@ -240,6 +240,31 @@ std::string Server::newDatabase() {
   return name;
 }
 
+std::string Server::copyDatabase(const std::string& from) {
+  std::string name = "cvn_" + std::to_string(::getpid()) + "_" + std::to_string(++next_);
+  const std::string owner = "\"" + name + ".adm\"", fromOwner = "\"" + from + ".adm\"";
+  // run(db, statement): false, with the server's words on the standard error, when refused
+  auto run = [this, &from](const std::string& db, const std::string& statement) {
+    PGconn* c = PQconnectdb(conninfo(db).c_str());
+    bool done = PQstatus(c) == CONNECTION_OK;
+    if (done) {
+      PGresult* r = PQexec(c, statement.c_str());
+      done = PQresultStatus(r) == PGRES_COMMAND_OK;
+      PQclear(r);
+    }
+    if (!done) std::fprintf(stderr, "test server: cannot copy database %s: %s\n", from.c_str(), PQerrorMessage(c));
+    PQfinish(c);
+    return done;
+  };
+  // The copy's tables belong to its own first user, as a company made in it would; the template's
+  // database stays its own first user's (REASSIGN OWNED moves the databases a role owns too).
+  const bool made = run("postgres", "CREATE ROLE " + owner + " LOGIN CREATEROLE") &&
+                    run("postgres", "CREATE DATABASE " + name + " OWNER " + owner + " TEMPLATE " + from + createOptions_) &&
+                    run(name, "REASSIGN OWNED BY " + fromOwner + " TO " + owner) &&
+                    run("postgres", "ALTER DATABASE " + from + " OWNER TO " + fromOwner);
+  return made ? name : std::string();
+}
+
 void Server::checkPasswords(const std::string& role) const { sql("postgres", "GRANT cvn_checked TO \"" + role + "\""); }
 
 void Server::writeServerFile(const std::string& folder, const std::string& db) const {

@@ -25,6 +25,10 @@ class Server {
   // them asked one (checkPasswords). The server's superuser "cvn" is the table tests' default role
   // (PGUSER).
   std::string newDatabase();
+  // A new database copied from database `from` (made by newDatabase), which no one may be connected
+  // to, its objects given to the copy's own first user; its name, or "" when the copy was refused (the
+  // server's words on the standard error).
+  std::string copyDatabase(const std::string& from);
   // The roles' passwords are asked and checked by the server (SCRAM) from now on, as on an office's.
   void checkPasswords(const std::string& role) const;
   // Writes the connection file of a company folder naming database `db` (the server and the
