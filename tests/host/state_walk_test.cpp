@@ -77,10 +77,15 @@ struct WalkCase {
 
 // A locality a state's file names (`LOCALITY Id=... | Name=... | TaxBase=... | Type=... | Rate=...`), which
 // the walk adds to the company as the clerk adds it in State Setup: one tax line of its rate from 0.
+struct WalkLocalityLine {
+  Decimal minimum, rate, amount, taxAtMinimum;
+  std::uint8_t type = 0;
+};
 struct WalkLocality {
   std::string state, where, id, name, taxBase = "G";
   long type = 0;
   Decimal rate;
+  std::vector<WalkLocalityLine> lines;  // Lines= and Exclusions= (in place of Rate's one line)
 };
 
 fs::path walkFolder() {
@@ -110,6 +115,32 @@ bool walkRate(const std::string& text, Decimal& out) {
   return Decimal::parse(text, out);
 }
 
+// `Lines=0:2.25,8000:3:180` (minimum:rate[:tax on the minimum]) or `Exclusions=0:4000,4000:3000`
+// (minimum:annual amount let off) of a LOCALITY; false where an entry is not so.
+bool readWalkLocalityLines(const std::string& value, bool exclusions, std::vector<WalkLocalityLine>& out) {
+  std::size_t from = 0;
+  while (from <= value.size()) {
+    std::size_t comma = value.find(',', from);
+    if (comma == std::string::npos) comma = value.size();
+    const std::string entry = rt::trim(value.substr(from, comma - from));
+    from = comma + 1;
+    std::vector<std::string> parts;
+    for (std::size_t p = 0, colon; p <= entry.size(); p = colon + 1) {
+      colon = entry.find(':', p);
+      if (colon == std::string::npos) colon = entry.size();
+      parts.push_back(entry.substr(p, colon - p));
+    }
+    WalkLocalityLine l;
+    l.type = exclusions ? 1 : 0;
+    if (parts.size() < 2 || parts.size() > (exclusions ? 2u : 3u) || !walkAmount(parts[0], l.minimum)) return false;
+    if (exclusions ? !walkAmount(parts[1], l.amount) : !walkRate(parts[1], l.rate)) return false;
+    if (parts.size() == 3 && !walkAmount(parts[2], l.taxAtMinimum)) return false;
+    out.push_back(l);
+    if (comma == value.size()) break;
+  }
+  return true;
+}
+
 // One LOCALITY line of a state's file (its text after "LOCALITY "); a fault names the line.
 bool readWalkLocality(const std::string& state, const std::string& where, const std::string& rest,
                       std::vector<WalkLocality>& localities, std::vector<std::string>& faults) {
@@ -131,14 +162,19 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     else if (key == "TaxBase") l.taxBase = value;
     else if (key == "Type") l.type = std::atol(value.c_str());
     else if (key == "Rate" && walkRate(value, l.rate)) {
+    } else if ((key == "Lines" || key == "Exclusions") && readWalkLocalityLines(value, key == "Exclusions", l.lines)) {
     } else {
-      faults.push_back(where + ": LOCALITY \"" + field + "\" is not Id, Name, TaxBase (G, F, S, E), Type or Rate");
+      faults.push_back(where + ": LOCALITY \"" + field +
+                       "\" is not Id, Name, TaxBase (G, F, S, E), Type, Rate, Lines (minimum:rate[:tax on the minimum], "
+                       "...) or Exclusions (minimum:amount, ...)");
       ok = false;
     }
     if (bar == rest.size()) break;
   }
-  if (l.id.empty() || l.rate.sign() <= 0 || (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
-    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 and a TaxBase of G, F, S or E");
+  const bool anyBracket = std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type == 0; });
+  if (l.id.empty() || (l.rate.sign() <= 0) == !anyBracket ||
+      (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
+    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both) and a TaxBase of G, F, S or E");
     ok = false;
   }
   if (ok) localities.push_back(l);
@@ -494,8 +530,9 @@ std::string walkUnemploymentRate(const std::string& state) {
   return said;
 }
 
-// The locality `l` of its state, as the state form's locality list keeps it: the locality row and its one
-// tax line (its rate from 0, the locality's own line: TableID 0); what went wrong, or "".
+// The locality `l` of its state, as the state form's locality list keeps it: the locality row and its
+// tax lines (its rate from 0, else its Lines and Exclusions: the locality's own lines, TableID 0); what
+// went wrong, or "".
 std::string walkAddLocality(const WalkLocality& l) {
   db::clear(PRLO.file());
   PRLO.LocalID = l.id;
@@ -505,13 +542,20 @@ std::string walkAddLocality(const WalkLocality& l) {
   PRLO.Cumulative = 1;
   PRLO.TaxType = static_cast<std::uint8_t>(l.type);
   if (!db::add(PRLO.file())) return "the locality " + l.id + " was not kept: " + rt::error();
-  db::clear(PRTI.file());
-  if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();
-  PRTI.TableID = 0;
-  PRTI.LocalID = l.id;
-  PRTI.Minimum = 0;
-  PRTI.Rate = l.rate.toDouble();
-  if (!db::add(PRTI.file())) return "the locality's line was not kept: " + rt::error();
+  std::vector<WalkLocalityLine> lines = l.lines;
+  if (lines.empty()) lines.push_back({Decimal(), l.rate, Decimal(), Decimal()});
+  for (const WalkLocalityLine& k : lines) {
+    db::clear(PRTI.file());
+    if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();
+    PRTI.TableID = 0;
+    PRTI.LocalID = l.id;
+    PRTI.Minimum = k.minimum;
+    PRTI.Rate = k.rate.toDouble();
+    PRTI.Type = k.type;
+    PRTI.Amount = k.amount;
+    PRTI.BaseTax = k.taxAtMinimum;
+    if (!db::add(PRTI.file())) return "the locality's line was not kept: " + rt::error();
+  }
   return "";
 }
 
