@@ -144,16 +144,30 @@ void localTaxes(EntryContext& c) {
         less = state->exemptionsAnnual;
         amount = localShareOfState(c, state->state, state->wages, loc.wages, share);
       }
-      // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
-      const std::vector<TaxBracket> schedule = taxLocalAllLines(id);
-      if (base != "F" && base != "S") amount -= localPeriodExclusion(schedule, amount, c.periods);
-      std::vector<TaxBracket> brackets;
-      for (const TaxBracket& l : schedule)
-        if (l.type == kTaxLineBracket) brackets.push_back(l);
-      loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
+      // The employee's certificate of the locality (his row of it): its exemptions at the locality's
+      // amount each and the deduction allowance of its filing status come off wages made annual, and
+      // a married employee takes the locality's married lines where it has them.
       PREL.EmployeeID = in.employee;
       PREL.LocalityID = id;
-      if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())
+      const bool certificate = db::get(PREL.KEYEMPLOYEELOCALITY);
+      const bool married = certificate && rt::upper(PREL.LocalFilingStatus.clip()) == "M";
+      const std::vector<TaxBracket> schedule = taxLocalAllLines(id);
+      if (base != "F" && base != "S") {
+        // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
+        amount -= localPeriodExclusion(schedule, amount, c.periods);
+        if (certificate) less += PRLO.ExemptionAmount.value() * Decimal(long(PREL.LocalExemptions));
+        less += married && PRLO.DeductionMarried.value().sign() > 0 ? PRLO.DeductionMarried.value()
+                                                                    : PRLO.DeductionAmount.value();
+      }
+      const bool marriedLines = married && std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
+                                  return l.type == kLocalLineMarried;
+                                });
+      std::vector<TaxBracket> brackets;
+      for (const TaxBracket& l : schedule)
+        if (l.type == (marriedLines ? kLocalLineMarried : kTaxLineBracket))
+          brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
+      loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
+      if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();
     }
