@@ -9,6 +9,7 @@
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/local_amounts.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -167,6 +168,9 @@ void localTaxes(EntryContext& c) {
         if (l.type == (marriedLines ? kLocalLineMarried : kTaxLineBracket))
           brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
       loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
+      // Its flat amount a period, a month or a year, on the locality's wages of the check.
+      if (localHasFlatAmount(schedule))
+        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(in.employee, id, in.checkDate));
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();

@@ -119,10 +119,11 @@ bool walkRate(const std::string& text, Decimal& out) {
 }
 
 // `Lines=0:2.25,8000:3:180` (minimum:rate[:tax on the minimum]; `MarriedLines=` alike, of `type` 2) or
-// `Exclusions=0:4000,4000:3000` (minimum:annual amount let off, `type` 1) of a LOCALITY; false where an
+// `Exclusions=0:4000,4000:3000` (minimum:annual amount let off, `type` 1) or a flat amount's
+// `PerPeriod=`, `PerMonth=`, `PerYear=` (minimum:amount, `type` 3, 4, 5) of a LOCALITY; false where an
 // entry is not so.
 bool readWalkLocalityLines(const std::string& value, std::uint8_t type, std::vector<WalkLocalityLine>& out) {
-  const bool exclusions = type == 1;
+  const bool exclusions = type == 1 || type >= 3;
   std::size_t from = 0;
   while (from <= value.size()) {
     std::size_t comma = value.find(',', from);
@@ -169,21 +170,27 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     else if (key == "Rate" && walkRate(value, l.rate)) {
     } else if ((key == "Lines" || key == "Exclusions" || key == "MarriedLines") &&
                readWalkLocalityLines(value, key == "Exclusions" ? 1 : key == "MarriedLines" ? 2 : 0, l.lines)) {
+    } else if ((key == "PerPeriod" || key == "PerMonth" || key == "PerYear") &&
+               readWalkLocalityLines(value, key == "PerPeriod" ? 3 : key == "PerMonth" ? 4 : 5, l.lines)) {
     } else if (key == "Exemption" && walkAmount(value, l.exemption)) {
     } else if (key == "Deduction" && walkAmount(value, l.deduction)) {
     } else if (key == "DeductionMarried" && walkAmount(value, l.deductionMarried)) {
     } else {
       faults.push_back(where + ": LOCALITY \"" + field +
                        "\" is not Id, Name, TaxBase (G, F, S, E), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
-                       "on the minimum], ...), Exclusions (minimum:amount, ...), Exemption, Deduction or DeductionMarried");
+                       "on the minimum], ...), Exclusions, PerPeriod, PerMonth or PerYear (minimum:amount, ...), Exemption, "
+                       "Deduction or DeductionMarried");
       ok = false;
     }
     if (bar == rest.size()) break;
   }
   const bool anyBracket = std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type == 0; });
-  if (l.id.empty() || (l.rate.sign() <= 0) == !anyBracket ||
+  const bool flatOnly = l.rate.sign() <= 0 && !anyBracket &&
+                        std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type >= 3; });
+  if (l.id.empty() || ((l.rate.sign() <= 0) == !anyBracket && !flatOnly) ||
       (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
-    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both) and a TaxBase of G, F, S or E");
+    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both; neither where it has a "
+                             "flat amount alone) and a TaxBase of G, F, S or E");
     ok = false;
   }
   if (ok) localities.push_back(l);
@@ -569,7 +576,7 @@ std::string walkAddLocality(const WalkLocality& l) {
   PRLO.DeductionMarried = l.deductionMarried;
   if (!db::add(PRLO.file())) return "the locality " + l.id + " was not kept: " + rt::error();
   std::vector<WalkLocalityLine> lines = l.lines;
-  if (lines.empty()) lines.push_back({Decimal(), l.rate, Decimal(), Decimal()});
+  if (l.rate.sign() > 0) lines.push_back({Decimal(), l.rate, Decimal(), Decimal()});
   for (const WalkLocalityLine& k : lines) {
     db::clear(PRTI.file());
     if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();
