@@ -10,6 +10,7 @@
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -177,6 +178,8 @@ void localTaxes(EntryContext& c) {
     }
     r.localities.push_back(loc);
   }
+  // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
+  if (!in.handCheck) localResidenceCredits(r);
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with, shared over its localities by their wages.
     std::vector<Decimal> wages;

@@ -10,6 +10,7 @@
 #include "platform/gross/certificates.h"
 #include "platform/gross/entry.h"
 #include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/gross/locals.h"
 #include "tests/cvnpr/batches_fixture.h"
 
@@ -602,6 +603,71 @@ TEST_F(GrossStates, APeriodsAmountIsTakenOnEachCheckReachingItsThreshold) {
     gsFlatLocality(id, suite::pay::kLocalLineFlatPeriod, 500, 300);
     for (const GsEarlierLocal& e : k.earlier) gsEarlierLocal(co, id, e);
     EXPECT_EQ(gsFlatWeek(end, id, k.rate), k.local);
+  }
+}
+
+// A locality `id` of one rate from 0, of `taxType` (3 a school district), with a residence credit of
+// `percent` limited to `limit` percent of the wages where `percent` is not 0.
+void gsRateLocality(const char* id, double rate, std::uint8_t taxType, double percent = 0, long limitHundredths = 0) {
+  db::clear(PRLO.file());
+  PRLO.LocalID = id;
+  PRLO.StateID = "ZZ";
+  PRLO.TaxBase = "G";
+  PRLO.Cumulative = 1;
+  PRLO.TaxType = taxType;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  gsLine(0, id, 0, rate);
+  if (percent == 0) return;
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = id;
+  PRTI.Type = suite::pay::kLocalLineResidenceCredit;
+  PRTI.Rate = percent;
+  PRTI.Amount = rt::Decimal::fromRaw(limitHundredths, 2);
+  ASSERT_TRUE(db::add(PRTI.file()));
+}
+
+// The city of residence credits the work city's tax on the lines that carry both, within its limit of
+// those lines' wages; a school district on its lines is no work city. A week of 600.00 (24 h) and
+// 400.00 (16 h) at 25.00.
+TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) {
+  gsRateLocality("WRK", 2, 1);
+  gsRateLocality("HOME", 1.5, 1, 50, 80);  // 50 %, at most 0.80 % of the wages
+  gsRateLocality("SCH", 1, 3);
+  struct Case {
+    const char* name;
+    const char* first2;   // the 600.00 line's second locality (its first: HOME)
+    const char* second2;  // the 400.00 line's second locality
+    const char* home;     // HOME's tax
+    const char* whole;    // the check's local tax
+  } cases[] = {
+      // WRK 600.00 x 2 % = 12.00; HOME 1,000.00 x 1.5 % = 15.00 less 50 % of 12.00 = 6.00, at most 0.80 %
+      // of 600.00 = 4.80: 10.20; 22.20 in all
+      {"work city on the 600.00 line", "WRK", "", "10.20", "22.20"},
+      // WRK 1,000.00 x 2 % = 20.00; HOME 15.00 less 50 % of 20.00 = 10.00, at most 0.80 % of 1,000.00 =
+      // 8.00: 7.00; 27.00 in all
+      {"work city on both lines", "WRK", "WRK", "7.00", "27.00"},
+      // SCH 600.00 x 1 % = 6.00 is no work city's: HOME 15.00; 21.00 in all
+      {"a school district", "SCH", "", "15.00", "21.00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(24);
+    l.locality = "HOME";
+    l.locality2 = k.first2;
+    in.lines.push_back(l);
+    l.regHours = rt::Decimal(16);
+    l.locality2 = k.second2;
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(r.local.toString(2), k.whole);
+    for (const suite::pay::PayResult::Local& loc : r.localities)
+      if (loc.id == "HOME") EXPECT_EQ(loc.tax.toString(2), k.home);
   }
 }
 

@@ -64,6 +64,7 @@ struct WalkCase {
   bool exempt = false;
   Decimal stateExempt;
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
+  std::string local2;  // a second locality of the line (Local2=); LocalTax is then the check's whole local tax
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
@@ -147,6 +148,19 @@ bool readWalkLocalityLines(const std::string& value, std::uint8_t type, std::vec
   return true;
 }
 
+// `Credit=100:2.5` of a LOCALITY of residence: the percent of the work locality's tax it credits and the
+// credit's limit in percent of the wages (0: none), its credit line (`type` 6); false where it is not so.
+bool readWalkLocalityCredit(const std::string& value, std::vector<WalkLocalityLine>& out) {
+  const std::size_t colon = value.find(':');
+  WalkLocalityLine l;
+  l.type = 6;
+  if (colon == std::string::npos || !walkRate(value.substr(0, colon), l.rate) ||
+      !walkAmount(value.substr(colon + 1), l.amount))
+    return false;
+  out.push_back(l);
+  return true;
+}
+
 // One LOCALITY line of a state's file (its text after "LOCALITY "); a fault names the line.
 bool readWalkLocality(const std::string& state, const std::string& where, const std::string& rest,
                       std::vector<WalkLocality>& localities, std::vector<std::string>& faults) {
@@ -170,6 +184,7 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     else if (key == "Rate" && walkRate(value, l.rate)) {
     } else if ((key == "Lines" || key == "Exclusions" || key == "MarriedLines") &&
                readWalkLocalityLines(value, key == "Exclusions" ? 1 : key == "MarriedLines" ? 2 : 0, l.lines)) {
+    } else if (key == "Credit" && readWalkLocalityCredit(value, l.lines)) {
     } else if ((key == "PerPeriod" || key == "PerMonth" || key == "PerYear") &&
                readWalkLocalityLines(value, key == "PerPeriod" ? 3 : key == "PerMonth" ? 4 : 5, l.lines)) {
     } else if (key == "Exemption" && walkAmount(value, l.exemption)) {
@@ -178,8 +193,8 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     } else {
       faults.push_back(where + ": LOCALITY \"" + field +
                        "\" is not Id, Name, TaxBase (G, F, S, E), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
-                       "on the minimum], ...), Exclusions, PerPeriod, PerMonth or PerYear (minimum:amount, ...), Exemption, "
-                       "Deduction or DeductionMarried");
+                       "on the minimum], ...), Exclusions, PerPeriod, PerMonth or PerYear (minimum:amount, ...), Credit "
+                       "(percent:limit), Exemption, Deduction or DeductionMarried");
       ok = false;
     }
     if (bar == rest.size()) break;
@@ -284,6 +299,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "State") expected(c.stateTax);
       else if (key == "Federal") expected(c.federal);
       else if (key == "Local") c.local = value;
+      else if (key == "Local2") c.local2 = value;
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "LocalExemptions") count(c.localExemptions);
@@ -305,6 +321,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.hours.sign() <= 0 || c.rate.sign() <= 0) fault("the case needs Hours and Rate above 0");
     if (c.stateTax.empty()) fault("the case has no State (its expected state tax)");
     if (c.local.empty() != c.localTax.empty()) fault("Local and LocalTax go together");
+    if (c.local.empty() && !c.local2.empty()) fault("Local2 needs Local");
     if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
     if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
@@ -438,6 +455,11 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     PRLO.LocalID = c.local;
     if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local + "\"";
     PRE.DefaultLocality1 = c.local;
+  }
+  if (!c.local2.empty()) {
+    PRLO.LocalID = c.local2;
+    if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local2 + "\"";
+    PRE.DefaultLocality2 = c.local2;
   }
   if (!db::add(PRE.file())) return "the employee was not kept: " + rt::error();
   db::clear(PRES.file());
