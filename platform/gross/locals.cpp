@@ -138,12 +138,14 @@ void localTaxes(EntryContext& c) {
                      : (r.federal * loc.wages / checkLocalWages).round(2);
       else if (base == "S")
         amount = state ? localShareOfState(c, state->state, state->tax, loc.wages, share) : Decimal();
-      // A tax on the state's wages less the exemptions (Indiana's counties) takes the state wages its
-      // state figured on this check, not the locality's own wages (a deduction exempt from state tax
-      // alone leaves the local wages higher), and lets off the exemptions that state figured.
+      // A tax on the state's wages less the exemptions (Indiana's counties, Ohio's school districts of
+      // the traditional base) takes the state wages its state figured on this check, not the locality's
+      // own wages (a deduction exempt from state tax alone leaves the local wages higher), and lets off
+      // the exemptions that state figured; a tax on the state's wages (Ohio's school districts of the
+      // earned income base) takes those wages whole.
       Decimal less;
-      if (base == "E" && state) {
-        less = state->exemptionsAnnual;
+      if ((base == "E" || base == "W") && state) {
+        if (base == "E") less = state->exemptionsAnnual;
         amount = localShareOfState(c, state->state, state->wages, loc.wages, share);
       }
       // The employee's certificate of the locality (his row of it): its exemptions at the locality's

@@ -192,7 +192,7 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     } else if (key == "DeductionMarried" && walkAmount(value, l.deductionMarried)) {
     } else {
       faults.push_back(where + ": LOCALITY \"" + field +
-                       "\" is not Id, Name, TaxBase (G, F, S, E), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
+                       "\" is not Id, Name, TaxBase (G, F, S, E, W), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
                        "on the minimum], ...), Exclusions, PerPeriod, PerMonth or PerYear (minimum:amount, ...), Credit "
                        "(percent:limit), Exemption, Deduction or DeductionMarried");
       ok = false;
@@ -203,9 +203,9 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
   const bool flatOnly = l.rate.sign() <= 0 && !anyBracket &&
                         std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type >= 3; });
   if (l.id.empty() || ((l.rate.sign() <= 0) == !anyBracket && !flatOnly) ||
-      (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
+      (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E" && l.taxBase != "W")) {
     faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both; neither where it has a "
-                             "flat amount alone) and a TaxBase of G, F, S or E");
+                             "flat amount alone) and a TaxBase of G, F, S, E or W");
     ok = false;
   }
   if (ok) localities.push_back(l);
