@@ -80,16 +80,18 @@ class LocalityForm : public FramedWindow {
                                               fw::BrowseDesc{.select = "", .stripe = true});
     lines->AddSortOrder(&PRTI.KEYLOCALID);
     lines->AddRange("PRTI:LocalID", rt::Ref::of(code));
-    lines->SetFilter("PRTI:TableID<1");
+    lines->SetFilter("PRTI:TableID<1 AND PRTI:Type=0");
     lines->AddLocator(std::make_unique<fw::StepLocatorClass>("", "PRTI:Minimum"));
     lines->AddField("PRTI:Minimum");
     lines->AddField("PRTI:Rate");
+    lines->AddField("PRTI:BaseTax");
     lines->AddField("PRTI:RecordID");
     lines->Init();
     if (Request != fw::ViewRecord) {
       SetBracketActions(eip, true);
       eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
       eip.AddEditor(2, std::make_unique<fw::EditEntryClass>());
+      eip.AddEditor(3, std::make_unique<fw::EditEntryClass>());
       eip.Init(*this, *lines);
     }
     LinesEnabled();

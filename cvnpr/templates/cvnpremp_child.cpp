@@ -153,6 +153,11 @@ window P169$QUICKWINDOW "Update the PREmployeeLocalTax File" at(0,0,470,190) fon
     end
     entry @n-12.2 at(160,50,60,10) use(?PREL:AdditionalLocal)
   end
+  group "Locality Certificate" at(312,38,150,30) use(?CertificateGroup)
+    prompt "Exemptions" at(318,50,42,10) use(?PREL:LocalExemptions:Prompt)
+    entry @n3 at(362,50,24,10) use(?PREL:LocalExemptions) prop(whole,1) tip("The exemptions the employee claims on the locality's own certificate")
+    check "Married" at(396,50,60,10) use(?PREL:LocalFilingStatus) values("M","") tip("The married filing status of a locality with tables or a deduction per status")
+  end
   group "Period Totals" at(8,72,454,94) use(?PeriodGroup)
     list at(12,84,50,60) use(?YearList) format("48R(2)|M~Earnings Year~@n4@")
     button "&Insert New Year" at(64,148,62,12) use(?YearInsert)

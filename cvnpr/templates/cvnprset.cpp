@@ -1121,7 +1121,7 @@ window PAYITM$WINDOW "Changing a Pay Item" at(0,0,300,240) font("Segoe UI",9) ic
 end
 
 # One locality of a state (UpdatePRLocal) and the locality picker (BrowsePRLocal).
-window LOCAL$WINDOW "Locality" at(0,0,420,250) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen")
+window LOCAL$WINDOW "Locality" at(0,0,480,292) font("Segoe UI",9) icon("pr.ico") alrt(F7,F10,Insert,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen")
   group "Locality Information" at(4,2,220,220) use(?InfoGroup)
     prompt "Locality ID" at(10,14,90,10) use(?PRLO:LocalID:Prompt)
     entry @s5 at(104,14,40,10) use(?PRLO:LocalID) tip("Locality")
@@ -1133,27 +1133,28 @@ window LOCAL$WINDOW "Locality" at(0,0,420,250) font("Segoe UI",9) icon("pr.ico")
     entry @s12 at(104,56,60,10) use(?PRLO:WithholdingAccount) alrt(F2) tip("G/L Account for Local Withholding")
     button "..." at(166,56,12,10) use(?LookupWithholding)
     check "Tax Table is Cumulative" at(10,70,140,10) use(?PRLO:Cumulative) values("1","0") tip("Indicate whether tax tables for this state are Cumulative")
-    option "Tax Base" at(10,84,200,36) use(?PRLO:TaxBase) tip("Indicate whether the tax is based on Gross Pay, Federal Tax, State Tax, or the state's wages less the employee's state exemptions")
+    option "Tax Base" at(10,84,200,48) use(?PRLO:TaxBase) tip("Indicate whether the tax is based on Gross Pay, Federal Tax, State Tax, the state's wages less the employee's state exemptions, or the state's wages")
       radio "Gross Pay" at(16,94,60,10) use(?TaxBaseGross) value("G")
       radio "Federal Tax" at(78,94,60,10) use(?TaxBaseFederal) value("F")
       radio "State Tax" at(140,94,60,10) use(?TaxBaseState) value("S")
       radio "State Wages less Exemptions" at(16,106,150,10) use(?TaxBaseStateLessExemptions) value("E")
+      radio "State Wages" at(16,118,150,10) use(?TaxBaseStateWages) value("W")
     end
-    check "Do Not Withhold State Taxes" at(10,124,140,10) use(?PRLO:NoStateTax) values("1","0")
-    option "Type of Tax" at(10,138,200,60) use(?PRLO:TaxType)
-      radio "City Income Tax" at(16,148,150,10) use(?TaxTypeCity) value("1")
-      radio "County Income Tax" at(16,160,150,10) use(?TaxTypeCounty) value("2")
-      radio "School District Income Tax" at(16,172,150,10) use(?TaxTypeSchool) value("3")
-      radio "Other" at(16,184,150,10) use(?TaxTypeOther) value("0")
+    check "Do Not Withhold State Taxes" at(10,136,140,10) use(?PRLO:NoStateTax) values("1","0")
+    option "Type of Tax" at(10,150,200,60) use(?PRLO:TaxType)
+      radio "City Income Tax" at(16,160,150,10) use(?TaxTypeCity) value("1")
+      radio "County Income Tax" at(16,172,150,10) use(?TaxTypeCounty) value("2")
+      radio "School District Income Tax" at(16,184,150,10) use(?TaxTypeSchool) value("3")
+      radio "Other" at(16,196,150,10) use(?TaxTypeOther) value("0")
     end
   end
-  group "Tax Withholding Table" at(228,2,188,140) use(?TableGroup)
-    list at(234,14,120,124) use(?List) vscroll format("60R(2)|M~Minimum~@n-9@56R(2)|M~Rate~@n9.4~%~b@") tip("Minimum of Range")
-    button "&Insert" at(358,14,52,14) use(?Insert)
-    button "&Change" at(358,30,52,14) use(?Change)
-    button "&Delete" at(358,46,52,14) use(?Delete)
+  group "Tax Withholding Table" at(228,2,248,140) use(?TableGroup)
+    list at(234,14,180,124) use(?List) vscroll format("54R(2)|M~Minimum~@n-9@50R(2)|M~Rate~@n9.4~%~b@70R(2)|M~Tax on Minimum~@n-14.2b@") tip("Minimum of Range; the published tax on the minimum where the locality prints one")
+    button "&Insert" at(418,14,52,14) use(?Insert)
+    button "&Change" at(418,30,52,14) use(?Change)
+    button "&Delete" at(418,46,52,14) use(?Delete)
   end
-  group "Payment of Tax Withholdings" at(228,144,188,78) use(?PaymentGroup)
+  group "Payment of Tax Withholdings" at(228,144,248,78) use(?PaymentGroup)
     prompt "Vendor ID" at(234,156,50,10) use(?PRLO:TaxVendorID:Prompt)
     entry @n_6b at(288,156,50,10) use(?PRLO:TaxVendorID) alrt(F2)
     button "..." at(340,156,12,10) use(?LookupVendor)
@@ -1165,9 +1166,17 @@ window LOCAL$WINDOW "Locality" at(0,0,420,250) font("Segoe UI",9) icon("pr.ico")
       radio "Create a New Invoice" at(240,206,100,10) use(?NewInvoice) value("1")
     end
   end
-  button "OK" at(256,228,50,16) use(?OK) default
-  button "Cancel" at(310,228,50,16) use(?Cancel)
-  button "Help" at(364,228,50,16) use(?Help)
+  group "Employee's Locality Certificate (annual amounts)" at(4,226,472,40) use(?CertificateGroup)
+    prompt "Each Exemption" at(10,240,60,10) use(?PRLO:ExemptionAmount:Prompt)
+    entry @n-12.2b at(72,240,60,10) use(?PRLO:ExemptionAmount) tip("The annual amount each exemption of the employee's locality certificate lets off the wages")
+    prompt "Deduction" at(146,240,44,10) use(?PRLO:DeductionAmount:Prompt)
+    entry @n-12.2b at(192,240,60,10) use(?PRLO:DeductionAmount) tip("The annual deduction allowance let off the wages")
+    prompt "Married Deduction" at(266,240,70,10) use(?PRLO:DeductionMarried:Prompt)
+    entry @n-12.2b at(338,240,60,10) use(?PRLO:DeductionMarried) tip("A married employee's annual deduction allowance; blank: the Deduction")
+  end
+  button "OK" at(316,272,50,16) use(?OK) default
+  button "Cancel" at(370,272,50,16) use(?Cancel)
+  button "Help" at(424,272,50,16) use(?Help)
 end
 window LOCALS$QUICKWINDOW "Select Locality" at(0,0,260,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7) help("BrowsePRLocal")
   list at(4,4,252,148) use(?List) vscroll format("40L(2)|M~Locality~@s5@120L(2)|M~Locality Name~@s20@30L(2)|M~State~@s2@")

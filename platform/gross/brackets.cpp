@@ -81,13 +81,21 @@ const TaxBracket* taxStepLine(const std::vector<TaxBracket>& lines, const Decima
   return at;
 }
 
-std::vector<TaxBracket> taxLocalLines(const std::string& local) {
+std::vector<TaxBracket> taxLocalAllLines(const std::string& local) {
   std::vector<TaxBracket> out;
   db::clear(PRTI.file());
   PRTI.LocalID = local;
   if (db::set(PRTI.KEYLOCALID, 1))
     while (db::next(PRTI.file()) && PRTI.LocalID.clip() == local)
-      if (PRTI.TableID == 0 && PRTI.Type == 0) out.push_back({PRTI.Minimum.value(), PRTI.Rate, 0, {}, {}});
+      if (PRTI.TableID == 0)
+        out.push_back({PRTI.Minimum.value(), PRTI.Rate, PRTI.Type, PRTI.Amount.value(), PRTI.BaseTax.value()});
+  return out;
+}
+
+std::vector<TaxBracket> taxLocalLines(const std::string& local) {
+  std::vector<TaxBracket> out;
+  for (const TaxBracket& l : taxLocalAllLines(local))
+    if (l.type == 0) out.push_back({l.minimum, l.rate, 0, {}, l.baseTax});
   return out;
 }
 

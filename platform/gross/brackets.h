@@ -57,7 +57,16 @@ std::vector<TaxBracket> taxTableAllLines(std::uint16_t table);
 // The line of a step schedule that holds `amount`: the one with the highest minimum at or below it
 // (lines of `type` only); null when none does.
 const TaxBracket* taxStepLine(const std::vector<TaxBracket>& lines, const rt::Decimal& amount, std::uint8_t type = 0);
+// A locality's own schedule (PRTI rows of its LocalID, TableID 0): its bracket lines (Type 0, with the
+// published tax on a line's minimum where the locality prints one, as a table's lines carry it), and
+// its exclusion steps (Type kLocalLineExclusion: from the line's Minimum of annual wages the line's
+// Amount of annual wages is let off; Yonkers' non-resident earnings tax), its married lines.
+inline constexpr std::uint8_t kLocalLineExclusion = 1;
+// A locality's bracket lines for married employees (its married table: New York City's); a locality
+// without them taxes every status by its Type 0 lines.
+inline constexpr std::uint8_t kLocalLineMarried = 2;
 std::vector<TaxBracket> taxLocalLines(const std::string& local);
+std::vector<TaxBracket> taxLocalAllLines(const std::string& local);
 
 // The withholding table's row (by number) into PRTT; false when there is none.
 bool taxTableRow(std::uint16_t table);

@@ -9,6 +9,8 @@
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -52,17 +54,33 @@ const EntryContext::StateWagesLetOff* localStateFigured(const EntryContext& c, c
   return nullptr;
 }
 
-// The locality's part of the state wages `state` figured: all of them where the locality's lines are all
-// the lines of that state with local wages, else the locality's share of those lines' local wages.
-Decimal localShareOfStateWages(const EntryContext& c, const EntryContext::StateWagesLetOff& state,
-                               const Decimal& localityWages, const std::vector<Decimal>& lineLocalWages) {
+// The locality's part of `whole`, a figure its state figured on the state's lines (their wages, their
+// tax): all of it where the locality's lines are all the lines of that state with local wages, else the
+// locality's share of those lines' local wages.
+Decimal localShareOfState(const EntryContext& c, const std::string& stateId, const Decimal& whole,
+                          const Decimal& localityWages, const std::vector<Decimal>& lineLocalWages) {
   Decimal ofState;
   for (std::size_t i = 0; i < lineLocalWages.size() && i < c.in.lines.size(); ++i) {
     const std::string lineState = c.in.lines[i].state.empty() ? c.r.taxState : c.in.lines[i].state;
-    if (rt::upper(lineState) == rt::upper(state.state)) ofState += lineLocalWages[i];
+    if (rt::upper(lineState) == rt::upper(stateId)) ofState += lineLocalWages[i];
   }
-  if (ofState.isZero() || localityWages >= ofState) return state.wages;
-  return (state.wages * localityWages / ofState).round(2);
+  if (ofState.isZero() || localityWages >= ofState) return whole;
+  return (whole * localityWages / ofState).round(2);
+}
+
+// The exclusion a locality's steps let off one period's wages (Yonkers' non-resident earnings tax): the
+// step with the highest minimum at or below the wages, its annual figures brought to the pay period
+// and rounded to the dollar as the locality's per-period tables print them (3,000 a year is 58 a week,
+// from 4,000 a year: 77 a week). No step: nothing. A step letting off more than the wages leaves no
+// tax (the first step's "no tax withheld").
+Decimal localPeriodExclusion(const std::vector<TaxBracket>& lines, const Decimal& wages, long periods) {
+  if (periods <= 0) return {};
+  const Decimal per(periods);
+  const TaxBracket* at = nullptr;
+  for (const TaxBracket& l : lines)
+    if (l.type == kLocalLineExclusion && (l.minimum / per).round(0) <= wages && (!at || at->minimum <= l.minimum))
+      at = &l;
+  return at ? (at->amount / per).round(0) : Decimal();
 }
 
 }  // namespace
@@ -106,34 +124,64 @@ void localTaxes(EntryContext& c) {
     const bool known = db::get(PRLO.KEYLOCALID);
     if (known) loc.account = PRLO.WithholdingAccount.clip();
     if (known && !in.handCheck && !loc.wages.isZero()) {
-      // A tax on the federal or the state tax takes the locality's part of it: its wages over the
-      // check's local wages.
+      // A tax on the federal tax takes the locality's part of it: its wages over the check's local
+      // wages. A tax on the state tax (Yonkers' resident surcharge) takes the tax its state's method
+      // figured on this check, without the additional withholding the employee asked for (the
+      // locality's state, else the check's tax state; a state not figured: nothing), the locality's
+      // part of it by the local wages of that state's lines.
       const std::string base = rt::upper(PRLO.TaxBase.clip());
+      const EntryContext::StateWagesLetOff* state = localStateFigured(c, PRLO.StateID.clip());
       Decimal amount = loc.wages;
-      if (base == "F" || base == "S") {
-        const Decimal tax = base == "F" ? r.federal : r.state;
-        amount = loc.wages == checkLocalWages || checkLocalWages.isZero() ? tax
-                                                                          : (tax * loc.wages / checkLocalWages).round(2);
-      }
-      // A tax on the state's wages less the exemptions (Indiana's counties) takes the state wages its
-      // state figured on this check (the locality's state, else the check's tax state), not the
-      // locality's own wages (a deduction exempt from state tax alone leaves the local wages higher), and
-      // lets off the exemptions that state figured.
+      if (base == "F")
+        amount = loc.wages == checkLocalWages || checkLocalWages.isZero()
+                     ? r.federal
+                     : (r.federal * loc.wages / checkLocalWages).round(2);
+      else if (base == "S")
+        amount = state ? localShareOfState(c, state->state, state->tax, loc.wages, share) : Decimal();
+      // A tax on the state's wages less the exemptions (Indiana's counties, Ohio's school districts of
+      // the traditional base) takes the state wages its state figured on this check, not the locality's
+      // own wages (a deduction exempt from state tax alone leaves the local wages higher), and lets off
+      // the exemptions that state figured; a tax on the state's wages (Ohio's school districts of the
+      // earned income base) takes those wages whole.
       Decimal less;
-      if (base == "E")
-        if (const EntryContext::StateWagesLetOff* state = localStateFigured(c, PRLO.StateID.clip())) {
-          less = state->exemptionsAnnual;
-          amount = localShareOfStateWages(c, *state, loc.wages, share);
-        }
-      loc.tax = taxWithholding(taxLocalLines(id), amount, c.periods, less, PRLO.Cumulative != 0);
+      if ((base == "E" || base == "W") && state) {
+        if (base == "E") less = state->exemptionsAnnual;
+        amount = localShareOfState(c, state->state, state->wages, loc.wages, share);
+      }
+      // The employee's certificate of the locality (his row of it): its exemptions at the locality's
+      // amount each and the deduction allowance of its filing status come off wages made annual, and
+      // a married employee takes the locality's married lines where it has them.
       PREL.EmployeeID = in.employee;
       PREL.LocalityID = id;
-      if (db::get(PREL.KEYEMPLOYEELOCALITY) && !PREL.AdditionalLocal.value().isZero())
+      const bool certificate = db::get(PREL.KEYEMPLOYEELOCALITY);
+      const bool married = certificate && rt::upper(PREL.LocalFilingStatus.clip()) == "M";
+      const std::vector<TaxBracket> schedule = taxLocalAllLines(id);
+      if (base != "F" && base != "S") {
+        // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
+        amount -= localPeriodExclusion(schedule, amount, c.periods);
+        if (certificate) less += PRLO.ExemptionAmount.value() * PREL.LocalExemptions.value();
+        less += married && PRLO.DeductionMarried.value().sign() > 0 ? PRLO.DeductionMarried.value()
+                                                                    : PRLO.DeductionAmount.value();
+      }
+      const bool marriedLines = married && std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
+                                  return l.type == kLocalLineMarried;
+                                });
+      std::vector<TaxBracket> brackets;
+      for (const TaxBracket& l : schedule)
+        if (l.type == (marriedLines ? kLocalLineMarried : kTaxLineBracket))
+          brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
+      loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
+      // Its flat amount a period, a month or a year, on the locality's wages of the check.
+      if (localHasFlatAmount(schedule))
+        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(in.employee, id, in.checkDate));
+      if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();
     }
     r.localities.push_back(loc);
   }
+  // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
+  if (!in.handCheck) localResidenceCredits(r);
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with, shared over its localities by their wages.
     std::vector<Decimal> wages;

@@ -412,9 +412,9 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
       if (method->exemptions) annualExemptions = method->exemptions(mi);
     }
     tax = own ? *own : stateTableTax(lines, in);
-    // What the state let off the wages, for a county taxing the state's wages less it.
+    // What the state let off the wages and the tax it figured, for a locality taxing either.
     std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
-    c.stateWagesLetOff.push_back({state, wages, annualExemptions});
+    c.stateWagesLetOff.push_back({state, wages, annualExemptions, tax});
     tax = figureMax0(tax - credit);
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/demo_company.h"
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/setup.h"
@@ -75,6 +76,45 @@ TEST(SetupQt, SetupWindowsOpenOnTheDemoCompany) {
          UpdatePRTaxTbl();
          db::close(PRTT.file());
          db::close(PRS.file());
+       }},
+      // The locality form (Louisville's, where the company keeps it, with the amounts of its employees'
+      // certificate) and an employee's locality row (the first kept, two exemptions, married).
+      {"UpdatePRLocal",
+       [] {
+         db::open(PRS.file());
+         db::open(PRLO.file());
+         db::clear(PRS);
+         PRS.StateID = "KY";
+         db::get(PRS.KEYSTATEID);
+         db::clear(PRLO);
+         PRLO.LocalID = "LOU";
+         if (db::get(PRLO.KEYLOCALID)) {
+           PRLO.ExemptionAmount = rt::Decimal(600);
+           PRLO.DeductionAmount = rt::Decimal(5000);
+           PRLO.DeductionMarried = rt::Decimal(5500);
+           db::put(PRLO.file());
+         }
+         GLOBALREQUEST = 2;
+         UpdatePRLocal();
+         db::close(PRLO.file());
+         db::close(PRS.file());
+       }},
+      {"UpdatePREmployeeLocalTax",
+       [] {
+         db::open(PRE.file());
+         db::open(PREL.file());
+         db::clear(PREL);
+         if (db::set(PREL.file()) && db::next(PREL.file())) {
+           PREL.LocalExemptions = 2;
+           PREL.LocalFilingStatus = "M";
+           db::put(PREL.file());
+           PRE.EmployeeID = PREL.EmployeeID;
+           db::get(PRE.KEYEMPLOYEEID);
+         }
+         GLOBALREQUEST = 2;
+         UpdatePREmployeeLocalTax();
+         db::close(PREL.file());
+         db::close(PRE.file());
        }},
       {"BrowsePRWC", [] { BrowsePRWC(); }},
       {"IncreaseStateWC",

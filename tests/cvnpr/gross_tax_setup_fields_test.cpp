@@ -216,6 +216,9 @@ TEST_F(TaxSetupFields, EveryFieldOfTheLocalitiesHasItsRule) {
       {"NoStateTax", {kTaxSetupLocals, "PRLO.NoStateTax"}},
       {"TaxVendorID", kTaxSetupPayables}, {"TaxBatch", kTaxSetupPayables}, {"TaxCreateNew", kTaxSetupPayables},
       {"TaxType", {"", "city, county, school district or other: how the local reports group the locality"}},
+      {"ExemptionAmount", {kTaxSetupLocals, "PRLO.ExemptionAmount"}},
+      {"DeductionAmount", {kTaxSetupLocals, "PRLO.DeductionAmount"}},
+      {"DeductionMarried", {kTaxSetupLocals, "PRLO.DeductionMarried"}},
   });
 }
 
@@ -272,6 +275,8 @@ TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
       {"AdditionalLocalType", {kTaxSetupLocals, "PREL.AdditionalLocalType"}},
       {"LocTaxRaw", {"", "a figure the posting control keeps (the unadjusted local tax), not a setting"}},
       {"LocGrossRaw", {"", "a figure the posting control keeps (the unadjusted local gross), not a setting"}},
+      {"LocalExemptions", {kTaxSetupLocals, "PREL.LocalExemptions"}},
+      {"LocalFilingStatus", {kTaxSetupLocals, "PREL.LocalFilingStatus"}},
   });
 }
 

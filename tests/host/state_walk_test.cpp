@@ -64,8 +64,11 @@ struct WalkCase {
   bool exempt = false;
   Decimal stateExempt;
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
+  std::string local2;  // a second locality of the line (Local2=); LocalTax is then the check's whole local tax
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
+  long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
+  std::string localStatus;
   long date = 0;       // the day the case's checks are dated (0: the walk's week)
   // a certificate row is written when any of its entries is not the default
   bool certificate() const {
@@ -77,10 +80,16 @@ struct WalkCase {
 
 // A locality a state's file names (`LOCALITY Id=... | Name=... | TaxBase=... | Type=... | Rate=...`), which
 // the walk adds to the company as the clerk adds it in State Setup: one tax line of its rate from 0.
+struct WalkLocalityLine {
+  Decimal minimum, rate, amount, taxAtMinimum;
+  std::uint8_t type = 0;
+};
 struct WalkLocality {
   std::string state, where, id, name, taxBase = "G";
   long type = 0;
   Decimal rate;
+  std::vector<WalkLocalityLine> lines;  // Lines=, MarriedLines= and Exclusions= (in place of Rate's one line)
+  Decimal exemption, deduction, deductionMarried;  // the locality's annual amounts (Exemption=, Deduction=, ...)
 };
 
 fs::path walkFolder() {
@@ -110,6 +119,48 @@ bool walkRate(const std::string& text, Decimal& out) {
   return Decimal::parse(text, out);
 }
 
+// `Lines=0:2.25,8000:3:180` (minimum:rate[:tax on the minimum]; `MarriedLines=` alike, of `type` 2) or
+// `Exclusions=0:4000,4000:3000` (minimum:annual amount let off, `type` 1) or a flat amount's
+// `PerPeriod=`, `PerMonth=`, `PerYear=` (minimum:amount, `type` 3, 4, 5) of a LOCALITY; false where an
+// entry is not so.
+bool readWalkLocalityLines(const std::string& value, std::uint8_t type, std::vector<WalkLocalityLine>& out) {
+  const bool exclusions = type == 1 || type >= 3;
+  std::size_t from = 0;
+  while (from <= value.size()) {
+    std::size_t comma = value.find(',', from);
+    if (comma == std::string::npos) comma = value.size();
+    const std::string entry = rt::trim(value.substr(from, comma - from));
+    from = comma + 1;
+    std::vector<std::string> parts;
+    for (std::size_t p = 0, colon; p <= entry.size(); p = colon + 1) {
+      colon = entry.find(':', p);
+      if (colon == std::string::npos) colon = entry.size();
+      parts.push_back(entry.substr(p, colon - p));
+    }
+    WalkLocalityLine l;
+    l.type = type;
+    if (parts.size() < 2 || parts.size() > (exclusions ? 2u : 3u) || !walkAmount(parts[0], l.minimum)) return false;
+    if (exclusions ? !walkAmount(parts[1], l.amount) : !walkRate(parts[1], l.rate)) return false;
+    if (parts.size() == 3 && !walkAmount(parts[2], l.taxAtMinimum)) return false;
+    out.push_back(l);
+    if (comma == value.size()) break;
+  }
+  return true;
+}
+
+// `Credit=100:2.5` of a LOCALITY of residence: the percent of the work locality's tax it credits and the
+// credit's limit in percent of the wages (0: none), its credit line (`type` 6); false where it is not so.
+bool readWalkLocalityCredit(const std::string& value, std::vector<WalkLocalityLine>& out) {
+  const std::size_t colon = value.find(':');
+  WalkLocalityLine l;
+  l.type = 6;
+  if (colon == std::string::npos || !walkRate(value.substr(0, colon), l.rate) ||
+      !walkAmount(value.substr(colon + 1), l.amount))
+    return false;
+  out.push_back(l);
+  return true;
+}
+
 // One LOCALITY line of a state's file (its text after "LOCALITY "); a fault names the line.
 bool readWalkLocality(const std::string& state, const std::string& where, const std::string& rest,
                       std::vector<WalkLocality>& localities, std::vector<std::string>& faults) {
@@ -131,14 +182,30 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     else if (key == "TaxBase") l.taxBase = value;
     else if (key == "Type") l.type = std::atol(value.c_str());
     else if (key == "Rate" && walkRate(value, l.rate)) {
+    } else if ((key == "Lines" || key == "Exclusions" || key == "MarriedLines") &&
+               readWalkLocalityLines(value, key == "Exclusions" ? 1 : key == "MarriedLines" ? 2 : 0, l.lines)) {
+    } else if (key == "Credit" && readWalkLocalityCredit(value, l.lines)) {
+    } else if ((key == "PerPeriod" || key == "PerMonth" || key == "PerYear") &&
+               readWalkLocalityLines(value, key == "PerPeriod" ? 3 : key == "PerMonth" ? 4 : 5, l.lines)) {
+    } else if (key == "Exemption" && walkAmount(value, l.exemption)) {
+    } else if (key == "Deduction" && walkAmount(value, l.deduction)) {
+    } else if (key == "DeductionMarried" && walkAmount(value, l.deductionMarried)) {
     } else {
-      faults.push_back(where + ": LOCALITY \"" + field + "\" is not Id, Name, TaxBase (G, F, S, E), Type or Rate");
+      faults.push_back(where + ": LOCALITY \"" + field +
+                       "\" is not Id, Name, TaxBase (G, F, S, E, W), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
+                       "on the minimum], ...), Exclusions, PerPeriod, PerMonth or PerYear (minimum:amount, ...), Credit "
+                       "(percent:limit), Exemption, Deduction or DeductionMarried");
       ok = false;
     }
     if (bar == rest.size()) break;
   }
-  if (l.id.empty() || l.rate.sign() <= 0 || (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
-    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 and a TaxBase of G, F, S or E");
+  const bool anyBracket = std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type == 0; });
+  const bool flatOnly = l.rate.sign() <= 0 && !anyBracket &&
+                        std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type >= 3; });
+  if (l.id.empty() || ((l.rate.sign() <= 0) == !anyBracket && !flatOnly) ||
+      (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E" && l.taxBase != "W")) {
+    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both; neither where it has a "
+                             "flat amount alone) and a TaxBase of G, F, S, E or W");
     ok = false;
   }
   if (ok) localities.push_back(l);
@@ -232,8 +299,11 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "State") expected(c.stateTax);
       else if (key == "Federal") expected(c.federal);
       else if (key == "Local") c.local = value;
+      else if (key == "Local2") c.local2 = value;
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
+      else if (key == "LocalExemptions") count(c.localExemptions);
+      else if (key == "LocalStatus") c.localStatus = rt::upper(value);
       else if (key == "Box12") c.box12 = rt::upper(value);
       else if (key == "Date") {
         int y = 0, m = 0, d = 0;
@@ -251,6 +321,9 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.hours.sign() <= 0 || c.rate.sign() <= 0) fault("the case needs Hours and Rate above 0");
     if (c.stateTax.empty()) fault("the case has no State (its expected state tax)");
     if (c.local.empty() != c.localTax.empty()) fault("Local and LocalTax go together");
+    if (c.local.empty() && !c.local2.empty()) fault("Local2 needs Local");
+    if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
+    if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
     if (c.deduction.isZero() != c.box12.empty()) fault("Deduction and Box12 go together");
     else if (!c.box12.empty() && cvnpr::Box12CodeOf(cvnpr::Box12EntryOf(c.box12)) != c.box12)
@@ -383,6 +456,11 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local + "\"";
     PRE.DefaultLocality1 = c.local;
   }
+  if (!c.local2.empty()) {
+    PRLO.LocalID = c.local2;
+    if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local2 + "\"";
+    PRE.DefaultLocality2 = c.local2;
+  }
   if (!db::add(PRE.file())) return "the employee was not kept: " + rt::error();
   db::clear(PRES.file());
   if (!db::primeAutoNumber(PRES.KEYRECORDID)) return "the state row has no number: " + rt::error();
@@ -391,6 +469,16 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
   PRES.TaxTable = walkTable(c.state, c.table);
   if (PRES.TaxTable == 0) return "the company has no table \"" + c.table + "\" of " + c.state;
   if (!db::add(PRES.file())) return "the state row was not kept: " + rt::error();
+  if (c.localExemptions || !c.localStatus.empty()) {
+    // his certificate of the locality, as the employee's locality form keeps it
+    db::clear(PREL.file());
+    if (!db::primeAutoNumber(PREL.KEYRECORDID)) return "the locality row has no number: " + rt::error();
+    PREL.EmployeeID = id;
+    PREL.LocalityID = c.local;
+    PREL.LocalExemptions = Decimal(c.localExemptions);
+    PREL.LocalFilingStatus = c.localStatus;
+    if (!db::add(PREL.file())) return "the locality row was not kept: " + rt::error();
+  }
   if (!c.box12.empty()) {
     // his standard deduction, as the employee's deduction form keeps it: the definition and its amount
     db::clear(PRED.file());
@@ -494,8 +582,9 @@ std::string walkUnemploymentRate(const std::string& state) {
   return said;
 }
 
-// The locality `l` of its state, as the state form's locality list keeps it: the locality row and its one
-// tax line (its rate from 0, the locality's own line: TableID 0); what went wrong, or "".
+// The locality `l` of its state, as the state form's locality list keeps it: the locality row and its
+// tax lines (its rate from 0, else its Lines and Exclusions: the locality's own lines, TableID 0); what
+// went wrong, or "".
 std::string walkAddLocality(const WalkLocality& l) {
   db::clear(PRLO.file());
   PRLO.LocalID = l.id;
@@ -504,14 +593,24 @@ std::string walkAddLocality(const WalkLocality& l) {
   PRLO.TaxBase = l.taxBase;
   PRLO.Cumulative = 1;
   PRLO.TaxType = static_cast<std::uint8_t>(l.type);
+  PRLO.ExemptionAmount = l.exemption;
+  PRLO.DeductionAmount = l.deduction;
+  PRLO.DeductionMarried = l.deductionMarried;
   if (!db::add(PRLO.file())) return "the locality " + l.id + " was not kept: " + rt::error();
-  db::clear(PRTI.file());
-  if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();
-  PRTI.TableID = 0;
-  PRTI.LocalID = l.id;
-  PRTI.Minimum = 0;
-  PRTI.Rate = l.rate.toDouble();
-  if (!db::add(PRTI.file())) return "the locality's line was not kept: " + rt::error();
+  std::vector<WalkLocalityLine> lines = l.lines;
+  if (l.rate.sign() > 0) lines.push_back({Decimal(), l.rate, Decimal(), Decimal()});
+  for (const WalkLocalityLine& k : lines) {
+    db::clear(PRTI.file());
+    if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();
+    PRTI.TableID = 0;
+    PRTI.LocalID = l.id;
+    PRTI.Minimum = k.minimum;
+    PRTI.Rate = k.rate.toDouble();
+    PRTI.Type = k.type;
+    PRTI.Amount = k.amount;
+    PRTI.BaseTax = k.taxAtMinimum;
+    if (!db::add(PRTI.file())) return "the locality's line was not kept: " + rt::error();
+  }
   return "";
 }
 
@@ -589,7 +688,7 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
       opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRLO.file(),
                &PRSW.file(), &PRSL.file(), &USL.file(), &GLM.file(), &APV.file(), &APB.file(),
                &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(),
-               &PRED.file(), &PRDET.file(), &PRSC.file(), &USR.file(), &PRD.file(), &PRP.file(), &PRPD.file(),
+               &PRED.file(), &PRDET.file(), &PRSC.file(), &PREL.file(), &USR.file(), &PRD.file(), &PRP.file(), &PRPD.file(),
                &PLG.file(), &NET.file(), &CTRL.file(), &GLBK.file(), &PRDS.file()}));
   for (const std::string& state : carried) {
     ASSERT_EQ(walkUnemploymentRate(state), "") << state << "'s unemployment rate in State Setup";

@@ -165,6 +165,9 @@ CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE)
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE)
 
+// LocalExemptions, LocalFilingStatus (the project's own): the employee's locality certificate (the
+// city's own form, Detroit's or New York City's allowances of the IT-2104): the exemptions it claims
+// (each at the locality's PRLO:ExemptionAmount) and its filing status ("M" married, else single).
 #define PREMPL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(EmployeeID, USHORT) \
@@ -210,6 +213,8 @@ CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE)
   FIELD(PYLocalNonTaxableDed, DECIMAL(15, 2)) \
   FIELD(LocTaxRaw, DECIMAL(15, 2)) \
   FIELD(LocGrossRaw, DECIMAL(9, 2)) \
+  FIELD(LocalExemptions, DECIMAL(3, 0)) \
+  FIELD(LocalFilingStatus, STRING(1)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEELOCALITY, UNIQUE, EmployeeID, LocalityID) \

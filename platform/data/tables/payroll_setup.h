@@ -140,6 +140,10 @@ CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
 // wages less the exemptions its state let off them on the check (Indiana's counties); TaxType 1
 // city, 2 county, 3 school district, 0 other; TaxCreateNew 0 add a line item, 1 a new invoice. Its
 // withholding schedule is the PRTAXITM lines with its LocalID and TableID 0.
+// ExemptionAmount, DeductionAmount, DeductionMarried (the project's own): the annual amount each
+// exemption of the employee's locality certificate lets off the wages (Michigan's cities 600), and the
+// annual deduction allowance let off them (a married employee's where DeductionMarried is not 0: New
+// York City's 5,000 and 5,500); 0: none.
 #define PRLOCAL_TABLE(FIELD, KEY) \
   FIELD(Unused1, FILLER(4)) \
   FIELD(LocalID, STRING(5)) \
@@ -155,6 +159,9 @@ CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
   FIELD(TaxBatch, USHORT) \
   FIELD(TaxCreateNew, BYTE) \
   FIELD(TaxType, BYTE) \
+  FIELD(ExemptionAmount, DECIMAL(15, 2)) \
+  FIELD(DeductionAmount, DECIMAL(15, 2)) \
+  FIELD(DeductionMarried, DECIMAL(15, 2)) \
   KEY(KEYLOCALID, UNIQUE | PRIMARY, LocalID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
