@@ -116,6 +116,11 @@ std::string PublishedUnemploymentWageBase(const std::string& state, int year);
 // Tests: a folder of files "<year>/<state>.txt" read beside the compiled ones (a file there replaces
 // the compiled one of its state and year); "" for none. Pointers handed out before are invalid after.
 void SetCarriedStatesFolder(const std::string& folder);
+// That folder ("" none), and a count that rises each time it is set (the localities' files beside the
+// states', carried_locals.h, are read again when it has changed). A file "<state>.locals.txt" of a
+// year's folder is a state's localities, not a state's file.
+std::string CarriedStatesFolder();
+int CarriedStatesGeneration();
 
 // The compiled files (generated from states/ by cvnpr/CMakeLists.txt).
 struct CarriedStateText {
