@@ -64,4 +64,12 @@ const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, cons
 bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& locality, const std::string& account,
                         std::string& error);
 
+// State Setup's "Carried..." on the Local Taxes tab: the window "Carried Localities" lists the carried
+// localities of `state` (the latest year not after the current payroll year) that the company does not
+// keep yet, each with its day and publication; Add keeps the chosen one (its withholding account the
+// chart's 2180 where the company keeps it) and writes the audit row "Added Locality (...) ... from
+// state of ...", Close ends. A state without carried localities (or whose file is refused) is said so
+// instead. Answers how many were added.
+int CarriedLocalitiesWindow(const std::string& state, const std::string& stateName);
+
 }  // namespace cvnpr
