@@ -19,6 +19,13 @@
 //   parts_split_s   that PDF cut into one file per page with qpdf (report::splitPdf)
 //   parts_s         their sum
 //   run_vs_parts    run_s_5000 / parts_s (target at most 1.5)
+// and the posting alone, on companies of 5,000 and 20,000 employees (five and three rounds):
+//   posting_alone_s_N, posting_raw_s_N   the posting, and the rows it added, changed and deleted
+//                                        written with raw SQLite into a copy of the company as it was
+//                                        before (medians)
+//   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
+// "bench_paycheck_run posting N [rounds]" runs the posting alone, for a profiler (CVN_BENCH_TABLES
+// set: the rows written, by table, on stderr).
 // The companies and the temporary files are in /dev/shm when the machine has it.
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -43,6 +50,7 @@
 #include "cvnpr/frame/report_kit.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/backend.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
 #include "platform/report/pdfedit.h"
@@ -325,9 +333,12 @@ std::vector<WrittenTable> paycheckBenchWritten(const std::string& after, const s
 
 // Writes the run's rows into the copy from before with raw SQLite: one transaction, a prepared
 // insert, update and delete per table, every column bound. Answers the processor time in seconds.
-double paycheckBenchRawRows(const std::string& before, const std::vector<WrittenTable>& written, long long& rows) {
+// Kept a function of its own for a profiler (valgrind --toggle-collect).
+[[gnu::noinline]] double paycheckBenchRawRows(const std::string& before, const std::vector<WrittenTable>& written, long long& rows) {
   sqlite3* db = paycheckBenchRaw(before);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  // the store's own settings, sized to the company as the table layer sizes them
+  const std::string pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; " + db::sqliteSizingPragmas(before);
+  sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
   rows = 0;
   const double c0 = benchfig::cpuMs();
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -419,13 +430,14 @@ struct RunFigures {
   long long rowsWritten = 0;
 };
 
-RunFigures paycheckBenchRun(int employees, bool parts) {
-  RunFigures f;
+// A fresh company of `employees` in a folder of its own, signed on, with its batch: answers its
+// folder (the database is the current one).
+std::string paycheckBenchOpenCompany(int employees, std::shared_ptr<db::Database>& db) {
   const std::string folder = paycheckBenchFolder("cvn-bench-paycheck");
   setenv("TMPDIR", folder.c_str(), 1);
   setenv("CVN_PRINT_SPOOL", (folder + "/spool").c_str(), 1);
   rt::makeFolder(folder + "/spool");
-  auto db = db::Database::open(folder, data::companyDictionary());
+  db = db::Database::open(folder, data::companyDictionary());
   paycheckBenchCheck(db != nullptr, "company");
   db::Database::setCurrent(db);
   data::resetGlobals();
@@ -436,17 +448,71 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   INIPATH = folder;
   CONTROLPATH = folder;
   APPDATAFOLDER = folder;
-  const long end = rt::date(3, 13, 2026);
-  paycheckBenchCompany(employees, end);
+  paycheckBenchCompany(employees, rt::date(3, 13, 2026));
+  return folder;
+}
 
-  double c0 = benchfig::cpuMs();
+void paycheckBenchCloseCompany(std::shared_ptr<db::Database>& db) {
+  for (const auto& t : data::tables())
+    if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
+  db::Database::setCurrent(nullptr);
+  db.reset();
+}
+
+// The tagged batch posted through the posting control. Answers the processor time in seconds.
+double paycheckBenchPost() {
+  const double c0 = benchfig::cpuMs();
   TAGQUE.free();
   TAGQUE->TAGPTR = 1;
   TAGQUE.add();
   POSTTYPE = data::PostPayrollBatches;
   POSTINGCONTROL();
   paycheckBenchCheck(POSTTYPE == data::PostDone, "posting");
-  f.posting = (benchfig::cpuMs() - c0) / 1000.0;
+  return (benchfig::cpuMs() - c0) / 1000.0;
+}
+
+// The rows written since `before` was copied from the company in `folder`, written again with raw
+// SQLite into that copy. Answers the processor time in seconds.
+double paycheckBenchRawSince(const std::string& folder, const std::string& before, long long& rows) {
+  const std::vector<WrittenTable> written = paycheckBenchWritten(folder + "/company.db", before);
+  if (getenv("CVN_BENCH_TABLES"))
+    for (const WrittenTable& w : written)
+      std::fprintf(stderr, "%s +%zu ~%zu -%zu\n", w.name.c_str(), w.added.size(), w.changed.size(), w.deleted.size());
+  const double t = paycheckBenchRawRows(before, written, rows);
+  for (const WrittenTable& w : written)
+    for (const auto* list : {&w.added, &w.changed})
+      for (const auto& row : *list)
+        for (sqlite3_value* v : row) sqlite3_value_free(v);
+  return t;
+}
+
+// The posting alone beside the rows it wrote, written with raw SQLite into a copy of the company as
+// it was before the posting.
+struct PostingFigures {
+  double posting = 0, raw = 0;
+  long long rows = 0;
+};
+
+PostingFigures paycheckBenchPostingAlone(int employees) {
+  std::shared_ptr<db::Database> db;
+  const std::string folder = paycheckBenchOpenCompany(employees, db);
+  const std::string before = folder + "/before.db";
+  paycheckBenchCopy(folder + "/company.db", before);
+  PostingFigures f;
+  f.posting = paycheckBenchPost();
+  paycheckBenchCloseCompany(db);
+  f.raw = paycheckBenchRawSince(folder, before, f.rows);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return f;
+}
+
+RunFigures paycheckBenchRun(int employees, bool parts) {
+  RunFigures f;
+  std::shared_ptr<db::Database> db;
+  const std::string folder = paycheckBenchOpenCompany(employees, db);
+
+  f.posting = paycheckBenchPost();
   for (const auto& t : data::tables())
     if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
 
@@ -477,7 +543,7 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   // The pages go to a PDF, so the run asks for no paper before or after.
   script.on("PaycheckOptions").press("&Print Checks");
   script.answer("Paycheck Printing", "&Yes");
-  c0 = benchfig::cpuMs();
+  const double c0 = benchfig::cpuMs();
   script.run([] { cvnpr::PaycheckOptions(); });
   f.run = (benchfig::cpuMs() - c0 - keeping) / 1000.0;
   fw::setReportServices(services);
@@ -490,19 +556,11 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   if (db::set(PRTR.file()))
     while (db::next(PRTR.file())) paid += PRTR.Paid == 1;
   paycheckBenchCheck(paid == employees, "every check paid");
-  for (const auto& t : data::tables())
-    if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
-  db::Database::setCurrent(nullptr);
-  db.reset();
+  paycheckBenchCloseCompany(db);
 
   if (parts) {
     paycheckBenchCheck(static_cast<int>(pages.size()) == employees, "the run's pages kept");
-    const std::vector<WrittenTable> written = paycheckBenchWritten(folder + "/company.db", before);
-    f.rows = paycheckBenchRawRows(before, written, f.rowsWritten);
-    for (const WrittenTable& w : written)
-      for (const auto* list : {&w.added, &w.changed})
-        for (const auto& row : *list)
-          for (sqlite3_value* v : row) sqlite3_value_free(v);
+    f.rows = paycheckBenchRawSince(folder, before, f.rowsWritten);
     const std::string pdf = folder + "/parts.pdf";
     f.paint = paycheckBenchPaint(pages, pdf);
     rt::makeFolder(folder + "/split");
@@ -515,8 +573,34 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
 
 }  // namespace
 
-int main() {
+// The posting alone at `employees`, `rounds` times: each round's figures, and the medians of its
+// times and of their ratio (the ratio of each round, as the two sides of a round share the
+// machine's load).
+double paycheckBenchPostingVsRaw(int employees, int rounds) {
+  std::vector<double> posting, raw, ratio;
+  for (int i = 0; i < rounds; ++i) {
+    const PostingFigures f = paycheckBenchPostingAlone(employees);
+    posting.push_back(f.posting);
+    raw.push_back(f.raw);
+    ratio.push_back(f.raw > 0 ? f.posting / f.raw : -1);
+    std::fprintf(stderr, "posting %d: %.3f s, its %lld rows raw %.3f s, %.2f\n", employees, f.posting, f.rows, f.raw,
+                 ratio.back());
+  }
+  const std::string n = std::to_string(employees);
+  benchfig::value("posting_alone_s_" + n, benchfig::median(posting));
+  benchfig::value("posting_raw_s_" + n, benchfig::median(raw));
+  return benchfig::median(ratio);
+}
+
+int main(int argc, char** argv) {
   report::ensureGuiApplication();
+  // "posting N [rounds]": the posting alone beside its rows written raw, for a profiler.
+  if (argc >= 3 && std::strcmp(argv[1], "posting") == 0) {
+    const int employees = std::atoi(argv[2]);
+    const int rounds = argc >= 4 ? std::atoi(argv[3]) : 1;
+    benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
+    return benchfig::finish("bench_paycheck_run");
+  }
   const RunFigures small = paycheckBenchRun(500, false);
   const RunFigures large = paycheckBenchRun(5000, true);
   const double parts = large.rows + large.paint + large.split;
@@ -534,5 +618,7 @@ int main() {
   benchfig::value("parts_split_s", large.split);
   benchfig::value("parts_s", parts);
   benchfig::atMost("run_vs_parts", parts > 0 ? large.run / parts : -1, 1.5);
+  for (auto [employees, rounds] : {std::pair{5000, 5}, std::pair{20000, 3}})
+    benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
   return benchfig::finish("bench_paycheck_run");
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -13,6 +14,8 @@
 #include "host/new_company.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "host/signon.h"
+#include "host/signon_window.h"
 #include "host/smoke.h"
 #include "host/smoke_reports.h"
 #include "host/users.h"
@@ -33,9 +36,10 @@ void listProcedures(std::ostream& out) {
 
 int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   Company company;
-  std::string error;
-  // The report only reads: a folder without a company is said, not made one (--demo asks for one).
-  if (!company.open(o.folder, error, o.demo)) {
+  std::string error, user = o.user;
+  // The report only reads: a folder without a company is said, not made one (--demo asks for one). On
+  // a server it is read as the user, signed on with his password.
+  if (!openCompanyAs(company, o.folder, user, passwordSourceFor(o), error, o.demo)) {
     err << error << "\n";
     return 1;
   }
@@ -100,12 +104,13 @@ int demoYearMode(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string dataPath = DATAPATH.clip();
   DATAPATH = company.folder();
   const bool ok = cvnpr::FillDemoYear(
-      [&](const std::string& step) {
-        char at[16];
-        std::snprintf(at, sizeof at, "%6.1f s  ", seconds());
-        out << at << step << std::endl;
-      },
-      error);
+                      [&](const std::string& step) {
+                        char at[16];
+                        std::snprintf(at, sizeof at, "%6.1f s  ", seconds());
+                        out << at << step << std::endl;
+                      },
+                      error) &&
+                  markDemonstration(company, error);
   DATAPATH = dataPath;
   company.close();
   if (!ok) {
@@ -158,6 +163,9 @@ int runMode(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  // A password is never taken from the environment: libpq would send PGPASSWORD to the server for
+  // any user who signs on (its password file of the user's home stays usable).
+  ::unsetenv("PGPASSWORD");
   std::vector<std::string> args(argv, argv + argc);
   const Options o = parseOptions(args);
   if (!o.error.empty()) {
@@ -185,9 +193,9 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     case Options::Mode::Report:
       return report();
     case Options::Mode::Check:
-      return checkCompany(o.folder, out, err);
+      return checkCompany(o, out, err);
     case Options::Mode::Copy:
-      return copyCompanyCommand(o.folder, o.copyTo, out, err);
+      return copyCompanyCommand(o, out, err);
     case Options::Mode::Run:
       return runMode(o, out, err);
     case Options::Mode::DemoYear:
@@ -232,9 +240,14 @@ int runHost(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     madeNote = said;
   }
+  // At the desktop a password is asked in the "Sign On" window (and the password window), each shown
+  // under the Qt driver before the session starts; a password file, when given, is read instead.
+  Options signing = o;
+  if (!signing.passwords && signing.passwordFile.empty() && signing.newPasswordFile.empty())
+    signing.passwords = windowPasswords([argc, argv](const std::function<bool()>& ask) { return askOnDesktop(argc, argv, ask); });
   Session session;
   std::string error;
-  if (!session.start(o, error)) {
+  if (!session.start(signing, error)) {
     err << error << "\n";
     if (halted()) return kExitHalted;
     // a person at the desktop reads why, not only a terminal

@@ -1,6 +1,7 @@
 #include "host/company.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,10 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "host/company_staging.h"
+#include "host/options.h"
+#include "host/server_rights.h"
+#include "host/signon.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
@@ -104,7 +109,7 @@ bool companyFolderFits(const std::string& folder, std::string& error) {
   return false;
 }
 
-bool Company::open(const std::string& folder, std::string& error, bool create) {
+bool Company::open(const std::string& folder, std::string& error, bool create, const db::ServerSignOn* as) {
   close();
   std::error_code ec;
   fs::path path = fs::absolute(fs::path(folder), ec);
@@ -124,6 +129,8 @@ bool Company::open(const std::string& folder, std::string& error, bool create) {
     error = "The company folder \"" + text + "\" is a file, not a folder";
     return false;
   }
+  // what a making of this company killed on the way left beside it goes (or what it moved in)
+  CompanyStaging::clearLeftBeside(text);
   const bool hadDatabase = fs::exists(path / "company.db", ec) || fs::exists(path / db::kServerFileName, ec);
   if (!create && !hadDatabase) {
     error = fs::is_directory(path, ec) ? "The folder \"" + text + "\" holds no company (no company.db or " +
@@ -137,9 +144,16 @@ bool Company::open(const std::string& folder, std::string& error, bool create) {
     return false;
   }
   rt::clearError();
-  auto database = db::Database::open(text, data::companyDictionary(), create);
+  const db::ServerSignOn firstUser{"ADM", "", ""};
+  auto database = db::Database::open(text, data::companyDictionary(), create, as ? as : &firstUser);
   if (!database) {
-    error = "The company in \"" + text + "\" cannot be opened: " + lastError();
+    // a server that cannot be reached is said in the clerk's words, with what to do, once
+    std::string details, whatToDo;
+    const std::string reason = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty()
+                                   ? fw::ReasonForClerk(rt::fileError(), details, whatToDo)
+                                   : std::string();
+    error = "The company in \"" + text + "\" cannot be opened: " +
+            (whatToDo.empty() ? lastError() : reason + ".  " + whatToDo + (details.empty() ? "" : "\nDetails: " + details));
     return false;
   }
   folder_ = text;
@@ -177,9 +191,16 @@ bool Company::fillDemo(std::string& error) {
   }
   db::Database::setCurrent(db_);
   rt::clearError();
-  if (cvnpr::FillDemoCompany()) return true;
-  error = "The demonstration rows cannot be added to the company: " + lastError();
-  return false;
+  // A company with employees is left alone: it is no demonstration company by being opened so.
+  const bool hadEmployees = [this] {
+    OpenFor employees(PRE, *this, db::kReadOnly);
+    return employees.ok() && db::records(PRE) > 0;
+  }();
+  if (!cvnpr::FillDemoCompany()) {
+    error = "The demonstration rows cannot be added to the company: " + lastError();
+    return false;
+  }
+  return hadEmployees || markDemonstration(*this, error);
 }
 
 std::vector<TableRows> countRows(const Company& company) { return countRows(company.database()); }
@@ -304,15 +325,21 @@ void printPayrollSetup(std::ostream& out, const Company& company) {
   }
 }
 
-int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err) {
+int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
-  std::string text = fs::absolute(fs::path(folder), ec).lexically_normal().string();
-  if (ec) text = folder;
+  std::string text = fs::absolute(fs::path(o.folder), ec).lexically_normal().string();
+  if (ec) text = o.folder;
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   std::vector<std::string> findings;
   rt::clearError();
-  if (!db::checkIntegrity(text, findings)) {
-    err << "The company in \"" << text << "\" cannot be checked: " << lastError() << "\n";
+  std::string user = o.user, error;
+  const bool checked = signOnToServer(text, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& as, std::string& why) {
+    if (db::checkIntegrity(text, findings, &as)) return true;
+    why = "The company in \"" + text + "\" cannot be checked: " + lastError();
+    return false;
+  });
+  if (!checked) {
+    err << error << "\n";
     return 1;
   }
   out << "Company folder: " << text << "\n";
@@ -385,6 +412,24 @@ std::string companyIdFor(const std::string& folder) {
   return id.empty() ? "CO" : id;
 }
 
+// The company's name from its company record, else the folder's name (the file system's UTF-8 turned
+// into the program's own code page, so the name shows as written).
+std::string companyDisplayName(const Company& company) {
+  std::string companyName;
+  {
+    OpenFor sys(SYS, company, db::kReadOnly);
+    if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
+  }
+  if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
+  return companyName;
+}
+
+namespace {
+std::atomic<bool> gSignedOnToDemonstration{false};
+}  // namespace
+
+bool signedOnToDemonstration() { return gSignedOnToDemonstration.load(); }
+
 bool signOn(const Company& company, const std::string& user, std::string& error) {
   if (!company.isOpen()) {
     error = "No company is open";
@@ -410,14 +455,9 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
     if (!admitUser(user, company.readOnly(), company.folder(), error)) return false;
     settings = userSettings();
   }
-  // the company's name from its company record, else the folder's name (the file system's UTF-8
-  // turned into the program's own code page, so the name shows as written)
-  std::string companyName;
-  {
-    OpenFor sys(SYS, company, db::kReadOnly);
-    if (sys.ok() && db::set(SYS) && db::next(SYS)) companyName = SYS.CompanyName.clip();
-  }
-  if (companyName.empty()) companyName = rt::fromUtf8(fs::path(company.folder()).filename().string());
+  // On a server its owner lays out what the users may do, where the plan or the tables changed.
+  if (!company.readOnly() && !keepServerAccess(error)) return false;
+  const std::string companyName = companyDisplayName(company);
   // the company's posting advice, from the suite's control record
   std::uint8_t advisePosting = 0;
   {
@@ -489,6 +529,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
   MAXHEIGHT = settings.maxHeight;
   COSTCODELEN = static_cast<std::uint8_t>(costCodeLength);
   COUNTRY = country;
+  gSignedOnToDemonstration = companyIsDemonstration(company);
   // The process's own temporary folder (owner only), not the machine's shared one: payroll files
   // written there are not readable by other users of the machine.
   std::string temp = rt::privateTempFolder();
@@ -499,6 +540,7 @@ bool signOn(const Company& company, const std::string& user, std::string& error)
 }
 
 void signOff() {
+  gSignedOnToDemonstration = false;
   fw::setSignedOnUserCheck({});
   data::EndSession();
   data::resetGlobals();

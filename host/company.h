@@ -18,9 +18,12 @@
 
 namespace db {
 class Database;
+struct ServerSignOn;
 }
 
 namespace host {
+
+struct Options;
 
 class Company {
  public:
@@ -34,7 +37,9 @@ class Company {
   // (only with `create`: else a folder that holds no company is refused and nothing is made) and
   // adding tables, columns and keys the dictionary has gained; rows are kept. The database becomes
   // the current one. False with a message on failure.
-  bool open(const std::string& folder, std::string& error, bool create = true);
+  // A company on a server is signed on to as `as` says: the role of its user and his password (none:
+  // the role of "ADM", the library's default for tests; the program names its user, signon.h).
+  bool open(const std::string& folder, std::string& error, bool create = true, const db::ServerSignOn* as = nullptr);
   // Forgets the calling thread's connection and the current database.
   void close();
   // Fills the open company with the module's demonstration rows when it has no employee yet (a
@@ -82,11 +87,15 @@ void printPayrollSetup(std::ostream& out, const Company& company);
 // --check: the integrity check of the company database in `folder` (the database's own check, with
 // the program's collations, and its column-type records), read only; nothing is created or changed.
 // Prints the findings ("ok" when sound); 0 sound, 1 damaged or cannot be checked (said on err).
-int checkCompany(const std::string& folder, std::ostream& out, std::ostream& err);
+// A company on a server is checked as the user of the options (--user), signed on with his password.
+int checkCompany(const Options& o, std::ostream& out, std::ostream& err);
 // --copy-company: copies the company in `from` into the empty company `to` (made when missing),
 // either of them an SQLite file or a folder whose connection file names a server; prints each
 // table's rows. 0 when copied and checked, 1 with the reason on err (the target then holds nothing).
-int copyCompanyCommand(const std::string& from, const std::string& to, std::ostream& out, std::ostream& err);
+// A company on a server (at either end) is read or written as the user of the options (--user),
+// signed on with his password there; the password hashes of a company file are not copied onto a
+// server (each user's role keeps hers there).
+int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err);
 
 // The folders of a signed-on user: the suite's INI folder (INIPATH: $CVN_INI_PATH, else
 // $XDG_CONFIG_HOME/cvnpr, else $HOME/.config/cvnpr) and the application-data folder (APPDATAFOLDER:
@@ -109,6 +118,12 @@ int companyCostCodeLength(const Company& company);
 // The country whose payroll the company keeps, as its identity row holds it ("Canada", "United
 // States"; blank in a row made before it was kept, or without a row: the United States).
 std::string companyCountry(const Company& company);
+
+// The company's name as the program shows it (Windows-1252): its company record's, else its folder's.
+std::string companyDisplayName(const Company& company);
+
+// Whether the signed-on company is the demonstration company (set by signOn, cleared by signOff).
+bool signedOnToDemonstration();
 
 // Signs `user` on to the open company: the company's first user (a company without users) is added to
 // the users with every right; in a company with users the user must be one of them. Begins the

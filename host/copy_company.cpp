@@ -4,6 +4,8 @@
 
 #include "host/company.h"
 #include "host/company_staging.h"
+#include "host/options.h"
+#include "host/signon.h"
 #include "platform/rt/safefiles.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
@@ -29,7 +31,9 @@ void copyLeaveNothing(const std::string& target, bool folderMade, bool fileMade)
 
 }  // namespace
 
-int copyCompanyCommand(const std::string& from, const std::string& to, std::ostream& out, std::ostream& err) {
+int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::string& from = o.folder;
+  const std::string& to = o.copyTo;
   namespace fs = std::filesystem;
   auto absolute = [](const std::string& folder) {
     std::error_code ec;
@@ -79,17 +83,44 @@ int copyCompanyCommand(const std::string& from, const std::string& to, std::ostr
   // empty company, and the files beside it.
   const bool fileMade = !staging.staged() && !folderMade && !fs::exists(fs::path(target) / "company.db", ec) &&
                         !fs::exists(fs::path(target) / db::kServerFileName, ec);
+  // A company on a server is read and written as the user, signed on with his password there.
+  db::ServerSignOn fromAs{o.user, "", ""}, toAs{o.user, "", ""};
+  bool toServer = false;
+  for (const auto& [end, endAs] : {std::pair{source, &fromAs}, std::pair{target, &toAs}}) {
+    const std::string& folder = end;
+    db::ServerSignOn* as = endAs;
+    bool server = false;
+    if (!fs::exists(fs::path(folder) / db::kServerFileName, ec) || db::folderStore(folder, server) != 0 || !server) continue;
+    if (as == &toAs) toServer = true;
+    std::string user = o.user, error;
+    const bool signedOn = signOnToServer(folder, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& tried, std::string& why) {
+      if (!db::Database::open(folder, data::companyDictionary(), folder == target, &tried)) {
+        why = "The company in \"" + folder + "\" cannot be opened: " +
+              (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error());
+        return false;
+      }
+      *as = tried;
+      return true;
+    });
+    if (!signedOn) {
+      err << error << "\nNothing was copied.\n";
+      staging.abandon();
+      return 1;
+    }
+  }
   out << "Copying the company in " << source << " to " << target << "\n";
   std::vector<std::string> summary;
   rt::clearError();
   // The sessions signed on belong to the programs running on the original: they are not copied.
   db::Dictionary tables;
+  // Nor do the password hashes of a company file go onto a server: there each user signs on with a
+  // role of her own, made when a user who manages users gives her a password.
   for (const db::TableDesc* t : data::companyDictionary())
-    if (t != &NETSESSION_desc()) tables.push_back(t);
+    if (t != &NETSESSION_desc() && !(toServer && t == &USERPASSWORD_desc())) tables.push_back(t);
   long long rows = 0;
   bool ok = db::copyCompany(
       source, into, tables, summary, [&out](const std::string& table) { out << "  " << table << "..." << std::flush << "\r"; },
-      &rows);
+      &rows, &fromAs, &toAs);
   std::string text;
   if (!ok) {
     text = rt::error();

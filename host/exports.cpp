@@ -68,6 +68,23 @@ std::string companyReportsFolder() {
   return folder;
 }
 
+// The setup of one country's payroll: its menus offer a company the one of its country (a Canadian
+// company keeps provinces and the Canadian federal settings in the rows a US company keeps states and
+// its federal settings in).
+struct CountryProcedure {
+  const char* name;
+  bool canada;
+};
+constexpr CountryProcedure kCountryProcedures[] = {
+    {"BrowsePRState", false}, {"BrowsePRProvince", true}, {"UpdatePRFed", false}, {"UpdatePRFedCanada", true}};
+
+bool offeredInCountry(std::string_view name) {
+  const bool canada = upperText(rt::clip(COUNTRY.view())) == "CANADA";
+  for (const CountryProcedure& c : kCountryProcedures)
+    if (rt::equalNoCase(c.name, name)) return c.canada == canada;
+  return true;
+}
+
 ExportedProcedure fromModule(const cvnpr::ExportedProcedure& e) {
   ExportedProcedure p;
   p.name = e.name;
@@ -99,7 +116,7 @@ std::string familyOf(std::string_view name) {
 std::vector<ExportedProcedure> exportedProcedures() {
   std::vector<ExportedProcedure> all = hostProcedures();
   for (const cvnpr::ExportedProcedure& e : cvnpr::Exports()) {
-    if (e.caption.empty() || !e.run) continue;  // not offered in menus
+    if (e.caption.empty() || !e.run || !offeredInCountry(e.name)) continue;  // not offered in menus
     bool own = false;
     for (const ExportedProcedure& h : all) own = own || rt::equalNoCase(h.name, e.name);
     if (!own) all.push_back(fromModule(e));

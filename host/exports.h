@@ -43,7 +43,8 @@ inline constexpr std::string_view kFamilies[] = {
 std::string familyOf(std::string_view name);
 
 // Every exported procedure offered in menus, by family in the order of kFamilies, then in the order
-// the module registered them.
+// the module registered them. The setup of one country's payroll (State Setup and Province Setup, the
+// two federal setups) is offered to a company of that country (COUNTRY) only.
 std::vector<ExportedProcedure> exportedProcedures();
 // A procedure by name, without regard to letter case, whether or not it has a menu caption; false
 // when the module exports none of that name.

@@ -13,7 +13,7 @@ window USERS$WINDOW "Users" at(0,0,330,200) font("Segoe UI",9) resize alrt(Inser
   button "Close" at(278,180,48,16) use(?Close) std(close)
 end
 
-window USER$WINDOW "User" at(0,0,360,292) font("Segoe UI",9)
+window USER$WINDOW "User" at(0,0,360,320) font("Segoe UI",9)
   prompt "User &ID:" at(8,8,48,10) use(?USR:UserID:Prompt)
   entry @s3 at(60,8,26,10) use(?USR:UserID) upper required tip("1 to 3 letters or digits: what the user signs on with")
   prompt "&First name:" at(8,22,48,10) use(?USR:FirstName:Prompt)
@@ -57,8 +57,15 @@ window USER$WINDOW "User" at(0,0,360,292) font("Segoe UI",9)
     check "Back up the company before posting" at(10,237,168,10) use(?USR:BackupBeforePost) values("1","0")
     check "Keep a log of this user's changes" at(184,237,168,10) use(?USR:LogUserActivity) values("2","0")
   end
-  button "&OK" at(250,268,50,16) use(?OK) default
-  button "Cancel" at(304,268,50,16) use(?Cancel)
+  group "Password" at(4,256,352,38) use(?PasswordGroup)
+    string "" at(10,266,340,10) use(?PasswordNote)
+    prompt "&Password:" at(10,279,40,10) use(?NewPassword:Prompt)
+    entry @s128 at(52,279,122,10) use(?NewPassword) password tip("At least 8 characters; letter case and blanks count")
+    prompt "A&gain:" at(182,279,28,10) use(?PasswordAgain:Prompt)
+    entry @s128 at(212,279,138,10) use(?PasswordAgain) password tip("The same password again")
+  end
+  button "&OK" at(250,298,50,16) use(?OK) default
+  button "Cancel" at(304,298,50,16) use(?Cancel)
 end
 )TPL")
 
@@ -88,5 +95,34 @@ window NEWCOMPANY$WINDOW "New Company" at(0,0,300,210) font("Segoe UI",9)
   string "Each state's two letters, its employer number after =, separated by commas: KY=123456, OK" at(76,150,216,20) use(?StatesHint)
   button "&OK" at(188,186,50,16) use(?OK) default
   button "Cancel" at(242,186,50,16) use(?Cancel)
+end
+)TPL")
+
+// Signing on (signon_window.cpp): the "Sign On" window asks the user and his password; the password
+// window has a password chosen (a first user's, a new one in place of one given, File, Change
+// Password...), with the current one where a signed-on user changes his own.
+CVN_WINDOW_TEMPLATES(host_signon, "host$signon", R"TPL(
+window SIGNON$WINDOW "Sign On" at(0,0,250,112) font("Segoe UI",9)
+  string "" at(8,6,234,10) use(?Company)
+  prompt "&User:" at(8,22,60,10) use(?User:Prompt)
+  entry @s3 at(72,22,30,10) use(?User) upper tip("Your user id: 1 to 3 letters or digits")
+  prompt "&Password:" at(8,36,60,10) use(?Password:Prompt)
+  entry @s128 at(72,36,170,10) use(?Password) password tip("Letter case and blanks count")
+  string "" at(8,52,234,22) use(?Note)
+  button "&OK" at(138,90,50,16) use(?OK) default
+  button "Cancel" at(192,90,50,16) use(?Cancel)
+end
+
+window PASSWORD$WINDOW "Password" at(0,0,270,136) font("Segoe UI",9)
+  string "" at(8,6,254,20) use(?Why)
+  prompt "&Current password:" at(8,32,76,10) use(?Current:Prompt)
+  entry @s128 at(88,32,174,10) use(?Current) password
+  prompt "&New password:" at(8,46,76,10) use(?New:Prompt)
+  entry @s128 at(88,46,174,10) use(?New) password tip("At least 8 characters; letter case and blanks count")
+  prompt "&Again:" at(8,60,76,10) use(?Again:Prompt)
+  entry @s128 at(88,60,174,10) use(?Again) password tip("The same password again")
+  string "" at(8,76,254,22) use(?Note)
+  button "&OK" at(158,114,50,16) use(?OK) default
+  button "Cancel" at(212,114,50,16) use(?Cancel)
 end
 )TPL")

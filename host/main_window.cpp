@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "cvnpr/frame/warnings.h"
+#include "host/company.h"
 #include "host/company_report.h"
 #include "host/exports.h"
 #include "host/halt.h"
+#include "host/signon_window.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/framework/ini.h"
@@ -55,7 +57,8 @@ std::string menuTitle(std::string_view family) {
 // The host's own procedures of the File menu (not the module's exports), each on its own thread.
 std::vector<ExportedProcedure> fileProcedures() {
   return {{"CompanyTablesReport", "File", "&Company Tables Report...", CompanyTablesReport, Input::Window},
-          {"BrowseUsers", "File", "&Users...", BrowseUsers, Input::Window}};
+          {"BrowseUsers", "File", "&Users...", BrowseUsers, Input::Window},
+          {"ChangePassword", "File", "Change &Password...", ChangePassword, Input::Window}};
 }
 
 void place(ui::Control& c, long x, long y, long width, long height) {
@@ -163,7 +166,8 @@ bool ProcedureThreads::closeAll(double seconds) {
 void buildMainWindow(ui::Window& w) {
   const std::string company = COMPANYNAME.clip();
   w.procedure = "Main";
-  w.caption = "Payroll - " + company;
+  // the demonstration company says so: its user signs on without a password
+  w.caption = "Payroll - " + company + (signedOnToDemonstration() ? " (demonstration)" : "");
   w.width = 300;
   w.height = 84;
   w.resizable = true;

@@ -10,9 +10,11 @@
 #include "host/company.h"
 #include "host/company_staging.h"
 #include "host/options.h"
+#include "host/signon.h"
 #include "host/users.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
+#include "platform/db/file.h"
 #include "platform/framework/open_files.h"
 #include "platform/rt/errors.h"
 #include "platform/framework/window_manager.h"
@@ -156,6 +158,9 @@ class NewCompanyForm : public fw::WindowManager {
     const bool canada = rt::trim(country_) == "Canada";
     w.setText(w.feq("?City:Prompt"), canada ? "&City, prov., code:" : "&City, state, zip:");
     w.setText(w.feq("?States:Prompt"), canada ? "&Provinces:" : "&States:");
+    w.setText(w.feq("?FederalID:Prompt"), canada ? "&Business Number:" : "&Federal ID:");
+    w[w.feq("?FederalID")].tip = canada ? "The business number the Canada Revenue Agency gave the employer: nine digits"
+                                        : "The federal employer identification number";
     w.setText(w.feq("?StatesHint"), canada ? "Each province's two letters, its payroll account number after =, separated "
                                              "by commas: ON=123456789RP0001, BC"
                                            : "Each state's two letters, its employer number after =, separated by commas: "
@@ -199,7 +204,8 @@ bool askNewCompany(const std::string& folder, std::string& said) {
   return form.made;
 }
 
-int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error) {
+int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error,
+                   const FirstUser* first) {
   std::error_code ec;
   std::string path = fs::absolute(fs::path(folder), ec).lexically_normal().string();
   if (ec) path = folder;
@@ -234,7 +240,9 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
   if (!staging.prepare(path, error)) return 1;
   if (staging.staged()) removeMade = [&staging] { staging.abandon(); };
   Company company;
-  if (!company.open(staging.folder(), error)) {
+  // on a server, signed on as its first user, with his password there
+  const db::ServerSignOn as{first ? first->id : std::string("ADM"), "", first ? first->password.text() : std::string()};
+  if (!company.open(staging.folder(), error, true, &as)) {
     removeMade();
     return 1;
   }
@@ -268,6 +276,8 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
       ok = false;
     }
   }
+  // its first user, with every right and the password he gave
+  if (ok && first) ok = addFirstUser(first->id, first->password, error);
   company.close();
   if (!ok) {
     removeMade();
@@ -287,7 +297,19 @@ int newCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   const NewCompanyText text{c.name,  c.address1, c.address2, c.city,    c.state, c.zip,
                             c.phone, c.federalId, c.states,  c.country, c.locals};
   std::string said, error;
-  const int rc = makeNewCompany(o.folder, text, said, error);
+  // the first user's password, asked before anything is made: chosen now for a company file; on a
+  // server, the one his role was made with there
+  FirstUser first{o.user, {}};
+  std::string named = o.user, why;
+  std::error_code ec;
+  const bool server = fs::exists(fs::path(o.folder) / db::kServerFileName, ec);
+  if (!passwordSourceFor(o)({server ? PasswordAsk::SignOn : PasswordAsk::Set, o.user, rt::fromUtf8(c.name),
+                             "The company's first user, " + o.user + ", who may do everything, signs on with it."},
+                            named, first.password, why)) {
+    err << (why.empty() ? std::string("No password was given: nothing was made.") : why + " (nothing was made)") << "\n";
+    return 1;
+  }
+  const int rc = makeNewCompany(o.folder, text, said, error, &first);
   if (rc != 0) {
     err << error << "\n";
     return rc;

@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "host/passwords.h"
+
 namespace host {
 
 struct Options;
@@ -31,7 +33,14 @@ struct NewCompanyText {
 // failure while writing (a full disk, a folder that cannot be written) leaves nothing: what this call
 // made is removed again. Answers 0 made (`said`: what the company holds and what to do next), 1
 // refused or failed, 2 the text cannot be used (`error` says why).
-int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error);
+// `first`, when given, is the company's first user, made with every right and his password; without
+// it the first user to sign on is (and chooses his password then).
+struct FirstUser {
+  std::string id;
+  Secret password;
+};
+int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::string& said, std::string& error,
+                   const FirstUser* first = nullptr);
 
 // The desktop's new-company window ("NewCompany"): asks the company's country (United States or
 // Canada), name, address, federal ID and its states (provinces) with their employer numbers, and makes the company on OK (a refusal is said in "Company

@@ -94,7 +94,10 @@ std::string usage() {
          "  --first  build the demonstration year first when the company folder holds no company yet\n"
          "The company folder is \"company\" unless given. Where it holds no company, the desktop asks before it\n"
          "makes one there (--report and --check never make one).\n"
-         "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits).\n"
+         "The user is \"" + std::string(kDefaultUser) + "\" unless given (at most 3 letters or digits). The user's password is\n"
+         "asked on the terminal (at the desktop in the window \"Sign On\"), or read from the first line of a file only\n"
+         "its owner may read: --password-file FILE; a password being chosen (a new user's first, one's own new one)\n"
+         "from --new-password-file FILE. A password is never given on the command line.\n"
          "Switches beginning with \"/\" (\"/netall\", \"/netnolog\" ...) are handed to the payroll module; one it\n"
          "does not read is refused.\n"
          "Exit codes: 0 done, 1 failed or refused, 2 the command line cannot be used, 3 a warning ended the program.\n\n" +
@@ -172,6 +175,13 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.smoke = value("a folder for the pictures");
       o.folder = value("the folder of the new company");
       folderGiven = true;
+    } else if (a == "--password-file") {
+      o.passwordFile = value("the name of a file holding the password");
+    } else if (a == "--new-password-file") {
+      o.newPasswordFile = value("the name of a file holding the new password");
+    } else if (a == "--password" || a.rfind("--password=", 0) == 0 || a == "--pass" || a == "--pw") {
+      fail("A password is never given on the command line (others can read it there): it is asked on the terminal, "
+           "or read from a file only you may read, --password-file FILE");
     } else if (a == "--snapshot") {
       o.snapshot = value("the name of a PNG file");
     } else if (a.rfind("--", 0) == 0) {

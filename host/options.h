@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "host/password_input.h"
+
 namespace host {
 
 inline constexpr const char* kDefaultFolder = "company";
@@ -61,6 +63,11 @@ struct Options {
   std::string commandLine;               // program name and every argument, blank-separated
   std::string error;                     // set when the command line cannot be used
   std::string newCompanyNote;            // set by runHost when this run makes an empty company: shown once
+  // Where passwords come from: --password-file FILE (the signing-on user's own) and --new-password-file
+  // FILE (a password chosen, or given another user), else the terminal; `passwords`, set by code, in
+  // place of both (the desktop's windows, tests). Never an argument or environment variable.
+  std::string passwordFile, newPasswordFile;
+  PasswordSource passwords;
 };
 
 // Reads the arguments (argv[0] first). Never throws; a fault is described in Options::error.

@@ -4,6 +4,7 @@
 #include "cvnpr/frame/warnings.h"
 #include "host/halt.h"
 #include "host/options.h"
+#include "host/signon.h"
 #include "platform/data/globals.h"
 #include "platform/framework/errors.h"
 #include "platform/framework/ini.h"
@@ -17,12 +18,14 @@ Session::~Session() { stop(); }
 
 bool Session::start(const Options& options, std::string& error) {
   stop();
-  if (!company_.open(options.folder, error)) return false;
+  std::string user = options.user;
+  const PasswordSource passwords = passwordSourceFor(options);
+  if (!openCompanyAs(company_, options.folder, user, passwords, error)) return false;
   if (options.demo && !company_.fillDemo(error)) {
     company_.close();
     return false;
   }
-  if (!signOn(company_, options.user, error)) {
+  if (!proveUser(company_, user, passwords, error) || !signOn(company_, user, error)) {
     company_.close();
     return false;
   }

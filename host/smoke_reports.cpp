@@ -18,6 +18,7 @@
 #include "host/halt.h"
 #include "host/options.h"
 #include "host/session.h"
+#include "host/signon.h"
 #include "platform/data/globals.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/render.h"
@@ -41,7 +42,7 @@ bool smokeReportsYear(const std::string& folder, std::ostream& out, std::string&
   Company company;
   if (!company.open(folder, error)) return false;
   const auto start = std::chrono::steady_clock::now();
-  const bool ok = cvnpr::FillDemoYear([](const std::string&) {}, error);
+  const bool ok = cvnpr::FillDemoYear([](const std::string&) {}, error) && markDemonstration(company, error);
   company.close();
   if (!ok) {
     error = "The demonstration year cannot be built: " + error;

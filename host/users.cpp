@@ -11,10 +11,14 @@
 #include "cvnpr/employees/demo_company.h"
 #include "host/company.h"
 #include "host/options.h"
+#include "host/server_rights.h"
+#include "host/signon.h"
+#include "host/signon_record.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
 #include "platform/db/file.h"
+#include "platform/db/server_access.h"
 #include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
@@ -100,11 +104,18 @@ class UsersChange {
   UsersChange() = default;
   ~UsersChange() {
     if (open_) db::rollback();
+    if (passwordsOpened_) db::close(UPW.file());
+    if (usersOpened_) db::close(USR.file());
+    if (recordOpened_) db::close(SGL.file());
   }
   UsersChange(const UsersChange&) = delete;
   UsersChange& operator=(const UsersChange&) = delete;
   bool begin(std::string& why) {
-    if (!db::beginTransaction({&USR.file()}, 5)) {
+    // the users' passwords change with them (a procedure of its own, Change Password, has neither open)
+    if (!USR.file().isOpen()) usersOpened_ = db::open(USR.file());
+    if (!UPW.file().isOpen()) passwordsOpened_ = db::open(UPW.file());
+    if (!SGL.file().isOpen()) recordOpened_ = db::open(SGL.file());
+    if (!db::beginTransaction({&USR.file(), &UPW.file(), &SGL.file()}, 5)) {
       why = std::string(kUsersWhat) + " could not start: " + usersStoreError() + ".  Nothing was changed.";
       return false;
     }
@@ -124,7 +135,7 @@ class UsersChange {
   }
 
  private:
-  bool open_ = false;
+  bool open_ = false, passwordsOpened_ = false, usersOpened_ = false, recordOpened_ = false;
 };
 
 // The users and the acting user's right, read inside the change.
@@ -139,6 +150,19 @@ bool usersActingMayManage(const std::string& acting, std::vector<UserEntry>& use
     return false;
   }
   return true;
+}
+
+// A user's password as the company keeps it, inside the change: on a company file its hash; on a
+// server his role's (made when missing, with the rights of his row in the buffer, for a password
+// given him; the signed-on user's own otherwise), with the row that tells whether he changes it.
+bool keepPasswordOf(const std::string& id, const Secret& p, bool given, std::string& why) {
+  if (!db::onServer()) return keepUserPassword(id, p, given, why);
+  const bool kept = given ? db::setServerUser(id, p.text(), serverRightsOfRow()) : db::setOwnServerPassword(p.text());
+  if (!kept) {
+    why = "The password of " + id + " cannot be kept on the server: " + usersStoreError() + ".";
+    return false;
+  }
+  return keepUserPasswordMark(id, given, why);
 }
 
 }  // namespace
@@ -278,11 +302,14 @@ std::string removedUserRefusal() {
   const std::vector<unsigned char> keep = usersRowBytes();
   const rt::ErrorState error = rt::saveError();
   const bool opened = !f.isOpen() && db::open(f);
-  bool gone = false;
+  // on a server a removed user's role holds no right of the company's any more: the company's tables
+  // are kept from it, his own row too
+  bool gone = !f.isOpen() && rt::errorCode() == rt::err::AccessDenied && db::onServer();
   if (f.isOpen()) {
     db::clear(f);
     USR.UserID = user;
-    gone = !db::get(USR.KEYUSERID) && rt::errorCode() == rt::err::RecordNotFound;
+    gone = !db::get(USR.KEYUSERID) &&
+           (rt::errorCode() == rt::err::RecordNotFound || (rt::errorCode() == rt::err::AccessDenied && db::onServer()));
   }
   if (opened) db::close(f);
   usersSetRowBytes(keep);
@@ -308,10 +335,14 @@ std::string notAllowedToManageUsers(const std::string& user) {
 
 // ---- the writes ---------------------------------------------------------------------------------------
 
-bool addUser(const std::string& acting, std::string& why) {
+bool addUser(const std::string& acting, const Secret& firstPassword, std::string& why) {
   const std::string id = rt::upper(USR.UserID.clip());
   if (!validUserId(id)) {
     why = "A user id is 1 to 3 letters or digits: \"" + USR.UserID.clip() + "\" is not one.";
+    return false;
+  }
+  if (const std::string refused = passwordRefusal(firstPassword); !refused.empty()) {
+    why = "The first password of " + id + " is refused.  " + refused;
     return false;
   }
   USR.UserID = id;
@@ -330,6 +361,44 @@ bool addUser(const std::string& acting, std::string& why) {
     why = "The user " + id + " could not be added: " + usersStoreError() + ".";
     return false;
   }
+  // the first password, given by `acting`: its user chooses his own at his first sign-on (on a server
+  // his role is made, with his rights, in this transaction)
+  if (!keepPasswordOf(id, firstPassword, true, why)) return false;
+  if (!recordSignOn(SignOnEvent::User, acting, "added " + id + " (" + rightsSummary() + ") with a first password", why))
+    return false;
+  return change.commit(why);
+}
+
+bool givePassword(const std::string& acting, const std::string& id, const Secret& password, std::string& why) {
+  if (const std::string refused = passwordRefusal(password); !refused.empty()) {
+    why = "The password of " + id + " is refused.  " + refused;
+    return false;
+  }
+  const UsersRowKept kept;
+  UsersChange change;
+  if (!change.begin(why)) return false;
+  std::vector<UserEntry> users;
+  if (id != acting && !usersActingMayManage(acting, users, why)) return false;
+  if (id == acting && !readUserEntries(users)) {
+    why = "The users of the company cannot be read: " + usersStoreError() + ".";
+    return false;
+  }
+  if (!findUserEntry(users, id)) {
+    why = "The company has no user " + id + ".";
+    return false;
+  }
+  // One's own: chosen, kept as it is. Another's: given, and changed by its user at his next sign-on.
+  db::clear(USR);
+  USR.UserID = id;
+  if (id != acting && !db::get(USR.KEYUSERID)) {
+    why = "The user " + id + " cannot be read: " + usersStoreError() + ".";
+    return false;
+  }
+  if (!keepPasswordOf(id, password, id != acting, why)) return false;
+  if (!recordSignOn(SignOnEvent::Password, acting,
+                    id == acting ? "changed his own password" : "gave " + id + " a password, which " + id + " changes at the next sign-on",
+                    why))
+    return false;
   return change.commit(why);
 }
 
@@ -366,6 +435,12 @@ bool changeUser(const std::string& acting, const std::vector<unsigned char>& asR
     why = "The user " + id + " could not be saved: " + usersStoreError() + ".";
     return false;
   }
+  // on a server his role's rights change with his row, in this transaction
+  if (db::onServer() && !db::setServerUser(id, "", serverRightsOfRow())) {
+    why = "The rights of " + id + " cannot be changed on the server: " + usersStoreError() + ".";
+    return false;
+  }
+  if (!recordSignOn(SignOnEvent::User, acting, "changed " + id + " (" + rightsSummary() + ")", why)) return false;
   return change.commit(why);
 }
 
@@ -394,6 +469,13 @@ bool removeUser(const std::string& acting, const std::string& id, std::string& w
     why = "The user " + id + " could not be removed: " + usersStoreError() + ".";
     return false;
   }
+  if (!forgetUserPassword(id, why)) return false;
+  // on a server his role can no longer sign on, and holds no right of the company's
+  if (db::onServer() && !db::endServerUser(id)) {
+    why = "The user " + id + " could not be removed on the server: " + usersStoreError() + ".";
+    return false;
+  }
+  if (!recordSignOn(SignOnEvent::User, acting, "removed " + id, why)) return false;
   return change.commit(why);
 }
 
@@ -547,6 +629,12 @@ std::string usersUsage() {
          "  cvnhost --users FOLDER add ID [KEY=VALUE ...]    a new user: no rights unless given\n"
          "  cvnhost --users FOLDER change ID KEY=VALUE ...   change a user's settings\n"
          "  cvnhost --users FOLDER remove ID                 remove a user\n"
+         "  cvnhost --users FOLDER password ID               one's own new password, or (a user who manages users)\n"
+         "                                                   another's, which he changes at his next sign-on\n"
+         "  cvnhost --users FOLDER record                    the record of sign-ons, refused sign-ons, password\n"
+         "                                                   changes and changes of users\n"
+         "  A new user's first password, and one given, is asked on the terminal or read from --new-password-file\n"
+         "  FILE; he chooses his own at his first sign-on.\n"
          "  Settings: first=, middle=, last=, email= (the name and e-mail address); rights=all or none;\n"
          "  hidden-tabs=TAB,... (the employee form's tabs the user does not see: " + tabs + ");\n"
          "  and each of these =yes or =no:\n" + flags;
@@ -558,10 +646,12 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
     err << why << "\n\n" << usersUsage();
     return 2;
   };
-  if (a.empty()) return unusable("--users " + o.folder + " needs what to do: list, show, add, change or remove");
+  if (a.empty())
+    return unusable("--users " + o.folder + " needs what to do: list, show, add, change, remove, password or record");
   const std::string action = a[0];
-  const bool withId = action == "show" || action == "add" || action == "change" || action == "remove";
-  if (action != "list" && !withId) return unusable("\"" + action + "\" is not something --users does");
+  const bool withId =
+      action == "show" || action == "add" || action == "change" || action == "remove" || action == "password";
+  if (action != "list" && action != "record" && !withId) return unusable("\"" + action + "\" is not something --users does");
   std::string id;
   if (withId) {
     if (a.size() < 2) return unusable(action + " needs a user id");
@@ -569,7 +659,8 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
     if (!validUserId(id)) return unusable("The user id \"" + a[1] + "\" is not valid: at most 3 letters or digits");
   }
   const std::size_t firstSetting = withId ? 2 : 1;
-  if ((action == "list" || action == "show" || action == "remove") && a.size() > firstSetting)
+  if ((action == "list" || action == "record" || action == "show" || action == "remove" || action == "password") &&
+      a.size() > firstSetting)
     return unusable(action + " takes nothing more (\"" + a[firstSetting] + "\")");
   if (action == "change" && a.size() == firstSetting) return unusable("change " + id + " needs the settings to change");
   for (std::size_t i = firstSetting; i < a.size(); ++i) {
@@ -583,11 +674,15 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
   }
   Company co;
   std::string error;
-  if (!co.open(o.folder, error)) {
+  // who does it proves it first: on a server by his role's password as the company is opened, on a
+  // company file by his password once it is open
+  std::string acting = o.user;
+  const PasswordSource passwords = passwordSourceFor(o);
+  if (!openCompanyAs(co, o.folder, acting, passwords, error)) {
     err << error << "\n";
     return 1;
   }
-  const bool writes = action == "add" || action == "change" || action == "remove";
+  const bool writes = action == "add" || action == "change" || action == "remove" || action == "password";
   if (writes && co.readOnly()) {
     err << co.warning() << "\n";
     return 1;
@@ -597,16 +692,43 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
     err << "The users of the company cannot be read: " << usersStoreError() << "\n";
     return 1;
   }
-  if (!admitUser(o.user, co.readOnly(), o.folder, error)) {
+  if (!proveUser(co, acting, passwords, error) || !admitUser(acting, co.readOnly(), o.folder, error)) {
     err << error << "\n";
     return 1;
   }
-  if (!mayManageUsers(o.user)) {
-    err << notAllowedToManageUsers(o.user) << "\n";
+  std::string why;
+  if (action == "password" && id == acting) {   // one's own: no right needed
+    std::string named = acting;
+    Secret p;
+    if (!passwords({PasswordAsk::Change, acting, companyDisplayName(co), ""}, named, p, why) ||
+        !givePassword(acting, acting, p, why)) {
+      err << (why.empty() ? std::string("No password was given.") : why) << "\n";
+      return 1;
+    }
+    out << "The password of " << acting << " was changed.\n";
+    return 0;
+  }
+  if (!mayManageUsers(acting)) {
+    err << notAllowedToManageUsers(acting) << "\n";
     return 1;
   }
+  // a first password, given by the one who adds or resets: asked before anything is written
+  Secret given;
+  if (action == "add" || action == "password") {
+    std::string named = id;
+    if (!passwords({PasswordAsk::FirstOf, id, companyDisplayName(co), ""}, named, given, why)) {
+      err << (why.empty() ? std::string("No password was given.") : why) << "\n";
+      return 1;
+    }
+  }
 
-  std::string why;
+  if (action == "record") {
+    if (!printSignOnRecord(out, why)) {
+      err << why << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (action == "list") {
     // The name column is padded in characters (the name is one byte a character before it becomes
     // UTF-8), so an accented name keeps the rights in their column.
@@ -629,7 +751,7 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
     db::clear(USR);
     USR.UserID = id;
     for (std::size_t i = firstSetting; i < a.size(); ++i) applyUserSetting(a[i]);
-    if (!addUser(o.user, why)) {
+    if (!addUser(acting, given, why)) {
       err << why << "\n";
       return 1;
     }
@@ -646,8 +768,16 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
     showUser(out);
     return 0;
   }
+  if (action == "password") {
+    if (!givePassword(acting, id, given, why)) {
+      err << why << "\n";
+      return 1;
+    }
+    out << "The password of " << id << " was given: " << id << " chooses a new one at the next sign-on.\n";
+    return 0;
+  }
   if (action == "remove") {
-    if (!removeUser(o.user, id, why)) {
+    if (!removeUser(acting, id, why)) {
       err << why << "\n";
       return 1;
     }
@@ -656,7 +786,7 @@ int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
   }
   const std::vector<unsigned char> asRead = usersRowBytes();
   for (std::size_t i = firstSetting; i < a.size(); ++i) applyUserSetting(a[i]);
-  if (!changeUser(o.user, asRead, why)) {
+  if (!changeUser(acting, asRead, why)) {
     err << why << "\n";
     return 1;
   }

@@ -8,6 +8,8 @@
 //   cvnhost --users FOLDER add ID [KEY=VALUE ...]    a new user (no rights unless given)
 //   cvnhost --users FOLDER change ID KEY=VALUE ...   settings of a user
 //   cvnhost --users FOLDER remove ID                 a user
+//   cvnhost --users FOLDER password ID               a user's password: one's own, or another's first
+//   cvnhost --users FOLDER record                    the record of signing on (signon_record.h)
 //   (--user ID: who does it, "ADM" unless given)
 //
 // The writes work on the calling thread's USERFILE buffer, with USERFILE open on the company: each
@@ -20,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "host/passwords.h"
 
 namespace host {
 
@@ -75,8 +79,12 @@ std::string notAllowedToManageUsers(const std::string& user);
 
 // The writes, done by `acting` (who must hold the right to manage users). False with the reason in
 // words, nothing written, when refused or when the store failed.
-// A new user: the row in the buffer (its id made upper case).
-bool addUser(const std::string& acting, std::string& why);
+// A new user: the row in the buffer (its id made upper case), with his first password, which he
+// changes at his first sign-on.
+bool addUser(const std::string& acting, const Secret& firstPassword, std::string& why);
+// A user's password: `acting`'s own (chosen, kept), or, by a user who manages users, another's (given:
+// its user changes it at his next sign-on).
+bool givePassword(const std::string& acting, const std::string& id, const Secret& password, std::string& why);
 // A changed user: the row in the buffer. `asRead`, when not empty, is the row as it was read before
 // it was changed: a row another user has changed since is not overwritten.
 bool changeUser(const std::string& acting, const std::vector<unsigned char>& asRead, std::string& why);

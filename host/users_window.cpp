@@ -1,13 +1,16 @@
 // The Users window and the user form (users.h).
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "host/passwords.h"
 #include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/window_manager.h"
+#include "platform/rt/strings.h"
 #include "platform/rt/value.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
@@ -63,6 +66,9 @@ class UsersList : public fw::WindowManager {
 class UserForm : public fw::WindowManager {
  public:
   using fw::WindowManager::WindowManager;
+  ~UserForm() override {
+    for (std::string* s : {&password_, &again_}) Secret(std::move(*s)).clear();
+  }
   std::vector<unsigned char> asRead;  // the row as the form opened it (a change)
 
   int PrimeUpdate() override {
@@ -100,6 +106,12 @@ class UserForm : public fw::WindowManager {
                                                           })));
       w.display(feq);
     }
+    w.bindUse("?NewPassword", ui::bindValue(password_));
+    w.bindUse("?PasswordAgain", ui::bindValue(again_));
+    w.setText(w.feq("?PasswordNote"), Request == fw::InsertRecord
+                                          ? "The user's first password: he chooses his own at his first sign-on."
+                                          : "Left blank, the password stays.  Typed, it is given: the user chooses his "
+                                            "own at his next sign-on.");
     if (Request == fw::ChangeRecord) {
       w[w.feq("?USR:UserID")].readOnly = true;  // another id is another user
       asRead.assign(USR.file().record(), USR.file().record() + USR.file().recordSize());
@@ -112,11 +124,21 @@ class UserForm : public fw::WindowManager {
   int SaveRecord() override {
     std::string why;
     const std::string acting = USERID.clip();
-    const bool saved = Request == fw::InsertRecord ? addUser(acting, why) : changeUser(acting, asRead, why);
+    // typed in the program's code page, hashed as UTF-8 (as the terminal and a password file give it)
+    const Secret password(rt::toUtf8(password_)), again(rt::toUtf8(again_));
+    const bool give = Request == fw::InsertRecord || !password.empty() || !again.empty();
+    if (give && !(password == again)) why = "The two passwords differ: type the password twice.";
+    else if (give && !passwordRefusal(password).empty()) why = passwordRefusal(password);
+    const bool saved = why.empty() && (Request == fw::InsertRecord ? addUser(acting, password, why)
+                                                                  : changeUser(acting, asRead, why) &&
+                                                                        (!give || givePassword(acting, USR.UserID.clip(), password, why)));
     if (saved) return fw::Level::Benign;
     ui::Message(why, "User Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
     return fw::Level::Notify;
   }
+
+ private:
+  std::string password_, again_;
 };
 
 }  // namespace

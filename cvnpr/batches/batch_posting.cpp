@@ -11,6 +11,7 @@
 #include "cvnpr/frame/posting_notice.h"
 #include "cvnpr/frame/shell_services.h"
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/framework/changes.h"
 #include "platform/rt/errors.h"
@@ -105,30 +106,25 @@ bool federalReminder() {
   return ui::Message(msg, "Federal Tax Withholding Table Reminder", ui::Icon::Information, "Continue|Cancel Posting") != 2;
 }
 
-// The tagged batches are still marked in use by this user: a batch another user took over since it
-// was tagged here (Proceed at its "Batch In Use" question) is that user's now, and is not posted from
-// here without a word. False after the message naming the first.
-bool taggedBatchesStillOurs() {
+// Every tagged batch is marked in use by this user when it is posted. A batch another user marked
+// since it was tagged here (he has one of its timesheets open, or tagged it himself with Proceed) is
+// asked about as tagging asks ("Batch In Use"); Proceed takes it back. False when the posting stops.
+bool taggedBatchesMarkedHere() {
   const PRBATCH_Record highlighted = PRB.record();
-  std::string other;
-  long taken = 0;
+  bool goOn = true;
   for (long batch : taggedBatchNumbers()) {
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     if (!db::get(PRB.KEYBATCHID)) continue;
-    const std::string inUse = PRB.InUse.clip();
-    if (!inUse.empty() && inUse != USERID.clip()) {
-      taken = batch;
-      other = inUse;
+    if (!MayUseMarkedBatch(kBatchInUseQuestion, true, "Nothing was posted.  You may post when that posting is complete.")) {
+      goOn = false;
       break;
     }
+    if (PRB.InUse.clip() == USERID.clip()) continue;
+    PRB.InUse = USERID.clip();
+    if (!db::put(PRB.file())) ShowRecordError(" Saving PRBatch");
   }
   PRB.record() = highlighted;
-  if (taken == 0) return true;
-  ui::Message("Batch " + std::to_string(taken) + " is tagged here, but user " + other +
-                  " has taken it over since (Proceed at its \"Batch In Use\" question).|Nothing was posted.  If you "
-                  "are certain there are no other users entering or posting in this batch, untag it and tag it again.",
-              "Batch In Use", ui::Icon::Exclamation, ui::Button::Ok);
-  return false;
+  return goOn;
 }
 
 // Step 3: the payables invoice batches another user has open. False (after its message) on a hit.
@@ -288,7 +284,15 @@ struct EmptyTimesheet {
   std::string name;
   unsigned long id = 0;
 };
-std::vector<EmptyTimesheet> taggedEmptyTimesheets() {
+// A read of the posting's own that ended on a failure, not at the end of its range (the company's
+// server gone): what it read is not told as a figure.
+bool postingReadFailed() {
+  const int e = rt::errorCode();
+  return e != rt::err::None && e != rt::err::RecordNotAvailable && e != rt::err::RecordNotFound;
+}
+
+// `unread`, when given, is set when a read failed on the way.
+std::vector<EmptyTimesheet> taggedEmptyTimesheets(bool* unread = nullptr) {
   std::vector<EmptyTimesheet> out;
   for (long batch : taggedBatchNumbers()) {
     PRTH1.BatchID = BatchText(batch);
@@ -300,10 +304,12 @@ std::vector<EmptyTimesheet> taggedEmptyTimesheets() {
       if (db::set(PRTDA.KEYTIMESHEETID, 1) && db::next(PRTDA.file()) &&
           static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == PRTH1.TimesheetID)
         continue;
+      if (unread && postingReadFailed()) *unread = true;
       PRE.EmployeeID = PRTH1.EmployeeID;
       out.push_back({batch, PRTH1.EmployeeID, db::get(PRE.KEYEMPLOYEEID) ? PRE.FullName.clip() : std::string(),
                      PRTH1.TimesheetID});
     }
+    if (unread && postingReadFailed()) *unread = true;
   }
   return out;
 }
@@ -404,20 +410,47 @@ std::string returnedNotice() {
   return text + "." + empty;
 }
 
-// What a posting wrote, told to the user: the batches, the entries the posting control posted (a
-// timesheet saved after it had read its batch is not among them: it stays for the next posting), and
-// the gross pay of the transactions of its journal that came from those batches, as it kept them.
-void postedNotice(const std::vector<long>& batches, const suite::PostedEntries& entries,
-                  const std::vector<EmptyTimesheet>& leftOut) {
-  rt::Decimal gross;
-  const long journal = entries.journal;
+// The gross pay of the transactions of the posting's journal that came from its batches (a void's
+// reversal keeps the batch of the check it reverses: it counts as the void's), as the posting kept
+// them; false when they could not be read.
+bool postedGross(const std::vector<long>& batches, long journal, rt::Decimal& gross) {
+  gross = rt::Decimal();
   db::clear(PRTR.file());
   PRTR.PostedJournalNo = static_cast<std::int32_t>(journal);
-  if (journal != 0 && db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL))
+  if (journal == 0) return true;
+  if (db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL))
     while (db::next(PRTR.file()) && long(PRTR.PostedJournalNo) == journal)
-      // A void's reversal keeps the batch of the check it reverses: it counts as the void's.
       if (PRTR.Voided == 1 || std::find(batches.begin(), batches.end(), BatchNumber(PRTR.BatchID.view())) != batches.end())
         gross += PRTR.GrossPay.value();
+  return !postingReadFailed();
+}
+
+// What happened after a posting that went through, for its message.
+struct AfterPosting {
+  bool grossRead = true;
+  rt::Decimal gross;
+  std::vector<long> notRolled;   // repeating batches not moved on to their next pay period
+  std::string lost;              // the company's server lost meanwhile: why, in the clerk's words
+};
+
+// The tagged batches that repeat, read before the posting (after it their rows may not be readable).
+std::vector<long> taggedRepeatingBatches() {
+  const PRBATCH_Record highlighted = PRB.record();
+  std::vector<long> out;
+  for (long batch : taggedBatchNumbers()) {
+    PRB.BatchID = static_cast<std::uint16_t>(batch);
+    if (db::get(PRB.KEYBATCHID) && PRB.Repeating == 1) out.push_back(batch);
+  }
+  PRB.record() = highlighted;
+  return out;
+}
+
+// What a posting wrote, told to the user: the batches, the entries the posting control posted (a
+// timesheet saved after it had read its batch is not among them: it stays for the next posting), and
+// the gross pay of its journal. The company's server lost after the posting is said here, once, with
+// what is left to do.
+void postedNotice(const std::vector<long>& batches, const suite::PostedEntries& entries,
+                  const std::vector<EmptyTimesheet>& leftOut, const AfterPosting& after) {
   const auto count = [](long n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
   };
@@ -428,13 +461,65 @@ void postedNotice(const std::vector<long>& batches, const suite::PostedEntries& 
   if (!leftOut.empty())
     left = "|Left out: " + count(static_cast<long>(leftOut.size()), "timesheet", "timesheets") +
            " without lines, kept in " + (leftOut.size() == 1 ? "its batch." : "their batches.");
+  std::string lost;
+  if (!after.lost.empty()) {
+    std::string details, whatToDo;
+    const std::string why = fw::ReasonForClerk(after.lost, details, whatToDo);
+    std::string rolled;
+    for (long b : after.notRolled) rolled += (rolled.empty() ? "" : ", ") + std::to_string(b);
+    if (!rolled.empty())
+      rolled = "The timesheets of repeating " + std::string(after.notRolled.size() == 1 ? "batch " : "batches ") +
+               rolled + " still carry the pay period just posted: move them on with Change Dates in Tagged Batches "
+               "before posting them again.  ";
+    lost = "||After the posting the company's data could not be read or saved: " + why + ".|" + rolled + whatToDo;
+  }
   ui::Message("Posted " + count(static_cast<long>(batches.size()), "batch", "batches") + " with " + what +
                   ".|Total gross pay: " +
-                  rt::clip(EDITCURRENCY(gross, "Amount", "")) + "." + returnedNotice() + left,
-              "Posting Complete", ui::Icon::Information, ui::Button::Ok);
+                  (after.grossRead ? rt::clip(EDITCURRENCY(after.gross, "Amount", "")) + "."
+                                   : std::string("cannot be read now.")) +
+                  returnedNotice() + left + lost,
+              "Posting Complete", after.lost.empty() ? ui::Icon::Information : ui::Icon::Exclamation, ui::Button::Ok);
+}
+
+// Whether another program posts `batch` now (its posting holds the batch, or the user who marked it
+// carries the mark of a batch posting): `user` names who, when known.
+bool batchPostedElsewhere(long batch, const std::string& marked, std::string& user) {
+  if (suite::batchBeingPosted(batch, user) == 1) return true;
+  return !marked.empty() && data::OtherSessionHoldsMark("Payroll Timesheets", user) && user == marked;
 }
 
 }  // namespace
+
+const char* const kBatchInUseQuestion =
+    "This timesheet batch is flagged as being in use |by {user}.  If you suspect that {user}|"
+    "is not currently using the batch, please check.|If you are certain there are no other users entering |"
+    "or posting in this batch, you may select Proceed.";
+
+bool MayUseMarkedBatch(std::string question, bool signedOnOnly, const std::string& refused) {
+  const std::string marked = PRB.InUse.clip();
+  if (marked.empty() || marked == USERID.clip()) return true;
+  const long batch = PRB.BatchID;
+  const auto postedElsewhere = [&] {
+    std::string user;
+    if (!batchPostedElsewhere(batch, marked, user)) return false;
+    ui::Message("Batch " + std::to_string(batch) + " is being posted" + (user.empty() ? "" : " by user " + user) +
+                    " right now, so it cannot be taken over.|" + refused,
+                "Batch In Use", ui::Icon::Exclamation, ui::Button::Ok);
+    return true;
+  };
+  if (postedElsewhere()) return false;
+  if (signedOnOnly) {
+    NET.UserID = marked;
+    NET.CompanyID = COMPANYID.clip();
+    if (!db::get(NET.KEYUSERCOMPANY)) return true;
+  }
+  for (std::size_t at; (at = question.find("{user}")) != std::string::npos;) question.replace(at, 6, "user " + marked);
+  if (ui::Message(question, "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") != 2) return false;
+  // the question may have waited long: the batch as it stands now
+  if (postedElsewhere()) return false;
+  PRB.BatchID = static_cast<std::uint16_t>(batch);
+  return db::get(PRB.KEYBATCHID);
+}
 
 void SetFederalSettingsServer(std::string_view url) {
   std::lock_guard g(federalServerLock());
@@ -455,6 +540,7 @@ long FindExecutiveInTaggedBatches() {
 }
 
 std::function<void()> BeforePostingHandOff;
+std::function<void()> AfterPostingHandOff;
 
 bool PostTaggedBatches(const PostingWindow& window) {
   const std::uint16_t highlighted = PRB.BatchID;
@@ -516,8 +602,8 @@ bool PostTaggedBatches(const PostingWindow& window) {
     // Declining the batch-in-use question leaves nothing to post: the posting stops there.
     if (TAGQUE.records() == 0) return false;
   }
-  // a tagged batch another user took over meanwhile
-  if (!taggedBatchesStillOurs()) return false;
+  // a tagged batch another user marked since it was tagged here
+  if (!taggedBatchesMarkedHere()) return false;
   // 3. payables batches that another user has open
   if (!CheckAPBatchExclusive()) return false;
   // 5, 6. inactive employees, mixed period ends
@@ -548,26 +634,48 @@ bool PostTaggedBatches(const PostingWindow& window) {
   if (!fiscalPeriodsOfTaggedEntries(leftOut)) return false;
   if (backup) PREPOSTBACKUP();
   const std::vector<long> batches = taggedBatchNumbers();
+  const std::vector<long> repeating = taggedRepeatingBatches();
   if (BeforePostingHandOff) BeforePostingHandOff();
   POSTTYPE = data::PostPayrollBatches;
   suite::setPostEmptyTimesheets(empties == 2);
   POSTINGCONTROL();
+  if (AfterPostingHandOff) AfterPostingHandOff();
   const bool posted = POSTTYPE == data::PostDone;
-  const suite::PostedEntries entries = suite::lastPostedEntries();
-  // the timesheets without lines still in their batches (one given a line meanwhile was posted)
-  if (posted && !leftOut.empty()) leftOut = taggedEmptyTimesheets();
-  if (posted) {
-    RollRepeatingBatches();
-    POSTTYPE = 0;
-    RebuildJobTimesheetHeaders();
-    UpdateJobLastPayrollDates();
-    if (window.resetWindow) window.resetWindow();
-    if (window.untagAll) window.untagAll();
+  if (!posted) {
+    // 15. the mark goes whatever the outcome (a failure said once: a server gone is not said again)
+    mark.release();
+    return false;
   }
+  const suite::PostedEntries entries = suite::lastPostedEntries();
+  // What the posting paid is read at once, before the after-posting work.
+  AfterPosting after;
+  after.grossRead = postedGross(batches, entries.journal, after.gross);
+  // the timesheets without lines still in their batches (one given a line meanwhile was posted)
+  if (!leftOut.empty()) {
+    bool unread = false;
+    std::vector<EmptyTimesheet> still = taggedEmptyTimesheets(&unread);
+    if (!unread) leftOut = std::move(still);
+  }
+  // The company's server lost during the after-posting work: nothing of it says so on its own; the
+  // posting's message says it once, with what is left to do.
+  const std::uint64_t outages = fw::OutagesMet();
+  const bool toldBefore = fw::OutageTold();
+  fw::NoteOutageTold();
+  if (!RollRepeatingBatches()) after.notRolled = repeating;
+  POSTTYPE = 0;
+  RebuildJobTimesheetHeaders();
+  UpdateJobLastPayrollDates();
+  if (window.resetWindow) window.resetWindow();
+  if (window.untagAll) window.untagAll();
   // 15. the mark goes whatever the outcome; then the user is told what was posted
   mark.release();
-  if (posted) postedNotice(batches, entries, leftOut);
-  return posted;
+  std::string lost;
+  if (fw::OutagesMet(&lost) != outages)
+    after.lost = lost.empty() ? "the company's server cannot be reached" : lost;
+  else if (!toldBefore)
+    fw::ForgetOutageTold();   // nothing was met: the next outage, whenever it comes, is said
+  postedNotice(batches, entries, leftOut, after);
+  return true;
 }
 
 }  // namespace cvnpr

@@ -484,7 +484,22 @@ long RollPeriodEnd(long e, int type, long frequency) {
   }
 }
 
-void RollRepeatingBatches() {
+bool RollRepeatingBatches() {
+  // A batch is rolled whole or not at all: its entries must never stand in two pay periods.
+  constexpr const char* what = "Moving the repeating batches to their next pay period";
+  constexpr const char* stays =
+      "The batches were posted, but the timesheets of their repeating batches still carry the pay period "
+      "just posted.|Move them on with Change Dates in Tagged Batches before posting them again.";
+  // A batch that cannot be read now (the company's server gone) is not passed over as not repeating.
+  const auto notStarted = [&] {
+    if (fw::StoreOutage()) {
+      fw::TellOutage(std::string(what) + " could not start", stays, "File Logout Failed");
+    } else {
+      ui::Message(std::string(what) + " could not start: " + fw::ChangesFailureReason() + ".|" + stays,
+                  "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
+    }
+    return false;
+  };
   struct Rolled {
     long batch;
     int type;
@@ -494,26 +509,36 @@ void RollRepeatingBatches() {
   for (long i = 1; i <= TAGQUE.records(); ++i) {
     const long batch = TAGQUE.row(i).TAGPTR;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
-    if (!db::get(PRB.KEYBATCHID)) continue;
+    if (!db::get(PRB.KEYBATCHID)) {
+      if (rt::errorCode() == rt::err::RecordNotFound) continue;
+      return notStarted();
+    }
     const int type = PRB.FrequencyType;
     const long frequency = static_cast<long>(rt::Decimal(PRB.Frequency).toInt());
     if (PRB.Repeating != 1 || (type == 0 && frequency <= 0)) continue;
     rolled.push_back({batch, type, frequency});
   }
-  if (rolled.empty()) return;
-  // A batch is rolled whole or not at all: its entries must never stand in two pay periods.
-  constexpr const char* what = "Moving the repeating batches to their next pay period";
-  constexpr const char* stays =
-      "The batches were posted, but the timesheets of their repeating batches still carry the pay period "
-      "just posted.|Move them on with Change Dates in Tagged Batches before posting them again.";
-  if (!fw::BeginChanges({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5, what, stays)) return;
+  if (rolled.empty()) return true;
+  if (!fw::BeginChanges({&PRTH.file(), &PRTD.file(), &PRTHJ.file()}, 5, what, stays)) return false;
+  // A write that failed for a server gone ends the transaction: the commit then says so, once.
+  const auto writeFailed = [](const char* suffix) {
+    if (fw::StoreOutage()) return true;
+    ShowRecordError(suffix);
+    return false;
+  };
+  bool lost = false;
+  // A read that ended on a failure, not at the end of its range, leaves the roll unfinished.
+  const auto readFailed = [] {
+    const int e = rt::errorCode();
+    return e != rt::err::None && e != rt::err::RecordNotAvailable;
+  };
   for (const Rolled& r : rolled) {
     const long batch = r.batch;
     const int type = r.type;
     const long frequency = r.frequency;
     PRTH.BatchID = BatchText(batch);
     if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
-      while (db::next(PRTH.file()) && BatchNumber(PRTH.BatchID.view()) == batch) {
+      while (!lost && db::next(PRTH.file()) && BatchNumber(PRTH.BatchID.view()) == batch) {
         if (PRTH.Type.clip() == "2") continue;
         const long old = PRTH.EndDate;
         const long next = RollPeriodEnd(old, type, frequency);
@@ -522,24 +547,42 @@ void RollRepeatingBatches() {
         PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
         PRTD.DetailID = 0;
         if (db::set(PRTD.KEYTIMESHEETID, 1))
-          while (db::next(PRTD.file()) && static_cast<std::uint32_t>(long(PRTD.TimesheetID)) == PRTH.TimesheetID) {
+          while (!lost && db::next(PRTD.file()) && static_cast<std::uint32_t>(long(PRTD.TimesheetID)) == PRTH.TimesheetID) {
             if (long(PRTD.Date) == 0) continue;
             PRTD.Date = long(PRTD.Date) + shift;
-            if (!db::put(PRTD.file())) ShowRecordError(" Saving PRTimDet");
+            if (!db::put(PRTD.file())) lost = writeFailed(" Saving PRTimDet");
           }
-        if (!db::put(PRTH.file())) ShowRecordError(" Saving PRTimHd");
+        if (!lost && readFailed()) lost = true;
+        if (!lost && !db::put(PRTH.file())) lost = writeFailed(" Saving PRTimHd");
       }
+    if (!lost && readFailed()) lost = true;
     PRTHJ.BatchID = BatchText(batch);
-    if (db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
-      while (db::next(PRTHJ.file()) && BatchNumber(PRTHJ.BatchID.view()) == batch) {
+    if (!lost && db::set(PRTHJ.KEYBATCHID, PRTHJ.KEYBATCHID))
+      while (!lost && db::next(PRTHJ.file()) && BatchNumber(PRTHJ.BatchID.view()) == batch) {
         const long old = PRTHJ.EndDate;
         const long next = RollPeriodEnd(old, type, frequency);
         if (long(PRTHJ.LastTimesheetDate) != 0) PRTHJ.LastTimesheetDate = long(PRTHJ.LastTimesheetDate) + (next - old);
         PRTHJ.EndDate = next;
-        if (!db::put(PRTHJ.file())) ShowRecordError(" Saving PRTimHdJ");
+        if (!db::put(PRTHJ.file())) lost = writeFailed(" Saving PRTimHdJ");
       }
+    if (!lost && readFailed()) lost = true;
+    if (lost) break;
   }
-  fw::CommitChanges(what, stays);
+  if (lost && !fw::StoreOutage()) {
+    // a read that failed otherwise: nothing of the roll is kept, and the clerk is told
+    db::rollback();
+    ui::Message(std::string(what) + " failed: " + fw::ChangesFailureReason() + ".|" + stays, "Changes Not Saved",
+                ui::Icon::Exclamation, ui::Button::Ok);
+    return false;
+  }
+  if (lost) {
+    const std::string reason = fw::ChangesFailureReason();
+    db::rollback();
+    fw::TellOutage(std::string(what) + " could not be saved", "Nothing of it was kept.  " + std::string(stays),
+                   "Changes Not Saved", reason);
+    return false;
+  }
+  return fw::CommitChanges(what, stays);
 }
 
 void RebuildJobTimesheetHeaders() {

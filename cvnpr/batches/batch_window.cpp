@@ -12,7 +12,6 @@
 #include "cvnpr/timesheets/line_form.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
-#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/changes.h"
@@ -23,7 +22,6 @@
 #include "platform/suite/batch_services.h"
 #include "platform/suite/help.h"
 #include "platform/suite/misc_services.h"
-#include "platform/suite/posting.h"
 #include "platform/suite/report_services.h"
 #include "platform/suite/spell_check.h"
 #include "platform/ui/dialogs.h"
@@ -427,22 +425,9 @@ class BatchWindow : public FramedWindow {
     if (!LoadHighlighted()) return false;
     const long b = PRB.BatchID;
     if (!tagged(b)) {
-      const std::string inUse = PRB.InUse.clip();
-      if (!inUse.empty() && inUse != USERID.clip()) {
-        NET.UserID = inUse;
-        NET.CompanyID = COMPANYID.clip();
-        if (db::get(NET.KEYUSERCOMPANY)) {
-          if (ui::Message("This timesheet batch is flagged as being in use |by user " + inUse +
-                              ".  If you suspect that user " + inUse + "|" +
-                              "is not currently using the batch, please check.|" +
-                              "If you are certain there are no other users entering |" +
-                              "or posting in this batch, you may select Proceed.",
-                          "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") == 1)
-            return false;
-          // Proceed takes the batch over, unless it is being posted right now: that is never taken.
-          if (BatchPostedElsewhere(b)) return false;
-        }
-      }
+      if (!MayUseMarkedBatch(kBatchInUseQuestion, true,
+                             "It is left as it is and not tagged here.  You may tag it when that posting is complete."))
+        return false;
       PRB.InUse = USERID.clip();
     } else if (PRB.InUse.clip() == USERID.clip()) {
       PRB.InUse = "";
@@ -452,27 +437,6 @@ class BatchWindow : public FramedWindow {
     else tagAdd(b);
     RefreshBatchRow(b);
     return true;
-  }
-
-  // Whether another program is posting batch `batch` now (its posting holds the batch, or the user
-  // who marked it carries the mark of a batch posting): said, with who posts, and true answered. The
-  // batch is read again into PRB when not.
-  bool BatchPostedElsewhere(long batch) {
-    std::string user;
-    const std::string marked = PRB.InUse.clip();
-    bool posting = suite::batchBeingPosted(batch, user) == 1;
-    if (!posting && !marked.empty() && data::OtherSessionHoldsMark("Payroll Timesheets", user) && user == marked)
-      posting = true;
-    if (posting) {
-      ui::Message("Batch " + std::to_string(batch) + " is being posted" + (user.empty() ? "" : " by user " + user) +
-                      " right now, so it cannot be taken over.|It is left as it is and not tagged here.  You may "
-                      "tag it when that posting is complete.",
-                  "Batch Being Posted", ui::Icon::Exclamation, ui::Button::Ok);
-      return true;
-    }
-    PRB.BatchID = static_cast<std::uint16_t>(batch);
-    db::get(PRB.KEYBATCHID);
-    return false;
   }
 
   // The Tag command: another owner's secured batch is refused.
@@ -603,27 +567,19 @@ class BatchWindow : public FramedWindow {
   }
 
   // ---- shared steps of the commands ------------------------------------------------------------------
+  // What an entry command leaves undone in a batch another program is posting now.
+  static constexpr const char* kInUseCommandRefused =
+      "Nothing was opened or changed in it.  You may go on once that posting is complete.";
   // P: the batch-in-use question, naming the user who marked the batch in place of "{user}"; false
-  // when cancelled.
-  bool AskInUse(std::string text) {
-    const std::string inUse = PRB.InUse.clip();
-    if (inUse.empty() || inUse == USERID.clip() || tagged(PRB.BatchID)) return true;
-    if (const std::size_t at = text.find("{user}"); at != std::string::npos) text.replace(at, 6, "user " + inUse);
-    return ui::Message(text, "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") == 2;
+  // when cancelled, or when the batch is being posted.
+  bool AskInUse(const std::string& text) {
+    if (tagged(PRB.BatchID)) return true;
+    return MayUseMarkedBatch(text, false, kInUseCommandRefused);
   }
   // N: as P, asked only when the marking user is signed on to the company.
   bool AskInUseSignedOn() {
-    const std::string inUse = PRB.InUse.clip();
-    if (inUse.empty() || inUse == USERID.clip() || tagged(PRB.BatchID)) return true;
-    NET.UserID = inUse;
-    NET.CompanyID = COMPANYID.clip();
-    if (!db::get(NET.KEYUSERCOMPANY)) return true;
-    return ui::Message("This timesheet batch is flagged as being in use |by user " + inUse +
-                           ".  If you suspect that user " + inUse + "|" +
-                           "is not currently using the batch, please check.|" +
-                           "If you are certain there are no other users entering |" +
-                           "or posting in this batch, you may select Proceed.",
-                       "Batch In Use", ui::Icon::Exclamation, "&Cancel|&Proceed") == 2;
+    if (tagged(PRB.BatchID)) return true;
+    return MayUseMarkedBatch(kBatchInUseQuestion, true, kInUseCommandRefused);
   }
   // M: the batch marked in use by this user until the window's next event.
   void MarkInUse() {

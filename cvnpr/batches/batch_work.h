@@ -75,9 +75,23 @@ void BackupTimesheetFiles();
 // The next period end after `endDate` for a frequency type (0 every `frequency` days, 1 twice per
 // month, 2 once per month).
 long RollPeriodEnd(long endDate, int frequencyType, long frequency);
-void RollRepeatingBatches();        // the batches in TAGQUE
+// The repeating batches in TAGQUE moved to their next pay period, all or none: false (said, with what
+// to do) when they were not.
+bool RollRepeatingBatches();
 void RebuildJobTimesheetHeaders();  // the header in the PRTH buffer, then every job timesheet header
 void UpdateJobLastPayrollDates();   // the jobs of the journal posted last
+
+// ---- batches marked in use ------------------------------------------------------------------------
+// The batch in PRB marked in use by another user (PRB:InUse): whether this user may go on in it. A
+// batch another program is posting now is never taken: "Batch In Use" says who posts it, followed by
+// `refused` (what was left undone), and false is answered. Otherwise the question `question` is asked
+// ("Batch In Use", "&Cancel|&Proceed"; "{user}" in it names the marking user); with `signedOnOnly`
+// only while that user is signed on to the company, else he is passed over silently. Cancel, or a
+// Proceed that finds the batch being posted meanwhile, answers false. A blank mark or the user's own
+// answers true at once. PRB holds the batch as stored when true is answered.
+bool MayUseMarkedBatch(std::string question, bool signedOnOnly, const std::string& refused);
+// The question of the timesheet commands and of tagging, naming the marking user.
+extern const char* const kBatchInUseQuestion;
 
 // ---- posting ---------------------------------------------------------------------------------------
 // What the posting asks of the window it runs in.
@@ -88,8 +102,10 @@ struct PostingWindow {
 };
 // The posting of the tagged batches; the highlighted batch is in PRB. Answers true when it posted.
 bool PostTaggedBatches(const PostingWindow& window);
-// For tests: runs, when set, after every check of the posting, right before the hand-off.
+// For tests: run, when set, after every check of the posting, right before the hand-off, and right
+// after the posting control returned.
 extern std::function<void()> BeforePostingHandOff;
+extern std::function<void()> AfterPostingHandOff;
 // The address the yearly federal settings are fetched from ("zlink.cv" and "FedTax.ini" are appended);
 // blank (the default) makes no network access.
 void SetFederalSettingsServer(std::string_view url);

@@ -73,6 +73,24 @@ const char* const kTotalsText = "------------------------TOTALS-----------------
 
 void checkRecordError(const char* suffix) { ShowRecordWriteError(suffix); }
 
+// Step 0: the state tax of each state other than the tax state is a stub entry of its own, "NY Tax"
+// (numbered from 10 by the states' codes, after the state items 1 to 4), out of the state line; the
+// entry's current amount is counted in the totals with the slots (step 1), so it leaves them here.
+void splitStubStates(CheckWork& w) {
+  std::vector<checkprint::StateTaxEntry> others;
+  for (const checkprint::StateTaxEntry& s : w.states)
+    if (s.state != w.taxState && (!s.wtd.isZero() || !s.ytd.isZero())) others.push_back(s);
+  std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.state < b.state; });
+  int id = 10;
+  for (const checkprint::StateTaxEntry& s : others) {
+    w.DQ.push_back({"P", id++, s.state + " Tax", s.wtd, s.ytd});
+    w.stateWTD -= s.wtd;
+    w.stateYTD -= s.ytd + s.wtd;
+    w.totalDedWTD -= s.wtd;
+    w.totalDedYTD -= s.wtd;
+  }
+}
+
 // Step 1: the deduction slots, with the year total counting each entry's current amount.
 void fillDeductionSlots(CheckWork& w, Row& r) {
   std::stable_sort(w.DQ.begin(), w.DQ.end(), [](const DeductionEntry& a, const DeductionEntry& b) {
@@ -360,6 +378,7 @@ bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   std::memset(static_cast<void*>(&r), 0, sizeof r);
   db::clear(PRCP.file());
   r = PRCP.record();
+  splitStubStates(w);
   fillDeductionSlots(w, r);
   std::string format = policy.reprint ? policy.format : std::string(rt::clip(run.CheckFormat));
   if (!policy.reprint && format == "DoraZuver") format = run.CheckFormFile;

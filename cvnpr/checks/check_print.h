@@ -45,6 +45,11 @@ struct FringeEntry {
   std::string description;
   rt::Decimal wtd, ytd;
 };
+// A check's state income tax of one state: this check's and the year's before it.
+struct StateTaxEntry {
+  std::string state;
+  rt::Decimal wtd, ytd;
+};
 struct PayEntry {
   rt::Decimal hours, rate, pay;
   std::uint8_t totalFlag = 0;
@@ -72,6 +77,11 @@ struct CheckWork {
   std::vector<DeductionEntry> DQ;
   std::vector<FringeEntry> FQ;
   std::vector<PayEntry> RQ;
+  // The state tax by state (stateWTD and stateYTD are their sums): the stub's state line is the tax
+  // state's (the employee's state of residence); each other state's is a stub entry "P" of its own,
+  // "<ST> Tax" (FinishCheck). Empty: the state line holds it all.
+  std::string taxState;
+  std::vector<StateTaxEntry> states;
 };
 
 // The check number as stored: 1 to 4 digits zero-padded to 5; the long number padded to 6.

@@ -13,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/gross/posted_states.h"
 #include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -201,6 +202,32 @@ std::string checkLineLabel() {
 
 Decimal checkRate(double rate) { return Decimal::fromDouble(rate, 3); }
 
+checkprint::StateTaxEntry& checkStateEntry(CheckWork& w, const std::string& state) {
+  for (auto& s : w.states)
+    if (s.state == state) return s;
+  w.states.push_back({state, Decimal(), Decimal()});
+  return w.states.back();
+}
+
+// The state tax of the transaction in PRTR by state into the check's current (`current`) or year
+// figures: each state's as its lines show it (posted_states.h), the transaction's tax state what the
+// others leave of its state tax.
+void checkTransactionStates(CheckWork& w, bool current) {
+  const std::string taxState = PRTR.TaxState.clip();
+  const auto field = current ? &checkprint::StateTaxEntry::wtd : &checkprint::StateTaxEntry::ytd;
+  Decimal others;
+  if (!PRTR.State.value().isZero()) {
+    suite::pay::PostedCheckStates lines(taxState);
+    lines.addCheck(PRTR.TransID);
+    for (const suite::pay::PostedStateFigure& f : lines.figures())
+      if (f.state != taxState && !f.tax.isZero()) {
+        checkStateEntry(w, f.state).*field += f.tax;
+        others += f.tax;
+      }
+  }
+  checkStateEntry(w, taxState).*field += PRTR.State.value() - others;
+}
+
 // The year's state, local and deduction figures before this check (the user's versions).
 void checkYearBefore(CheckWork& w, std::uint16_t year) {
   std::vector<std::string> states, locals;
@@ -233,6 +260,7 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
     PRPS.EarningsYear = year;
     if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) continue;
     w.stateYTD += PRPS.YTDStateTaxUser.value();
+    checkStateEntry(w, st).ytd += PRPS.YTDStateTaxUser.value();
     const Decimal wc = rt::Decimal::fromDouble(PRPS.YTDWCEmployeeUser, 2) + rt::Decimal::fromDouble(PRPS.YTDAddWCEmployeeUser, 2);
     w.totalDedYTD += PRPS.YTDDisabilityUser.value() + wc + rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2) +
                      rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2);
@@ -495,6 +523,7 @@ bool checkTransactionLines(CheckWork& w) {
   w.fedWTD += PRTR.Federal.value();
   w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
   w.stateWTD += PRTR.State.value();
+  checkTransactionStates(w, true);
   w.localWTD += PRTR.Local.value();
   // The state disability withheld is kept on the transaction (the posted detail lines carry
   // no withholdings): it is a stub deduction of the check, counted in its deductions.
@@ -565,6 +594,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
   PRE.EmployeeID = row.PAYEmpID;
   if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
   checkEmployeeLines(w, checkSsnSetting());
+  w.taxState = rt::upper(PRE.TaxState.clip());
   const std::string digits = run.FirstCheck.round(0).toString(0);
   const bool voucherPass = run.CheckPrintPass == "Vouchers";
   const bool remainder = row.PAYCheckToo == 1 && FORCEPAYCHECKS == 0;
@@ -687,6 +717,9 @@ void buildHandCheck() {
   run.CheckDate = long(PRTH.CheckDate);
   w.periodEnd = long(PRTH.EndDate);
   checkYearBefore(w, year);
+  // The hand check's state tax is one written figure until its posting shares it by state: its stub
+  // keeps the state line whole.
+  w.states.clear();
   w.netPayWTD = PRTH.NetPay.value();
   w.fedWTD = PRTH.Federal.value();
   w.ficaWTD = PRTH.SocSec.value() + PRTH.Medicare.value();
@@ -780,6 +813,7 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
   PRE.EmployeeID = entry.PAYEmpID;
   if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
   checkEmployeeLines(w, checkSsnSetting());
+  w.taxState = rt::upper(PRE.TaxState.clip());
   w.checkNumber = entry.PAYCheckNo;
   w.periodEnd = entry.PAYEndDate;
   const long checkDate = entry.PAYCheckDate, year = stubYearOf(checkDate);
@@ -836,6 +870,7 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
     fed += PRTR.Federal.value();
     fica += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
     state += PRTR.State.value();
+    checkTransactionStates(w, false);
     local += PRTR.Local.value();
     const struct {
       int id;

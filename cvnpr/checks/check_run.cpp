@@ -250,33 +250,53 @@ bool RollBackCheckRun() {
   return false;
 }
 
-bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows) {
+CheckRunRouting CheckRunRoutingFor(const std::vector<PayQueueRow>& rows) {
   const PaycheckRunState& run = PaycheckRun();
-  bool paper = false, voucher = false;
+  bool paper = false, checks = false;  // a check printed; a check of an employee not paid by deposit
+  long deposits = 0;
   for (const PayQueueRow& r : rows) {
     paper = paper || r.PAYDD == 0 || r.PAYCheckToo == 1;
-    voucher = voucher || r.PAYDD == 1;
+    checks = checks || r.PAYDD == 0;
+    deposits += r.PAYDD == 1 ? 1 : 0;
   }
   auto routed = [](const std::string& account) {
     db::clear(GLBK.file());
     GLBK.Account = account;
     return db::get(GLBK.KEYACCOUNT) && !GLBK.Routing.clip().empty();
   };
-  // `which` names the account up to the word "account", with the message's first line break.
-  auto refuse = [](const std::string& which, const std::string& account) {
-    ui::Message("The system has detected that the selected " + which +
-                    "account does not contain a valid ABA Routing number. |Please correct this situation in Payroll "
-                    "Accounts & |Accrual Distribution (Bank Accounts Paid From) by |providing a routing number for "
-                    "Account " +
-                    account + ".",
-                "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
-    return false;
-  };
+  // Where the clerk enters a routing number: the menu's form and its group.
+  const std::string where = "Forms, Payroll Accounts & Accrual Distribution, |\"Bank Accounts Paid From\"";
   // A bank account whose checks print their own MICR line needs its routing number.
-  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip()))
-    return refuse("check printing |", ACCOUNTFIELD.clip());
-  if (voucher && !routed(DDCASHACCOUNT.clip())) return refuse("Direct Deposit |Cash ", DDCASHACCOUNT.clip());
-  return true;
+  if (paper && run.CheckFormat.find("Magnetic") != std::string::npos && !routed(ACCOUNTFIELD.clip())) {
+    ui::Message("The system has detected that the selected check printing |account does not contain a valid ABA "
+                "Routing number. |Please correct this situation in " + where + " by |providing a routing number for "
+                "Account " + ACCOUNTFIELD.clip() + ".",
+                "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
+    return CheckRunRouting::Stopped;
+  }
+  if (deposits == 0 || routed(DDCASHACCOUNT.clip())) return CheckRunRouting::All;
+  const std::string missing = "The Direct Deposit Cash account " + DDCASHACCOUNT.clip() +
+                              " has no ABA routing number, which the direct deposits need. |Enter it in " + where +
+                              ".";
+  if (!checks) {
+    ui::Message(missing + "||Nothing was printed: the employees paid by direct deposit stay unpaid until it is entered.",
+                "Missing Routing Number", ui::Icon::Information, ui::Button::Ok);
+    return CheckRunRouting::Stopped;
+  }
+  const std::string which = deposits == 1 ? "The employee" : "The " + std::to_string(deposits) + " employees";
+  if (ui::Message(missing + "||The paper checks can print now. " + which +
+                      " paid by direct deposit stay unpaid until the routing number is entered. ||Print the paper "
+                      "checks now?",
+                  "Missing Routing Number", ui::Icon::Question, "&Print Checks|&Cancel") != 1)
+    return CheckRunRouting::Stopped;
+  return CheckRunRouting::ChecksOnly;
+}
+
+std::vector<PayQueueRow> TakeDirectDeposits(std::vector<PayQueueRow>& rows) {
+  std::vector<PayQueueRow> deposits, left;
+  for (PayQueueRow& r : rows) (r.PAYDD == 1 ? deposits : left).push_back(std::move(r));
+  rows = std::move(left);
+  return deposits;
 }
 
 bool CheckRunHandedToPosting() { return runHandedOver().load(); }
@@ -359,7 +379,11 @@ bool RunPrintChecks() {
                 ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
-  if (!CheckRunRoutingOk(run.PAYQueue)) return false;
+  switch (CheckRunRoutingFor(run.PAYQueue)) {
+    case CheckRunRouting::Stopped: return false;
+    case CheckRunRouting::ChecksOnly: TakeDirectDeposits(run.PAYQueue); break;
+    case CheckRunRouting::All: break;
+  }
   // The employees the run pays (a reprint later narrows the pay list to the checks printed again).
   const std::size_t employees = run.PAYQueue.size();
   if (AnotherPostingInProcess("Paychecks")) return false;

@@ -29,9 +29,18 @@ struct CheckRunAfterPosting {
 CheckRunAfterPosting SetCheckRunAfterPosting(CheckRunAfterPosting services);
 
 // The routing numbers the rows to be paid need: on a magnetic format the checking account's bank
-// (ACCOUNTFIELD) when a paper check is among them, and the direct-deposit cash account's bank
-// (DDCASHACCOUNT) when a voucher is. False after the "Missing Routing Number" message.
-bool CheckRunRoutingOk(const std::vector<PayQueueRow>& rows);
+// (ACCOUNTFIELD) when a paper check is among them (its MICR line prints it), and the direct-deposit
+// cash account's bank (DDCASHACCOUNT) when a direct deposit is. Paper checks never wait for the
+// deposits' routing number: without it the clerk is told where it is entered and asked whether to
+// print the paper checks alone, the employees paid by direct deposit staying unpaid until it is there.
+enum class CheckRunRouting {
+  All,          // every row can be paid
+  ChecksOnly,   // the paper checks alone: the direct deposits (PAYDD 1) are left out of the run
+  Stopped       // nothing is paid (after its message)
+};
+CheckRunRouting CheckRunRoutingFor(const std::vector<PayQueueRow>& rows);
+// Takes the direct deposits (PAYDD 1) out of `rows`, in their order, and answers them.
+std::vector<PayQueueRow> TakeDirectDeposits(std::vector<PayQueueRow>& rows);
 
 // The data integrity check of the misc module before a run or a preview: false when it says to go
 // back (CLOSEALL 9, put back to 0); its own message has said why.

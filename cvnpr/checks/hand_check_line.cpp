@@ -467,6 +467,7 @@ class HandCheckCodesDialog : public FramedWindow {
     const int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
     frame.Open(*this, {OkControl});
+    statesOpened_ = LineStatesShown(*this);
     return rc;
   }
 
@@ -480,10 +481,18 @@ class HandCheckCodesDialog : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  // Closed another way (Esc, the close box): the same refusal as OK's.
+  int TakeCloseEvent() override {
+    Update();
+    if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
+    return FramedWindow::TakeCloseEvent();
+  }
+
   int TakeAccepted() override {
     const int f = Field();
     if (f == OkControl) {
       Update();
+      if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
       SetResponse(fw::RequestCompleted);
       return fw::Level::Notify;
     }
@@ -530,6 +539,7 @@ class HandCheckCodesDialog : public FramedWindow {
 
  private:
   std::vector<HcCodeEntry> entries_;
+  std::array<std::string, 4> statesOpened_;
 };
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/warnings.h"
 #include "platform/data/globals.h"
+#include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/queue_list.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -67,10 +69,14 @@ void pcoSortPay(std::vector<PayQueueRow>& q) {
   });
 }
 
-// The own posting mark (a user without a NETUSER row goes without one there).
+// The own posting mark (a user without a NETUSER row goes without one there). A mark that cannot be
+// cleared because the company's server cannot be reached is cleared by the session's keeper once it
+// can be.
 void pcoPostingMark(const std::string& mark) {
   const int e = WriteOwnPostingMark(mark);
-  if (e != 0 && e != rt::err::RecordNotFound) pcoRecordError(" Saving NetUser");
+  if (e == 0 || e == rt::err::RecordNotFound) return;
+  if (mark.empty() && fw::StoreOutage()) data::ClearOwnPostingMarkLater("Paychecks");
+  pcoRecordError(" Saving NetUser");
 }
 
 // The tables of a run the preview opens its transaction over (those of the check run).
@@ -141,11 +147,7 @@ class PaycheckOptionsWindow : public FramedWindow {
     db::clear(SYS.file());
     if (db::set(SYS.file())) db::next(SYS.file());
     FORCEPAYCHECKS = 0;
-    // The company's current period when the sign-on left none.
-    if (CURRENTFISCALPERIOD == 0 && SYS.CurrentFiscalPeriod.value().toInt() > 0) {
-      CURRENTFISCALPERIOD = static_cast<std::uint16_t>(SYS.CurrentFiscalPeriod.value().toInt());
-      CURRENTFPLABEL = SYS.CurrentFPLabel.clip();
-    }
+    TakeStoredCurrentPeriod();
     // The period end of the most recently added unpaid transaction (the highest number), by key.
     run.PayPeriodEnd = 0;
     db::clear(PRTR.file());
@@ -658,6 +660,15 @@ class PaycheckOptionsWindow : public FramedWindow {
     db::clear(SYS.file());
     return db::set(SYS.file()) && db::next(SYS.file());
   }
+  // The company's current period as the company row (in the SYS buffer) keeps it, when it is later
+  // than the one this program holds: the sign-on left none, or another program moved it on since (its
+  // clerk answered "Future Fiscal Period"), which this program's windows then do not ask again.
+  void TakeStoredCurrentPeriod() {
+    const long long stored = SYS.CurrentFiscalPeriod.value().toInt();
+    if (stored <= static_cast<long long>(CURRENTFISCALPERIOD) || stored > 0xFFFF) return;
+    CURRENTFISCALPERIOD = static_cast<std::uint16_t>(stored);
+    CURRENTFPLABEL = SYS.CurrentFPLabel.clip();
+  }
 
   // Print Checks: the window's checks, then the check run over the pay list.
   void PrintChecks() {
@@ -688,7 +699,10 @@ class PaycheckOptionsWindow : public FramedWindow {
                   ui::Icon::Exclamation, ui::Button::Ok);
       return;
     }
-    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
+    const CheckRunRouting routing = CheckRunRoutingFor(all ? run.AVQueue : run.PAYQueue);
+    if (routing == CheckRunRouting::Stopped) return;
+    // Paper checks alone: the employees paid by direct deposit stay in the unpaid list.
+    const bool checksOnly = routing == CheckRunRouting::ChecksOnly;
     if (!pcoFiscal(PostingFP)) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("The selected Fiscal Period is invalid.  |Please select a valid period.", "Invalid Fiscal Period",
@@ -702,6 +716,8 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     }
     const GLFISCAL_Record period = GLF.record();
+    // Asked once: a clerk of another program may have answered it since this window opened.
+    if (CompanyRow()) TakeStoredCurrentPeriod();
     if (PostingFP > CURRENTFISCALPERIOD) {
       ui::Beep(ui::Sound::Exclamation);
       if (ui::Message("  A future Fiscal Period (" + std::to_string(PostingFP) + " - " + period.Label.clip() +
@@ -728,7 +744,7 @@ class PaycheckOptionsWindow : public FramedWindow {
       return;
     if (!FormatChosen()) return;
     for (const PayQueueRow& r : all ? run.AVQueue : run.PAYQueue) {
-      if (rt::clip(r.PAYFullName).find("(Direct)") == std::string::npos) continue;
+      if (rt::clip(r.PAYFullName).find("(Direct)") == std::string::npos || (checksOnly && r.PAYDD == 1)) continue;
       PRE.EmployeeID = r.PAYEmpID;
       if (!db::get(PRE.KEYEMPLOYEEID) || PRE.DirectDepositFullAmt != 1 || !PRE.DirectDepAccountNumber.clip().empty())
         continue;
@@ -745,9 +761,11 @@ class PaycheckOptionsWindow : public FramedWindow {
     if (AnotherPostingInProcess("Paychecks")) return;
     SaveLaserHeight();
     const std::vector<PayQueueRow> avBefore = run.AVQueue, payBefore = run.PAYQueue;
+    if (!all && checksOnly)
+      for (PayQueueRow& r : TakeDirectDeposits(run.PAYQueue)) run.AVQueue.push_back(std::move(r));
     if (all) {
       std::vector<PayQueueRow> stay;
-      for (const PayQueueRow& r : run.AVQueue) (Fails(r) ? stay : run.PAYQueue).push_back(r);
+      for (const PayQueueRow& r : run.AVQueue) (Fails(r) || (checksOnly && r.PAYDD == 1) ? stay : run.PAYQueue).push_back(r);
       run.AVQueue = stay;
       std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(),
                        [](const PayQueueRow& a, const PayQueueRow& b) { return a.PAYSortName < b.PAYSortName; });
@@ -784,7 +802,9 @@ class PaycheckOptionsWindow : public FramedWindow {
   void Preview() {
     Update();
     const bool all = pcoSelectEmployees == 0;
-    if (!CheckRunRoutingOk(all ? run.AVQueue : run.PAYQueue)) return;
+    const CheckRunRouting routing = CheckRunRoutingFor(all ? run.AVQueue : run.PAYQueue);
+    if (routing == CheckRunRouting::Stopped) return;
+    const bool checksOnly = routing == CheckRunRouting::ChecksOnly;  // the direct deposits are not shown
     if (all ? run.AVQueue.empty() && run.PAYQueue.empty() : run.PAYQueue.empty()) {
       ui::Beep(ui::Sound::Exclamation);
       ui::Message("No employees have been selected for paycheck printing.", "No Employees Selected",
@@ -807,9 +827,12 @@ class PaycheckOptionsWindow : public FramedWindow {
     }
     // The paper prompts and the preview wait for the clerk: the company is free meanwhile.
     db::letTransactionWaitForPerson();
+    if (!all && checksOnly)
+      for (PayQueueRow& r : TakeDirectDeposits(run.PAYQueue)) run.AVQueue.push_back(std::move(r));
     if (all) {
-      for (const PayQueueRow& r : run.AVQueue) run.PAYQueue.push_back(r);
-      run.AVQueue.clear();
+      std::vector<PayQueueRow> stay;
+      for (const PayQueueRow& r : run.AVQueue) (checksOnly && r.PAYDD == 1 ? stay : run.PAYQueue).push_back(r);
+      run.AVQueue = stay;
       std::stable_sort(run.PAYQueue.begin(), run.PAYQueue.end(),
                        [](const PayQueueRow& a, const PayQueueRow& b) { return a.PAYSortName < b.PAYSortName; });
     }

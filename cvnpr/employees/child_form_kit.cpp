@@ -6,6 +6,7 @@
 #include "cvnpr/setup/entry_checks.h"
 #include "platform/data/globals.h"
 #include "platform/framework/components.h"
+#include "platform/gross/withholding_entries.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/components.h"
 #include "platform/suite/letter_case.h"
@@ -115,6 +116,16 @@ int ChildForm::TakeEvent() {
     }
   }
   return FramedWindow::TakeEvent();
+}
+
+bool ChildForm::WithholdingEntryRefused(std::string_view prefix) {
+  Update();
+  const suite::pay::WithholdingEntryProblem p =
+      suite::pay::withholdingEntriesProblem(prefix, rt::clip(COUNTRY.view()) == "Canada");
+  if (!p) return false;
+  ui::Message(p.text, p.caption, ui::Icon::Exclamation);
+  Select(W().feq(std::string("?") + p.entry->field));
+  return true;
 }
 
 int ChildForm::TakeAccepted() {

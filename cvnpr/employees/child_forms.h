@@ -95,6 +95,11 @@ class ChildForm : public FramedWindow {
   int TakeEvent() override;
   int TakeAccepted() override;
 
+  // The row's withholding entries (the buffer of the table whose prefix is given, "PRES") as OK takes
+  // them: one no check can be figured by (suite::pay::withholdingEntriesProblem: a negative additional
+  // tax, a percent of gross over 100) is said naming the entry, the focus on it. True when refused.
+  bool WithholdingEntryRefused(std::string_view prefix);
+
   // The letter-case mode of an entry: the stored one, else "UPR", "CAP" or "DEF" by its attributes.
   std::string CaseMode(int feq, const std::string& key);
 

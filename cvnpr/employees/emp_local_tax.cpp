@@ -102,6 +102,7 @@ class LocalTaxForm : public ChildForm {
 
   int TakeAccepted() override {
     const int f = Field();
+    if (f && f == OkControl && Request != fw::ViewRecord && WithholdingEntryRefused("PREL")) return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
     // The name follows the locality entry and its lookup only (the lookup left the row in PRLO).
@@ -127,6 +128,7 @@ void UpdatePREmployeeLocalTax() {
   d.viewCaption = "View Record";
   d.insertCaption = "Adding an Employee Local Tax Record";
   d.changeCaption = "Changing an Employee Local Tax Record";
+  d.keepsChildren = true;   // its years' figures go with its OK or Cancel
   d.historyKey = 734;
   d.history = {"?PREL:LocalityID", "?PREL:AdditionalLocalType", "?PREL:AdditionalLocal"};
   d.procedures = {{kLocalityPicker, [] { CallExport("BrowsePRLocal"); }},

@@ -3,6 +3,7 @@
 // certificate of the state (PREMPSTW4, the state's own form's entries), the running month figures and
 // the yearly state figures of the employee and state.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
 #include "platform/gross/certificates.h"
+#include "platform/gross/residence.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -107,6 +109,7 @@ class StateTaxForm : public ChildForm {
   };
   std::vector<TaxTableRow> taxTables;
   std::string taxTableName, tablesOfState;
+  std::string tableNote;   // why the row has its table, while it has the one its status takes
   rt::Decimal figures[kStateFigureCount][5], month[kStateFigureCount];
   int stateFeq = 0, taxListFeq = 0;
   // The employee's withholding certificate of the row's state (PREMPSTW4), as its entries show it.
@@ -114,6 +117,7 @@ class StateTaxForm : public ChildForm {
   long certCount[3] = {0, 0, 0};
   rt::Decimal certAnnual, certPercent, certAdditional;
   std::uint8_t certExempt = 0;
+  std::uint8_t certNonresident = 0;
   std::string certState;                      // the state whose certificate the entries hold
   bool certKept = false;                      // a row was kept for it
   suite::pay::StateCertificate certOpened;    // the entries as loaded: a certificate never kept and left
@@ -129,6 +133,7 @@ class StateTaxForm : public ChildForm {
     w.bindUse("?CERT:RateLetter", ui::bind(certLetter));
     w.bindUse("?CERT:AdditionalWithholding", ui::bind(certAdditional));
     w.bindUse("?CERT:Exempt", ui::bind(certExempt));
+    w.bindUse("?CERT:Nonresident", ui::bind(certNonresident));
   }
 
   suite::pay::StateCertificate CertificateOfEntries() const {
@@ -141,6 +146,7 @@ class StateTaxForm : public ChildForm {
     c.rateLetter = rt::upper(rt::clip(certLetter));
     c.additional = certAdditional;
     c.exempt = certExempt != 0;
+    c.nonresident = certNonresident != 0;
     return c;
   }
   void CertificateToEntries(const suite::pay::StateCertificate& c) {
@@ -151,11 +157,13 @@ class StateTaxForm : public ChildForm {
     certLetter = c.rateLetter;
     certAdditional = c.additional;
     certExempt = c.exempt ? 1 : 0;
+    certNonresident = c.nonresident ? 1 : 0;
   }
   static bool SameCertificate(const suite::pay::StateCertificate& a, const suite::pay::StateCertificate& b) {
     return a.filingStatus == b.filingStatus && a.allowances[0] == b.allowances[0] && a.allowances[1] == b.allowances[1] &&
            a.allowances[2] == b.allowances[2] && a.annualAmount == b.annualAmount && a.percent == b.percent &&
-           a.rateLetter == b.rateLetter && a.additional == b.additional && a.exempt == b.exempt;
+           a.rateLetter == b.rateLetter && a.additional == b.additional && a.exempt == b.exempt &&
+           a.nonresident == b.nonresident;
   }
 
   // The row's certificate into the entries: the kept one, else a new one whose counted exemptions are
@@ -175,19 +183,43 @@ class StateTaxForm : public ChildForm {
       PRSC.record() = keep;
     }
     if (!certKept) {
-      const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
-      for (const suite::pay::CertificateEntry& e : form.entries)
+      for (const suite::pay::CertificateEntry& e : suite::pay::stateCertificateForm(certState).entries)
         if (e.counted && e.field == suite::pay::CertificateField::Allowances1) {
           c.allowances[0] = PRE.StateExempt.value().toInt();
           break;
         }
     }
+    // A value kept in another letter case shows as the form's own choice (and is kept so).
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
+    if (const suite::pay::CertificateEntry* e = form.entry(suite::pay::CertificateField::FilingStatus))
+      if (const std::string k = e->choiceOf(c.filingStatus); !k.empty()) c.filingStatus = k;
+    if (const suite::pay::CertificateEntry* e = form.entry(suite::pay::CertificateField::RateLetter))
+      if (const std::string k = e->choiceOf(c.rateLetter); !k.empty()) c.rateLetter = k;
     certOpened = c;
     CertificateToEntries(c);
     ShowCertificate();
   }
 
-  // Only the entries the state's form has, captioned as the form captions them; none in Canada.
+  // The items of an entry the form gives as a choice, in the form's own words: blank first (not given;
+  // for a percent, none elected), then the form's choices.
+  static std::vector<ui::ListItem> CertificateItems(const suite::pay::CertificateEntry& e) {
+    if (e.field == suite::pay::CertificateField::Percent) {
+      std::vector<ui::ListItem> items{{"", "0"}};
+      for (double p : e.percents) {
+        char value[16], text[16];
+        std::snprintf(value, sizeof value, "%.1f", p);
+        std::snprintf(text, sizeof text, "%.1f%%", p);
+        items.push_back({text, value});
+      }
+      return items;
+    }
+    std::vector<ui::ListItem> items{{"", ""}};
+    for (std::size_t i = 0; i < e.choices.size(); ++i) items.push_back({e.choiceText(i), e.choices[i]});
+    return items;
+  }
+
+  // Only the entries the state's form has, captioned as the form captions them; none in Canada. The
+  // entries the form gives as choices are drop lists of its choices.
   void ShowCertificate() {
     using suite::pay::CertificateField;
     ui::Window& w = W();
@@ -197,8 +229,12 @@ class StateTaxForm : public ChildForm {
     w.setHide(group, canada || certState.empty());
     w.setText(group, form.form.empty() ? std::string("Withholding Certificate")
                                        : form.name + " " + form.form + " Withholding Certificate");
-    // The entries the form has fill the group's places in the form's order: down the left column, then
-    // down the right one; "exempt" keeps its own line below them.
+    // The filing status, where the form asks one, has the group's first line to itself (its choices
+    // are the longest); the other entries fill the places below it in the form's order, down the left
+    // column, then down the right one; "exempt" keeps its own line below them.
+    const bool statusLine = form.has(CertificateField::FilingStatus);
+    const int rows = statusLine ? 3 : 4;
+    const long top = statusLine ? 324 : 312;
     int place = 0;
     for (const auto& [field, use] : CertificateUses()) {
       const suite::pay::CertificateEntry* e = form.entry(field);
@@ -213,8 +249,14 @@ class StateTaxForm : public ChildForm {
       w.setHide(prompt, !shown);
       if (!e) continue;
       w.setText(prompt, e->caption);
-      const bool right = place >= 4;  // the right column's captions are the shorter
-      const long y = 312 + 12 * (place % 4);
+      if (w[feq].kind == ui::Kind::DropList) w[feq].items = CertificateItems(*e);
+      if (field == CertificateField::FilingStatus) {
+        w[prompt].x = 14, w[prompt].y = 312, w[prompt].width = 180;
+        w[feq].x = 196, w[feq].y = 312;
+        continue;
+      }
+      const bool right = place >= rows;  // the right column's captions are the shorter
+      const long y = top + 12 * (place % rows);
       ++place;
       w[prompt].x = right ? 276 : 14;
       w[prompt].y = y;
@@ -222,7 +264,34 @@ class StateTaxForm : public ChildForm {
       w[feq].x = right ? 392 : 196;
       w[feq].y = y;
     }
+    // The state's certificate of nonresidence, where its reciprocal agreements give one (residence.h).
+    const NonresidenceCertificate nr = NonresidenceOf(certState);
+    const int nonresident = w.feq("?CERT:Nonresident");
+    w.setHide(nonresident, canada || nr.form.empty());
+    if (!nr.form.empty()) w.setText(nonresident, nr.form + " Certificate of Nonresidence on File");
     w.display(0);
+  }
+
+  // The state's certificate of nonresidence (PRSTATE:NonresidentForm, blank where it has no reciprocal
+  // agreement) and whether its agreements cover the employee's state of residence.
+  struct NonresidenceCertificate {
+    std::string form;
+    bool coversResidence = false;
+    std::string stateName;
+  };
+  static NonresidenceCertificate NonresidenceOf(const std::string& state) {
+    NonresidenceCertificate out;
+    if (state.empty()) return out;
+    const PRSTATE_Record keep = PRS.record();
+    PRS.StateID = state;
+    if (db::get(PRS.KEYSTATEID) && !rt::clip(PRS.Reciprocal.view()).empty()) {
+      out.form = PRS.NonresidentForm.clip();
+      if (out.form.empty()) out.form = "Nonresidence";
+      out.coversResidence = suite::pay::stateAgreementCovers(suite::pay::employeeResidence());
+      out.stateName = PRS.StateName.clip();
+    }
+    PRS.record() = keep;
+    return out;
   }
 
   static const std::vector<std::pair<suite::pay::CertificateField, const char*>>& CertificateUses() {
@@ -244,6 +313,20 @@ class StateTaxForm : public ChildForm {
   bool CertificateRefused() {
     if (stateCountryIsCanada() || certState.empty()) return false;
     Update();
+    // A certificate of nonresidence counts only for a resident of a state the agreements name.
+    if (certNonresident) {
+      const NonresidenceCertificate nr = NonresidenceOf(certState);
+      if (!nr.form.empty() && !nr.coversResidence) {
+        const std::string home = suite::pay::employeeResidence();
+        ui::Message("The " + nr.form + " Certificate of Nonresidence: " + (nr.stateName.empty() ? certState : nr.stateName) +
+                        " has no reciprocal agreement with " + (home.empty() ? std::string("a blank state") : home) +
+                        ", the employee's Withholding State (his state of residence).|Clear the entry, or correct "
+                        "his Withholding State.",
+                    "Invalid Certificate Entry", ui::Icon::Exclamation);
+        Select(W().feq("?CERT:Nonresident"));
+        return true;
+      }
+    }
     const suite::pay::CertificateProblem p =
         suite::pay::certificateProblem(suite::pay::stateCertificateForm(certState), CertificateOfEntries());
     if (!p) return false;
@@ -310,6 +393,7 @@ class StateTaxForm : public ChildForm {
       if (w0.feq("?M" + std::to_string(r + 1))) w0.bindUse("?M" + std::to_string(r + 1), ui::bind(month[r]));
     }
     BindCertificate(w0);
+    w0.bindUse("?TableNote", ui::bind(tableNote));
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
@@ -341,11 +425,14 @@ class StateTaxForm : public ChildForm {
       w.setText(w.feq("?PRES:StateID:Prompt"), "Province");
       w.setText(w.feq("?AddGroup"), "Additional Taxes");
       w.setText(w.feq("?StateTaxLabel"), "Provincial Tax");
+      if (w.caption == "View/Modify State Tax Information") w.caption = "View/Modify Province Tax Information";
     }
     AddF2("?PRES:StateID", "?LookupState");
     ReadState();
     LoadTaxTables();
     LoadCertificate();
+    statusFollowed = rt::clip(certStatus);
+    FollowStatus(false);
     ShowYear();
     OpenChild("UpdatePREmployeeStateTax", {"?PRES:StateID"},
               "html/PR_Employees.htm#pr_insert_or_change_an_employee_state_tax_record__screen", {years->ListControl});
@@ -455,6 +542,7 @@ class StateTaxForm : public ChildForm {
 
   int TakeNewSelection() override {
     if (Field() == taxListFeq) TakeTaxTable();
+    if (Field() && Field() == W().feq("?CERT:FilingStatus")) TakeCertificateStatus();
     int rc = ChildForm::TakeNewSelection();
     if (years && Field() == years->ListControl) ShowYear();
     return rc;
@@ -466,22 +554,33 @@ class StateTaxForm : public ChildForm {
       PRES.TaxTable = taxTables[static_cast<std::size_t>(row - 1)].id;
       taxTableName = taxTables[static_cast<std::size_t>(row - 1)].name;
     }
+    ShowTableNote();
+  }
+
+  // Another filing status chosen on the certificate: the row takes its table.
+  void TakeCertificateStatus() {
+    W().update(W().feq("?CERT:FilingStatus"));
+    if (rt::clip(certStatus) == statusFollowed) return;
+    statusFollowed = rt::clip(certStatus);
+    FollowStatus(true);
   }
 
   int TakeAccepted() override {
     const int f = Field();
     if (f == taxListFeq) TakeTaxTable();
+    if (f && f == W().feq("?CERT:FilingStatus") && !InAcceptAll()) TakeCertificateStatus();
     if (f && f == OkControl && Request != fw::ViewRecord &&
-        (MissingTaxTable() || TaxTableWithoutLines() || CertificateRefused()))
+        (MissingTaxTable() || TaxTableWithoutLines() || WithholdingEntryRefused("PRES") || CertificateRefused()))
       return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
     if ((f == stateFeq || f == W().feq("?LookupState")) && !InAcceptAll()) {
       Reset(true);
       DropTableOfAnotherState();
-      ProposeMaritalTable();
       // Another state typed on a new row: its own form's entries, from that state's certificate.
       if (PRES.StateID.clip() != certState) LoadCertificate();
+      statusFollowed = rt::clip(certStatus);
+      FollowStatus(false);
       ShowYear();
     }
     if (years && (f == years->ListControl || f == years->InsertControl || f == years->ChangeControl)) ShowYear();
@@ -501,26 +600,65 @@ class StateTaxForm : public ChildForm {
     W().display(taxListFeq);
   }
 
-  // A new row takes the state's table of the employee's marital status (his federal table's: "Married",
-  // "Married Step 2" ...) where the state keeps one per status, as the state rows the employee form
-  // makes do (StateTableForMarital); the clerk may choose another. A state with one table, or an
-  // employee without a federal table, leaves the choice to the clerk.
-  void ProposeMaritalTable() {
-    if (Request != fw::InsertRecord || PRES.TaxTable != 0 || stateCountryIsCanada() || PRE.TaxTable == 0) return;
+  // The table the row takes, and why: the state's one table; else the table the certificate's filing
+  // status takes on the state's form; else, where the state keeps a table per status, the state's
+  // table of the employee's marital status (his federal table's: "Married", "Married Step 2" ...,
+  // as the state rows the employee form makes take it, StateTableForMarital). 0 where none fits.
+  std::uint16_t StatusTable(std::string& why) const {
+    why.clear();
     const std::string state = PRES.StateID.clip();
-    if (state.empty()) return;
+    if (state.empty() || stateCountryIsCanada() || taxTables.empty() || tablesOfState != state) return 0;
+    if (taxTables.size() == 1) {
+      why = (PRS.StateName.clip().empty() ? state : PRS.StateName.clip()) + " withholds by its one table.";
+      return taxTables.front().id;
+    }
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(state);
+    if (const std::string named = suite::pay::certificateStatusTable(form, CertificateOfEntries()); !named.empty()) {
+      for (const TaxTableRow& t : taxTables)
+        if (rt::equalNoCase(t.name, named)) {
+          why = "The " + form.form + "'s " + form.entry(suite::pay::CertificateField::FilingStatus)->caption + " \"" +
+                rt::clip(certStatus) + "\" takes the " + t.name + " table.";
+          return t.id;
+        }
+      return 0;
+    }
+    std::string marital;
     const PRTAXTBL_Record keep = PRTT.record();
     db::clear(PRTT);
     PRTT.TableID = PRE.TaxTable;
-    const std::string federal = db::get(PRTT.KEYTABLEID) && PRTT.StateID.clip() == "US" ? PRTT.TableName.clip() : std::string();
+    if (PRE.TaxTable != 0 && db::get(PRTT.KEYTABLEID) && PRTT.StateID.clip() == "US") marital = PRTT.TableName.clip();
     std::uint16_t table = 0;
-    if (!federal.empty() && StateTableForMarital(state, "Single") != StateTableForMarital(state, "Married"))
-      table = StateTableForMarital(state, federal);
+    if (!marital.empty() && StateTableForMarital(state, "Single") != StateTableForMarital(state, "Married"))
+      table = StateTableForMarital(state, marital);
     PRTT.record() = keep;
-    if (table == 0) return;
-    PRES.TaxTable = table;
-    LoadTaxTables();
+    // the status itself, without the federal Step 2 schedule's suffix
+    if (const std::string step2 = " Step 2";
+        marital.size() > step2.size() && marital.compare(marital.size() - step2.size(), step2.size(), step2) == 0)
+      marital.resize(marital.size() - step2.size());
+    for (const TaxTableRow& t : taxTables)
+      if (t.id == table) why = "The marital status (" + marital + ") takes the " + t.name + " table.";
+    return why.empty() ? 0 : table;
   }
+
+  // The row takes the table of the certificate's status (or of the marital status) when it is made and
+  // when the status changes; the note under the list says which, while the row has that table.
+  void FollowStatus(bool statusChanged) {
+    std::string why;
+    const std::uint16_t table = StatusTable(why);
+    const bool made = Request == fw::InsertRecord && PRES.TaxTable == 0;
+    if (table != 0 && (made || statusChanged) && PRES.TaxTable != table) {
+      PRES.TaxTable = table;
+      LoadTaxTables();
+    }
+    ShowTableNote();
+  }
+  void ShowTableNote() {
+    std::string why;
+    const std::uint16_t table = StatusTable(why);
+    tableNote = table != 0 && PRES.TaxTable == table ? why : std::string();
+    W().display(W().feq("?TableNote"));
+  }
+  std::string statusFollowed;   // the certificate's status the row's table last followed
 
   // A state that calculates withholding tax needs a table. In Canada the table list is not shown, so
   // there is nothing the clerk could choose and the province saves without one.
@@ -570,8 +708,11 @@ void UpdatePREmployeeStateTax() {
   d.primary = &PRES.file();
   d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file(), &PRSC.file()};
   d.viewCaption = "View Record";
-  d.insertCaption = "Adding an Employee State Tax Record";
-  d.changeCaption = "Changing an Employee State Tax Record";
+  // a Canadian company's row is a province's
+  const bool canada = stateCountryIsCanada();
+  d.insertCaption = canada ? "Adding an Employee Province Tax Record" : "Adding an Employee State Tax Record";
+  d.changeCaption = canada ? "Changing an Employee Province Tax Record" : "Changing an Employee State Tax Record";
+  d.keepsChildren = true;   // its years' figures go with its OK or Cancel
   d.historyKey = 734;
   d.history = {"?PRES:StateID", "?PRES:AdditionalStateType", "?PRES:AdditionalState", "?PRES:WCWageLimit",
                "?PRES:LBWageLimit", "?PRES:TotalExemptAmount"};

@@ -26,6 +26,7 @@
 #include "platform/framework/browse.h"
 #include "platform/framework/components.h"
 #include "platform/framework/lookup.h"
+#include "platform/gross/withholding_entries.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -504,19 +505,25 @@ class EmployeeForm : public FramedWindow {
     W().display(0);
   }
 
-  // The Form W-4 entries as OK takes them: amounts a year, none below zero; a year from 1900 on.
+  // The withholding entries as OK takes them (suite::pay::withholdingEntries): the employee's own (an
+  // additional federal tax as a percent of gross 100 at most) and the Form W-4's amounts a year, none
+  // below zero; the form's year from 1900 on.
   bool CheckFormW4() {
-    const std::pair<const char*, const rt::Decimal*> amounts[] = {{"?W4:Credits", &w4Credits},
-                                                                  {"?W4:OtherIncome", &w4OtherIncome},
-                                                                  {"?W4:Deductions", &w4Deductions}};
-    const char* const names[] = {"Step 3 Credits", "Step 4(a) Other Income", "Step 4(b) Deductions"};
-    for (std::size_t i = 0; i < std::size(amounts); ++i)
-      if (amounts[i].second->sign() < 0) {
-        ui::Message(std::string("The Form W-4 ") + names[i] + " cannot be negative.", "Invalid Amount",
-                    ui::Icon::Exclamation);
-        Select(W().feq(amounts[i].first));
-        return false;
-      }
+    const bool canada = COUNTRY.clip() == "Canada";
+    suite::pay::WithholdingEntryProblem p = suite::pay::withholdingEntriesProblem("PRE", canada);
+    std::string use = p ? std::string("?") + p.entry->field : std::string();
+    const std::pair<const char*, const rt::Decimal*> w4[] = {
+        {"Credits", &w4Credits}, {"OtherIncome", &w4OtherIncome}, {"Deductions", &w4Deductions}};
+    for (const suite::pay::WithholdingEntry& e : suite::pay::withholdingEntries())
+      for (const auto& [name, value] : w4)
+        if (!p && !canada && std::string(e.field) == std::string("PRW4:") + name &&
+            (p = suite::pay::withholdingValueProblem(e, *value, false)))
+          use = std::string("?W4:") + name;
+    if (p) {
+      ui::Message(p.text, p.caption, ui::Icon::Exclamation);
+      Select(W().feq(use));
+      return false;
+    }
     if (w4Year != 0 && w4Year < 1900) {
       ui::Message("The Form W-4 Year must be a year from 1900 on (blank: a form from 2020 or later).", "Invalid Year",
                   ui::Icon::Exclamation);
@@ -622,8 +629,13 @@ class EmployeeForm : public FramedWindow {
           "?LookupUnempState", "?PRE:DefaultLocality1", "?PRE:DefaultLocality1:Prompt", "?LookupLocality1",
           "?PRE:DefaultLocality2", "?PRE:DefaultLocality2:Prompt", "?LookupLocality2", "?PRE:NoLocalOverride",
           "?NoLocalOverrideNote", "?PRE:FedExempt", "?PRE:FedExempt:Prompt", "?LOC:FICA", "?PRE:WCExempt", "?PRE:WComp", "?PRE:WComp:Prompt", "?LookupWComp",
-          "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments"})
+          "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments",
+          // the United States Form W-4 (a Canadian employee's claims are his TD1's)
+          "?W4:FormYear", "?W4:FormYear:Prompt", "?W4:Step2", "?W4:Credits", "?W4:Credits:Prompt", "?W4:OtherIncome",
+          "?W4:OtherIncome:Prompt", "?W4:Deductions", "?W4:Deductions:Prompt"})
       w.setHide(w.feq(c), true);
+    w[w.feq("?PRE:AdditionalFederal")].tip = "Extra federal tax withheld each pay period";
+    w.setText(w.feq("?StatesGroup"), "Provinces");
     w.setHide(w.feq("?TD1Group"), false);
     // The dependants the employee claims for the province's tax reduction (Ontario's).
     // Beside the TD1 group, where the US locality override stands.
@@ -791,7 +803,7 @@ class EmployeeForm : public FramedWindow {
   }
 
   // The numbers a new employee carried while the form was open: rows made under them go when the new
-  // employee is not added.
+  // employee is saved under another.
   std::vector<std::uint16_t> insertNumbers;
   void NoteInsertNumber() {
     if (Request == fw::InsertRecord && PRE.EmployeeID != 0 &&
@@ -1403,6 +1415,13 @@ class EmployeeForm : public FramedWindow {
       return fw::Level::Notify;
     }
     if (Request == fw::ViewRecord) return FramedWindow::TakeAccepted();
+    // Text an entry refused (a negative exemption count, "1.5" allowances) stays refused: the checks'
+    // redisplay below would put the stored value back in its place and save without a word.
+    for (int feq : W().tabOrder())
+      if (W().visible(feq) && W().enabled(feq) && !W()[feq].readOnly && !W().entryReads(feq)) {
+        W().refuseEntry(feq);
+        return fw::Level::Notify;
+      }
     const int request = Request;
     const bool changed = request == fw::ChangeRecord && RecordChanged();
     // The checks and questions come first; the pass over the fields and the writes follow.
@@ -1452,18 +1471,15 @@ class EmployeeForm : public FramedWindow {
       return fw::Level::Notify;
     }
     photoPending = 0;
+    // A new employee saved takes along, in its OK, what the tabs' forms wrote under the numbers it
+    // carried before the one it got (Cancel drops everything they wrote).
+    if (Request == fw::InsertRecord) RemoveUnaddedEmployeeRows(insertNumbers);
     return fw::Level::Benign;
   }
 
   int Kill() override {
     TAGQUE.free();
     TAGQUE2.free();
-    // A new employee not added takes along the rows the form made for it (its state row, and what
-    // the tabs' forms added under its number).
-    if (Request == fw::InsertRecord && Response != fw::RequestCompleted) {
-      NoteInsertNumber();
-      RemoveUnaddedEmployeeRows(insertNumbers);
-    }
     return FramedWindow::Kill();
   }
 };
@@ -1503,6 +1519,7 @@ void UpdatePREmp() {
              &PRDD.file(), &PRED.file(), &PRD.file(), &PREL.file(), &PREP.file(), &PREH.file(), &NOTE.file(),
              &PRTR.file(), &PRPP.file(), &CMM.file(), &PRTD.file(), &PRSW.file(), &PRSL.file(), &PRW4.file()};
   d.historyKey = 734;
+  d.keepsChildren = true;   // what its tabs' lists and forms write goes with its OK or Cancel
   for (const char* h : {"?PRE:FirstName", "?PRE:LastName", "?PRE:Middle", "?PRE:Address1", "?PRE:Address2",
                         "?PRE:City", "?PRE:State", "?PRE:Zip", "?PRE:Phone", "?PRE:Email", "?PRE:PayPeriods",
                         "?PRE:RegularRate", "?PRE:TaxState", "?PRE:Classification"})

@@ -153,7 +153,7 @@ class EmployeeHeader : public fw::SortHeaderClass {
   std::string ColumnOrder(int column, bool descending) override {
     const char* d = descending ? "-" : "+";
     if (column == 1) return std::string(d) + "UPPER(PRE:LastName)," + d + "UPPER(PRE:FirstName)," + d + "UPPER(PRE:Middle)";
-    if (column == 8) return std::string(descending ? "-" : "+") + "PRE:DirectDeposit";   // "Check" before "DD"
+    if (column == 8) return std::string(d) + "UPPER(PRE:PayType)";   // the pay type shown: "Hourly" before "Salary"
     return SortHeaderClass::ColumnOrder(column, descending);
   }
 };
@@ -210,8 +210,9 @@ void EmployeeBrowse::SetQueueRecord() {
   owner->EmpName = EmployeeListName();
   // Every user sees and picks an executive employee, but without the executive right the row carries
   // neither the social security number nor how the employee is paid, so neither reaches Send To.
+  // "Pay Type" is the employee's pay type (Hourly, Salary ...), whether or not it is deposited.
   const bool hidden = PRE.Executive == 1 && EXECPR == 0;
-  owner->PayType = hidden ? "" : PRE.DirectDeposit != 0 ? "DD" : "Check";
+  owner->PayType = hidden ? "" : PRE.PayType.clip();
   owner->ListSSN = hidden ? 0 : PRE.SSN;
   const ui::CellColours c = EmployeeStatusColours();
   for (int col = 1; col <= 8; ++col) SetColours(col, c);

@@ -11,6 +11,7 @@
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
+#include "platform/gross/certificates.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/strings.h"
@@ -175,22 +176,39 @@ bool empSaveWriteStateRow(const EmpSavePlan& plan, std::string& failure) {
   return db::add(PRES) || empSaveFail(failure, " Inserting PREmpS");
 }
 
-// The withholding state's table follows the marital status as the federal one does: a new employee's,
-// or one whose status changed in this form, whose state row holds no table or the state's table of
-// either status, gets the state's table of the status chosen. A table of another kind chosen in the
-// state form (or a state without tables of the two statuses) is left as it is.
+// Each of the employee's state rows follows the marital status as the federal table does: a new
+// employee's, or one whose status changed in this form, whose row holds no table or the state's table
+// of either status gets the state's table of the status chosen. A row whose certificate names a filing
+// status that takes a table of its own keeps it (the status decides what is withheld); a table of
+// another kind chosen in the state form (or a state without tables of the two statuses) stays as it is.
 bool empSaveStateFollowsMarital(bool insert, const PREMP_Record& before, std::string& failure) {
-  const std::string state = PRE.TaxState.clip();
-  if (state.empty() || (!insert && before.TaxTable == PRE.TaxTable)) return true;
-  const std::uint16_t single = StateTableForMarital(state, "Single"), married = StateTableForMarital(state, "Married");
-  const std::uint16_t wanted = StateTableForMarital(state, MARITALSTATUS);
+  if (!insert && before.TaxTable == PRE.TaxTable) return true;
+  std::vector<PREMPS_Record> rows;
+  db::clear(PRES);
   PRES.EmployeeID = PRE.EmployeeID;
-  PRES.StateID = state;
-  if (!db::get(PRES.KEYEMPLOYEESTATE)) return true;
-  const std::uint16_t now = PRES.TaxTable;
-  if (single == married || now == wanted || (now != 0 && now != single && now != married)) return true;
-  PRES.TaxTable = wanted;
-  return db::put(PRES) || empSaveFail(failure, " Saving PREmpS");
+  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+    while (db::next(PRES) && PRES.EmployeeID == PRE.EmployeeID) rows.push_back(PRES.record());
+  const db::OpenTables opened({&PRSC.file()});
+  for (const PREMPS_Record& row : rows) {
+    const std::string state = row.StateID.clip();
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = PRE.EmployeeID;
+    PRSC.StateID = state;
+    if (db::get(PRSC.KEYEMPLOYEESTATE) &&
+        !suite::pay::certificateStatusTable(suite::pay::stateCertificateForm(state), suite::pay::certificateOfRecord())
+             .empty())
+      continue;
+    const std::uint16_t single = StateTableForMarital(state, "Single"), married = StateTableForMarital(state, "Married");
+    const std::uint16_t wanted = StateTableForMarital(state, MARITALSTATUS);
+    const std::uint16_t now = row.TaxTable;
+    if (single == married || now == wanted || (now != 0 && now != single && now != married)) continue;
+    db::clear(PRES);
+    PRES.RecordID = row.RecordID;
+    if (!db::get(PRES.KEYRECORDID)) return empSaveFail(failure, " Saving PREmpS");
+    PRES.TaxTable = wanted;
+    if (!db::put(PRES)) return empSaveFail(failure, " Saving PREmpS");
+  }
+  return true;
 }
 
 bool empSaveWritePhoto(EmpSavePlan& plan, const std::string& file, std::string& failure) {
@@ -450,13 +468,19 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
     return false;
   }
 
-  // After the commit: the photograph's stored copy, the duplicate list, the word on timesheets.
+  // After the commit: the photograph's stored copy (once the row is stored, the employee form's OK
+  // keeping what its tabs wrote), the duplicate list, the word on timesheets.
   if (plan.photo != EmpSavePlan::kPhotoNone) {
-    IMG.record() = plan.photo == EmpSavePlan::kPhotoChange ? plan.previousPhotoRow : plan.photoRow;
-    suite::RemoveStoredAttachment();   // the copy of the picture the row named before
     IMG.record() = plan.photoRow;
-    if (plan.photo != EmpSavePlan::kPhotoDelete && !STOREIMAGEFILE())
-      ui::Message("The photo " + photo + " could not be stored: " + rt::error(), "Photo", ui::Icon::Exclamation);
+    db::whenLevelEnds([kind = plan.photo, before = plan.previousPhotoRow, row = plan.photoRow, photo] {
+      const IMAGES_Record keep = IMG.record();
+      IMG.record() = kind == EmpSavePlan::kPhotoChange ? before : row;
+      suite::RemoveStoredAttachment();   // the copy of the picture the row named before
+      IMG.record() = row;
+      if (kind != EmpSavePlan::kPhotoDelete && !STOREIMAGEFILE())
+        ui::Message("The photo " + photo + " could not be stored: " + rt::error(), "Photo", ui::Icon::Exclamation);
+      IMG.record() = keep;
+    });
   }
   if (plan.addDuplicate) {
     DuplicateCheckRow row;
@@ -559,15 +583,20 @@ bool RemoveUnaddedEmployeeRows(const std::vector<std::uint16_t>& numbers) {
   }
   if (!ok) {
     if (db::inTransaction()) db::rollback();
-    ui::Message("The entries made for the employee that was not added could not be removed; they are kept.|" + failure,
-                "Employee Not Added", ui::Icon::Exclamation);
+    ui::Message("The entries made under an employee number that was not kept could not be removed; they are kept.|" +
+                    failure,
+                "Employee Numbers", ui::Icon::Exclamation);
     return false;
   }
-  // The stored copies of the attachments once their rows are gone.
-  for (const IMAGES_Record& row : attachments) {
-    IMG.record() = row;
-    REMOVEIMAGEFILE();
-  }
+  // The stored copies of the attachments once their rows' removal is stored.
+  db::whenLevelEnds([attachments] {
+    const IMAGES_Record keep = IMG.record();
+    for (const IMAGES_Record& row : attachments) {
+      IMG.record() = row;
+      REMOVEIMAGEFILE();
+    }
+    IMG.record() = keep;
+  });
   return true;
 }
 

@@ -103,12 +103,13 @@ bool PrepareEmployeeSave(EmployeeSaveForm& form);
 // PRE still holding the clerk's entries).
 bool WriteEmployeeSave(EmployeeSaveForm& form);
 
-// ---- a new employee not added ---------------------------------------------------------------------
-// The rows the employee form made for a new employee that was then not added (cancelled): under each
-// of `numbers` that no employee row holds, its deductions, states, localities, dependents, history,
-// direct-deposit accounts, documents, notes, yearly figures and attachments (with their stored
-// copies) go, in one transaction. A number an employee row holds is left alone. False, with a message,
-// when they could not be removed (nothing is removed then).
+// ---- the numbers a new employee did not keep ---------------------------------------------------------
+// The rows the employee form's tabs made under numbers a new employee carried before the one it was
+// saved under: under each of `numbers` that no employee row holds, its deductions, states,
+// localities, dependents, history, direct-deposit accounts, documents, notes, yearly figures and
+// attachments (their stored copies once the removal is stored) go, in one transaction. A number an
+// employee row holds is left alone. False, with a message, when they could not be removed (nothing is
+// removed then).
 bool RemoveUnaddedEmployeeRows(const std::vector<std::uint16_t>& numbers);
 
 }  // namespace cvnpr

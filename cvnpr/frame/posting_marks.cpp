@@ -20,6 +20,10 @@ bool AnotherPostingInProcess(std::string_view claim) {
   data::TellClearedPostingMarks(cleared);
   if (found == data::MarkSearch::Clear) return false;
   if (found == data::MarkSearch::Busy) {
+    if (fw::StoreOutage()) {
+      fw::TellOutage("The posting marks of the company cannot be checked");
+      return true;
+    }
     ui::Message("The posting marks of the company cannot be checked right now (" + fw::ChangesFailureReason() +
                     ").|Please try again in a moment.",
                 "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
@@ -57,10 +61,17 @@ std::string markFailureReason() {
 bool TakeOwnPostingMark(std::string_view mark) {
   if (WriteOwnPostingMark(mark) == 0) return true;
   const std::string why = markFailureReason();
-  // The session's part of the mark may have been written: it goes again.
+  const bool outage = fw::StoreOutage();
+  // The session's part of the mark may have been written: it goes again (later, when the company's
+  // server cannot be reached now).
   rt::ErrorState e = rt::saveError();
-  WriteOwnPostingMark("");
+  if (WriteOwnPostingMark("") != 0 && outage) data::ClearOwnPostingMarkLater(mark);
   rt::restoreError(e);
+  if (outage) {
+    fw::TellOutage("Your posting mark \"" + std::string(mark) + "\" could not be saved", "Nothing was posted.",
+                   "Posting Mark Not Saved");
+    return false;
+  }
   ui::Message("Your posting mark \"" + std::string(mark) + "\" could not be saved: " + why +
                   ".|Nothing was posted.  Please try again.",
               "Posting Mark Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
@@ -69,6 +80,15 @@ bool TakeOwnPostingMark(std::string_view mark) {
 
 void ReleaseOwnPostingMark(std::string_view mark) {
   if (WriteOwnPostingMark("") == 0) return;
+  // The company's server cannot be reached (restarted while the posting ran): the mark is cleared by
+  // itself once it can be, and the outage is said once for the posting, not again for the mark.
+  if (fw::StoreOutage()) {
+    data::ClearOwnPostingMarkLater(mark);
+    fw::TellOutage("Your posting mark \"" + std::string(mark) + "\" could not be cleared",
+                   "It is cleared by itself as soon as the company's server can be reached again.",
+                   "Posting Mark Not Cleared");
+    return;
+  }
   ui::Message("Your posting mark \"" + std::string(mark) + "\" could not be cleared: " + markFailureReason() +
                   ".|Other users of the company cannot post until it is cleared.",
               "Posting Mark Not Cleared", ui::Icon::Exclamation, ui::Button::Ok);

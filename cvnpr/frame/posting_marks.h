@@ -24,7 +24,10 @@ int WriteOwnPostingMark(std::string_view mark);
 // told why ("Posting Mark Not Saved"), whatever part of it was set is cleared again, and false is
 // answered: the posting must not go on without its mark.
 bool TakeOwnPostingMark(std::string_view mark);
-// Clears the mark TakeOwnPostingMark set; a failure is told ("Posting Mark Not Cleared").
+// Clears the mark TakeOwnPostingMark set; a failure is told ("Posting Mark Not Cleared"). When the
+// company's server cannot be reached the mark is cleared by the session's keeper once it can be
+// (data::ClearOwnPostingMarkLater), and the outage is told only when it was not told already for what
+// the user did (fw::TellOutage): a posting the restart stopped says so once.
 void ReleaseOwnPostingMark(std::string_view mark);
 
 // Holds the mark for a scope: taken by take(), released on every way out of the scope.

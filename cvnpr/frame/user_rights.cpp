@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/data/globals.h"
+#include "platform/data/tables.h"
 #include "platform/data/tables/suite.h"
+#include "platform/db/server_access.h"
 #include "platform/framework/changes.h"
 #include "platform/framework/globals.h"
 #include "platform/rt/errors.h"
@@ -42,13 +44,13 @@ USERFILE_Record signedOnUser() {
 
 bool refuseRight(const std::string& text) {
   ui::Beep(ui::Sound::Exclamation);
-  if (!userRowUnread().empty()) {
+  const std::string removed = fw::SignedOnUserRefusal();   // a user removed meanwhile is told so
+  if (!userRowUnread().empty() && removed.empty()) {
     ui::Message("The company's data cannot be read: " + userRowUnread() + ".|Nothing was changed.  Please try again "
                 "once it can be read.",
                 "Company Data Not Available", ui::Icon::Exclamation, ui::Button::Ok);
     return false;
   }
-  const std::string removed = fw::SignedOnUserRefusal();   // a user removed meanwhile is told so
   ui::Message(removed.empty() ? text : removed, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
   return false;
 }
@@ -94,6 +96,14 @@ bool PayrollRightsOk(unsigned needs) {
   if (refusal == nullptr) return true;
   GLOBALRESPONSE = fw::RequestCancelled;
   return refuseRight("User " + USERID.clip() + refusal);
+}
+
+bool TimesheetRatesReadable() {
+  if (db::mayRead(PRE.file().desc(), "RegularRate")) return true;
+  GLOBALRESPONSE = fw::RequestCancelled;
+  return refuseRight("The company's server keeps the employees' pay rates from user " + USERID.clip() +
+                     ", who may not see pay, and a timesheet line's pay is figured from them.|A user who may see pay "
+                     "enters and changes the timesheets.");
 }
 
 }  // namespace cvnpr

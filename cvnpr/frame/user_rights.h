@@ -27,4 +27,10 @@ bool WageRatesRightOk();
 enum PayrollRight : unsigned { kSeePayAmounts = 1, kPostPayroll = 2, kEnterHandchecks = 4 };
 bool PayrollRightsOk(unsigned needs);
 
+// A timesheet's lines take their pay from the employee's rates. Where the company's server keeps
+// those from the signed-on user (he may not see pay), his program cannot figure a line's pay: the
+// timesheet is entered by a user who may see pay. Refused so ("Access Denied", GLOBALRESPONSE
+// cancelled); true wherever the rates can be read (a company file: always).
+bool TimesheetRatesReadable();
+
 }  // namespace cvnpr

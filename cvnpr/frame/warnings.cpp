@@ -74,6 +74,11 @@ std::string NumberedWarningError() {
 }
 
 void ShowRecordWriteError(std::string_view suffix) {
+  // the company's server gone: in the clerk's words, once for what the person did
+  if (fw::StoreOutage()) {
+    fw::TellOutage("The company's data cannot be read or saved", "Nothing was saved.");
+    return;
+  }
   ui::Message(fw::ChangesFailureReason() + std::string(suffix), "Record Not Saved", ui::Icon::Exclamation,
               ui::Button::Ok);
 }

@@ -48,7 +48,8 @@ struct NumberedWarning {
 std::string NumberedWarningError();
 // A record that could not be written: the cause in words (the system's reason for a file system
 // error, "No space left on device"; else the runtime's error text) followed by `suffix`
-// (" Saving PRBatch"), in a message captioned "Record Not Saved". The work then goes on.
+// (" Saving PRBatch"), in a message captioned "Record Not Saved". The work then goes on. When the
+// company's server cannot be reached, that is said instead (fw::TellOutage), once for what the person did.
 void ShowRecordWriteError(std::string_view suffix);
 // The warning as it would be shown now (texts without trailing blanks; nothing is shown).
 NumberedWarning DescribeNumberedWarning(long number, std::string_view first, std::string_view second);

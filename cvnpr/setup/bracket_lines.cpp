@@ -61,6 +61,20 @@ int BracketEditor::ValidateRow() {
   return fw::Level::Notify;
 }
 
+void BracketEditor::EditStarted(fw::EditClass& editor) {
+  ui::Control* c = wm_ ? wm_->W().control(editor.Feq) : nullptr;
+  if (!c) return;
+  // "?EIP:Rate" edits PRTI:Rate
+  const std::string use = c->use;
+  const std::size_t colon = use.find(':');
+  const std::string field = editor.Field.empty() ? "PRTI:" + (colon == std::string::npos ? use : use.substr(colon + 1))
+                                                 : editor.Field;
+  std::string low, high;
+  if (!suite::pay::taxLineRange(field, PRTI.Type, low, high)) low.clear(), high.clear();
+  c->setProp("Low", low);
+  c->setProp("High", high);
+}
+
 void SetBracketActions(fw::EIPManager& eip, bool enterGoesOn) {
   eip.TabAction = fw::EIPAction::Save | fw::EIPAction::Next;
   eip.EnterAction = enterGoesOn ? fw::EIPAction::Save | fw::EIPAction::Next : fw::EIPAction::Save;

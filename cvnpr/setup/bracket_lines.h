@@ -15,9 +15,13 @@ namespace cvnpr {
 // is refused ("Duplicate Line") only where another is the same in every figure.
 // (A number a column cannot show or its field cannot hold is refused by the in-place editor itself,
 // named by the column's heading, before anything is stored.)
+// Each editor takes the range the line check lets its figure hold for the line's type (a bracket's
+// rate 0 to 100, a minimum from 0: suite::pay::taxLineRange) as it takes the focus, so a figure outside
+// it is refused where it is typed, the message saying that range.
 class BracketEditor : public fw::BrowseEIPManager {
  public:
   int ValidateRow() override;
+  void EditStarted(fw::EditClass& editor) override;
 };
 
 // Sets the actions the withholding-table lists use: Tab through the columns and on to the next line,

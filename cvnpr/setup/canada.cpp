@@ -135,6 +135,7 @@ void UpdatePRFedCanada() {
   d.label = "CANADA$WINDOW";
   d.primary = &SYS.file();
   d.files = {&PRTT.file(), &PRTI.file(), &GLM.file()};
+  d.keepsChildren = true;   // the brackets go with its OK or Cancel
   d.changeCaption = d.viewCaption = "Federal Tax Setup";
   d.procedures[10] = BROWSEGLMASTER;
   GLOBALREQUEST = request;

@@ -11,6 +11,7 @@
 #include "cvnpr/setup/setup_codes.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/lookup.h"
 #include "platform/rt/errors.h"
 #include "platform/suite/pickers.h"
@@ -234,7 +235,7 @@ class DeductionForm : public FramedWindow {
     StateRulesShow();
   }
   // The rules under the stored row's number, in place of those stored before (under its old number too).
-  bool SaveStateRules() {
+  bool SaveStateRules(const std::vector<StateRule>& rules) {
     const auto number = static_cast<std::uint16_t>(PRD.DedNumber);
     for (const std::uint16_t n : {rulesNumber, number}) {
       if (n == 0) continue;
@@ -243,14 +244,13 @@ class DeductionForm : public FramedWindow {
       while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == n)
         if (!db::del(PRDS.file())) return false;
     }
-    for (const StateRule& r : stateRules) {
+    for (const StateRule& r : rules) {
       db::clear(PRDS.file());
       PRDS.DedNumber = number;
       PRDS.StateID = r.state;
       PRDS.ExemptStateTax = r.exempt ? 1 : 0;
       if (!db::add(PRDS.file())) return false;
     }
-    rulesNumber = number;
     return true;
   }
 
@@ -375,15 +375,29 @@ class DeductionForm : public FramedWindow {
     changedAtSave = (RecordChanged() || code != PRD.Box12Code.clip()) && Incomplete() == 0;
     PRD.Box12Code = code;
     const bool gross = PRD.LimitBase.clip() == "Gross Wage";
+    // The row and its state rules are stored together, or neither.
+    const char* const what = "Saving the deduction with its state rules";
+    if (!fw::BeginChanges({&PRD.file(), &PRDS.file()}, 5, what)) return fw::Level::Notify;
     if (gross) PRD.LimitBase = "Gross";
-    const int rc = FramedWindow::SaveRecord();
-    if (rc != fw::Level::Benign && gross) PRD.LimitBase = "Gross Wage";
     // An accrual is no one's wages: its state rules go with the kind.
-    if (PRD.SeparateAPLineItems == 1) stateRules.clear();
-    if (rc == fw::Level::Benign && !SaveStateRules()) {
-      ui::Message("The deduction was saved, but its state rules could not be: " + rt::error(), "State Tax by State",
+    const std::vector<StateRule> rules = PRD.SeparateAPLineItems == 1 ? std::vector<StateRule>{} : stateRules;
+    int rc = FramedWindow::SaveRecord();
+    if (rc == fw::Level::Benign && !SaveStateRules(rules)) {
+      ui::Message("The deduction was not saved: its state rules could not be stored.|" + rt::error(), "State Tax by State",
                   ui::Icon::Exclamation);
+      rc = fw::Level::Notify;
     }
+    if (rc != fw::Level::Benign) {
+      db::rollback();
+      if (gross) PRD.LimitBase = "Gross Wage";
+      return rc;
+    }
+    if (!fw::CommitChanges(what)) {
+      if (gross) PRD.LimitBase = "Gross Wage";
+      return fw::Level::Notify;
+    }
+    stateRules = rules;
+    rulesNumber = static_cast<std::uint16_t>(PRD.DedNumber);
     return rc;
   }
 

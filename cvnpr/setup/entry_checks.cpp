@@ -53,7 +53,8 @@ bool RefuseWiderThanField(const std::string& typed, const std::string& picture, 
   if (fd.type == db::FieldType::Decimal) v = v.round(fd.places);
   if (!bounded || (v >= low && v <= high)) return false;
   ui::Message("The value " + v.toString() + " is out of range " + (name.empty() ? "here" : "for " + name) +
-                  ".|It must lie between " + low.toString() + " and " + high.toString() + ".",
+                  ".|It must lie between " + ui::readableNumber(low.toString(), picture) + " and " +
+                  ui::readableNumber(high.toString(), picture) + ".",
               "Value Out of Range", ui::Icon::Exclamation);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "cvnpr/setup/federal_file.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 #include "cvnpr/frame/shell_services.h"
@@ -196,70 +197,242 @@ const rt::Decimal* FederalTaxFile::find(const std::string& key) const {
   return nullptr;
 }
 
-// A settings file is taken whole or not at all: the first value that is missing, not a number or out of
-// its range, and the first bracket line out of place (a minimum without its rate or the other way, a
-// line after a missing one, a minimum not above the one before), refuses the file with that line named.
-bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason) {
+namespace {
+
+// The entries of the file's section as read, each with its line: the key as the file spells it, the
+// value's text and the line's number and text.
+struct FedEntry {
+  std::string key, value, text;
+  int line = 0;
+};
+
+// The keys a settings file may hold, by their upper case (a profile's keys ignore the letter case):
+// each key as the program spells it.
+const std::map<std::string, std::string>& fedKnownKeys() {
+  static const std::map<std::string, std::string> keys = [] {
+    std::map<std::string, std::string> k;
+    auto add = [&](const std::string& key) { k.emplace(rt::upper(key), key); };
+    for (const char* key : {"Effective Date", "Effective Date Code", kFederalEntryCountKey}) add(key);
+    for (const FederalKey& f : FederalCompanyKeys()) add(f.key);
+    for (const std::string& table : FederalTableNames()) {
+      add(table + " Table Worksheet Adjustment");
+      for (int n = 1; n <= kFedMaxLines; ++n) {
+        add(table + " Table Minimum " + std::to_string(n));
+        add(table + " Table Rate " + std::to_string(n));
+      }
+    }
+    return k;
+  }();
+  return keys;
+}
+
+// The difference list carries each value as a decimal(15,4) (FederalTaxRow): a value it cannot hold
+// would reach the settings cut.
+void fedListRange(rt::Decimal& low, rt::Decimal& high, int& places) {
+  rt::Decimal listHigh;
+  rt::Decimal::parse("99999999999.9999", listHigh);
+  if (high > listHigh) high = listHigh;
+  if (low < -listHigh) low = -listHigh;
+  if (places > 4) places = 4;
+}
+
+// The places a field keeps (decimals), 0 for a whole number field; kMaxPlaces for a real.
+int fedPlacesOf(db::File& file, const char* field) {
+  const int i = file.desc().findField(field);
+  if (i < 0) return rt::Decimal::kMaxPlaces;
+  const db::FieldDesc& fd = file.desc().fields[static_cast<std::size_t>(i)];
+  if (fd.type == db::FieldType::Decimal) return fd.places;
+  if (fd.type == db::FieldType::Real) return rt::Decimal::kMaxPlaces;
+  return 0;
+}
+
+}  // namespace
+
+// A settings file is taken whole or not at all, and only as it was written: its sections ("Federal
+// Taxes" first, then each later edition's "Federal Taxes Edition 2" ...), their entries one to a line,
+// each a key the program knows, once in its section, the file's last entry "Entry Count" counting the
+// entries before it (a file cut short, at any line, ends without it). Then the first value that is
+// missing, not a number, out of its range or with more decimal places than its field keeps, and the first
+// bracket line out of place (a minimum without its rate or the other way, a line after a missing one, a
+// minimum not above the one before), refuses the file with its line named.
+bool ReadFederalTaxText(const std::string& text, FederalTaxFile& out, std::string& reason) {
   out = {};
-  if (!rt::fileExists(path) || rt::fileSize(path) <= 0) {
+  if (rt::clip(text).empty()) {
     reason = "The federal tax update file was not received.";
     return false;
   }
-  const std::string missing = "\x01";
-  std::string section = kFedSection;   // the section being read: the first, or a later edition's
-  auto line = [&](const std::string& key, const std::string& text) {
-    return "\"" + key + "=" + text + "\"" + (section == kFedSection ? "" : " in its section \"" + section + "\"");
+  const std::string notOne = "The file received is not a federal tax update file.";
+  auto holds = [](const FedEntry& e) {
+    return "The federal tax update file's line " + std::to_string(e.line) + " holds \"" + e.text + "\"";
   };
-  // Reads a value: false (reason set) when it is not a number or lies outside [low, high]; present is
-  // false for an absent key or an empty value.
-  auto readNumber = [&](const std::string& key, rt::Decimal& v, bool& present, const rt::Decimal& low,
-                        const rt::Decimal& high, int places) {
-    std::string text = rt::clip(rt::getIni(section, key, missing, path));
-    present = text != missing && !text.empty();
+  const std::string editionStem = rt::upper(std::string(kFedSection) + " Edition ");
+  // ---- the entries, line by line, each under its section (upper case: the first "", an edition its number)
+  std::vector<FedEntry> entries;
+  std::map<std::pair<int, std::string>, std::size_t> byKey;   // (edition, upper-case key) -> its entry
+  std::map<int, int> sectionLine;                              // edition (1: the first) -> its heading's line
+  int edition = 0;                                             // the section being read: 0 before any
+  int number = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = rt::trim(line);
+    if (trimmed.empty() || trimmed[0] == ';') continue;
+    if (trimmed.front() == '[' && trimmed.back() == ']') {
+      const std::string name = rt::upper(rt::trim(trimmed.substr(1, trimmed.size() - 2)));
+      int n = 0;
+      if (name == rt::upper(kFedSection)) {
+        n = 1;
+      } else if (name.size() > editionStem.size() && name.size() <= editionStem.size() + 2 &&
+                 name.rfind(editionStem, 0) == 0 &&
+                 name.find_first_not_of("0123456789", editionStem.size()) == std::string::npos) {
+        n = std::atoi(name.c_str() + editionStem.size());
+      }
+      if (n == 0 && edition == 0) continue;   // a section before the first: not ours, looked past
+      if (n == 0 || (n == 1 && edition != 0)) {
+        reason = "The federal tax update file's line " + std::to_string(number) + " holds \"" + trimmed + "\": " +
+                 (n == 1 ? "the section is there twice." :
+                           "the file's sections are \"" + std::string(kFedSection) + "\" and its later editions'.");
+        return false;
+      }
+      if (n != 1 && n != edition + 1) {
+        reason = "The federal tax update file's line " + std::to_string(number) + " holds \"" + trimmed +
+                 "\" but no section \"" + (edition == 0 ? std::string(kFedSection) : FederalEditionSection(edition + 1)) +
+                 "\" before it.";
+        return false;
+      }
+      edition = n;
+      sectionLine[n] = number;
+      continue;
+    }
+    if (edition == 0) {
+      reason = notOne;
+      return false;
+    }
+    FedEntry e;
+    e.line = number;
+    e.text = trimmed;
+    const std::size_t eq = trimmed.find('=');
+    if (eq == std::string::npos) {
+      reason = holds(e) + ": that is no setting (a setting is a name, \"=\" and its value).";
+      return false;
+    }
+    e.key = rt::trim(trimmed.substr(0, eq));
+    e.value = rt::trim(trimmed.substr(eq + 1));
+    if (!entries.empty() && rt::upper(entries.back().key) == rt::upper(kFederalEntryCountKey)) {
+      reason = holds(e) + " after its last line, \"" + entries.back().text + "\".";
+      return false;
+    }
+    const auto known = fedKnownKeys().find(rt::upper(e.key));
+    if (known == fedKnownKeys().end()) {
+      // A table's lines beyond the twentieth (an export writes every line): none is taken, so the
+      // file is not, rather than the table cut.
+      for (const std::string& table : FederalTableNames())
+        for (const char* kind : {" Table Minimum ", " Table Rate "}) {
+          const std::string head = rt::upper(table + kind);
+          const std::string key = rt::upper(e.key);
+          if (key.size() > head.size() && key.rfind(head, 0) == 0 &&
+              key.find_first_not_of("0123456789", head.size()) == std::string::npos) {
+            reason = holds(e) + ": a table takes at most " + std::to_string(kFedMaxLines) + " lines.";
+            return false;
+          }
+        }
+      reason = holds(e) + ": that is no federal setting.";
+      return false;
+    }
+    e.key = known->second;
+    if (edition > 1 && e.key != kFederalEntryCountKey)
+      for (const FederalKey& k : FederalCompanyKeys())
+        if (e.key == k.key) {
+          reason = holds(e) + ": an edition carries only its withholding tables, the year's rates are the first section's.";
+          return false;
+        }
+    if (const auto twice = byKey.find({edition, rt::upper(e.key)}); twice != byKey.end()) {
+      reason = holds(e) + ": \"" + e.key + "\" is on its line " + std::to_string(entries[twice->second].line) + " too.";
+      return false;
+    }
+    byKey.emplace(std::make_pair(edition, rt::upper(e.key)), entries.size());
+    entries.push_back(std::move(e));
+  }
+  if (edition == 0 || entries.empty()) {
+    reason = notOne;
+    return false;
+  }
+  // ---- the file is whole: its last line counts the entries before it
+  const FedEntry& last = entries.back();
+  if (last.key != kFederalEntryCountKey) {
+    reason = "The federal tax update file ends with its line " + std::to_string(last.line) + ", \"" + last.text +
+             "\", without its last line \"" + kFederalEntryCountKey + "=\": it was not received whole.";
+    return false;
+  }
+  const std::string counted = std::to_string(entries.size() - 1);
+  if (last.value != counted) {
+    reason = holds(last) + ", but the file holds " + counted + " settings before it: it was not received whole.";
+    return false;
+  }
+  // ---- the values, section by section
+  int section = 1;   // the section whose values are being read
+  auto entryOf = [&](const std::string& key) -> const FedEntry* {
+    const auto it = byKey.find({section, rt::upper(key)});
+    return it == byKey.end() ? nullptr : &entries[it->second];
+  };
+  auto inSection = [&]() {
+    return section == 1 ? std::string() : " in its section \"" + FederalEditionSection(section) + "\"";
+  };
+  // Reads a value: false (reason set) when it is not a number, lies outside [low, high] or has more
+  // decimal places than `places`; present is false for an absent key or an empty value.
+  auto readNumber = [&](const std::string& key, rt::Decimal& v, bool& present, rt::Decimal low, rt::Decimal high,
+                        int places) {
+    const FedEntry* e = entryOf(key);
+    present = e && !e->value.empty();
     if (!present) return true;
+    fedListRange(low, high, places);
     rt::Decimal d;
-    if (!rt::Decimal::parse(text, d)) {
-      reason = "The federal tax update file holds " + line(key, text) + ": that is not a number.";
+    if (!rt::Decimal::parse(e->value, d)) {
+      reason = holds(*e) + ": that is not a number.";
       return false;
     }
-    const rt::Decimal stored = d.round(places);
-    if (stored < low || stored > high) {
-      reason = "The federal tax update file holds " + line(key, text) + ": the value must lie between " + low.toString() +
-               " and " + high.toString() + ".";
+    if (d < low || d > high) {
+      reason = holds(*e) + ": the value must lie between " + low.toString() + " and " + high.toString() + ".";
       return false;
     }
-    v = d.round(4);
+    if (d.round(places) != d) {
+      reason = holds(*e) + ": the value has more decimal places than the " +
+               (places == 0 ? std::string("whole number") : std::to_string(places) + " places") + " it is kept with.";
+      return false;
+    }
+    v = d;
     return true;
   };
   auto noValue = [&](const std::string& key) {
-    reason = "The federal tax update file has no value for \"" + key + "\"" +
-             (section == kFedSection ? "" : " in its section \"" + section + "\"") + ".";
+    reason = "The federal tax update file has no value for \"" + key + "\"" + inSection() + ".";
     return false;
   };
   bool present = false;
   rt::Decimal date;
   if (!readNumber("Effective Date Code", date, present, rt::Decimal(), rt::Decimal(rt::date(12, 31, 9999)), 0)) return false;
   if (!present) {
-    if (rt::getIni(kFedSection, "Effective Date Code", missing, path) == missing &&
-        rt::getIni(kFedSection, "Medicare Rate", missing, path) == missing) {
-      reason = "The file received is not a federal tax update file.";
+    if (!entryOf("Effective Date Code") && !entryOf("Medicare Rate")) {
+      reason = notOne;
       return false;
     }
     return noValue("Effective Date Code");
   }
-  out.effectiveDate = static_cast<long>(date.round(0).toInt());
+  out.effectiveDate = static_cast<long>(date.toInt());
   for (const FederalKey& k : FederalCompanyKeys()) {
     rt::Decimal v, low, high;
     fedRange(SYS.file(), k.field, k.kind == 1, low, high);
-    const int i = SYS.file().desc().findField(k.field);
-    const int places = i >= 0 ? SYS.file().desc().fields[static_cast<std::size_t>(i)].places : 0;
-    if (!readNumber(k.key, v, present, low, high, k.kind == 2 ? 0 : places)) return false;
+    if (!readNumber(k.key, v, present, low, high, k.kind == 2 ? 0 : fedPlacesOf(SYS.file(), k.field))) return false;
     if (!present && std::string(k.key) != "Social Security Wage Limit") return noValue(k.key);
     if (present) out.values.emplace_back(k.key, v);
   }
   rt::Decimal minLow, minHigh, rateLow, rateHigh;
   fedRange(PRTI.file(), "Minimum", false, minLow, minHigh);
   fedRange(PRTI.file(), "Rate", true, rateLow, rateHigh);
+  const int minPlaces = fedPlacesOf(PRTI.file(), "Minimum"), ratePlaces = fedPlacesOf(PRTI.file(), "Rate");
   // The tables of the section being read into `values`: each one's worksheet adjustment and its lines.
   auto readTables = [&](std::vector<std::pair<std::string, rt::Decimal>>& values) {
     for (const std::string& table : FederalTableNames()) {
@@ -268,7 +441,9 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
         rt::Decimal adjustment, low, high;
         bool has = false;
         fedRange(PRTT.file(), "StDedAmt", false, low, high);
-        if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high, 2)) return false;
+        if (!readNumber(table + " Table Worksheet Adjustment", adjustment, has, low, high,
+                        fedPlacesOf(PRTT.file(), "StDedAmt")))
+          return false;
         if (has) values.emplace_back(table + " Table Worksheet Adjustment", adjustment);
       }
       int lines = 0;   // the lines read so far, from 1 without a gap
@@ -277,24 +452,22 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
         const std::string mk = table + " Table Minimum " + std::to_string(n), rk = table + " Table Rate " + std::to_string(n);
         rt::Decimal minimum, rate;
         bool hasMinimum = false, hasRate = false;
-        if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, 0)) return false;
-        if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, 4)) return false;
+        if (!readNumber(mk, minimum, hasMinimum, minLow, minHigh, minPlaces)) return false;
+        if (!readNumber(rk, rate, hasRate, rateLow, rateHigh, ratePlaces)) return false;
         if (!hasMinimum && !hasRate) continue;
-        const std::string mText = rt::clip(rt::getIni(section, mk, "", path));
-        const std::string rText = rt::clip(rt::getIni(section, rk, "", path));
         if (!hasRate) return noValue(rk);
         if (!hasMinimum) {
-          reason = "The federal tax update file holds " + line(rk, rText) + " but no value for \"" + mk + "\".";
+          reason = holds(*entryOf(rk)) + " but no value for \"" + mk + "\"" + inSection() + ".";
           return false;
         }
         if (lines != n - 1) {
-          reason = "The federal tax update file holds " + line(mk, mText) + " but no value for \"" + table +
-                   " Table Minimum " + std::to_string(n - 1) + "\".";
+          reason = holds(*entryOf(mk)) + " but no value for \"" + table + " Table Minimum " + std::to_string(n - 1) +
+                   "\"" + inSection() + ".";
           return false;
         }
-        if (n > 1 && minimum.round(0) <= previous.round(0)) {
-          reason = "The federal tax update file holds " + line(mk, mText) + ", which is not above the minimum of line " +
-                   std::to_string(n - 1) + " (" + previous.toString() + ").";
+        if (n > 1 && minimum <= previous) {
+          reason = holds(*entryOf(mk)) + ", which is not above the minimum of line " + std::to_string(n - 1) + " (" +
+                   previous.toString() + ").";
           return false;
         }
         previous = minimum;
@@ -304,62 +477,46 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
       }
       if (lines == 0 && fedRequired(table)) {
         reason = std::string("The federal tax update file has no withholding table lines") +
-                 (section == kFedSection ? "" : " of \"" + table + "\" in its section \"" + section + "\"") + ".";
+                 (section == 1 ? "" : " of \"" + table + "\"" + inSection()) + ".";
         return false;
       }
     }
     return true;
   };
   if (!readTables(out.values)) return false;
-  // The later editions of the year's tables, each in a section of its own ("Federal Taxes Edition 2" ...),
-  // numbered from 2 without a gap: its day, after the one before it, and the lines of the tables the
-  // first section carries; the year's company values are the first section's alone.
-  const std::string editionStem = std::string(kFedSection) + " Edition ";
-  std::vector<int> numbers;
-  for (const std::string& name : rt::iniSections(path)) {
-    if (name.size() <= editionStem.size() || !rt::equalNoCase(name.substr(0, editionStem.size()), editionStem)) continue;
-    const std::string n = name.substr(editionStem.size());
-    if (!std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) || n.size() > 2) {
-      reason = "The federal tax update file holds a section \"" + name + "\", which names no edition by its number.";
-      return false;
-    }
-    numbers.push_back(std::atoi(n.c_str()));
-  }
-  std::sort(numbers.begin(), numbers.end());
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (numbers[i] != static_cast<int>(i) + 2) {
-      reason = "The federal tax update file holds the section \"" + FederalEditionSection(numbers[i]) + "\" but no section \"" +
-               FederalEditionSection(static_cast<int>(i) + 2) + "\".";
-      return false;
-    }
-    section = FederalEditionSection(numbers[i]);
-    FederalTaxFile edition;
+  // The later editions of the year's tables, each in a section of its own, numbered from 2 without a
+  // gap: its day, after the one before it, and the lines of the tables the first section carries; the
+  // year's company values are the first section's alone.
+  for (section = 2; sectionLine.count(section); ++section) {
+    FederalTaxFile later;
     if (!readNumber("Effective Date Code", date, present, rt::Decimal(), rt::Decimal(rt::date(12, 31, 9999)), 0)) return false;
     if (!present) return noValue("Effective Date Code");
-    edition.effectiveDate = static_cast<long>(date.round(0).toInt());
+    later.effectiveDate = static_cast<long>(date.toInt());
     const long before = out.editions.empty() ? out.effectiveDate : out.editions.back().effectiveDate;
-    if (edition.effectiveDate <= before) {
-      reason = "The federal tax update file holds " +
-               line("Effective Date Code", rt::clip(rt::getIni(section, "Effective Date Code", "", path))) +
-               ", which is not after the effective date of the edition before it.";
+    if (later.effectiveDate <= before) {
+      reason = holds(*entryOf("Effective Date Code")) + ", which is not after the effective date of the edition before it.";
       return false;
     }
-    for (const FederalKey& k : FederalCompanyKeys())
-      if (const std::string text = rt::clip(rt::getIni(section, k.key, missing, path)); text != missing) {
-        reason = "The federal tax update file holds " + line(k.key, text) +
-                 ": an edition carries only its withholding tables, the year's rates are the first section's.";
-        return false;
-      }
-    if (!readTables(edition.values)) return false;
+    if (!readTables(later.values)) return false;
     for (const std::string& table : FederalTableNames())
-      if ((out.find(table + " Table Minimum 1") != nullptr) != (edition.find(table + " Table Minimum 1") != nullptr)) {
-        reason = "The federal tax update file's section \"" + section + "\" does not carry the table \"" + table +
-                 "\" as its first section does: an edition carries the same tables.";
+      if ((out.find(table + " Table Minimum 1") != nullptr) != (later.find(table + " Table Minimum 1") != nullptr)) {
+        reason = "The federal tax update file's section \"" + FederalEditionSection(section) + "\" does not carry the table \"" +
+                 table + "\" as its first section does: an edition carries the same tables.";
         return false;
       }
-    out.editions.push_back(std::move(edition));
+    out.editions.push_back(std::move(later));
   }
   return true;
+}
+
+bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason) {
+  out = {};
+  std::string text;
+  if (!rt::fileExists(path) || rt::fileSize(path) <= 0 || !rt::readFile(path, text)) {
+    reason = "The federal tax update file was not received.";
+    return false;
+  }
+  return ReadFederalTaxText(text, out, reason);
 }
 
 int FetchFederalTaxFile(FederalTaxFile& out, std::string& reason) {
@@ -607,6 +764,7 @@ std::string ExportFederalTaxValues(long effectiveDate, const std::vector<Federal
   ok = put("Effective Date Code", std::to_string(effectiveDate)) && ok;
   db::File& sys = SYS.file();
   for (const FederalKey& k : FederalCompanyKeys()) ok = put(k.key, fedPlain(sys.fieldRef(k.field).get().toDecimal())) && ok;
+  int entries = 2 + static_cast<int>(FederalCompanyKeys().size());
   // The editions: the first in the first section, each later one (by its day) in a section of its own.
   std::vector<long> days = {0};
   for (const FedTable& t : fedTables())
@@ -623,6 +781,7 @@ std::string ExportFederalTaxValues(long effectiveDate, const std::vector<Federal
       section = FederalEditionSection(static_cast<int>(i) + 1);
       ok = put("Effective Date", rt::clip(rt::format(static_cast<long long>(day), "@d4"))) && ok;
       ok = put("Effective Date Code", std::to_string(day)) && ok;
+      entries += 2;
     }
     const FederalLines* held = nullptr;
     if (pending)
@@ -641,9 +800,12 @@ std::string ExportFederalTaxValues(long effectiveDate, const std::vector<Federal
         ++n;
         ok = put(t.name + " Table Minimum " + std::to_string(n), fedPlain(minimum)) && ok;
         ok = put(t.name + " Table Rate " + std::to_string(n), fedPlain(rate)) && ok;
+        entries += 2;
       }
     }
   }
+  // The last line counts the entries before it: a reader knows the file whole.
+  ok = put(kFederalEntryCountKey, std::to_string(entries)) && ok;
   return ok ? file : std::string();
 }
 

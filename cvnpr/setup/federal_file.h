@@ -16,16 +16,19 @@
 // over HTTP, "file:///folder" is read from that folder. The probe "zlink.cv" and "FedTax.ini" are
 // fetched into the work folder (FederalTaxFolder, the current folder unless set).
 //
-// A fetched file is taken whole or not at all. It is taken only when it is a settings file: the
-// section is there, "Effective Date Code" and every company value except the Social Security wage
-// limit are there and are numbers; every value lies between 0 and what its field can hold, a rate
-// (company or bracket) at most 100 and the effective date no later than 31 December 9999; and each
-// table's bracket lines run from 1 without a gap, each with its minimum and its rate, the minimums
-// rising. Anything else (no file, an empty file, an error page, another format, a file cut short,
-// letters where numbers belong, a rate of 620 % or of -1 %, a negative threshold, a line without its
-// rate) leaves the difference list and the effective date as they were and is reported as the reason,
-// naming the line ("Single Table Rate 2=-10"), so zeros and clipped or wrapped values never reach the
-// settings.
+// A fetched file is read whole and taken whole or not at all. It is taken only when it is a settings
+// file as written: one section, one entry a line, each a key the program knows and once, the last
+// one "Entry Count=<the entries before it>" (a file cut at any line ends without it, so it is never
+// half applied); "Effective Date Code" and every company value except the Social Security wage limit
+// are there and are numbers; every value lies between 0 and what its field (and the difference list,
+// decimal(15,4)) can hold, with no more decimal places than its field keeps, a rate (company or
+// bracket) at most 100 and the effective date no later than 31 December 9999; and each table's
+// bracket lines run from 1 without a gap, each with its minimum and its rate, the minimums rising.
+// Anything else (no file, an empty file, an error page, another format, a file cut short, letters
+// where numbers belong, a rate of 620 % or of -1 %, a wage limit of 1e12, a negative threshold, a
+// line without its rate) leaves the difference list and the effective date as they were and is
+// reported as the reason, naming the line by its number and text ("line 22 holds \"Single Table Rate
+// 2=-10\""), so zeros and clipped or wrapped values never reach the settings.
 #pragma once
 
 #include <cstdint>
@@ -98,8 +101,13 @@ std::string FederalEditionSection(int n);
 // The difference list's row for `key` of the edition from `day`: the key itself for the first edition
 // (day 0), "From 08/01/2026: Single Table Minimum 1" for a later one.
 std::string FederalEditionKey(long day, const std::string& key);
-// Reads and checks a settings file; false with the reason when it is not one.
+// The last entry of a settings file: the number of entries before it (of every section).
+inline constexpr const char* kFederalEntryCountKey = "Entry Count";
+// Reads and checks a settings file whole before anything is taken from it; false with the reason, its
+// line named, when it is not one or not whole. The one reader of the file (the text form for a file
+// held in memory).
 bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::string& reason);
+bool ReadFederalTaxText(const std::string& text, FederalTaxFile& out, std::string& reason);
 
 // Fetches the probe and the file. Answers 0 fetched (out filled), 1 the probe did not arrive (no
 // connection), 2 the file did not arrive or is not a settings file (reason says why).

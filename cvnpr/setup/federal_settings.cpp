@@ -549,6 +549,7 @@ void UpdatePRFed() {
   d.primary = &SYS.file();
   d.files = {&PRTT.file(), &PRTI.file(), &GLM.file(), &USL.file(), &PRFY.file()};
   d.changeCaption = "Federal Tax Setup";
+  d.keepsChildren = true;   // its tables and their lines go with its OK or Cancel
   d.procedures[kFedTaxForm] = UpdatePRFedTax;
   d.procedures[kFederalSettingsGLPicker] = BROWSEGLMASTER;
   GLOBALREQUEST = fw::ChangeRecord;
@@ -582,10 +583,6 @@ class FederalTableForm : public FramedWindow {
   }
 
   // A new table that was not saved takes the lines typed for it along.
-  int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);
-    return FramedWindow::Kill();
-  }
 
   int Init() override {
     (void)cvnprset_templates();
@@ -669,6 +666,7 @@ void UpdatePRFedTax() {
   d.files = {&PRTI.file()};
   d.insertCaption = "Adding a Federal Tax Table";
   d.changeCaption = "Changing a Federal Tax Table";
+  d.keepsChildren = true;   // its lines go with its OK or Cancel
   FederalTableForm wm(std::move(d));
   wm.Run();
 }

@@ -38,7 +38,7 @@ class LocalityForm : public FramedWindow {
   fw::LookupFields lookups;
   RangeGuard range;
   std::string code;                 // the locality whose lines the list shows
-  std::vector<std::string> typed;   // the codes a new locality had: their lines go on cancel
+  std::vector<std::string> typed;   // the codes a new locality had: their lines go unless it keeps the code
   int idFeq = 0, nameFeq = 0;
   bool changedAtSave = false;
 
@@ -124,9 +124,18 @@ class LocalityForm : public FramedWindow {
     return FramedWindow::TakeEvent();
   }
 
+  // A new locality saved takes along, in its OK, the lines typed under codes it did not keep; Cancel
+  // drops every line it wrote.
   int SaveRecord() override {
     changedAtSave = RecordChanged() && Incomplete() == 0;
-    return FramedWindow::SaveRecord();
+    const int rc = FramedWindow::SaveRecord();
+    if (rc == fw::Level::Benign && OriginalRequest == fw::InsertRecord) {
+      const PRLOCAL_Record keep = PRLO.record();
+      for (const std::string& c : typed)
+        if (c != keep.LocalID.clip()) DeleteLocalityLines(c);
+      PRLO.record() = keep;
+    }
+    return rc;
   }
 
   int TakeSelected() override {
@@ -198,18 +207,6 @@ class LocalityForm : public FramedWindow {
     return taken;
   }
 
-  // A new locality takes along the lines typed under codes it did not keep: every code when it was not
-  // saved, the earlier ones when its code was changed before it was saved.
-  int Kill() override {
-    if (OriginalRequest == fw::InsertRecord) {
-      const PRLOCAL_Record keep = PRLO.record();
-      const std::string kept = Response == fw::RequestCompleted ? PRLO.LocalID.clip() : std::string();
-      for (const std::string& c : typed)
-        if (c != kept) DeleteLocalityLines(c);
-      PRLO.record() = keep;
-    }
-    return FramedWindow::Kill();
-  }
 };
 
 }  // namespace
@@ -224,6 +221,7 @@ void UpdatePRLocal() {
   d.label = "LOCAL$WINDOW";
   d.primary = &PRLO.file();
   d.files = {&PRTI.file(), &PRS.file(), &GLM.file(), &APV.file(), &APB.file(), &USL.file()};
+  d.keepsChildren = true;   // its tax lines go with its OK or Cancel
   d.procedures[kLocalGL] = BROWSEGLMASTER;
   d.procedures[kLocalVendor] = BROWSEAPVENDOR;
   d.procedures[kLocalBatch] = BROWSEAPBATCH;

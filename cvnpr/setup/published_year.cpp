@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/data/tables.h"
+#include "platform/gross/residence.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/files.h"
@@ -35,7 +36,7 @@ namespace {
 // (checkbox) schedules, whose line 1g is 0. Each schedule's lines are the 2026 rate brackets (Rev. Proc.
 // 2025-32 as amended) over the amount the publication builds in: the standard deduction (16,100,
 // 32,200, 24,150) less line 1g; half of the deduction and of each bracket for the Step 2 schedules, to
-// the whole dollar.
+// the whole dollar. Its last line, "Entry Count", counts the entries before it (the file is whole).
 const char* const kPublishedFederal2026 = R"([Federal Taxes]
 Effective Date=January 1, 2026
 Effective Date Code=82184
@@ -154,6 +155,7 @@ Head of Household Step 2 Table Minimum 7=140175
 Head of Household Step 2 Table Rate 7=35
 Head of Household Step 2 Table Minimum 8=332375
 Head of Household Step 2 Table Rate 8=37
+Entry Count=117
 )";
 
 // The year's federal rates and wage bases: FUTA's gross rate of 6.0% and the largest normal credit
@@ -474,6 +476,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (!out.wageBase.empty()) {
       out.options += " | UnempWageLimit=" + out.wageBase;
     }
+    // The rules for a resident of one state working in another (platform/gross/residence.h).
+    if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
+                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"));
+        !why.empty())
+      return refuse("PRSTATE's rules of residence: " + why);
   }
   return true;
 }

@@ -104,7 +104,7 @@ class StateForm : public FramedWindow {
   std::unique_ptr<fw::BrowseClass> brackets;
   BracketEditor eip;
   std::uint16_t bracketTable = 0;
-  std::vector<std::string> codes;   // the codes picked for a new row: what their lists added goes on cancel
+  std::vector<std::string> codes;   // the codes picked for a new row: what their lists added goes unless kept
   int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
   int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0, stateUpdateFeq = 0;
   int updateYear = 0;   // the newer year of the state's carried figures the form offers (0: none)
@@ -713,15 +713,16 @@ class StateForm : public FramedWindow {
     PRS.record() = keep;
   }
 
-  // A new state takes along what its lists stored under codes no saved row has: every code picked
-  // when it was not saved, the codes picked before the kept one when it was.
-  int Kill() override {
-    if (OriginalRequest == fw::InsertRecord) {
-      const PRSTATE_Record keep = PRS.record();
-      for (const std::string& c : codes) RemoveOrphans(c);
-      PRS.record() = keep;
-    }
-    return FramedWindow::Kill();
+  // A new state saved takes along, in its OK, what its lists wrote under the codes picked before the
+  // kept one (no saved row has them); Cancel drops everything its lists wrote.
+  int SaveRecord() override {
+    const int rc = FramedWindow::SaveRecord();
+    if (rc != fw::Level::Benign || OriginalRequest != fw::InsertRecord) return rc;
+    const PRSTATE_Record keep = PRS.record();
+    for (const std::string& c : codes)
+      if (c != keep.StateID.clip()) RemoveOrphans(c);
+    PRS.record() = keep;
+    return rc;
   }
   static void RemoveOrphans(const std::string& id) {
     db::clear(PRS);
@@ -759,6 +760,7 @@ void RunStateForm(bool province) {
   d.files = {&PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(), &APV.file(),
              &APB.file(), &USL.file(), &PRTD.file(), &PRES.file(), &PRE.file()};
   d.historyKey = 734;
+  d.keepsChildren = true;   // tables, rate rows, localities and their lines go with its OK or Cancel
   d.procedures[kTaxTableForm] = UpdatePRTaxTbl;
   d.procedures[kWCForm] = [] { CallExport("UpdatePRStWC"); };
   d.procedures[kLBForm] = [] { CallExport("UpdatePRStLiab"); };

@@ -16,12 +16,14 @@
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/states/methods.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/eip.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/strings.h"
@@ -266,9 +268,8 @@ class TaxTableForm : public FramedWindow {
   }
 
   // The delete of the line in PRTI (the list's highlighted one) that would leave the table with nothing
-  // its tax is figured by while employees' state rows of a withholding state use it. The lines are
-  // written as they are typed, so Cancel would not bring the line back: the delete is refused, the
-  // employees named, as OK refuses such a table.
+  // its tax is figured by while employees' state rows of a withholding state use it: refused at once,
+  // the employees named, as OK would refuse such a table.
   bool RefusedLastLine() {
     if (Request == fw::ViewRecord || rt::upper(COUNTRY.clip()) == "CANADA" || PRS.Tax != 1) return false;
     const PRTAXITM_Record line = PRTI.record();
@@ -290,11 +291,6 @@ class TaxTableForm : public FramedWindow {
                     " another table first, or add the new lines before deleting this one.",
                 "Last Tax Line", ui::Icon::Exclamation);
     return true;
-  }
-
-  int Kill() override {
-    if (OriginalRequest == fw::InsertRecord && Response != fw::RequestCompleted) DeleteTableLines(tableID);
-    return FramedWindow::Kill();
   }
 
   // A table still numbered 0 has no lines of its own (0 is the localities' number): only its row goes.
@@ -377,6 +373,7 @@ void UpdatePRTaxTbl() {
   d.label = "TAXTBL$WINDOW";
   d.primary = &PRTT.file();
   d.files = {&PRS.file(), &PRTI.file(), &PRES.file(), &PRE.file()};
+  d.keepsChildren = true;   // its lines go with its OK or Cancel
   d.procedures[kTaxLineForm] = UpdatePRTaxItm;
   TaxTableForm wm(std::move(d));
   wm.Run();
@@ -474,7 +471,14 @@ template <class Editor>
 struct TypedLineList : FramedWindow {
   using FramedWindow::FramedWindow;
   suite::HelpObject helpTopic;   // F1 (and the Help button) opens the window's topic
-  fw::BrowseClass list{*this, PRTI.file(), {.stripe = true}};
+  // The lines, with what a list computes for each row (`onRow`).
+  struct Lines : fw::BrowseClass {
+    using fw::BrowseClass::BrowseClass;
+    std::function<void()> onRow;
+    void SetQueueRecord() override {
+      if (onRow) onRow();
+    }
+  } list{*this, PRTI.file(), {.stripe = true}};
   Editor eip;
   std::uint16_t table = 0;
   int newType = 0;
@@ -590,18 +594,38 @@ void UpdateNYWholeAmounts() {
 namespace cvnpr {
 namespace {
 
-// A line of the state's own list keeps a kind of its own: a type below 20 belongs to another list
-// (the brackets, Connecticut's, a province's, New York's) and would leave this one unseen.
+// A line of the state's own list is of a kind the state's method reads (its unit names them, by the
+// type it keeps): any other type would be a line no check is figured by, or one of another list.
 class OwnLineEditor : public BracketEditor {
  public:
+  std::string state;
   int ValidateRow() override {
-    if (PRTI.Type < suite::pay::kTaxLineStateOwnFirst) {
-      ui::Message("The type of a line of the state's own kind is " + std::to_string(suite::pay::kTaxLineStateOwnFirst) +
-                      " or more.|Types 0 to 8 are the brackets and the lines of the table's other lists.",
+    if (suite::pay::stateLineKindName(state, PRTI.Type).empty()) {
+      ui::Message("Choose the kind of the line from the list: " + OwnLineKindsText(state) + ".",
                   "Invalid Type", ui::Icon::Exclamation);
       return fw::Level::Notify;
     }
     return BracketEditor::ValidateRow();
+  }
+  // "the withholding method of Maryland reads lines of these kinds: County income tax".
+  static std::string OwnLineKindsText(const std::string& state) {
+    std::string names;
+    for (const suite::pay::StateLineKind& k : suite::pay::stateLineKinds(state))
+      names += (names.empty() ? "" : ", ") + std::string(k.name);
+    const std::string who = std::string(StateNameOf(state)).empty() ? state : StateNameOf(state);
+    return names.empty() ? "the withholding method of " + who + " reads no lines of its own kinds"
+                         : "the withholding method of " + who + " reads lines of these kinds: " + names;
+  }
+};
+
+// The kinds of the state's own lines as a drop list offers them: each kind's name, its type kept.
+struct OwnLineKindEditor : fw::EditDropListClass {
+  std::string state;
+  void CreateControl(ui::Window& w, const std::string& use, rt::Ref ref) override {
+    Items.clear();
+    for (const suite::pay::StateLineKind& k : suite::pay::stateLineKinds(state))
+      Items += (Items.empty() ? "" : "|") + rt::replaceAll(k.name, "|", "/") + "|#" + std::to_string(k.type);
+    fw::EditDropListClass::CreateControl(w, use, ref);
   }
 };
 
@@ -609,28 +633,52 @@ class OwnLineEditor : public BracketEditor {
 }  // namespace cvnpr
 
 // Every figure of each line of the table's state's own kinds (the figures its withholding method
-// reads that no field of the table holds), in minimum order, edited in place; a new line
-// starts as the first own type.
+// reads that no field of the table holds), in minimum order, edited in place: the kind chosen by name
+// from those the state's method reads (a new line starts as the first), never another type.
 void UpdateStateOwnLines() {
   using namespace cvnpr;
   struct OwnList : TypedLineList<OwnLineEditor> {
     using TypedLineList::TypedLineList;
+    std::string state;
+    rt::FString<40> kindName;
     void Shape(ui::Window& w) override { w.caption = "Other Lines (" + PRTT.TableName.clip() + ")"; }
     void Fields() override {
       list.SetFilter("(PRTI:Type>=" + std::to_string(suite::pay::kTaxLineStateOwnFirst) + ")");
-      list.AddField("PRTI:Type");
+      list.onRow = [this] {
+        const std::string name = suite::pay::stateLineKindName(state, PRTI.Type);
+        kindName = name.empty() ? "Type " + std::to_string(PRTI.Type) + " (read by no method)" : name;
+      };
+      list.AddField(rt::Ref::of(kindName));
       list.AddField("PRTI:Minimum");
       list.AddField("PRTI:Rate");
       list.AddField("PRTI:Amount");
       list.AddField("PRTI:BaseTax");
+      list.AddField("PRTI:Type");
       list.AddField("PRTI:RecordID");
     }
     void Editors() override {
-      for (int column = 1; column <= 5; ++column) eip.AddEditor(column, std::make_unique<fw::EditEntryClass>());
+      eip.state = state;
+      auto kind = std::make_unique<OwnLineKindEditor>();
+      kind->state = state;
+      kind->Field = "PRTI:Type";
+      kind->Picture = "@n3";
+      eip.AddEditor(1, std::move(kind));
+      for (int column = 2; column <= 5; ++column) eip.AddEditor(column, std::make_unique<fw::EditEntryClass>());
+    }
+    // A state whose method reads no lines of its own has none to add.
+    int TakeAccepted() override {
+      if (Field() && Field() == list.InsertControl && suite::pay::stateLineKinds(state).empty()) {
+        ui::Message("No line can be added: " + OwnLineEditor::OwnLineKindsText(state) + ".", "Other Lines",
+                    ui::Icon::Information);
+        return fw::Level::Notify;
+      }
+      return TypedLineList::TakeAccepted();
     }
   };
   OwnList wm(typedLinesDesc("UpdateStateOwnLines", "OWNLINES$WINDOW"));
-  wm.newType = suite::pay::kTaxLineStateOwnFirst;
+  wm.state = PRS.StateID.clip();
+  const auto kinds = suite::pay::stateLineKinds(wm.state);
+  wm.newType = kinds.empty() ? suite::pay::kTaxLineStateOwnFirst : kinds.front().type;
   wm.Run();
 }
 

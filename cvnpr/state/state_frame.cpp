@@ -590,6 +590,13 @@ void StateQuarterReport::RangeFigures(StateEntry& e) {
             if (e.STATEID == "CA") e.QTDLOCALWITHHOLDING += PRDET.SDIWithheld.value();
             else e.QTDLOCALWITHHOLDING += PRDET.LocWith.value() + PRDET.Loc2With.value();
           }
+        } else if (p.taxState == e.STATEID) {
+          // a line of another state the check's tax state (the employee's residence) taxed too
+          if (after) e.YTDSTATEGROSS -= PRDET.ResidentWages.value();
+          if (within) {
+            e.QTDSTATEWITHHOLDING += PRDET.ResidentWith.value();
+            e.QTDSTATEGROSS += PRDET.ResidentWages.value();
+          }
         }
         if (PRDET.UnempState.clip() == e.STATEID && within)
           e.DATERANGEUNEMPWAGESNOLIMIT += PRDET.StateUnempWages.value().round(2);

@@ -135,7 +135,17 @@ class StrepEarningsRegister : public StateQuarterReport {
       PRDET.TransID = p.transId;
       if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
         while (db::next(PRDET.file()) && PRDET.TransID == p.transId) {
-          if (PRDET.State.clip() != e.STATEID) continue;
+          // the check's tax state, the employee's residence, also figured the lines of another state
+          // it taxes: their wages and its tax on them are its own
+          if (PRDET.State.clip() != e.STATEID) {
+            if (p.taxState != e.STATEID) continue;
+            if (after) e.YTDSTATEGROSS -= PRDET.ResidentWages.value();
+            if (!within) continue;
+            e.QTDSTATEWITHHOLDING += PRDET.ResidentWith.value();
+            e.QTDSTATEGROSS += PRDET.ResidentWages.value();
+            e.QTDSTATETAXABLEGROSS += PRDET.ResidentWages.value();
+            continue;
+          }
           if (after) e.YTDSTATEGROSS -= PRDET.StateWages.value();
           if (!within) continue;
           e.QTDSTATEWITHHOLDING += PRDET.StateWith.value();

@@ -189,7 +189,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
           radio "Amount" at(186,59,44,10) use(?AddFedAmount) value("0")
           radio "% of Gross" at(186,71,50,10) use(?AddFedPercent) value("1")
         end
-        entry @n10.2 at(238,65,34,10) use(?PRE:AdditionalFederal) tip("Form W-4 Step 4(c): extra withholding each pay period")
+        entry @n10.2 at(238,65,34,10) use(?PRE:AdditionalFederal) tip("Form W-4 Step 4(c): extra withholding each pay period") prop(EntryName,"Additional Federal Tax")
         prompt "Form W-4 Year" at(150,92,82,10) use(?W4:FormYear:Prompt)
         entry @n4b at(234,92,40,10) use(?W4:FormYear) tip("The year of the employee's Form W-4 (blank: 2020 or later); before 2020 the Federal Exemptions are its allowances")
         check "W-4 Step 2 Box Checked" at(150,104,124,10) use(?W4:Step2) values("1","0") tip("Withhold by the federal table of the marital status followed by Step 2")
@@ -206,11 +206,11 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
           entry @n10.2 at(16,164,60,10) use(?PRE:Rate4)
         end
         prompt "Federal Exemptions" at(14,150,76,10) use(?PRE:FedExempt:Prompt)
-        entry @n3 at(92,150,24,10) use(?PRE:FedExempt)
+        entry @n3 at(92,150,24,10) use(?PRE:FedExempt) prop(whole,1)
         prompt "State Exemptions" at(14,164,76,10) use(?PRE:StateExempt:Prompt)
-        entry @n3 at(92,164,24,10) use(?PRE:StateExempt)
+        entry @n3 at(92,164,24,10) use(?PRE:StateExempt) prop(whole,1)
         prompt "Pay Periods / Year" at(14,178,76,10) use(?PRE:PayPeriods:Prompt)
-        entry @n3 at(92,178,24,10) use(?PRE:PayPeriods)
+        entry @n3 at(92,178,24,10) use(?PRE:PayPeriods) prop(whole,1)
         string "*" at(118,178,6,10) use(?PayPeriodsMark) hide
         check "Outstanding amounts Paid" at(150,178,110,10) use(?PRE:PaymentFlag) values("1","0")
       end
@@ -275,8 +275,8 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         entry @n-12.4 at(350,216,60,10) use(?PRE:OvertimeRate)
         prompt "Premium Rate" at(290,230,56,10) use(?PRE:PremiumRate:Prompt)
         entry @n-12.4 at(350,230,60,10) use(?PRE:PremiumRate)
-        prompt "Hours Per Pay Period" at(280,216,68,10) use(?PRE:HoursPerPayPeriod:Prompt)
-        entry @n6.2 at(350,216,40,10) use(?PRE:HoursPerPayPeriod)
+        prompt "Hours Per Pay Period" at(290,216,80,10) use(?PRE:HoursPerPayPeriod:Prompt)
+        entry @n6.2 at(372,216,40,10) use(?PRE:HoursPerPayPeriod)
         check "Commission" at(290,250,56,10) use(?PRE:Commission) values("1","0")
         prompt "Rate" at(350,250,20,10) use(?PRE:CommissionRate:Prompt)
         entry @n10.4 at(372,250,50,10) use(?PRE:CommissionRate)

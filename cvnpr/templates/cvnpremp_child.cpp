@@ -14,6 +14,7 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font
   string @s30 at(90,22,130,10) use(?PRS:StateName)
   prompt "Tax Table" at(8,36,40,10) use(?TaxTable:Prompt)
   droplist at(50,36,130,10) use(?TaxTableList) format("120L(2)|M@s30@")
+  string "" at(186,37,276,10) use(?TableNote)
   prompt "Total Exempt Amount" at(240,22,80,10) use(?PRES:TotalExemptAmount:Prompt) hide
   entry @n-15.2 at(324,22,60,10) use(?PRES:TotalExemptAmount) hide
   group "Additional State Taxes" at(8,52,220,58) use(?AddGroup)
@@ -114,20 +115,21 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font
   end
   group "Withholding Certificate" at(8,300,454,80) use(?CertGroup)
     prompt "Filing Status" at(14,312,180,10) use(?CERT:FilingStatus:Prompt)
-    entry @s20 at(196,312,72,10) use(?CERT:FilingStatus)
+    droplist at(196,312,190,10) use(?CERT:FilingStatus)
     prompt "Allowances" at(14,324,180,10) use(?CERT:Allowances1:Prompt)
-    entry @n-4 at(196,324,30,10) use(?CERT:Allowances1)
+    entry @n-4 at(196,324,30,10) use(?CERT:Allowances1) prop(whole,1)
     prompt "Allowances" at(14,336,180,10) use(?CERT:Allowances2:Prompt)
-    entry @n-4 at(196,336,30,10) use(?CERT:Allowances2)
+    entry @n-4 at(196,336,30,10) use(?CERT:Allowances2) prop(whole,1)
     prompt "Allowances" at(14,348,180,10) use(?CERT:Allowances3:Prompt)
-    entry @n-4 at(196,348,30,10) use(?CERT:Allowances3)
+    entry @n-4 at(196,348,30,10) use(?CERT:Allowances3) prop(whole,1)
     check "Exempt" at(14,362,200,10) use(?CERT:Exempt) values("1","0")
+    check "Certificate of Nonresidence on File" at(222,362,234,10) use(?CERT:Nonresident) values("1","0")
     prompt "Annual Amount" at(276,312,112,10) use(?CERT:AnnualAmount:Prompt)
     entry @n-12.2 at(392,312,64,10) use(?CERT:AnnualAmount)
     prompt "Percent" at(276,324,112,10) use(?CERT:Percent:Prompt)
-    entry @n-6.2 at(392,324,40,10) use(?CERT:Percent)
+    droplist at(392,324,40,10) use(?CERT:Percent)
     prompt "Rate Letter" at(276,336,112,10) use(?CERT:RateLetter:Prompt)
-    entry @s1 at(392,336,16,10) use(?CERT:RateLetter) upper
+    droplist at(392,336,30,10) use(?CERT:RateLetter)
     prompt "Additional Withholding" at(276,348,112,10) use(?CERT:AdditionalWithholding:Prompt)
     entry @n-12.2 at(392,348,64,10) use(?CERT:AdditionalWithholding)
   end

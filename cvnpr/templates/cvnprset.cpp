@@ -335,12 +335,12 @@ window CTLINES$WINDOW "CT Exemptions" at(0,0,220,200) font("Segoe UI",9) icon("p
 end
 
 # The lines of a table's state's own kinds (type 20 and above), every figure of a line shown.
-window OWNLINES$WINDOW "Other Lines" at(0,0,380,200) font("Segoe UI",9) icon("pr.ico") alrt(F7,Insert) help("html/SU_PR_Tax_Tables.htm#su_stt_tax_calculation_table_tab")
-  list at(4,4,310,170) use(?List) vscroll format("30R(2)|MC~Type~@n3@60R(2)|MC~Minimum~@n-11@56R(2)|MC~Rate~@n-10.4@60R(2)|MC~Amount~@n-10.2@70R(2)|MC~Tax on Minimum~@n-14.2@")
-  button "&Insert" at(320,4,54,14) use(?Insert)
-  button "&Change" at(320,20,54,14) use(?Change)
-  button "&Delete" at(320,36,54,14) use(?Delete)
-  button "Close" at(320,180,54,16) use(?Close) std(close)
+window OWNLINES$WINDOW "Other Lines" at(0,0,480,200) font("Segoe UI",9) icon("pr.ico") alrt(F7,Insert) help("html/SU_PR_Tax_Tables.htm#su_stt_tax_calculation_table_tab")
+  list at(4,4,410,170) use(?List) vscroll format("130L(2)|M~Kind~@s40@60R(2)|MC~Minimum~@n-11@56R(2)|MC~Rate~@n-10.4@60R(2)|MC~Amount~@n-10.2@70R(2)|MC~Tax on Minimum~@n-14.2@")
+  button "&Insert" at(420,4,54,14) use(?Insert)
+  button "&Change" at(420,20,54,14) use(?Change)
+  button "&Delete" at(420,36,54,14) use(?Delete)
+  button "Close" at(420,180,54,16) use(?Close) std(close)
 end
 
 # A province's surtax and health premium lines of its table.

@@ -5,6 +5,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/edit_popup.h"
 #include "cvnpr/frame/job_by_name.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/timesheet_save.h"
 #include "cvnpr/timesheets/timesheets.h"
@@ -345,6 +346,7 @@ class JobTimesheetForm : public FramedWindow {
 
 void UpdatePRTimHdJob() {
   const bool adding = GLOBALREQUEST == fw::InsertRecord;
+  if ((adding || GLOBALREQUEST == fw::ChangeRecord) && !cvnpr::TimesheetRatesReadable()) return;
   cvnpr::JobTimesheetForm form;
   form.Run();
   // a new job timesheet that was not stored leaves none of its lines behind

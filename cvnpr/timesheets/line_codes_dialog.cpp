@@ -12,6 +12,8 @@
 #include "platform/data/tables.h"
 #include "platform/framework/globals.h"
 #include "platform/framework/window_manager.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/message.h"
 #include "platform/ui/template.h"
 
 CVN_USE_WINDOW_TEMPLATES(cvnprtim_lines);
@@ -125,13 +127,22 @@ class LineCodesDialog : public fw::WindowManager {
     const int rc = fw::WindowManager::Init();
     if (rc == fw::Level::Benign) windowHelp.Init(*this);
     if (rc == fw::Level::Benign) LocalityFilter();
+    statesOpened_ = LineStatesShown(*this);
     return rc;
+  }
+
+  // Closed another way (Esc, the close box): the same refusal as OK's.
+  int TakeCloseEvent() override {
+    Update();
+    if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
+    return fw::WindowManager::TakeCloseEvent();
   }
 
   int TakeAccepted() override {
     const int f = Field();
     if (f == OkControl) {
       Update();
+      if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
       SetResponse(fw::RequestCompleted);
       return fw::Level::Notify;
     }
@@ -165,6 +176,7 @@ class LineCodesDialog : public fw::WindowManager {
 
  private:
   std::vector<CodesDialogEntry> entries_;
+  std::array<std::string, 4> statesOpened_;
 
   static void LocalityFilter() { REPORTFILTER = "PRLO:StateID='" + PRTD.State.clip() + "'"; }
   // A code without a rate row for its state has no rates: the rates of the code it replaced are not
@@ -185,6 +197,40 @@ class LineCodesDialog : public fw::WindowManager {
 };
 
 }  // namespace
+
+namespace {
+constexpr const char* kLineStateUses[] = {"?PRTD:State", "?PRTD:UnempState", "?PRTD:WCState", "?PRTD:LBState"};
+}  // namespace
+
+std::array<std::string, 4> LineStatesShown(fw::WindowManager& dialog) {
+  std::array<std::string, 4> states;
+  ui::Window& w = dialog.W();
+  for (std::size_t i = 0; i < states.size(); ++i)
+    if (const int feq = w.feq(kLineStateUses[i]); feq && w[feq].var)
+      states[i] = rt::upper(rt::clip(std::string(w[feq].var.get())));
+  return states;
+}
+
+bool LineStateNotSetUpRefused(fw::WindowManager& dialog, const std::array<std::string, 4>& opened) {
+  if (dialog.Request == fw::ViewRecord) return false;   // nothing of a line looked at is kept
+  ui::Window& w = dialog.W();
+  const std::array<std::string, 4> states = LineStatesShown(dialog);
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const std::string& state = states[i];
+    PRS.StateID = state;
+    if (state.empty() || state == opened[i] || db::get(PRS.KEYSTATEID)) continue;
+    const int feq = w.feq(kLineStateUses[i]);
+    const bool canada = rt::upper(COUNTRY.clip()) == "CANADA";
+    ui::Message("The " + w.entryName(feq) + " \"" + state + "\" is not set up in " +
+                    (canada ? "Province Setup" : "State Setup") + ": no tax of the line could be figured in it.|" +
+                    "Choose one from the list (the ... button), or leave the entry blank.",
+                "State Not Set Up", ui::Icon::Exclamation);
+    dialog.Select(feq);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace cvnpr
 
 void UpdatePRTimDetDaily2() {

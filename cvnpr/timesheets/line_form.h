@@ -30,6 +30,7 @@
 // while the batch window is open (it clears it when it closes).
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -58,6 +59,15 @@ namespace cvnpr {
 // category. Each has a picker, which SetDistributionPickers sets under these numbers.
 enum class LineDistribution { Equipment = 1, Job = 2, Account = 3, CostCode = 4, Category = 5 };
 void SetDistributionPickers(fw::WindowManager& form);
+
+// The tax and accrual codes dialogs (a timesheet line's, a grid row's, a hand-check line's), as they
+// close: a state typed into the withholding, unemployment, workers compensation or liability state
+// entry and kept when its picker was closed without a choice, which State Setup has no row of, is
+// refused naming the entry, the focus on it (the posting could not figure the line's taxes). A state
+// the line held when the dialog opened (`opened`, LineStatesShown then) is the line form's to judge.
+// True when refused.
+std::array<std::string, 4> LineStatesShown(fw::WindowManager& dialog);
+bool LineStateNotSetUpRefused(fw::WindowManager& dialog, const std::array<std::string, 4>& opened);
 // The "..." button of a distribution entry: the picker opens at the line's value (a cost code's for
 // the line's job, a category's for its equipment) and a chosen row's key goes into the line. True when
 // a row was chosen; the caller shows it.

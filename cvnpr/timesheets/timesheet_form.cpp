@@ -13,6 +13,7 @@
 #include "cvnpr/exports.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/edit_popup.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/pay_packages.h"
@@ -1581,6 +1582,8 @@ int TimesheetForm::TakeAccepted() {
 }  // namespace cvnpr
 
 void UpdatePRTimHd() {
+  const bool writes = GLOBALREQUEST == fw::InsertRecord || GLOBALREQUEST == fw::ChangeRecord;
+  if (writes && !cvnpr::TimesheetRatesReadable()) return;
   cvnpr::TimesheetForm form;
   form.Run();
 }

@@ -45,6 +45,13 @@ struct SessionKeeping {
   bool renewOwed = false;   // the session ended and a new one could not be begun yet
   bool stampOwed = false;   // the lock was taken back and the row not yet told so
   std::atomic<std::uint32_t> markSession{0};
+  // Each mark this program sets counts one up, before it is written: a clear owed for an older mark
+  // never clears a newer one.
+  std::atomic<std::uint64_t> markGeneration{0};
+  // The mark this program could not clear (its server could not be reached), cleared by the keeper
+  // once it can be, unless a mark was set since (`owedGeneration`); blank when none is owed.
+  std::string owedMark;
+  std::uint64_t owedGeneration = 0;
 };
 SessionKeeping& sessionKeeping() {
   static SessionKeeping* k = new SessionKeeping;   // never destroyed: the keeper thread may use it to the end
@@ -523,6 +530,65 @@ void sessionStampSeen() {
   if (row.ok()) row.update(id, [now](NETSESSION_Buffer& b) { b.LockSeen = static_cast<std::uint32_t>(now); });
 }
 
+// The mark this program owes a clear of (ClearOwnPostingMarkLater): cleared in its session's row and
+// in its user's NETUSER row, each read and written once, and only while no mark was set since (a write
+// of a newer mark in between is refused to this one, as the row changed: 89). Left owed when the
+// store cannot be reached yet.
+void sessionClearOwedMark() {
+  std::string mark;
+  std::uint64_t generation = 0;
+  std::uint32_t own = 0;
+  std::shared_ptr<db::Database> database;
+  {
+    std::lock_guard<std::mutex> g(sessionKeeping().mutex);
+    SessionKeeping& k = sessionKeeping();
+    if (k.owedMark.empty()) return;
+    if (k.markGeneration != k.owedGeneration) {
+      k.owedMark.clear();   // a newer mark was set: its own release clears it
+      return;
+    }
+    mark = k.owedMark;
+    generation = k.owedGeneration;
+    own = sessionOwn();
+    database = k.database.lock();
+  }
+  if (!database || !own) return;
+  const auto current = [&] { return sessionKeeping().markGeneration == generation; };
+  bool done = false;
+  {
+    SessionRowBuffer row(database);
+    if (!row.ok() || !row.read(own)) return;
+    if (row->PostingMark.clip() == mark) {
+      if (!current()) return;
+      row->PostingMark = "";
+      if (!db::put(row->file())) return;
+    }
+  }
+  {
+    NETUSER_Buffer net("NETUSER", "NETOW");
+    if (!db::open(net.file(), database)) return;
+    net.UserID = USERID.clip();
+    net.CompanyID = COMPANYID.clip();
+    if (!db::get(net.KEYUSERCOMPANY)) {
+      done = rt::errorCode() == rt::err::RecordNotFound;
+    } else if (net.MarkSession != own || net.PostingMark.clip() != mark) {
+      done = true;   // the row holds no mark of this one's
+    } else if (current()) {
+      net.PostingMark = "";
+      net.MarkSession = 0;
+      done = db::put(net.file());
+    }
+    db::close(net.file());
+  }
+  if (!done) return;
+  std::lock_guard<std::mutex> g(sessionKeeping().mutex);
+  SessionKeeping& k = sessionKeeping();
+  if (k.owedGeneration == generation && k.owedMark == mark) {
+    k.owedMark.clear();
+    if (k.markGeneration == generation) k.markSession = 0;
+  }
+}
+
 void sessionKeeperStop() {
   SessionKeeper* keeper = g_sessionKeeper;
   g_sessionKeeper = nullptr;
@@ -545,7 +611,9 @@ void sessionKeeperStart() {
     auto nextSeen = std::chrono::steady_clock::now() + sessionSeenEvery();
     while (!keeper->wake.wait_for(l, std::chrono::milliseconds(250), [keeper] { return keeper->stop; })) {
       l.unlock();
-      if (sessionKeepLocked(false, 0) == 1 && std::chrono::steady_clock::now() >= nextSeen) {
+      const bool kept = sessionKeepLocked(false, 0) == 1;
+      if (kept) sessionClearOwedMark();
+      if (kept && std::chrono::steady_clock::now() >= nextSeen) {
         sessionStampSeen();
         nextSeen = std::chrono::steady_clock::now() + sessionSeenEvery();
       }
@@ -587,6 +655,7 @@ bool BeginSession(std::string_view user, std::string_view company) {
     k.endedOwn.clear();
     k.renewOwed = k.stampOwed = false;
     k.markSession = 0;
+    k.owedMark.clear();
     if (!sessionStart(database, user, company)) {
       k.database.reset();
       return false;
@@ -606,6 +675,7 @@ void EndSession() {
     k.database.reset();
     k.renewOwed = k.stampOwed = false;
     k.markSession = 0;
+    k.owedMark.clear();   // its marks are cleared below with the session
   }
   auto database = db::Database::current();
   if (!own || !database) return;
@@ -658,6 +728,7 @@ MarkSearch FindOtherPostingMark(std::string_view claim, PostingMarkHolder& holde
   }
   bool ok = sessionPass(true, haveSessions, holder, found, cleared);
   if (ok && !found && !claim.empty() && haveSessions && own) {
+    ++sessionKeeping().markGeneration;
     SessionRowBuffer row(db::Database::current());
     ok = row.ok() && row.update(own, [&](NETSESSION_Buffer& b) { b.PostingMark = std::string(claim); });
     if (ok) sessionKeeping().markSession = own;
@@ -711,6 +782,7 @@ void TellClearedPostingMarks(const std::vector<ClearedPostingMark>& cleared) {
 }
 
 int WriteOwnPostingMark(std::string_view mark) {
+  if (!mark.empty()) ++sessionKeeping().markGeneration;
   const std::uint32_t own = sessionOwn();
   rt::ErrorState sessionError;
   if (own) {
@@ -798,6 +870,18 @@ OwnSession KeepOwnSession(std::uint32_t session, std::string& why, bool lookAtRo
 }
 
 std::string SessionEndedText() { return sessionEndedText(); }
+
+void ClearOwnPostingMarkLater(std::string_view mark) {
+  std::lock_guard<std::mutex> g(sessionKeeping().mutex);
+  SessionKeeping& k = sessionKeeping();
+  k.owedMark = std::string(mark);
+  k.owedGeneration = k.markGeneration;
+}
+
+bool OwnPostingMarkClearOwed() {
+  std::lock_guard<std::mutex> g(sessionKeeping().mutex);
+  return !sessionKeeping().owedMark.empty();
+}
 
 bool OwnPostingMarkKept(std::string& why) {
   why.clear();

@@ -112,6 +112,14 @@ std::string SessionEndedText();
 // before it writes.
 bool OwnPostingMarkKept(std::string& why);
 
+// The posting mark `mark` this program set could not be cleared (its server could not be reached):
+// the thread that keeps the session clears it, in the session's row and the user's NETUSER row, as
+// soon as the server can be reached again, unless the program has set a mark since. Only the server
+// store keeps such a thread.
+void ClearOwnPostingMarkLater(std::string_view mark);
+// Whether such a clear is still owed.
+bool OwnPostingMarkClearOwed();
+
 // How long another program's server session must be found free of its lock before it counts as
 // ended (15 seconds unless set; tests set it).
 void SetEndedSessionGrace(double seconds);

@@ -206,7 +206,7 @@ const db::Dictionary& dictionary() { return index().dictionary; }
 
 std::vector<db::File*> programTables() {
   return {&COINF.file(), &NSES.file(), &PRNUM.file(), &PRFY.file(), &PRFCR.file(), &PRRRY.file(), &PRFRV.file(), &PRW4.file(),
-          &PRSC.file(), &PRDS.file()};
+          &PRSC.file(), &PRDS.file(), &UPW.file(), &SGL.file()};
 }
 
 const db::Dictionary& companyDictionary() {

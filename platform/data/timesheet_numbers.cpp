@@ -224,16 +224,32 @@ bool MarkNumbersPosted(bool job, const std::vector<unsigned long>& numbers) {
   if (numbers.empty()) return true;
   TnOwnBuffer<PRNUMBERS_Buffer> reg("PRNUMBERS", "PRNUMT");
   if (!reg.ok()) return false;
-  for (unsigned long number : numbers) {
+  // In the register's order, each run of numbers lying close together (a batch's mostly do) in one
+  // walk of the register: the rows of numbers between them are passed over.
+  std::vector<unsigned long> sorted(numbers);
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  constexpr unsigned long kRunGap = 64;
+  const std::string kind(1, tnKind(job));
+  for (std::size_t at = 0; at < sorted.size();) {
+    std::size_t end = at + 1;
+    while (end < sorted.size() && sorted[end] - sorted[end - 1] <= kRunGap) ++end;
+    const std::string last = tnNumberText(sorted[end - 1]);
     db::clear(reg->file());
-    reg->Kind = std::string(1, tnKind(job));
-    reg->Number = tnNumberText(number);
-    if (!db::get(reg->KEYNUMBER)) {
-      if (rt::errorCode() != rt::err::RecordNotFound) return false;
-      continue;
+    reg->Kind = kind;
+    reg->Number = tnNumberText(sorted[at]);
+    if (!db::set(reg->KEYNUMBER, reg->KEYNUMBER)) return false;
+    while (db::next(reg->file())) {
+      if (reg->Kind.clip() != kind || !reg->Account.blank() || reg->Number.clip() > last) break;
+      const unsigned long number = std::strtoul(reg->Number.clip().c_str(), nullptr, 10);
+      if (!std::binary_search(sorted.begin() + static_cast<std::ptrdiff_t>(at),
+                              sorted.begin() + static_cast<std::ptrdiff_t>(end), number))
+        continue;
+      reg->Session = PostedNumbersSession;
+      if (!db::put(reg->file())) return false;
     }
-    reg->Session = PostedNumbersSession;
-    if (!db::put(reg->file())) return false;
+    if (rt::errorCode() != 0 && rt::errorCode() != rt::err::RecordNotAvailable) return false;
+    at = end;
   }
   return true;
 }

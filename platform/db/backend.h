@@ -10,11 +10,45 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/dictionary.h"
 
 namespace db {
+
+struct AccessPlan;
+
+// Who signs on to a company on its server (the embedded store takes none): the program's user,
+// whose role is the company's role of that user (serverRoleName), or a role named outright (tools,
+// tests); none: libpq's defaults (PGUSER, the system's user). The password is sent only when the
+// server asks for one; none given, libpq's password file of the user's home is tried. Kept in memory
+// only; its bytes are wiped when it goes.
+struct ServerSignOn {
+  std::string user;
+  std::string role;
+  std::string password;
+  ServerSignOn() = default;
+  ServerSignOn(std::string u, std::string r, std::string p) : user(std::move(u)), role(std::move(r)), password(std::move(p)) {}
+  ServerSignOn(const ServerSignOn&) = default;
+  ServerSignOn& operator=(const ServerSignOn&) = default;
+  ~ServerSignOn();
+};
+
+// Why the last open of a server company on the calling thread was refused at sign-on: the server
+// asks a password and none was given (PasswordWanted), refused the one given (WrongPassword: a role
+// it does not know is refused so too where it asks passwords), does not know the role
+// (UnknownRole), or the role may not sign on (NoSignOnRight). None: not refused at sign-on.
+enum class SignOnRefusal { None, PasswordWanted, WrongPassword, UnknownRole, NoSignOnRight };
+SignOnRefusal lastSignOnRefusal();
+
+// The company's role on its server of the program's user `user`, for the database `database`
+// ("acme_payroll" and "ANN": "acme_payroll.ann"); a database name too long to leave room for the
+// user's part is shortened, keeping a hash of it, so two companies never share a role. A role of
+// the company itself (its users, a right) is serverRoleName(database, "users") and so on.
+std::string serverRoleName(const std::string& database, const std::string& user);
+// The same for the company whose folder names its server (blank when it names none).
+std::string serverRoleFor(const std::string& folder, const std::string& user);
 
 // One term of a read order: a field, its direction, and whether text compares ignoring case.
 struct OrderTerm {
@@ -167,9 +201,11 @@ class Connection {
 
   // Writing. pos = 0 on insert takes the next free position.
   virtual int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) = 0;
-  // 89 when the row's version is no longer `version`, 35 when the row is gone.
+  // 89 when the row's version is no longer `version`, 35 when the row is gone. `asRead`, when given,
+  // is the row as the thread read it (kept for the tables restricted() names): what the connection's
+  // role may not change is left out of the write, and refused (5) where the row changes it.
   virtual int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-                     long long& newVersion) = 0;
+                     long long& newVersion, const unsigned char* asRead) = 0;
   virtual int remove(const TableDesc& t, long long pos, long long version) = 0;
   virtual int removeAll(const TableDesc& t) = 0;
 
@@ -193,10 +229,26 @@ class Connection {
   // `waitSeconds` (32), or finds a row the changes touch changed by another user meanwhile (89), ends
   // the transaction as a failed write does: nothing of it is kept, and commit() reports why.
   virtual int letWaitForPerson() { return 0; }
+  // After letWaitForPerson, for a transaction that holds nothing it must keep from other programs
+  // between its writes (the levels of a form): while it has no changes, the end of a wait does not
+  // take the company's lock again; its next write does.
+  virtual void lockOnlyWhileChanged() {}
   virtual int setAside() { return 0; }
   virtual int takeBack(double waitSeconds) {
     (void)waitSeconds;
     return 0;
+  }
+  // Levels inside an open transaction that may wait for a person (the rows a form and the forms it
+  // opens write, which the form's OK keeps and its Cancel drops): markLevel begins one; keepLevel ends
+  // the innermost one, its changes staying with the level around it (or the transaction); dropLevel
+  // ends it with its changes undone, what was written before it began kept (a store that must take its
+  // lock again for that waits up to `waitSeconds`, and ends the transaction, as takeBack does, when it
+  // cannot). Levels end with their transaction. 0 or the error set.
+  virtual int markLevel() { return noLevels(); }
+  virtual int keepLevel() { return noLevels(); }
+  virtual int dropLevel(double waitSeconds) {
+    (void)waitSeconds;
+    return noLevels();
   }
   // Inside the open transaction: waits (no longer than the transaction's wait) until no other
   // transaction holds the lock named `key`, then holds it until this transaction ends, so that work
@@ -206,6 +258,48 @@ class Connection {
     (void)key;
     return 0;
   }
+  // ---- a server's roles (server_access.h); the embedded store does nothing and answers 0 ----
+  // Whether the connection's role may not read, or may not change, some field of t: its reads then
+  // give those it may not read cleared, and update() is handed the row as read.
+  virtual bool restricted(const TableDesc& t) {
+    (void)t;
+    return false;
+  }
+  // Whether the connection's role may read the field (numbered in t) at all.
+  virtual bool mayRead(const TableDesc& t, int field) {
+    (void)t, (void)field;
+    return true;
+  }
+  virtual int ownsCompany(bool& owner) {
+    owner = true;
+    return 0;
+  }
+  virtual int applyAccess(const AccessPlan& plan) {
+    (void)plan;
+    return 0;
+  }
+  virtual int setUserRole(const std::string& user, const std::string& password, const std::vector<std::string>& rights) {
+    (void)user, (void)password, (void)rights;
+    return 0;
+  }
+  virtual int endUserRole(const std::string& user) {
+    (void)user;
+    return 0;
+  }
+  virtual int setOwnPassword(const std::string& password) {
+    (void)password;
+    return 0;
+  }
+  virtual int passwordIs(const std::string& password, bool& right) {
+    (void)password;
+    right = true;
+    return 0;
+  }
+  virtual std::string roleOf(const std::string& user) const {
+    (void)user;
+    return {};
+  }
+
   // Inside the open transaction: takes the session lock named `key` (Backend::holdSessionLock) for
   // the rest of the transaction when no session holds it (`taken` true), without waiting; `taken`
   // false when a session holds it. While the transaction holds it, the session's program cannot take
@@ -215,6 +309,9 @@ class Connection {
     taken = true;
     return 0;
   }
+
+ protected:
+  static int noLevels();
 };
 
 // A store (one company's data); makes the connections of the threads.
@@ -273,20 +370,20 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& folder, bool creat
 // `dbPath` gets, sized to the database and its log as they are now.
 std::string sqliteSizingPragmas(const std::string& dbPath);
 
-// The file of a company folder that names the company's server ("server", "port", "database",
-// "user" lines) instead of holding its data; it never holds a password.
+// The file of a company folder that names the company's server ("server", "port", "database" lines)
+// instead of holding its data; it never holds a role or a password.
 inline constexpr const char* kServerFileName = "company.server";
 
 // The PostgreSQL backend over the database the folder's connection file names. Null with the error
 // set: 2 no connection file or no such database, 5 sign-on refused (wrong or missing password, a
 // password in the connection file), 47 a database holding another program's tables, 90 the server
 // cannot be reached (its text in rt::fileError()).
-std::unique_ptr<Backend> openPostgresBackend(const std::string& folder, bool create);
+std::unique_ptr<Backend> openPostgresBackend(const std::string& folder, bool create, const ServerSignOn* signOn = nullptr);
 
 // The check of a server company (the folder holds its connection file): every recorded key index
 // is present and every column-type record reads as a type. False with the error set when it cannot
 // be checked; otherwise true with the findings, {"ok"} when sound.
-bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings);
+bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings, const ServerSignOn* signOn = nullptr);
 
 // Which store a company folder holds: server true when it has a connection file. A folder holding
 // both a connection file and company.db is refused (47, naming both): which company is meant cannot
@@ -295,6 +392,6 @@ int folderStore(const std::string& folder, bool& server);
 
 // Whichever store the folder holds: its server when it has a connection file, else its SQLite file
 // (refused as folderStore refuses).
-std::unique_ptr<Backend> openBackend(const std::string& folder, bool create);
+std::unique_ptr<Backend> openBackend(const std::string& folder, bool create, const ServerSignOn* signOn = nullptr);
 
 }  // namespace db

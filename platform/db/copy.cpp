@@ -73,12 +73,13 @@ std::string sumText(__int128 v) {
 }  // namespace
 
 bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
-                 const std::function<void(const std::string&)>& progress, long long* rows) {
+                 const std::function<void(const std::string&)>& progress, long long* rows, const ServerSignOn* fromSignOn,
+                 const ServerSignOn* toSignOn) {
   summary.clear();
   if (rows) *rows = 0;
-  auto src = Database::open(from, dictionary, false);
+  auto src = Database::open(from, dictionary, false, fromSignOn);
   if (!src) return false;
-  auto dst = Database::open(to, dictionary, true);
+  auto dst = Database::open(to, dictionary, true, toSignOn);
   if (!dst) return false;
   if (src->location() == dst->location()) {
     rt::setError(rt::err::AccessDenied, rt::errorTextFor(rt::err::AccessDenied) + " (a company cannot be copied onto itself)",

@@ -63,6 +63,11 @@ constexpr double kDefaultAutoNumberWait = 5;
 }  // namespace
 
 std::uint64_t* tableStampFor(const TableDesc& t) { return &t_tableStamps[t.name]; }
+
+void keepAsRead(File& f) {
+  File::State& s = f.state();
+  if (s.keepsAsRead) s.asRead.assign(f.record(), f.record() + f.recordSize());
+}
 std::uint64_t threadEpoch() { return t_epoch; }
 void bumpEpoch() { ++t_epoch; }
 
@@ -70,8 +75,9 @@ Database::Database() : impl_(std::make_unique<Impl>()) {}
 
 Database::~Database() { disconnect(); }
 
-std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create) {
-  auto backend = openBackend(std::string(folder), create);
+std::shared_ptr<Database> Database::open(std::string_view folder, const Dictionary& dictionary, bool create,
+                                         const ServerSignOn* signOn) {
+  auto backend = openBackend(std::string(folder), create, signOn);
   if (!backend) return nullptr;
   std::shared_ptr<Database> db(new Database());
   db->impl_->backend = std::move(backend);
@@ -177,6 +183,11 @@ void Database::suspendSessionLocks(bool suspend) { impl_->backend->suspendSessio
 bool Database::storeClock(long long& seconds) {
   rt::clearError();
   return impl_->backend->storeClock(seconds) == 0;
+}
+
+int Connection::noLevels() {
+  rt::setError(rt::err::NoLogoutActive, "The transaction does not keep levels (it does not wait for a person)");
+  return rt::err::NoLogoutActive;
 }
 
 int Backend::storeClock(long long& seconds) {
@@ -288,6 +299,11 @@ Connection* conn(File& f) { return f.state().db->connection(); }
 
 void invalidateOwnReads(File& f) { ++*f.state().tableStamp; }
 
+// Before a write: the first write of the thread's levels begins their transaction (below).
+bool levelWrite(File& f);
+// The thread's writes that are still there (writesSoFar).
+thread_local long long t_writes = 0;
+
 }  // namespace
 
 bool open(File& f, int accessMode) { return open(f, Database::current(), accessMode); }
@@ -309,6 +325,8 @@ bool open(File& f, const std::shared_ptr<Database>& db, int accessMode) {
   s.open = true;
   s.mode = accessMode;
   s.tableStamp = tableStampFor(f.desc());
+  s.keepsAsRead = c->restricted(f.desc());
+  s.asRead.clear();
   s.resetSequence();
   s.curPos = s.curVer = 0;
   return ok();
@@ -453,6 +471,7 @@ int Cursor::step(bool backward) {
   s.curPos = batch_.pos[static_cast<std::size_t>(delivered_)];
   s.curVer = batch_.version[static_cast<std::size_t>(delivered_)];
   s.partRow = !columns_.empty();
+  keepAsRead(*file_);
   return 0;
 }
 
@@ -588,6 +607,7 @@ bool getByIndex(File& f, int key, int components) {
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
+  keepAsRead(f);
   return ok();
 }
 
@@ -605,10 +625,20 @@ bool getPosition(File& f, long long position) {
   s.curPos = position;
   s.curVer = ver;
   s.partRow = false;
+  keepAsRead(f);
   return ok();
 }
 
 long long position(File& f) { return f.state().curPos; }
+
+RowPlace rowPlace(File& f) { return {f.state().curPos, f.state().curVer}; }
+
+void holdRow(File& f, const RowPlace& place) {
+  File::State& s = f.state();
+  s.curPos = place.position;
+  s.curVer = place.version;
+  s.partRow = false;
+}
 
 BoundedReads::BoundedReads(File& f) : db_(f.database()) {
   if (!db_) return;
@@ -637,12 +667,16 @@ bool put(File& f) {
                  f.name());
     return false;
   }
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   long long nv = 0;
-  int e = c->update(f.desc(), s.curPos, s.curVer, f.record(), nv);
+  int e = c->update(f.desc(), s.curPos, s.curVer, f.record(), nv,
+                    s.keepsAsRead && s.asRead.size() == f.recordSize() ? s.asRead.data() : nullptr);
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
+  keepAsRead(f);
   s.curVer = nv;
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
@@ -669,6 +703,7 @@ bool holdsPrimedNumber(File& f) {
 bool add(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   long long pos = 0, ver = 0;
@@ -677,9 +712,11 @@ bool add(File& f) {
   s.primedKey = -1;
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
+  keepAsRead(f);
   return ok();
 }
 
@@ -687,11 +724,13 @@ bool del(File& f) {
   if (!requireWritable(f)) return false;
   File::State& s = f.state();
   if (s.curPos == 0) return failWith(rt::err::RecordNotAvailable, f);
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   int e = c->remove(f.desc(), s.curPos, s.curVer);
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
   s.writtenDeleted = true;
@@ -701,11 +740,13 @@ bool del(File& f) {
 
 bool empty(File& f) {
   if (!requireWritable(f)) return false;
+  if (!levelWrite(f)) return false;
   Connection* c = conn(f);
   if (!c) return false;
   int e = c->removeAll(f.desc());
   invalidateOwnReads(f);
   if (e != 0) return false;
+  ++t_writes;
   f.state().curPos = f.state().curVer = 0;
   return ok();
 }
@@ -893,12 +934,46 @@ void setAutoNumberSource(std::string_view table, std::string_view key, AutoNumbe
   else sources.erase(name);
 }
 
+namespace {
+
+// What an AutoNumbersOnce keeps: by database, table, key and group, the highest stored number when it
+// was first asked, and whether the key has a source of its own.
+struct AutoNumbersKept {
+  struct Known {
+    bool asked = false, source = false;
+    long long stored = 0;
+  };
+  std::map<std::tuple<const Database*, const TableDesc*, int, std::string>, Known> keys;
+};
+thread_local AutoNumbersKept* t_autoNumbersOnce = nullptr;
+
+}  // namespace
+
+AutoNumbersOnce::AutoNumbersOnce() : outer_(t_autoNumbersOnce == nullptr) {
+  if (outer_) t_autoNumbersOnce = new AutoNumbersKept;
+}
+
+AutoNumbersOnce::~AutoNumbersOnce() {
+  if (!outer_) return;
+  delete t_autoNumbersOnce;
+  t_autoNumbersOnce = nullptr;
+}
+
 bool primeAutoNumber(const Key& k) {
-  long long max = 0;
-  if (!storedMax(k, max)) return false;
   File& f = k.file();
+  long long max = 0;
+  // Within an AutoNumbersOnce, a key without a source asks the store once.
+  AutoNumbersKept::Known* known = nullptr;
+  bool counted = false;
+  if (t_autoNumbersOnce && f.isOpen() && k.index() >= 0 && k.desc().autoNumber) {
+    known = &t_autoNumbersOnce->keys[{f.state().db.get(), &f.desc(), k.index(), autoGroup(f, k.index())}];
+    counted = known->asked && !known->source;
+    if (counted) max = known->stored;
+  }
+  if (!counted && !storedMax(k, max)) return false;
   long long n = 0;
-  const AutoNumberSource source = autoNumberSourceOf(k);
+  const AutoNumberSource source = counted ? AutoNumberSource() : autoNumberSourceOf(k);
+  if (known && !counted) *known = {true, static_cast<bool>(source), max};
   if (source) {
     rt::clearError();
     if (!source(k, max, n)) {
@@ -994,8 +1069,35 @@ thread_local int t_personWaitDepth = 0;
 void induceBeginFailures(int count, int after) { g_inducedBeginFailures.set(count, after); }
 void induceCommitFailures(int count, int after) { g_inducedCommitFailures.set(count, after); }
 
+namespace {
+
+// A level of the thread's changes (openChangeLevel).
+struct ChangeLevel {
+  bool marked = false;     // a level of the store's transaction; else opened before the transaction began
+  bool fromBegin = false;  // opened by beginTransaction (ended by commit or rollback)
+  bool inert = false;      // opened inside a transaction of another kind: keeps and drops nothing
+  long long writes = 0;    // t_writes when it opened
+  std::vector<std::function<void()>> kept, dropped;   // whenLevelEnds
+};
+thread_local std::vector<ChangeLevel> t_levels;
+// How long the first write of levels waits for another writer to begin their transaction.
+constexpr double kLevelWait = 5;
+
+bool levelsActive() { return !t_levels.empty() && !t_levels.back().inert; }
+bool beginForLevels(const std::shared_ptr<Database>& db, double waitSeconds);
+bool beginLevel(const std::shared_ptr<Database>& db, double waitSeconds);
+bool commitTransaction();
+bool rollbackTransaction();
+
+bool levelWrite(File& f) {
+  if (!levelsActive() || t_transactionDb) return true;
+  return beginForLevels(f.state().db, kLevelWait);
+}
+
+}  // namespace
+
 bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
-  if (t_transactionDb) {
+  if (t_transactionDb && !levelsActive()) {
     rt::setError(rt::err::LogoutAlreadyActive, rt::errorTextFor(rt::err::LogoutAlreadyActive));
     return false;
   }
@@ -1011,10 +1113,11 @@ bool beginTransaction(const std::vector<File*>& files, double waitSeconds) {
   }
   Connection* c = db->connection();
   if (!c) return false;
-  if (g_inducedBeginFailures.take()) {
+  if (!t_transactionDb && g_inducedBeginFailures.take()) {
     rt::setError(rt::err::FileLocked, rt::errorTextFor(rt::err::FileLocked));
     return false;
   }
+  if (levelsActive()) return beginLevel(db, waitSeconds);
   if (c->begin(waitSeconds) != 0) return false;
   t_transactionDb = db;
   t_transactionWaits = false;
@@ -1029,6 +1132,20 @@ namespace {
 bool requireTransaction() {
   if (t_transactionDb) return true;
   rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+  return false;
+}
+
+// A level ended that is not open (91).
+bool failNoLevel() {
+  rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive) + " (no level of changes is open)");
+  return false;
+}
+
+// A commit or rollback inside a level that no beginTransaction of the caller opened: the
+// transaction is the form's, which its OK or Cancel ends (91).
+bool failNoOwnTransaction() {
+  rt::setError(rt::err::NoLogoutActive,
+               rt::errorTextFor(rt::err::NoLogoutActive) + " (the transaction is a form's: its OK or Cancel ends it)");
   return false;
 }
 
@@ -1056,6 +1173,7 @@ void transactionPersonWait(bool begins) {
 }  // namespace
 
 bool letTransactionWaitForPerson() {
+  if (levelsActive() && t_transactionDb) return ok();  // the levels' transaction waits already
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c) return false;
@@ -1065,6 +1183,24 @@ bool letTransactionWaitForPerson() {
 }
 
 bool commit() {
+  if (levelsActive()) {
+    if (!t_levels.back().fromBegin) return requireTransaction() && failNoOwnTransaction();
+    return keepChangeLevel();
+  }
+  return commitTransaction();
+}
+
+bool rollback() {
+  if (levelsActive()) {
+    if (!t_levels.back().fromBegin) return requireTransaction() && failNoOwnTransaction();
+    return dropChangeLevel();
+  }
+  return rollbackTransaction();
+}
+
+namespace {
+
+bool commitTransaction() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   if (!c) return false;
@@ -1089,7 +1225,7 @@ bool commit() {
   return ok();
 }
 
-bool rollback() {
+bool rollbackTransaction() {
   if (!requireTransaction()) return false;
   Connection* c = t_transactionDb->connection();
   int e = c ? c->rollback() : rt::errorCode();
@@ -1098,6 +1234,122 @@ bool rollback() {
   if (e != 0) return false;
   return ok();
 }
+
+bool beginForLevels(const std::shared_ptr<Database>& db, double waitSeconds) {
+  if (!db) {
+    rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (no company database is open)");
+    return false;
+  }
+  Connection* c = db->connection();
+  if (!c) return false;
+  if (c->begin(waitSeconds) != 0) return false;
+  if (c->letWaitForPerson() != 0) {
+    const rt::ErrorState e = rt::saveError();
+    c->rollback();
+    rt::restoreError(e);
+    return false;
+  }
+  c->lockOnlyWhileChanged();   // a form holds nothing against other programs but its rows
+  t_transactionDb = db;
+  t_transactionWaits = true;
+  t_transactionWaitSeconds = waitSeconds;
+  bumpEpoch();
+  return true;
+}
+
+// beginTransaction inside levels: a level of its own, beginning their transaction when none is open.
+bool beginLevel(const std::shared_ptr<Database>& db, double waitSeconds) {
+  if (!t_transactionDb && !beginForLevels(db, waitSeconds)) return false;
+  Connection* c = t_transactionDb->connection();
+  if (!c || c->markLevel() != 0) return false;  // the transaction has ended: nothing can be written
+  t_levels.push_back({.marked = true, .fromBegin = true, .writes = t_writes});
+  return ok();
+}
+
+}  // namespace
+
+void openChangeLevel() {
+  ChangeLevel l;
+  l.writes = t_writes;
+  if (t_levels.empty() ? t_transactionDb != nullptr : t_levels.back().inert) {
+    l.inert = true;
+  } else if (t_transactionDb) {
+    Connection* c = t_transactionDb->connection();
+    const rt::ErrorState kept = rt::saveError();
+    l.marked = c && c->markLevel() == 0;   // not when the transaction has ended: its drop ends it
+    rt::restoreError(kept);
+  }
+  t_levels.push_back(l);
+}
+
+namespace {
+
+// Runs the work that went with a level's end; the thread's error state is the caller's.
+void runLevelWork(std::vector<std::function<void()>>& work) {
+  const rt::ErrorState kept = rt::saveError();
+  for (auto& fn : work)
+    if (fn) fn();
+  rt::restoreError(kept);
+}
+
+}  // namespace
+
+bool keepChangeLevel() {
+  if (t_levels.empty()) return failNoLevel();
+  ChangeLevel l = std::move(t_levels.back());
+  t_levels.pop_back();
+  if (!l.inert && !t_levels.empty()) {  // what goes with it now goes with the level around it
+    ChangeLevel& outer = t_levels.back();
+    for (auto& fn : l.kept) outer.kept.push_back(std::move(fn));
+    for (auto& fn : l.dropped) outer.dropped.push_back(std::move(fn));
+  }
+  bool done = true;
+  if (!l.inert && t_transactionDb) {
+    if (t_levels.empty()) {
+      done = commitTransaction();
+    } else if (l.marked) {
+      Connection* c = t_transactionDb->connection();
+      done = c && c->keepLevel() == 0;
+    }
+  }
+  if (!l.inert && t_levels.empty()) runLevelWork(done ? l.kept : l.dropped);
+  if (!done) return false;
+  return ok();
+}
+
+bool dropChangeLevel() {
+  if (t_levels.empty()) return failNoLevel();
+  ChangeLevel l = std::move(t_levels.back());
+  t_levels.pop_back();
+  if (l.inert) return ok();
+  t_writes = l.writes;
+  bool done = true;
+  if (t_transactionDb) {
+    if (!l.marked || t_levels.empty()) {
+      done = rollbackTransaction();
+    } else {
+      Connection* c = t_transactionDb->connection();
+      // A person has just answered (Cancel): another program's write is waited for a while.
+      done = c && c->dropLevel(t_transactionWaitSeconds > 30 ? t_transactionWaitSeconds : 30) == 0;
+      if (done) bumpEpoch();
+    }
+  }
+  runLevelWork(l.dropped);
+  if (!done) return false;
+  return ok();
+}
+
+void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped) {
+  if (t_levels.empty() || t_levels.back().inert) {
+    if (kept) kept();
+    return;
+  }
+  if (kept) t_levels.back().kept.push_back(std::move(kept));
+  if (dropped) t_levels.back().dropped.push_back(std::move(dropped));
+}
+
+int changeLevels() { return static_cast<int>(t_levels.size()); }
+long long writesSoFar() { return t_writes; }
 
 bool inTransaction() { return t_transactionDb != nullptr; }
 

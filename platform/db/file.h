@@ -39,7 +39,10 @@ class Database {
   // A schema already as declared is only read (no write lock is taken). Refused: an empty (0-byte)
   // company.db, an SQLite file of another program, a damaged column-type record, a read-only
   // company whose schema would need changes. Null with the error set on failure.
-  static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true);
+  // A company on a server is signed on to as `signOn` says (none: libpq's defaults); a sign-on the
+  // server refused is told by lastSignOnRefusal().
+  static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true,
+                                        const ServerSignOn* signOn = nullptr);
   // The database files open on when none is named (the signed-on company). Process-wide.
   static void setCurrent(std::shared_ptr<Database> db);
   static std::shared_ptr<Database> current();
@@ -97,7 +100,8 @@ class Database {
 // integrity check (with the collations its keys use) and the column-type records. False with the
 // error set when it cannot be checked (missing, empty, not a company, no permission); otherwise
 // true with the findings, {"ok"} when sound.
-bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings);
+// A company on a server is signed on to as `signOn` says (none: libpq's defaults).
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings, const ServerSignOn* signOn = nullptr);
 
 // Copies every table of the dictionary from the company in folder `from` to the one in `to`, each
 // on either store (an SQLite file, or a server named by the folder's connection file), keeping the
@@ -106,9 +110,11 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings)
 // it is written in one transaction and the row count and the total of every number of each table are
 // read back and compared before it commits, so a failure leaves it empty. `summary` gets a line per
 // table ("PREMP: 12 rows"); `progress`, when given, is told each table as its copy starts; `rows`,
-// when given, gets the number of rows copied in all. False with the error set.
+// when given, gets the number of rows copied in all. A company on a server is signed on to as
+// `fromSignOn` or `toSignOn` says (none: libpq's defaults). False with the error set.
 bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
-                 const std::function<void(const std::string&)>& progress = {}, long long* rows = nullptr);
+                 const std::function<void(const std::string&)>& progress = {}, long long* rows = nullptr,
+                 const ServerSignOn* fromSignOn = nullptr, const ServerSignOn* toSignOn = nullptr);
 
 // ---- keys ---------------------------------------------------------------------------------------
 
@@ -211,6 +217,15 @@ bool get(const Key& k);
 bool get(const Key& k, int components);
 bool getPosition(File& f, long long position);
 long long position(File& f);  // of the current row (0 when none)
+// Where the buffer's row last read or written is in the store (0 and 0: none). Work that keeps rows
+// it read (their records copied out) makes one the buffer's row again with holdRow, without reading
+// it: the record put back in the buffer first, a put or del then acts on the row as it was read (89
+// when another program changed it since, 35 when it is gone). For a row read whole.
+struct RowPlace {
+  long long position = 0, version = 0;
+};
+RowPlace rowPlace(File& f);
+void holdRow(File& f, const RowPlace& place);
 
 // While it lives, the calling thread reads f's database with bounded memory (Connection::boundReads):
 // for a read of every row of a table that may be large, such as a list streamed to another program.
@@ -249,6 +264,21 @@ bool changeStamp(File& f, std::uint64_t& stamp);
 // the write lock (the buffer shows it) rather than failing with 40.
 bool primeAutoNumber(const Key& k);
 long long peekAutoNumber(const Key& k);
+// While one lives on the calling thread (work that adds many rows in one transaction, as a
+// posting), primeAutoNumber asks the store for a key's highest stored number (within its group) only
+// the first time, and counts on from the numbers this program handed out after: each table's next
+// number is taken once. A number another program stored meanwhile (on a server) is moved past by
+// add() as ever. Keys with a source of their own (below) ask it each time.
+class AutoNumbersOnce {
+ public:
+  AutoNumbersOnce();
+  ~AutoNumbersOnce();
+  AutoNumbersOnce(const AutoNumbersOnce&) = delete;
+  AutoNumbersOnce& operator=(const AutoNumbersOnce&) = delete;
+
+ private:
+  bool outer_;
+};
 // A key whose numbers are given out by a source of their own instead of from the table's highest
 // (a register of numbers that never gives one out twice, to any program): primeAutoNumber asks the
 // source for the number, handing it the highest stored (the source sets the error and answers false
@@ -287,6 +317,33 @@ bool inTransaction();
 // fail with that reason and commit() reports it. On the server, which locks only the rows written,
 // nothing changes. False with the error set when no transaction is open or it has written already.
 bool letTransactionWaitForPerson();
+// Levels of changes: what a form and the forms it opens write, kept by the form's OK and dropped by
+// its Cancel, seen by no other program until the outermost one is kept.
+//   openChangeLevel();   ... writes, windows, nested levels ...   keepChangeLevel() or dropChangeLevel()
+// The thread's writes from the opening on belong to the level: the first of them begins the thread's
+// transaction (one that waits for a person, letTransactionWaitForPerson), which the outermost level's
+// keep commits and its drop rolls back; a nested level's keep leaves its changes to the level around
+// it, its drop undoes them alone. Inside a level, beginTransaction, commit and rollback are a level of
+// their own (work that is all or nothing inside the form: its begin waits for the company only when it
+// begins the transaction; its commit keeps its changes for the form's OK). A level opened while a
+// transaction of another kind is open is inert: its writes are that transaction's, and its keep and
+// drop do nothing. keepChangeLevel answers false with the error set when the changes could not be
+// kept (the outermost's commit failed, or the transaction had ended on a failure): nothing of them is
+// kept. dropChangeLevel answers false when what was written before the level began could not be
+// written again (the transaction has ended: nothing of it is kept).
+void openChangeLevel();
+bool keepChangeLevel();
+bool dropChangeLevel();
+// How many levels the thread has open.
+int changeLevels();
+// What goes with the innermost level outside the tables (a stored copy of an attached file): `kept`
+// runs once its changes are stored (the outermost level kept), `dropped` once they are undone (this
+// level or one around it dropped, or the commit failed); the other is forgotten. Without an open level
+// (or inside an inert one) `kept` runs at once and `dropped` never.
+void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped = {});
+// A count of the thread's writes (adds, puts, deletes, empties that were done), less those of levels
+// dropped since: two counts differ when something was written between them that is still there.
+long long writesSoFar();
 // Who this program writes for (a user's id): a program whose write waits in vain for the company's
 // lock (SQLite, 32) is told who holds it ("the program of user ABC (process 4711)") and what to do.
 void setWriterName(const std::string& who);

@@ -71,6 +71,10 @@ struct File::State {
   // write the cleared fields over the stored ones, so it is refused until the row is read whole.
   bool partRow = false;
   std::uint64_t* tableStamp = nullptr;
+  // The store's role may not read or change some fields of the table (Connection::restricted, asked
+  // at open): each row read or written is kept as it was, for the put that writes it back.
+  bool keepsAsRead = false;
+  std::vector<unsigned char> asRead;
 
   // The last put or delete through this buffer: the table stamp it left, the row's position and
   // (for a put) the record written. Cursors over this buffer use it to keep their read-ahead.
@@ -94,6 +98,8 @@ struct File::State {
 };
 
 std::uint64_t* tableStampFor(const TableDesc& t);
+// The row in the buffer kept as read or written, where the store restricts the table (State::keepsAsRead).
+void keepAsRead(File& f);
 std::uint64_t threadEpoch();
 void bumpEpoch();
 bool getByIndex(File& f, int key, int components);

@@ -49,6 +49,7 @@
 #include "platform/db/column_signature.h"
 #include "platform/db/file_state.h"
 #include "platform/db/read_text.h"
+#include "platform/db/server_access.h"
 #include "platform/db/text_index.h"
 #include "platform/db/text_codec.h"
 #include "platform/rt/errors.h"
@@ -64,6 +65,15 @@ constexpr int kPgDefaultLockMs = 5000;
 constexpr int kNetPathNotFound = 53;
 constexpr int kNetNameDeleted = 64;
 constexpr int kNetUnexpected = 59;
+
+// A password's bytes, wiped before the memory goes.
+void pgWipe(std::string& s) {
+  if (!s.empty()) ::explicit_bzero(s.data(), s.size());
+  s.clear();
+}
+
+// Why the calling thread's last sign-on to a server was refused.
+thread_local SignOnRefusal tSignOnRefusal = SignOnRefusal::None;
 
 // ---- names --------------------------------------------------------------------------------------
 
@@ -330,10 +340,34 @@ void pgReadField(const FieldDesc& f, const char* v, int n, unsigned char* rec) {
   }
 }
 
+// A field as a cleared record holds it: blanks for a string, zero bytes otherwise.
+void pgClearField(const FieldDesc& f, unsigned char* rec) {
+  std::memset(rec + f.offset, f.type == FieldType::String ? ' ' : 0, f.totalSize());
+}
+
 // ---- the connection file -------------------------------------------------------------------------
 
+// The password a backend's connections sign on with when the server asks one: shared by every copy
+// of the address, so that a password the user changes is the one every later connection sends.
+struct PgCredential {
+  std::mutex mutex;
+  std::string password;
+  ~PgCredential() { pgWipe(password); }
+  std::string get() {
+    std::lock_guard<std::mutex> g(mutex);
+    return password;
+  }
+  void set(const std::string& p) {
+    std::lock_guard<std::mutex> g(mutex);
+    pgWipe(password);
+    password = p;
+  }
+};
+
+// `user`: the role signed on as (blank: libpq's default).
 struct PgAddress {
   std::string host, port, database, user, file;
+  std::shared_ptr<PgCredential> credential = std::make_shared<PgCredential>();
 };
 
 std::string pgTrimmed(std::string s) {
@@ -358,7 +392,7 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
   auto refuse = [&](int lineNo, const std::string& what) {
     rt::setError(rt::err::InvalidRecordDeclaration,
                  rt::errorTextFor(rt::err::InvalidRecordDeclaration) + " (" + path + " line " + std::to_string(lineNo) + ": " +
-                     what + "; the file takes server, port, database and user)",
+                     what + "; the file takes server, port and database)",
                  path);
     return rt::err::InvalidRecordDeclaration;
   };
@@ -381,13 +415,21 @@ int pgReadServerFile(const std::string& path, PgAddress& a) {
     if (key == "server" || key == "host") a.host = value;
     else if (key == "port") a.port = value;
     else if (key == "database" || key == "dbname") a.database = value;
-    else if (key == "user") a.user = value;
-    else if (key == "password" || key == "passfile") {
+    else if (key == "user") {
+      // Each user signs on with a role of her own: a role named here would be every clerk's.
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) + " (" + path + " line " + std::to_string(lineNo) +
+                       " names a role, \"" + value + "\": each user signs on to the server with a role of her own, "
+                       "the company's role of her user id, and the file names only the server and the database; remove "
+                       "the line)",
+                   path);
+      return rt::err::AccessDenied;
+    } else if (key == "password" || key == "passfile") {
       // The company folder is shared; a password in it would be readable by everyone who can open it.
       rt::setError(rt::err::AccessDenied,
                    rt::errorTextFor(rt::err::AccessDenied) + " (" + path +
-                       " holds a password: a password is never kept in the company folder; remove it and set "
-                       "PGPASSWORD or a password file only you can read, ~/.pgpass)",
+                       " holds a password: a password is never kept in the company folder; remove it: each user gives "
+                       "her own when she signs on, or keeps it in a password file only she can read, ~/.pgpass)",
                    path);
       return rt::err::AccessDenied;
     } else {
@@ -423,18 +465,29 @@ std::string describeServer(const PgAddress& a) {
   return s;
 }
 
-// Sets the thread's error for a connection that could not be made.
+// Sets the thread's error for a connection that could not be made, and why a sign-on was refused
+// (lastSignOnRefusal).
 int pgFailConnect(PGconn* c, const PgAddress& a) {
   std::string msg = c ? PQerrorMessage(c) : "out of memory";
   msg = pgOneLine(msg);
   const std::string where = describeServer(a);
-  if (msg.find("password") != std::string::npos || msg.find("authentication") != std::string::npos) {
-    rt::setError(rt::err::AccessDenied,
-                 rt::errorTextFor(rt::err::AccessDenied) + " (the server refused the sign-on to the " + where + ": " + msg +
-                     "; the password comes from PGPASSWORD or a password file only you can read)",
-                 a.file);
+  auto refuse = [&](SignOnRefusal why, const std::string& text) {
+    tSignOnRefusal = why;
+    rt::setError(rt::err::AccessDenied, rt::errorTextFor(rt::err::AccessDenied) + " (" + text + ")", a.file);
     return rt::err::AccessDenied;
-  }
+  };
+  const std::string role = a.user.empty() ? std::string("this user") : "the role \"" + a.user + "\"";
+  if (c && PQconnectionNeedsPassword(c)) return refuse(SignOnRefusal::PasswordWanted, "the server asks the password of " + role);
+  if (msg.find("password authentication failed") != std::string::npos ||
+      (c && PQconnectionUsedPassword(c) && msg.find("authentication") != std::string::npos))
+    return refuse(SignOnRefusal::WrongPassword, "the server refused the password of " + role + " for the " + where);
+  if (msg.find("role \"") != std::string::npos && msg.find("does not exist") != std::string::npos)
+    return refuse(SignOnRefusal::UnknownRole, "the server does not know " + role + " (" + where + ")");
+  if (msg.find("is not permitted to log in") != std::string::npos)
+    return refuse(SignOnRefusal::NoSignOnRight, role + " may not sign on to the server (" + where + ")");
+  if (msg.find("password") != std::string::npos || msg.find("authentication") != std::string::npos ||
+      msg.find("pg_hba.conf") != std::string::npos)
+    return refuse(SignOnRefusal::WrongPassword, "the server refused the sign-on to the " + where + ": " + msg);
   if (msg.find("does not exist") != std::string::npos) {
     rt::setError(rt::err::FileNotFound, rt::errorTextFor(rt::err::FileNotFound) + " (" + where + ": " + msg + ")", a.file);
     return rt::err::FileNotFound;
@@ -473,6 +526,9 @@ PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
   add("port", a.port);
   add("dbname", a.database);
   add("user", a.user);
+  // sent only when the server asks for it (libpq then takes it, else its password file of the home)
+  std::string password = a.credential ? a.credential->get() : std::string();
+  add("password", password);
   add("application_name", kApplication);
   add("client_encoding", kEncoding);
   add("connect_timeout", kConnectTimeout);
@@ -488,6 +544,7 @@ PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
   keys.push_back(nullptr);
   vals.push_back(nullptr);
   PGconn* c = PQconnectdbParams(keys.data(), vals.data(), 0);
+  pgWipe(password);
   if (c && PQstatus(c) == CONNECTION_OK) {
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
     return c;
@@ -599,7 +656,7 @@ class PgConnection final : public Connection {
   int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
   int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-             long long& newVersion) override;
+             long long& newVersion, const unsigned char* asRead) override;
   int remove(const TableDesc& t, long long pos, long long version) override;
   int removeAll(const TableDesc& t) override;
   int begin(double waitSeconds) override;
@@ -607,6 +664,43 @@ class PgConnection final : public Connection {
   int commit() override;
   int rollback() override;
   bool inTransaction() const override { return open_; }
+  // A level is a savepoint of its own; the server keeps the rows it writes locked as the transaction's.
+  int markLevel() override {
+    if (!open_) return noLevels();
+    if (ended_) return refuseEnded();
+    if (int e = execSimple("SAVEPOINT cvn_level_" + std::to_string(levels_ + 1), addr_.file)) return e;
+    ++levels_;
+    return 0;
+  }
+  int keepLevel() override {
+    if (ended_) return refuseEnded();
+    if (levels_ == 0) return noLevels();
+    const int e = execSimple("RELEASE SAVEPOINT cvn_level_" + std::to_string(levels_), addr_.file);
+    --levels_;
+    return e;
+  }
+  int dropLevel(double) override {
+    if (ended_) return refuseEnded();
+    if (levels_ == 0) return noLevels();
+    const std::string name = "cvn_level_" + std::to_string(levels_);
+    const int e = execSimple("ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name, addr_.file);
+    --levels_;
+    bumpEpoch();  // rows read ahead inside the level are gone
+    return e;
+  }
+  bool restricted(const TableDesc& t) override { return fieldRights(t) != nullptr; }
+  bool mayRead(const TableDesc& t, int field) override {
+    const PgFieldRights* rights = fieldRights(t);
+    return !rights || field < 0 || static_cast<std::size_t>(field) >= rights->read.size() ||
+           rights->read[static_cast<std::size_t>(field)] != 0;
+  }
+  int ownsCompany(bool& owner) override;
+  int applyAccess(const AccessPlan& plan) override;
+  int setUserRole(const std::string& user, const std::string& password, const std::vector<std::string>& rights) override;
+  int endUserRole(const std::string& user) override;
+  int setOwnPassword(const std::string& password) override;
+  int passwordIs(const std::string& password, bool& right) override;
+  std::string roleOf(const std::string& user) const override { return serverRoleName(addr_.database, user); }
   int lockForTransaction(std::int32_t key) override {
     if (ended_) return refuseEnded();
     return execSimple("SELECT pg_advisory_xact_lock(" + std::to_string(kTransactionLockClass) + ", " + std::to_string(key) + ")",
@@ -645,13 +739,24 @@ class PgConnection final : public Connection {
   void writeEnd(bool ok);
 
   const std::string& selectList(const TableDesc& t);
+  // What the connection's role may do with each field of a table it may not read or change whole:
+  // null for a table it may (most, and every table of the company's owner). Asked of the server once
+  // per connection, for every table at once.
+  struct PgFieldRights {
+    std::vector<char> read, change;
+  };
+  const PgFieldRights* fieldRights(const TableDesc& t);
+  // A field as the select list reads it: its column, or NULL where the role may not read it.
+  std::string selectTerm(const TableDesc& t, std::size_t field);
+  // A statement of the server's own (roles, privileges) with text parameters; 0 or the error set.
+  int accessStatement(const std::string& sql, std::initializer_list<std::string> params = {});
   std::string term(const TableDesc& t, int field, bool nocase) const {
     const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
     return pgQuote(nocase && pgIsText(f) ? pgUpperColName(f) : pgColName(f));
   }
   void readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec);
   // A read of some fields only: the select list of those, and a row of it into a cleared record.
-  std::string selectListOf(const TableDesc& t, const std::vector<int>& columns) const;
+  std::string selectListOf(const TableDesc& t, const std::vector<int>& columns);
   void readSomeFields(const PgResult& r, int row, const TableDesc& t, const std::vector<int>& columns, unsigned char* rec);
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
   // Text indexes (keys with TEXT fields): a table each, with a walk index (gram, key, position) and
@@ -726,7 +831,12 @@ class PgConnection final : public Connection {
     return sqls_.emplace(key, make()).first->second;
   }
   PgParams params_;
+  bool rightsLoaded_ = false;
+  // table -> column -> (may read, may change), for the columns the role may not do both with
+  std::unordered_map<std::string, std::unordered_map<std::string, std::pair<bool, bool>>> columnRights_;
+  std::unordered_map<const TableDesc*, std::unique_ptr<PgFieldRights>> fieldRights_;
   bool open_ = false, ended_ = false, inWrite_ = false;
+  int levels_ = 0;   // savepoints of levels (markLevel) open in the transaction
   rt::ErrorState endedBy_;
   int nextStmt_ = 0;
 };
@@ -903,23 +1013,14 @@ int PgConnection::ensureConnected() {
     }
     return refuseEnded();
   }
-  // Outside a transaction nothing is lost: the connection is made again (the statements with it).
+  // Outside a transaction nothing is lost: a new connection is made (the statements with it), signed
+  // on with the password as it is now (the user may have changed it since).
   prepared_.clear();
-  if (PQpipelineStatus(c_) != PQ_PIPELINE_OFF) {
-    // Lost in the middle of a pipeline, which a reset would keep: a new connection instead.
-    PGconn* fresh = pgConnectTo(addr_);
-    if (!fresh) return rt::errorCode();
-    PQfinish(c_);
-    c_ = fresh;
-    return 0;
-  }
-  PQreset(c_);
-  prepared_.clear();
-  if (usable()) {
-    PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
-    return 0;
-  }
-  return pgFailConnect(c_, addr_);
+  PGconn* fresh = pgConnectTo(addr_);
+  if (!fresh) return rt::errorCode();
+  PQfinish(c_);
+  c_ = fresh;
+  return 0;
 }
 
 PgResult PgConnection::run(const std::string& sql, PgParams* p) {
@@ -1094,15 +1195,55 @@ const std::string& PgConnection::selectList(const TableDesc& t) {
   auto it = selects_.find(&t);
   if (it != selects_.end()) return it->second;
   std::string s = "SELECT _pos, _ver";
-  for (const FieldDesc& f : t.fields) s += ", " + pgQuote(pgColName(f));
+  for (std::size_t i = 0; i < t.fields.size(); ++i) s += ", " + selectTerm(t, i);
   s += " FROM " + pgQuote(pgTableName(t));
   return selects_.emplace(&t, std::move(s)).first->second;
 }
 
-std::string PgConnection::selectListOf(const TableDesc& t, const std::vector<int>& columns) const {
+std::string PgConnection::selectListOf(const TableDesc& t, const std::vector<int>& columns) {
   std::string s = "SELECT _pos, _ver";
-  for (int field : columns) s += ", " + pgQuote(pgColName(t.fields[static_cast<std::size_t>(field)]));
+  for (int field : columns) s += ", " + selectTerm(t, static_cast<std::size_t>(field));
   return s + " FROM " + pgQuote(pgTableName(t));
+}
+
+std::string PgConnection::selectTerm(const TableDesc& t, std::size_t field) {
+  const PgFieldRights* rights = fieldRights(t);
+  if (rights && !rights->read[field]) return "NULL";   // read as cleared: the server keeps it from this role
+  return pgQuote(pgColName(t.fields[field]));
+}
+
+const PgConnection::PgFieldRights* PgConnection::fieldRights(const TableDesc& t) {
+  if (!rightsLoaded_) {
+    rightsLoaded_ = true;
+    PgResult r = runText(
+        "SELECT c.relname, a.attname, has_column_privilege(c.oid, a.attnum, 'SELECT'), "
+        "has_column_privilege(c.oid, a.attnum, 'UPDATE') FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+        "WHERE c.relkind = 'r' AND c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) "
+        "AND a.attnum > 0 AND NOT a.attisdropped AND NOT (has_column_privilege(c.oid, a.attnum, 'SELECT') AND "
+        "has_column_privilege(c.oid, a.attnum, 'UPDATE'))");
+    // Not told (a transaction in error): the reads and writes meet the server's own refusals.
+    if (r.ok())
+      for (int i = 0; i < r.rows(); ++i) columnRights_[r.text(i, 0)][r.text(i, 1)] = {r.text(i, 2) == "t", r.text(i, 3) == "t"};
+  }
+  auto found = fieldRights_.find(&t);
+  if (found != fieldRights_.end()) return found->second.get();
+  std::unique_ptr<PgFieldRights> rights;
+  const auto table = columnRights_.find(pgTableName(t));
+  if (table != columnRights_.end()) {
+    rights = std::make_unique<PgFieldRights>();
+    rights->read.assign(t.fields.size(), 1);
+    rights->change.assign(t.fields.size(), 1);
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      const FieldDesc& f = t.fields[i];
+      for (const std::string& col : {pgColName(f), pgIsText(f) ? pgUpperColName(f) : std::string()}) {
+        const auto c = table->second.find(col);
+        if (col.empty() || c == table->second.end()) continue;
+        if (!c->second.first) rights->read[i] = 0;
+        if (!c->second.second) rights->change[i] = 0;
+      }
+    }
+  }
+  return fieldRights_.emplace(&t, std::move(rights)).first->second.get();
 }
 
 void PgConnection::readSomeFields(const PgResult& r, int row, const TableDesc& t, const std::vector<int>& columns,
@@ -1110,7 +1251,9 @@ void PgConnection::readSomeFields(const PgResult& r, int row, const TableDesc& t
   t.clearRecord(rec);
   int col = 2;
   for (int field : columns) {
-    pgReadField(t.fields[static_cast<std::size_t>(field)], r.value(row, col), r.length(row, col), rec);
+    const FieldDesc& f = t.fields[static_cast<std::size_t>(field)];
+    if (PQgetisnull(r.r, row, col)) pgClearField(f, rec);
+    else pgReadField(f, r.value(row, col), r.length(row, col), rec);
     ++col;
   }
 }
@@ -1118,7 +1261,9 @@ void PgConnection::readSomeFields(const PgResult& r, int row, const TableDesc& t
 void PgConnection::readRow(const PgResult& r, int row, const TableDesc& t, unsigned char* rec) {
   int col = 2;
   for (const FieldDesc& f : t.fields) {
-    pgReadField(f, r.value(row, col), r.length(row, col), rec);
+    // NULL: a field the server keeps from this role (or a column added after the row was written)
+    if (PQgetisnull(r.r, row, col)) pgClearField(f, rec);
+    else pgReadField(f, r.value(row, col), r.length(row, col), rec);
     ++col;
   }
 }
@@ -1966,27 +2111,66 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
   return 0;
 }
 
+// A put writes every field, but where the role may not read or change a table whole: then the fields
+// it may read and change are written, a field it may not is left as stored, and the put is refused (5)
+// when the row changes one (against the row as read, or against its cleared value where the row was
+// not read so).
 int PgConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-                         long long& newVersion) {
+                         long long& newVersion, const unsigned char* asRead) {
   if (int e = writeBegin()) return e;
+  const PgFieldRights* rights = fieldRights(t);
+  if (rights) {
+    std::vector<unsigned char> cleared;
+    if (!asRead) {
+      cleared.resize(t.recordSize);
+      t.clearRecord(cleared.data());
+      asRead = cleared.data();
+    }
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      const FieldDesc& f = t.fields[i];
+      if ((rights->read[i] && rights->change[i]) || std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) == 0)
+        continue;
+      rt::setError(rt::err::AccessDenied,
+                   rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
+                       (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " change " +
+                       t.displayName + "." + f.name + ")",
+                   t.name);
+      return rt::err::AccessDenied;
+    }
+  }
+  // The fields written, and the values the row's text entries name (the keys with TEXT fields): each a
+  // parameter of its own, and no parameter the statement does not use (the server could not tell its
+  // type). A connection's role keeps its rights on a table while it lasts, so the statement is the
+  // table's one.
+  std::vector<char> written(t.fields.size(), 1), plainBound(t.fields.size(), 1), upperBound(t.fields.size(), 0);
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    if (rights) written[i] = plainBound[i] = rights->read[i] && rights->change[i];
+    upperBound[i] = written[i] && pgIsText(t.fields[i]);
+  }
+  if (rights)
+    for (const KeyDesc& kd : t.keys)
+      if (!kd.textFields.empty())
+        for (const KeyComponent& c : kd.components) {
+          const std::size_t i = static_cast<std::size_t>(c.field);
+          (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
+        }
   const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
-    std::string s = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
+    std::string set = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
     int n = 4;
     std::vector<int> plain(t.fields.size()), upper(t.fields.size());
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
-      plain[i] = n;
-      s += ", " + pgQuote(pgColName(f)) + " = $" + std::to_string(n++);
-      if (pgIsText(f)) {
-        upper[i] = n;
-        s += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(n++);
-      }
+      if (plainBound[i]) plain[i] = n++;
+      if (upperBound[i]) upper[i] = n++;
+      if (!written[i]) continue;
+      set += ", " + pgQuote(pgColName(f)) + " = $" + std::to_string(plain[i]);
+      if (pgIsText(f)) set += ", " + pgQuote(pgUpperColName(f)) + " = $" + std::to_string(upper[i]);
     }
-    s += " WHERE _pos = $1 AND _ver = $2";
-    if (!pgHasTextKeys(t)) return s;
+    set += " WHERE _pos = $1 AND _ver = $2";
+    if (!pgHasTextKeys(t)) return set;
     // The row's text entries made again in the same statement, unless its key and texts are those
     // they were made from.
-    std::string w = "WITH r AS (" + s + " RETURNING _pos)";
+    std::string w = "WITH r AS (" + set + " RETURNING _pos)";
     int k = 0;
     for (const KeyDesc& kd : t.keys)
       if (!kd.textFields.empty()) {
@@ -2004,9 +2188,9 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
   ps.int8(pos);
   ps.int8(version);
   ps.int8(v);
-  for (const FieldDesc& f : t.fields) {
-    ps.field(f, rec);
-    if (pgIsText(f)) ps.field(f, rec, true);
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    if (plainBound[i]) ps.field(t.fields[i], rec);
+    if (upperBound[i]) ps.field(t.fields[i], rec, true);
   }
   textEntryParams(t, rec, true, ps);
   PgResult r = runWrite(sql, &ps);
@@ -2027,6 +2211,230 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
   const int code = g.rows() ? rt::err::RecordChanged : rt::err::RecordNotFound;
   rt::setError(code, rt::errorTextFor(code), t.name);
   return code;
+}
+
+// ---- the company's roles ---------------------------------------------------------------------------
+
+int PgConnection::accessStatement(const std::string& sql, std::initializer_list<std::string> params) {
+  if (ended_) return refuseEnded();
+  PgResult r = runText(sql, params);
+  if (!r.ok()) return fail(r, addr_.file);
+  return 0;
+}
+
+int PgConnection::ownsCompany(bool& owner) {
+  owner = false;
+  PgResult r = runText("SELECT tableowner = current_user FROM pg_tables WHERE schemaname = current_schema() AND "
+                       "tablename = '_cvn_columns'");
+  if (!r.ok()) return fail(r, addr_.file);
+  owner = r.rows() == 1 && r.text(0, 0) == "t";
+  return 0;
+}
+
+int PgConnection::applyAccess(const AccessPlan& plan) {
+  if (ended_) return refuseEnded();
+  if (ensureConnected() != 0) return rt::errorCode();
+  bool owner = false;
+  if (int e = ownsCompany(owner)) return e;
+  if (!owner) {
+    rt::setError(rt::err::AccessDenied,
+                 rt::errorTextFor(rt::err::AccessDenied) + " (only the role that made the company's tables on the server, "
+                                                           "its owner, lays out what its users may do)",
+                 addr_.file);
+    return rt::err::AccessDenied;
+  }
+  auto ident = [this](const std::string& name) {
+    char* q = PQescapeIdentifier(c_, name.c_str(), name.size());
+    std::string out = q ? q : "\"\"";
+    PQfreemem(q);
+    return out;
+  };
+  auto literal = [this](const std::string& text) {
+    char* q = PQescapeLiteral(c_, text.c_str(), text.size());
+    std::string out = q ? q : "''";
+    PQfreemem(q);
+    return out;
+  };
+  PgResult who = runText("SELECT current_user, current_schema(), (SELECT string_agg(tablename, ',' ORDER BY tablename) "
+                         "FROM pg_tables WHERE schemaname = current_schema())");
+  if (!who.ok() || who.rows() != 1) return fail(who, addr_.file);
+  const std::string ownerRole = who.text(0, 0), schema = ident(who.text(0, 1)), tablesNow = who.text(0, 2);
+  const std::string prefix = serverRoleName(addr_.database, "");   // "acme_payroll."
+  const std::string users = ident(prefix + "users");
+  std::string sql = "CREATE TABLE IF NOT EXISTS _cvn_access (name text PRIMARY KEY, value text NOT NULL);\n";
+  // the company's roles: its users', and one per right the server keeps
+  sql += "DO $r$ BEGIN\n";
+  std::vector<std::string> groups{prefix + "users"};
+  for (const std::string& right : plan.rights) groups.push_back(prefix + right);
+  for (const std::string& g : groups)
+    sql += "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal(g) + ") THEN CREATE ROLE " + ident(g) +
+           " NOLOGIN; END IF;\n";
+  sql += "END $r$;\n";
+  sql += "GRANT USAGE ON SCHEMA " + schema + " TO " + users + ";\n";
+  // every table: every user reads and writes it, unless the plan says otherwise below
+  sql += "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO " + users + ";\n";
+  sql += "ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO " + users + ";\n";
+  for (std::size_t i = 1; i < groups.size(); ++i)
+    sql += "REVOKE ALL ON ALL TABLES IN SCHEMA " + schema + " FROM " + ident(groups[i]) + ";\n";
+  sql += "REVOKE INSERT, UPDATE, DELETE ON _cvn_columns, _cvn_indexes, _cvn_access FROM " + users + ";\n";
+  auto columnsOf = [&](const TableDesc& t, const std::vector<std::string>& fields, bool kept) {
+    std::string list;
+    for (const FieldDesc& f : t.fields) {
+      const bool named = std::find_if(fields.begin(), fields.end(), [&](const std::string& n) { return pgLower(n) == pgLower(f.name); }) !=
+                         fields.end();
+      if (named != kept) continue;
+      list += (list.empty() ? "" : ", ") + ident(pgColName(f));
+      if (pgIsText(f)) list += ", " + ident(pgUpperColName(f));
+    }
+    return list;
+  };
+  for (const TableAccess& a : plan.tables) {
+    if (!a.table) continue;
+    const std::string tbl = ident(pgTableName(*a.table));
+    sql += "REVOKE ALL ON " + tbl + " FROM " + users + ";\n";
+    if (a.keptFields.empty()) {
+      sql += "GRANT SELECT ON " + tbl + " TO " + users + ";\n";
+    } else {
+      const std::string open = columnsOf(*a.table, a.keptFields, false), kept = columnsOf(*a.table, a.keptFields, true);
+      sql += "GRANT SELECT (_pos, _ver" + (open.empty() ? std::string() : ", " + open) + ") ON " + tbl + " TO " + users + ";\n";
+      if (!kept.empty() && !a.readRight.empty())
+        sql += "GRANT SELECT (" + kept + ") ON " + tbl + " TO " + ident(prefix + a.readRight) + ";\n";
+    }
+    if (a.appendOnly) {
+      sql += "GRANT INSERT ON " + tbl + " TO " + users + ";\n";
+    } else if (a.writeRight.empty()) {
+      sql += "GRANT INSERT, UPDATE, DELETE ON " + tbl + " TO " + users + ";\n";
+    } else {
+      sql += "GRANT INSERT, UPDATE, DELETE ON " + tbl + " TO " + ident(prefix + a.writeRight) + ";\n";
+      // every user's own: read by the holders of the right too, through the users' role
+      if (const std::string own = columnsOf(*a.table, a.everyoneChanges, true); !own.empty())
+        sql += "GRANT UPDATE (_ver, " + own + ") ON " + tbl + " TO " + users + ";\n";
+    }
+  }
+  // The functions that make, change and end the users' roles: run as the owner, who may make roles;
+  // only a user who may manage users (or the owner) may call them.
+  std::string rightsArray = "ARRAY[";
+  for (std::size_t i = 0; i < plan.rights.size(); ++i) rightsArray += (i ? ", " : "") + literal(plan.rights[i]);
+  rightsArray += "]::text[]";
+  const std::string mayManage = "(session_user = " + literal(ownerRole) + " OR pg_has_role(session_user, " +
+                                literal(prefix + plan.manageRight) + ", 'MEMBER'))";
+  const std::string refusal =
+      "IF NOT " + mayManage + " THEN RAISE EXCEPTION 'only a user who may manage users makes, changes and removes the "
+      "users of this company' USING ERRCODE = '42501'; END IF;\n"
+      "IF uid !~ '^[A-Za-z0-9]{1,3}$' THEN RAISE EXCEPTION 'not a user id: %', uid USING ERRCODE = '22023'; END IF;\n";
+  sql += "CREATE OR REPLACE FUNCTION _cvn_user_role(uid text, verifier text, granted text[]) RETURNS void LANGUAGE plpgsql "
+         "SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $f$\nDECLARE r text := " + literal(prefix) +
+         " || lower(uid); g text;\nBEGIN\n" + refusal +
+         "IF r = " + literal(ownerRole) + " THEN\n"
+         "  IF verifier <> '' THEN EXECUTE format('ALTER ROLE %I PASSWORD %L', r, verifier); END IF;\n  RETURN;\nEND IF;\n"
+         "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r) THEN EXECUTE format('CREATE ROLE %I LOGIN', r); END IF;\n"
+         "IF verifier <> '' THEN EXECUTE format('ALTER ROLE %I LOGIN PASSWORD %L', r, verifier); END IF;\n"
+         "EXECUTE format('GRANT %I TO %I', " + literal(prefix + "users") + ", r);\n"
+         "FOREACH g IN ARRAY " + rightsArray + " LOOP\n"
+         "  IF g = ANY(granted) THEN EXECUTE format('GRANT %I TO %I', " + literal(prefix) + " || g, r);\n"
+         "  ELSE EXECUTE format('REVOKE %I FROM %I', " + literal(prefix) + " || g, r); END IF;\n"
+         "END LOOP;\nEND $f$;\n";
+  sql += "CREATE OR REPLACE FUNCTION _cvn_user_end(uid text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET "
+         "search_path = pg_catalog, pg_temp AS $f$\nDECLARE r text := " + literal(prefix) + " || lower(uid); g text;\nBEGIN\n" +
+         refusal +
+         "IF r = " + literal(ownerRole) + " THEN RAISE EXCEPTION '% made the company''s tables on the server and keeps them: "
+         "% cannot be removed', upper(uid), upper(uid) USING ERRCODE = '42501'; END IF;\n"
+         "IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r) THEN\n"
+         "  EXECUTE format('ALTER ROLE %I NOLOGIN', r);\n"
+         "  EXECUTE format('REVOKE %I FROM %I', " + literal(prefix + "users") + ", r);\n"
+         "  FOREACH g IN ARRAY " + rightsArray + " LOOP EXECUTE format('REVOKE %I FROM %I', " + literal(prefix) +
+         " || g, r); END LOOP;\nEND IF;\nEND $f$;\n";
+  for (const char* fn : {"_cvn_user_role(text, text, text[])", "_cvn_user_end(text)"})
+    sql += std::string("REVOKE ALL ON FUNCTION ") + fn + " FROM PUBLIC; GRANT EXECUTE ON FUNCTION " + fn + " TO " + users + ";\n";
+  // Laid out again only when the plan or the company's tables have changed since.
+  std::uint64_t h = 1469598103934665603ULL;
+  for (unsigned char ch : sql + "\n" + tablesNow) {
+    h ^= ch;
+    h *= 1099511628211ULL;
+  }
+  const std::string signature = std::to_string(h);
+  auto laidOut = [&](bool& done) {
+    done = false;
+    PgResult recorded = runText("SELECT to_regclass('_cvn_access') IS NOT NULL");
+    if (!recorded.ok() || recorded.rows() != 1) return fail(recorded, addr_.file);
+    if (recorded.text(0, 0) != "t") return 0;
+    PgResult kept = runText("SELECT value FROM _cvn_access WHERE name = 'plan'");
+    if (!kept.ok()) return fail(kept, addr_.file);
+    done = kept.rows() == 1 && kept.text(0, 0) == signature;
+    return 0;
+  };
+  bool done = false;
+  if (int e = laidOut(done); e || done) return e;
+  sql += "INSERT INTO _cvn_access (name, value) VALUES ('plan', " + literal(signature) +
+         ") ON CONFLICT (name) DO UPDATE SET value = EXCLUDED.value;\n";
+  return inTransaction(addr_.file, [&] {
+    // One lay-out at a time, and none beside a change of the schema (the lock syncTable takes): two
+    // programs of the owner signing on at once would otherwise grant on the same roles and tables
+    // together, which the server refuses ("tuple concurrently updated"). The second finds it done.
+    if (int e = execSimple("SELECT pg_advisory_xact_lock(730091001)", addr_.file)) return e;
+    if (int e = laidOut(done); e || done) return e;
+    return execSimple(sql, addr_.file);
+  });
+}
+
+int PgConnection::setUserRole(const std::string& user, const std::string& password, const std::vector<std::string>& rights) {
+  if (ended_) return refuseEnded();
+  if (ensureConnected() != 0) return rt::errorCode();
+  std::string verifier;
+  if (!password.empty()) {
+    // made here: the password itself never reaches the server, nor its log
+    char* v = PQencryptPasswordConn(c_, password.c_str(), roleOf(user).c_str(), "scram-sha-256");
+    if (!v) {
+      rt::setFileError(kNetUnexpected, "the password could not be prepared for the server: " + pgOneLine(PQerrorMessage(c_)),
+                       addr_.file);
+      return rt::err::FileSystemError;
+    }
+    verifier = v;
+    PQfreemem(v);
+  }
+  std::string array = "{";
+  for (std::size_t i = 0; i < rights.size(); ++i) array += (i ? ",\"" : "\"") + rights[i] + "\"";
+  array += "}";
+  return accessStatement("SELECT _cvn_user_role($1, $2, $3::text[])", {user, verifier, array});
+}
+
+int PgConnection::endUserRole(const std::string& user) {
+  if (ended_) return refuseEnded();
+  return accessStatement("SELECT _cvn_user_end($1)", {user});
+}
+
+int PgConnection::setOwnPassword(const std::string& password) {
+  if (ended_) return refuseEnded();
+  if (ensureConnected() != 0) return rt::errorCode();
+  PgResult me = runText("SELECT current_user");
+  if (!me.ok() || me.rows() != 1) return fail(me, addr_.file);
+  char* v = PQencryptPasswordConn(c_, password.c_str(), me.text(0, 0).c_str(), "scram-sha-256");
+  if (!v) {
+    rt::setFileError(kNetUnexpected, "the password could not be prepared for the server: " + pgOneLine(PQerrorMessage(c_)),
+                     addr_.file);
+    return rt::err::FileSystemError;
+  }
+  char* quoted = PQescapeLiteral(c_, v, std::strlen(v));
+  PQfreemem(v);
+  const std::string sql = std::string("ALTER ROLE CURRENT_USER PASSWORD ") + (quoted ? quoted : "''");
+  PQfreemem(quoted);
+  if (int e = inTransaction(addr_.file, [&] { return execSimple(sql, addr_.file); })) return e;
+  addr_.credential->set(password);   // every later connection of this program signs on with it
+  return 0;
+}
+
+int PgConnection::passwordIs(const std::string& password, bool& right) {
+  right = false;
+  PgAddress trial = addr_;
+  trial.credential = std::make_shared<PgCredential>();
+  trial.credential->set(password);
+  PGconn* c = pgConnectTo(trial);
+  if (c) {
+    PQfinish(c);
+    right = true;
+    return 0;
+  }
+  return tSignOnRefusal == SignOnRefusal::WrongPassword ? 0 : rt::errorCode();
 }
 
 int PgConnection::remove(const TableDesc& t, long long pos, long long version) {
@@ -2098,6 +2506,7 @@ int PgConnection::begin(double waitSeconds) {
   }
   open_ = true;
   ended_ = false;
+  levels_ = 0;
   return 0;
 }
 
@@ -2167,12 +2576,17 @@ int PgConnection::rollback() {
 
 }  // namespace
 
-std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, bool create) {
+std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, bool create, const ServerSignOn* signOn) {
   (void)create;  // the database itself is made on the server by its administrator
+  tSignOnRefusal = SignOnRefusal::None;
   std::string folder = rt::nativePath(givenFolder);
   if (!folder.empty() && folder.back() != '/') folder += '/';
   PgAddress a;
   if (pgReadServerFile(folder + kServerFileName, a) != 0) return nullptr;
+  if (signOn) {
+    a.user = !signOn->role.empty() ? signOn->role : signOn->user.empty() ? std::string() : serverRoleName(a.database, signOn->user);
+    a.credential->set(signOn->password);
+  }
   PGconn* c = pgConnectTo(a);
   if (!c) return nullptr;
   PgConnection conn(c, a);
@@ -2184,9 +2598,9 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, boo
 
 namespace db {
 
-bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings) {
+bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& findings, const ServerSignOn* signOn) {
   findings.clear();
-  std::unique_ptr<Backend> backend = openPostgresBackend(folder, false);
+  std::unique_ptr<Backend> backend = openPostgresBackend(folder, false, signOn);
   if (!backend) return false;
   PGconn* c = pgConnectTo(static_cast<PgBackend&>(*backend).address());
   if (!c) return false;
@@ -2226,6 +2640,37 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
   return true;
 }
 
+ServerSignOn::~ServerSignOn() { pgWipe(password); }
+
+SignOnRefusal lastSignOnRefusal() { return tSignOnRefusal; }
+
+std::string serverRoleName(const std::string& database, const std::string& user) {
+  if (database.empty()) return {};
+  // 63 bytes a name: a long database name is cut, keeping a hash of the whole so two never meet
+  std::string prefix = database;
+  if (prefix.size() > 44) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : database) {
+      h ^= c;
+      h *= 16777619u;
+    }
+    char hex[12];
+    std::snprintf(hex, sizeof hex, "%08x", h);
+    prefix = prefix.substr(0, 35) + "~" + hex;
+  }
+  return prefix + "." + pgLower(user);
+}
+
+std::string serverRoleFor(const std::string& folder, const std::string& user) {
+  std::string path = rt::nativePath(folder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  PgAddress a;
+  const rt::ErrorState kept = rt::saveError();
+  const bool named = pgReadServerFile(path + kServerFileName, a) == 0;
+  rt::restoreError(kept);
+  return named ? serverRoleName(a.database, user) : std::string();
+}
+
 int folderStore(const std::string& folder, bool& server) {
   std::string path = rt::nativePath(folder);
   if (!path.empty() && path.back() != '/') path += '/';
@@ -2243,10 +2688,11 @@ int folderStore(const std::string& folder, bool& server) {
   return 0;
 }
 
-std::unique_ptr<Backend> openBackend(const std::string& folder, bool create) {
+std::unique_ptr<Backend> openBackend(const std::string& folder, bool create, const ServerSignOn* signOn) {
+  tSignOnRefusal = SignOnRefusal::None;
   bool server = false;
   if (folderStore(folder, server) != 0) return nullptr;
-  if (server) return openPostgresBackend(folder, create);
+  if (server) return openPostgresBackend(folder, create, signOn);
   return openSqliteBackend(folder, create);
 }
 

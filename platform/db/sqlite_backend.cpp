@@ -326,7 +326,7 @@ class SqliteConnection final : public Connection {
   int maxOfLast(const TableDesc& t, int key, const unsigned char* rec, long long& max) override;
   int insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) override;
   int update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-             long long& newVersion) override;
+             long long& newVersion, const unsigned char* asRead) override;
   int remove(const TableDesc& t, long long pos, long long version) override;
   int removeAll(const TableDesc& t) override;
   int insertRow(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version);
@@ -340,6 +340,10 @@ class SqliteConnection final : public Connection {
   int letWaitForPerson() override;
   int setAside() override;
   int takeBack(double waitSeconds) override;
+  int markLevel() override;
+  int keepLevel() override;
+  int dropLevel(double waitSeconds) override;
+  void lockOnlyWhileChanged() override { lockWhileChanged_ = true; }
   int boundReads(bool on) override;
 
   // Sets the thread's error for an SQLite result; returns the runtime code.
@@ -360,6 +364,13 @@ class SqliteConnection final : public Connection {
   sqlite3_session* session_ = nullptr;
   std::string asideChanges_;
   bool aside_ = false;
+  // The changes of the transaction when each of its levels began (markLevel): what a dropped level
+  // leaves, written again as after a wait.
+  std::vector<std::string> levels_;
+  int changesSoFar(std::string& out);
+  // lockOnlyWhileChanged: with nothing set aside, the end of a wait leaves the lock to the next write.
+  bool lockWhileChanged_ = false;
+  int takeBackNow(double waitSeconds);
   bool schemaWritten_ = false;
   sqlite3_int64 changesAtBegin_ = 0;
   // This connection wrote who holds the company (noteWriter): removed while it still holds the lock.
@@ -384,10 +395,12 @@ class SqliteConnection final : public Connection {
     asideChanges_.clear();
     aside_ = false;
     schemaWritten_ = false;
+    levels_.clear();
+    lockWhileChanged_ = false;
   }
   int startSession();
   // Before a write: changes set aside are taken back first (the default wait of a write).
-  int backForWrite() { return aside_ ? takeBack(kDefaultBusyMs / 1000.0) : 0; }
+  int backForWrite() { return aside_ ? takeBackNow(kDefaultBusyMs / 1000.0) : 0; }
   void noteFailure(int rc);
   int refuseEnded() {
     rt::restoreError(endedBy_);
@@ -510,6 +523,9 @@ class SqliteConnection final : public Connection {
   sqlite3* db_;
   std::string path_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  // fetch's statements by the read's shape (fetchShape), and the shape being looked up.
+  std::unordered_map<std::string, sqlite3_stmt*> fetchShapes_;
+  std::string shape_;
   std::unordered_map<const TableDesc*, std::string> selects_;
   std::unordered_map<const TableDesc*, std::vector<unsigned char>> cleared_;
   int boundDepth_ = 0;  // boundReads(true) calls not yet ended
@@ -1777,12 +1793,45 @@ int SqliteConnection::recover(const TableDesc& t) {
 
 // ---- reading ------------------------------------------------------------------------------------
 
+namespace {
+
+// What the text of a level of fetch's read is made of: the table, the fields read, the order's and the
+// ranges' terms, the bound's terms and kind, the direction and the level (appended by the caller).
+// Their values are parameters, never part of it.
+template <class T>
+void appendFetchShape(std::string& shape, const T& v) {
+  shape.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+void fetchShape(std::string& shape, const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges,
+                const Bound* from, bool backward, const std::vector<int>* columns) {
+  shape.clear();
+  appendFetchShape(shape, &t);
+  appendFetchShape(shape, backward);
+  const std::size_t fields = columns ? columns->size() : 0;
+  appendFetchShape(shape, fields);
+  for (std::size_t i = 0; i < fields; ++i) appendFetchShape(shape, (*columns)[i]);
+  appendFetchShape(shape, order.terms.size());
+  for (const OrderTerm& o : order.terms) {
+    appendFetchShape(shape, o.field);
+    appendFetchShape(shape, static_cast<char>(o.descending * 2 + o.nocase));
+  }
+  appendFetchShape(shape, ranges.size());
+  for (const RangeTerm& r : ranges) {
+    appendFetchShape(shape, r.field);
+    appendFetchShape(shape, r.alternative);
+    appendFetchShape(shape, r.nocase);
+  }
+  appendFetchShape(shape, static_cast<char>(from ? 1 + from->inclusive : 0));
+  appendFetchShape(shape, from ? from->terms : 0);
+}
+
+}  // namespace
+
 int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges,
                             const Bound* from, bool backward, int limit, RowBatch& out,
                             const std::vector<int>* columns) {
   out.reset(t.recordSize, limit);
   const bool some = columns && !columns->empty();
-  const std::string select = some ? selectListOf(t, *columns) : selectList(t);
   const unsigned char* cleared = some ? clearedRecord(t).data() : nullptr;
   // Rows of a batch that read the same fields before hold the cleared record around them already.
   if (!some || out.clearedColumns != *columns) {
@@ -1792,9 +1841,11 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   }
   const std::size_t n = order.terms.size();
   const ReadText text{"?", [&](int field, bool nocase) { return term(t, field, nocase); }, "+", "+"};
-  const std::string orderBy = text.orderBy(order, backward);
-  int firstValueParam = 0;
-  const std::string rangeSql = text.ranges(ranges, firstValueParam);
+  // The ranges' values are parameters 2 on, two each; the bound's follow them.
+  const int firstValueParam = 2 + 2 * static_cast<int>(ranges.size());
+  // Each level's statement is found by the read's shape; its text is written only the first time.
+  fetchShape(shape_, t, order, ranges, from, backward, some ? columns : nullptr);
+  const std::size_t shaped = shape_.size();
 
   // Levels of the continuation, from the rows equal to the bound on all its terms (and after its
   // position) down to rows that differ already in the first term. Each level is one index range.
@@ -1802,16 +1853,25 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
   int top = from ? boundTerms : -1;  // -1: no bound, one unrestricted level
   for (int level = top; out.count < limit; --level) {
     if (level < -1 || (from && level < 0)) break;
-    bool greater = true;
-    const OrderTerm* past = from ? ReadText::pastTerm(order, level, boundTerms, backward, greater) : nullptr;
-    int afterRanges = 0;
-    std::string where = " WHERE 1" + (past ? text.ranges(ranges, afterRanges, past, greater) : rangeSql);
-    bool posTerm = false;
-    if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, posTerm);
-    std::string sql = select + where + orderBy;
-    int rc;
-    sqlite3_stmt* st = prepare(sql, rc);
-    if (!st) return fail(rc, &t);
+    shape_.resize(shaped);
+    appendFetchShape(shape_, level);
+    const bool posTerm = from && level == boundTerms && !from->inclusive;
+    sqlite3_stmt* st = nullptr;
+    if (auto known = fetchShapes_.find(shape_); known != fetchShapes_.end()) {
+      st = known->second;
+    } else {
+      bool greater = true;
+      const OrderTerm* past = from ? ReadText::pastTerm(order, level, boundTerms, backward, greater) : nullptr;
+      int afterRanges = 0;
+      std::string where = " WHERE 1" + text.ranges(ranges, afterRanges, past, greater);
+      bool levelPos = false;
+      if (from) where += text.level(order, *from, level, boundTerms, backward, firstValueParam, levelPos);
+      const std::string sql = (some ? selectListOf(t, *columns) : selectList(t)) + where + text.orderBy(order, backward);
+      int rc;
+      st = prepare(sql, rc);
+      if (!st) return fail(rc, &t);
+      fetchShapes_.emplace(shape_, st);
+    }
     Stmt g(st);
     sqlite3_bind_int(st, 1, limit - out.count);
     int rp = 2;
@@ -1827,6 +1887,7 @@ int SqliteConnection::fetch(const TableDesc& t, const Order& order, const std::v
         bindField(st, firstValueParam + i, t.fields[static_cast<std::size_t>(order.terms[static_cast<std::size_t>(i)].field)], from->rec);
       if (posTerm) sqlite3_bind_int64(st, firstValueParam + level, from->pos);
     }
+    int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       int i = out.count++;
       out.pos[static_cast<std::size_t>(i)] = sqlite3_column_int64(st, 0);
@@ -2167,7 +2228,7 @@ int SqliteConnection::insertRow(const TableDesc& t, const unsigned char* rec, lo
 }
 
 int SqliteConnection::update(const TableDesc& t, long long pos, long long version, const unsigned char* rec,
-                             long long& newVersion) {
+                             long long& newVersion, const unsigned char* /*asRead*/) {
   if (int e = backForWrite()) return e;
   if (ended_) return refuseEnded();
   if (!hasTextKeys(t)) return updateRow(t, pos, version, rec, newVersion);
@@ -2317,11 +2378,13 @@ int SqliteConnection::letWaitForPerson() {
   return startSession();
 }
 
-// The changes so far become a changeset kept with the connection, and the transaction is rolled back:
-// the company's write lock is let go, and nothing half-done is in the store while a person is asked.
-int SqliteConnection::setAside() {
-  if (!open_ || ended_ || aside_ || !session_ || schemaWritten_) return 0;
-  if (int e = writeWaiting(nullptr)) return e;  // the text entries waiting go with the rows
+// Every change of the transaction so far, as one changeset: those set aside before and those the
+// session recorded since they were taken back (the text entries waiting are written first, so that
+// they go with their rows).
+int SqliteConnection::changesSoFar(std::string& out) {
+  out = asideChanges_;
+  if (aside_ || !session_) return 0;
+  if (int e = writeWaiting(nullptr)) return e;
   if (ended_) return refuseEnded();
   int n = 0;
   void* p = nullptr;
@@ -2332,19 +2395,29 @@ int SqliteConnection::setAside() {
   }
   std::string now(static_cast<const char*>(p), static_cast<std::size_t>(n));
   sqlite3_free(p);
-  if (asideChanges_.empty() || now.empty()) {
-    if (!now.empty()) asideChanges_ = std::move(now);
-  } else {
-    int m = 0;
-    void* both = nullptr;
-    rc = sqlite3changeset_concat(static_cast<int>(asideChanges_.size()), asideChanges_.data(), n, now.data(), &m, &both);
-    if (rc != SQLITE_OK) {
-      sqlite3_free(both);
-      return fail(rc, nullptr);
-    }
-    asideChanges_.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
-    sqlite3_free(both);
+  if (out.empty() || now.empty()) {
+    if (!now.empty()) out = std::move(now);
+    return 0;
   }
+  int m = 0;
+  void* both = nullptr;
+  rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), n, now.data(), &m, &both);
+  if (rc != SQLITE_OK) {
+    sqlite3_free(both);
+    return fail(rc, nullptr);
+  }
+  out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
+  sqlite3_free(both);
+  return 0;
+}
+
+// The changes so far become a changeset kept with the connection, and the transaction is rolled back:
+// the company's write lock is let go, and nothing half-done is in the store while a person is asked.
+int SqliteConnection::setAside() {
+  if (!open_ || ended_ || aside_ || !session_ || schemaWritten_) return 0;
+  std::string all;
+  if (int e = changesSoFar(all)) return e;
+  asideChanges_ = std::move(all);
   dropSession();
   letWriterGo();
   if (int e = exec("ROLLBACK", nullptr)) return e;
@@ -2354,10 +2427,133 @@ int SqliteConnection::setAside() {
 }
 
 namespace {
-int abortOnConflict(void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; }
+
+// An update of the changes set aside that a unique key refused while they were written again: rows
+// whose key values the transaction exchanged (a deduction's priority with another's) cannot be put
+// one after the other. Kept (the table, its primary key's values and the new values) to be written
+// once the others are.
+struct RefusedUpdate {
+  std::string table;
+  std::vector<int> pk;                 // the primary key's columns
+  std::vector<sqlite3_value*> pkValues, newValues;   // newValues[i] null where the column is unchanged
+};
+struct RefusedUpdates {
+  std::vector<RefusedUpdate> rows;
+  ~RefusedUpdates() {
+    for (RefusedUpdate& r : rows) {
+      for (sqlite3_value* v : r.pkValues) sqlite3_value_free(v);
+      for (sqlite3_value* v : r.newValues) sqlite3_value_free(v);
+    }
+  }
+};
+
+// Any conflict ends the transaction, but an update a unique key refused: it waits for the others.
+int refusedUpdatesWait(void* ctx, int kind, sqlite3_changeset_iter* it) {
+  if (kind != SQLITE_CHANGESET_CONSTRAINT) return SQLITE_CHANGESET_ABORT;
+  const char* table = nullptr;
+  int columns = 0, op = 0, indirect = 0;
+  unsigned char* pk = nullptr;
+  if (sqlite3changeset_op(it, &table, &columns, &op, &indirect) != SQLITE_OK || op != SQLITE_UPDATE ||
+      sqlite3changeset_pk(it, &pk, &columns) != SQLITE_OK)
+    return SQLITE_CHANGESET_ABORT;
+  // Kept in the list at once, so that what it holds is freed whatever happens next.
+  RefusedUpdate& r = static_cast<RefusedUpdates*>(ctx)->rows.emplace_back();
+  r.table = table;
+  r.newValues.assign(static_cast<std::size_t>(columns), nullptr);
+  for (int i = 0; i < columns; ++i) {
+    sqlite3_value* v = nullptr;
+    if (pk[i]) {
+      if (sqlite3changeset_old(it, i, &v) != SQLITE_OK || !v) return SQLITE_CHANGESET_ABORT;
+      r.pk.push_back(i);
+      r.pkValues.push_back(sqlite3_value_dup(v));
+    } else if (sqlite3changeset_new(it, i, &v) == SQLITE_OK && v) {
+      r.newValues[static_cast<std::size_t>(i)] = sqlite3_value_dup(v);
+    }
+  }
+  return SQLITE_CHANGESET_OMIT;
+}
+
+std::string quotedName(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+
+// The refused updates, once the other changes are written: every row is taken out first (as it is
+// now, its values read), then put back with its new values, so rows that exchanged key values never
+// meet. False when a row is gone or a key refuses it still (another program's row).
+bool writeRefusedUpdates(sqlite3* db, RefusedUpdates& refused) {
+  struct Row {
+    const RefusedUpdate* update = nullptr;
+    std::vector<sqlite3_value*> values;
+  };
+  std::vector<Row> rows;
+  struct Free {
+    std::vector<Row>& rows;
+    ~Free() {
+      for (Row& r : rows)
+        for (sqlite3_value* v : r.values) sqlite3_value_free(v);
+    }
+  } freeRows{rows};
+  auto columnNames = [&](const std::string& table, std::vector<std::string>& names) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + quotedName(table) + ")").c_str(), -1, &st, nullptr) != SQLITE_OK)
+      return false;
+    while (sqlite3_step(st) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    return !names.empty();
+  };
+  for (const RefusedUpdate& u : refused.rows) {
+    std::vector<std::string> names;
+    if (!columnNames(u.table, names) || names.size() != u.newValues.size()) return false;
+    std::string where;
+    for (std::size_t k = 0; k < u.pk.size(); ++k)
+      where += (k ? " AND " : "") + quotedName(names[static_cast<std::size_t>(u.pk[k])]) + " IS ?" + std::to_string(k + 1);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT * FROM " + quotedName(u.table) + " WHERE " + where).c_str(), -1, &st, nullptr) !=
+        SQLITE_OK)
+      return false;
+    for (std::size_t k = 0; k < u.pk.size(); ++k) sqlite3_bind_value(st, static_cast<int>(k + 1), u.pkValues[k]);
+    Row& row = rows.emplace_back();   // in the list at once: freed whatever happens next
+    row.update = &u;
+    if (sqlite3_step(st) == SQLITE_ROW)
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        sqlite3_value* now = u.newValues[static_cast<std::size_t>(i)];
+        row.values.push_back(sqlite3_value_dup(now ? now : sqlite3_column_value(st, i)));
+      }
+    sqlite3_finalize(st);
+    if (row.values.size() != names.size()) return false;
+    if (sqlite3_prepare_v2(db, ("DELETE FROM " + quotedName(u.table) + " WHERE " + where).c_str(), -1, &st, nullptr) !=
+        SQLITE_OK)
+      return false;
+    for (std::size_t k = 0; k < u.pk.size(); ++k) sqlite3_bind_value(st, static_cast<int>(k + 1), u.pkValues[k]);
+    const int done = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (done != SQLITE_DONE) return false;
+  }
+  for (const Row& row : rows) {
+    std::string marks;
+    for (std::size_t i = 0; i < row.values.size(); ++i) marks += (i ? ", ?" : "?") + std::to_string(i + 1);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, ("INSERT INTO " + quotedName(row.update->table) + " VALUES (" + marks + ")").c_str(), -1,
+                           &st, nullptr) != SQLITE_OK)
+      return false;
+    for (std::size_t i = 0; i < row.values.size(); ++i) sqlite3_bind_value(st, static_cast<int>(i + 1), row.values[i]);
+    const int done = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (done != SQLITE_DONE) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int SqliteConnection::takeBack(double waitSeconds) {
+  if (aside_ && lockWhileChanged_ && asideChanges_.empty()) return 0;  // nothing to hold: the next write locks
+  return takeBackNow(waitSeconds);
+}
+
+int SqliteConnection::takeBackNow(double waitSeconds) {
   if (!aside_) return 0;
   aside_ = false;
   // The transaction ends here unless its changes are all written again: as a failed write ends it.
@@ -2385,14 +2581,56 @@ int SqliteConnection::takeBack(double waitSeconds) {
   notedWriter_ = true;
   changesAtBegin_ = sqlite3_total_changes64(db_);
   if (!asideChanges_.empty()) {
+    RefusedUpdates refused;
     rc = sqlite3changeset_apply(db_, static_cast<int>(asideChanges_.size()), asideChanges_.data(), nullptr,
-                                abortOnConflict, nullptr);
-    if (rc != SQLITE_OK)
+                                refusedUpdatesWait, &refused);
+    if (rc != SQLITE_OK || (!refused.rows.empty() && !writeRefusedUpdates(db_, refused)))
       return endWith(rt::err::RecordChanged,
                      "Another user changed the company's rows this work had written while it waited for an answer");
   }
   bumpEpoch();
   return startSession();
+}
+
+// A level begins: the changes so far are what dropping it leaves.
+int SqliteConnection::markLevel() {
+  if (!open_) {
+    rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
+    return rt::err::NoLogoutActive;
+  }
+  if (ended_) return refuseEnded();
+  if (!session_ && !aside_) return noLevels();  // its changes are not recorded
+  std::string now;
+  if (int e = changesSoFar(now)) return e;
+  levels_.push_back(std::move(now));
+  return 0;
+}
+
+int SqliteConnection::keepLevel() {
+  if (ended_) return refuseEnded();
+  if (!levels_.empty()) levels_.pop_back();
+  return 0;
+}
+
+// The level's changes are undone: the transaction is rolled back and what was written before the level
+// began is written again, as after a wait for a person (what another program changed meanwhile in the
+// rows it touches ends the transaction).
+int SqliteConnection::dropLevel(double waitSeconds) {
+  if (ended_) return refuseEnded();
+  if (levels_.empty()) return noLevels();
+  std::string before = std::move(levels_.back());
+  levels_.pop_back();
+  if (!aside_) {
+    waiting_.clear();  // the level's text entries go with its rows (those before it were written)
+    waitingEntries_ = 0;
+    dropSession();
+    letWriterGo();
+    if (int e = exec("ROLLBACK", nullptr)) return e;
+  }
+  asideChanges_ = std::move(before);
+  aside_ = true;
+  bumpEpoch();
+  return takeBack(waitSeconds);
 }
 
 int SqliteConnection::beginReading() {
@@ -2421,7 +2659,14 @@ int SqliteConnection::commit() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
-  if (aside_) takeBack(kDefaultBusyMs / 1000.0);  // a failure ends the transaction, reported below
+  if (aside_ && asideChanges_.empty() && !ended_) {  // set aside with nothing in it: nothing to write
+    open_ = false;
+    forgetAside();
+    waiting_.clear();
+    waitingEntries_ = 0;
+    return 0;
+  }
+  if (aside_) takeBackNow(kDefaultBusyMs / 1000.0);  // a failure ends the transaction, reported below
   if (!ended_) writeWaiting(nullptr);  // a failure ends the transaction, reported below
   dropSession();
   if (ended_) {  // ended by a failed write: nothing of it is kept, and the commit says why
@@ -2521,12 +2766,12 @@ std::unique_ptr<Backend> openSqliteBackend(const std::string& givenFolder, bool 
   return std::make_unique<SqliteBackend>(path, readOnly);
 }
 
-bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings) {
+bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings, const ServerSignOn* signOn) {
   findings.clear();
   {
     bool server = false;
     if (folderStore(std::string(folder), server) != 0) return false;
-    if (server) return checkServerIntegrity(std::string(folder), findings);
+    if (server) return checkServerIntegrity(std::string(folder), findings, signOn);
   }
   // The same refusals as an open (missing, empty, another program's file), then a handle of its own
   // that reads only. Where this user may write the company the handle is opened for writing and told

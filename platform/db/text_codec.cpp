@@ -75,7 +75,11 @@ std::size_t utf8ToCp1252(const unsigned char* s, std::size_t n, unsigned char* d
 }
 
 int compareText(const unsigned char* a, std::size_t an, const unsigned char* b, std::size_t bn, bool nocase) {
-  std::size_t i = 0, j = 0;
+  // The bytes both texts share, as long as they are plain ASCII, are the same characters.
+  std::size_t i = 0;
+  const std::size_t n = an < bn ? an : bn;
+  while (i < n && a[i] == b[i] && a[i] < 0x80) ++i;
+  std::size_t j = i;
   while (i < an && j < bn) {
     unsigned char x = nextChar(a, an, i), y = nextChar(b, bn, j);
     if (nocase) {

@@ -103,19 +103,48 @@ bool StoreOutage() {
 namespace {
 // The person's input (ui::personInputWaits) at which this thread last told an outage, plus one (0: never).
 thread_local std::uint64_t tOutageToldAt = 0;
+// The outages met on this thread, told or not, and the last one's reason in the clerk's words.
+thread_local std::uint64_t tOutagesMet = 0;
+thread_local std::string tLastOutage;
+}  // namespace
+
+std::uint64_t OutagesMet(std::string* reason) {
+  if (reason) *reason = tLastOutage;
+  return tOutagesMet;
+}
+
+namespace {
+// An outage met (told or not), its reason kept in the clerk's words.
+void changesOutageMet(const std::string& reason) {
+  std::string details, whatToDo;
+  tLastOutage = ReasonForClerk(reason, details, whatToDo);
+  ++tOutagesMet;
+}
 }  // namespace
 
 void NoteOutageTold() { tOutageToldAt = ui::personInputWaits() + 1; }
 bool OutageTold() { return tOutageToldAt == ui::personInputWaits() + 1; }
+void ForgetOutageTold() { tOutageToldAt = 0; }
+
+namespace {
+
+// The outage's message text: what, the server named, the outcome, the advice, the library's details.
+std::string changesOutageText(std::string_view what, std::string_view outcome, const std::string& reason) {
+  std::string details, whatToDo;
+  const std::string why = ReasonForClerk(reason, details, whatToDo);
+  return std::string(what) + ": " + why + ".|" + (outcome.empty() ? "" : std::string(outcome) + "  ") + whatToDo +
+         (details.empty() ? std::string() : "||Details: " + details);
+}
+
+}  // namespace
 
 bool TellOutage(std::string_view what, std::string_view outcome, std::string_view caption, const std::string& reason) {
-  std::string details, whatToDo;
-  const std::string why = ReasonForClerk(reason.empty() ? ChangesFailureReason() : reason, details, whatToDo);
+  const std::string said = reason.empty() ? ChangesFailureReason() : reason;
+  const std::string text = changesOutageText(what, outcome, said);
+  changesOutageMet(said);
   if (OutageTold()) return false;
   NoteOutageTold();
-  ui::Message(std::string(what) + ": " + why + ".|" + (outcome.empty() ? "" : std::string(outcome) + "  ") + whatToDo +
-                  (details.empty() ? std::string() : "||Details: " + details),
-              caption, ui::Icon::Exclamation, ui::Button::Ok);
+  ui::Message(text, caption, ui::Icon::Exclamation, ui::Button::Ok);
   return true;
 }
 
@@ -128,12 +157,25 @@ bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::
                   std::string_view outcome, bool retry) {
   for (;;) {
     if (db::beginTransaction(files, waitSeconds)) return true;
+    // The company's server gone: in the clerk's words, and, unless the person must choose, once for
+    // what he did.
+    const bool outage = StoreOutage();
+    if (outage && !retry) {
+      TellOutage(std::string(what) + " could not start", outcome.empty() ? "Nothing was changed." : outcome, "File Logout Failed");
+      return false;
+    }
     const std::string text =
-        std::string(what) + " could not start: " + ChangesFailureReason() + ".|" +
-        (outcome.empty() ? std::string("Nothing was changed.  Please try again.") : std::string(outcome));
+        outage ? changesOutageText(std::string(what) + " could not start",
+                                   outcome.empty() ? "Nothing was changed." : outcome, ChangesFailureReason())
+               : std::string(what) + " could not start: " + ChangesFailureReason() + ".|" +
+                     (outcome.empty() ? std::string("Nothing was changed.  Please try again.") : std::string(outcome));
     if (!retry) {
       ui::Message(text, "File Logout Failed", ui::Icon::Exclamation, ui::Button::Ok);
       return false;
+    }
+    if (outage) {
+      changesOutageMet(ChangesFailureReason());
+      NoteOutageTold();
     }
     if (ui::Message(text, "File Logout Failed", ui::Icon::Exclamation, "&Retry|&Cancel") != 1) return false;
   }
@@ -141,12 +183,24 @@ bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::
 
 bool CommitChanges(std::string_view what, std::string_view outcome) {
   if (db::commit()) return true;
-  const std::string reason = ChangesFailureReason();
+  const rt::ErrorState failed = rt::saveError();
   if (db::inTransaction()) db::rollback();
+  rt::restoreError(failed);
+  ChangesNotSaved(what, outcome);
+  return false;
+}
+
+void ChangesNotSaved(std::string_view what, std::string_view outcome) {
+  const std::string reason = ChangesFailureReason();
+  if (StoreOutage()) {
+    TellOutage(std::string(what) + " could not be saved",
+               "Nothing of it was kept." + (outcome.empty() ? std::string() : "  " + std::string(outcome)),
+               "Changes Not Saved", reason);
+    return;
+  }
   ui::Message(std::string(what) + " could not be saved: " + reason + ".|Nothing of it was kept.  " +
                   (outcome.empty() ? std::string("Please try again.") : std::string(outcome)),
               "Changes Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
-  return false;
 }
 
 }  // namespace fw

@@ -16,12 +16,16 @@
 // relies on the changes. A transaction a failed write has already ended fails its commit the same
 // way.
 //
+// When the company's server cannot be reached or was lost, both say so as TellOutage does (the server
+// named, what to do, the library's text on a details line) and only once for what the person did.
+//
 // `outcome` tells the user where things stand when that is more than "nothing changed" (the default
 // is "Nothing was changed.  Please try again." and, after a commit, "Please try again."). Work that
 // must not be left undone (an undo on closing a form) passes `retry`: the message then offers
 // "&Retry" and "&Cancel", and Retry tries again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -37,6 +41,9 @@ bool BeginChanges(std::initializer_list<db::File*> files, double waitSeconds, st
 bool BeginChanges(const std::vector<db::File*>& files, double waitSeconds, std::string_view what,
                   std::string_view outcome = {}, bool retry = false);
 bool CommitChanges(std::string_view what, std::string_view outcome = {});
+// The message of a commit that failed (the thread's error): "<what> could not be saved: <reason>.|
+// Nothing of it was kept.  <outcome>", captioned "Changes Not Saved" (an outage in the clerk's words).
+void ChangesNotSaved(std::string_view what, std::string_view outcome = {});
 
 // Whether the signed-on user may still write. The program's sign-on sets the check (the host: the
 // user is still one of the company's users) and sign-off takes it away; it answers why not in words,
@@ -67,11 +74,17 @@ bool StoreOutage();
 // until the person's next input (ui::personInputWaits), OutageTold answers whether it was.
 void NoteOutageTold();
 bool OutageTold();
+// Takes back a NoteOutageTold that told nothing (work that kept later steps silent and met no outage).
+void ForgetOutageTold();
 // The message for an outage, in the clerk's words: `what` ("The company's data cannot be read") with
 // the server named, `outcome` ("Nothing was saved."), the advice, and the library's own text on a
 // details line; `reason` is the store's reason (ChangesFailureReason() when ""). Shown unless the
 // outage was told already for the person's present input; answers whether it was shown.
 bool TellOutage(std::string_view what, std::string_view outcome = {},
                 std::string_view caption = "Company Data Not Available", const std::string& reason = {});
+// How many outages this thread has met (TellOutage, told or not): work that lets later steps stay
+// silent (NoteOutageTold) and says the outage itself compares it before and after; `reason` gets the
+// last one's reason in the clerk's words ("the company's server cannot be reached (database ...)").
+std::uint64_t OutagesMet(std::string* reason = nullptr);
 
 }  // namespace fw

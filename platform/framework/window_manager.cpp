@@ -249,6 +249,14 @@ void WindowManager::Ask() {
     window_->post(ui::Event::Sized);  // the parts lay themselves out for the size
   }
   shownCopy_.clear();
+  // The rows its lists and forms write from now on are kept by OK and dropped by Cancel; what the form
+  // wrote while it opened (repairs of what it shows) is stored as before.
+  if (desc.keepsChildren && !levelOpen_ && (Request == InsertRecord || Request == ChangeRecord)) {
+    db::openChangeLevel();
+    levelOpen_ = true;
+    levelDepth_ = db::changeLevels();
+  }
+  shownWrites_ = db::writesSoFar();
   while (window_->accept()) {
     // The window has its answer and is closing: what reached it meanwhile (a second press of OK while
     // the first one saved) is not taken, so that a row saved once is not written, or failed, again.
@@ -260,7 +268,10 @@ void WindowManager::Ask() {
     if (rc == Level::Fatal) break;
     // The row as the form first shows it, with what the form filled in while opening: what the user
     // changes from here on is what Cancel asks about.
-    if (opening) KeepShownCopy();
+    if (opening) {
+      KeepShownCopy();
+      shownWrites_ = db::writesSoFar();
+    }
     if (rc == Level::Notify) {
       window_->cycle();
       if (closing) responded_ = false;  // the close was refused: the window goes on taking input
@@ -269,6 +280,19 @@ void WindowManager::Ask() {
 }
 
 int WindowManager::Kill() {
+  // The rows written while the form was open go with its row: kept when it saved (a form that answered
+  // completed by a way of its own), else dropped.
+  if (levelOpen_) {
+    DropLevelsLeftOpen();
+    if (Response == RequestCompleted) {
+      if (!KeepChildren()) Response = RequestCancelled;
+    } else {
+      levelOpen_ = false;
+      // What was written before this form opened could not be written again (the company held past
+      // the wait, another program's change): the transaction has ended with nothing of it kept.
+      if (!db::dropChangeLevel()) ChangesNotSaved("The changes made so far", "Please cancel and enter them again.");
+    }
+  }
   for (auto it = components_.rbegin(); it != components_.rend(); ++it) (*it)->Kill();
   components_.clear();
   KeepPlace();
@@ -511,8 +535,34 @@ int WindowManager::TakeCompleted() {
   // keeps what was entered.
   if ((Request == InsertRecord || Request == ChangeRecord) && Primary && !SignedOnUserMayWrite()) return Level::Notify;
   if (SaveRecord() != Level::Benign) return Level::Notify;
+  if (!KeepChildren()) return Level::Notify;
   SetResponse(RequestCompleted);
   return Level::Benign;
+}
+
+// OK: the rows written while the form was open are kept with its own (by the form around it, or
+// stored). When they cannot be (a commit that failed: nothing of them, nor of the form's row, is
+// kept), the user is told and the form stays open with its entries, its rows' changes starting anew.
+bool WindowManager::KeepChildren() {
+  if (!levelOpen_) return true;
+  DropLevelsLeftOpen();
+  levelOpen_ = false;
+  if (db::keepChangeLevel()) return true;
+  ChangesNotSaved("The form");
+  if (Response != RequestCompleted) {
+    db::openChangeLevel();
+    levelOpen_ = true;
+    levelDepth_ = db::changeLevels();
+    shownWrites_ = -1;   // Cancel asks: what the form showed was not kept
+    ForcedReset = true;
+  }
+  return false;
+}
+
+// Work inside the form that began a transaction and never ended it (left by an error) is dropped, so
+// that the form's keep or drop is its own level's.
+void WindowManager::DropLevelsLeftOpen() {
+  while (db::changeLevels() > levelDepth_) db::dropChangeLevel();   // each drop ends one level
 }
 
 int WindowManager::TakeCancel() {
@@ -590,6 +640,7 @@ void WindowManager::KeepShownCopy() {
 // accepted), or text typed into an entry and not yet accepted.
 bool WindowManager::ChangedSinceOpen() {
   if (!Primary || !window_) return false;
+  if (levelOpen_ && db::writesSoFar() != shownWrites_) return true;
   if (shownCopy_.empty()) return RecordChanged();
   db::File& f = Primary->File();
   if (shownCopy_.size() != f.recordSize() || std::memcmp(shownCopy_.data(), f.record(), f.recordSize()) != 0)

@@ -84,6 +84,12 @@ struct WindowDesc {
   std::vector<std::string> history{};     // use names of the history fields ("?PRE:FirstName")
   int cancelAction = 0;                   // 0: the manager's (asks); 1: cancel at once; 2: ask when the row was changed
   bool insertOnOpen = false;              // insert the primed row before the window opens
+  // A form whose lists and the forms it opens write rows of their own (lines, localities, a state's
+  // rows of an employee): what they write while it is open (to insert or change) is a level of changes
+  // (db::openChangeLevel) that its OK keeps with its row and its Cancel drops, at every depth of forms,
+  // seen by no other program before the outermost form's OK. Cancel asks "Confirm Cancel" when they
+  // wrote anything that is still there.
+  bool keepsChildren = false;
   std::map<int, std::function<void()>> procedures{};  // Run(number, request) targets
 };
 
@@ -166,7 +172,8 @@ class WindowManager {
   void AddHistoryField(int feq, std::string_view fieldName);
   bool TakeHistoryKey();                  // the history key in a registered field: its value from the copy
   bool RecordChanged();                   // the update file's row differs from the copy taken at opening
-  bool ChangedSinceOpen();                // ... from the row as the open window first showed it (Cancel's question)
+  bool ChangedSinceOpen();                // ... from the row as the open window first showed it, or its rows
+                                          // written (keepsChildren) since then (Cancel's question)
   void KeepShownCopy();                   // takes that copy again (the form has set the row up anew)
   int Incomplete() const;                 // the first required control left blank (0 = none)
 
@@ -193,6 +200,11 @@ class WindowManager {
   void RestorePlace();
   void KeepPlace();
   bool responded_ = false;             // SetResponse: the window is closing
+  bool levelOpen_ = false;             // keepsChildren: the level of its rows' changes is open
+  int levelDepth_ = 0;                 // db::changeLevels() with it open
+  long long shownWrites_ = 0;          // db::writesSoFar() when the window first showed its row
+  bool KeepChildren();                 // keeps the level (OK); false when nothing could be kept
+  void DropLevelsLeftOpen();
   int ovEvent_ = 0, ovField_ = 0;
 };
 

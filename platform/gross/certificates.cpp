@@ -16,11 +16,12 @@ namespace {
 using F = CertificateField;
 
 CertificateEntry certEntry(F f, std::string caption, bool counted = false, long maxCount = 99) {
-  CertificateEntry e{f, std::move(caption), {}, {}, {}, maxCount, counted};
+  CertificateEntry e{f, std::move(caption), {}, {}, {}, {}, maxCount, counted};
   return e;
 }
-CertificateEntry certChoices(F f, std::string caption, std::vector<std::string> choices) {
-  CertificateEntry e{f, std::move(caption), std::move(choices), {}, {}, 99, false};
+CertificateEntry certChoices(F f, std::string caption, std::vector<std::string> choices,
+                             std::vector<std::string> texts = {}) {
+  CertificateEntry e{f, std::move(caption), std::move(choices), std::move(texts), {}, {}, 99, false};
   return e;
 }
 // A filing status whose each choice takes the state's carried table named beside it (the same order).
@@ -47,9 +48,12 @@ std::vector<StateCertificateForm> certForms() {
   // Alabama A-4: the withholding exemption written on it ("0", "S", "MS", "M" or "H"; the employee's
   // table is the one of that status) and the number of dependents, whose exemption the state's formula
   // values by the wages.
+  CertificateEntry alStatus = certStatus("Withholding Exemption", {"0", "S", "MS", "M", "H"},
+                                         {"Zero", "Single", "Married Filing Separately", "Married", "Head of Family"});
+  alStatus.choiceTexts = {"0: No Personal Exemption", "S: Single", "MS: Married Filing Separately", "M: Married",
+                          "H: Head of Family"};
   add("AL", "Alabama", "A-4",
-      {certStatus("Withholding Exemption", {"0", "S", "MS", "M", "H"},
-                  {"Zero", "Single", "Married Filing Separately", "Married", "Head of Family"}),
+      {alStatus,
        certEntry(F::Allowances1, "Dependents", true)},
       "Additional Amount Each Pay Period", "Exempt");
   // Arkansas AR4EC: the total of the exemptions claimed (the employee, the spouse, head of household,
@@ -79,7 +83,10 @@ std::vector<StateCertificateForm> certForms() {
   add("DC", "District of Columbia", "D-4", {certEntry(F::Allowances1, "Total Number of Withholding Allowances", true)},
       "Additional Amount Each Pay Period", "Exempt");
   add("GA", "Georgia", "G-4",
-      {certChoices(F::FilingStatus, "Marital Status", {"A", "B", "C", "D", "E"}),
+      {certChoices(F::FilingStatus, "Marital Status", {"A", "B", "C", "D", "E"},
+                   {"A. Single", "B. Married Filing Joint, both spouses working",
+                    "C. Married Filing Joint, one spouse working", "D. Married Filing Separate",
+                    "E. Head of Household"}),
        certEntry(F::Allowances1, "Dependent Allowances", true), certEntry(F::Allowances2, "Additional Allowances")},
       "Additional Withholding Each Pay Period", "Exempt");
   add("HI", "Hawaii", "HW-4",
@@ -270,6 +277,7 @@ StateCertificate certificateOfRecord() {
   c.rateLetter = PRSC.RateLetter.clip();
   c.additional = PRSC.AdditionalWithholding.value();
   c.exempt = PRSC.Exempt != 0;
+  c.nonresident = PRSC.Nonresident != 0;
   return c;
 }
 
@@ -283,9 +291,25 @@ void certificateToRecord(const StateCertificate& c) {
   PRSC.RateLetter = c.rateLetter;
   PRSC.AdditionalWithholding = c.additional;
   PRSC.Exempt = c.exempt ? 1 : 0;
+  PRSC.Nonresident = c.nonresident ? 1 : 0;
 }
 
-CertificateProblem certificateProblem(const StateCertificateForm& form, const StateCertificate& c) {
+std::string CertificateEntry::choiceText(std::size_t i) const {
+  if (i < choiceTexts.size() && !choiceTexts[i].empty()) return choiceTexts[i];
+  return i < choices.size() ? choices[i] : std::string();
+}
+
+std::string CertificateEntry::choiceOf(std::string_view value) const {
+  const std::string v = rt::clip(value);
+  for (const std::string& k : choices)
+    if (rt::equalNoCase(k, v)) return k;
+  return {};
+}
+
+namespace {
+
+// The form's refusals; `choices` false: only those of counts and amounts.
+CertificateProblem certProblemOf(const StateCertificateForm& form, const StateCertificate& c, bool choices) {
   for (const CertificateEntry& e : form.entries) {
     const std::string named = "The " + (form.form.empty() ? std::string("certificate") : form.name + " " + form.form) +
                               " entry \"" + e.caption + "\"";
@@ -300,7 +324,7 @@ CertificateProblem certificateProblem(const StateCertificateForm& form, const St
       case F::FilingStatus:
       case F::RateLetter: {
         const std::string& v = e.field == F::FilingStatus ? c.filingStatus : c.rateLetter;
-        if (v.empty() || e.choices.empty()) break;
+        if (!choices || v.empty() || e.choices.empty()) break;
         bool known = false;
         for (const std::string& k : e.choices) known = known || rt::equalNoCase(k, v);
         if (!known) return refuse("must be " + oneOf(e.choices) + " (blank: not given), not \"" + v + "\".");
@@ -321,7 +345,8 @@ CertificateProblem certificateProblem(const StateCertificateForm& form, const St
         if (c.additional.sign() < 0) return refuse("cannot be negative.");
         break;
       case F::Percent: {
-        if (c.percent.isZero() || e.percents.empty()) break;
+        if (c.percent.sign() < 0) return refuse("cannot be negative.");
+        if (!choices || c.percent.isZero() || e.percents.empty()) break;
         bool allowed = false;
         std::vector<std::string> texts;
         for (double p : e.percents) {
@@ -334,7 +359,30 @@ CertificateProblem certificateProblem(const StateCertificateForm& form, const St
       case F::Exempt: break;
     }
   }
+  // Exemption is claimed in place of the lines that withhold: an amount or a percent beside it would
+  // be kept and never withheld.
+  const CertificateEntry* exempt = form.entry(F::Exempt);
+  if (!choices || !exempt || !c.exempt) return {};
+  const std::string claims = "The " + (form.form.empty() ? std::string("certificate") : form.name + " " + form.form) +
+                             " claims \"" + exempt->caption + "\", so nothing is withheld";
+  const std::string clear = ".|The form asks for one or the other: clear the amount, or the exemption.";
+  if (const CertificateEntry* add = form.entry(F::AdditionalWithholding); add && c.additional.sign() > 0)
+    return {F::AdditionalWithholding, claims + "; its \"" + add->caption + "\" (" + c.additional.toString(2) +
+                                          ") cannot be given as well" + clear};
+  if (const CertificateEntry* pct = form.entry(F::Percent); pct && c.percent.sign() > 0)
+    return {F::Percent, claims + "; its \"" + pct->caption + "\" (" + c.percent.toString() +
+                            " percent) cannot be given as well" + clear};
   return {};
+}
+
+}  // namespace
+
+CertificateProblem certificateProblem(const StateCertificateForm& form, const StateCertificate& c) {
+  return certProblemOf(form, c, true);
+}
+
+CertificateProblem certificateAmountProblem(const StateCertificateForm& form, const StateCertificate& c) {
+  return certProblemOf(form, c, false);
 }
 
 Decimal certificateExemptionCount(const StateCertificateForm& form, const StateCertificate& c, const Decimal& fallback) {

@@ -35,12 +35,20 @@ struct CertificateEntry {
   CertificateField field;
   std::string caption;               // as the state's form names the entry
   std::vector<std::string> choices;  // FilingStatus, RateLetter: the values allowed (blank is always allowed)
+  // Beside each choice, the words the form gives it where the value kept is a code of it (Georgia's
+  // "A" is "A. Single"); no list: the choices are the form's own words.
+  std::vector<std::string> choiceTexts;
   // FilingStatus: beside each choice, the name of the state's carried withholding table the status
   // takes (blank, or no list: the status chooses no table and the employee's state row's table is figured).
   std::vector<std::string> tables;
   std::vector<double> percents;      // Percent: the percents allowed (0, none elected, is always allowed)
   long maxCount = 99;                // the counts: 0 to this
   bool counted = false;              // a count the common calculator values as the state's exemptions
+  // The words shown for choice i (the form's text, else the choice itself).
+  std::string choiceText(std::size_t i) const;
+  // The choice a kept value is, letter case aside ("married (one income)" is "Married (one income)");
+  // blank when the value is none of them.
+  std::string choiceOf(std::string_view value) const;
 };
 
 struct StateCertificateForm {
@@ -66,6 +74,9 @@ struct StateCertificate {
   std::string rateLetter;
   rt::Decimal additional;
   bool exempt = false;
+  // The state's certificate of nonresidence is on file (PRSC:Nonresident): under the state's reciprocal
+  // agreement with his state of residence it withholds nothing (residence.h).
+  bool nonresident = false;
 };
 
 // The certificate in the PRSC buffer.
@@ -80,7 +91,14 @@ struct CertificateProblem {
   std::string message;
   explicit operator bool() const { return !message.empty(); }
 };
+// Besides the values each entry allows, an exempt certificate gives no additional withholding nor
+// an elected percent: the forms offer exemption in place of those lines.
 CertificateProblem certificateProblem(const StateCertificateForm& form, const StateCertificate& c);
+// What of the kept certificate no check can be figured by: a count or an amount below 0 or above what
+// the form allows (a choice the form no longer lists, or the exemption beside an amount, is the
+// employee's form's to refuse: the posting figures the exemption, and the row's table for a status it
+// does not know).
+CertificateProblem certificateAmountProblem(const StateCertificateForm& form, const StateCertificate& c);
 
 // The count of the state's exemptions the common calculator values (the form's counted entries).
 // `fallback` (the employee's own state exemptions) where the form counts none.

@@ -3,6 +3,8 @@
 // only from the company's own setup: no figure of any tax law is written here.
 #include "platform/gross/entry.h"
 
+#include <algorithm>
+
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/gross/accruals.h"
@@ -18,6 +20,7 @@
 #include "platform/gross/setup_once.h"
 #include "platform/gross/social.h"
 #include "platform/gross/states.h"
+#include "platform/gross/withholding_entries.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -63,6 +66,52 @@ bool entryCompanyAndRates(EntryContext& c) {
     return false;
   }
   return true;
+}
+
+// The employee's own withholding entries the check takes (withholding_entries.h): his own, and those of
+// his rows of the check's states and localities. One no check can be figured by (an older company's
+// negative additional state tax) stops the entry, naming the employee and the entry, rather than be
+// withheld.
+bool entryWithholdingEntries(EntryContext& c) {
+  PayResult& r = c.r;
+  WithholdingEntryProblem p = withholdingEntriesProblem("PRE", c.province);
+  if (!p && !c.province) {
+    const db::OpenTables opened({&PRW4.file()});
+    db::clear(PRW4.file());
+    PRW4.EmployeeID = c.in.employee;
+    if (db::get(PRW4.KEYEMPLOYEEID)) p = withholdingEntriesProblem("PRW4", false);
+  }
+  if (p) {
+    r.missing = withholdingEntryRefusal(entryEmployeeWho(), p, "");
+    return false;
+  }
+  std::vector<std::string> states{r.taxState};
+  for (const PayLine& l : c.in.lines)
+    if (const std::string s = rt::upper(l.state); !s.empty() && std::find(states.begin(), states.end(), s) == states.end())
+      states.push_back(s);
+  const PREMPS_Record keptState = PRES.record();
+  const PREMPL_Record keptLocal = PREL.record();
+  for (const std::string& state : states) {
+    PRES.EmployeeID = c.in.employee;
+    PRES.StateID = state;
+    if (state.empty() || !db::get(PRES.KEYEMPLOYEESTATE)) continue;
+    if ((p = withholdingEntriesProblem("PRES", c.province))) {
+      r.missing = withholdingEntryRefusal(entryEmployeeWho(), p, (c.province ? " of province " : " of state ") + state);
+      break;
+    }
+  }
+  for (const std::string& id : r.missing.empty() ? checkLocalities(c) : std::vector<std::string>{}) {
+    PREL.EmployeeID = c.in.employee;
+    PREL.LocalityID = id;
+    if (!db::get(PREL.KEYEMPLOYEELOCALITY)) continue;
+    if ((p = withholdingEntriesProblem("PREL", c.province))) {
+      r.missing = withholdingEntryRefusal(entryEmployeeWho(), p, " of locality " + id);
+      break;
+    }
+  }
+  PRES.record() = keptState;
+  PREL.record() = keptLocal;
+  return r.missing.empty();
 }
 
 // A hand check keeps the taxes it was written with; only the wages and the employer's shares are figured.
@@ -132,6 +181,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   preTaxWages(c);
   lineTaxWages(c);
   if (!entryCompanyAndRates(c)) return false;
+  if (!in.handCheck && !entryWithholdingEntries(c)) return false;
   socialSecurityAndMedicare(c);
   // A Canadian employee: CPP and EI in place of Social Security and Medicare.
   if (!canadaPensionAndInsurance(c)) return false;

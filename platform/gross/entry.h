@@ -75,6 +75,10 @@ struct PayLineOut {
   rt::Decimal reg, ovt, premium, amount;
   rt::Decimal fedWages, ssWages, mcWages, futaWages, stateWages, stateWith, localWages, localWith;
   rt::Decimal ssAccrual, mcAccrual, futaAccrual;
+  // `state` is the line's work state, whose wages and tax on the line are `stateWages` and `stateWith`;
+  // on a line of another state, the residence state's (the tax state's) wages and tax on it: its tax on
+  // all the wages, or the line's under a reciprocal agreement (the work state's wages then 0).
+  rt::Decimal residentWages, residentWith;
   std::string state, locality, unempState;
   rt::Decimal sutaWages, sutaAccrual, sutaWithheld;  // sutaWages: 16 places
   std::string wcId, wcState, liabId, lbState, certId;
@@ -153,11 +157,15 @@ struct PayResult {
   rt::Decimal fedExemptPay, ssExemptPay, mcExemptPay, futaExemptPay;
   // A Canadian employee's second additional CPP contribution (CPP2): part of `ss` (and of `ssAccrued`).
   rt::Decimal cpp2;
-  // Where the lines name withholding states other than the tax state: each state of the lines, the
-  // state wages of its lines and its tax (`state` is their sum). Empty: the tax state's on the whole check.
+  // Where the lines name withholding states other than the tax state: each state that taxes the check,
+  // its wages and its tax (`state` is their sum). Empty: the tax state's on the whole check. A work state
+  // taxes the wages of its lines; the employee's state of residence (the tax state) those of its lines
+  // and, by its rules (residence.h), those of the lines of the states in `covers`: its tax on all the
+  // wages, or on the lines of a state whose reciprocal agreement leaves them to it (that state has no share).
   struct StateShare {
     std::string id;
     rt::Decimal wages, tax;
+    std::vector<std::string> covers;
   };
   std::vector<StateShare> stateShares;
 };

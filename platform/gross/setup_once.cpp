@@ -17,7 +17,8 @@ struct SetupOnceKept {
   std::unique_ptr<SYSTEMS_Record> company;
   std::map<std::string, PRSTATE_Record> states;
   std::map<std::uint16_t, PRDED_Record> deductions;
-  std::unique_ptr<PREMP_Record> employeeRow;
+  std::unique_ptr<PREMP_Record> employeeRow;  // its room kept from entry to entry
+  bool employeeRead = false;                  // it holds the row read in the living scope
 };
 
 SetupOnceKept& setupOnceKept() {
@@ -74,12 +75,14 @@ bool getEmployeeRow() {
   SetupOnceKept& k = setupOnceKept();
   if (!k.employee) return db::get(PRE.KEYEMPLOYEEID);
   const auto id = static_cast<std::uint16_t>(PRE.EmployeeID);
-  if (k.employeeRow && static_cast<std::uint16_t>(k.employeeRow->EmployeeID) == id) {
+  if (k.employeeRead && static_cast<std::uint16_t>(k.employeeRow->EmployeeID) == id) {
     PRE.record() = *k.employeeRow;
     return true;
   }
   if (!db::get(PRE.KEYEMPLOYEEID)) return false;
-  k.employeeRow = std::make_unique<PREMP_Record>(PRE.record());
+  if (k.employeeRow) *k.employeeRow = PRE.record();
+  else k.employeeRow = std::make_unique<PREMP_Record>(PRE.record());
+  k.employeeRead = true;
   return true;
 }
 
@@ -107,7 +110,7 @@ EmployeeReadOnce::EmployeeReadOnce() : outer_(!setupOnceKept().employee) { setup
 EmployeeReadOnce::~EmployeeReadOnce() {
   if (!outer_) return;
   setupOnceKept().employee = false;
-  setupOnceKept().employeeRow.reset();
+  setupOnceKept().employeeRead = false;
 }
 
 }  // namespace suite::pay

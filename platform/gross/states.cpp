@@ -19,6 +19,8 @@
 #include "platform/gross/states/new_york.h"
 #include "platform/gross/states/oklahoma.h"
 #include "platform/gross/states/oregon.h"
+#include "platform/gross/posted_states.h"
+#include "platform/gross/residence.h"
 #include "platform/gross/setup_once.h"
 #include "platform/gross/states/methods.h"
 #include "platform/gross/tax_setup.h"
@@ -275,20 +277,14 @@ void stateSubtractedSoFar(std::uint16_t employee, long year, const std::string& 
       checks.push_back(Check{static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.StateWages.value(),
                              PRTR1.Federal.value(), PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value(), {}, false});
     }
-  // Each check's lines: the state wages of those in `state`, and whether any was in another state.
-  const PRDETAIL_Record kept = PRDET.record();
+  // Each check's lines: the state wages `state` figured on them (its own lines', and as the residence
+  // state those it taxed of another state's), and whether any was in another state.
   for (Check& k : checks) {
-    db::clear(PRDET.file());
-    PRDET.TransID = k.trans;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == k.trans) {
-        std::string lineState = PRDET.State.clip();
-        if (lineState.empty()) lineState = k.taxState;
-        if (lineState != k.taxState) k.linesElsewhere = true;
-        if (lineState == state) k.wagesHere += PRDET.StateWages.value();
-      }
+    PostedCheckStates lines(k.taxState);
+    lines.addCheck(k.trans);
+    k.linesElsewhere = lines.otherStates();
+    k.wagesHere = lines.of(state).wages;
   }
-  PRDET.record() = kept;
   ytd.stateFederal = ytd.stateFica = Decimal();
   for (const Check& k : checks) {
     if (!k.linesElsewhere) {
@@ -344,11 +340,15 @@ std::vector<TaxBracket> stateElectedPercentLines(std::vector<TaxBracket> lines, 
 
 // The state income tax of `state` on `wages` of the check's state wages (the whole check's or its
 // lines' in that state), by the state's setup and the employee's row and table of that state; `ytd`
-// the employee's year in that state. False with r.missing set when the setup lacks what it needs.
+// the employee's year in that state; less `credit` (what other states withhold on wages it taxes too,
+// residence.h), never below 0, before the employee's additional withholding. `withholds`: whether the
+// state withholds its tax on these wages at all (its setup withholds, his certificate is not "exempt"
+// and no locality stops it). False with r.missing set when the setup lacks what it needs.
 bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages, const YearToDate& ytd, bool stopped,
-                Decimal& tax) {
+                const Decimal& credit, Decimal& tax, bool& withholds) {
   PayResult& r = c.r;
   tax = Decimal();
+  withholds = false;
   PRS.StateID = state;
   if (state.empty() || !getStateRow()) return true;
   if (const TaxSetupProblem p = stateSetupProblem()) {
@@ -363,7 +363,13 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   // and an elected percent is the rate of the table.
   const StateCertificate* cert = empState ? stateCertificateOf(c, state) : nullptr;
   const StateCertificateForm& form = stateCertificateForm(state);
+  // A count or an amount kept below 0 (an older company's) is no figure to withhold by.
+  if (const CertificateProblem p = cert ? certificateAmountProblem(form, *cert) : CertificateProblem{}) {
+    r.missing = entryEmployeeWho() + ": state " + state + ": " + p.message + " Correct it on the employee's State tab";
+    return false;
+  }
   const bool withheld = !stopped && !(cert && cert->exempt);
+  withholds = withheld && PRS.Tax == 1;
   // The table: the one the certificate's filing status takes where the state's form names one for it
   // (a DE 4 saying "Head of Household" figures the Head of Household table whatever the state row
   // names), else the employee's state row's.
@@ -433,6 +439,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     // What the state let off the wages and the tax it figured, for a locality taxing either.
     std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
     c.stateWagesLetOff.push_back({state, wages, annualExemptions, tax});
+    tax = figureMax0(tax - credit);
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;
@@ -469,7 +476,7 @@ std::vector<PayResult::StateShare> stateSharesOfLines(const EntryContext& c) {
     if (weight[i].isZero()) continue;
     const std::string id = stateOfLine(c.in.lines[i], r.taxState);
     auto at = std::find_if(states.begin(), states.end(), [&](const PayResult::StateShare& s) { return s.id == id; });
-    if (at == states.end()) at = states.insert(states.end(), PayResult::StateShare{id, {}, {}});
+    if (at == states.end()) at = states.insert(states.end(), PayResult::StateShare{id, {}, {}, {}});
     at->wages += share[i];
   }
   return states;
@@ -484,6 +491,73 @@ bool stateStoppedByLocality(const EntryContext& c, const std::string& state) {
   return false;
 }
 
+// The taxes of the shares of a check whose lines name several states (stateSharesOfLines): each work
+// state's on the wages of its lines, by its own setup and table, and the employee's state of residence's
+// by the states' rules (residence.h). A work state whose reciprocal agreement covers his state of
+// residence, and whose certificate of nonresidence he filed, withholds nothing: its lines are the
+// residence state's. The residence state (his tax state) figures its tax on its own lines and on those
+// of the states its ResidentWages rule takes (`covers`): all of them, less what they withhold where it
+// gives the credit; all but those another state withholds on; or none. `tolerant` (a hand check's
+// written tax shared): a state whose setup lacks what it needs withholds nothing and the entry goes on.
+bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& shares, bool tolerant) {
+  PayResult& r = c.r;
+  const std::string home = r.taxState;
+  const bool resident = !home.empty() && home == employeeResidence();
+  const std::string missing = r.missing;
+  const auto figure = [&](PayResult::StateShare& s, const Decimal& credit, bool& withholds) {
+    const YearToDate ytd = s.id == r.taxState ? c.ytd : entryYearToDate(c.in.employee, c.year, s.id);
+    if (stateTaxOf(c, s.id, s.wages, ytd, stateStoppedByLocality(c, s.id), credit, s.tax, withholds)) return true;
+    if (!tolerant) return false;
+    r.missing = missing;
+    s.tax = Decimal();
+    return true;
+  };
+  // The work states whose agreement leaves the lines to the state of residence.
+  std::vector<std::string> left;
+  if (resident)
+    for (const PayResult::StateShare& s : shares) {
+      if (s.id == home) continue;
+      PRS.StateID = s.id;
+      const StateCertificate* cert = getStateRow() && stateAgreementCovers(home) ? stateCertificateOf(c, s.id) : nullptr;
+      if (cert && cert->nonresident) left.push_back(s.id);
+    }
+  ResidentWagesRule rule = ResidentWagesRule::Own;
+  PRS.StateID = home;
+  if (resident && getStateRow()) rule = stateResidentWagesRule();
+  PayResult::StateShare own{home, {}, {}, left};
+  std::vector<PayResult::StateShare> out;
+  std::size_t ownAt = 0;
+  bool ownLines = false;
+  Decimal credit;
+  for (PayResult::StateShare& s : shares) {
+    if (s.id == home || std::find(left.begin(), left.end(), s.id) != left.end()) {
+      if (s.id == home) {
+        ownLines = true;
+        ownAt = out.size();
+      }
+      own.wages += s.wages;
+      continue;
+    }
+    bool withholds = false;
+    if (!figure(s, Decimal(), withholds)) return false;
+    const bool covered = resident && (rule == ResidentWagesRule::AllLessCredit || rule == ResidentWagesRule::All ||
+                                      (rule == ResidentWagesRule::AllButWithheld && !withholds));
+    if (covered) {
+      own.covers.push_back(s.id);
+      own.wages += s.wages;
+      if (rule == ResidentWagesRule::AllLessCredit) credit += s.tax;
+    }
+    out.push_back(s);
+  }
+  if (ownLines || !own.covers.empty()) {
+    bool withholds = false;
+    if (!figure(own, credit, withholds)) return false;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(ownAt), own);
+  }
+  shares = std::move(out);
+  return true;
+}
+
 }  // namespace
 
 bool stateTaxes(EntryContext& c) {
@@ -491,16 +565,14 @@ bool stateTaxes(EntryContext& c) {
   r.stateShares = stateSharesOfLines(c);
   if (r.stateShares.empty()) {
     Decimal tax;
-    if (!stateTaxOf(c, r.taxState, c.wages.state, c.ytd, localitiesStopStateTax(c), tax)) return false;
+    bool withholds = false;
+    if (!stateTaxOf(c, r.taxState, c.wages.state, c.ytd, localitiesStopStateTax(c), Decimal(), tax, withholds)) return false;
     r.state = tax;
   } else {
-    // Lines in several states: each state's tax on the wages of its lines, by its own setup and table.
+    // Lines in several states: each state's tax on the wages it taxes, by its own setup and table.
+    if (!stateSharesFigured(c, r.stateShares, false)) return false;
     r.state = Decimal();
-    for (PayResult::StateShare& s : r.stateShares) {
-      const YearToDate ytd = s.id == r.taxState ? c.ytd : entryYearToDate(c.in.employee, c.year, s.id);
-      if (!stateTaxOf(c, s.id, s.wages, ytd, stateStoppedByLocality(c, s.id), s.tax)) return false;
-      r.state += s.tax;
-    }
+    for (const PayResult::StateShare& s : r.stateShares) r.state += s.tax;
   }
   // Disability is the tax state's, on the whole check.
   PRS.StateID = r.taxState;
@@ -564,19 +636,34 @@ void stateLineTaxes(EntryContext& c) {
   const std::size_t n = std::min(r.lines.size(), c.in.lines.size());
   std::vector<Decimal> weight = employerLineBase(c);
   weight.resize(n);
+  const auto covers = [](const PayResult::StateShare& s, const std::string& state) {
+    return std::find(s.covers.begin(), s.covers.end(), state) != s.covers.end();
+  };
   for (std::size_t i = 0; i < n; ++i) {
     if (i < c.terms.size() && c.terms[i].exState) weight[i] = Decimal();
     if (i < c.terms.size()) weight[i] += lineStateTips(c.in.lines[i], c.terms[i]);
-    r.lines[i].state = stateOfLine(c.in.lines[i], r.taxState);
-    r.lines[i].stateWith = Decimal();
+    PayLineOut& o = r.lines[i];
+    o.state = stateOfLine(c.in.lines[i], r.taxState);
+    o.stateWith = o.residentWith = o.residentWages = Decimal();
+    // A line whose wages the residence state taxes too is its wages there as well; a line of a state
+    // that leaves them to it (no share of its own) is its wages there alone.
+    bool ownShare = false, covered = false;
+    for (const PayResult::StateShare& s : r.stateShares) {
+      ownShare = ownShare || s.id == o.state;
+      covered = covered || covers(s, o.state);
+    }
+    if (!covered) continue;
+    o.residentWages = o.stateWages;
+    if (!ownShare) o.stateWages = Decimal();
   }
-  // Each state's tax over its lines by their wages (as the lines' state wages share the check's).
+  // Each state's tax over the lines it taxes, by their wages (as the lines' state wages share the
+  // check's): its own lines' state tax, the residence state's on another state's line apart.
   for (const PayResult::StateShare& s : r.stateShares) {
     std::vector<Decimal> lineWeights(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].state == s.id) lineWeights[i] = weight[i];
+      if (r.lines[i].state == s.id || covers(s, r.lines[i].state)) lineWeights[i] = weight[i];
     const std::vector<Decimal> taxShare = splitByWeights(s.tax, lineWeights);
-    for (std::size_t i = 0; i < n; ++i) r.lines[i].stateWith += taxShare[i];
+    for (std::size_t i = 0; i < n; ++i) (r.lines[i].state == s.id ? r.lines[i].stateWith : r.lines[i].residentWith) += taxShare[i];
   }
 }
 
@@ -586,15 +673,11 @@ void handCheckStateShares(EntryContext& c) {
   if (r.stateShares.empty()) return;
   // Each state's tax as a paycheck of these lines would withhold it (on the federal tax and FICA written):
   // the written tax is shared by those; by the states' wages where none of them would withhold.
-  const std::string missing = r.missing;
+  stateSharesFigured(c, r.stateShares, true);
   std::vector<Decimal> figured, wages;
   bool any = false;
   for (const PayResult::StateShare& s : r.stateShares) {
-    const YearToDate ytd = s.id == r.taxState ? c.ytd : entryYearToDate(c.in.employee, c.year, s.id);
-    Decimal tax;
-    if (!stateTaxOf(c, s.id, s.wages, ytd, stateStoppedByLocality(c, s.id), tax)) tax = Decimal();
-    r.missing = missing;
-    figured.push_back(figureMax0(tax));
+    figured.push_back(figureMax0(s.tax));
     wages.push_back(s.wages);
     any = any || figured.back().sign() > 0;
   }

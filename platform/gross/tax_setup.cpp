@@ -1,5 +1,7 @@
 #include "platform/gross/tax_setup.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/tables.h"
@@ -24,15 +26,19 @@ TaxSetupProblem taxSetupNegative(const TaxSetupValue& v) {
   return {v.field, "Invalid Amount", std::string("The ") + v.prompt + " cannot be less than 0.|Please enter 0 or more."};
 }
 
+// The most a percent of the tax setup may be.
+const Decimal kTaxSetupPercentLimit(100);
+
 TaxSetupProblem taxSetupOver100(const TaxSetupValue& v) {
   return {v.field, "Invalid Rate",
-          std::string("The ") + v.prompt + " (" + v.value.toString() + " percent) cannot be more than 100 percent."};
+          std::string("The ") + v.prompt + " (" + v.value.toString() + " percent) cannot be more than " +
+              kTaxSetupPercentLimit.toString() + " percent."};
 }
 
 TaxSetupProblem taxSetupFirst(const std::vector<TaxSetupValue>& percents, const std::vector<TaxSetupValue>& amounts) {
   for (const TaxSetupValue& v : percents) {
     if (v.value.sign() < 0 && !v.mayBeNegative) return taxSetupNegative(v);
-    if (v.value > Decimal(100)) return taxSetupOver100(v);
+    if (v.value > kTaxSetupPercentLimit) return taxSetupOver100(v);
   }
   for (const TaxSetupValue& v : amounts)
     if (v.value.sign() < 0) return taxSetupNegative(v);
@@ -141,24 +147,59 @@ TaxSetupProblem stateSetupProblem() {
   return taxSetupFirst(percents, amounts);
 }
 
-TaxSetupProblem taxLineProblem() {
-  std::vector<TaxSetupValue> percents;
+namespace {
+
+// A figure of a tax line the line check reads: its field, its name in a message and whether it is a
+// percent (0 to 100) or an amount (not below 0).
+struct TaxLineFigure {
+  const char* field;
+  const char* prompt;
+  bool percent;
+  int places;   // the places a real field (the rate) is read at
+};
+
+std::vector<TaxLineFigure> taxLineFigures(int type) {
+  std::vector<TaxLineFigure> figures;
   // A bracket's rate, and a province's surtax or health premium line's, is a percent.
-  if (PRTI.Type == kTaxLineBracket || PRTI.Type == kTaxLineSurtax || PRTI.Type == kTaxLinePremium ||
-      PRTI.Type == kTaxLineWholeRate)
-    percents.push_back({"PRTI:Rate", "line's Rate", Decimal::fromDouble(double(PRTI.Rate), 4)});
-  const bool reduction = PRTI.Type == kTaxLineReduction;
-  std::vector<TaxSetupValue> amounts = {
-      {"PRTI:Minimum", reduction ? "line's Basic Reduction" : "line's Minimum", PRTI.Minimum.value()},
-      {"PRTI:Amount",
-       reduction ? "line's amount Per Dependant"
-                 : PRTI.Type == kTaxLinePremium ? "line's premium" : "line's federal tax that can be deducted",
-       PRTI.Amount.value()}};
-  if (PRTI.Type == kTaxLineBracket) amounts.push_back({"PRTI:BaseTax", "line's Tax on the Minimum", PRTI.BaseTax.value()});
+  if (type == kTaxLineBracket || type == kTaxLineSurtax || type == kTaxLinePremium || type == kTaxLineWholeRate)
+    figures.push_back({"PRTI:Rate", "line's Rate", true, 4});
+  const bool reduction = type == kTaxLineReduction;
+  figures.push_back({"PRTI:Minimum", reduction ? "line's Basic Reduction" : "line's Minimum", false, 0});
+  figures.push_back({"PRTI:Amount",
+                     reduction ? "line's amount Per Dependant"
+                               : type == kTaxLinePremium ? "line's premium" : "line's federal tax that can be deducted",
+                     false, 0});
+  if (type == kTaxLineBracket) figures.push_back({"PRTI:BaseTax", "line's Tax on the Minimum", false, 0});
   // An add-back or recapture line keeps an amount added to the tax.
-  if (PRTI.Type == kTaxLineAddBack || PRTI.Type == kTaxLineRecapture)
-    amounts.push_back({"PRTI:Rate", "line's amount", Decimal::fromDouble(double(PRTI.Rate), 2)});
+  if (type == kTaxLineAddBack || type == kTaxLineRecapture) figures.push_back({"PRTI:Rate", "line's amount", false, 2});
+  return figures;
+}
+
+Decimal taxLineValue(const TaxLineFigure& f) {
+  const std::string_view field(f.field);
+  if (field == "PRTI:Rate") return Decimal::fromDouble(double(PRTI.Rate), f.places);
+  if (field == "PRTI:Minimum") return PRTI.Minimum.value();
+  if (field == "PRTI:Amount") return PRTI.Amount.value();
+  return PRTI.BaseTax.value();
+}
+
+}  // namespace
+
+TaxSetupProblem taxLineProblem() {
+  std::vector<TaxSetupValue> percents, amounts;
+  for (const TaxLineFigure& f : taxLineFigures(PRTI.Type))
+    (f.percent ? percents : amounts).push_back({f.field, f.prompt, taxLineValue(f)});
   return taxSetupFirst(percents, amounts);
+}
+
+bool taxLineRange(std::string_view field, int type, std::string& low, std::string& high) {
+  for (const TaxLineFigure& f : taxLineFigures(type))
+    if (field == f.field) {
+      low = "0";
+      high = f.percent ? kTaxSetupPercentLimit.toString() : std::string();
+      return true;
+    }
+  return false;
 }
 
 }  // namespace suite::pay

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gross/brackets.h"
@@ -35,6 +36,12 @@ TaxSetupProblem stateSetupProblem();
 // The line in PRTI: a minimum and an (Oregon) federal tax amount not below 0; a bracket's rate (type 0)
 // within 0 to 100 (an exemption or credit line keeps an amount or a decimal there).
 TaxSetupProblem taxLineProblem();
+
+// The values taxLineProblem lets a field of a line of `type` hold ("PRTI:Rate" of a bracket: 0 to 100),
+// as plain numbers, `high` blank where only the field's own size bounds it; false for a field the check
+// does not read. The lines' entries take this range where they are typed, and say it, so a clerk is
+// told the limit that is applied.
+bool taxLineRange(std::string_view field, int type, std::string& low, std::string& high);
 
 }  // namespace suite::pay
 

@@ -651,10 +651,37 @@ void Decimal::pack(unsigned char* dst, int p, int d) const { pack(dst, p, d, nul
 
 void Decimal::pack(unsigned char* dst, int p, int d, bool* overflow) const {
   p = clampInt(p, 1, kMaxDigits);
-  const Decimal r = toDeclared(*this, p, d, overflow);
+  // A value held at no more places than the declaration's that fits needs no rounding: its digits
+  // are the mantissa's, scaled to the places (what toDeclared gives it).
+  const int places = clampInt(d, 0, p < kMaxPlaces ? p : kMaxPlaces);
+  const int scaleUp = places - scale_;
+  u128 mag;
+  bool neg;
+  if (!ovf_ && scaleUp >= 0 && scaleUp <= p && magOf(m_) < kPow10[p - scaleUp]) {
+    mag = magOf(m_) * kPow10[scaleUp];
+    neg = m_ < 0;
+    if (overflow) *overflow = false;
+  } else {
+    const Decimal r = toDeclared(*this, p, d, overflow);
+    mag = magOf(r.m_);
+    neg = r.m_ < 0;
+  }
   const int size = packedSize(p);
   std::memset(dst, 0, size_t(size));
-  u128 mag = magOf(r.m_);
+  if ((mag >> 64) == 0) {
+    // Two digits a byte from the right (the last byte holds the units digit and the sign); the bytes
+    // before the value's first digit stay 0, the pad nibble of an even p too (mag < 10^p).
+    u64 v = u64(mag);
+    dst[size - 1] = static_cast<unsigned char>(((v % 10) << 4) | (neg ? 0xDu : 0x0u));
+    v /= 10;
+    for (int i = size - 2; i >= 0 && v != 0; --i) {
+      const unsigned low = unsigned(v % 10);
+      v /= 10;
+      dst[i] = static_cast<unsigned char>((unsigned(v % 10) << 4) | low);
+      v /= 10;
+    }
+    return;
+  }
   // Digits from the right: the last byte holds the units digit (high nibble) and the sign.
   int nib = 2 * size - 2;  // index of the units digit nibble
   auto put = [&](int index, unsigned v) {
@@ -672,7 +699,7 @@ void Decimal::pack(unsigned char* dst, int p, int d, bool* overflow) const {
     mag /= kPow10u64[18];
   }
   putChunk(u64(mag), 20);
-  put(2 * size - 1, r.m_ < 0 ? 0xD : 0x0);
+  put(2 * size - 1, neg ? 0xD : 0x0);
 }
 
 Decimal Decimal::unpack(const unsigned char* src, int p, int d) {
@@ -680,6 +707,20 @@ Decimal Decimal::unpack(const unsigned char* src, int p, int d) {
   d = clampInt(d, 0, p < kMaxPlaces ? p : kMaxPlaces);
   const int size = packedSize(p);
   const int first = 2 * size - 1 - p;  // an even p leaves one pad nibble in front
+  const bool neg = (src[size - 1] & 0x0F) != 0;
+  if (p <= 18) {
+    // Two digits a byte (the pad nibble passed over), then the units digit of the last byte.
+    auto nibble = [](unsigned v) { return v > 9 ? 9u : v; };
+    u64 mag = 0;
+    int b = 0;
+    while (b < size - 1 && src[b] == 0) ++b;  // leading zero digits (most figures are small)
+    for (; b < size - 1; ++b) {
+      const unsigned high = b == 0 && first == 1 ? 0u : nibble(unsigned(src[b] >> 4));
+      mag = mag * 100 + high * 10 + nibble(unsigned(src[b] & 0x0F));
+    }
+    mag = mag * 10 + nibble(unsigned(src[size - 1] >> 4));
+    return DecimalBuilder::build(neg, mag, d, false);
+  }
   auto digit = [src](int i) {
     const unsigned v = (i % 2 == 0) ? unsigned(src[i / 2] >> 4) : unsigned(src[i / 2] & 0x0F);
     return v > 9 ? 9u : v;
@@ -691,7 +732,6 @@ Decimal Decimal::unpack(const unsigned char* src, int p, int d) {
   u64 low = 0;
   for (int i = split; i < end; ++i) low = low * 10 + digit(i);
   const u128 mag = split > first ? high * kPow10u64[18] + low : low;
-  const bool neg = (src[size - 1] & 0x0F) != 0;
   return DecimalBuilder::build(neg, mag, d, false);
 }
 

@@ -44,6 +44,14 @@ std::string attachListRefusal(const std::string& path) {
   return {};
 }
 
+// The stored copy of the row `row` (REMOVEIMAGEFILE on it); the IMG buffer is kept.
+void attachListRemoveCopy(const IMAGES_Record& row) {
+  const IMAGES_Record keep = IMG.record();
+  IMG.record() = row;
+  REMOVEIMAGEFILE();
+  IMG.record() = keep;
+}
+
 std::vector<std::string> attachListSplit(const std::string& s, char sep) {
   std::vector<std::string> parts;
   std::size_t p = 0;
@@ -179,6 +187,8 @@ bool AttachmentList::Add(const std::string& path) {
     db::del(IMG.file());
     return false;
   }
+  // The copy goes again when the row does (the form it was attached in cancelled).
+  db::whenLevelEnds({}, [row = IMG.record()] { attachListRemoveCopy(row); });
   return true;
 }
 
@@ -256,8 +266,11 @@ int AttachmentList::TakeAcceptedBefore(int f) {
     if (ui::Message("Are you sure you want to delete the highlighted attachment?", "Confirm Delete",
                     ui::Icon::Question, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
       return fw::Level::Notify;
-    REMOVEIMAGEFILE();
-    if (!db::del(IMG.file()))
+    // The stored copy goes once the row's delete is stored (not when the form it was deleted in is
+    // cancelled, which keeps the row).
+    if (db::del(IMG.file()))
+      db::whenLevelEnds([row = IMG.record()] { attachListRemoveCopy(row); });
+    else
       ui::Message(fw::ChangesFailureReason() + " Deleting Images", "Attach", ui::Icon::Exclamation);
     d.list->ResetFromFile();
     d.wm->W().post(ui::Event::NewSelection, d.list->ListControl);

@@ -14,6 +14,25 @@ namespace suite {
 // last period. False when a row could not be written.
 bool AddToLedgerBalance(const std::string& account, long date, const rt::Decimal& amount);
 
+// While one lives on the calling thread (a posting, in its one transaction), AddToLedgerBalance
+// moves the balances in memory and write() writes each row moved once, as the lines would have left
+// it one by one: its balance as found plus what the lines add to its period, a row made for the
+// account from the balance of the row before it, the rows made in the order the lines would make
+// them. The posting calls write() before it commits; what is not written when it ends is dropped.
+// LedgerBalance reads the store meanwhile.
+class LedgerBalancesOnce {
+ public:
+  LedgerBalancesOnce();
+  ~LedgerBalancesOnce();
+  LedgerBalancesOnce(const LedgerBalancesOnce&) = delete;
+  LedgerBalancesOnce& operator=(const LedgerBalancesOnce&) = delete;
+  // False when a row could not be read or written (the error set).
+  bool write();
+
+ private:
+  bool outer_;
+};
+
 // The balance of `account` at the end of the last fiscal period (the highest period number): that of
 // its row of the latest period that has one (periods made since its last line have none yet); zero
 // when the account has no row.

@@ -5,6 +5,7 @@
 #include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/posted_states.h"
 #include "platform/gross/setup_once.h"
 #include "platform/suite/posting_numbers.h"
 #include "platform/suite/posting_returns.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
@@ -367,9 +369,14 @@ int batchBeingPosted(long batch, std::string& user) {
 bool GETPOSTINGCLEARANCE() {
   data::PostingMarkHolder holder;
   std::vector<data::ClearedPostingMark> cleared;
-  const bool clear = data::FindOtherPostingMark({}, holder, cleared) == data::MarkSearch::Clear;
+  const data::MarkSearch found = data::FindOtherPostingMark({}, holder, cleared);
+  const bool clear = found == data::MarkSearch::Clear;
+  // the error stays set only when the marks could not be looked at (the caller tells why)
+  if (found != data::MarkSearch::Busy) rt::clearError();
+  const rt::ErrorState why = rt::saveError();
   data::TellClearedPostingMarks(cleared);
   suite::postingLog().record({"GETPOSTINGCLEARANCE", POSTTYPE, suite::taggedBatches(), clear ? 1 : 0, {}});
+  rt::restoreError(why);
   return clear;
 }
 
@@ -451,6 +458,12 @@ struct PostingEntryLines {
   std::uint32_t timesheet = 0;
   std::vector<PRTIMDET_Record> rows;
   bool whole = true;
+  std::vector<db::RowPlace> places;  // of the rows, where read with them (the posting's own reads)
+  // The hand check deductions (PRHCKDET) of the entry with their places, when the posting's read of
+  // its batch read them (`handRead`).
+  bool handRead = false;
+  std::vector<PRHCKDET_Record> handRows;
+  std::vector<db::RowPlace> handPlaces;
 };
 thread_local PostingEntryLines postingEntryLinesKept;
 
@@ -460,6 +473,7 @@ const std::vector<PRTIMDET_Record>& postingEntryLines() {
   const auto timesheet = static_cast<std::uint32_t>(PRTH.TimesheetID);
   if (k.held && k.read && k.timesheet == timesheet && k.whole) return k.rows;
   k.rows.clear();
+  k.places.clear();
   db::clear(PRTD.file());
   PRTD.TimesheetID = static_cast<std::int32_t>(timesheet);
   // The timesheet's rows alone, in one read for most entries (not the rows after them as well).
@@ -468,7 +482,10 @@ const std::vector<PRTIMDET_Record>& postingEntryLines() {
   lines.setRange(1);
   lines.setReadAhead(16);
   if (lines.open())
-    while (lines.next() && static_cast<unsigned long>(long(PRTD.TimesheetID)) == timesheet) k.rows.push_back(PRTD.record());
+    while (lines.next() && static_cast<unsigned long>(long(PRTD.TimesheetID)) == timesheet) {
+      k.rows.push_back(PRTD.record());
+      k.places.push_back(db::rowPlace(PRTD.file()));
+    }
   k.read = k.held;
   k.timesheet = timesheet;
   k.whole = true;
@@ -483,12 +500,19 @@ const std::vector<PRTIMDET_Record>& postingEntryLinesAsKept() {
   return postingEntryLines();
 }
 
+// The hand check deductions of the entry in PRTH as the posting's read of its batch kept them; null
+// when they were not read so (they are then read from the store).
+const PostingEntryLines* postingHandDeductionsKept() {
+  const PostingEntryLines& k = postingEntryLinesKept;
+  return k.held && k.handRead && k.timesheet == static_cast<std::uint32_t>(PRTH.TimesheetID) ? &k : nullptr;
+}
+
 }  // namespace
 
 const std::vector<PRTIMDET_Record>& entryLines() { return postingEntryLinesAsKept(); }
 
 EntryLinesOnce::EntryLinesOnce() : outer_(!postingEntryLinesKept.held) {
-  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}};
+  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}};
 }
 
 EntryLinesOnce::~EntryLinesOnce() {
@@ -502,6 +526,7 @@ void EntryLinesOnce::keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record>&
     k.timesheet = timesheet;
     k.whole = false;
     k.rows.swap(rows);
+    k.places.clear();
   }
   rows.clear();
 }
@@ -517,7 +542,7 @@ const std::vector<std::string>& entryLineRefusalFields() {
 namespace {
 
 struct PostingEntryLinesHeld {
-  PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}}; }
+  PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}}; }
   ~PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{}; }
   PostingEntryLinesHeld(const PostingEntryLinesHeld&) = delete;
   PostingEntryLinesHeld& operator=(const PostingEntryLinesHeld&) = delete;
@@ -538,10 +563,14 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
     in.hand.sdi = PRTH.SDI.value();
     in.hand.tier2 = PRTH.Tier2.value();
     in.hand.ficaMatch = PRTH.FICAMatch == 1;
-    PRHCD.TimesheetID = PRTH.TimesheetID;
-    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
-      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
-        in.hand.deductions.push_back({PRHCD.DedNumber, PRHCD.Amount.value()});
+    if (const PostingEntryLines* kept = postingHandDeductionsKept()) {
+      for (const PRHCKDET_Record& row : kept->handRows) in.hand.deductions.push_back({row.DedNumber, row.Amount.value()});
+    } else {
+      PRHCD.TimesheetID = PRTH.TimesheetID;
+      if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+        while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+          in.hand.deductions.push_back({PRHCD.DedNumber, PRHCD.Amount.value()});
+    }
   }
   for (const PRTIMDET_Record& row : postingEntryLines()) {
     PRTD.record() = row;
@@ -571,6 +600,120 @@ std::string& postingRefusal() {
   thread_local std::string text;
   return text;
 }
+
+// A tagged batch as the posting reads it: its entries (in their key's order) read whole in one pass,
+// each with its place in the store, before any is written; and their lines and hand check deductions,
+// each with its place, read in the order of the timesheet numbers, a run of the batch's timesheets
+// numbered close together at a time (one read of each table for the run), as the posting reaches a
+// timesheet of the run. An entry, its lines and deductions are written and removed from what was read
+// (a row another program changed since is refused by its version, and the posting then writes
+// nothing): none is read again. While the posting holds the batch (suite::batchPostingLock) no line is
+// written to its timesheets.
+class PostingBatchRead {
+ public:
+  struct Entry {
+    PRTIMHD_Record row;
+    db::RowPlace place;
+  };
+
+  // The entries of batch `batch`; false when a read failed (the error set).
+  bool readEntries(long batch) {
+    entries_.clear();
+    numbers_.clear();
+    lines_.clear();
+    read_.clear();
+    db::clear(PRTH.file());
+    PRTH.BatchID = std::to_string(batch);
+    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
+      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) {
+        entries_.push_back({PRTH.record(), db::rowPlace(PRTH.file())});
+        numbers_.push_back(PRTH.TimesheetID);
+      }
+    if (postingReadFailed()) return false;
+    std::sort(numbers_.begin(), numbers_.end());
+    numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
+    return true;
+  }
+  const std::vector<Entry>& entries() const { return entries_; }
+
+  // The entry `e` in the PRTH buffer, as read, and its lines as the posting's hold of the entry
+  // (a PostingEntryLinesHeld lives); false when a read failed.
+  bool hold(const Entry& e) {
+    const std::uint32_t timesheet = e.row.TimesheetID;
+    if (!read_.count(timesheet) && !readRun(timesheet)) return false;
+    PostingEntryLines& k = postingEntryLinesKept;
+    k.read = true;
+    k.timesheet = timesheet;
+    k.whole = true;
+    k.rows.clear();
+    k.places.clear();
+    k.handRead = true;
+    k.handRows.clear();
+    k.handPlaces.clear();
+    if (auto it = lines_.find(timesheet); it != lines_.end()) {
+      k.rows = std::move(it->second.rows);
+      k.places = std::move(it->second.places);
+      k.handRows = std::move(it->second.handRows);
+      k.handPlaces = std::move(it->second.handPlaces);
+      lines_.erase(it);
+    }
+    PRTH.record() = e.row;
+    db::holdRow(PRTH.file(), e.place);
+    return true;
+  }
+
+ private:
+  // Timesheets whose numbers lie this close are read in one run, up to this many.
+  static constexpr std::uint32_t kRunGap = 64;
+  static constexpr std::size_t kRunSize = 256;
+  struct Lines {
+    std::vector<PRTIMDET_Record> rows;
+    std::vector<db::RowPlace> places;
+    std::vector<PRHCKDET_Record> handRows;
+    std::vector<db::RowPlace> handPlaces;
+  };
+
+  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
+  bool readRun(std::uint32_t timesheet) {
+    auto at = std::lower_bound(numbers_.begin(), numbers_.end(), timesheet);
+    std::vector<std::uint32_t> run;
+    for (std::uint32_t last = timesheet; at != numbers_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
+      if (read_.insert(*at).second) run.push_back(*at);
+      last = *at;
+    }
+    if (run.empty()) return true;
+    db::clear(PRTD.file());
+    PRTD.TimesheetID = static_cast<std::int32_t>(run.front());
+    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
+      while (db::next(PRTD.file())) {
+        const auto number = static_cast<std::uint32_t>(long(PRTD.TimesheetID));
+        if (number > run.back()) break;
+        if (!std::binary_search(run.begin(), run.end(), number)) continue;
+        Lines& l = lines_[number];
+        l.rows.push_back(PRTD.record());
+        l.places.push_back(db::rowPlace(PRTD.file()));
+      }
+    if (postingReadFailed()) return false;
+    // and their hand check deductions
+    db::clear(PRHCD.file());
+    PRHCD.TimesheetID = run.front();
+    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+      while (db::next(PRHCD.file())) {
+        const auto number = static_cast<std::uint32_t>(PRHCD.TimesheetID);
+        if (number > run.back()) break;
+        if (!std::binary_search(run.begin(), run.end(), number)) continue;
+        Lines& l = lines_[number];
+        l.handRows.push_back(PRHCD.record());
+        l.handPlaces.push_back(db::rowPlace(PRHCD.file()));
+      }
+    return !postingReadFailed();
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> numbers_;  // of the entries, in order
+  std::map<std::uint32_t, Lines> lines_;  // read, not held yet
+  std::set<std::uint32_t> read_;          // timesheets whose lines were read
+};
 
 }  // namespace
 
@@ -760,6 +903,7 @@ namespace {
 bool postingLeftOut() {
   if (postingEmptyTimesheets || PRTH.Type.clip() != "T") return false;
   if (!postingEntryLines().empty()) return false;
+  if (const PostingEntryLines* kept = postingHandDeductionsKept()) return kept->handRows.empty();
   PRHCD.TimesheetID = PRTH.TimesheetID;
   return !(db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID) && db::next(PRHCD.file()) &&
            PRHCD.TimesheetID == PRTH.TimesheetID);
@@ -1220,6 +1364,9 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   if (!postingLockEmployee(PRTH.EmployeeID)) return false;
   std::vector<unsigned long> lineIds;
   const pay::EntryInput in = postingEntryInput(lineIds);
+  // The lines as read, with their places: written to the payroll's lines and removed as read.
+  const std::vector<PRTIMDET_Record> lines = postingEntryLines();
+  const std::vector<db::RowPlace> places = postingEntryLinesKept.places;
   const bool voided = PRTH.Type.clip() == "V" || PRTH.Type.clip() == "S";
   if (voided) return postingVoid(journal);
   // The employee's record is read once for the entry's setup checks and figures, which write nothing.
@@ -1375,8 +1522,13 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     written.fringes.push_back(PRTF.record());
   }
   for (std::size_t i = 0; i < lineIds.size(); ++i) {
-    PRTD.DetailID = static_cast<std::uint32_t>(lineIds[i]);
-    if (!db::get(PRTD.KEYDETAILID)) return false;
+    if (places.size() == lines.size() && i < lines.size()) {
+      PRTD.record() = lines[i];
+      db::holdRow(PRTD.file(), places[i]);
+    } else {
+      PRTD.DetailID = static_cast<std::uint32_t>(lineIds[i]);
+      if (!db::get(PRTD.KEYDETAILID)) return false;
+    }
     db::clear(PRDET.file());
     if (!db::primeAutoNumber(PRDET.KEYRECORDID)) return false;
     PRDET.TransID = PRTR.TransID;
@@ -1424,6 +1576,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.State = o.state;
       PRDET.StateWages = o.stateWages;
       PRDET.StateWith = o.stateWith;
+      PRDET.ResidentWages = o.residentWages;
+      PRDET.ResidentWith = o.residentWith;
       PRDET.Locality = o.locality;
       PRDET.LocWages = o.localWages;
       PRDET.LocWith = o.localWith;
@@ -1461,10 +1615,20 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     if (!repeating && !db::del(PRTD.file())) return false;
   }
   if (!repeating) {
-    PRHCD.TimesheetID = PRTH.TimesheetID;
-    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
-      while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+    if (const PostingEntryLines* kept = postingHandDeductionsKept()) {
+      const std::vector<PRHCKDET_Record> rows = kept->handRows;
+      const std::vector<db::RowPlace> at = kept->handPlaces;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        PRHCD.record() = rows[i];
+        db::holdRow(PRHCD.file(), at[i]);
         if (!db::del(PRHCD.file())) return false;
+      }
+    } else {
+      PRHCD.TimesheetID = PRTH.TimesheetID;
+      if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
+        while (db::next(PRHCD.file()) && PRHCD.TimesheetID == PRTH.TimesheetID)
+          if (!db::del(PRHCD.file())) return false;
+    }
   }
   // The entry's wages and the employer's accruals to the ledger.
   if (!postingLedgerOfEntry(journal, written)) return false;
@@ -1559,29 +1723,24 @@ std::vector<PostingLocalShare> postingLocalShares(std::int32_t trans, std::uint1
   return out;
 }
 
-// The month's checks (day, tax state, transaction) in `paid`: each line of them naming a withholding
-// state other than its check's tax state moves its state wages from the tax state's month gross
-// (`states`: state -> gross, tax exempt) to its own state's. PRDET is left as it was.
+// The month's checks (day, tax state, transaction) in `paid`: a check whose lines name a withholding
+// state other than its tax state gives each state the state wages its lines show for it (the tax state
+// its own lines' and those it figured of another state's, and the check's deductions exempt from its tax)
+// in place of the check's gross, which `states` (state -> gross, tax exempt) took for the tax state.
 template <class Paid>
 void postingMonthLineStates(const std::vector<Paid>& paid, long year, int month,
                             std::map<std::string, std::pair<rt::Decimal, rt::Decimal>>& states) {
-  const PRDETAIL_Record keep = PRDET.record();
   long y = 0;
   int m = 0, d = 0;
   for (const Paid& p : paid) {
     rt::civilOf(p.day, y, m, d);
     if (y != year || m != month || p.state.empty()) continue;
-    db::clear(PRDET.file());
-    PRDET.TransID = p.trans;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == p.trans) {
-        const std::string lineState = PRDET.State.clip();
-        if (lineState.empty() || lineState == p.state) continue;
-        states[p.state].first -= PRDET.StateWages.value();
-        states[lineState].first += PRDET.StateWages.value();
-      }
+    suite::pay::PostedCheckStates lines(p.state);
+    lines.addCheck(p.trans);
+    if (!lines.otherStates()) continue;
+    states[p.state].first -= p.stateWages;
+    for (const suite::pay::PostedStateFigure& f : lines.figures()) states[f.state].first += f.wages;
   }
-  PRDET.record() = keep;
 }
 
 // The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
@@ -1735,6 +1894,7 @@ bool postingYearFigures(int sign) {
     a.sdiWages = PRTR.SDIWages.value();
     a.sdiEmplr = PRTR.SDIAccrued.value();
   }
+  suite::pay::PostedCheckStates lineStates(PRTR.TaxState.clip());
   {
     PRDETAIL_Record keep = PRDET.record();
     db::clear(PRDET.file());
@@ -1752,19 +1912,24 @@ bool postingYearFigures(int sign) {
           a.addWcEmple += PRDET.AddWCEmple.value();
         }
         if (!PRDET.LBState.clip().empty()) states[PRDET.LBState.clip()].lbEmple += PRDET.LBEmple.value();
-        // A line taxed by a withholding state other than the tax state: its state wages and tax are that
-        // state's (its gross counts as its state wages there), taken from the tax state's.
-        if (const std::string lineState = PRDET.State.clip();
-            !PRTR.TaxState.clip().empty() && !lineState.empty() && lineState != PRTR.TaxState.clip()) {
-          StateAdd& home = states[PRTR.TaxState.clip()];
-          StateAdd& other = states[lineState];
-          home.gross -= PRDET.StateWages.value();
-          home.tax -= PRDET.StateWith.value();
-          other.gross += PRDET.StateWages.value();
-          other.tax += PRDET.StateWith.value();
-        }
+        lineStates.add(PRDET.record());
       }
     PRDET.record() = keep;
+  }
+  // Lines taxed by a withholding state other than the tax state: each state's wages and tax are what
+  // the lines show for it (its gross counts as its state wages there), the tax state's its own lines'
+  // and those it figured of another state's (its tax on all the wages, or the lines a reciprocal
+  // agreement left to it), with the check's deductions exempt from its tax; its tax what the others leave.
+  if (lineStates.otherStates()) {
+    StateAdd& home = states[PRTR.TaxState.clip()];
+    home.gross = lineStates.of(PRTR.TaxState.clip()).wages + home.exempt;
+    for (const suite::pay::PostedStateFigure& f : lineStates.figures()) {
+      if (f.state == PRTR.TaxState.clip() || (f.wages.isZero() && f.tax.isZero())) continue;
+      StateAdd& other = states[f.state];
+      other.gross += f.wages;
+      other.tax += f.tax;
+      home.tax -= f.tax;
+    }
   }
   for (auto& [state, a] : states) {
     PRPS.EmployeeID = emp;
@@ -1944,19 +2109,13 @@ bool postingLedgerOfCheck(long journal, bool run) {
   std::vector<std::pair<std::string, rt::Decimal>> stateCredits;
   rt::Decimal homeState = PRTR.State.value();
   if (!homeState.isZero() && !PRTR.TaxState.clip().empty()) {
-    std::map<std::string, rt::Decimal> others;
-    const PRDETAIL_Record keep = PRDET.record();
-    db::clear(PRDET.file());
-    PRDET.TransID = PRTR.TransID;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID)
-        if (const std::string lineState = PRDET.State.clip(); !lineState.empty() && lineState != PRTR.TaxState.clip())
-          others[lineState] += PRDET.StateWith.value();
-    PRDET.record() = keep;
-    for (const auto& [state, amount] : others) {
-      PRS.StateID = state;
-      stateCredits.push_back({db::get(PRS.KEYSTATEID) ? PRS.WithholdingAccount.clip() : std::string(), amount});
-      homeState -= amount;
+    suite::pay::PostedCheckStates lines(PRTR.TaxState.clip());
+    lines.addCheck(PRTR.TransID);
+    for (const suite::pay::PostedStateFigure& f : lines.figures()) {
+      if (f.state == PRTR.TaxState.clip() || f.tax.isZero()) continue;
+      PRS.StateID = f.state;
+      stateCredits.push_back({db::get(PRS.KEYSTATEID) ? PRS.WithholdingAccount.clip() : std::string(), f.tax});
+      homeState -= f.tax;
     }
   }
   // Each locality's tax to its withholding account.
@@ -2063,12 +2222,16 @@ void postingRolledBack(const char* what) {
                 "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
   }
-  std::string details, whatToDo;
-  const std::string why = fw::ChangesFailureForClerk(details, whatToDo);
+  const std::string reason = fw::ChangesFailureReason();
+  const bool outage = fw::StoreOutage();
   if (db::inTransaction()) db::rollback();
-  ui::Message(std::string(what) + " failed: " + why + ".|Nothing was posted." + (whatToDo.empty() ? "" : "  " + whatToDo) +
-                  (details.empty() ? std::string() : "||Details: " + details),
-              "Posting Failed", ui::Icon::Exclamation, ui::Button::Ok);
+  // The company's server gone: said once for the Post pressed, whatever else then meets the outage.
+  if (outage) {
+    fw::TellOutage(std::string(what) + " failed", "Nothing was posted.", "Posting Failed", reason);
+    return;
+  }
+  ui::Message(std::string(what) + " failed: " + reason + ".|Nothing was posted.", "Posting Failed", ui::Icon::Exclamation,
+              ui::Button::Ok);
 }
 
 // Takes the posting lock of each batch (suite::batchPostingLock) in the posting's transaction.
@@ -2153,6 +2316,10 @@ void postingPaychecks(suite::PostingCall& call) {
     return;
   }
   bool failed = false;
+  // Each table's next number is taken once; the ledger's balances move in memory and are written
+  // once each, before the commit.
+  const db::AutoNumbersOnce numbersOnce;
+  suite::LedgerBalancesOnce balancesOnce;
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const long journal = suite::postingNextJournal();
@@ -2190,6 +2357,7 @@ void postingPaychecks(suite::PostingCall& call) {
   }
   for (std::uint16_t employee : paidEmployees)
     if (!failed && !suite::postingDepositTotals(employee)) failed = true;
+  if (!failed && !balancesOnce.write()) failed = true;
   if (!failed && !postingNextNumbers(printed)) failed = true;
   if (!failed && !postingLastJournal(journal)) failed = true;
   db::clear(PLG.file());
@@ -2263,10 +2431,13 @@ void POSTINGCONTROL() {
     return;
   }
   if (!GETPOSTINGCLEARANCE()) {
-    // Refused: never silently, whoever called.
-    ui::Message("Another user or program is posting in this company, or its posting marks cannot be checked "
-                "right now.|Nothing was posted.  Please post again when that posting is done.",
-                "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
+    // Refused: never silently, whoever called; the company's server gone is said in the clerk's words.
+    if (fw::StoreOutage())
+      fw::TellOutage(std::string(kPostingBatchesWhat) + " could not start", "Nothing was posted.", "Posting Failed");
+    else
+      ui::Message("Another user or program is posting in this company, or its posting marks cannot be checked "
+                  "right now.|Nothing was posted.  Please post again when that posting is done.",
+                  "Another Posting In Process", ui::Icon::Information, ui::Button::Ok);
     POSTTYPE = 0;
     suite::postingLog().record(call);
     return;
@@ -2285,6 +2456,10 @@ void POSTINGCONTROL() {
   // The company record is read once for the posting's entries (it writes no company record).
   const suite::pay::SetupReadOnce setupOnce;
   const suite::ledger::LookupsOnce ledgerLookupsOnce;
+  // Each table's next number is taken once; the ledger's balances move in memory and are written
+  // once each, before the commit.
+  const db::AutoNumbersOnce numbersOnce;
+  suite::LedgerBalancesOnce balancesOnce;
   // Each batch is held from before its entries are read: a line typed into one of its timesheets
   // meanwhile is written after the posting, and finds its timesheet posted.
   if (!postingHoldBatches(call.batches)) {
@@ -2315,28 +2490,29 @@ void POSTINGCONTROL() {
   counted.journal = journal;
   // the numbers of the timesheets and job timesheets removed: no window writes under them again
   std::vector<unsigned long> postedNumbers, postedJobNumbers;
+  suite::PostingBatchRead read;
   for (long batch : call.batches) {
     if (failed) break;
     PRB.BatchID = static_cast<std::uint16_t>(batch);
     if (!db::get(PRB.KEYBATCHID)) continue;
     const bool repeating = PRB.Repeating == 1;
     // The batch's entries first, so that writing and removing rows does not disturb the reading.
-    std::vector<unsigned long> entries;
-    PRTH.BatchID = std::to_string(batch);
-    if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
-      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) entries.push_back(PRTH.TimesheetID);
+    if (!read.readEntries(batch)) {
+      failed = true;
+      break;
+    }
     if (suite::postingEntriesReadHook) suite::postingEntriesReadHook();
-    for (unsigned long ts : entries) {
+    for (const suite::PostingBatchRead::Entry& entry : read.entries()) {
+      const unsigned long ts = entry.row.TimesheetID;
       if (suite::postingReturnedNow(static_cast<std::uint32_t>(ts))) continue;  // put back by a void of this posting
-      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
-      if (!db::get(PRTH.KEYTIMESHEETID)) {
-        failed = true;
-        break;
-      }
-      const std::string type = PRTH.Type.clip();
+      const std::string type = entry.row.Type.clip();
       {
         // The entry's lines are read once for the looks at them before it is written.
         const suite::PostingEntryLinesHeld linesHeld;
+        if (!read.hold(entry)) {
+          failed = true;
+          break;
+        }
         // A timesheet without lines is no check: it stays in its batch.
         if (suite::postingLeftOut()) continue;
         if (!suite::postingWriteEntry(journal, batch, repeating)) {
@@ -2346,10 +2522,13 @@ void POSTINGCONTROL() {
       }
       ++(type == "H" ? counted.handChecks : type == "V" || type == "S" ? counted.voids : counted.timesheets);
       if (suite::postingEntryPostedHook) suite::postingEntryPostedHook();
-      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
-      if (!repeating && (!db::get(PRTH.KEYTIMESHEETID) || !db::del(PRTH.file()))) {
-        failed = true;
-        break;
+      if (!repeating) {
+        PRTH.record() = entry.row;
+        db::holdRow(PRTH.file(), entry.place);
+        if (!db::del(PRTH.file())) {
+          failed = true;
+          break;
+        }
       }
       if (!repeating) postedNumbers.push_back(ts);
     }
@@ -2367,6 +2546,7 @@ void POSTINGCONTROL() {
       if (!db::put(PRB.file())) failed = true;
     }
   }
+  if (!failed && !balancesOnce.write()) failed = true;
   if (!failed && (!data::MarkNumbersPosted(false, postedNumbers) || !data::MarkNumbersPosted(true, postedJobNumbers)))
     failed = true;
   db::clear(PLG.file());

@@ -341,13 +341,19 @@ LedgerPostLookups*& ledgerPostLookupsKept() {
 
 // The ledger lines an entry writes, summed by account and text in the order first met.
 struct LedgerPostSums {
-  std::vector<std::pair<std::string, std::string>> order;
-  std::map<std::pair<std::string, std::string>, Decimal> amounts;
+  struct Sum {
+    std::string account, text;
+    Decimal amount;
+  };
+  std::vector<Sum> sums;  // in the order first met (an entry has a few dozen)
   void add(const std::string& account, const std::string& text, const Decimal& amount) {
     if (amount.isZero()) return;
-    const auto key = std::make_pair(account, text);
-    if (!amounts.count(key)) order.push_back(key);
-    amounts[key] += amount;
+    for (Sum& s : sums)
+      if (s.account == account && s.text == text) {
+        s.amount += amount;
+        return;
+      }
+    sums.push_back({account, text, amount});
   }
 };
 
@@ -582,16 +588,16 @@ bool postEntry(long journal, std::string& refusal, const WrittenRows* written) {
   const long date = long(tr.CheckDate) ? long(tr.CheckDate) : long(tr.PeriodEndDate) ? long(tr.PeriodEndDate) : long(GLOBALDATE);
   std::map<std::string, Decimal> balances;  // each account's balance moves once for the entry
   for (LedgerPostSums* sums : {&debits, &credits})
-    for (const auto& key : sums->order) {
-      const Decimal amount = sums->amounts[key];
+    for (const LedgerPostSums::Sum& sum : sums->sums) {
+      const Decimal& amount = sum.amount;
       if (amount.isZero()) continue;
-      const std::string account = key.first.empty() ? missing : key.first;
+      const std::string account = sum.account.empty() ? missing : sum.account;
       db::clear(GLT.file());
       if (!db::primeAutoNumber(GLT.KEYRECORDID)) return false;
       GLT.Account = account;
       GLT.Date = date;
       GLT.Amount = amount;
-      GLT.Description = key.second.substr(0, 60);
+      GLT.Description = sum.text.substr(0, 60);
       GLT.CheckNo = tr.CheckNo.clip();
       GLT.JournalNo = journal;
       GLT.Source = "PR";

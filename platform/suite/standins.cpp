@@ -29,7 +29,7 @@ window COMPANYINFO "Company Information" at(0,0,300,204) font("Segoe UI",9)
   prompt "Address" at(8,22,70,10)
   entry @s40 at(80,22,170,10) use(?SYS:Address1)
   entry @s40 at(80,36,170,10) use(?SYS:Address2)
-  prompt "City, State, Zip" at(8,50,70,10)
+  prompt "City, State, Zip" at(8,50,70,10) use(?SYS:City:Prompt)
   entry @s20 at(80,50,90,10) use(?SYS:City)
   entry @s2 at(174,50,20,10) use(?SYS:State) upper
   entry @s10 at(198,50,52,10) use(?SYS:Zip)
@@ -38,11 +38,11 @@ window COMPANYINFO "Company Information" at(0,0,300,204) font("Segoe UI",9)
   prompt "Fax" at(8,78,70,10)
   entry @s20 at(80,78,90,10) use(?SYS:Fax)
   group "Employer Numbers" at(4,94,292,78) use(?EmployerGroup)
-    prompt "Federal Employer ID" at(10,106,84,10)
+    prompt "Federal Employer ID" at(10,106,84,10) use(?SYS:FedTaxID:Prompt)
     entry @s12 at(98,106,70,10) use(?SYS:FedTaxID) tip("Nine digits: 12-3456789")
-    prompt "Payroll State" at(10,120,84,10)
+    prompt "Payroll State" at(10,120,84,10) use(?SYS:PayrollState:Prompt)
     entry @s2 at(98,120,20,10) use(?SYS:PayrollState) upper
-    prompt "State Employer ID" at(10,134,84,10)
+    prompt "State Employer ID" at(10,134,84,10) use(?StateTaxID:Prompt)
     entry @s15 at(98,134,80,10) use(?StateTaxID)
     string @s60 at(10,150,280,18) use(?StateNote)
   end
@@ -913,6 +913,12 @@ void UpdateEquipmentCategory() {
   wm.Run();
 }
 
+namespace suite {
+namespace {
+bool standinCompanyIsCanadian() { return rt::upper(rt::clip(COUNTRY.view())) == "CANADA"; }
+}  // namespace
+}  // namespace suite
+
 void UpdateCompanyInfo() {
   using namespace suite;
   (void)suite_standins_templates();
@@ -941,9 +947,13 @@ void UpdateCompanyInfo() {
         if (stateRow) stateTaxID = PRS.TaxID.clip();
       }
       stateOpened = state;
-      stateNote = state.empty() ? "Name the payroll state to keep its employer number here."
-                  : stateRow   ? "Kept with " + state + " in State Setup."
-                               : "State " + state + " is not set up yet: add it in State Setup, then its number here.";
+      // a Canadian company's payroll province, kept in Province Setup
+      const bool canada = standinCompanyIsCanadian();
+      const std::string kind = canada ? "province" : "state", setup = canada ? "Province Setup" : "State Setup";
+      stateNote = state.empty() ? "Name the payroll " + kind + " to keep its employer number here."
+                  : stateRow   ? "Kept with " + state + " in " + setup + "."
+                               : std::string(canada ? "Province " : "State ") + state + " is not set up yet: add it in " +
+                                     setup + ", then its number here.";
       if (HasWindow()) {
         ui::Window& w = W();
         w.setDisable(w.feq("?StateTaxID"), !stateRow || Request == fw::ViewRecord);
@@ -956,6 +966,14 @@ void UpdateCompanyInfo() {
       ui::Window& w = W();
       w.bindUse("?StateTaxID", ui::bind(stateTaxID));
       w.bindUse("?StateNote", ui::bind(stateNote));
+      if (standinCompanyIsCanadian()) {
+        // the employer's numbers as a Canadian company has them: its business number, its province's
+        w.setText(w.feq("?SYS:City:Prompt"), "City, Prov., Code");
+        w.setText(w.feq("?SYS:FedTaxID:Prompt"), "Business Number");
+        w[w.feq("?SYS:FedTaxID")].tip = "Nine digits: 123456789";
+        w.setText(w.feq("?SYS:PayrollState:Prompt"), "Payroll Province");
+        w.setText(w.feq("?StateTaxID:Prompt"), "Province Employer ID");
+      }
       if (Request == fw::ViewRecord) {
         for (int c = 1; c <= w.count(); ++c)
           if (w[c].kind == ui::Kind::Entry) w[c].readOnly = true;
@@ -984,8 +1002,10 @@ void UpdateCompanyInfo() {
           if (c != '-' && c != ' ') digits += c;
         if (!digits.empty() &&
             (digits.size() != 9 || digits.find_first_not_of("0123456789") != std::string::npos)) {
-          standinRefuse("The federal employer ID is nine digits (12-3456789); \"" + SYS.FedTaxID.clip() +
-                            "\" is not.",
+          standinRefuse(standinCompanyIsCanadian()
+                            ? "The business number is nine digits (123456789); \"" + SYS.FedTaxID.clip() + "\" is not."
+                            : "The federal employer ID is nine digits (12-3456789); \"" + SYS.FedTaxID.clip() +
+                                  "\" is not.",
                         "Invalid Employer ID");
           Select(w.feq("?SYS:FedTaxID"));
           return fw::Level::Notify;
@@ -1000,7 +1020,8 @@ void UpdateCompanyInfo() {
       std::string digits;
       for (char c : SYS.FedTaxID.clip())
         if (c != '-' && c != ' ') digits += c;
-      if (digits.size() == 9) SYS.FedTaxID = digits.substr(0, 2) + "-" + digits.substr(2);
+      // (a Canadian business number is its nine digits as they stand)
+      if (digits.size() == 9) SYS.FedTaxID = standinCompanyIsCanadian() ? digits : digits.substr(0, 2) + "-" + digits.substr(2);
       if (!fw::BeginChanges({&SYS.file(), &PRS.file()}, 5, "The company information")) return fw::Level::Notify;
       int rc = WindowManager::SaveRecord();
       if (rc == fw::Level::Benign && stateRow) {

@@ -12,7 +12,9 @@ namespace suite {
 // Activity logging is on (GLO:LOGUSERACTIVITY is 2).
 bool UserLogOn();
 // Adds the row (whatever the setting); false when it could not be numbered or added (the runtime's
-// error stays set). The calling thread's USERLOG buffer is used and keeps the row.
+// error stays set). The calling thread's USERLOG buffer is used and keeps the row. Inside a form whose
+// changes are still to be kept (a level, db::openChangeLevel) the row is added once they are stored,
+// and not at all when they are dropped.
 bool WriteUserLog(std::string_view area, std::string_view text);
 // WriteUserLog when the log is on; true when nothing needed writing.
 bool LogUserActivity(std::string_view area, std::string_view text);

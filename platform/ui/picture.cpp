@@ -76,7 +76,7 @@ bool pictureLimit(std::string_view picture, int places, bool negative, rt::Decim
 #endif
 
 bool numberOutOfRange(std::string_view screen, std::string_view picture, const Binding& var, std::string& value,
-                      std::string& low, std::string& high) {
+                      std::string& low, std::string& high, std::string_view takesLow, std::string_view takesHigh) {
 #ifdef CVN_UI_HAVE_PICTURES
   if (pictureFamily(picture) != 'N') return false;
   rt::Decimal v;
@@ -95,15 +95,28 @@ bool numberOutOfRange(std::string_view screen, std::string_view picture, const B
     if (vl > lo) lo = vl;
     if (vh < hi) hi = vh;
   }
+  // What the program lets the entry take (a rate of at most 100 percent, a minimum not below 0).
+  rt::Decimal tl, th;
+  if (!takesLow.empty() && rt::Decimal::parse(takesLow, tl) && tl > lo) lo = tl;
+  if (!takesHigh.empty() && rt::Decimal::parse(takesHigh, th) && th < hi) hi = th;
   if (v >= lo && v <= hi) return false;
   value = v.toString();
   low = lo.toString();
   high = hi.toString();
   return true;
 #else
-  (void)screen, (void)picture, (void)var, (void)value, (void)low, (void)high;
+  (void)screen, (void)picture, (void)var, (void)value, (void)low, (void)high, (void)takesLow, (void)takesHigh;
   return false;
 #endif
+}
+
+std::string readableNumber(std::string_view plain, std::string_view picture) {
+  // a picture that leaves zero blank ("@n10.2b") still shows a limit of zero
+  if (!picture.empty() && (picture.back() == 'b' || picture.back() == 'B')) picture.remove_suffix(1);
+  const std::string shown = formatValue(plain, picture, true);
+  const auto first = shown.find_first_not_of(' ');
+  if (first == std::string::npos || shown.find('#') != std::string::npos) return std::string(plain);
+  return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
 }
 
 std::string deformatValue(std::string_view screen, std::string_view picture, bool numeric) {
@@ -127,6 +140,17 @@ std::string deformatValue(std::string_view screen, std::string_view picture, boo
   for (char c : screen)
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-') out += c;
   return out;
+}
+
+bool screenHasFraction(std::string_view screen, std::string_view picture) {
+#ifdef CVN_UI_HAVE_PICTURES
+  rt::Decimal v;
+  return pictureFamily(picture) == 'N' && rt::parseNumber(screen, picture, v) && v != v.round(0);
+#else
+  (void)screen;
+  (void)picture;
+  return false;
+#endif
 }
 
 char pictureFamily(std::string_view picture) {

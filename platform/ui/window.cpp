@@ -44,10 +44,32 @@ std::string normUse(std::string_view use) {
 // Marks an Enter accept whose default action presses the default button.
 const std::string kEnterToDefault = "\x01" "default";
 
+// A control a person types one line of text into: an entry, a spin box, a combo's box.
+bool holdsTypedLine(const Control& c) {
+  return c.kind == Kind::Entry || c.kind == Kind::Spin || c.kind == Kind::Combo || c.kind == Kind::DropCombo;
+}
+
+bool isMouseKey(int key) {
+  const int plain = key & ~(Key::Shift | Key::Ctrl | Key::Alt);
+  return plain == Key::MouseLeft || plain == Key::MouseRight || plain == Key::MouseCenter ||
+         plain == Key::MouseLeft2 || plain == Key::MouseRight2;
+}
+
+// Text typed into a control replaces what was selected: nothing is selected then, the caret after it.
+void typedOver(Control& c) {
+  c.selStart = static_cast<long>(c.screen.size()) + 1;
+  c.selEnd = 0;
+}
+
 std::string clipped(std::string_view s) {
   std::size_t n = s.size();
   while (n > 0 && s[n - 1] == ' ') --n;
   return std::string(s.substr(0, n));
+}
+
+// An entry that takes counts only (property "whole") holding a typed number with a fraction.
+bool typedFraction(const Control& c) {
+  return c.prop("whole") == "1" && screenHasFraction(c.screen, c.picture);
 }
 
 bool sameValue(std::string_view a, std::string_view b, bool numeric) {
@@ -459,6 +481,7 @@ bool Window::prepare(EventRecord& e) {
   }
   Control* c = control(e.control);
   if (!c) return true;
+  if (e.setsScreen) change(e.control, e.screen);  // the text first: the selection given is in it
   if (e.selStart >= 0) {
     c->selStart = e.selStart;
     c->selEnd = std::max(0L, e.selEnd);
@@ -471,7 +494,6 @@ bool Window::prepare(EventRecord& e) {
       setSelection(e.control, e.row);
     }
   }
-  if (e.setsScreen) change(e.control, e.screen);
   switch (e.event) {
     case Event::Accepted:
       if (!entryReads(e.control)) {
@@ -501,7 +523,8 @@ bool Window::entryReads(int f) const {
   if (!c || !c->touched || !c->var || (c->kind != Kind::Entry && c->kind != Kind::Spin)) return true;
   if (!screenReads(c->screen, c->picture)) return false;
   std::string value, low, high;
-  return !numberOutOfRange(c->screen, c->picture, c->var, value, low, high);
+  if (numberOutOfRange(c->screen, c->picture, c->var, value, low, high, c->prop("Low"), c->prop("High"))) return false;
+  return !typedFraction(*c);
 }
 
 void Window::refuseEntry(int f) {
@@ -528,11 +551,18 @@ void Window::refuseEntry(int f) {
   acceptedSinceRefusal_ = 0;
   const std::string name = entryName(f);
   std::string value, low, high;
-  if (c->var && numberOutOfRange(c->screen, c->picture, c->var, value, low, high)) {
-    // A number the entry cannot show or its field cannot hold: never stored cut, wrapped or as "#"s.
+  if (c->var && numberOutOfRange(c->screen, c->picture, c->var, value, low, high, c->prop("Low"), c->prop("High"))) {
+    // A number the entry cannot show, its field cannot hold or the program does not let it take: never
+    // stored cut, wrapped or as "#"s. The range is said as the entry shows numbers.
     Message("The value " + value + " is out of range " + (name.empty() ? "here" : "for " + name) +
-                ".|It must lie between " + low + " and " + high + ".",
+                ".|It must lie between " + readableNumber(low, c->picture) + " and " + readableNumber(high, c->picture) +
+                ".",
             "Value Out of Range", Icon::Exclamation);
+  } else if (typedFraction(*c)) {
+    // A count (property "whole"): a fraction typed is never rounded into another count.
+    Message("\"" + clipped(c->screen) + "\" is not a whole number" + (name.empty() ? "" : " for " + name) +
+                ".|Please enter a count without a fraction.",
+            "Invalid Entry", Icon::Exclamation);
   } else {
     std::string what = "a number";
     switch (pictureFamily(c->picture)) {
@@ -714,6 +744,7 @@ bool Window::accept() {
     if (e.event == Event::Typed) {  // the person is typing into the control: it has the focus
       if (Control* c = control(e.control)) {
         c->screen = e.screen;  // the widget shows it already
+        typedOver(*c);
         c->touched = true;
         focus_ = e.control;
         if (e.control == refused_) refused_ = 0;
@@ -833,6 +864,13 @@ void Window::select(int f, long row, int key) {
   }
   if (row > 0) setSelection(f, row);
   if (f != focus_) foldUp(focus_);
+  // An entry taken by a key (Tab, Shift+Tab, Enter) or by the program (an in-place editor going on to
+  // the next column, SELECT) has its whole text selected, so what is typed next replaces it; a click
+  // leaves the caret where the person put it.
+  if (holdsTypedLine(*c) && !isMouseKey(key)) {
+    c->selStart = 1;
+    c->selEnd = static_cast<long>(c->screen.size());
+  }
   focus_ = f;
   ++focusMoves_;
   if (open_) driver().changed(*this, f);  // a shown window moves its focus too
@@ -852,6 +890,7 @@ void Window::change(int f, std::string_view text) {
   }
   if (const int limit = c->textLimit(); limit > 0 && static_cast<int>(t.size()) > limit) t.resize(static_cast<std::size_t>(limit));
   c->screen = std::move(t);
+  typedOver(*c);
   c->touched = true;
   if (f == refused_) refused_ = 0;  // typed again: a refusal of it is news
   if (f == taken_) taken_ = 0;
@@ -871,6 +910,8 @@ void Window::display(int f) {
     return;
   }
   std::string v = c->var.get();
+  // A text selected whole (the entry taken by Tab) stays selected whole as it shows its value again.
+  const bool wholeSelected = c->selStart == 1 && c->selEnd > 0 && c->selEnd == static_cast<long>(c->screen.size());
   switch (c->kind) {
     case Kind::Check:
       c->screen = sameValue(v, c->trueValue, c->var.numeric()) ? "1" : "0";
@@ -915,6 +956,7 @@ void Window::display(int f) {
       if (c->textLimit() > 0) c->screen = clipped(c->screen);  // no padding to type after
       break;
   }
+  if (wholeSelected) c->selEnd = static_cast<long>(c->screen.size());
   c->touched = false;
   if (open_) driver().changed(*this, f);
 }

@@ -271,11 +271,19 @@ std::string deformatValue(std::string_view screen, std::string_view picture, boo
 // text under any other picture, or none, always reads. pictureFamily: 'N', 'D', 'T' or 0 for the rest.
 bool screenReads(std::string_view screen, std::string_view picture);
 // Whether a screen text under a number picture reads as a number (rounded to the picture's places) that
-// the picture cannot show (it would show as "#"s, or a negative one without its sign) or the variable
-// cannot hold (Binding::bounds): then value is that number and low and high what may be typed, as
-// plain text. False for any other text or picture.
+// the picture cannot show (it would show as "#"s, or a negative one without its sign), the variable
+// cannot hold (Binding::bounds) or lies outside the range the program gives the entry (`takesLow`,
+// `takesHigh`: plain numbers, blank for none; the entry's properties "Low" and "High"): then value is
+// that number and low and high what may be typed, as plain text. False for any other text or picture.
 bool numberOutOfRange(std::string_view screen, std::string_view picture, const Binding& var, std::string& value,
-                      std::string& low, std::string& high);
+                      std::string& low, std::string& high, std::string_view takesLow = {},
+                      std::string_view takesHigh = {});
+// A plain number as a clerk reads it under a number picture ("9999999" under "@n-9": "9,999,999"), without
+// the picture's padding; the plain number when the picture cannot show it.
+std::string readableNumber(std::string_view plain, std::string_view picture);
 char pictureFamily(std::string_view picture);
+// Whether the text reads as a number of the picture with a fraction ("1.5"): an entry that takes
+// counts only (its property "whole" is "1") refuses it, never rounding it into another count.
+bool screenHasFraction(std::string_view screen, std::string_view picture);
 
 }  // namespace ui

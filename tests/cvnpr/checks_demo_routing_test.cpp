@@ -128,9 +128,11 @@ TEST_F(DemoYearPaychecks, EveryoneIsPaidTheFullDepositsByVoucher) {
   EXPECT_TRUE(unpaid.empty());
 }
 
-// Without a routing number the run stops, naming the form and the account; the clerk enters the
-// routing number there (a wrong one is refused), and the next run pays.
-TEST_F(DemoYearPaychecks, AMissingRoutingNumberIsEnteredInThePayrollAccounts) {
+// Without the direct-deposit cash account's routing number the paper checks still print: Print
+// Checks says where the number is entered and asks whether to print them alone, and the employees paid
+// by direct deposit stay unpaid. Cancel prints nothing. The clerk enters the routing number there (a
+// wrong one is refused), and the next run pays the deposits by voucher.
+TEST_F(DemoYearPaychecks, PaperChecksPrintWithoutTheDepositsRoutingNumber) {
   GLBK.Account = "1010";
   ASSERT_TRUE(db::get(GLBK.KEYACCOUNT));
   GLBK.Routing = "";
@@ -138,12 +140,41 @@ TEST_F(DemoYearPaychecks, AMissingRoutingNumberIsEnteredInThePayrollAccounts) {
   {
     ui::Script s;
     s.on("PaycheckOptions").press("&Print Checks");
-    s.answer("Missing Routing Number", "OK");
+    s.answer("Missing Routing Number", "&Cancel");
     s.on("PaycheckOptions").press("&Cancel");
     s.run([] { cvnpr::PaycheckOptions(); });
     EXPECT_TRUE(s.ok()) << s.failure();
-    EXPECT_TRUE(s.shown("Payroll Accounts & |Accrual Distribution (Bank Accounts Paid From)"));
-    EXPECT_TRUE(s.shown("routing number for Account 1010."));
+    EXPECT_TRUE(s.shown("Payroll Accounts & Accrual Distribution, |\"Bank Accounts Paid From\""));
+    EXPECT_TRUE(s.shown("The Direct Deposit Cash account 1010 has no ABA routing number"));
+    std::set<std::uint16_t> vouchers, unpaid;
+    paid(vouchers, unpaid);
+    EXPECT_TRUE(vouchers.empty());
+    EXPECT_FALSE(unpaid.empty());  // cancelled: nothing paid
+  }
+  {
+    ui::Script s;
+    s.on("PaycheckOptions").press("&Print Checks");
+    s.answer("Missing Routing Number", "&Print Checks");
+    s.answer("Future Fiscal Period", "&Yes");
+    s.on("SwapPaperWindow").press("Continue");
+    s.answer("Paycheck Printing", "&Yes");
+    s.on("SwapPaperWindow").press("Continue");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    std::set<std::uint16_t> vouchers, unpaid;
+    paid(vouchers, unpaid);
+    EXPECT_TRUE(vouchers.empty());
+    EXPECT_EQ(unpaid, fullDeposit_);  // every paper check paid, every deposit waiting
+  }
+  {
+    // On the widgets: the deposits wait in the unpaid list, none of them counted as a check.
+    ui::Script s(ui::Script::Mode::Qt);
+    const std::string png = (std::filesystem::current_path() / "cvn_deposits_waiting.png").string();
+    s.on("PaycheckOptions").expectRow("?AVList", 0, std::to_string(fullDeposit_.size())).expect("?TotalChecks", "0")
+        .snapshot(png).press("&Cancel");
+    s.run([] { cvnpr::PaycheckOptions(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
   }
   {
     ui::Script s(ui::Script::Mode::Qt);
@@ -163,9 +194,15 @@ TEST_F(DemoYearPaychecks, AMissingRoutingNumberIsEnteredInThePayrollAccounts) {
   GLBK.Account = "1010";
   ASSERT_TRUE(db::get(GLBK.KEYACCOUNT));
   EXPECT_EQ(GLBK.Routing.clip(), "083000108");
+  // The deposits alone: their vouchers' paper, no check stock.
   ui::Script s;
-  printPaychecks(s);
+  s.on("PaycheckOptions").press("&Print Checks");
+  s.on("DDepPaperWindow").press("Continue");
+  s.answer("Paycheck Printing", "&Yes");
+  s.on("EmailVouchers").press("Close");
+  s.run([] { cvnpr::PaycheckOptions(); });
   EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(s.shown("Missing Routing Number"));
   std::set<std::uint16_t> vouchers, unpaid;
   paid(vouchers, unpaid);
   EXPECT_EQ(vouchers, fullDeposit_);

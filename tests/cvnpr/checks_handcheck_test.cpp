@@ -675,6 +675,38 @@ TEST_P(HandCheckModes, FormShowsItsLists) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// A hand-check line's codes: a withholding state not set up, kept by Escape on its picker, is refused
+// at the dialog's OK naming the entry, the focus on it; one set up closes it. A picture for a look by eye.
+TEST_P(HandCheckModes, AStateNotSetUpKeptByEscapeOnItsPickerIsRefusedAtTheLine) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRS.file()));
+  db::clear(PRS.file());
+  PRS.StateID = "CA";
+  PRS.StateName = "California";
+  ASSERT_TRUE(db::add(PRS.file()));
+  const unsigned long ts = handCheck("775", "0", "800");
+  const std::string png = (std::filesystem::temp_directory_path() / "cvn_hand_check_codes_state.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRHCheckHd").press("?Change:2");
+  s.on("UpdateHCheckDist").press("?ChangeCodes");
+  s.on("UpdateHCheckDist2").type("?PRTD:State", "ZZ");
+  s.on("BrowsePRState").key(ui::Key::Esc, "?List");
+  s.on("UpdateHCheckDist2")
+      .expect("?PRTD:State", "ZZ")
+      .press("?OK")
+      .answer("State Not Set Up", "OK")
+      .expectFocus("?PRTD:State")
+      .snapshot(png)
+      .type("?PRTD:State", "CA")
+      .press("?OK");
+  s.on("UpdateHCheckDist").expect("?PRTD:State", "CA").press("?Cancel").answer("Confirm Cancel", "&Yes");
+  s.on("UpdatePRHCheckHd").press("Cancel");
+  s.run([ts] { open(2, ts); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_TRUE(s.shown("The Tax Withholding State \"ZZ\" is not set up in State Setup"));
+}
+
 // A blank hand check of a line of hours without an amount, figured by Retrieve on the form: the line
 // is given its pay (40 hours at the employee's 20.00 = 800.00), the header the net that posting pays
 // and OK keeps it (its gross matches the distribution). Social Security 800.00 x 6.2 % = 49.60,

@@ -157,6 +157,16 @@ class NewYearPaychecks : public ::testing::Test {
     return y;
   }
 
+  // The run after Print Checks: check stock, the vouchers' paper, printed properly, plain paper, the
+  // vouchers not e-mailed now.
+  static void printedAndPosted(ui::Script& s) {
+    s.on("SwapPaperWindow").press("Continue");
+    s.on("DDepPaperWindow").press("Continue");
+    s.answer("Paycheck Printing", "&Yes");
+    s.on("SwapPaperWindow").press("Continue");
+    s.on("EmailVouchers").press("Close");
+  }
+
   std::unique_ptr<testfx::Company> co_;
   std::unique_ptr<testfx::ScopedOfficePrinter> printer_;
 };
@@ -193,11 +203,7 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
   s.answer("Date - Fiscal Period Mismatch", "&No");
   s.on("PaycheckOptions").type("?PostingFP", "13").press("&Print Checks");
   s.answer("Future Fiscal Period", "&Yes");
-  s.on("SwapPaperWindow").press("Continue");
-  s.on("DDepPaperWindow").press("Continue");
-  s.answer("Paycheck Printing", "&Yes");
-  s.on("SwapPaperWindow").press("Continue");
-  s.on("EmailVouchers").press("Close");
+  printedAndPosted(s);
   s.run([] { cvnpr::PaycheckOptions(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The posting date 1/02/27 lies after the company's last fiscal period|(12 DEC, which ends 12/31/26)"));
@@ -306,6 +312,32 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
       }
     }
   EXPECT_EQ(stubs, paid);
+}
+
+// Another program's clerk answered "Future Fiscal Period" for January 2027 after this program signed
+// on (its current period still December): this program's Print Paychecks takes the company's current
+// period as stored and does not ask again.
+TEST_F(NewYearPaychecks, AFuturePeriodAnotherClerkMadeCurrentIsNotAskedAgain) {
+  CURRENTFISCALPERIOD = 12;
+  CURRENTFPLABEL = "DEC";
+  suite::FiscalYearAdded added;
+  std::string error;
+  ASSERT_TRUE(suite::AddFiscalYearFor(rt::date(1, 2, 2027), added, error)) << error;
+  ASSERT_EQ(added.first, 13);
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  SYS.CurrentFiscalPeriod = Decimal(13);
+  SYS.CurrentFPLabel = "JAN";
+  ASSERT_TRUE(db::put(SYS.file()));
+  ui::Script s;
+  s.on("PaycheckOptions").type("?CheckDate", shownDate(rt::date(1, 2, 2027))).expect("?PostingFP", "   13")
+      .press("&Print Checks");
+  printedAndPosted(s);
+  s.run([] { cvnpr::PaycheckOptions(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_FALSE(s.shown("A future Fiscal Period"));
+  EXPECT_EQ(CURRENTFISCALPERIOD, 13);
+  EXPECT_EQ(CURRENTFPLABEL.clip(), "JAN");
 }
 
 // ---- the stubs' year when the clerk keeps the old year's period -----------------------------------
@@ -467,6 +499,63 @@ TEST_F(NextFiscalYear, ADatePastTheLastPeriodGetsTheNextYearsTwelveOnlyThenWithT
   ASSERT_TRUE(db::get(GLF.KEYFISCALPERIODUP));
   EXPECT_EQ(long(GLF.EndDate), rt::date(2, 29, 2028));
   EXPECT_EQ(GLF.Description.clip(), "February 2028");
+}
+
+// A posting moves the balances in memory and writes each row once before its commit: the rows are
+// those its lines would have left one by one. Account 1010 holds 100.00 at the end of March (no row
+// before or after it); the lines, in turn: 1010 in April +10.00, 1010 in March +5.00, 2000 in May -7.00.
+//   1010 March: 100.00 + 5.00 = 105.00
+//   1010 April to December (made by the first line, from March's 100.00): 100.00 + 10.00 + 5.00 = 115.00
+//   2000 May to December (made by the third line, from nothing): -7.00
+// The rows made come in the order the lines made them: 1010's nine, then 2000's eight. A posting that
+// does not reach its write (it failed) leaves every row as it was.
+TEST_F(NextFiscalYear, BalancesMovedInMemoryAreWrittenOnceAsTheLinesWouldLeaveThem) {
+  ASSERT_TRUE(co.open(GLBAL.file()));
+  db::clear(GLBAL.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLBAL.KEYRECORDID));
+  GLBAL.Account = "1010";
+  GLBAL.FiscalPeriod = 3;
+  GLBAL.Balance = Decimal(100);
+  ASSERT_TRUE(db::add(GLBAL.file()));
+  const auto lines = [] {
+    return suite::AddToLedgerBalance("1010", rt::date(4, 10, 2026), Decimal(10)) &&
+           suite::AddToLedgerBalance("1010", rt::date(3, 10, 2026), Decimal(5)) &&
+           suite::AddToLedgerBalance("2000", rt::date(5, 10, 2026), Decimal(-7));
+  };
+  const auto rows = [] {
+    std::vector<std::string> out;
+    db::clear(GLBAL.file());
+    if (db::set(GLBAL.KEYRECORDID))
+      while (db::next(GLBAL.file()))
+        out.push_back(GLBAL.Account.clip() + " " + std::to_string(GLBAL.FiscalPeriod) + " " + money(GLBAL.Balance.value()));
+    return out;
+  };
+  {
+    suite::LedgerBalancesOnce held;
+    ASSERT_TRUE(lines());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"1010 3 100.00"}));
+  }
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1010 3 100.00"}));
+  std::vector<std::string> expected = {"1010 3 105.00"};
+  for (int p = 4; p <= 12; ++p) expected.push_back("1010 " + std::to_string(p) + " 115.00");
+  for (int p = 5; p <= 12; ++p) expected.push_back("2000 " + std::to_string(p) + " -7.00");
+  {
+    suite::LedgerBalancesOnce held;
+    ASSERT_TRUE(lines());
+    ASSERT_TRUE(held.write());
+    EXPECT_EQ(rows(), expected);
+  }
+  // The same lines one by one, in a company of the same setup, leave the same rows.
+  db::clear(GLBAL.file());
+  ASSERT_TRUE(db::empty(GLBAL.file()));
+  db::clear(GLBAL.file());
+  ASSERT_TRUE(db::primeAutoNumber(GLBAL.KEYRECORDID));
+  GLBAL.Account = "1010";
+  GLBAL.FiscalPeriod = 3;
+  GLBAL.Balance = Decimal(100);
+  ASSERT_TRUE(db::add(GLBAL.file()));
+  ASSERT_TRUE(lines());
+  EXPECT_EQ(rows(), expected);
 }
 
 // Two clerks whose posting dates lie past the last period at the same moment: the year is made once.

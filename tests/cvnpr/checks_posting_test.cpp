@@ -743,8 +743,9 @@ TEST_F(GrossToNetTest, ARunPrintsPostsOrIsUndoneWithoutAStampLeftBehind) {
   EXPECT_EQ(NET.PostingMark.clip(), "");
 }
 
-// A voucher needs the routing number of the direct-deposit cash account's bank; a run logs itself in
-// its transaction; only a posted run has its PDFs attached and its vouchers e-mailed.
+// A voucher needs the routing number of the direct-deposit cash account's bank (without it the clerk
+// is asked whether to print the paper checks alone; Cancel prints nothing); a run logs itself in its
+// transaction; only a posted run has its PDFs attached and its vouchers e-mailed.
 TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
   ASSERT_TRUE(co.open(CHKL.file()));
   ASSERT_TRUE(co.open(IMP.file()));
@@ -798,9 +799,10 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
     std::uint64_t logRows;  // so far: a printed run keeps its row whether it was posted or not
   };
   const Case cases[] = {
-      {nullptr, 0, false, "Payroll Accounts & |Accrual Distribution (Bank Accounts Paid From) by |providing a routing "
-                          "number for Account 1020.", "", "0: 0: ", 0},
-      {"", 0, false, "selected Direct Deposit |Cash account does not contain a valid ABA Routing number. |", "", "0: 0: ", 0},
+      {nullptr, 0, false, "The Direct Deposit Cash account 1020 has no ABA routing number, which the direct deposits "
+                          "need. |Enter it in Forms, Payroll Accounts & Accrual Distribution, |\"Bank Accounts Paid From\".",
+       "", "0: 0: ", 0},
+      {"", 0, false, "The Direct Deposit Cash account 1020 has no ABA routing number", "", "0: 0: ", 0},
       {"123456780", 3, false, "could not be posted, so they are not recorded as paid.", "", "0: 0: ", 1},
       {"123456780", -1, false, "The posting of the paychecks could not be saved: No space left on device.", "",
        "0: 0: ", 2},
@@ -824,6 +826,7 @@ TEST_F(GrossToNetTest, ARunNeedsTheVoucherBankAndHandsOnlyAPostedRunOn) {
     calls.clear();
     start();
     ui::Script s;
+    if (c.routing == nullptr || !*c.routing) s.answer("Missing Routing Number", "&Cancel");
     s.answer("Paycheck Printing", "&Yes");
     bool posted = !c.posted;
     s.run([&] { posted = cvnpr::RunPrintChecks(); });

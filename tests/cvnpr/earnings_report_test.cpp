@@ -534,7 +534,7 @@ TEST_F(EarningsDemo, RepairWritesTheLineAndTheGrossTogetherOrNeither) {
   for (const auto& [typed, why, caption] : std::vector<std::tuple<std::string, std::string, std::string>>{
            {"-5.00", "The amount -5.00 is negative.", "Amount Not Accepted"},
            {"12.345", "The amount 12.345 has more than two decimal places.", "Amount Not Accepted"},
-           {"123456789012", "The value 123456789012 is out of range for New Amount.|It must lie between -9999999.99 and 99999999.99.",
+           {"123456789012", "The value 123456789012 is out of range for New Amount.|It must lie between -9,999,999.99 and 99,999,999.99.",
             "Value Out of Range"}}) {
     SCOPED_TRACE(typed);
     ui::Script s;

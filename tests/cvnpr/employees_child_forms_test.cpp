@@ -88,6 +88,15 @@ class ChildFormsTest : public EmployeesTest {
       form();
     });
   }
+  // The employee's state row `row` as the employee form hands it to a change.
+  static std::function<void()> stateRowOf(std::uint16_t emp, std::uint32_t row) {
+    return [emp, row] {
+      PRE.EmployeeID = emp;
+      db::get(PRE.KEYEMPLOYEEID);
+      PRES.RecordID = row;
+      db::get(PRES.KEYRECORDID);
+    };
+  }
   // A new row of a child table, primed by the calling list with its employee.
   template <class B>
   static void newRowOf(B& buffer, std::uint16_t emp) {
@@ -180,8 +189,9 @@ TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
 }
 
 // A state row added on the State/Local tab takes the state's table of the employee's marital status
-// where the state keeps one per status (a married Oklahoma employee: "Married", not the first table);
-// the clerk may pick another; a state with one table still asks for it.
+// where the state keeps one per status (a married Oklahoma employee: "Married", not the first table),
+// a state with one table that table, and the table a certificate's filing status takes when the status
+// is picked; the note beside the list says which; the clerk may pick another.
 TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
   addTaxTable(1, "US", "Single");
   addTaxTable(2, "US", "Married");
@@ -191,27 +201,48 @@ TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
   addTaxTable(20, "OK", "Single");
   addTaxTable(21, "OK", "Married");
   addTaxTable(30, "KY", "Kentucky");
+  addState("CA", "California", 1);
+  addTaxTable(40, "CA", "Single");
+  addTaxTable(41, "CA", "Married");
+  addTaxTable(42, "CA", "Head of Household");
+  ASSERT_TRUE(co.open(PRSC.file()));
   struct Case {
     int emp;
     std::uint16_t federal;
     const char* state;
     const char* shown;      // what the table list shows once the state is typed
+    const char* note;       // and the note beside it
+    const char* status;     // the certificate's filing status picked then ("" none)
     const char* picked;     // the clerk's own pick ("" none)
     std::uint16_t saved;
   } const cases[] = {
-      {1, 2, "OK", "Married", "", 21},       // married: the married table, not the first
-      {2, 3, "OK", "Married", "", 21},       // the Step 2 schedule is the married status's too
-      {3, 1, "OK", "Single", "", 20},
-      {4, 2, "OK", "Married", "Single", 20}, // the clerk's choice stands
-      {5, 2, "KY", "", "Kentucky", 30},      // one table: nothing proposed, asked for on OK
+      // married: the married table, not the first
+      {1, 2, "OK", "Married", "The marital status (Married) takes the Married table.", "", "", 21},
+      // the Step 2 schedule is the married status's too
+      {2, 3, "OK", "Married", "The marital status (Married) takes the Married table.", "", "", 21},
+      {3, 1, "OK", "Single", "The marital status (Single) takes the Single table.", "", "", 20},
+      {4, 2, "OK", "Married", "The marital status (Married) takes the Married table.", "", "Single", 20},
+      // one table: the state's own
+      {5, 2, "KY", "Kentucky", "Kentucky withholds by its one table.", "", "", 30},
+      // a married Californian whose DE 4 says "Head of Household": that table, and the note says why
+      {6, 2, "CA", "Married", "The marital status (Married) takes the Married table.", "Head of Household", "", 42},
+      // "Single" on the DE 4 of a married employee (married with two incomes): the single table
+      {7, 2, "CA", "Married", "The marital status (Married) takes the Married table.", "Single", "", 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.emp);
     ASSERT_TRUE(addEmp(c.emp, "Diaz", "Dana", 1, [&](PREMP_Record& e) { e.TaxTable = c.federal; }));
     ui::Script s;
-    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).expect("?TaxTableList", c.shown);
-    if (!*c.shown) on.press("OK").answer("Required Field Missing", "OK");
-    if (*c.picked) on.pick("?TaxTableList", c.picked);
+    auto on = s.on("UpdatePREmployeeStateTax")
+                  .type("?PRES:StateID", c.state)
+                  .expect("?TaxTableList", c.shown)
+                  .expect("?TableNote", c.note);
+    if (*c.status)
+      on.pick("?CERT:FilingStatus", c.status)
+          .expect("?TaxTableList", c.status)
+          .expect("?TableNote", std::string("The DE 4's Filing Status \"") + c.status + "\" takes the " + c.status +
+                                    " table.");
+    if (*c.picked) on.pick("?TaxTableList", c.picked).expect("?TableNote", "");   // the clerk's own: no note
     on.press("OK");
     runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [&] {
       PRE.EmployeeID = static_cast<std::uint16_t>(c.emp);
@@ -224,6 +255,55 @@ TEST_F(ChildFormsTest, StateFormProposesTheTableOfTheEmployeesMaritalStatus) {
     ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
     EXPECT_EQ(PRES.TaxTable, c.saved);
   }
+}
+
+// A married Californian's new row through the Qt widgets: it opens on the Married table, saying so;
+// -500.00 of additional state tax is refused naming the entry, the focus on it; the DE 4's "Head of
+// Household" moves the row to that table; 25.00 is kept. A picture of the form for a look by eye.
+TEST_F(ChildFormsTest, StateFormRefusesANegativeAdditionalTaxAndFollowsTheStatusOnTheDesktop) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addTaxTable(2, "US", "Married");
+  addState("CA", "California", 1);
+  addTaxTable(40, "CA", "Single");
+  addTaxTable(41, "CA", "Married");
+  addTaxTable(42, "CA", "Head of Household");
+  ASSERT_TRUE(addEmp(1, "Ocean", "Cal", 1, [](PREMP_Record& e) { e.TaxTable = 2; }));
+  const auto png = std::filesystem::current_path() / "cvn_state_additional_tax_qt.png";
+  std::filesystem::remove(png);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "CA")
+      .expect("?TableNote", "The marital status (Married) takes the Married table.")
+      .expect("?TaxTableList", "Married")
+      .type("?PRES:AdditionalState", "-500")
+      .press("OK")
+      .answer("Invalid Amount", "OK")
+      .expectFocus("?PRES:AdditionalState")
+      .pick("?CERT:FilingStatus", "Head of Household")
+      .expect("?TaxTableList", "Head of Household")
+      .expect("?TableNote", "The DE 4's Filing Status \"Head of Household\" takes the Head of Household table.")
+      .type("?PRES:AdditionalState", "25")
+      .snapshot(png.string())
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] {
+    const db::OpenTables opened({&PRE.file()});   // the employee, as the employee form holds him
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    newRowOf(PRES, 1);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The Additional State Taxes cannot be less than 0 (-500.00).|Please enter 0 or more."));
+  PRES.EmployeeID = 1;
+  PRES.StateID = "CA";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 42);
+  EXPECT_EQ(PRES.AdditionalState.value().toString(2), "25.00");
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "CA";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.FilingStatus.clip(), "Head of Household");
+  EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 // A table picked for one state does not stay with the row when the clerk then types another state.
@@ -339,27 +419,37 @@ TEST_F(ChildFormsTest, StateFormShowsTheMonthColumnOnlyForTheCurrentYear) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// The tabs' forms of an employee being changed: the state and dependent rows they add are shown at
+// once, go with the employee form's Cancel (asked to confirm) and are stored by its OK.
 TEST_F(ChildFormsTest, EmployeeFormOpensTheStateAndDependentFormsFromItsTabs) {
   addState("TX", "Texas", 0);
-  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) { e.State = "TX"; e.TaxState = "TX"; }));
-  ui::Script s;
-  s.on("UpdatePREmp").tab("?Sheet", 6).press("?StateInsert");
-  s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX").press("OK");
-  s.on("UpdatePREmp").expectRows("?StateList", {"TX"}).tab("?Sheet", 8).press("?DepInsert");
-  s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
-  s.on("UpdatePREmp").press("&Cancel");
-  s.run([] {
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    GLOBALREQUEST = fw::ChangeRecord;
-    UpdatePREmp();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_FALSE(s.shown("has not been defined"));
-  PRES.EmployeeID = 1;
-  PRES.StateID = "TX";
-  EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
-  EXPECT_EQ(db::records(PREP), 1);
+  ASSERT_TRUE(addEmp(1, "Tex", "Tia", 1, [](PREMP_Record& e) {
+    e.State = "TX";
+    e.TaxState = "TX";
+    e.PayPeriods = 52;
+  }));
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    ui::Script s;
+    s.on("UpdatePREmp").tab("?Sheet", 6).press("?StateInsert");
+    s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX").press("OK");
+    s.on("UpdatePREmp").expectRows("?StateList", {"TX"}).tab("?Sheet", 8).press("?DepInsert");
+    s.on("UpdatePREmpDep").type("?PREP:FirstName", "Kid").press("OK");
+    s.on("UpdatePREmp").press(ok ? "&OK" : "&Cancel");
+    if (!ok) s.answer("Confirm Cancel", "&Yes");
+    s.run([] {
+      PRE.EmployeeID = 1;
+      db::get(PRE.KEYEMPLOYEEID);
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmp();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("has not been defined"));
+    PRES.EmployeeID = 1;
+    PRES.StateID = "TX";
+    EXPECT_EQ(db::get(PRES.KEYEMPLOYEESTATE), ok);
+    EXPECT_EQ(db::records(PREP), ok ? 1 : 0);
+  }
 }
 
 // A new employee that is cancelled leaves nothing under its number: neither the state row the address
@@ -418,6 +508,9 @@ TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
       .expectState("?CERT:FilingStatus", false, true)
       .expectState("?CERT:RateLetter", false, true)
       .expect("?CERT:Allowances1", "   1")
+      .type("?CERT:Allowances1", "1.5")   // a count: never rounded into another
+      .answer("Invalid Entry", "OK")
+      .expectFocus("?CERT:Allowances1")
       .type("?CERT:Allowances1", "2")
       .type("?CERT:Allowances2", "-1")
       .type("?CERT:AdditionalWithholding", "5")
@@ -429,6 +522,8 @@ TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
       .press("OK");
   runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
   ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"1.5\" is not a whole number for Line 1: Basic Allowances.|Please enter a count without a "
+                      "fraction."));
   EXPECT_TRUE(s.shown("The Illinois IL-W-4 entry \"Line 2: Additional Allowances\" cannot be negative."));
   PRSC.EmployeeID = 1;
   PRSC.StateID = "IL";
@@ -445,7 +540,11 @@ TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
   again.on("UpdatePREmployeeStateTax")
       .expect("?CERT:Allowances1", "   2")
       .expect("?CERT:Allowances2", "   1")
-      .check("?CERT:Exempt")
+      .check("?CERT:Exempt")   // exempt, and the 5.00 still given: the form's lines are one or the other
+      .press("OK")
+      .answer("Invalid Certificate Entry", "OK")
+      .expectFocus("?CERT:AdditionalWithholding")
+      .type("?CERT:AdditionalWithholding", "0")
       .press("OK");
   runChild(again, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
     PRE.EmployeeID = 1;
@@ -454,8 +553,12 @@ TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
     db::get(PRES.KEYRECORDID);
   });
   ASSERT_TRUE(again.ok()) << again.failure();
+  EXPECT_TRUE(again.shown("The Illinois IL-W-4 claims \"Exempt\", so nothing is withheld; its \"Line 3: Additional "
+                          "Amount Each Pay Period\" (5.00) cannot be given as well.|The form asks for one or the other: "
+                          "clear the amount, or the exemption."));
   ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRSC.Exempt, 1);
+  EXPECT_TRUE(PRSC.AdditionalWithholding.value().isZero());
   EXPECT_EQ(db::records(PRSC), 1);
   // Deleting the state row takes its certificate along.
   ui::Script del;
@@ -485,7 +588,7 @@ TEST_F(ChildFormsTest, StateFormKeepsTheMassachusettsM4Boxes) {
       .expect("?CertGroup", "Massachusetts M-4 Withholding Certificate")
       .expect("?CERT:Exempt", "0")
       .type("?CERT:Allowances1", "3")
-      .type("?CERT:FilingStatus", "Head of Household")
+      .pick("?CERT:FilingStatus", "Head of Household")
       .type("?CERT:Allowances2", "2")
       .press("OK")
       .answer("Invalid Certificate Entry", "OK")
@@ -556,141 +659,198 @@ TEST_F(ChildFormsTest, StateFormWritesNoCertificateNobodyEntered) {
   EXPECT_EQ(PRES.AdditionalState.value().toString(2), "4.00");
 }
 
-// Arizona's A-4 through the Qt widgets: a percent that is not one of the state's choices is refused
-// naming the entry, one of them is kept; a picture of the form is saved for a look by eye.
-TEST_F(ChildFormsTest, StateFormTakesOnlyArizonasPercentsOnTheDesktop) {
+// Each entry a state's form gives as a choice is a drop list of the form's own words (blank first: not
+// given), picked through the Qt widgets; what is kept is the form's value (Georgia's letter for its
+// words, Arizona's percent). The D-4 asks no status (the District withholds by one table whatever it
+// is). A picture of each form for a look by eye.
+TEST_F(ChildFormsTest, StateFormOffersEachFormsChoicesAsDropListsOnTheDesktop) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ASSERT_TRUE(co.open(PRSC.file()));
-  addState("AZ", "Arizona", 1);
-  addTaxTable(6, "AZ", "AZ A-4");
-  ASSERT_TRUE(addEmp(1, "Grand", "Cary"));
-  const auto png = std::filesystem::current_path() / "cvn_state_certificate_qt.png";
-  std::filesystem::remove(png);
-  ui::Script s(ui::Script::Mode::Qt);
-  s.on("UpdatePREmployeeStateTax")
-      .type("?PRES:StateID", "AZ")
-      .pick("?TaxTableList", "AZ A-4")
-      .expect("?CertGroup", "Arizona A-4 Withholding Certificate")
-      .expect("?CERT:Percent:Prompt", "Withholding Percentage")
-      .expectState("?CERT:Allowances1", false, true)
-      .type("?CERT:Percent", "2.2")
-      .type("?CERT:AdditionalWithholding", "3.50")
-      .press("OK")
-      .answer("Invalid Certificate Entry", "OK")
-      .expectFocus("?CERT:Percent")
-      .type("?CERT:Percent", "2.0")
-      .snapshot(png.string())
-      .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The Arizona A-4 entry \"Withholding Percentage\" must be one of 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 "
-                      "or 3.5 percent, not 2.2."));
-  PRSC.EmployeeID = 1;
-  PRSC.StateID = "AZ";
-  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRSC.Percent.value().toString(2), "2.00");
-  EXPECT_EQ(PRSC.AdditionalWithholding.value().toString(2), "3.50");
-  EXPECT_TRUE(std::filesystem::exists(png));
+  ASSERT_TRUE(addEmp(1, "Ocean", "Cal"));
+  struct Pick {
+    const char* use;
+    const char* item;
+  };
+  struct ChoiceCase {
+    const char* state;
+    const char* name;
+    std::vector<Pick> picks;
+    const char* status;  // kept
+    const char* letter;
+    const char* percent;
+    std::vector<std::string> statusItems;  // each item of the status's drop list, where the case looks at them
+  } const cases[] = {
+      {"CA", "California", {{"?CERT:FilingStatus", "Married (one income)"}}, "Married (one income)", "", "0.00",
+       {"", "Single", "Married (one income)", "Head of Household"}},
+      {"AZ", "Arizona", {{"?CERT:Percent", "2.0%"}}, "", "", "2.00", {}},
+      {"MD", "Maryland", {{"?CERT:FilingStatus", "Prince George's"}}, "Prince George's", "", "0.00", {}},
+      {"NJ", "New Jersey", {{"?CERT:FilingStatus", "Head of Household"}, {"?CERT:RateLetter", "C"}},
+       "Head of Household", "C", "0.00", {}},
+      {"GA", "Georgia", {{"?CERT:FilingStatus", "B. Married Filing Joint, both spouses working"}}, "B", "", "0.00",
+       {"", "A. Single", "B. Married Filing Joint, both spouses working", "C. Married Filing Joint, one spouse working",
+        "D. Married Filing Separate", "E. Head of Household"}},
+      {"DC", "District of Columbia", {}, "", "", "0.00", {}},
+  };
+  std::uint16_t table = 10;
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.state);
+    addState(c.state, c.name, 1);
+    addTaxTable(table++, c.state, c.name);   // one table: the row takes it
+    const auto png = std::filesystem::current_path() / (std::string("cvn_state_certificate_") + c.state + "_qt.png");
+    std::filesystem::remove(png);
+    ui::Script s(ui::Script::Mode::Qt);
+    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).expect("?TaxTableList", c.name);
+    for (const std::string& item : c.statusItems) on.pick("?CERT:FilingStatus", item).expect("?CERT:FilingStatus", item);
+    if (std::string(c.state) == "DC") on.expectState("?CERT:FilingStatus", false, true);
+    for (const Pick& p : c.picks) on.pick(p.use, p.item).expect(p.use, p.item);
+    on.snapshot(png.string()).press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    PRSC.EmployeeID = 1;
+    PRSC.StateID = c.state;
+    if (c.picks.empty()) {
+      EXPECT_FALSE(db::get(PRSC.KEYEMPLOYEESTATE));   // nothing entered: no certificate
+    } else {
+      ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+      EXPECT_EQ(PRSC.FilingStatus.clip(), c.status);
+      EXPECT_EQ(PRSC.RateLetter.clip(), c.letter);
+      EXPECT_EQ(PRSC.Percent.value().toString(2), c.percent);
+    }
+    EXPECT_TRUE(std::filesystem::exists(png));
+  }
 }
 
-// California's DE 4 and the District's D-4 through the Qt widgets: the filing status as the form offers
-// it (the longest choices whole), the regular and the estimated deduction allowances kept on the
-// certificate; a status the form does not offer is refused naming the entry. The D-4 asks no status
-// (the District withholds by one table whatever it is). Pictures for a look by eye.
-TEST_F(ChildFormsTest, StateFormTakesCaliforniasDe4AndTheDistrictsD4OnTheDesktop) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+// A certificate kept by an older company: a choice in another letter case shows as the form's own; one
+// the form no longer offers shows blank and is refused at OK naming the entry (the entries kept) until
+// one of the form's is picked.
+TEST_F(ChildFormsTest, StateFormShowsAKeptChoiceInTheFormsWordsAndRefusesOneItNoLongerOffers) {
   ASSERT_TRUE(co.open(PRSC.file()));
   addState("CA", "California", 1);
-  addTaxTable(7, "CA", "Married");
-  addState("DC", "District of Columbia", 1);
-  addTaxTable(8, "DC", "District of Columbia");
+  addTaxTable(7, "CA", "California");
+  addState("AZ", "Arizona", 1);
+  addTaxTable(8, "AZ", "Arizona");
   ASSERT_TRUE(addEmp(1, "Ocean", "Cal"));
-  const auto ca = std::filesystem::current_path() / "cvn_state_certificate_de4_qt.png";
-  const auto dc = std::filesystem::current_path() / "cvn_state_certificate_d4_qt.png";
-  std::filesystem::remove(ca);
-  std::filesystem::remove(dc);
-  ui::Script s(ui::Script::Mode::Qt);
-  s.on("UpdatePREmployeeStateTax")
-      .type("?PRES:StateID", "CA")
-      .pick("?TaxTableList", "Married")
-      .expect("?CertGroup", "California DE 4 Withholding Certificate")
-      .expect("?CERT:Allowances2:Prompt", "Estimated Deduction Allowances")
-      .type("?CERT:FilingStatus", "Married")
-      .type("?CERT:Allowances1", "2")
-      .type("?CERT:Allowances2", "1")
-      .press("OK")
-      .answer("Invalid Certificate Entry", "OK")
-      .expectFocus("?CERT:FilingStatus")
-      .type("?CERT:FilingStatus", "Married (one income)")
-      .snapshot(ca.string())
-      .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The California DE 4 entry \"Filing Status\" must be Single, Married (one income) or Head of "
-                      "Household (blank: not given), not \"Married\"."));
-  PRSC.EmployeeID = 1;
-  PRSC.StateID = "CA";
-  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRSC.FilingStatus.clip(), "Married (one income)");
-  EXPECT_EQ(PRSC.Allowances1, 2);
-  EXPECT_EQ(PRSC.Allowances2, 1);
-  ui::Script d(ui::Script::Mode::Qt);
-  d.on("UpdatePREmployeeStateTax")
-      .type("?PRES:StateID", "DC")
-      .pick("?TaxTableList", "District of Columbia")
-      .expect("?CertGroup", "District of Columbia D-4 Withholding Certificate")
-      .expectState("?CERT:FilingStatus", false, true)
-      .type("?CERT:Allowances1", "3")
-      .snapshot(dc.string())
-      .press("OK");
-  runChild(d, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
-  ASSERT_TRUE(d.ok()) << d.failure();
-  PRSC.EmployeeID = 1;
-  PRSC.StateID = "DC";
-  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRSC.FilingStatus.clip(), "");
-  EXPECT_EQ(PRSC.Allowances1, 3);
-  EXPECT_TRUE(std::filesystem::exists(ca));
-  EXPECT_TRUE(std::filesystem::exists(dc));
+  struct KeptCase {
+    const char* state;
+    std::uint16_t table;
+    std::function<void()> kept;
+    const char* use;
+    const char* shown;      // the drop list as opened
+    const char* refusal;    // blank: none
+    const char* pick;
+  } const cases[] = {
+      {"CA", 7, [] { PRSC.FilingStatus = "married (one income)"; }, "?CERT:FilingStatus", "Married (one income)", "",
+       nullptr},
+      {"CA", 7, [] { PRSC.FilingStatus = "Married"; }, "?CERT:FilingStatus", "",
+       "The California DE 4 entry \"Filing Status\" must be Single, Married (one income) or Head of Household (blank: "
+       "not given), not \"Married\".",
+       "Head of Household"},
+      {"AZ", 8, [] { PRSC.Percent = rt::Decimal::fromDouble(2.7, 2); }, "?CERT:Percent", "",
+       "The Arizona A-4 entry \"Withholding Percentage\" must be one of 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 or 3.5 percent, "
+       "not 2.7.",
+       "2.5%"},
+  };
+  for (const KeptCase& k : cases) {
+    SCOPED_TRACE(k.shown + std::string(" ") + k.refusal);
+    db::clear(PRES);
+    const std::uint32_t row = addEmpState(1, k.state, k.table);
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = 1;
+    PRSC.StateID = k.state;
+    k.kept();
+    ASSERT_TRUE(db::add(PRSC.file()));
+    ui::Script s;
+    auto on = s.on("UpdatePREmployeeStateTax").expect(k.use, k.shown).type("?CERT:AdditionalWithholding", "1");
+    if (*k.refusal) on.press("OK").answer("Invalid Certificate Entry", "OK").expectFocus(k.use).pick(k.use, k.pick);
+    on.press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::ChangeRecord, stateRowOf(1, row));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    if (*k.refusal) EXPECT_TRUE(s.shown(k.refusal));
+    ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+    if (std::string(k.use) == "?CERT:FilingStatus")
+      EXPECT_EQ(PRSC.FilingStatus.clip(), k.pick ? k.pick : k.shown);
+    else
+      EXPECT_EQ(PRSC.Percent.value().toString(2), "2.50");
+    EXPECT_EQ(PRSC.AdditionalWithholding.value().toString(2), "1.00");   // the entries kept through the refusal
+    ASSERT_TRUE(db::del(PRSC.file()));
+    PRES.RecordID = row;
+    ASSERT_TRUE(db::get(PRES.KEYRECORDID) && db::del(PRES.file()));
+  }
 }
 
-// Maryland's MW507 through the Qt widgets: the county of residence is typed as the form names it; one
-// the form does not list is refused naming the entry, the entries kept; a picture of the form is saved.
-TEST_F(ChildFormsTest, StateFormTakesMarylandsCountyOnTheDesktop) {
+// Illinois's certificate of nonresidence through the Qt widgets: its entry shows beside "Exempt" under
+// the form's own name for a state with reciprocal agreements, and only there; a resident of a state the
+// agreements do not name (Indiana) is refused naming both states, the entries kept and the focus on it;
+// a Wisconsin resident's is kept. A picture of the form for a look by eye.
+TEST_F(ChildFormsTest, StateFormTakesTheCertificateOfNonresidenceOnlyUnderAnAgreement) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ASSERT_TRUE(co.open(PRSC.file()));
-  addState("MD", "Maryland", 1);
-  addTaxTable(7, "MD", "Single");
-  ASSERT_TRUE(addEmp(1, "Calvert", "Cecil"));
-  const auto png = std::filesystem::current_path() / "cvn_state_certificate_md_qt.png";
+  addState("IL", "Illinois", 1);
+  PRS.Reciprocal = "IA KY MI WI";
+  PRS.NonresidentForm = "IL-W-5-NR";
+  ASSERT_TRUE(db::put(PRS));
+  addTaxTable(5, "IL", "IL Flat");
+  addState("CA", "California", 1);
+  addTaxTable(6, "CA", "Single");
+  ASSERT_TRUE(addEmp(1, "Hoosier", "Ida", 1, [](PREMP_Record& e) { e.TaxState = "IN"; }));
+  ASSERT_TRUE(addEmp(2, "Badger", "Walt", 1, [](PREMP_Record& e) { e.TaxState = "WI"; }));
+  // The employee the employee form holds, whose Withholding State the state form reads, in the buffer
+  // of the state form's thread.
+  const auto employee = [](std::uint16_t id) {
+    PRE.EmployeeID = id;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return [held = PRE.record(), id] {
+      PRE.record() = held;
+      newRowOf(PRES, id);
+    };
+  };
+  const auto png = std::filesystem::current_path() / "cvn_state_certificate_nonresidence_qt.png";
   std::filesystem::remove(png);
+  // No agreement, no entry.
+  ui::Script ca(ui::Script::Mode::Qt);
+  ca.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "CA")
+      .expectState("?CERT:Nonresident", false, true)
+      .press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  runChild(ca, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(ca.ok()) << ca.failure();
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdatePREmployeeStateTax")
-      .type("?PRES:StateID", "MD")
-      .pick("?TaxTableList", "Single")
-      .expect("?CertGroup", "Maryland MW507 Withholding Certificate")
-      .expect("?CERT:FilingStatus:Prompt", "County of Residence")
-      .expect("?CERT:Allowances1:Prompt", "Line 1: Total Exemptions")
-      .type("?CERT:FilingStatus", "Fairfax")
-      .type("?CERT:Allowances1", "2")
+      .type("?PRES:StateID", "IL")
+      .pick("?TaxTableList", "IL Flat")
+      .expectState("?CERT:Nonresident", true, true)
+      .expectWhole("?CERT:Nonresident")
+      .type("?CERT:Allowances1", "1")
+      .check("?CERT:Nonresident")
       .press("OK")
       .answer("Invalid Certificate Entry", "OK")
-      .expectFocus("?CERT:FilingStatus")
-      .expect("?CERT:Allowances1", "   2")
-      .type("?CERT:FilingStatus", "Prince George's")
+      .expectFocus("?CERT:Nonresident")
+      .expect("?CERT:Allowances1", "   1")
+      .check("?CERT:Nonresident", false)
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The IL-W-5-NR Certificate of Nonresidence: Illinois has no reciprocal agreement with IN, the "
+                      "employee's Withholding State (his state of residence)."));
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "IL";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRSC.Nonresident, 0);
+  ui::Script w(ui::Script::Mode::Qt);
+  w.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "IL")
+      .pick("?TaxTableList", "IL Flat")
+      .type("?CERT:Allowances1", "1")
+      .check("?CERT:Nonresident")
       .snapshot(png.string())
       .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The Maryland MW507 entry \"County of Residence\" must be Allegany, Anne Arundel, Baltimore City, "
-                      "Baltimore County, Calvert, Caroline, Carroll, Cecil, Charles, Dorchester, Frederick, Garrett, "
-                      "Harford, Howard, Kent, Montgomery, Prince George's, Queen Anne's, St. Mary's, Somerset, Talbot, "
-                      "Washington, Wicomico, Worcester or Nonresident (blank: not given), not \"Fairfax\"."));
-  PRSC.EmployeeID = 1;
-  PRSC.StateID = "MD";
+  runChild(w, UpdatePREmployeeStateTax, fw::InsertRecord, employee(2));
+  ASSERT_TRUE(w.ok()) << w.failure();
+  PRSC.EmployeeID = 2;
+  PRSC.StateID = "IL";
   ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRSC.FilingStatus.clip(), "Prince George's");
-  EXPECT_EQ(long(PRSC.Allowances1), 2);
+  EXPECT_EQ(PRSC.Nonresident, 1);
   EXPECT_TRUE(std::filesystem::exists(png));
 }
 
@@ -1163,45 +1323,6 @@ TEST_F(ChildFormsTest, DeletingTheFullAmountAccountClearsTheChoice) {
   EXPECT_EQ(db::records(PRDD), 0);
   EXPECT_EQ(PRE.DirectDepAccountNumber.clip(), "");
   EXPECT_EQ(PRE.DirectDeposit, 1);
-}
-
-// New Jersey's NJ-W4 through the Qt widgets: its filing status, its rate table's letter (one the wage
-// chart does not have refused naming the entry) and its allowances are kept; a picture for a look by eye.
-TEST_F(ChildFormsTest, StateFormKeepsNewJerseysRateLetterOnTheDesktop) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  ASSERT_TRUE(co.open(PRSC.file()));
-  addState("NJ", "New Jersey", 1);
-  addTaxTable(7, "NJ", "New Jersey");
-  ASSERT_TRUE(addEmp(1, "Trenton", "Jo"));
-  const auto png = std::filesystem::current_path() / "cvn_state_certificate_nj_qt.png";
-  std::filesystem::remove(png);
-  ui::Script s(ui::Script::Mode::Qt);
-  s.on("UpdatePREmployeeStateTax")
-      .type("?PRES:StateID", "NJ")
-      .pick("?TaxTableList", "New Jersey")
-      .expect("?CertGroup", "New Jersey NJ-W4 Withholding Certificate")
-      .expect("?CERT:FilingStatus:Prompt", "Filing Status")
-      .expect("?CERT:RateLetter:Prompt", "Rate Table")
-      .expect("?CERT:Allowances1:Prompt", "Total Allowances")
-      .type("?CERT:FilingStatus", "Head of Household")
-      .type("?CERT:RateLetter", "F")
-      .type("?CERT:Allowances1", "2")
-      .press("OK")
-      .answer("Invalid Certificate Entry", "OK")
-      .expectFocus("?CERT:RateLetter")
-      .type("?CERT:RateLetter", "C")
-      .snapshot(png.string())
-      .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The New Jersey NJ-W4 entry \"Rate Table\" must be A, B, C, D or E (blank: not given), not \"F\"."));
-  PRSC.EmployeeID = 1;
-  PRSC.StateID = "NJ";
-  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
-  EXPECT_EQ(PRSC.FilingStatus.clip(), "Head of Household");
-  EXPECT_EQ(PRSC.RateLetter.clip(), "C");
-  EXPECT_EQ(long(PRSC.Allowances1), 2);
-  EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Attachments of an employee: dropped files stored in the company folder, shown, and removed (the
-// stored copy goes, the user's original stays); files that cannot be attached are named and skipped.
+// stored copy goes, the user's original stays), kept or dropped with the form; files that cannot be
+// attached are named and skipped.
 // Deleting an employee takes the child rows of every table along.
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employee_lists.h"
@@ -31,42 +32,51 @@ class AttachTest : public EmployeesTest {
   }
 };
 
+// The attachments dropped and removed go with the employee form's OK or Cancel: OK keeps the one left
+// with its stored copy (the removed one's copy goes once its row's delete is stored); Cancel, asked to
+// confirm, keeps neither row and no stored copy. The user's originals stay either way.
 TEST_F(AttachTest, DroppedFilesAreStoredShownAndRemoved) {
   const std::string docs = co.folder() + "/docs";
   ASSERT_TRUE(rt::makeFolder(docs));
   ASSERT_TRUE(rt::writeFileAtomic(docs + "/Scan.PDF", "%PDF-1.4 test"));
   ASSERT_TRUE(rt::writeFileAtomic(docs + "/report.final.doc", "doc"));
   const std::string dropped = docs + "/Scan.PDF|" + docs + "/report.final.doc|" + docs + "/missing.txt|" + docs;
-  PRE.EmployeeID = 3;
-  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-  ui::Script s;
-  s.on("UpdatePREmp")
-      .tab("?Sheet", 10)
-      .drop("?AttachList", dropped)
-      .answer("Attach?", "&Yes")
-      .answer("Not Attached", 1)
-      .choose("?AttachList", 1)
-      .expect("?AttachPreview", "~pdf.gif")
-      .press("?AttachDelete")
-      .answer("Confirm Delete", "&Yes")
-      .press("&Cancel");
-  s.run([] {
-    GLOBALREQUEST = fw::ChangeRecord;
-    UpdatePREmp();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("these files"));
-  EXPECT_TRUE(s.shown("missing.txt does not exist"));
-  EXPECT_TRUE(s.shown("is a folder, not a file"));
-  EXPECT_EQ(captions(), std::vector<std::string>{"report.final.doc"});
-  // The removed attachment's stored copy is gone, the user's original stays; the other one is stored.
-  EXPECT_TRUE(rt::fileExists(docs + "/Scan.PDF"));
-  int stored = 0;
-  for (const auto& e : rt::listFolder(suite::AttachmentFolder() + "/*")) {
-    (void)e;
-    ++stored;
+  auto storedCopies = [] {
+    int stored = 0;
+    for (const auto& e : rt::listFolder(suite::AttachmentFolder() + "/*")) {
+      (void)e;
+      ++stored;
+    }
+    return stored;
+  };
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    PRE.EmployeeID = 3;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    ui::Script s;
+    s.on("UpdatePREmp")
+        .tab("?Sheet", 10)
+        .drop("?AttachList", dropped)
+        .answer("Attach?", "&Yes")
+        .answer("Not Attached", 1)
+        .choose("?AttachList", 1)
+        .expect("?AttachPreview", "~pdf.gif")
+        .press("?AttachDelete")
+        .answer("Confirm Delete", "&Yes")
+        .press(ok ? "&OK" : "&Cancel");
+    if (!ok) s.answer("Confirm Cancel", "&Yes");
+    s.run([] {
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmp();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("these files"));
+    EXPECT_TRUE(s.shown("missing.txt does not exist"));
+    EXPECT_TRUE(s.shown("is a folder, not a file"));
+    EXPECT_EQ(captions(), ok ? std::vector<std::string>{"report.final.doc"} : std::vector<std::string>{});
+    EXPECT_TRUE(rt::fileExists(docs + "/Scan.PDF"));
+    EXPECT_EQ(storedCopies(), ok ? 1 : 0);
   }
-  EXPECT_EQ(stored, 1);
   EXPECT_EQ(cvnpr::EmployeeLists::AttachmentType("photo.jpeg"), "Bitmap");
   EXPECT_EQ(cvnpr::EmployeeLists::AttachmentType("README"), "Other");
 }

@@ -162,37 +162,45 @@ TEST_F(DeductionOrderTest, PercentOfNetGoesLastKeepingItsOrder) {
   EXPECT_EQ(order(1), (std::vector<int>{1, 4, 2}));   // the other employee is untouched
 }
 
+// The form puts 'Percent of Net' last as it opens (stored at once); the move buttons reorder the list,
+// and their moves are kept by the form's OK and dropped by its Cancel (asked to confirm).
 TEST_F(DeductionOrderTest, FormButtonsListAndNormaliseAtOpening) {
   addDed(1, 2, 10);   // 'Percent of Net' first: the form puts it last when it opens
   addDed(1, 1, 20);
   addDed(1, 4, 30);
-  select(1);
-  int deductionCalls = 0;
-  cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", [&] {
-    ++deductionCalls;
-    std::vector<std::uint16_t> numbers = cvnpr::DeductionNumbers;
-    std::sort(numbers.begin(), numbers.end());
-    EXPECT_EQ(numbers, (std::vector<std::uint16_t>{1, 2, 4}));
-    GLOBALRESPONSE = fw::RequestCancelled;
-  });
-  ui::Script s;
-  s.on("UpdatePREmp")
-      .tab("?Sheet", 4)
-      .choose("?DedList", 2)
-      .press("?DedMoveUp")   // Percent of Gross above the flat one
-      .choose("?DedList", 1)
-      .press("?DedMoveBottom")   // refused: the last one is 'Percent of Net'
-      .answer("Cannot Move To Bottom", 1)
-      .press("?DedChange")
-      .press("&Cancel");
-  s.run([] {
-    GLOBALREQUEST = fw::ChangeRecord;
-    UpdatePREmp();
-  });
-  cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", {});
-  ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_EQ(order(1), (std::vector<int>{4, 1, 2}));
-  EXPECT_EQ(deductionCalls, 1);
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    select(1);
+    int deductionCalls = 0;
+    cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", [&] {
+      ++deductionCalls;
+      std::vector<std::uint16_t> numbers = cvnpr::DeductionNumbers;
+      std::sort(numbers.begin(), numbers.end());
+      EXPECT_EQ(numbers, (std::vector<std::uint16_t>{1, 2, 4}));
+      GLOBALRESPONSE = fw::RequestCancelled;
+    });
+    ui::Script s;
+    s.on("UpdatePREmp")
+        .tab("?Sheet", 4)
+        .choose("?DedList", 2)
+        .press("?DedMoveUp")   // Percent of Gross above the flat one
+        .choose("?DedList", 1)
+        .press("?DedMoveBottom")   // refused: the last one is 'Percent of Net'
+        .answer("Cannot Move To Bottom", 1)
+        .press("?DedChange")
+        .tab("?Sheet", 3)
+        .type("?PRE:PayPeriods", "52")
+        .press(ok ? "&OK" : "&Cancel");
+    if (!ok) s.answer("Confirm Cancel", "&Yes");
+    s.run([] {
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmp();
+    });
+    cvnpr::RegisterExport("UpdatePREmployeeDeduction", "", {});
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(order(1), ok ? (std::vector<int>{4, 1, 2}) : (std::vector<int>{1, 4, 2}));
+    EXPECT_EQ(deductionCalls, 1);
+  }
 }
 
 // The employee's row keeps twenty characters of a deduction's name; the list shows the deduction's own

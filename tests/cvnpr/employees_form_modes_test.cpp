@@ -84,6 +84,30 @@ TEST_P(EmployeeFormModes, TabsAndPromptsFitTheirPlaces) {
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
+// A salaried employee: the yearly salary and the hours per pay period are asked in place of the
+// rates, each prompt whole and inside the "Wage Information" group, beside its entry.
+TEST_P(EmployeeFormModes, ASalariedEmployeesPromptsStayInTheirGroup) {
+  ASSERT_TRUE(readEmp(5));
+  PRE.PayType = "Salary";
+  PRE.YearlySalary = rt::Decimal(52000);
+  PRE.HoursPerPayPeriod = rt::Decimal(40);
+  ASSERT_TRUE(db::put(PRE.file()));
+  ui::Script s(GetParam());
+  s.on("UpdatePREmp")
+      .tab("?TabRates")
+      .expectState("?PRE:HoursPerPayPeriod:Prompt", true, true)
+      .expectState("?PRE:RegularRate:Prompt", false, true)
+      .expectWhole("?PRE:YearlySalary:Prompt")
+      .expectWhole("?PRE:HoursPerPayPeriod:Prompt")
+      .expectPlace("?PRE:HoursPerPayPeriod:Prompt", 290, 216)
+      .expectPlace("?PRE:HoursPerPayPeriod", 372, 216)
+      .expect("?PRE:HoursPerPayPeriod", " 40.00")
+      .snapshot(picture("employee_form_salary"))
+      .press("&Cancel");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 // A Canadian company's rates tab: the dependants claimed for the provincial tax reduction stand whole
 // beside the TD1 claim, off the TD1 group.
 TEST_P(EmployeeFormModes, CanadianRatesShowTheDependants) {
@@ -393,7 +417,7 @@ TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
   form.press("&OK");
   runChange(s);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be negative."));
+  EXPECT_TRUE(s.shown("The Form W-4 Step 3 Credits cannot be less than 0 (-5.00).|Please enter 0 or more."));
   ASSERT_TRUE(readEmp(5));
   EXPECT_EQ(PRE.TaxTable, head);
   db::clear(PRW4.file());
@@ -416,6 +440,30 @@ TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
   ASSERT_TRUE(s2.ok()) << s2.failure();
   ASSERT_TRUE(readEmp(5));
   EXPECT_EQ(PRE.TaxTable, headStep2);
+}
+
+// A Canadian company's employee: the Rates tab shows his TD1 claim and none of the United States Form
+// W-4's entries, his Province tab lists his provinces, and a new province's row opens as a province's.
+TEST_P(EmployeeFormModes, ACanadianEmployeeShowsHisTD1AndHisProvinces) {
+  COUNTRY = "Canada";
+  ui::Script s(GetParam());
+  auto form = s.on("UpdatePREmp");
+  form.tab("?TabRates")
+      .expect("?PRE:TaxState:Prompt", "Tax Province")
+      .expectState("?PRE:Rate4", true, true);
+  for (const char* w4 : {"?W4:FormYear", "?W4:Step2", "?W4:Credits", "?W4:OtherIncome", "?W4:Deductions"})
+    form.expectState(w4, false, true);
+  if (GetParam() == Mode::Qt) form.snapshot(picture("employee_form_canada_rates"));
+  form.tab("?TabStateLocal").expect("?StatesGroup", "Provinces").press("?StateInsert");
+  auto province = s.on("Adding an Employee Province Tax Record");
+  province.expect("?PRES:StateID:Prompt", "Province").expectState("?PRES:TotalExemptAmount", true, true);
+  if (GetParam() == Mode::Qt) province.snapshot(picture("employee_province_row"));
+  province.press("Cancel");
+  s.on("UpdatePREmp").press("&Cancel");
+  runChange(s);
+  COUNTRY.clear();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -176,7 +176,9 @@ TEST_F(FormTest, BlankAddressStateProposesNoTaxState) {
 // The withholding state's table follows the marital status as the federal one does, whatever the
 // state's tables are called: a new married employee whose state row was made (by the address) while
 // the form still said Single is taxed by the state's married table; an employee who marries moves to
-// it; a table of another kind the clerk chose stays.
+// it, on each of his states' rows (California's too, beside Oklahoma's); a table of another kind the
+// clerk chose stays, and so does the table a certificate's filing status takes (a DE 4 saying
+// "Single").
 TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
   addTaxTable(20, "OK", "Oklahoma Single");
   addTaxTable(21, "OK", "Oklahoma Married");
@@ -204,9 +206,25 @@ TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
   EXPECT_EQ(+PRE.TaxTable, 4);
   EXPECT_EQ(stateTable(dana), 21);
 
+  addTaxTable(30, "CA", "Single");
+  addTaxTable(31, "CA", "Married");
+  db::clear(PRS);
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::add(PRS)) << rt::error();
+  auto caTable = [](int emp) {
+    PRES.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRES.StateID = "CA";
+    return db::get(PRES.KEYEMPLOYEESTATE) ? int(PRES.TaxTable) : -1;
+  };
   const struct {
     int emp, before, after;
-  } cases[] = {{7, 20, 21}, {8, 0, 21}, {9, 22, 22}};
+    int caBefore, caAfter;   // -1: no California row
+    const char* de4;         // the California certificate's filing status (none: no certificate)
+  } cases[] = {{7, 20, 21, -1, -1, nullptr},
+               {8, 0, 21, -1, -1, nullptr},
+               {9, 22, 22, -1, -1, nullptr},
+               {10, 20, 21, 30, 31, nullptr},
+               {11, 20, 21, 30, 30, "Single"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.emp);
     ASSERT_TRUE(addEmp(c.emp, "Worker", "Wes", 1, [](PREMP_Record& e) {
@@ -217,6 +235,19 @@ TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
     addEmpState(static_cast<std::uint16_t>(c.emp), "OK");
     PRES.TaxTable = static_cast<std::uint16_t>(c.before);
     ASSERT_TRUE(db::put(PRES));
+    if (c.caBefore >= 0) {
+      addEmpState(static_cast<std::uint16_t>(c.emp), "CA");
+      PRES.TaxTable = static_cast<std::uint16_t>(c.caBefore);
+      ASSERT_TRUE(db::put(PRES));
+    }
+    if (c.de4) {
+      const db::OpenTables opened({&PRSC.file()});
+      db::clear(PRSC.file());
+      PRSC.EmployeeID = static_cast<std::uint16_t>(c.emp);
+      PRSC.StateID = "CA";
+      PRSC.FilingStatus = c.de4;
+      ASSERT_TRUE(db::add(PRSC.file()));
+    }
     ui::Script m;
     m.on("UpdatePREmp").tab("?Sheet", 3).pick("?MARITALSTATUS", "Married").press("&OK");
     runForm(m, fw::ChangeRecord, c.emp);
@@ -224,6 +255,7 @@ TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
     for (const auto& msg : m.messages()) said += msg.caption + ": " + msg.text + "\n";
     ASSERT_TRUE(m.ok()) << m.failure() << said;
     EXPECT_EQ(stateTable(c.emp), c.after);
+    EXPECT_EQ(caTable(c.emp), c.caAfter);
   }
 }
 

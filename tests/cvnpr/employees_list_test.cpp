@@ -561,7 +561,11 @@ TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
     e.Email = "bea@example.com";
     e.Email2 = "bea@home.example";
   }));
-  ASSERT_TRUE(addEmp(5, "Cole", "Cy", 1, [](PREMP_Record& e) { e.Email2 = "cy@example.com"; }));
+  ASSERT_TRUE(addEmp(5, "Cole", "Cy", 1, [](PREMP_Record& e) {
+    e.Email2 = "cy@example.com";
+    e.PayType = "Hourly";
+    e.DirectDeposit = 1;  // paid by deposit: the pay type is still his pay type
+  }));
   std::string file = co.folder() + "/list.txt";
   ui::Script s;
   s.on("BrowsePREmp")
@@ -589,7 +593,8 @@ TEST_F(ListTest, EnvelopeEmailTrainingAndSendTo) {
   EXPECT_EQ(sent[0].rows, 5);
   EXPECT_EQ(sent[0].text.substr(0, sent[0].text.find("\r\n")), "Employees");
   EXPECT_NE(sent[0].text.find("Baker, Bea\t4\t"), std::string::npos) << sent[0].text;
-  EXPECT_NE(sent[0].text.find("\tCheck\r\n"), std::string::npos);
+  EXPECT_NE(sent[0].text.find("Cole, Cy\t5\t"), std::string::npos) << sent[0].text;
+  EXPECT_NE(sent[0].text.find("\tHourly\r\n"), std::string::npos) << sent[0].text;
   EXPECT_TRUE(rt::fileExists(file));
   // The saved list is payroll data: readable by its owner only.
   EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
@@ -686,8 +691,14 @@ TEST_F(ListTest, ColumnHeadersOrderTheList) {
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_EQ(PRE.EmployeeID, c.first) << c.clicks.size();
   }
-  // "Pay Type": ascending puts "Check" (direct deposit 0) before "DD" (any other setting).
-  ASSERT_TRUE(addEmp(5, "Baker", "Bea", 1, [](PREMP_Record& e) { e.DirectDeposit = 2; }));
+  // "Pay Type": the employee's pay type, ascending "Hourly" before "Salary".
+  ASSERT_TRUE(addEmp(5, "Baker", "Bea", 1, [](PREMP_Record& e) { e.PayType = "Salary"; }));
+  for (int id : {1, 2, 3, 4}) {
+    PRE.EmployeeID = static_cast<std::uint16_t>(id);
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.PayType = "Hourly";
+    ASSERT_TRUE(db::put(PRE));
+  }
   for (int clicks : {1, 2}) {
     ui::Script s;
     auto on = s.on("BrowsePREmp");
@@ -697,7 +708,7 @@ TEST_F(ListTest, ColumnHeadersOrderTheList) {
     GLOBALREQUEST = fw::SelectRecord;
     s.run(BrowsePREmp);
     ASSERT_TRUE(s.ok()) << s.failure();
-    if (clicks == 1) EXPECT_EQ(PRE.DirectDeposit, 0) << "ascending";
+    if (clicks == 1) EXPECT_EQ(PRE.PayType.clip(), "Hourly") << "ascending";
     else EXPECT_EQ(PRE.EmployeeID, 5) << "descending";
   }
 }

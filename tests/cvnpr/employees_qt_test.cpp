@@ -8,10 +8,15 @@
 namespace emptest {
 namespace {
 
+// "Pay Type" shows each employee's pay type: Adams is hourly, paid by direct deposit.
 TEST_F(EmployeesTest, QtListShowsTheRowsOfTheEmployeeList) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  ASSERT_TRUE(addEmp(1, "Adams", "Al"));
-  ASSERT_TRUE(addEmp(2, "Irwin", "Ida", 0));
+  ASSERT_TRUE(addEmp(1, "Adams", "Al", 1, [](PREMP_Record& e) {
+    e.PayType = "Hourly";
+    e.DirectDeposit = 1;
+    e.DirectDepositFullAmt = 1;
+  }));
+  ASSERT_TRUE(addEmp(2, "Irwin", "Ida", 0, [](PREMP_Record& e) { e.PayType = "Salary"; }));
   ASSERT_TRUE(addEmp(3, "Toms", "Ted", 0, terminated));
   // In the build folder the test runs in: test programs of other builds, running at the same time,
   // would remove a picture of the shared temporary folder under this one.
@@ -21,6 +26,8 @@ TEST_F(EmployeesTest, QtListShowsTheRowsOfTheEmployeeList) {
   s.on("BrowsePREmp")
       .expectVisibleRows("?List", 3)
       .expectRows("?List", {"Adams, Al|1", "Irwin, Ida|2", "Toms, Ted|3"})
+      .expectRow("?List", 1, "Adams, Al|1|||||000-00-0000|Hourly")
+      .expectRow("?List", 2, "Irwin, Ida|2|||||000-00-0000|Salary")
       .expectReadable("?List")
       .snapshot(png.string())
       .close();

@@ -3,6 +3,7 @@
 // pushed into unposted timesheet lines.
 
 #include <cstdlib>
+#include <thread>
 
 #include "cvnpr/employees/employee_save.h"
 #include "platform/rt/datetime.h"
@@ -441,14 +442,16 @@ void SaveTest::aWriteFailingHalfWay(ui::Script::Mode mode) {
   // lines were written.
   cvnpr::RegisterExport("UpdateDirectDeposit", "", [] {
     PRE.DirectDeposit = 0;
-    if (!PRE1.file().isOpen()) {
+    std::thread other([] {   // the other user's program
       ASSERT_TRUE(db::open(PRE1.file())) << rt::error();
-    }
-    db::clear(PRE1);
-    PRE1.EmployeeID = 20;
-    ASSERT_TRUE(db::get(PRE1.KEYEMPLOYEEID));
-    PRE1.Phone2 = "555-0000";
-    ASSERT_TRUE(db::put(PRE1)) << rt::error();
+      db::clear(PRE1);
+      PRE1.EmployeeID = 20;
+      ASSERT_TRUE(db::get(PRE1.KEYEMPLOYEEID));
+      PRE1.Phone2 = "555-0000";
+      EXPECT_TRUE(db::put(PRE1)) << rt::error();
+      db::close(PRE1.file());
+    });
+    other.join();
   });
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   {

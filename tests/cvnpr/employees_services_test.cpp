@@ -15,8 +15,11 @@ namespace {
 class ServicesTest : public EmployeesTest {};
 
 TEST_F(ServicesTest, SendToClipboardAndPrinter) {
-  ASSERT_TRUE(addEmp(1, "Adams", "Al", 1, [](PREMP_Record& e) { e.SSN = 123456789; }));
-  ASSERT_TRUE(addEmp(2, "Baker", "Bea", 0));
+  ASSERT_TRUE(addEmp(1, "Adams", "Al", 1, [](PREMP_Record& e) {
+    e.SSN = 123456789;
+    e.PayType = "Hourly";
+  }));
+  ASSERT_TRUE(addEmp(2, "Baker", "Bea", 0, [](PREMP_Record& e) { e.PayType = "Salary"; }));
   std::string spool = co.folder() + "/spool";
   ::setenv("CVN_PRINT_SPOOL", spool.c_str(), 1);
   ui::Script s;
@@ -31,8 +34,8 @@ TEST_F(ServicesTest, SendToClipboardAndPrinter) {
   EXPECT_EQ(suite::clipboard().text(), calls[0].text);
   EXPECT_EQ(calls[0].text,
             "Employees\r\nEmployee Name\tID\tClassification\tExternal ID\tPhone\tEmail\tSSN\tPay Type\r\n"
-            "Adams, Al\t1\t\t\t\t\t123-45-6789\tCheck\r\n"
-            "Baker, Bea\t2\t\t\t\t\t000-00-0000\tCheck\r\n");
+            "Adams, Al\t1\t\t\t\t\t123-45-6789\tHourly\r\n"
+            "Baker, Bea\t2\t\t\t\t\t000-00-0000\tSalary\r\n");
   EXPECT_EQ(calls[1].target, data::SendToTarget::Printer);
   EXPECT_TRUE(calls[1].ok);
   EXPECT_TRUE(rt::fileExists(calls[1].file)) << calls[1].file;

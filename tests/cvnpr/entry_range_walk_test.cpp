@@ -16,6 +16,7 @@
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
 #include "platform/ui/window.h"
+#include "tests/cvnpr/template_walk.h"
 
 namespace {
 
@@ -47,55 +48,49 @@ TEST(EntryRangeWalk, EveryNumericEntryRefusesANumberWiderThanItselfOnceAndStores
   int entries = 0;
   std::vector<std::string> faults;
   s.run([&] {
-    for (const ui::TemplateFile* file : ui::templateFiles())
-      for (const std::string& label : file->labels()) {
-        std::unique_ptr<ui::Window> w;
-        try {
-          w = ui::loadWindow(*file, label);
-        } catch (const std::exception&) {
-          continue;   // a malformed template is the template check's to report
+    testfx::forEachWindowTemplate([&](const ui::TemplateFile& file, const std::string& label, ui::Window& window) {
+      ui::Window* w = &window;
+      for (int f = 1; f <= w->count(); ++f) {
+        const ui::Control& c = (*w)[f];
+        if ((c.kind != ui::Kind::Entry && c.kind != ui::Kind::Spin) || ui::pictureFamily(c.picture) != 'N') continue;
+        db::File* table = nullptr;
+        int field = 0;
+        if (!walkField(c.use, table, field)) continue;
+        const std::string where = file.name() + " " + label + " " + c.use + " (" + c.picture + ")";
+        w->bindUse(c.use, ui::bindRef(table->fieldRef(field)));
+        db::clear(*table);
+        const std::size_t told = s.messages().size();
+        // more digits than the picture has characters: it cannot show them
+        const std::string wide = "1" + std::string(static_cast<std::size_t>(rt::pictureWidth(c.picture)), '0');
+        w->change(f, wide);
+        ++entries;
+        if (w->entryReads(f)) {
+          faults.push_back(where + ": " + wide + " taken");
+          continue;
         }
-        for (int f = 1; f <= w->count(); ++f) {
-          const ui::Control& c = (*w)[f];
-          if ((c.kind != ui::Kind::Entry && c.kind != ui::Kind::Spin) || ui::pictureFamily(c.picture) != 'N') continue;
-          db::File* table = nullptr;
-          int field = 0;
-          if (!walkField(c.use, table, field)) continue;
-          const std::string where = file->name() + " " + label + " " + c.use + " (" + c.picture + ")";
-          w->bindUse(c.use, ui::bindRef(table->fieldRef(field)));
-          db::clear(*table);
-          const std::size_t told = s.messages().size();
-          // more digits than the picture has characters: it cannot show them
-          const std::string wide = "1" + std::string(static_cast<std::size_t>(rt::pictureWidth(c.picture)), '0');
-          w->change(f, wide);
-          ++entries;
-          if (w->entryReads(f)) {
-            faults.push_back(where + ": " + wide + " taken");
-            continue;
-          }
-          w->refuseEntry(f);
-          w->update(f);   // the OK pass: nothing refused reaches the record
-          if (!table->fieldRef(field).get().toDecimal().isZero()) faults.push_back(where + ": " + wide + " stored");
-          w->refuseEntry(f);   // left again without a change: not said again
-          const std::vector<ui::MessageRequest> said = s.messages();
-          if (said.size() != told + 1) {
-            faults.push_back(where + ": " + std::to_string(said.size() - told) + " messages");
-          } else {
-            const std::string name = w->entryName(f);
-            const std::string begins = "The value " + wide + " is out of range " + (name.empty() ? "here" : "for " + name) + ".|";
-            if (said.back().caption != "Value Out of Range" || said.back().text.rfind(begins, 0) != 0)
-              faults.push_back(where + ": said \"" + said.back().caption + ": " + said.back().text + "\"");
-          }
-          // mended: a number that fits is stored
-          w->change(f, "1");
-          if (!w->entryReads(f)) {
-            faults.push_back(where + ": 1 refused");
-            continue;
-          }
-          w->update(f);
-          if (table->fieldRef(field).get().toDecimal() != rt::Decimal(1)) faults.push_back(where + ": 1 not stored");
+        w->refuseEntry(f);
+        w->update(f);   // the OK pass: nothing refused reaches the record
+        if (!table->fieldRef(field).get().toDecimal().isZero()) faults.push_back(where + ": " + wide + " stored");
+        w->refuseEntry(f);   // left again without a change: not said again
+        const std::vector<ui::MessageRequest> said = s.messages();
+        if (said.size() != told + 1) {
+          faults.push_back(where + ": " + std::to_string(said.size() - told) + " messages");
+        } else {
+          const std::string name = w->entryName(f);
+          const std::string begins = "The value " + wide + " is out of range " + (name.empty() ? "here" : "for " + name) + ".|";
+          if (said.back().caption != "Value Out of Range" || said.back().text.rfind(begins, 0) != 0)
+            faults.push_back(where + ": said \"" + said.back().caption + ": " + said.back().text + "\"");
         }
+        // mended: a number that fits is stored
+        w->change(f, "1");
+        if (!w->entryReads(f)) {
+          faults.push_back(where + ": 1 refused");
+          continue;
+        }
+        w->update(f);
+        if (table->fieldRef(field).get().toDecimal() != rt::Decimal(1)) faults.push_back(where + ": 1 not stored");
       }
+    });
   });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_GT(entries, 300);

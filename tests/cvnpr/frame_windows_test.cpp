@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <latch>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 #include "cvnpr/frame/module.h"
 #include "platform/data/http.h"
@@ -102,6 +105,29 @@ TEST(FrameWindows, TemplatesLoadWithTheirTextsAndFonts) {
   EXPECT_EQ(status->at("?ProgressBar").rangeLow, 0);
   EXPECT_EQ(status->at("?ProgressBar").rangeHigh, 100);
   EXPECT_EQ(status->at("?CancelButton").text, "Cancel");
+}
+
+// Every control of a group lies within the group's box, as the group draws it: a prompt that starts
+// left of its group, or an entry that runs past its edge, would be drawn across the group's frame.
+TEST(FrameWindows, TheControlsOfAGroupLieInsideIt) {
+  for (const ui::TemplateFile* file : ui::templateFiles())
+    for (const std::string& label : file->labels()) {
+      std::unique_ptr<ui::Window> w;
+      try {
+        w = ui::loadWindow(*file, label);
+      } catch (const std::exception&) {
+        continue;  // a template that does not load is the test above's
+      }
+      for (int i = 1; i <= w->count(); ++i) {
+        const ui::Control& c = (*w)[i];
+        const ui::Control* g = c.parent ? w->control(c.parent) : nullptr;
+        if (!g || g->kind != ui::Kind::Group) continue;
+        EXPECT_TRUE(c.x >= g->x && c.y >= g->y && c.x + c.width <= g->x + g->width && c.y + c.height <= g->y + g->height)
+            << file->name() << " " << label << ": " << c.label() << " at (" << c.x << "," << c.y << "," << c.width << ","
+            << c.height << ") outside " << g->label() << " at (" << g->x << "," << g->y << "," << g->width << ","
+            << g->height << ")";
+      }
+    }
 }
 
 TEST(FrameWindows, TheModulesLoadInstallsThem) {

@@ -1,7 +1,7 @@
 // The tables the program carries for New York and Oregon (published_year.cpp), figured as a check
-// figures them: New York's exact calculation method (new_york.cpp, the lines' published tax on their
-// minimum and the whole-amount lines above the thresholds) and Oregon's formula with its schedules'
-// own base amounts; and the percentage method over lines that carry their tax on the minimum
+// figures them: New York's exact calculation method (new_york.cpp, on the tables of the payroll
+// period, the lines' published tax on their minimum and the whole-amount lines above the thresholds)
+// and Oregon's formula with its schedules' own base amounts; and the percentage method over lines that carry their tax on the minimum
 // (brackets.cpp) beside lines that carry none. Each case worked by hand beside it.
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/published_year.h"
@@ -51,43 +51,61 @@ TEST(GrossBrackets, ThePublishedTaxOnAMinimumStartsTheSum) {
   EXPECT_FALSE(suite::pay::newYorkWholeAmountTax(printed, Decimal(200000)));
 }
 
-// Publication NYS-50-T-NYS (1/26), exact calculation method, the tables as carried: the annual wages
-// less the deduction allowance (single 7,400, married 7,950) and 1,000 for each exemption; then the
-// table's "$X plus Y % of the excess"; above 1,077,550 (single) or 2,155,350 (married) one rate of the
-// whole amount; to the cent. No federal tax and no FICA on these checks (the fixture's employee).
-TEST_F(GrossNewYork, ExactCalculationByTheCarriedTables) {
+// Publication NYS-50-T-NYS (1/26), exact calculation method, on the tables of the check's payroll
+// period made from the annual tables as carried: Table A's allowances of the period to the nearest
+// 5 cents (weekly: single 7,400 / 52 = 142.30, married 7,950 / 52 = 152.90, an exemption 1,000 / 52 =
+// 19.25); each line's "at least" the annual minimum / periods to the dollar and its Column 5 the annual
+// tax on the minimum / periods to the cent; the net wages less Column 3, times Column 4, plus Column 5,
+// to the cent; from the first threshold (single 1,077,550, married 2,155,350) one rate of the whole net
+// wages. No federal tax and no FICA on these checks (the fixture's employee).
+TEST_F(GrossNewYork, ExactCalculationOnThePeriodsTables) {
   carried("NY");
-  struct Case {
-    const char* what;
-    std::uint16_t table;
-    int exemptions, hours;
-    double rate;
-    const char* expected;
-  } cases[] = {
-      // 52,000 - 7,400 - 1,000 = 43,600; 586 + 5.4 % x 29,700 = 2,189.80 / 52 = 42.111: 42.11 (the slices
-      // summed give 585.60 at 13,900: 42.10)
-      {"single, weekly 1,000.00, one exemption", 51, 1, 40, 25, "42.11"},
-      // 15,600 - 7,400 = 8,200 x 3.9 % = 319.80 / 52 = 6.15
-      {"single, weekly 300.00, no exemption", 51, 0, 20, 15, "6.15"},
-      // 26,000 - 7,400 = 18,600; 586 + 5.4 % x 4,700 = 839.80 / 52 = 16.15
-      {"single, weekly 500.00, no exemption", 51, 0, 40, 12.5, "16.15"},
-      // 130,000 - 7,950 - 2,000 = 120,050; 5,855 + 7.07 % x 12,400 = 6,731.68 / 52 = 129.455: 129.46
-      {"married, weekly 2,500.00, two exemptions", 52, 2, 50, 50, "129.46"},
-      // 1,300,000 - 7,400 = 1,292,600 above 1,077,550: x 10.45 % = 135,076.70 / 52 = 2,597.628: 2,597.63
-      {"single, weekly 25,000.00, above the first threshold", 51, 0, 50, 500, "2597.63"},
-      // married below its threshold: 1,300,000 - 7,950 = 1,292,050; 79,369 + 7.65 % x 214,500 =
-      // 95,778.25 / 52 = 1,841.889: 1,841.89
-      {"married, weekly 25,000.00, below its threshold", 52, 0, 50, 500, "1841.89"},
-      // 2,600,000 - 7,950 = 2,592,050 above 2,155,350: x 10.45 % = 270,869.2225 / 52 = 5,209.023: 5,209.02
-      {"married, weekly 50,000.00, above its threshold", 52, 0, 50, 1000, "5209.02"},
-      // 5,200,000 - 7,400 = 5,192,600 above 5,000,000: x 11.1 % = 576,378.60 / 52 = 11,084.203: 11,084.20
-      {"single, weekly 100,000.00, above 5,000,000", 51, 0, 50, 2000, "11084.20"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    employee("NY", c.table, 52, c.exemptions, c.rate);
-    EXPECT_EQ(stateTax(c.hours), c.expected);
-  }
+  expectStateTaxes(
+      "NY",
+      {
+          // The publication's weekly examples, 400.00: single, 3 exemptions: 400.00 - (142.30 + 3 x
+          // 19.25 = 200.05) = 199.95; line 2 (163 = 8,500 / 52): 36.95 x 0.044 = 1.6258 + 6.38 (332 /
+          // 52) = 8.0058: 8.01 (over the year: 415.60 / 52 = 7.99)
+          {"the publication's single example, weekly 400.00, three exemptions", 51, 3, 40, 10, "8.01"},
+          // married, 4: 400.00 - (152.90 + 4 x 19.25 = 229.90) = 170.10; 7.10 x 0.044 = 0.3124 + 6.38 =
+          // 6.6924: 6.69 (over the year: 6.68)
+          {"the publication's married example, weekly 400.00, four exemptions", 52, 4, 40, 10, "6.69"},
+          // 1,000.00 - 161.55 = 838.45; line from 267 (13,900 / 52 = 267.31): 571.45 x 0.054 = 30.8583 +
+          // 11.27 (586 / 52) = 42.1283: 42.13
+          {"single, weekly 1,000.00, one exemption", 51, 1, 40, 25, "42.13"},
+          // 300.00 - 142.30 = 157.70 below 163: x 0.039 = 6.1503: 6.15
+          {"single, weekly 300.00, no exemption", 51, 0, 20, 15, "6.15"},
+          // 500.00 - 142.30 = 357.70; 90.70 x 0.054 = 4.8978 + 11.27 = 16.1678: 16.17
+          {"single, weekly 500.00, no exemption", 51, 0, 40, 12.5, "16.17"},
+          // 2,500.00 - (152.90 + 38.50) = 2,308.60; married line from 2,070 (107,650 / 52 = 2,070.19):
+          // 238.60 x 0.0707 = 16.8690 + 112.60 (5,855 / 52 = 112.596) = 129.469: 129.47
+          {"married, weekly 2,500.00, two exemptions", 52, 2, 50, 50, "129.47"},
+          // 25,000.00 - 142.30 = 24,857.70 from 20,722 (1,077,550 / 52 = 20,722.12): x 0.1045 =
+          // 2,597.6297: 2,597.63
+          {"single, weekly 25,000.00, above the first threshold", 51, 0, 50, 500, "2597.63"},
+          // married below its threshold (2,155,350 / 52 = 41,449): 25,000.00 - 152.90 = 24,847.10; from
+          // 20,722: 4,125.10 x 0.0765 = 315.5702 + 1,526.33 (79,369 / 52) = 1,841.9002: 1,841.90
+          {"married, weekly 25,000.00, below its threshold", 52, 0, 50, 500, "1841.90"},
+          // 50,000.00 - 152.90 = 49,847.10 above 41,449: x 0.1045 = 5,209.0220: 5,209.02
+          {"married, weekly 50,000.00, above its threshold", 52, 0, 50, 1000, "5209.02"},
+          // 100,000.00 - 142.30 = 99,857.70 above 96,154 (5,000,000 / 52): x 0.111 = 11,084.2047: 11,084.20
+          {"single, weekly 100,000.00, above 5,000,000", 51, 0, 50, 2000, "11084.20"},
+          // Biweekly, twice the weekly allowances: 2,000.00 - (284.60 + 38.50) = 1,676.90; from 535
+          // (13,900 / 26 = 534.62): 1,141.90 x 0.054 = 61.6626 + 22.54 (586 / 26) = 84.2026: 84.20
+          // (over the year: 2,189.80 / 26 = 84.22)
+          {"single, biweekly 2,000.00, one exemption", 51, 1, 80, 25, "84.20", 26},
+          // Semimonthly: 7,950 / 24 = 331.25, 1,000 / 24 = 41.667: 41.65; 2,580.00 - 414.55 = 2,165.45;
+          // from 579 (13,900 / 24 = 579.17): 1,586.45 x 0.054 = 85.6683 + 24.42 (586 / 24) = 110.0883: 110.09
+          {"married, semimonthly 2,580.00, two exemptions", 52, 2, 86, 30, "110.09", 24},
+          // Monthly, twice the semimonthly: 3,460.00 - 2 x 308.35 (7,400 / 24 = 308.33) = 2,843.30; from
+          // 1,158 (13,900 / 12 = 1,158.33): 1,685.30 x 0.054 = 91.0062 + 48.83 (586 / 12) = 139.8362: 139.84
+          {"single, monthly 3,460.00, no exemption", 51, 0, 173, 20, "139.84", 12},
+          // Quarterly on the monthly tables: 10,380.00 / 3 = 3,460.00 as above, 139.84 x 3 = 419.52
+          {"single, quarterly 10,380.00, no exemption", 51, 0, 519, 20, "419.52", 4},
+          // Daily: 7,400 / 260 = 28.46: 28.45, 1,000 / 260 = 3.85; 200.00 - 32.30 = 167.70; from 53 (13,900
+          // / 260 = 53.46): 114.70 x 0.054 = 6.1938 + 2.25 (586 / 260 = 2.2538) = 8.4438: 8.44
+          {"single, daily 200.00, one exemption", 51, 1, 8, 25, "8.44", 260},
+      });
 }
 
 // Oregon's formula 150-206-436 (2026) by the carried tables: the schedules' own tax on each minimum

@@ -803,39 +803,75 @@ TEST_F(GrossStates, ALineInASecondStateUsesThatStatesCertificate) {
   }
 }
 
-// What each state's form allows: the entries it has, refused naming the entry; entries it lacks unlooked at.
+// What each state's form allows: the entries it has, refused naming the entry; entries it lacks unlooked
+// at. An exempt certificate carries no amount or percent beside the exemption (the forms offer it in
+// place of those lines). What a kept certificate holds that no check can be figured by (a count or an
+// amount out of its bounds) the posting refuses as well; a choice the form no longer lists, or the
+// exemption beside an amount, it does not (the exemption withholds nothing, an unknown status takes
+// the row's table).
 TEST(GrossCertificates, AValueTheStatesFormDoesNotAllowIsRefusedNamingTheEntry) {
   using suite::pay::StateCertificate;
   struct RefusalCase {
     const char* state;
     std::function<void(StateCertificate&)> entries;
     const char* refusal;  // blank: allowed
+    bool posting;         // the posting refuses it too
   } const cases[] = {
       {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal::fromDouble(2.2, 2); },
        "The Arizona A-4 entry \"Withholding Percentage\" must be one of 0.5, 1.0, 1.5, 2.0, 2.5, 3.0 or 3.5 percent, "
-       "not 2.2."},
-      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal(2); }, ""},
-      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal::fromDouble(3.5, 2); }, ""},
-      {"AZ", [](StateCertificate& c) { c.allowances[0] = -2; }, ""},  // no count on the A-4
+       "not 2.2.", false},
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal(-1); },
+       "The Arizona A-4 entry \"Withholding Percentage\" cannot be negative.", true},
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal(2); }, "", false},
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal::fromDouble(3.5, 2); }, "", false},
+      {"AZ", [](StateCertificate& c) { c.allowances[0] = -2; }, "", false},  // no count on the A-4
+      {"AZ", [](StateCertificate& c) { c.percent = rt::Decimal(2); c.exempt = true; },
+       "The Arizona A-4 claims \"Zero Withholding (0%)\", so nothing is withheld; its \"Withholding Percentage\" (2 "
+       "percent) cannot be given as well.|The form asks for one or the other: clear the amount, or the exemption.",
+       false},
       {"IL", [](StateCertificate& c) { c.allowances[1] = -1; },
-       "The Illinois IL-W-4 entry \"Line 2: Additional Allowances\" cannot be negative."},
-      {"IL", [](StateCertificate& c) { c.allowances[0] = 2; c.allowances[1] = 1; }, ""},
+       "The Illinois IL-W-4 entry \"Line 2: Additional Allowances\" cannot be negative.", true},
+      {"IL", [](StateCertificate& c) { c.allowances[0] = 2; c.allowances[1] = 1; }, "", false},
       {"VA", [](StateCertificate& c) { c.allowances[1] = 5; },
-       "The Virginia VA-4 entry \"Age 65 and Blind Exemptions\" cannot be more than 4."},
+       "The Virginia VA-4 entry \"Age 65 and Blind Exemptions\" cannot be more than 4.", true},
       {"NJ", [](StateCertificate& c) { c.rateLetter = "F"; },
-       "The New Jersey NJ-W4 entry \"Rate Table\" must be A, B, C, D or E (blank: not given), not \"F\"."},
-      {"NJ", [](StateCertificate& c) { c.rateLetter = "c"; }, ""},
+       "The New Jersey NJ-W4 entry \"Rate Table\" must be A, B, C, D or E (blank: not given), not \"F\".", false},
+      {"NJ", [](StateCertificate& c) { c.rateLetter = "c"; }, "", false},
       {"CO", [](StateCertificate& c) { c.annualAmount = rt::Decimal(-100); },
-       "The Colorado DR 0004 entry \"Annual Withholding Allowance\" cannot be negative."},
+       "The Colorado DR 0004 entry \"Annual Withholding Allowance\" cannot be negative.", true},
       {"ZZ", [](StateCertificate& c) { c.additional = rt::Decimal(-1); },
-       "The certificate entry \"Additional Withholding Each Pay Period\" cannot be negative."},
+       "The certificate entry \"Additional Withholding Each Pay Period\" cannot be negative.", true},
+      {"CA", [](StateCertificate& c) { c.additional = rt::Decimal(25); c.exempt = true; },
+       "The California DE 4 claims \"Exempt\", so nothing is withheld; its \"Additional Amount Each Pay Period\" "
+       "(25.00) cannot be given as well.|The form asks for one or the other: clear the amount, or the exemption.",
+       false},
+      {"CA", [](StateCertificate& c) { c.allowances[0] = 2; c.exempt = true; }, "", false},
   };
   for (const RefusalCase& k : cases) {
     StateCertificate c;
     k.entries(c);
-    SCOPED_TRACE(k.state);
-    EXPECT_EQ(suite::pay::certificateProblem(suite::pay::stateCertificateForm(k.state), c).message, k.refusal);
+    SCOPED_TRACE(k.state + (": " + std::string(k.refusal)));
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(k.state);
+    EXPECT_EQ(suite::pay::certificateProblem(form, c).message, k.refusal);
+    EXPECT_EQ(suite::pay::certificateAmountProblem(form, c).message, k.posting ? k.refusal : "");
   }
+}
+
+// A kept choice in another letter case is the form's own choice; a value the form does not list is
+// none; a form's choice kept as a code shows in the form's words.
+TEST(GrossCertificates, AKeptChoiceIsTheFormsOwnWhateverItsCase) {
+  using suite::pay::CertificateField;
+  const suite::pay::CertificateEntry* ca =
+      suite::pay::stateCertificateForm("CA").entry(CertificateField::FilingStatus);
+  ASSERT_NE(ca, nullptr);
+  EXPECT_EQ(ca->choiceOf("married (one income) "), "Married (one income)");
+  EXPECT_EQ(ca->choiceOf("Married"), "");
+  EXPECT_EQ(ca->choiceText(1), "Married (one income)");
+  const suite::pay::CertificateEntry* ga =
+      suite::pay::stateCertificateForm("GA").entry(CertificateField::FilingStatus);
+  ASSERT_NE(ga, nullptr);
+  EXPECT_EQ(ga->choiceOf("b"), "B");
+  EXPECT_EQ(ga->choiceText(1), "B. Married Filing Joint, both spouses working");
 }
 
 // Every choice a state's form offers fits the certificate's field whole: a longer one would be kept cut

@@ -150,6 +150,10 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"SalesTaxMinimum", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
       {"SalesTaxMaximum", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
       {"CarriedYear", {"", "the year of the carried figures taken, for State Setup's update; the tables move pay"}},
+      {"Reciprocal", {"platform/gross/residence.cpp", "PRS.Reciprocal"}},
+      {"NonresidentForm", {"", "the name of the certificate of nonresidence, the caption of its entry on the "
+                               "employee's state form; the entry moves pay"}},
+      {"ResidentWages", {"platform/gross/residence.cpp", "PRS.ResidentWages"}},
   });
 }
 
@@ -406,6 +410,7 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"RateLetter", {"platform/gross/states/new_jersey.cpp", "certificate->rateLetter"}},
       {"AdditionalWithholding", {kTaxSetupStates, "cert->additional"}},
       {"Exempt", {kTaxSetupStates, "cert->exempt"}},
+      {"Nonresident", {kTaxSetupStates, "cert->nonresident"}},
   });
 }
 

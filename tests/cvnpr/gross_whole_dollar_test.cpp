@@ -11,8 +11,9 @@ class GrossWholeDollar : public CarriedStateTables {};
 
 TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
   for (const char* state : {"KS", "ID", "ME"}) carried(state);
-  // Idaho's figures below are its revision of 23 July 2026: checks of 24 July.
-  end = rt::date(7, 24, 2026);
+  // Idaho's figures below are its revision of 23 July 2026, Maine's its revision of 13 August 2026:
+  // checks of 14 August.
+  end = rt::date(8, 14, 2026);
   struct Case {
     const char* state;
     const char* what;
@@ -29,7 +30,7 @@ TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
       {"ID", "single, weekly 469.94", 150, 0, 1, 469.94, "8.00"},
       // 470.00 x 52 = 24,440 - 16,100 = 8,340 x 5.3 % = 442.02 / 52 = 8.5004: 9
       {"ID", "single, weekly 470.00, just above the half", 150, 0, 1, 470.00, "9.00"},
-      // Maine, its own method (withholding tables, percentage method): 40 h x 17.60 = 704.00 x 52 =
+      // Maine, its own method (withholding tables revised August 2026, percentage method): 40 h x 17.60 = 704.00 x 52 =
       // 36,608 - 12,850 = 23,758 x 5.8 % = 1,377.964 / 52 = 26.4993: 26 (not 26.50 and then 27)
       {"ME", "single, no allowance, weekly 704.00", 101, 0, 40, 17.60, "26.00"},
   };

@@ -73,16 +73,17 @@ TEST_F(CanadaTest, SecondAdditionalContributionStoredWithOk) {
   }
 }
 
-// with OK; a bracket line stays whatever the form does.
+// with OK; a bracket line goes with the form's Cancel (asked to confirm).
 TEST_F(CanadaTest, TableMadeOnceAndDefaultsStoredWithOk) {
   ui::Script s;
   s.on("UpdatePRFedCanada").expect("?SYS:CANEMPCREDIT", "    1,161").press("&Insert").type("?EIP:Minimum", "0")
-      .key(ui::Key::Tab).type("?EIP:Rate", "15").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel");
+      .key(ui::Key::Tab).type("?EIP:Rate", "15").key(ui::Key::Tab).key(ui::Key::Esc, "?EIP:Minimum").press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
   s.run([] { UpdatePRFedCanada(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(stored(), "0 0");
   EXPECT_EQ(rows(PRTT.file()), 1);
-  EXPECT_EQ(rows(PRTI.file()), 1);
+  EXPECT_EQ(rows(PRTI.file()), 0);
   ui::Script s2;
   s2.on("UpdatePRFedCanada").type("?SYS:SSRATE", "5.95").key(ui::Key::F10);
   s2.run([] { UpdatePRFedCanada(); });
@@ -92,8 +93,8 @@ TEST_F(CanadaTest, TableMadeOnceAndDefaultsStoredWithOk) {
   EXPECT_EQ(PRTT.TableName.clip(), "Canada Federal");
 }
 
-// A bracket line's minimum wider than its column (@n-8 shows "999,999" and "-999,999" at most) is
-// refused naming the column, once: Tab on the refused text says nothing again; Esc leaves the line
+// A bracket line's minimum wider than its column (@n-8 shows "999,999" at most; a minimum is not below 0)
+// is refused naming the column and the range it takes, once: Tab on the refused text says nothing again; Esc leaves the line
 // unstored.
 TEST_F(CanadaTest, ALineMinimumWiderThanItsFieldIsRefused) {
   ui::Script s;
@@ -102,7 +103,7 @@ TEST_F(CanadaTest, ALineMinimumWiderThanItsFieldIsRefused) {
       .press("Cancel").answer("Confirm Cancel", "&Yes");
   s.run([] { UpdatePRFedCanada(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999 and 999999."));
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between 0 and 999,999."));
   EXPECT_EQ(s.messages().size(), 2u);   // the refusal, then Confirm Cancel
   EXPECT_EQ(rows(PRTI.file()), 0);
 }

@@ -178,7 +178,7 @@ TEST_F(DeductionTest, NumbersBeyondTheFieldAreRefused) {
   GLOBALREQUEST = 1;
   s.run([] { UpdatePRDed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("It must lie between 0 and 9999.9."));   // four whole places, too few for a comma; no sign
+  EXPECT_TRUE(s.shown("It must lie between 0.0 and 9999.9."));   // four whole places, too few for a comma; no sign
   EXPECT_TRUE(s.shown("The value 65538 is out of range for Batch"));
   ASSERT_TRUE(readDed(7));
   EXPECT_EQ(PRD.MatchPercent.value().toString(), "50");

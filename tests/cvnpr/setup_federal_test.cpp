@@ -118,6 +118,20 @@ class FederalTest : public ::testing::Test {
     return out;
   }
   // The settings file exported from the company as it stands.
+  // An exported file with more sections after its own: its last line "Entry Count" moved to the end
+  // and counting the settings of every section.
+  static std::string withSections(const std::string& exportedFile, const std::string& added) {
+    std::string text;
+    int settings = 0;
+    std::istringstream in(exportedFile + added);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind("Entry Count=", 0) == 0) continue;
+      if (!line.empty() && line.front() != '[' && line.front() != ';') ++settings;
+      text += line + "\r\n";
+    }
+    return text + "Entry Count=" + std::to_string(settings) + "\r\n";
+  }
   std::string exported() {
     readCompany();
     const std::string path = ExportFederalTaxValues(rt::date(1, 1, 2026));
@@ -136,6 +150,32 @@ class FederalTest : public ::testing::Test {
     auto at = text.find(line);
     if (at != std::string::npos) text.replace(at, text.find("\r\n", at) - at, with);
     return text;
+  }
+  // The update check on `body` served from the folder `server`, with an earlier row in the list and an
+  // earlier effective date: the reason it gives ("" when the file is taken).
+  static std::string checkServed(const std::string& server, const std::string& body) {
+    EXPECT_TRUE(rt::writeFileAtomic(server + "/FedTax.ini", body));
+    FederalTaxQueue.free();
+    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
+    FederalTaxQueue.add();
+    MOD.TABLEEFFECTIVEDATE = 77;
+    readCompany();
+    std::string reason;
+    CheckFederalTaxUpdate(&reason);
+    return reason;
+  }
+  // A file edited by hand as the publisher would: its last line counts its entries again.
+  static std::string sealed(const std::string& text) {
+    std::string out;
+    int entries = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line.rfind("Entry Count=", 0) == 0) continue;
+      if (line.find('=') != std::string::npos) ++entries;
+      out += line + "\r\n";
+    }
+    return out + "Entry Count=" + std::to_string(entries) + "\r\n";
   }
 };
 
@@ -246,6 +286,18 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
       {good + "Single Table Minimum 5=50000\r\nSingle Table Rate 5=22\r\n",
        "\"Single Table Minimum 5=50000\" but no value for \"Single Table Minimum 4\""},
       {with("Single Table Minimum 3", "5000"), "\"Single Table Minimum 3=5000\", which is not above the minimum of line 2"},
+      // what the difference list carries (decimal(15,4)) or the field keeps is refused, never cut
+      {with("Social Security Wage Limit", "1000000000000"),
+       "\"Social Security Wage Limit=1000000000000\": the value must lie between 0 and 99999999999.99"},
+      {with("Medicare Rate", "1.4555"), "\"Medicare Rate=1.4555\": the value has more decimal places than the 3 places"},
+      {with("Single Table Minimum 2", "6000.5"), "\"Single Table Minimum 2=6000.5\": the value has more decimal places than the whole number"},
+      {with("Married Table Rate 2", "10.12345"), "\"Married Table Rate 2=10.12345\": the value has more decimal places than the 4 places"},
+      // every line a setting the program knows, once
+      {good + "Single Table Minimun 4=50000\r\n", "\"Single Table Minimun 4=50000\": that is no federal setting"},
+      {good + "Medicare Rate=1.45\r\n", "\"Medicare Rate=1.45\": \"Medicare Rate\" is on its line"},
+      {good + "Single Table Rate 3\r\n", "\"Single Table Rate 3\": that is no setting"},
+      {good + "Married Table Minimum 21=900000\r\nMarried Table Rate 21=40\r\n",
+       "\"Married Table Minimum 21=900000\": a table takes at most 20 lines"},
       {with("Married Table Minimum 2", "0"), "\"Married Table Minimum 2=0\", which is not above"},
       {good, ""},
       {with("Single Table Rate 3", "100") + "Single Table Minimum 4=50000\r\nSingle Table Rate 4=0\r\n", ""},
@@ -253,14 +305,7 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    ASSERT_TRUE(rt::writeFileAtomic(server + "/FedTax.ini", c.body));
-    FederalTaxQueue.free();
-    FederalTaxQueue->FTQDESCRIPTION = "earlier row";
-    FederalTaxQueue.add();
-    MOD.TABLEEFFECTIVEDATE = 77;
-    readCompany();
-    std::string reason;
-    CheckFederalTaxUpdate(&reason);
+    const std::string reason = checkServed(server, sealed(c.body));
     if (c.said.empty()) {
       EXPECT_EQ(reason, "");
       EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, rt::date(1, 1, 2026));
@@ -276,6 +321,43 @@ TEST_F(FederalTest, ValuesOutOfRangeAndBracketListsOutOfPlaceRefuseTheWholeFile)
   EXPECT_EQ(linesOf(single).size(), 3u);
 }
 
+// A settings file cut after any of its lines (the update server's answer broken off) is refused whole,
+// the line it ends with named, and the list, the effective date and the company stay as they were;
+// only the whole file is taken. The shipped file of the year, with all six tables, cut at each line.
+TEST_F(FederalTest, AFileCutAtAnyLineIsRefusedWhole) {
+  const std::string whole = PublishedFederalSettings(2026);
+  const std::string server = co.folder() + "/server";
+  ASSERT_TRUE(rt::makeFolder(server));
+  ASSERT_TRUE(rt::writeFileAtomic(server + "/zlink.cv", "1"));
+  SetFederalTaxServer("file://" + server);
+  std::vector<std::size_t> ends;   // where each line ends (after its new line)
+  for (std::size_t at = whole.find('\n'); at != std::string::npos; at = whole.find('\n', at + 1)) ends.push_back(at + 1);
+  ASSERT_GT(ends.size(), 100u);
+  for (std::size_t cut = 0; cut <= ends.size(); ++cut) {
+    const std::string body = cut < ends.size() ? whole.substr(0, ends[cut]) : whole;
+    const bool complete = cut + 1 >= ends.size();   // the last line kept: the whole file
+    SCOPED_TRACE("cut after line " + std::to_string(cut + 1));
+    const std::string reason = checkServed(server, body);
+    if (complete) {
+      EXPECT_EQ(reason, "");
+      EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, rt::date(1, 1, 2026));
+      continue;
+    }
+    // the first line, the section's name alone, is no settings file; any other is named
+    std::string lastLine = body.substr(0, body.size() - 1);
+    lastLine = lastLine.substr(lastLine.rfind('\n') + 1);
+    EXPECT_NE(reason.find(cut == 0 ? std::string("is not a federal tax update file")
+                                   : "ends with its line " + std::to_string(cut + 1) + ", \"" + lastLine + "\""),
+              std::string::npos)
+        << reason;
+    EXPECT_EQ(FederalTaxQueue.records(), 1);
+    EXPECT_EQ(MOD.TABLEEFFECTIVEDATE, 77);
+  }
+  readCompany();
+  EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
+  EXPECT_EQ(linesOf(single).size(), 3u);
+}
+
 // A file with new figures: the form shows the update, the comparison window proceeds, and OK stores the
 // company values and the new lines together; the head-of-household table the file carries takes its
 // lines as the others do, a 'US' table of another name keeps its lines.
@@ -286,7 +368,7 @@ TEST_F(FederalTest, UpdateAppliedWithTheFormAndOnlyOnOk) {
   file = replaced(file, "Social Security Wage Limit=", "Social Security Wage Limit=176100");
   file = replaced(file, "Single Table Minimum 2=", "Single Table Minimum 2=6400");
   file = replaced(file, "Head of Household Table Minimum 2=", "Head of Household Table Minimum 2=15600");
-  file += "Single Table Minimum 4=50000\r\nSingle Table Rate 4=22\r\n";
+  file = sealed(file + "Single Table Minimum 4=50000\r\nSingle Table Rate 4=22\r\n");
   testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
     if (path == "/zlink.cv") return reply(200, "1");
     if (path == "/FedTax.ini") return reply(200, file);
@@ -342,7 +424,8 @@ TEST_F(FederalTest, AnUpdateThatCannotOpenOrCommitItsTransactionStoresNothing) {
     db::induceBeginFailures(0);
     db::induceCommitFailures(0);
     ASSERT_TRUE(s.ok()) << s.failure();
-    EXPECT_TRUE(s.shown(atCommit ? "Saving the federal settings with their tax table lines could not be saved"
+    // the form's commit stores its row and lines with what its lists wrote
+    EXPECT_TRUE(s.shown(atCommit ? "The form could not be saved: No space left on device."
                                  : "Saving the federal settings with their tax table lines could not start"));
     readCompany();
     EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
@@ -392,11 +475,11 @@ TEST_F(FederalTest, AYearOfTwoEditionsIsKeptEditionByEdition) {
   ASSERT_TRUE(co.addEmployee(7, "Smith", "Ann"));
   const long aug1 = rt::date(8, 1, 2026);
   const std::string first = exported();
-  const std::string twoEditions =
-      first + "[Federal Taxes Edition 2]\r\nEffective Date=August 1, 2026\r\nEffective Date Code=" + std::to_string(aug1) +
+  const std::string twoEditions = withSections(
+      first, "[Federal Taxes Edition 2]\r\nEffective Date=August 1, 2026\r\nEffective Date Code=" + std::to_string(aug1) +
       "\r\nSingle Table Minimum 1=0\r\nSingle Table Rate 1=0\r\nSingle Table Minimum 2=6000\r\nSingle Table Rate 2=10\r\n"
       "Single Table Minimum 3=17600\r\nSingle Table Rate 3=11\r\nMarried Table Minimum 1=0\r\nMarried Table Rate 1=0\r\n"
-      "Married Table Minimum 2=16300\r\nMarried Table Rate 2=9\r\n";
+      "Married Table Minimum 2=16300\r\nMarried Table Rate 2=9\r\n");
   std::string served = twoEditions;
   testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
     if (path == "/zlink.cv") return reply(200, "1");
@@ -489,11 +572,11 @@ TEST_F(FederalTest, ALaterEditionOutOfPlaceRefusesTheFile) {
     const char* reason;
   } cases[] = {
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\nMedicare Rate=1.5\r\n" + lines,
-       "holds \"Medicare Rate=1.5\" in its section \"Federal Taxes Edition 2\": an edition carries only its withholding tables"},
+       "holds \"Medicare Rate=1.5\": an edition carries only its withholding tables"},
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=82184\r\n" + lines,
-       "holds \"Effective Date Code=82184\" in its section \"Federal Taxes Edition 2\", which is not after"},
+       "holds \"Effective Date Code=82184\", which is not after"},
       {"[Federal Taxes Edition 3]\r\nEffective Date Code=" + day + "\r\n" + lines,
-       "holds the section \"Federal Taxes Edition 3\" but no section \"Federal Taxes Edition 2\""},
+       "holds \"[Federal Taxes Edition 3]\" but no section \"Federal Taxes Edition 2\" before it"},
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\nSingle Table Minimum 1=0\r\nSingle Table Rate 1=0\r\n",
        "no withholding table lines of \"Married\" in its section \"Federal Taxes Edition 2\""},
       {"[Federal Taxes Edition 2]\r\nEffective Date Code=" + day + "\r\n" + lines +
@@ -505,7 +588,7 @@ TEST_F(FederalTest, ALaterEditionOutOfPlaceRefusesTheFile) {
   for (const auto& c : cases) {
     {
       std::ofstream out(path, std::ios::binary);
-      out << first << c.added;
+      out << withSections(first, c.added);
     }
     rt::clearIniCache();
     FederalTaxFile read;
@@ -660,11 +743,11 @@ TEST_F(FederalTest, NumbersBeyondTheFieldAreRefused) {
   s.run([] { UpdatePRFed(); });
   ASSERT_TRUE(s.ok()) << s.failure();
   // @n7.3~%~b shows "99.999%" at most and no sign
-  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer).|It must lie between 0 and 99.999."));
+  EXPECT_TRUE(s.shown("The value 150 is out of range for Accrual Rate (Employer).|It must lie between 0.000% and 99.999%."));
   EXPECT_TRUE(s.shown("The value -5 is out of range for Wage Min. for Additional MC."));
   // @n8b shows "999,999"; @n9b "9,999,999"
-  EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Social Security).|It must lie between 0 and 999999."));
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Wage Limit (Medicare).|It must lie between 0 and 9999999."));
+  EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Social Security).|It must lie between 0 and 999,999."));
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Wage Limit (Medicare).|It must lie between 0 and 9,999,999."));
   EXPECT_TRUE(s.shown("The value 12345678 is out of range for Wage Limit (Unemployment)."));
   EXPECT_EQ(s.messages().size(), 5u);   // each refusal once
   readCompany();
@@ -753,8 +836,8 @@ TEST_F(FederalTest, ALineMinimumWiderThanItsFieldIsRefused) {
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRFedTax(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  // the column's @n-8 shows "999,999" and "-999,999" at most
-  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between -999999 and 999999."));
+  // the column's @n-8 shows "999,999" at most, and a line's minimum is not below 0
+  EXPECT_TRUE(s.shown("The value 1234567890 is out of range for Minimum.|It must lie between 0 and 999,999."));
   EXPECT_EQ(s.messages().size(), 1u);
   EXPECT_EQ(linesOf(married), before);
 }

@@ -57,20 +57,23 @@ const std::vector<TaxRefusalCase>& taxRefusalCases() {
       {"a standard deduction below 0", "UpdatePRTaxTbl",
        [](ui::Script::On& on) { on.type("?PRTT:StDedAmt", "-100").press("OK"); },
        "Invalid Amount", "Annual Amount of the standard deduction cannot be less than 0", "?PRTT:StDedAmt"},
+      // A line's rate is refused where it is typed, the message saying the range the line takes.
       {"a bracket rate over 100 percent", "UpdatePRTaxTbl",
        [](ui::Script::On& on) {
-         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "150")
+         on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).typeAndStay("?EIP:Rate", "150")
              .key(ui::Key::Enter);
        },
-       "Invalid Rate", "line's Rate (150 percent)", ""},
+       "Value Out of Range", "The value 150 is out of range for Rate.", "",
+       "It must lie between 0.0000% and 100.0000%.", "?EIP:Rate", "150"},
       {"an unemployment rate over 100 percent", "UpdatePRState",
        [](ui::Script::On& on) { on.tab("?UnempTab").type("?PRS:UnempEmployerRate", "150").press("OK"); },
        "Invalid Rate", "unemployment Employer Rate (150 percent)", "?PRS:UnempEmployerRate"},
       {"a locality line over 100 percent", "UpdatePRLocal",
        [](ui::Script::On& on) {
-         on.press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "101").key(ui::Key::Enter);
+         on.press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).typeAndStay("?EIP:Rate", "101").key(ui::Key::Enter);
        },
-       "Invalid Rate", "line's Rate (101 percent)", ""},
+       "Value Out of Range", "The value 101 is out of range for Rate.", "", "It must lie between 0.0000% and 100.0000%.",
+       "?EIP:Rate", "101"},
   };
   return cases;
 }
@@ -184,9 +187,10 @@ TEST_F(TaxRefusals, EachIsRefusedWhereTypedNamingTheFieldAndNothingIsStored) {
 
 // A number wider than its field (what the stored record holds) or its entry (what its picture shows) is
 // refused where it is typed, naming the entry by its prompt or its column's heading and giving the
-// values it takes; nothing is cut or wrapped into the row. decimal(7,4) holds 999.9999, decimal(5,2)
-// 999.99; @n-13b shows "9,999,999,999" and "-999,999,999", @n9b "9,999,999" and no sign, @n6.1~%~
-// "999.9%" and no sign, a line's @n-9 column "9,999,999" and "-999,999".
+// values it takes as the entry shows them; nothing is cut or wrapped into the row. decimal(7,4) holds
+// 999.9999, decimal(5,2) 999.99; @n-13b shows "9,999,999,999" and "-999,999,999", @n9b "9,999,999" and no
+// sign, @n6.1~%~ "999.9%" and no sign, a line's @n-9 column "9,999,999" and "-999,999", of which a
+// line's minimum takes no negative one (the line check's limit, said where it is typed).
 const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
   static const std::vector<TaxRefusalCase> cases = {
       {"an additive adjustment of 1000", "UpdatePRTaxTbl",
@@ -200,18 +204,18 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
          on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:GAPercent2", "1000");
        },
        "Value Out of Range", "1000 is out of range for Percent Adjustment.", "?PRTT:GAPercent2",
-       "It must lie between -999.99 and 999.99."},
+       "It must lie between -999.99% and 999.99%."},
       {"a minimum of range of 14 digits", "UpdatePRTaxTbl",
        [](ui::Script::On& on) {
          on.type("?PRTT:TableName", "Single Filer").tab("?AdjustTab").type("?PRTT:TSMinimum3", "12345678901234");
        },
        "Value Out of Range", "12345678901234 is out of range for Gross Wage Min. of Range.", "?PRTT:TSMinimum3",
-       "It must lie between -999999999 and 9999999999."},
+       "It must lie between -999,999,999 and 9,999,999,999."},
       {"a bracket line's minimum of ten digits", "UpdatePRTaxTbl",
        [](ui::Script::On& on) {
          on.tab("?TableTab").press("&Insert").type("?EIP:Minimum", "1234567890");
        },
-       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999 and 9999999.",
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between 0 and 9,999,999.",
        "?EIP:Minimum", "1234567890"},
       {"a whole-number limit of 12345678", "UpdatePRState",
        [](ui::Script::On& on) {
@@ -219,18 +223,18 @@ const std::vector<TaxRefusalCase>& taxRefusalTooWideCases() {
              .type("?PRS:FICADeductLimit", "12345678");
        },
        "Value Out of Range", "12345678 is out of range for Annual Limit.", "?PRS:FICADeductLimit",
-       "It must lie between 0 and 9999999."},
+       "It must lie between 0 and 9,999,999."},
       {"a federal unemployment credit of 1000", "UpdatePRState",
        [](ui::Script::On& on) {
          on.tab("?UnempTab").type("?PRS:SDIRate", "1").type("?PRS:FUTACredit", "1000");
        },
        "Value Out of Range", "1000 is out of range for Federal Unemployment Credit.", "?PRS:FUTACredit",
-       "It must lie between 0 and 999.9."},
+       "It must lie between 0.0% and 999.9%."},
       {"a locality line's minimum of ten digits", "UpdatePRLocal",
        [](ui::Script::On& on) {
          on.press("&Insert").type("?EIP:Minimum", "1234567890");
        },
-       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between -999999 and 9999999.",
+       "Value Out of Range", "1234567890 is out of range for Minimum.", "", "It must lie between 0 and 9,999,999.",
        "?EIP:Minimum", "1234567890"},
   };
   return cases;
@@ -332,7 +336,7 @@ TEST_F(TaxRefusals, ATooWideLineMinimumIsRefusedOnceHoweverTheClerkLeavesIt) {
       for (const ui::MessageRequest& m : s.messages())
         if (m.caption == "Value Out of Range") {
           ++refusals;
-          EXPECT_EQ(m.text, "The value 123456789012345 is out of range for Minimum.|It must lie between -999999 and 9999999.");
+          EXPECT_EQ(m.text, "The value 123456789012345 is out of range for Minimum.|It must lie between 0 and 9,999,999.");
         }
       EXPECT_EQ(refusals, c.refusals);
       std::vector<std::string> kept;
@@ -360,9 +364,9 @@ TEST_F(TaxRefusals, ALineRateWithASignOrLettersIsRefusedAndNothingIsStored) {
     const char* caption;
     const char* says;
   } cases[] = {
-      {"UpdatePRTaxTbl", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0 and "},
+      {"UpdatePRTaxTbl", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0.0000% and 100.0000%."},
       {"UpdatePRTaxTbl", "abc", "Invalid Entry", "\"abc\" is not a number for Rate."},
-      {"UpdatePRLocal", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0 and "},
+      {"UpdatePRLocal", "-2", "Value Out of Range", "The value -2 is out of range for Rate.|It must lie between 0.0000% and 100.0000%."},
       {"UpdatePRLocal", "abc", "Invalid Entry", "\"abc\" is not a number for Rate."},
   };
   for (const Case& c : cases) {
@@ -661,7 +665,7 @@ class TaxTableLastLine : public TaxTableInUse {
   static void deleteFirstLine(ui::Script& s, std::uint16_t id, const std::string& picture = {}) {
     auto on = s.on("UpdatePRTaxTbl").tab("?TableTab").choose("?List", 1).press("&Delete");
     if (!picture.empty()) on.snapshot(picture);
-    on.press("Cancel");
+    on.press("OK");
     s.answer("Last Tax Line", "OK");
     runTableForm(s, "KY", id);
   }

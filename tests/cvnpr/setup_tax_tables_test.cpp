@@ -189,7 +189,7 @@ TEST_F(TaxTableTest, OregonLinesStoreTheFederalDeduction) {
   GLOBALREQUEST = 2;
   s.run([] { UpdatePRTaxTbl(); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("It must lie between 0 and 99999.99."));   // decimal(7,2) under @n10.2b, which shows no sign
+  EXPECT_TRUE(s.shown("It must lie between 0.00 and 99,999.99."));   // decimal(7,2) under @n10.2b, which shows no sign
   EXPECT_EQ(lines(id), (std::vector<std::string>{"0/4.75/0/10000", "3650/4.75/0/1500", "9200/4.75/0/0"}));
   EXPECT_TRUE(s.shown("No Allowances above Wages of cannot be less than 0"));
   readTable(id);
@@ -269,53 +269,56 @@ TEST_F(TaxTableTest, NewYorkLinesOnTheQtWidgets) {
 }
 
 // The lines of a state's own kinds on the Qt widgets, as a clerk keys them: "Edit Other Lines" lists
-// every figure of each (type, minimum, rate, amount, tax on the minimum) beside the brackets, which
-// show none of them. A line typed below type 20 is refused (it would leave the list), so is a
-// negative minimum (the line check's message), a second line the same in every figure (a line of one type
-// and minimum with another rate is its own), and a type
-// the field cannot hold; a kept line's figures change in place; Oregon's form shows the button beside
-// its own buttons (pictures of the list and of both forms).
+// every figure of each (its kind by name, minimum, rate, amount, tax on the minimum) beside the
+// brackets, which show none of them. The kind is chosen by name among those New Jersey's method reads
+// (its rate tables' brackets), a new line starting as the first; a line of a type no method reads (a
+// type 77 line of zeros) shows as such and is refused until a kind is chosen; a negative minimum is
+// refused (the range a line takes, said where it is typed), so is a second line the same in every figure; a kept line's
+// figures change in place. Colorado's method reads no lines of its own: the list adds none (pictures
+// of the list and of both forms).
 TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  const std::uint16_t id = addTable("MD", "Single");
-  const std::uint16_t ore = addTable("OR", "Single");
-  // a carried line of the state's own (type 24) and a bracket
-  for (const auto& [type, minimum, rate] : {std::tuple{0, 0, 2.0}, std::tuple{24, 100000, 3.2}}) {
+  const std::uint16_t id = addTable("NJ", "Single");
+  const std::uint16_t ore = addTable("CO", "Single");
+  // a bracket, a carried line of Rate B's brackets (type 101) and a type 77 line of zeros
+  for (const auto& [type, minimum, rate] : {std::tuple{0, 0, 1.4}, std::tuple{101, 20000, 1.75}, std::tuple{77, 0, 0.0}}) {
     db::clear(PRTI);
     ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
     PRTI.TableID = id;
     PRTI.Type = static_cast<std::uint8_t>(type);
     PRTI.Minimum = minimum;
     PRTI.Rate = rate;
-    PRTI.Amount = type ? rt::Decimal(1500) : rt::Decimal(0);
+    PRTI.Amount = type == 101 ? rt::Decimal(1500) : rt::Decimal(0);
     ASSERT_TRUE(db::add(PRTI)) << rt::error();
   }
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdatePRTaxTbl").tab("?TableTab").snapshot((dir / "cvn_own_table_qt.png").string()).press("Edit Other Lines");
   s.on("UpdateStateOwnLines")
-      .press("&Insert").type("?EIP:Type", "5").key(ui::Key::Tab).type("?EIP:Minimum", "0").key(ui::Key::Tab)
-      .type("?EIP:Rate", "1.75").key(ui::Key::Enter).answer("Invalid Type", "OK");
-  s.on("UpdateStateOwnLines").type("?EIP:Type", "21").key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter)
-      .answer("Invalid Amount", "OK");
-  s.on("UpdateStateOwnLines").type("?EIP:Minimum", "100000").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type");
-  s.on("UpdateStateOwnLines").press("&Insert").type("?EIP:Type", "24").key(ui::Key::Tab).type("?EIP:Minimum", "100000")
-      .key(ui::Key::Tab).type("?EIP:Rate", "3.2").key(ui::Key::Tab).type("?EIP:Amount", "1500").key(ui::Key::Enter)
-      .answer("Duplicate Line", "OK");
-  s.on("UpdateStateOwnLines").type("?EIP:Type", "300").key(ui::Key::Enter).answer("Value Out of Range", "OK");
-  // the same type and minimum with another rate (a state's column of another kind) is a line of its own
-  s.on("UpdateStateOwnLines").type("?EIP:Type", "24").key(ui::Key::Tab).key(ui::Key::Tab).type("?EIP:Rate", "3.5")
+      .expectRows("?List", {"Type 77 (read by no method)|0|0.0000|0.00|0.00", "Rate B bracket|20,000|1.7500|1,500.00|0.00"})
+      .choose("?List", 1).press("&Change").key(ui::Key::Enter).answer("Invalid Type", "OK");
+  s.on("UpdateStateOwnLines").key(ui::Key::Esc, "?EIP:Type").choose("?List", 1).press("&Delete");
+  s.on("UpdateStateOwnLines").press("&Insert").expect("?EIP:Type", "Rate A bracket").pick("?EIP:Type", "Rate C bracket")
+      .snapshot((dir / "cvn_own_lines_kind_qt.png").string()).key(ui::Key::Tab).type("?EIP:Minimum", "-5").key(ui::Key::Enter).answer("Value Out of Range", "OK");
+  s.on("UpdateStateOwnLines").type("?EIP:Minimum", "100000").key(ui::Key::Tab).type("?EIP:Rate", "2.45")
       .key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type");
-  s.on("UpdateStateOwnLines").choose("?List", 2).press("&Change").type("?EIP:Amount", "2400.50").key(ui::Key::Tab)
-      .type("?EIP:BaseTax", "85.25").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Type")
-      .snapshot((dir / "cvn_own_lines_qt.png").string()).press("Close");
+  s.on("UpdateStateOwnLines").press("&Insert").pick("?EIP:Type", "Rate B bracket").key(ui::Key::Tab)
+      .type("?EIP:Minimum", "20000").key(ui::Key::Tab).type("?EIP:Rate", "1.75").key(ui::Key::Tab)
+      .type("?EIP:Amount", "1500").key(ui::Key::Enter).answer("Duplicate Line", "OK");
+  s.on("UpdateStateOwnLines").key(ui::Key::Esc, "?EIP:Type");
+  s.on("UpdateStateOwnLines").choose("?List", 1).press("&Change").key(ui::Key::Tab).key(ui::Key::Tab).key(ui::Key::Tab)
+      .type("?EIP:Amount", "2400.50").key(ui::Key::Tab).type("?EIP:BaseTax", "85.25").key(ui::Key::Enter)
+      .key(ui::Key::Esc, "?EIP:Type").snapshot((dir / "cvn_own_lines_qt.png").string()).press("Close");
   s.on("UpdatePRTaxTbl").press("OK");
-  s.on("UpdatePRTaxTbl").tab("?TableTab").snapshot((dir / "cvn_own_or_table_qt.png").string()).press("OK");
+  s.on("UpdatePRTaxTbl").tab("?TableTab").snapshot((dir / "cvn_own_co_table_qt.png").string()).press("Edit Other Lines");
+  s.on("UpdateStateOwnLines").press("&Insert").answer("Other Lines", "OK");
+  s.on("UpdateStateOwnLines").expectRows("?List", {}).press("Close");
+  s.on("UpdatePRTaxTbl").press("OK");
   s.run([id, ore] {
     std::vector<db::File*> opened;
     for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
       if (!f->isOpen() && db::open(*f)) opened.push_back(f);
-    for (const auto& [code, table] : {std::pair{"MD", id}, std::pair{"OR", ore}}) {
+    for (const auto& [code, table] : {std::pair{"NJ", id}, std::pair{"CO", ore}}) {
       state(code);
       readTable(table);
       GLOBALREQUEST = 2;
@@ -324,17 +327,19 @@ TEST_F(TaxTableTest, TheStatesOwnLinesOnTheQtWidgets) {
     for (db::File* f : opened) db::close(*f);
   });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The line's Minimum cannot be less than 0."));
-  EXPECT_TRUE(s.shown("A line of type 24 with the same minimum, rate, amount and tax on the minimum already exists in "
+  EXPECT_TRUE(s.shown("Choose the kind of the line from the list: the withholding method of New Jersey reads lines of "
+                      "these kinds: Rate A bracket, Rate B bracket, Rate C bracket, Rate D bracket, Rate E bracket."));
+  EXPECT_TRUE(s.shown("The value -5 is out of range for Minimum.|It must lie between 0 and "));
+  EXPECT_TRUE(s.shown("A line of type 101 with the same minimum, rate, amount and tax on the minimum already exists in "
                       "this table."));
-  EXPECT_EQ(lines(id), (std::vector<std::string>{"0/2/0/0", "100000/3.2/24/1500", "100000/1.75/21/2400.5",
-                                                 "100000/3.5/24/1500"}));
+  EXPECT_TRUE(s.shown("No line can be added: the withholding method of Colorado reads no lines of its own kinds."));
+  EXPECT_EQ(lines(id), (std::vector<std::string>{"0/1.4/0/0", "20000/1.75/101/2400.5", "100000/2.45/102/0"}));
   std::vector<std::string> bases;
   db::clear(PRTI);
   PRTI.TableID = id;
   if (db::set(PRTI.KEYTABLEID, 1))
     while (db::next(PRTI) && PRTI.TableID == id) bases.push_back(PRTI.BaseTax.value().toString(2));
-  EXPECT_EQ(bases, (std::vector<std::string>{"0.00", "0.00", "85.25", "0.00"}));
+  EXPECT_EQ(bases, (std::vector<std::string>{"0.00", "85.25", "0.00"}));
 }
 
 // A table only viewed (a clerk without the right to change setup) opens its lines' lists to read: no
@@ -433,6 +438,49 @@ TEST_F(TaxTableTest, LookupListsTheOwnersTables) {
       EXPECT_EQ(PRTT.TableName.clip(), c.picked);
     }
   }
+}
+
+// A table's lines keyed as a clerk keys them on the Qt widgets: the minimum, Tab into the line's rate
+// (its "0.0000%" selected whole, so the digits typed replace it), the rate, Enter. The bracket lines
+// and the whole-amount lines of New York's table, each an in-place editor of its own list.
+TEST_F(TaxTableTest, TheRateTabbedIntoTakesTheDigitsTyped) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path();
+  const std::uint16_t co = addTable("CO", "Single");
+  const std::uint16_t ny = addTable("NY", "Single");
+  auto form = [](const char* code, std::uint16_t id) {
+    return [code, id] {
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      state(code);
+      readTable(id);
+      GLOBALREQUEST = 2;
+      UpdatePRTaxTbl();
+      for (db::File* f : opened) db::close(*f);
+    };
+  };
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRTaxTbl").tab("?TableTab").press("&Insert").type("?EIP:Minimum", "70000").key(ui::Key::Tab)
+        .snapshot((dir / "cvn_line_rate_tabbed_qt.png").string())
+        .key('6').key(ui::Key::Enter).press("OK");
+    s.run(form("CO", co));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("is not a number"));
+  }
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRTaxTbl").tab("?TableTab").press("Edit Whole-Amount Lines");
+    s.on("UpdateNYWholeAmounts").press("&Insert").type("?EIP:Minimum", "1077550").key(ui::Key::Tab)
+        .key('1').key('0').key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").press("Close");
+    s.on("UpdatePRTaxTbl").press("OK");
+    s.run(form("NY", ny));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("is not a number"));
+  }
+  EXPECT_EQ(lines(co), (std::vector<std::string>{"70000/6/0/0"}));
+  EXPECT_EQ(lines(ny), (std::vector<std::string>{"1077550/10/8/0"}));
 }
 
 }  // namespace

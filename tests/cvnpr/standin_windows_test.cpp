@@ -201,7 +201,7 @@ TEST_P(StandinWindows, JobsAndEquipment) {
   ASSERT_TRUE(e.ok()) << mode() << ": " << e.failure();
   EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
   EXPECT_EQ(chosen, "EX1");
-  EXPECT_TRUE(e.shown("The value 123456789012.5 is out of range for Rate.|It must lie between -999999999.99 and 999999999.99."));
+  EXPECT_TRUE(e.shown("The value 123456789012.5 is out of range for Rate.|It must lie between -999,999,999.99 and 999,999,999.99."));
   EQH.EquipmentID = "EX1";
   ASSERT_TRUE(db::get(EQH.KEYEQUIPMENTID));
   EXPECT_EQ(EQH.ChargeRate.value(), rt::Decimal::fromDouble(85.5));
@@ -393,6 +393,44 @@ TEST_P(StandinWindows, CompanyInformationMakesTheCompanyRecordAndTheFederalSetup
   });
   ASSERT_TRUE(f.ok()) << mode() << ": " << f.failure();
   for (const auto& m : f.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+}
+
+// A Canadian company's record: its business number (nine digits, kept as they stand, without the US
+// employer ID's dash), its payroll province and that province's employer number, under Canadian
+// captions.
+TEST_P(StandinWindows, CompanyInformationOfACanadianCompanyKeepsItsBusinessNumber) {
+  COUNTRY = "Canada";
+  db::clear(PRS.file());
+  PRS.StateID = "ON";
+  PRS.StateName = "Ontario";
+  ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+  ui::Script s(GetParam());
+  s.on("UpdateCompanyInfo")
+      .expect("?SYS:City:Prompt", "City, Prov., Code")
+      .expect("?SYS:FedTaxID:Prompt", "Business Number")
+      .expect("?SYS:PayrollState:Prompt", "Payroll Province")
+      .expect("?StateTaxID:Prompt", "Province Employer ID")
+      .type("?SYS:CompanyName", "Maple Framing Ltd.")
+      .type("?SYS:FedTaxID", "12345")
+      .type("?SYS:PayrollState", "ON")
+      .expect("?StateNote", "Kept with ON in Province Setup.")
+      .type("?StateTaxID", "123456789RP0001")
+      .press("OK")
+      .answer("Invalid Employer ID", "OK")
+      .type("?SYS:FedTaxID", "123456789")
+      .snapshot(picture("company_canada"))
+      .press("OK");
+  s.run([] { UpdateCompanyInfo(); });
+  COUNTRY.clear();
+  ASSERT_TRUE(s.ok()) << mode() << ": " << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_TRUE(s.shown("The business number is nine digits (123456789); \"12345\" is not."));
+  db::clear(SYS.file());
+  ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
+  EXPECT_EQ(SYS.FedTaxID.clip(), "123456789");
+  PRS.StateID = "ON";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  EXPECT_EQ(PRS.TaxID.clip(), "123456789RP0001");
 }
 
 // A clerk without the setup right browses and picks, but Insert, Change and Delete say "Access

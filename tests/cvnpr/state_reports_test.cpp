@@ -234,6 +234,8 @@ class StateFrameSmall : public ::testing::Test {
   struct Line {
     const char* state;
     const char *hours, *wages;
+    // the line's state tax, and the check's tax state's wages and tax on a line of another state
+    const char *with = "0", *residentWages = "0", *residentWith = "0";
   };
   void addPaycheck(std::uint16_t emp, std::uint16_t period, const char* taxState, const std::vector<Line>& lines,
                    const char* nonTaxPay = "0") {
@@ -255,6 +257,9 @@ class StateFrameSmall : public ::testing::Test {
       PRDET.UnempState = l.state;
       PRDET.RegHours = testfx::decimal(l.hours);
       PRDET.StateWages = testfx::decimal(l.wages);
+      PRDET.StateWith = testfx::decimal(l.with);
+      PRDET.ResidentWages = testfx::decimal(l.residentWages);
+      PRDET.ResidentWith = testfx::decimal(l.residentWith);
       PRDET.StateUnempWages = testfx::decimal(l.wages);
       ASSERT_TRUE(db::add(PRDET.file())) << rt::error();
     }
@@ -471,6 +476,26 @@ TEST_F(StateFrameSmall, RegisterTaxableWagesAndRange) {
   EXPECT_EQ(run.exported.at(1), "State (Kentucky) Earnings Register");
   EXPECT_EQ(run.line("Baker, Bob\t"), "Baker, Bob\t2\t000-00-0000\t700.00\t0.00\t10.00\t0.00\t0.00\t700.00\t0.00");
   EXPECT_NE(std::find(run.exported.begin(), run.exported.end(), "Fiscal Period (101)02/26"), run.exported.end());
+}
+
+// The earnings register over a range of periods, for a California resident with two days in New York:
+// California taxed all her wages (1,367.28: its own line's 820.08 and the New York line's 547.20, which
+// it figured too) and withheld 1.10 (0.66 on its line, 0.44 on New York's), New York its line's 547.20
+// and 16.05. Each state's line shows its own wages and tax.
+TEST_F(StateFrameSmall, RegisterRangeOfAResidentTaxedOnAllHerWages) {
+  addState("CA", "California", 3.4);
+  addState("NY", "New York", 4.1);
+  ASSERT_TRUE(co->addEmployee(1, "Able", "Ann"));
+  addYear(1, "CA", "1367.28", "1.10", "1367.28");
+  addYear(1, "NY", "547.20", "16.05", "0");
+  addPaycheck(1, 101, "CA", {{"CA", "24", "820.08", "0.66"}, {"NY", "16", "547.20", "16.05", "547.20", "0.44"}});
+  addSetting("2", 6, 101, 101);
+  StateReportRun run;
+  ASSERT_EQ(run.run(PrintStateEndofQuarter2), "");
+  EXPECT_EQ(run.line("Able, Ann\t", "State (California) Earnings Register"),
+            "Able, Ann\t1\t000-00-0000\t1,367.28\t0.00\t0.00\t0.00\t0.00\t1,367.28\t1.10");
+  EXPECT_EQ(run.line("Able, Ann\t", "State (New York) Earnings Register"),
+            "Able, Ann\t1\t000-00-0000\t547.20\t0.00\t0.00\t0.00\t0.00\t547.20\t16.05");
 }
 
 // ---- the demonstration year -----------------------------------------------------------------------

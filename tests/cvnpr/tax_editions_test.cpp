@@ -235,7 +235,7 @@ TEST_P(TaxEditionWindows, TheStateFormListsEachEditionAndTheTableFormCorrectsIts
   first.answer("Edition Already Kept", "OK").expectFocus("?PRTT:EffectiveDate");
   if (!picture("cvn_tax_table_edition_kept.png").empty()) first.snapshot(picture("cvn_tax_table_edition_kept.png"));
   first.press("Cancel").answer("Confirm Cancel", "&Yes");
-  s.on("UpdatePRState").press("Cancel");
+  s.on("UpdatePRState").press("OK");   // the corrected day goes with the state's OK
   runStateForm(s);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The table \"Georgia\" (number 91) is already in force from 05/12/2026."));

@@ -932,6 +932,43 @@ TEST_P(LineCodesPicker, TheStatePickerOfALinesTaxCodesChoosesAndLetsGo) {
   EXPECT_EQ(rows[0].line.UnempState.clip(), "OK");
 }
 
+// A state not set up typed into a line's tax codes and kept by Escape on its picker (the withholding
+// state, then the workers compensation state) is refused at the dialog's OK and at its own Escape,
+// naming the entry, the focus on it; a state the line held as it opened ("CA", the employee's) is the
+// line form's to judge; a state set up in its place closes the dialog and is kept with the line.
+TEST_P(LineCodesPicker, AStateNotSetUpKeptByEscapeOnItsPickerIsRefusedAtTheLine) {
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").type("?PRTD:RegHours", "8").press("?ChangeTaxButton");
+  ui::Script::On codes = s.on("UpdatePRTimDetDaily2");
+  codes.expect("?PRTD:State", "CA").type("?PRTD:State", "ZZ");   // not set up: the picker opens
+  s.on("BrowsePRState").key(ui::Key::Esc, "?List");
+  codes.expect("?PRTD:State", "ZZ")
+      .press("?OK")
+      .answer("State Not Set Up", "OK")
+      .expectFocus("?PRTD:State")
+      .key(ui::Key::Esc)
+      .answer("State Not Set Up", "OK")
+      .type("?PRTD:State", "FL")
+      .type("?PRTD:WCState", "QQ");
+  s.on("BrowsePRState").key(ui::Key::Esc, "?List");
+  codes.press("?OK")
+      .answer("State Not Set Up", "OK")
+      .expectFocus("?PRTD:WCState")
+      .snapshot(png("cvn_line_codes_state_not_set_up"))
+      .type("?PRTD:WCState", "KY")
+      .press("?OK");
+  s.on("UpdatePRTimDetDaily").press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_TRUE(s.shown("The Tax Withholding State \"ZZ\" is not set up in State Setup: no tax of the line could be "
+                      "figured in it.|Choose one from the list (the ... button), or leave the entry blank."));
+  EXPECT_TRUE(s.shown("The State (Workers Comp) \"QQ\" is not set up in State Setup")) << s.messages().back().text;
+  const PRTIMDET_Record line = onlyLine();
+  EXPECT_EQ(line.State.clip(), "FL");
+  EXPECT_EQ(line.WCState.clip(), "KY");
+}
+
 // Every lookup button ("...") of the module's modal windows: the picker it opens, the entry that takes
 // the pick and the value the first row gives. A modal window with a lookup missing here fails below.
 struct ModalLookup {

@@ -387,7 +387,7 @@ TEST_F(UnionRulesTest, TransactionNumbersWiderThanTheirFieldsAreRefused) {
       {"?PRUNTR:RegularHours", "1000", "The value 1000 is out of range for Regular.|It must lie between -999.99 and 999.99.", "8"},
       // the entry's @n-18.2b shows "999,999,999,999.99" and "-99,999,999,999.99" at most
       {"?PRUNTR:Amount", "12345678901234",
-       "The value 12345678901234 is out of range for Amount.|It must lie between -99999999999.99 and 999999999999.99.", "12.50"},
+       "The value 12345678901234 is out of range for Amount.|It must lie between -99,999,999,999.99 and 999,999,999,999.99.", "12.50"},
   };
   // each case headless; the first also on the Qt widgets, the refusal's entry saved as a picture
   std::vector<std::pair<const Case*, Mode>> runs;

@@ -404,8 +404,8 @@ TEST(Schema, AConnectionFileWithAKeyItDoesNotTakeIsRefusedNamingIt) {
     const char* said;
   };
   for (const Case& c : {Case{"server = /nowhere\ndatabase = acme\nusr = payroll\n", "line 3: unknown key \"usr\""},
-                        Case{"# office server\n[company]\nDatabase = acme\nUser = payroll\nsslmode = require\n",
-                             "line 5: unknown key \"sslmode\""},
+                        Case{"# office server\n[company]\nDatabase = acme\nsslmode = require\n",
+                             "line 4: unknown key \"sslmode\""},
                         Case{"database = acme\nuser payroll\n", "line 2: not \"key = value\""}}) {
     SCOPED_TRACE(c.text);
     dbtest::TempFolder tmp;

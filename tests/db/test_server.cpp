@@ -294,33 +294,35 @@ TEST_P(ServerTest, ConnectionDroppedInsideATransactionRollsItBackAndTheNextWorkR
   EXPECT_TRUE(db::put(TR)) << rt::fileError();
 }
 
-TEST_P(ServerTest, SignOnWithThePasswordFromTheEnvironmentNeverFromTheCompanyFolder) {
+// The server is signed on to with the role and password the program gives (each user his own); the
+// connection file names only the server and the database: a role or a password written there is
+// refused, not used.
+TEST_P(ServerTest, SignOnWithTheRoleAndPasswordGivenNeverFromTheCompanyFolder) {
   server().sql(pgDatabase_, std::string("GRANT ALL ON SCHEMA public TO ") + pgtest::Server::kPasswordUser +
                                 "; GRANT ALL ON ALL TABLES IN SCHEMA public TO " + pgtest::Server::kPasswordUser);
   dbtest::TempFolder clerk;
-  server().writeServerFile(clerk.path, pgDatabase_, pgtest::Server::kPasswordUser);
+  server().writeServerFile(clerk.path, pgDatabase_);
   ScopedEnv passfile("PGPASSFILE", "/nonexistent");
-  {
-    ScopedEnv pw("PGPASSWORD", "wrong");
-    EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary()));
+  const db::ServerSignOn wrong{"", pgtest::Server::kPasswordUser, "wrong"}, none{"", pgtest::Server::kPasswordUser, ""},
+      right{"", pgtest::Server::kPasswordUser, pgtest::Server::kPassword};
+  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary(), true, &wrong));
+  EXPECT_EQ(rt::errorCode(), 5);
+  EXPECT_EQ(db::lastSignOnRefusal(), db::SignOnRefusal::WrongPassword) << rt::error();
+  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary(), true, &none));
+  EXPECT_EQ(db::lastSignOnRefusal(), db::SignOnRefusal::PasswordWanted) << rt::error();
+  EXPECT_TRUE(db::Database::open(clerk.path, dbtest::testDictionary(), true, &right)) << rt::error();
+  EXPECT_EQ(db::lastSignOnRefusal(), db::SignOnRefusal::None);
+  const db::ServerSignOn stranger{"", "nobody_here", ""};
+  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary(), true, &stranger));
+  EXPECT_EQ(db::lastSignOnRefusal(), db::SignOnRefusal::UnknownRole) << rt::error();
+  // A role or a password written into the connection file is refused, not used.
+  for (const std::string& line : {std::string("user = ") + pgtest::Server::kPasswordUser, std::string("password = ") + pgtest::Server::kPassword}) {
+    server().writeServerFile(clerk.path, pgDatabase_);
+    std::ofstream(clerk.path + "/company.server", std::ios::app) << line << "\n";
+    EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary(), true, &right));
     EXPECT_EQ(rt::errorCode(), 5);
-    EXPECT_NE(rt::error().find("PGPASSWORD"), std::string::npos) << rt::error();
+    EXPECT_NE(rt::error().find(line[0] == 'u' ? "names a role" : "holds a password"), std::string::npos) << rt::error();
   }
-  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary()));  // none given
-  EXPECT_EQ(rt::errorCode(), 5);
-  {
-    ScopedEnv pw("PGPASSWORD", pgtest::Server::kPassword);
-    EXPECT_TRUE(db::Database::open(clerk.path, dbtest::testDictionary())) << rt::error();
-  }
-  // A password written into the connection file is refused, not used.
-  {
-    std::ofstream out(clerk.path + "/company.server", std::ios::app);
-    out << "password = " << pgtest::Server::kPassword << "\n";
-  }
-  ScopedEnv pw("PGPASSWORD", pgtest::Server::kPassword);
-  EXPECT_FALSE(db::Database::open(clerk.path, dbtest::testDictionary()));
-  EXPECT_EQ(rt::errorCode(), 5);
-  EXPECT_NE(rt::error().find("holds a password"), std::string::npos) << rt::error();
 }
 
 TEST_P(ServerTest, ADatabaseThatIsNotACompanyOrDoesNotExistIsRefusedAndLeftAsItIs) {

@@ -273,6 +273,35 @@ TEST_P(TablesTest, AutoNumbersPrimedOnTwoThreadsAtOnceNeverRepeat) {
   EXPECT_EQ(db::records(TE), 603);
 }
 
+// Within an AutoNumbersOnce the highest stored number is asked once, and the numbers count on from
+// it (within each group of the key): a row another program stored meanwhile under the next number is
+// passed by the add, which takes the number after it, as an add does whenever its number was taken.
+TEST_P(TablesTest, AutoNumbersTakenOnceCountOnAndPassARowStoredMeanwhile) {
+  ASSERT_TRUE(addEmp(7, "Stored", "Highest"));
+  const db::AutoNumbersOnce once;
+  db::clear(TE);
+  ASSERT_TRUE(db::primeAutoNumber(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.EmployeeID, 8);
+  ASSERT_TRUE(db::add(TE));
+  onOtherThread([] { ASSERT_TRUE(addEmp(9, "Other", "Thread")); });
+  db::clear(TE);
+  ASSERT_TRUE(db::primeAutoNumber(TE.KEYEMPLOYEEID));
+  EXPECT_EQ(TE.EmployeeID, 9);  // counted on: the store was not asked again
+  TE.LastName = "Primed";
+  ASSERT_TRUE(db::add(TE)) << rt::error();
+  EXPECT_EQ(TE.EmployeeID, 10);
+  EXPECT_EQ(db::records(TE), 4);
+  std::vector<long> lines;
+  for (unsigned emp : {1u, 2u, 1u, 2u, 1u}) {
+    db::clear(TL);
+    TL.EmployeeID = static_cast<std::uint16_t>(emp);
+    ASSERT_TRUE(db::primeAutoNumber(TL.KEYEMPLOYEELINE));
+    ASSERT_TRUE(db::add(TL));
+    lines.push_back(static_cast<long>(TL.LineNo));
+  }
+  EXPECT_EQ(lines, (std::vector<long>{1, 1, 2, 2, 3}));
+}
+
 TEST_P(TablesTest, GetByPositionReadsTheRowThatHadIt) {
   ASSERT_TRUE(addEmp(1, "A", "A"));
   ASSERT_TRUE(addEmp(2, "B", "B"));

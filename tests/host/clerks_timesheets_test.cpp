@@ -1898,10 +1898,11 @@ std::string batchOneInUse() {
 }  // namespace
 
 // "Batch In Use" and Proceed: Bob has batch 1 tagged in his Payroll Processing (employee 17, 8 hours at
-// 23.40). Ann tags it too and answers Proceed: the batch is hers, tagged and marked. Bob's Post then
-// posts nothing and says that ABC took the batch over; his Untag All leaves her mark. Ann's Post posts
-// it: 8 x 23.40 = 187.20.
-TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
+// 23.40). Ann tags it too and answers Proceed: the batch is hers, tagged and marked. Bob's Post asks
+// about her mark, as tagging does: his Cancel posts nothing and her mark stays; his next Post and
+// Proceed take the batch back and post it, 8 x 23.40 = 187.20, once. Ann's Post then finds nothing
+// left to post.
+TEST_P(Clerks, PostAsksAboutATaggedBatchAnotherClerkTookOverAndProceedTakesItBack) {
   {
     host::Company co;
     signOn(co);
@@ -1918,7 +1919,16 @@ TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
       me.say(said + (calls > 1 ? "in use " + batchOneInUse() : ""));
       me.hear();
     });
-    s.on("BrowsePRBatch").press("?DASTAG").press("?TRAINING").press("?POST").press("?DASUNTAGALL").press("?TRAINING").close();
+    s.on("BrowsePRBatch")
+        .press("?DASTAG")
+        .press("?TRAINING")
+        .press("?POST")
+        .answer("Batch In Use", "&Cancel")
+        .press("?TRAINING")
+        .press("?POST")
+        .answer("Batch In Use", "&Proceed")
+        .press("?TRAINING")
+        .close();
     openBatchWindow(s);
     suite::setMiscHandler(misc);
     me.say(s.ok() ? "closed" : "script: " + s.failure());
@@ -1928,11 +1938,12 @@ TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
   host::Company co;
   signOn(co);
   EXPECT_EQ(batchOneInUse(), "BOB");
-  std::string bobSaid, markThen;
+  std::string cancelled, proceeded;
   auto misc = suite::setMiscHandler([&](const suite::MiscCall&) {
-    markThen = batchOneInUse();
     bob.say("post");
-    bobSaid = bob.hear();
+    cancelled = bob.hear();
+    bob.say("post again");
+    proceeded = bob.hear();
     bob.say("go on");
     EXPECT_EQ(bob.hear(), "closed");
   });
@@ -1941,11 +1952,14 @@ TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
   openBatchWindow(s);
   suite::setMiscHandler(misc);
   EXPECT_TRUE(s.ok()) << s.failure();
-  EXPECT_EQ(markThen, "ABC");
-  EXPECT_EQ(bobSaid, "Batch In Use: Batch 1 is tagged here, but user ABC has taken it over since (Proceed at its \"Batch "
-                     "In Use\" question).|Nothing was posted.  If you are certain there are no other users entering or "
-                     "posting in this batch, untag it and tag it again. | in use ABC");
-  EXPECT_TRUE(s.shown("Posted 1 batch with 1 timesheet.|Total gross pay: $187.20.")) << testing::PrintToString(s.transcript());
+  const std::string question = "Batch In Use: This timesheet batch is flagged as being in use |by user ABC.  If you "
+                               "suspect that user ABC|is not currently using the batch, please check.|If you are "
+                               "certain there are no other users entering |or posting in this batch, you may select "
+                               "Proceed. | ";
+  EXPECT_EQ(cancelled, question + "in use ABC");
+  EXPECT_EQ(proceeded, question + "Posting Complete: Posted 1 batch with 1 timesheet.|Total gross pay: $187.20. | in use ");
+  EXPECT_TRUE(s.shown("Nothing to Post")) << testing::PrintToString(s.transcript());
+  EXPECT_FALSE(s.shown("Posting Complete"));
   EXPECT_TRUE(bob.wait());
   EXPECT_EQ(batchOneInUse(), "");
   std::vector<std::string> gross;
@@ -1954,10 +1968,11 @@ TEST_P(Clerks, ProceedAtBatchInUseTakesTheBatchOverAndTheOtherClerkIsTold) {
   host::signOff();
 }
 
-// Proceed never takes a batch that is being posted: Bob posts batch 1 (held once its timesheet is
-// posted, Ann signed on before his posting held the company); Ann's Post asks "Batch In Use", and her Proceed is told that Bob posts it. The batch keeps
-// Bob's mark, nothing is tagged in her window, and Bob's posting pays 8 x 23.40 = 187.20 once.
-TEST_P(Clerks, ProceedAtBatchInUseNeverTakesABatchBeingPosted) {
+// A batch that is being posted is never taken: Bob posts batch 1 (held once its timesheet is posted,
+// Ann signed on before his posting held the company); Ann's Post says at once, in "Batch In Use", that
+// Bob posts it, and asks nothing. The batch keeps Bob's mark, nothing is tagged in her window, and Bob's
+// posting pays 8 x 23.40 = 187.20 once.
+TEST_P(Clerks, ABatchBeingPostedIsNeverTakenAndNothingIsAsked) {
   {
     host::Company co;
     signOn(co);
@@ -1991,7 +2006,7 @@ TEST_P(Clerks, ProceedAtBatchInUseNeverTakesABatchBeingPosted) {
   bob.say("go on");
   ASSERT_EQ(bob.hear(), "posting");
   ui::Script s;
-  s.on("BrowsePRBatch").press("?POST").answer("Batch In Use", "&Proceed").close();
+  s.on("BrowsePRBatch").press("?POST").answer("Batch In Use", "OK").close();
   openBatchWindow(s);
   std::vector<std::string> said;
   for (const auto& m : s.messages()) said.push_back(m.caption + ": " + m.text);
@@ -1999,12 +2014,173 @@ TEST_P(Clerks, ProceedAtBatchInUseNeverTakesABatchBeingPosted) {
   bob.say("go on");
   EXPECT_EQ(bob.hear(), "posted");
   EXPECT_TRUE(bob.wait());
+  // (on the embedded store the window's opening, under Bob's posting, first says that it cannot clean up)
   ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said.back(), "Batch Being Posted: Batch 1 is being posted by user BOB right now, so it cannot be taken "
-                         "over.|It is left as it is and not tagged here.  You may tag it when that posting is complete.")
+  EXPECT_EQ(said.back(), "Batch In Use: Batch 1 is being posted by user BOB right now, so it cannot be taken over.|It "
+                         "is left as it is and not tagged here.  You may tag it when that posting is complete.")
       << testing::PrintToString(s.transcript());
+  EXPECT_EQ(std::count_if(said.begin(), said.end(), [](const std::string& m) { return m.rfind("Batch In Use", 0) == 0; }), 1);
   std::vector<std::string> gross;
   for (const Check& c : checksOf(17)) gross.push_back(c.gross.toString(2));
   EXPECT_EQ(gross, (std::vector<std::string>{"187.20"}));
+  host::signOff();
+}
+
+namespace {
+
+// Each check posted, as "employee gross", and how many transactions, ledger lines and posting log
+// rows of a posting are kept: what a posting leaves.
+std::string clerksPostedRows() {
+  db::OpenTables t({&PRTR.file(), &GLT.file(), &PLG.file()});
+  std::string out;
+  if (db::set(PRTR.file()))
+    while (db::next(PRTR.file())) out += std::to_string(PRTR.EmployeeID) + " " + PRTR.GrossPay.value().toString(2) + ", ";
+  long posted = 0;
+  if (db::set(PLG.file()))
+    while (db::next(PLG.file())) posted += PLG.Action.clip() == "P";
+  return out + std::to_string(db::records(GLT.file())) + " ledger lines, " + std::to_string(posted) + " postings logged";
+}
+
+// Batch 1's entries as "employee +days lines" (their period end, in days past kClerksEnd), in number order.
+std::string clerksBatchOne() {
+  db::OpenTables t({&PRTH1.file(), &PRTDA.file()});
+  std::string out;
+  PRTH1.BatchID = "1";
+  PRTH1.TimesheetID = 0;
+  if (db::set(PRTH1.KEYBATCHTIMESHEETID, 1))
+    while (db::next(PRTH1.file()) && PRTH1.BatchID.clip() == "1") {
+      long lines = 0;
+      db::clear(PRTDA.file());
+      PRTDA.TimesheetID = static_cast<std::int32_t>(PRTH1.TimesheetID);
+      if (db::set(PRTDA.KEYTIMESHEETID, 1))
+        while (db::next(PRTDA.file()) && static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == PRTH1.TimesheetID) ++lines;
+      out += std::to_string(PRTH1.EmployeeID) + " +" + std::to_string(long(PRTH1.EndDate) - kClerksEnd) + " " +
+             std::to_string(lines) + "; ";
+    }
+  return out;
+}
+
+// The posting mark of this program's user as its NETUSER row holds it.
+std::string clerksOwnMark() {
+  db::OpenTables t({&NET.file()});
+  NET.UserID = USERID.clip();
+  NET.CompanyID = COMPANYID.clip();
+  return db::get(NET.KEYUSERCOMPANY) ? NET.PostingMark.clip() : "(no row)";
+}
+
+}  // namespace
+
+// The company's server is restarted while Ann posts batch 1 (employees 19 and 17, 8 hours at 23.40
+// each), down for a second: before the posting control starts, and once it has posted the first
+// timesheet. Each time one message says it, in her words: the server named and what to do, the
+// library's own text only on a details line; nothing of the posting is kept, the batch keeps both
+// timesheets with their lines, and her posting mark is cleared by itself once the server is back.
+// Her next Post pays 2 x 8 x 23.40 = 374.40.
+TEST_P(ClerksOnServer, AServerRestartDuringAPostingIsSaidOnceAndNothingIsKept) {
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  saveTimesheet(17, 23.40);
+  const std::string entries = clerksBatchOne();
+  ASSERT_EQ(entries, "19 +0 1; 17 +0 1; ");
+  const std::string nothingPosted = clerksPostedRows();
+  const std::regex said("Posting Failed: The posting of the payroll batches (could not start|failed): the (connection to "
+                        "the company's server was lost|company's server cannot be reached) \\(database [^\n|]+ on server "
+                        "[^)|]+\\)\\.\\|Nothing was posted\\.  Please check that the company's server is running[^|]*"
+                        "(\\|\\|Details: [^|]+)?");
+  struct RestartPoint {
+    const char* name;
+    std::function<void(std::function<void()>)> set;
+  };
+  const std::vector<RestartPoint> points = {
+      {"before the hand-off", [](std::function<void()> f) { cvnpr::BeforePostingHandOff = std::move(f); }},
+      {"first timesheet posted", [](std::function<void()> f) { suite::setPostingEntryPostedHook(std::move(f)); }},
+  };
+  for (const RestartPoint& point : points) {
+    SCOPED_TRACE(point.name);
+    std::thread back;
+    bool restarted = false;
+    point.set([&] {
+      if (restarted) return;
+      restarted = server().stop();
+      back = std::thread([this] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        server().start();
+      });
+    });
+    ui::Script s;
+    s.on("BrowsePRBatch").press("?POST").close();
+    openBatchWindow(s);
+    point.set({});
+    if (back.joinable()) back.join();
+    EXPECT_TRUE(restarted);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    std::vector<std::string> shown;
+    for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+    ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+    EXPECT_EQ(clerksPostedRows(), nothingPosted);
+    EXPECT_EQ(clerksBatchOne(), entries);
+    std::string mark = clerksOwnMark();
+    for (int i = 0; i < 300 && !mark.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      mark = clerksOwnMark();
+    }
+    EXPECT_EQ(mark, "");
+    EXPECT_FALSE(data::OwnPostingMarkClearOwed());
+  }
+  ui::Script again;
+  EXPECT_TRUE(post(again));
+  EXPECT_TRUE(again.shown("Posted 1 batch with 2 timesheets.|Total gross pay: $374.40.")) << testing::PrintToString(again.transcript());
+  host::signOff();
+}
+
+// The server is restarted right after Ann's posting of repeating batch 1 went through: the posting
+// stands (employees 19 and 17 paid 8 x 23.40 = 187.20 each), and its one message says so, and that
+// the server was lost after it: batch 1's timesheets still carry the period just posted (none of them
+// was moved), to be moved with Change Dates before it is posted again.
+TEST_P(ClerksOnServer, AServerRestartRightAfterAPostingIsSaidInThePostingsMessage) {
+  host::Company co;
+  signOn(co);
+  saveTimesheet(19, 23.40);
+  saveTimesheet(17, 23.40);
+  {
+    db::OpenTables t({&PRB.file()});
+    PRB.BatchID = 1;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    PRB.Repeating = 1;
+    PRB.FrequencyType = 0;
+    PRB.Frequency = 7;
+    ASSERT_TRUE(db::put(PRB.file()));
+  }
+  std::thread back;
+  cvnpr::AfterPostingHandOff = [&] {
+    if (!server().stop()) return;
+    back = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      server().start();
+    });
+  };
+  ui::Script s;
+  s.on("BrowsePRBatch").press("?POST").close();
+  openBatchWindow(s);
+  cvnpr::AfterPostingHandOff = {};
+  if (back.joinable()) back.join();
+  EXPECT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> shown;
+  for (const auto& m : s.messages()) shown.push_back(m.caption + ": " + m.text);
+  ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  const std::regex said("Posting Complete: Posted 1 batch with 2 timesheets\\.\\|Total gross pay: (\\$374\\.40|cannot be "
+                        "read now)\\.\\|\\|After the posting the company's data could not be read or saved: the "
+                        "(connection to the company's server was lost|company's server cannot be reached) \\(database "
+                        "[^\n|]+ on server [^)|]+\\)\\.\\|The timesheets of repeating batch 1 still carry the pay period "
+                        "just posted: move them on with Change Dates in Tagged Batches before posting them again\\.  "
+                        "Please check that the company's server is running[^|]*");
+  EXPECT_TRUE(std::regex_match(shown[0], said)) << shown[0];
+  EXPECT_EQ(clerksBatchOne(), "19 +0 1; 17 +0 1; ");
+  std::vector<std::string> gross;
+  for (std::uint16_t e : {19, 17})
+    for (const Check& c : checksOf(e)) gross.push_back(std::to_string(e) + " " + c.gross.toString(2));
+  EXPECT_EQ(gross, (std::vector<std::string>{"19 187.20", "17 187.20"}));
   host::signOff();
 }

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,12 +40,16 @@ class FolderPerson : public QObject {
       : caption_(std::move(caption)), answers_(std::move(answers)), png_(std::move(png)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* box = qobject_cast<QMessageBox*>(o);
-    // the new company's window: pictured, then OK with every entry left blank
+    // the new company's window: pictured, then OK with every entry left blank; the password window of
+    // its first user: the password typed twice, then OK
     if (e->type() == QEvent::Show && !box && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
-        static_cast<QWidget*>(o)->windowTitle() == "New Company") {
+        (static_cast<QWidget*>(o)->windowTitle() == "New Company" || static_cast<QWidget*>(o)->windowTitle() == "Password")) {
       QPointer<QWidget> window(static_cast<QWidget*>(o));
       QTimer::singleShot(0, this, [this, window] {
-        if (window) pressOk(window);
+        if (!window) return;
+        for (QLineEdit* entry : window->findChildren<QLineEdit*>())
+          if (entry->echoMode() == QLineEdit::Password && entry->isVisible()) typeInto(entry, hosttest::kTestPassword);
+        pressOk(window);
       });
       return false;
     }
@@ -59,6 +65,15 @@ class FolderPerson : public QObject {
   std::string caption_;
   std::deque<QString> answers_;
   std::string png_;
+
+  // Typed as a person types: key by key, so the window's model takes it.
+  static void typeInto(QLineEdit* entry, const char* text) {
+    entry->setFocus();
+    for (const char* c = text; *c; ++c) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(*c)));
+      QCoreApplication::sendEvent(entry, &press);
+    }
+  }
 
   void pressOk(QWidget* window) {
     std::cerr << "window: " << window->windowTitle().toStdString() << std::endl;

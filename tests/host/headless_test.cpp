@@ -180,8 +180,7 @@ TEST(HostRun, AUserTheCompanyDoesNotKnowIsRefused) {
   ASSERT_EQ(run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "abc"}).rc, 0);  // the first user
   Result r = run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "XYZ"});
   EXPECT_EQ(r.rc, 1);
-  EXPECT_EQ(r.err.rfind("The user XYZ is not a user of this company.  A user who may manage users adds XYZ: ", 0), 0u)
-      << r.err;
+  EXPECT_EQ(r.err, std::string(host::kWrongUserOrPassword) + "\n");
   Result again = run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "ABC"});
   EXPECT_EQ(again.rc, 0) << again.err;
   EXPECT_EQ(rowsOf(run({"--report", folder}).out, "USERFILE"), 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,10 +15,59 @@
 
 #include "host/app.h"
 #include "host/options.h"
+#include "host/passwords.h"
+#include "host/signon.h"
 #include "platform/rt/files.h"
 #include "tests/fixtures/test_folder.h"
 
 namespace hosttest {
+
+// The host's tests hash passwords at the least cost and wait two seconds, not thirty, after three
+// wrong ones.
+inline const bool kSignOnTestSettings = [] {
+  host::useLeastPasswordCostForTests();
+  host::setWrongPasswordWaitForTests(2);
+  return true;
+}();
+
+// The password every test user signs on with where a test gives none of its own, and a file only
+// this user may read that holds it (made once for the test program in its temporary folder, removed
+// when it ends).
+inline constexpr const char* kTestPassword = "Test-password-9";
+class TestPasswordFile {
+ public:
+  TestPasswordFile() {
+    std::string pattern = rt::tempFolder() + "cvn-password-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const int fd = ::mkstemp(buf.data());   // made readable by its owner alone
+    if (fd < 0) {
+      std::fprintf(stderr, "cannot make the test password file %s: %s\n", pattern.c_str(), std::strerror(errno));
+      std::abort();
+    }
+    const std::string line = std::string(kTestPassword) + "\n";
+    if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::abort();
+    ::close(fd);
+    path_ = buf.data();
+  }
+  ~TestPasswordFile() { ::unlink(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+inline const std::string& testPasswordFile() {
+  static const TestPasswordFile file;
+  return file.path();
+}
+// The arguments that give the test password, as a script gives it: the user's own and a password
+// being chosen (both the test password), put first after the program's name. Added by runHost below
+// unless the test names a password file itself; options below sets them the same way.
+inline void addTestPasswordFiles(std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--password-file" || a == "--new-password-file") return;
+  args.insert(args.begin() + 1, {"--password-file", testPasswordFile(), "--new-password-file", testPasswordFile()});
+}
 
 class TempFolder {
  public:
@@ -50,12 +100,13 @@ class TempFolder {
   std::string path_;
 };
 
-// One run of the whole program in this process, as from a shell: its exit code and what it wrote.
+// One run of the whole program in this process, as from a shell: its exit code and what it wrote;
+// `runHost` adds the test password files, `runHostAsGiven` runs the arguments as they are.
 struct HostRun {
   int rc = 0;
   std::string out, err;
 };
-inline HostRun runHost(std::vector<std::string> args) {
+inline HostRun runHostAsGiven(std::vector<std::string> args) {
   args.insert(args.begin(), "cvnhost");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -64,11 +115,19 @@ inline HostRun runHost(std::vector<std::string> args) {
   const int rc = host::runHost(static_cast<int>(args.size()), argv.data(), out, err);
   return {rc, out.str(), err.str()};
 }
+inline HostRun runHost(std::vector<std::string> args) {
+  args.insert(args.begin(), "cvnhost");
+  addTestPasswordFiles(args);
+  args.erase(args.begin());
+  return runHostAsGiven(std::move(args));
+}
 
-// Options as the command line would give them (the program name is added).
+// Options as the command line would give them (the program name is added), with the test password files.
 inline host::Options options(std::vector<std::string> args) {
   args.insert(args.begin(), "cvnhost");
-  return host::parseOptions(args);
+  host::Options o = host::parseOptions(args);
+  if (o.passwordFile.empty() && o.newPasswordFile.empty()) o.passwordFile = o.newPasswordFile = testPasswordFile();
+  return o;
 }
 
 }  // namespace hosttest

@@ -3,8 +3,9 @@
 // Processing, paid by the paycheck run and voided; a hand check; the employer's shares figured for the
 // whole check (railroad tax, disability insurance, deduction matching, union) charged to the lines
 // that bore them, through a paycheck and a hand check and their voids; a line naming an account the
-// chart does not hold refused with nothing posted; and a posting whose program is killed midway
-// keeping neither its checks nor its ledger lines.
+// chart does not hold refused with nothing posted; a line another program changes after the posting
+// read it never posted as it was; and a posting whose program is killed midway keeping neither its
+// checks nor its ledger lines.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -653,6 +655,79 @@ TEST_P(HostLedger, ALineOnAnAccountThatDoesNotExistIsRefusedWithNothingPosted) {
   EXPECT_EQ(count(PRTR.file()), 0);
   EXPECT_EQ(count(GLT.file()), 0);
   EXPECT_EQ(count(PRTH.file()), 2);
+  host::signOff();
+}
+
+// The posting reads its batch before it writes: a line another program changes once the posting has
+// read it (the second week's job line, 24 hours made 30, by a program that waits a moment at most) is
+// never posted as it was read and then removed. On the embedded store the posting holds the company:
+// the change waits and is refused, and the posting pays both weeks as read, 40 x 25.00 = 1,000.00 each.
+// On the server the change is stored at once: the posting finds the line changed since it read it and
+// stops with nothing posted, and the next posting pays the weeks as they are, 1,000.00 and
+// (40 - 24 + 30) x 25.00 = 46 x 25.00 = 1,150.00.
+TEST_P(HostLedger, ALineChangedAfterThePostingReadItIsNeverPostedAsItWas) {
+  host::Company co;
+  signOn(co);
+  COSTCODELEN = 3;
+  std::uint32_t jobLine = 0;
+  {
+    db::OpenTables t({&PRB.file(), &PRTH.file(), &PRTD.file()});
+    week();
+    week();
+    jobLine = PRTD.DetailID;  // the second week's job line, added last
+  }
+  std::string other;  // what the other program did
+  int calls = 0;
+  suite::setPostingEntryPostedHook([&] {
+    if (calls++) return;
+    std::thread program([&] {
+      if (!db::open(PRTD.file())) return;
+      if (!db::beginTransaction({&PRTD.file()}, 0.3)) {
+        other = "refused " + std::to_string(rt::errorCode());
+      } else {
+        PRTD.DetailID = jobLine;
+        if (db::get(PRTD.KEYDETAILID)) {
+          PRTD.RegHours = Decimal(30);
+          other = db::put(PRTD.file()) && db::commit() ? "changed" : "not stored " + rt::error();
+        }
+        if (db::inTransaction()) db::rollback();
+      }
+      db::close(PRTD.file());
+    });
+    program.join();
+  });
+  struct Unhook {
+    ~Unhook() { suite::setPostingEntryPostedHook({}); }
+  } unhook;
+  const auto grossPaid = [] {
+    std::vector<std::string> out;
+    db::OpenTables t({&PRTR.file()});
+    db::clear(PRTR.file());
+    if (db::set(PRTR.KEYTRANSID))
+      while (db::next(PRTR.file())) out.push_back(PRTR.GrossPay.value().toString(2));
+    return out;
+  };
+  ui::Script post;
+  const bool posted = hosttest::postBatchOne(post);
+  if (GetParam() == hosttest::Store::Sqlite) {
+    EXPECT_EQ(other, "refused 32");
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(grossPaid(), (std::vector<std::string>{"1000.00", "1000.00"}));
+    EXPECT_EQ(count(PRTD.file()), 0);
+  } else {
+    EXPECT_EQ(other, "changed");
+    EXPECT_FALSE(posted);
+    std::string said;
+    for (const std::string& l : post.transcript()) said += l + "\n";
+    EXPECT_NE(said.find("Record Changed By Another Station.|Nothing was posted."), std::string::npos) << said;
+    EXPECT_EQ(count(PRTR.file()), 0);
+    EXPECT_EQ(count(GLT.file()), 0);
+    EXPECT_EQ(count(PRTD.file()), 6);
+    suite::setPostingEntryPostedHook({});
+    ui::Script again;
+    EXPECT_TRUE(hosttest::postBatchOne(again));
+    EXPECT_EQ(grossPaid(), (std::vector<std::string>{"1000.00", "1150.00"}));
+  }
   host::signOff();
 }
 

@@ -57,6 +57,47 @@ TEST(HostMainWindow, MenusOfferTheProceduresByFamily) {
   }
 }
 
+// The menus offer a company the setup of its own country: a Canadian company "Province Setup" and
+// "Canadian Federal Tax Setup", a United States company "State Setup" and "Federal Tax Setup"; the
+// Canadian company's Province Setup opens from its menu on the Qt widgets (a picture for a look by eye).
+TEST(HostMainWindow, MenusOfferTheSetupOfTheCompanysCountry) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  struct CountryCase {
+    const char* country;
+    const char* offered[2];
+    const char* left[2];
+  } const cases[] = {
+      {"Canada", {"?BrowsePRProvince", "?UpdatePRFedCanada"}, {"?BrowsePRState", "?UpdatePRFed"}},
+      {"United States", {"?BrowsePRState", "?UpdatePRFed"}, {"?BrowsePRProvince", "?UpdatePRFedCanada"}},
+  };
+  for (const CountryCase& c : cases) {
+    SCOPED_TRACE(c.country);
+    hosttest::TempFolder tmp;
+    const std::string folder = tmp / "company";
+    const hosttest::HostRun made = hosttest::runHost(
+        {"--new-company", folder, "--country", c.country, "--states", std::string(c.country) == "Canada" ? "ON" : "KY"});
+    ASSERT_EQ(made.rc, 0) << made.err;
+    host::Session session;
+    std::string error;
+    ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+    ui::Window w;
+    host::buildMainWindow(w);
+    for (const char* item : c.offered) EXPECT_NE(w.feq(item), 0) << item;
+    for (const char* item : c.left) EXPECT_EQ(w.feq(item), 0) << item;
+    if (std::string(c.country) != "Canada") continue;
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("Main").press("&Province Setup");
+    s.on("Province Setup")
+        .expectRows("?List", {"ON|Ontario"})
+        .snapshot(rt::tempFolder() + "/cvn_main_window_province_setup.png")
+        .press("Close");
+    s.on("Main").press("E&xit");
+    s.run([] { host::runMainWindow(); });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  }
+}
+
 TEST(HostMainWindow, RunsAChosenProcedureAndLeaves) {
   hosttest::TempFolder tmp;
   host::Session session;

@@ -75,15 +75,16 @@ TEST_P(HostNewCompanyNyOr, ItPaysAWeekInNewYorkAndOregonByTheirPublishedTables) 
   db::OpenTables t({&PRTR.file()});
   const auto check = hosttest::findCheckOf;
   // New York, single, one exemption: 40 hours at 25.00 = 1,000.00. Federal: 52,000 - 8,600 = 43,400;
-  // 1,240.00 + 12 % x 23,500 = 4,060.00 / 52 = 78.08. New York: 52,000 - 7,400 - 1,000 = 43,600;
-  // 586 + 5.4 % x 29,700 = 2,189.80 / 52 = 42.11.
+  // 1,240.00 + 12 % x 23,500 = 4,060.00 / 52 = 78.08. New York, on its weekly tables: 1,000.00 -
+  // (142.30 + 19.25) = 838.45; from 267 (13,900 / 52): 571.45 x 5.4 % = 30.8583 + 11.27 (586 / 52) =
+  // 42.1283: 42.13.
   check(1);
   EXPECT_EQ(PRTR.GrossPay.value(), testfx::decimal("1000.00"));
   EXPECT_EQ(PRTR.Federal.value(), testfx::decimal("78.08"));
-  EXPECT_EQ(PRTR.State.value(), testfx::decimal("42.11"));
+  EXPECT_EQ(PRTR.State.value(), testfx::decimal("42.13"));
   EXPECT_EQ(PRTR.TaxState.clip(), "NY");
   EXPECT_EQ(PRTR.NetPay.value(), testfx::decimal("1000.00") - testfx::decimal("62.00") - testfx::decimal("14.50") -
-                                     testfx::decimal("78.08") - testfx::decimal("42.11"));   // 803.31
+                                     testfx::decimal("78.08") - testfx::decimal("42.13"));   // 803.29
   // Oregon, single, one allowance: 40 hours at 30.00 = 1,200.00. Federal: 62,400 - 8,600 = 53,800;
   // 1,240.00 + 12 % x 33,900 = 5,308.00 / 52 = 102.08. Oregon: 62,400 over 50,000, the federal tax
   // 102.08 x 52 = 5,308.16 (at most 8,750): 62,400 - 5,308.16 - 2,910 = 54,181.84; 678 + 8.75 % x

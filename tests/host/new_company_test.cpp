@@ -524,7 +524,8 @@ TEST_P(HostNewCompanyWindow, AsksNameAddressEmployerNumbersAndStatesAndMakesTheC
     EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
 }
 
-// The window with the country chosen: Canada names provinces (the prompts say so), a state is refused
+// The window with the country chosen: Canada names provinces and the business number (the prompts say
+// so), a state is refused
 // in "Company Not Made", and OK makes a Canadian company, which the next sign-on knows as Canadian.
 TEST_P(HostNewCompanyWindow, CanadaChosenMakesACanadianCompanyWithItsProvinces) {
   hosttest::NewCompanyClockBack clockBack;
@@ -537,6 +538,8 @@ TEST_P(HostNewCompanyWindow, CanadaChosenMakesACanadianCompanyWithItsProvinces) 
       .pick("?Country", "Canada")
       .expect("?States:Prompt", "&Provinces:")
       .expect("?City:Prompt", "&City, prov., code:")
+      .expect("?FederalID:Prompt", "&Business Number:")   // a Canadian employer's number is its business number
+      .expectWhole("?FederalID:Prompt")
       .type("?Name", "Maple & Birch Framing Ltd.")
       .type("?City", "Toronto")
       .type("?State", "on")

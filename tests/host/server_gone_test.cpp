@@ -8,6 +8,7 @@
 #include "host/company.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/file_manager.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/threads.h"
@@ -54,6 +55,54 @@ TEST(HostServerGone, ATableThatCannotBeOpenedOrReadSaysTheServerCannotBeReached)
   const std::regex said("The company's data cannot be read: the (connection to the company's server was lost|"
                         "company's server cannot be reached) \\(database \"[^\"]+\" on server [^)|]+\\)\\.\\|"
                         "Please check that the company's server is running[^|]*\\|\\|Details: [^\n\t|]+");
+  EXPECT_TRUE(std::regex_match(shown[0].text, said)) << shown[0].text;
+}
+
+// Work over several rows meets the server gone: a begin that cannot start and, on the same press, a
+// commit whose connection went away are said once, in the clerk's words (the server named, what to do,
+// the library's text on a details line), not as the library's text; the failed commit keeps nothing.
+TEST(HostServerGone, ChangesThatMeetTheServerGoneAreSaidOnceInTheClerksWords) {
+  pgtest::Server* server = pgtest::Server::get();
+  if (!server) {
+    if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+    GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+  }
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "shared";
+  std::filesystem::create_directories(folder);
+  server->writeServerFile(folder, server->newDatabase());
+  host::Company co;
+  std::string error;
+  ASSERT_TRUE(co.open(folder, error)) << error;
+  ui::Script s;
+  bool began = true, committed = true, kept = true;
+  s.run([&] {
+    ASSERT_TRUE(db::open(USR.file()));
+    // the commit's connection goes while its transaction is open
+    ASSERT_TRUE(fw::BeginChanges({&USR.file()}, 1, "The change of the users"));
+    db::clear(USR.file());
+    USR.UserID = "NEW";
+    ASSERT_TRUE(db::add(USR.file()));
+    ASSERT_TRUE(server->stop());
+    committed = fw::CommitChanges("The change of the users");
+    began = fw::BeginChanges({&USR.file()}, 1, "The change of the users");
+    ASSERT_TRUE(server->start());
+    USR.UserID = "NEW";
+    kept = db::get(USR.KEYUSERID);
+    db::close(USR.file());
+  });
+  if (!server->running()) server->start();
+  co.close();
+  EXPECT_FALSE(committed);
+  EXPECT_FALSE(began);
+  EXPECT_FALSE(kept);
+  const auto shown = s.messages();
+  ASSERT_EQ(shown.size(), 1u) << s.failure();
+  EXPECT_EQ(shown[0].caption, "Changes Not Saved");
+  const std::regex said("The change of the users could not be saved: the (connection to the company's server was lost|"
+                        "company's server cannot be reached) \\(database \"[^\"]+\" on server [^)|]+\\)\\.\\|"
+                        "Nothing of it was kept\\.  Please check that the company's server is running[^|]*"
+                        "(\\|\\|Details: [^\n\t|]+)?");
   EXPECT_TRUE(std::regex_match(shown[0].text, said)) << shown[0].text;
 }
 

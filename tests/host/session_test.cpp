@@ -122,8 +122,7 @@ TEST_F(HostSession, ARefusedUserStartsNothing) {
   host::Session s;
   std::string error;
   EXPECT_FALSE(s.start(hosttest::options({folder, "--user", "EVE"}), error));
-  EXPECT_EQ(error.rfind("The user EVE is not a user of this company.  A user who may manage users adds EVE: ", 0), 0u)
-      << error;
+  EXPECT_EQ(error, host::kWrongUserOrPassword);
   EXPECT_FALSE(s.started());
   EXPECT_FALSE(cvnpr::ModuleLoaded());
   EXPECT_TRUE(data::callNames().empty());
@@ -182,6 +181,7 @@ TEST_F(HostSession, TheUsersRowSetsRightsAndWindowPreferences) {
     USR.MaxHeight = 310;
     ASSERT_TRUE(db::add(USR));
     db::close(USR);
+    ASSERT_TRUE(host::keepUserPassword("ANN", host::Secret(hosttest::kTestPassword), false, error)) << error;
   }
   host::Session s;
   std::string error;

@@ -1,14 +1,18 @@
 // The employee's state withholding certificates on the embedded store and on a server: a posted week and
-// a hand check figured by Retrieve withhold each state's tax by that state's certificate. Employee 34
+// a hand check figured by Retrieve withhold each state's tax by that state's certificate; a value kept
+// on the state row or the certificate that no check can be figured by (an older company's) stops the
+// posting naming the employee, and nothing is written. Employee 34
 // lives in IL (5 %) and works part of each week in IN (3 %): 24 hours in IL and 16 in IN at 25.00, 600.00
 // and 400.00; without certificates IL 30.00 and IN 12.00.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "cvnpr/employees/demo_company.h"
 #include "host/company.h"
@@ -108,6 +112,61 @@ TEST_P(HostStateCertificates, APostedWeekWithholdsEachStatesTaxByItsCertificate)
   hosttest::payFirstUnpaid(34, "801", week);
   EXPECT_EQ(year("IL"), "600.00/31.00");
   EXPECT_EQ(year("IN"), "400.00/16.00");
+}
+
+// A state row kept with -500.00 of additional state tax, or an IN certificate with -2 allowances, is
+// refused by the posting naming the employee, the entry and where to correct it: no check is written.
+// Mended (25.00 more on IL's row), the week posts: IL 30.00 + 25.00, IN 12.00, 67.00.
+TEST_P(HostStateCertificates, AKeptNegativeAmountStopsThePostingNamingTheEmployee) {
+  struct Kept {
+    std::function<void()> spoil;
+    const char* said;
+  } const cases[] = {
+      {[] {
+         PRES.EmployeeID = 34;
+         PRES.StateID = "IL";
+         ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+         PRES.AdditionalState = -500;
+         ASSERT_TRUE(db::put(PRES.file()));
+       },
+       "the Additional State Taxes of state IL cannot be less than 0 (-500.00): correct it on the employee's State tab"},
+      {[] {
+         PRES.EmployeeID = 34;
+         PRES.StateID = "IL";
+         ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+         PRES.AdditionalState = 0;
+         ASSERT_TRUE(db::put(PRES.file()));
+         certificate("IN", [] { PRSC.Allowances1 = -2; });
+       },
+       "state IN: The Indiana WH-4 entry \"Line 5: Total Exemptions\" cannot be negative. Correct it on the "
+       "employee's State tab"},
+  };
+  const long week = rt::date(3, 6, 2026);
+  const std::uint16_t b = hosttest::addBatch("Week");
+  entry(b, week);
+  for (const Kept& k : cases) {
+    SCOPED_TRACE(k.said);
+    ASSERT_NO_FATAL_FAILURE(k.spoil());
+    ui::Script said;
+    said.run([b] { hosttest::postBatch(b); });
+    EXPECT_NE(POSTTYPE, data::PostDone);
+    const std::vector<ui::MessageRequest> shown = said.messages();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const ui::MessageRequest& m) {
+      return m.text.find("Employee 34") != std::string::npos && m.text.find(k.said) != std::string::npos;
+    })) << (shown.empty() ? std::string("nothing said") : shown.back().text);
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+  }
+  PRSC.EmployeeID = 34;
+  PRSC.StateID = "IN";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE) && db::del(PRSC.file()));
+  PRES.EmployeeID = 34;
+  PRES.StateID = "IL";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  PRES.AdditionalState = 25;
+  ASSERT_TRUE(db::put(PRES.file()));
+  ASSERT_TRUE(post(b));
+  ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+  EXPECT_EQ(PRTR.State.value().toString(2), "67.00");
 }
 
 // The hand check's Retrieve figures by the certificates too: IN's "exempt" leaves IL's 30.00 alone.

@@ -171,8 +171,9 @@ TEST_P(HostStateUpdate, TheFederalQuestionThenTheCarriedTablesReplacedAndTheCler
   EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12000.00");
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 2027) << error;
 
-  // Yes to both, then Cancel: the carried table's lines are the file's, of every kind; hers stay; the
-  // state's amounts were stored with them (Cancel cannot leave new tables beside the old wage base)
+  // Yes to both, then Cancel (asked): nothing of the update is kept, neither the carried lines nor the
+  // state's amounts (Cancel cannot leave new tables beside the old wage base); then with OK the carried
+  // table's lines are the file's, of every kind; hers stay; the state's amounts are stored with them
   {
     ui::Script s;
     s.on("UpdatePRState")
@@ -182,7 +183,23 @@ TEST_P(HostStateUpdate, TheFederalQuestionThenTheCarriedTablesReplacedAndTheCler
         .answer("Process Complete", "OK")
         .expect("?StateUpdate", "Automatic Update")
         .expect("?PRS:UnempWageLimit", "    12,500.00")
-        .press("Cancel");
+        .press("Cancel")
+        .answer("Confirm Cancel", "&Yes");
+    runStateForm(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
+  EXPECT_EQ(linesOf(kentucky), kentucky2026);
+  readKentucky();
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12000.00");
+  // Yes to both, then OK: the update is stored whole
+  {
+    ui::Script s;
+    s.on("UpdatePRState")
+        .press("?StateUpdate")
+        .answer("Confirm", "&Yes")
+        .answer("Updated Tables Not Yet Effective", "&Yes")
+        .answer("Process Complete", "OK")
+        .press("OK");
     runStateForm(s);
     ASSERT_TRUE(s.ok()) << s.failure();
   }

@@ -101,7 +101,7 @@ TEST(HostUsersCommand, AddsChangesAndRemovesUsersAndRefusesWhatItMayNot) {
       // a user without the right to manage users can do nothing here, not even look
       {{"list", "--user", "BOB"}, 1, "", "The user BOB may not manage users."},
       {{"add", "EVE", "--user", "BOB"}, 1, "", "The user BOB may not manage users."},
-      {{"add", "EVE", "--user", "ZZZ"}, 1, "", "The user ZZZ is not a user of this company."},
+      {{"add", "EVE", "--user", "ZZZ"}, 1, "", "Wrong user or password"},
       // the company keeps a user who may manage users
       {{"remove", "ADM"}, 1, "", "ADM cannot remove ADM"},
       {{"change", "ADM", "manage-users=no"}, 1, "", "ADM is the only user who may manage users"},
@@ -251,7 +251,7 @@ TEST_P(HostUsersStores, TwoAdministratorsAtOnceNeverTakeAwayTheLastRightToManage
   db::clear(USR);
   USR.UserID = "BOB";
   USR.ManageUsers = 1;
-  ASSERT_TRUE(host::addUser("ADM", error)) << error;
+  ASSERT_TRUE(host::addUser("ADM", host::Secret(hosttest::kTestPassword), error)) << error;
   for (int round = 0; round < 10; ++round) {
     for (const char* id : {"ADM", "BOB"}) {
       USR.UserID = id;
@@ -366,7 +366,7 @@ TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
     db::clear(USR);
     USR.UserID = "CLK";
     USR.ShowPayAmounts = USR.PostPayroll = 1;
-    ASSERT_TRUE(host::addUser("ADM", error)) << error;
+    ASSERT_TRUE(host::addUser("ADM", host::Secret(hosttest::kTestPassword), error)) << error;
     for (std::uint16_t id : {15, 17}) {
       db::clear(PRE.file());
       PRE.EmployeeID = id;
@@ -539,6 +539,8 @@ TEST_P(HostUsersWindow, AnAdministratorAddsAClerkWhoSignsOnWithHerOwnRights) {
         .type("?USR:LastName", "Lopez")
         .check("?USR:ShowPayAmounts")
         .check("?ShowTab3", false)
+        .type("?NewPassword", hosttest::kTestPassword)
+        .type("?PasswordAgain", hosttest::kTestPassword)
         .expectWhole("?USR:ManageUsers")
         .expectWhole("?USR:CommissionAccess")
         .expectWhole("?USR:BackupBeforePost")

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -170,13 +171,16 @@ bool Server::setUp(std::string& why) {
     std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
     std::ofstream out(hba, std::ios::trunc);
-    out << "local all " << kPasswordUser << " scram-sha-256\n" << rest;
+    out << "local all cvn trust\nlocal all " << kPasswordUser << " scram-sha-256\nlocal all +cvn_checked scram-sha-256\n" << rest;
   }
   if (!start()) {
     why = "the server did not start (see " + dir_ + "/log)";
     return false;
   }
   sql("postgres", std::string("CREATE ROLE ") + kPasswordUser + " LOGIN PASSWORD '" + kPassword + "'");
+  sql("postgres", "CREATE ROLE cvn_checked NOLOGIN");
+  // the table tests and benchmarks sign on as the superuser unless they name a role
+  ::setenv("PGUSER", "cvn", 1);
   return true;
 }
 
@@ -231,13 +235,35 @@ std::string Server::sql(const std::string& db, const std::string& statements) co
 
 std::string Server::newDatabase() {
   std::string name = "cvn_" + std::to_string(::getpid()) + "_" + std::to_string(++next_);
-  sql("postgres", "CREATE DATABASE " + name + createOptions_);
+  sql("postgres", "CREATE ROLE \"" + name + ".adm\" LOGIN CREATEROLE");
+  sql("postgres", "CREATE DATABASE " + name + " OWNER \"" + name + ".adm\"" + createOptions_);
   return name;
 }
 
-void Server::writeServerFile(const std::string& folder, const std::string& db, const std::string& user) const {
+void Server::checkPasswords(const std::string& role) const { sql("postgres", "GRANT cvn_checked TO \"" + role + "\""); }
+
+void Server::writeServerFile(const std::string& folder, const std::string& db) const {
   std::ofstream out(folder + "/company.server", std::ios::trunc);
-  out << "server = " << dir_ << "\nport = 5432\ndatabase = " << db << "\nuser = " << user << "\n";
+  out << "server = " << dir_ << "\nport = 5432\ndatabase = " << db << "\n";
+}
+
+int Server::psql(const std::string& db, const std::string& role, const std::string& password, const std::string& statements,
+                 std::string& output) const {
+  const std::string passFile = dir_ + "/psql-" + std::to_string(::getpid()) + ".pass", input = passFile + ".sql",
+                    result = passFile + ".out";
+  {
+    std::ofstream pass(passFile, std::ios::trunc);
+    pass << "*:*:*:" << role << ":" << password << "\n";
+  }
+  ::chmod(passFile.c_str(), 0600);
+  std::ofstream(input, std::ios::trunc) << statements;
+  const std::string command = "PGPASSFILE='" + passFile + "' '" + bin_ + "/psql' -X -q -v ON_ERROR_STOP=0 -h '" + dir_ +
+                              "' -p 5432 -U '" + role + "' -d '" + db + "' -w < '" + input + "' > '" + result + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(result);
+  output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  for (const std::string& f : {passFile, input, result}) ::unlink(f.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace pgtest

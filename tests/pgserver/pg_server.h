@@ -19,15 +19,27 @@ class Server {
   // reason is a failure.
   static bool missing();
 
-  // A new empty database on the server; its name.
+  // A new empty database on the server; its name. It belongs to the role of the company's first user,
+  // "<name>.adm" (the program's user ADM), made with it and allowed to make roles, as the office makes
+  // it; that role and the others the program makes sign on without a password here unless a test has
+  // them asked one (checkPasswords). The server's superuser "cvn" is the table tests' default role
+  // (PGUSER).
   std::string newDatabase();
-  // Writes the connection file of a company folder naming database `db` for `user`.
-  void writeServerFile(const std::string& folder, const std::string& db, const std::string& user = "cvn") const;
+  // The roles' passwords are asked and checked by the server (SCRAM) from now on, as on an office's.
+  void checkPasswords(const std::string& role) const;
+  // Writes the connection file of a company folder naming database `db` (the server and the
+  // database: each user signs on with a role of her own).
+  void writeServerFile(const std::string& folder, const std::string& db) const;
   // Runs statements on database `db` as the server's superuser; the first cell of the last result
   // ("" when none). Stops the test program with a message when the statement fails.
   std::string sql(const std::string& db, const std::string& statements) const;
   // The connection parameters for libpq of database `db` ("host=... port=... dbname=... user=cvn").
   std::string conninfo(const std::string& db, const std::string& user = "cvn") const;
+  // Runs psql, the server's own client, on database `db` as `role` with `password` (given to it in
+  // a password file only this user may read, as a clerk keeps hers) and the statements on its
+  // standard input; its exit code and what it wrote (both streams).
+  int psql(const std::string& db, const std::string& role, const std::string& password, const std::string& statements,
+           std::string& output) const;
 
   // Stops and starts the server again (for faults: a server down, connections dropped).
   bool stop();

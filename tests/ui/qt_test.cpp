@@ -352,3 +352,63 @@ TEST(QtDriver, EscClosesAMessageByItsLeavingButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message opens centred over the window that asked for it, however long its text: the box is laid
+// out to its final size before it is placed. Two windows at different places, each asking a short and
+// a long message; the box's centre is the window's, to a few pixels.
+TEST(QtDriver, AMessageOpensCentredOverTheWindowThatAsked) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  struct Case {
+    long x, y;
+    const char* text;
+  } cases[] = {{40, 30, "Done."},
+               {40, 30, "The system has detected that the selected Direct Deposit |Cash account does not contain a valid "
+                        "ABA Routing number. |Please correct this situation in Payroll Accounts && |Accrual Distribution."},
+               {300, 200, "Are you sure you want to cancel this|check run?"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QRect window, box;
+    char arg0[] = "test_ui";
+    char* argv[] = {arg0, nullptr};
+    ui::runQt(1, argv, [&] {
+      ui::Window w("", "Asking Window");
+      w.x = c.x, w.y = c.y, w.width = 300, w.height = 160;
+      w.add(ui::Kind::Button, "?OK").text = "&OK";
+      while (w.accept()) {
+        if (w.event() != ui::Event::OpenWindow) continue;
+        std::atomic<bool> done{false};
+        std::thread person([&] {
+          using namespace std::chrono_literals;
+          for (int tries = 0; tries < 2000 && !done; ++tries) {
+            bool answered = false;
+            QMetaObject::invokeMethod(qApp, [&] {
+              for (QWidget* t : QApplication::topLevelWidgets()) {
+                if (t->windowTitle() == "Asking Window") window = t->frameGeometry();
+                if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) {
+                  box = b->frameGeometry();
+                  b->defaultButton() ? b->defaultButton()->click() : b->reject();
+                  answered = true;
+                }
+              }
+            }, Qt::BlockingQueuedConnection);
+            if (answered) break;
+            std::this_thread::sleep_for(5ms);
+          }
+        });
+        ui::Message(c.text, "Asked", ui::Icon::Information, ui::Button::Ok);
+        done = true;
+        person.join();
+        w.post(ui::Event::CloseWindow);
+      }
+    });
+    ASSERT_TRUE(window.isValid() && box.isValid());
+    EXPECT_LE(std::abs(box.center().x() - window.center().x()), 2) << "box " << box.x() << "," << box.y() << " " << box.width()
+                                                                    << "x" << box.height() << " window " << window.x() << ","
+                                                                    << window.y() << " " << window.width() << "x" << window.height();
+    EXPECT_LE(std::abs(box.center().y() - window.center().y()), 2);
+  }
+}
+
+}  // namespace

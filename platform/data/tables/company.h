@@ -16,13 +16,15 @@
 // signed on); 0, in a row made before it was kept, is data::kDefaultCostCodeLength. Country is the
 // country whose payroll the company keeps, "United States" or "Canada" (COUNTRY while a user is signed
 // on: "Canada" switches the module's rules, forms and captions); blank, in a row made before it was
-// kept, is the United States.
+// kept, is the United States. Demonstration is 1 in the demonstration company, whose first user signs
+// on without a password.
 #define COMPANYINFO_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(CompanyID, STRING(5)) \
   FIELD(Created, DATE) \
   FIELD(CostCodeLength, BYTE) \
   FIELD(Country, STRING(20)) \
+  FIELD(Demonstration, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY, RecordID)
 CVN_TABLE(COMPANYINFO, COINF, "CompanyInfo", COMPANYINFO_TABLE)
 
@@ -126,7 +128,10 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 // kinds of allowance or exemption counts, an annual amount (Colorado DR 0004), an elected percent
 // (Arizona A-4), a rate letter (New Jersey NJ-W4), the additional withholding each pay period, and
 // "exempt". An employee without a row for a state withholds as before: the employee's state
-// exemptions (PRE:StateExempt) and the state row's additional state tax.
+// exemptions (PRE:StateExempt) and the state row's additional state tax. Nonresident: the state's
+// certificate of nonresidence (PRSTATE:NonresidentForm, "IL-W-5-NR") is on file: a state whose
+// reciprocal agreement covers the employee's state of residence withholds nothing, the residence state
+// withholds on those wages (platform/gross/residence.h).
 #define PREMPSTW4_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -139,6 +144,7 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
   FIELD(RateLetter, STRING(1)) \
   FIELD(AdditionalWithholding, DECIMAL(15, 2)) \
   FIELD(Exempt, BYTE) \
+  FIELD(Nonresident, BYTE) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
 CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
 
@@ -185,6 +191,37 @@ CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
   KEY(KEYDEDSTATE, UNIQUE | PRIMARY, DedNumber, StateID)
 CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
 
+// A user's password as the company keeps it, beside his USERFILE row. On a company file: Hash, the
+// password's salted Argon2id hash (blank: the user has no password yet), and the wrong passwords
+// given in a row (Failures) with the time of the last one (LastFailure, seconds since 1970), from
+// which a sign-on after three waits. On a server the server keeps the password itself (its role's):
+// Hash stays blank. MustChange 1: the password was given by a user who manages users, and its user
+// chooses his own at his next sign-on.
+#define USERPASSWORD_TABLE(FIELD, KEY) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Hash, STRING(128)) \
+  FIELD(MustChange, BYTE) \
+  FIELD(Failures, USHORT) \
+  FIELD(LastFailure, ULONG) \
+  KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
+CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
+
+// The record of signing on: each sign-on, refused sign-on, password change and change of a user, with
+// who (the user id given: of a refusal, the one typed), when (the machine's date and time), from which
+// machine (its name) and what happened (Event: "Sign-on", "Refused", "Password", "User"; Detail in
+// words). Only a user who may manage users reads it (on a server the server keeps it from the others,
+// who only add to it).
+#define SIGNONLOG_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG) \
+  FIELD(Date, DATE) \
+  FIELD(Time, TIME) \
+  FIELD(UserID, STRING(3)) \
+  FIELD(Machine, STRING(64)) \
+  FIELD(Event, STRING(10)) \
+  FIELD(Detail, STRING(120)) \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE)
+
 // clang-format on
 
 CVN_DECLARE_BUFFER(COMPANYINFO, COINF)
@@ -197,3 +234,5 @@ CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)
 CVN_DECLARE_BUFFER(PRDEDST, PRDS)
+CVN_DECLARE_BUFFER(USERPASSWORD, UPW)
+CVN_DECLARE_BUFFER(SIGNONLOG, SGL)

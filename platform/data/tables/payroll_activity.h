@@ -337,7 +337,11 @@ CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
 CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
 
 // A posted payroll line of a transaction. FRTable: the union wage table (PRUT:TableID) the line was
-// paid under, 0 none; the union transactions window lets the user change it.
+// paid under, 0 none; the union transactions window lets the user change it. State: the line's work
+// state (blank: the check's tax state), whose wages and tax on the line are StateWages and StateWith;
+// ResidentWages and ResidentWith: the wages and tax of the check's tax state, the employee's state of
+// residence, on a line of another state (its tax on all the wages, or the line's wages under a
+// reciprocal agreement, whose work state then has none: StateWages 0).
 #define PRDETAIL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(TransID, LONG) \
@@ -432,6 +436,8 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(NoVacation, BYTE) \
   FIELD(NoSickPay, BYTE) \
   FIELD(NoPension, BYTE) \
+  FIELD(ResidentWages, DECIMAL(15, 2)) \
+  FIELD(ResidentWith, DECIMAL(15, 2)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYJOBID, DUP, JobID) \

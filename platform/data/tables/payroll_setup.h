@@ -15,6 +15,14 @@
 // from state tax (Pennsylvania's 401(k) and 403(b) deferrals are compensation); blank for none.
 // CarriedYear: the year of the program's carried figures the state's tables and amounts were last taken
 // from (a new company, a state added, the state update); 0 when not known (a company from before).
+// Where the employee lives in one state and works in another (platform/gross/residence.h), the state's
+// published rules, carried with its figures: Reciprocal, the states whose residents it does not
+// withhold from under its reciprocal agreements once the employee's certificate of nonresidence is on
+// file (blank-separated codes, "IA KY MI WI"; "*" every other state), NonresidentForm that
+// certificate's name ("IL-W-5-NR"); ResidentWages, what it withholds from its own residents' wages
+// earned in another state: blank only the wages earned in it, "C" its tax on all the wages less the
+// other state's withholding on them, "A" its tax on all the wages, "O" its tax on all the wages but
+// those another state withholds on.
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -93,6 +101,9 @@
   FIELD(SalesTaxMaximum, DECIMAL(15, 2)) \
   FIELD(TaxedBox12Codes, STRING(12)) \
   FIELD(CarriedYear, USHORT) \
+  FIELD(Reciprocal, STRING(60)) \
+  FIELD(NonresidentForm, STRING(12)) \
+  FIELD(ResidentWages, STRING(1)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)

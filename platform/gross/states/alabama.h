@@ -25,6 +25,10 @@ inline constexpr std::uint8_t kAlabamaDeductionSlide = 80;
 // A dependent's exemption: Amount each dependent's exemption where the annual gross wages are above
 // the line's Minimum (the line with the highest such Minimum; a line from 0 holds from the first cent).
 inline constexpr std::uint8_t kAlabamaDependentExemption = 81;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kAlabamaLineKinds[] = {
+    {kAlabamaDeductionSlide, "Standard deduction falling with wages"},
+    {kAlabamaDependentExemption, "Dependent exemption by wages"}};
 
 // The period's Alabama tax of the employee's table (in PRTT) and certificate.
 std::optional<rt::Decimal> alabamaTax(const StateMethodInput& in);

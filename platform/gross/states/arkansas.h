@@ -21,6 +21,9 @@ namespace suite::pay {
 // The midpoint: below its Minimum of net taxable income the income is taken at the middle of its range
 // of Amount dollars (the range's start plus half of Amount).
 inline constexpr std::uint8_t kArkansasMidpoint = 86;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kArkansasLineKinds[] = {
+    {kArkansasMidpoint, "Midpoint of income ranges"}};
 
 // The period's Arkansas tax of the employee's table (in PRTT) and exemptions.
 std::optional<rt::Decimal> arkansasTax(const StateMethodInput& in);

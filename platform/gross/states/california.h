@@ -34,6 +34,12 @@ inline constexpr std::uint8_t kTaxLineCaliforniaEstimated = kTaxLineStateOwnFirs
 // A line of a pay period's tax rate table: Minimum the taxable income over which, Rate, BaseTax the
 // tax on the minimum, Amount the periods of the table.
 inline constexpr std::uint8_t kTaxLineCaliforniaPeriodRate = kTaxLineStateOwnFirst + 3; // 23
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kCaliforniaLineKinds[] = {
+    {kTaxLineCaliforniaLowIncome, "Low income exemption (Table 1)"},
+    {kTaxLineCaliforniaStandard, "Standard deduction (Table 3)"},
+    {kTaxLineCaliforniaEstimated, "Estimated deduction (Table 2)"},
+    {kTaxLineCaliforniaPeriodRate, "Pay period's tax rate table"}};
 
 // The period's tax by Method B, to the cent; none (the common calculator's) for a table without any
 // of California's own lines, as a clerk keyed one before the program carried California's.

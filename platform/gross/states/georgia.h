@@ -20,6 +20,9 @@ namespace suite::pay {
 // annual standard deduction (Rate and BaseTax unused). An employee whose G-4 names a status the table
 // has no line for is not figured: the method says what the table lacks.
 inline constexpr std::uint8_t kGeorgiaStatusDeduction = 61;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kGeorgiaLineKinds[] = {
+    {kGeorgiaStatusDeduction, "Marital status deduction (G-4)"}};
 
 // The period's tax: dependent allowances from the certificate's counted entry (else the employee's state
 // exemptions), additional allowances from its second count, the status from its letter.

@@ -17,6 +17,9 @@
 namespace suite::pay {
 
 inline constexpr std::uint8_t kTaxLineMaineStandardPhaseOut = 105;  // the standard deduction's phase-out
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kMaineLineKinds[] = {
+    {kTaxLineMaineStandardPhaseOut, "Standard deduction phase-out"}};
 
 // The standard deduction of `annualWages` by the table's amount and its phase-out line (the whole
 // amount where the table keeps no such line), to the cent.

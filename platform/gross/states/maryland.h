@@ -18,6 +18,9 @@ namespace suite::pay {
 // published tax on the minimum (0: none, the slices are summed). A county with one rate has one line from
 // 0; one taxing by brackets (Anne Arundel, Frederick) has a line a bracket, in each table its own.
 inline constexpr std::uint8_t kTaxLineMarylandCounty = 120;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kMarylandLineKinds[] = {
+    {kTaxLineMarylandCounty, "County income tax"}};
 
 // The county's number on the employee's MW507 (0: none chosen, or a name the form does not list).
 long marylandCountyNumber(const std::string& county);

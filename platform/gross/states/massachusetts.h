@@ -24,6 +24,11 @@ namespace suite::pay {
 inline constexpr std::uint8_t kTaxLineMassachusettsHeadOfHousehold = 140;
 inline constexpr std::uint8_t kTaxLineMassachusettsBlind = 141;
 inline constexpr std::uint8_t kTaxLineMassachusettsNoTaxWages = 142;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kMassachusettsLineKinds[] = {
+    {kTaxLineMassachusettsHeadOfHousehold, "Head of household (M-4 box A)"},
+    {kTaxLineMassachusettsBlind, "Blindness (M-4 boxes B and C)"},
+    {kTaxLineMassachusettsNoTaxWages, "No tax on annual wages up to (with an exemption)"}};
 
 // Nothing where the employee claims an exemption and his annual wages are at most the table's no-tax
 // wages; else the period's tax where the certificate checks box A, B or C: the common calculator's with

@@ -15,6 +15,8 @@
 #include "platform/gross/states/nebraska.h"
 #include "platform/gross/states/new_jersey.h"
 #include "platform/gross/states/new_mexico.h"
+#include "platform/gross/states/oregon.h"
+#include "platform/gross/states/new_york.h"
 #include "platform/gross/states/south_carolina.h"
 #include "platform/gross/states/virginia.h"
 #include "platform/gross/states/wisconsin.h"
@@ -24,25 +26,38 @@ namespace suite::pay {
 
 const std::vector<StateMethod>& stateMethods() {
   static const std::vector<StateMethod> methods = {
-      {"AL", &alabamaTax},
-      {"AR", &arkansasTax},
-      {"CA", &californiaTax},
+      {"AL", &alabamaTax, nullptr, kAlabamaLineKinds},
+      {"AR", &arkansasTax, nullptr, kArkansasLineKinds},
+      {"CA", &californiaTax, nullptr, kCaliforniaLineKinds},
       {"CO", &coloradoTax},
-      {"GA", &georgiaTax},
+      {"GA", &georgiaTax, nullptr, kGeorgiaLineKinds},
       {"IL", &illinoisTax, &illinoisExemptions},
       {"IN", &indianaTax, &indianaExemptions},
-      {"MA", &massachusettsTax},
-      {"MD", &marylandTax},
-      {"ME", &maineTax},
+      {"MA", &massachusettsTax, nullptr, kMassachusettsLineKinds},
+      {"MD", &marylandTax, nullptr, kMarylandLineKinds},
+      {"ME", &maineTax, nullptr, kMaineLineKinds},
       {"MS", &mississippiTax},
-      {"NE", &nebraskaTax},
-      {"NJ", &newJerseyTax},
-      {"NM", &newMexicoTax},
+      {"NE", &nebraskaTax, nullptr, kNebraskaLineKinds},
+      {"NJ", &newJerseyTax, nullptr, kNewJerseyLineKinds},
+      {"NM", &newMexicoTax, nullptr, kNewMexicoLineKinds},
+      {"NY", &newYorkTax},
+      {"OR", nullptr, nullptr, kOregonLineKinds},   // the common calculator figures it; its own lines named
       {"SC", &southCarolinaTax},
-      {"VA", &virginiaTax},
-      {"WI", &wisconsinTax},
+      {"VA", &virginiaTax, nullptr, kVirginiaLineKinds},
+      {"WI", &wisconsinTax, nullptr, kWisconsinLineKinds},
   };
   return methods;
+}
+
+std::span<const StateLineKind> stateLineKinds(std::string_view state) {
+  const StateMethod* m = stateMethodOf(state);
+  return m ? m->lineKinds : std::span<const StateLineKind>{};
+}
+
+std::string stateLineKindName(std::string_view state, std::uint8_t type) {
+  for (const StateLineKind& k : stateLineKinds(state))
+    if (k.type == type) return k.name;
+  return {};
 }
 
 const StateMethod* stateMethodOf(std::string_view state) {

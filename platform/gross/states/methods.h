@@ -10,7 +10,9 @@
 // whose meaning the state's unit names in its header.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +46,19 @@ using StateMethodTax = std::optional<rt::Decimal> (*)(const StateMethodInput&);
 // locals.h); none given: the common calculator's valuing of the exemption count.
 using StateMethodExemptions = rt::Decimal (*)(const StateMethodInput&);
 
+// A kind of line of the state's own (kTaxLineStateOwnFirst and above) that its method reads, by the
+// name the clerk chooses it by in a table's "Edit Other Lines" (the unit's header lists its kinds
+// beside the types and what their figures mean).
+struct StateLineKind {
+  std::uint8_t type;
+  const char* name;
+};
+
 struct StateMethod {
   const char* state;        // "CA"
   StateMethodTax tax;
   StateMethodExemptions exemptions = nullptr;
+  std::span<const StateLineKind> lineKinds = {};   // the kinds of its own lines it reads
 };
 
 // The registered method of `state`; null where the common calculator figures it.
@@ -55,5 +66,10 @@ const StateMethod* stateMethodOf(std::string_view state);
 
 // Every registered method (for the tests and the documentation).
 const std::vector<StateMethod>& stateMethods();
+
+// The kinds of the state's own lines its method reads: none for a state without a method, or whose
+// tables hold all its figures. The name of a kind, "" for a type the state's method does not read.
+std::span<const StateLineKind> stateLineKinds(std::string_view state);
+std::string stateLineKindName(std::string_view state, std::uint8_t type);
 
 }  // namespace suite::pay

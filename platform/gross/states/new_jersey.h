@@ -20,6 +20,13 @@ inline constexpr std::uint8_t kTaxLineNewJerseyRateB = 101;  // Rate B's bracket
 inline constexpr std::uint8_t kTaxLineNewJerseyRateC = 102;  // Rate C's brackets
 inline constexpr std::uint8_t kTaxLineNewJerseyRateD = 103;  // Rate D's brackets
 inline constexpr std::uint8_t kTaxLineNewJerseyRateE = 104;  // Rate E's brackets
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kNewJerseyLineKinds[] = {
+    {kTaxLineNewJerseyRateA, "Rate A bracket"},
+    {kTaxLineNewJerseyRateB, "Rate B bracket"},
+    {kTaxLineNewJerseyRateC, "Rate C bracket"},
+    {kTaxLineNewJerseyRateD, "Rate D bracket"},
+    {kTaxLineNewJerseyRateE, "Rate E bracket"}};
 
 // The rate table's letter the certificate asks for: its line 3 letter, else its filing status's; blank
 // where it names neither (or there is no certificate).

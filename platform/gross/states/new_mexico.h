@@ -19,6 +19,9 @@ namespace suite::pay {
 // A line of a pay period's table: Minimum the period's wages over which, Rate, BaseTax the tax on the
 // minimum, Amount the pay periods a year of the table.
 inline constexpr std::uint8_t kTaxLineNewMexicoPeriodRate = kTaxLineStateOwnFirst + 4;  // 24
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kNewMexicoLineKinds[] = {
+    {kTaxLineNewMexicoPeriodRate, "Pay period's tax rate table"}};
 
 // The period's tax by the pay period's table, to the cent; none where the table holds no table of the
 // employee's pay period.

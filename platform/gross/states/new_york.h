@@ -1,12 +1,19 @@
-// New York's part of a table: the whole-amount lines of its exact calculation method, above which its
-// rate applies to the whole taxable amount (the tax benefit recapture built into its tables). The
-// common calculator (states) calls it for any table; a table without such lines is left as it is.
+// New York's withholding: the exact calculation method figured on the tables of the check's payroll
+// period, as the state prints them (Tables II-A to II-E and the deduction and exemption allowances of
+// each period), built from the annual table the state's setup carries. Registered in methods.cpp for
+// "NY". Tests: `GrossNewYork`.
+//
+// The table's fields and lines: StDedAmt the annual deduction allowance of the status, Exemption1 (and
+// Exemption2, Exemption3 where set) the annual exemption allowance; the bracket lines with their tax on
+// the minimum (BaseTax, the "$X" of "$X plus Y %"); the whole-amount lines (kTaxLineWholeRate), from
+// whose minimum one rate taxes the whole amount (the tax benefit recapture built into the tables).
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "platform/gross/brackets.h"
+#include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
@@ -14,5 +21,10 @@ namespace suite::pay {
 // (kTaxLineWholeRate) at or below it: the rate of the highest such line on the whole amount; none
 // otherwise.
 std::optional<rt::Decimal> newYorkWholeAmountTax(const std::vector<TaxBracket>& lines, const rt::Decimal& taxable);
+
+// The period's tax by the tables of the check's payroll period (weekly, biweekly, semimonthly,
+// monthly, daily, annual; quarterly and semiannual by the monthly tables, four-weekly by the biweekly,
+// as the state converts them); none (the common calculator's, over the year) for any other period.
+std::optional<rt::Decimal> newYorkTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

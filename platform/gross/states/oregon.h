@@ -18,11 +18,16 @@
 #include <vector>
 
 #include "platform/gross/brackets.h"
+#include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
 inline constexpr std::uint8_t kOregonManyAllowances = 150;
 inline constexpr std::uint8_t kOregonManyAllowancesBracket = 151;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kOregonLineKinds[] = {
+    {kOregonManyAllowances, "Many allowances: from, and its standard deduction"},
+    {kOregonManyAllowancesBracket, "Many allowances: bracket"}};
 
 // The schedule an employee with `allowances` takes where the table's kOregonManyAllowances line says so
 // (its brackets and standard deduction); none otherwise (the table's own).

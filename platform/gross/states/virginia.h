@@ -21,6 +21,9 @@ namespace suite::pay {
 // Rate and BaseTax unused). An employee claiming such exemptions on a table without it is not figured:
 // the method says what the table lacks.
 inline constexpr std::uint8_t kVirginiaAgeBlindExemption = 60;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kVirginiaLineKinds[] = {
+    {kVirginiaAgeBlindExemption, "Age 65 or blindness exemption"}};
 
 // The period's tax: personal exemptions from the certificate's counted entry (else the employee's state
 // exemptions), age and blind exemptions from its second count.

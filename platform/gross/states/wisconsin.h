@@ -19,6 +19,9 @@ namespace suite::pay {
 // The standard deduction's fall: Minimum the annual wages from which it falls, Rate the percent of the
 // wages above the Minimum it falls by (never below 0).
 inline constexpr std::uint8_t kWisconsinDeductionSlide = 84;
+// Its kinds by name, as a table's "Edit Other Lines" offers them.
+inline constexpr StateLineKind kWisconsinLineKinds[] = {
+    {kWisconsinDeductionSlide, "Standard deduction falling with wages"}};
 
 // The period's Wisconsin tax of the employee's table (in PRTT) and exemptions.
 std::optional<rt::Decimal> wisconsinTax(const StateMethodInput& in);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -611,6 +612,23 @@ bool isToldPlace(long modelPx, int shown, long base, int per) {
   return d >= 0 && d * per < base + (shown < 0 ? per : 0);
 }
 
+// The selection the model gives a line of text (its whole text for an entry taken by Tab): drawn in
+// the widget, an entry's, a spin box's or a combo's box.
+void showSelection(QWidget* w, const Control& c) {
+  QLineEdit* e = dynamic_cast<QLineEdit*>(w);
+  if (!e)
+    if (auto* sp = dynamic_cast<QAbstractSpinBox*>(w)) e = sp->findChild<QLineEdit*>();
+  if (!e)
+    if (auto* cb = dynamic_cast<QComboBox*>(w)) e = cb->lineEdit();
+  if (!e || c.selStart <= 0) return;
+  if (c.selEnd >= c.selStart) e->setSelection(static_cast<int>(c.selStart - 1), static_cast<int>(c.selEnd - c.selStart + 1));
+  else e->setCursorPosition(static_cast<int>(c.selStart - 1));
+}
+
+bool wholeSelected(const Control& c) {
+  return c.selStart == 1 && c.selEnd > 0 && c.selEnd == static_cast<long>(c.screen.size());
+}
+
 struct QtWin {
   Window* model = nullptr;
   TopWidget* top = nullptr;
@@ -658,6 +676,18 @@ class TopWidget : public QWidget {
     moved_.setSingleShot(true);
     moved_.setInterval(150);  // a drag of the title bar ends in one Moved event
     QObject::connect(&moved_, &QTimer::timeout, this, [this] { postMoved(); });
+    framing_.setInterval(10);
+    QObject::connect(&framing_, &QTimer::timeout, this, [this] { checkFrame(); });
+  }
+  // Until the window manager has framed the window, the frame may come to stand a title bar above (or
+  // a border left of) the place asked for: a place or size given while the frame is not yet known can
+  // leave the client's corner where the frame's was meant, and the window manager tells no move. Once
+  // the window is framed, its frame goes to the place the model knows, so a window opens at its place
+  // every time (a window manager that frames it elsewhere moves it again, and the model is told).
+  void watchFrame() {
+    if (framing_.isActive() || (windowHandle() && !windowHandle()->frameMargins().isNull())) return;
+    framingTries_ = 0;
+    framing_.start();
   }
   // Tells the model where the window stands now (its frame's top left, the place the driver moves it
   // to when it opens: the title bar's height never creeps into the place).
@@ -673,10 +703,12 @@ class TopWidget : public QWidget {
     // A shown window whose frame the window manager has not yet told (just after it was shown) goes
     // by its frame's place: else Qt takes the point for the client's corner and the window stands a
     // title bar lower than asked, which it then reports as its place.
-    if (isVisible() && windowHandle() && windowHandle()->frameMargins().isNull())
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins().isNull()) {
       windowHandle()->setFramePosition(at);
-    else
+      watchFrame();
+    } else {
       move(at);
+    }
   }
   // Places the window's frame at `at`, which is not the model's place (kept whole on the screen): the
   // model takes it as its own, so the place it keeps is the place shown, and the window opens there
@@ -715,6 +747,7 @@ class TopWidget : public QWidget {
   void showEvent(QShowEvent* e) override {
     QWidget::showEvent(e);
     noteFrame();
+    watchFrame();
   }
   // What the window manager's frame and title bar add, once it has framed this window: the room the
   // next windows are kept whole with.
@@ -750,8 +783,23 @@ class TopWidget : public QWidget {
   }
 
  private:
+  // The frame's check while the window manager frames the window (two seconds at most).
+  void checkFrame() {
+    if (!isVisible() || !windowHandle() || isMaximized() || isMinimized()) {
+      framing_.stop();
+      return;
+    }
+    if (windowHandle()->frameMargins().isNull()) {
+      if (++framingTries_ >= 200) framing_.stop();
+      return;
+    }
+    framing_.stop();
+    if (pos() != placed) move(placed);
+  }
+
   Window* model_;
-  QTimer sized_, moved_;
+  QTimer sized_, moved_, framing_;
+  int framingTries_ = 0;
 };
 
 // A list's header. Where column groups have headers (a heading pair), the header's height holds two
@@ -1281,12 +1329,15 @@ class Gui : public QObject {
     // window over it. A window of another thread (the first window of a procedure its form started)
     // is kept in front of its owner the same way, without a parent widget: the owner may close first.
     QWidget* ownerTop = nullptr;   // made the window's transient once it is placed (below)
+    QWidget* belongsTo = nullptr;  // the window it belongs to, which a centred window is centred over
     if (auto under = s.over ? wins.find(s.over) : wins.end(); under != wins.end() && under->second.top) {
       win.top->setParent(under->second.top, Qt::Dialog);
       win.top->setWindowModality(Qt::WindowModal);
+      belongsTo = under->second.top;
     } else if (auto owner = s.owner ? wins.find(s.owner) : wins.end(); owner != wins.end() && owner->second.top) {
       win.top->setWindowFlags(Qt::Dialog);
       ownerTop = owner->second.top;
+      belongsTo = ownerTop;
     }
     win.top->setWindowTitle(q(s.caption));
     QFont wf = win.top->font();
@@ -1358,13 +1409,14 @@ class Gui : public QObject {
     if (!s.resizable) win.top->setFixedSize(size);
     if (!s.icon.empty()) win.top->setWindowIcon(iconFor(s.icon));
     if (s.modal) win.top->setWindowModality(Qt::ApplicationModal);
-    // Centred windows sit over the window that was active (else the screen); others at their place.
-    QWidget* over = QApplication::activeWindow();
+    // Centred windows sit over the window they belong to (else the screen), never over whichever
+    // window happens to be active, which changes as windows close: a window opens at one place every
+    // time. Others stand at their place.
     const QPoint modelAt(static_cast<int>(s.x), static_cast<int>(s.y));
     QPoint at = modelAt;
     const bool centred = s.centred || (s.x == 0 && s.y == 0);
     if (centred) {
-      QRect area = over ? over->frameGeometry() : screenArea;
+      QRect area = belongsTo ? belongsTo->frameGeometry() : screenArea;
       if (area.isValid()) at = area.center() - QPoint(size.width() / 2, size.height() / 2);
     }
     // whole on the screen: a window never opens with a part (or its title bar) out of reach
@@ -1436,6 +1488,7 @@ class Gui : public QObject {
         if (auto fw = win.widgets.find(s.focus); fw != win.widgets.end() && !fw->second->hasFocus()) {
           win.updating = true;
           fw->second->setFocus();
+          if (auto sn = win.snaps.find(s.focus); sn != win.snaps.end()) showSelection(fw->second, sn->second.c);
           win.updating = false;
         }
       }
@@ -1464,8 +1517,10 @@ class Gui : public QObject {
         }
         // Resized before the window manager told its frame (just after it was shown), Qt sends the
         // frame's place as the client's corner: the frame goes back to its place.
-        if (QWindow* h = win.top->windowHandle(); h && win.top->isVisible() && h->frameMargins().isNull())
+        if (QWindow* h = win.top->windowHandle(); h && win.top->isVisible() && h->frameMargins().isNull()) {
           h->setFramePosition(win.top->placed);
+          win.top->watchFrame();
+        }
       }
       // The model moved the window (onto the desktop): the shown one follows. Moved or resized, it
       // stays whole on the screen with its frame at its new size, as when it opens, so no window
@@ -1970,14 +2025,21 @@ class Gui : public QObject {
     }
     if (auto* sp = dynamic_cast<SpinBox*>(w)) {
       sp->setPicture(c.picture, c.rangeLow, c.rangeHigh, c.step);
-      if (sp->edit()->text() != q(c.screen)) sp->edit()->setText(q(c.screen));
+      if (sp->edit()->text() != q(c.screen)) {
+        sp->edit()->setText(q(c.screen));
+        if (sp->hasFocus() && wholeSelected(c)) sp->edit()->selectAll();
+      }
       sp->edit()->setModified(false);
       sp->setReadOnly(c.readOnly);
     } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-      if (e->text() != q(c.screen)) e->setText(q(c.screen));
+      if (e->text() != q(c.screen)) {
+        e->setText(q(c.screen));
+        if (e->hasFocus() && wholeSelected(c)) e->selectAll();  // shown again, it stays selected whole
+      }
       e->setModified(false);
       e->setReadOnly(c.readOnly);
-      e->setMaxLength(c.textLimit() > 0 ? c.textLimit() : 32767);
+      // Set again only when it changes: Qt sets the text anew with it, losing the caret and selection.
+      if (const int most = c.textLimit() > 0 ? c.textLimit() : 32767; e->maxLength() != most) e->setMaxLength(most);
       e->setEchoMode(c.password ? QLineEdit::Password : QLineEdit::Normal);
       const char j = c.picture.size() > 1 && (c.picture[1] == 'n' || c.picture[1] == 'N') ? 'R' : 'L';
       e->setAlignment(alignFor(j));
@@ -2198,15 +2260,35 @@ class Gui : public QObject {
   }
 };
 
-// Modal dialogs are placed over the active window; one a procedure asks from its window belongs to that
-// window (placeOver), so that it stands in front of it. The active window may belong to another
-// procedure thread and be closed while the dialog is up, so it is never a dialog's parent.
-void placeOverActive(QWidget* dialog, QWidget* owner = nullptr) {
-  QWidget* over = owner ? owner : QApplication::activeWindow();
-  if (!over) return;
-  dialog->adjustSize();
-  dialog->move(over->frameGeometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-}
+// Modal dialogs open centred over the window that asked for them (else the active window). One a
+// procedure asks from its window belongs to that window, so that it stands in front of it; the active
+// window may belong to another procedure thread and be closed while the dialog is up, so it is never a
+// dialog's parent. The dialog is placed as it is shown, at the size it then has: a message box lays
+// itself out for its text only then, and a place worked out from its size before would leave it off
+// the window's centre (left of and above it for a long text). Its frame is taken to be as wide as the
+// window's own; it is kept whole on the screen.
+template <class Dialog>
+class CentredOver : public Dialog {
+ public:
+  template <class... Args>
+  explicit CentredOver(QWidget* over, Args&&... args) : Dialog(std::forward<Args>(args)...), over_(over) {}
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    Dialog::showEvent(e);
+    QWidget* over = over_ ? over_.data() : QApplication::activeWindow();
+    if (!over || over == this) return;
+    const QRect around = over->frameGeometry();
+    const QSize frame = around.size() - over->size();
+    const QSize outer = this->size() + frame;
+    QPoint at = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (QScreen* screen = over->screen()) at = keptWhole(at, this->size(), screen->availableGeometry());
+    this->move(at);
+  }
+
+ private:
+  QPointer<QWidget> over_;
+};
 
 long fromQDate(const QDate& d) { return rt::date(d.month(), d.day(), d.year()); }
 
@@ -2260,7 +2342,7 @@ class QtDriver : public Driver {
     // closed) belongs to the window of the thread that started it.
     const Window* owner = asking ? nullptr : Window::dialogOwner();
     gui_->call([&] {
-      QMessageBox box(gui_->topOf(asking));
+      CentredOver<QMessageBox> box(gui_->topOf(asking ? asking : owner), gui_->topOf(asking));
       if (!asking) keepInFrontOf(&box, gui_->topOf(owner));
       box.setWindowTitle(q(r.caption));
       box.setText(q(r.shownText()));
@@ -2277,7 +2359,6 @@ class QtDriver : public Driver {
         QAbstractButton* escape = r.escapeIndex >= 0 && r.escapeIndex < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(r.escapeIndex)] : nullptr;
         if (escape) box.setEscapeButton(escape);
       }
-      placeOverActive(&box, gui_->topOf(asking ? asking : owner));
       box.exec();
       for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) answer = static_cast<int>(i) + 1;
@@ -2406,7 +2487,7 @@ class QtDriver : public Driver {
     const Window* asking = Window::current();
     const Window* owner = asking ? nullptr : Window::dialogOwner();
     gui_->call([&] {
-      QDialog d(gui_->topOf(asking));
+      CentredOver<QDialog> d(gui_->topOf(asking ? asking : owner), gui_->topOf(asking));
       if (!asking) keepInFrontOf(&d, gui_->topOf(owner));
       d.setWindowTitle(q(title));
       auto* cal = new QCalendarWidget(&d);
@@ -2417,7 +2498,6 @@ class QtDriver : public Driver {
       auto* lay = new QVBoxLayout(&d);
       lay->addWidget(cal);
       lay->addWidget(buttons);
-      placeOverActive(&d, gui_->topOf(asking));
       if (d.exec() == QDialog::Accepted) out = fromQDate(cal->selectedDate());
     });
     return out;
@@ -2428,9 +2508,8 @@ class QtDriver : public Driver {
     const Window* asking = Window::current();
     const Window* owner = asking ? nullptr : Window::dialogOwner();
     gui_->call([&] {
-      CalcDialog d(q(title), q(initial), gui_->topOf(asking));
+      CentredOver<CalcDialog> d(gui_->topOf(asking ? asking : owner), q(title), q(initial), gui_->topOf(asking));
       if (!asking) keepInFrontOf(&d, gui_->topOf(owner));
-      placeOverActive(&d, gui_->topOf(asking));
       ok = d.exec() == QDialog::Accepted;
       if (ok) result = m(d.result());
     });

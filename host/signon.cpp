@@ -1,0 +1,496 @@
+#include "host/signon.h"
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "cvnpr/employees/demo_company.h"
+#include "host/company.h"
+#include "host/options.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "host/server_rights.h"
+#include "host/signon_record.h"
+#include "platform/db/file.h"
+#include "platform/db/server_access.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+
+namespace host {
+
+namespace {
+
+std::atomic<int> gWrongPasswordWait{30};
+
+// A table open on the calling thread for a scope, unless it is open already.
+class SignOnTable {
+ public:
+  explicit SignOnTable(db::File& f, int mode = db::kReadWriteDenyNone) : f_(f) {
+    if (f_.isOpen()) {
+      ok_ = true;
+      return;
+    }
+    ok_ = db::open(f_, mode);
+    mine_ = ok_;
+  }
+  ~SignOnTable() {
+    if (mine_) db::close(f_);
+  }
+  SignOnTable(const SignOnTable&) = delete;
+  SignOnTable& operator=(const SignOnTable&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  db::File& f_;
+  bool ok_ = false, mine_ = false;
+};
+
+std::string signOnStoreError() {
+  std::string text = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error();
+  if (text.empty()) text = "error " + std::to_string(rt::errorCode());
+  return text;
+}
+
+// The user's row of USERPASSWORD into the buffer; false when he has none (the buffer then cleared and
+// holding his id).
+bool readPasswordRow(const std::string& user) {
+  db::clear(UPW);
+  UPW.UserID = user;
+  if (db::get(UPW.KEYUSERID)) return true;
+  db::clear(UPW);
+  UPW.UserID = user;
+  return false;
+}
+
+// Who the company has, for the question of how its user signs on.
+struct SignOnCompany {
+  long users = 0;        // rows of USERFILE
+  bool anyPassword = false;
+  bool demonstration = false;
+};
+
+bool readSignOnCompany(const Company& co, SignOnCompany& c, std::string& error) {
+  SignOnTable users(USR.file()), passwords(UPW.file());
+  if (!users.ok() || !passwords.ok()) {
+    error = "The users of the company cannot be read: " + signOnStoreError();
+    return false;
+  }
+  c.users = db::records(USR);
+  db::clear(UPW);
+  if (db::set(UPW.KEYUSERID))
+    while (db::next(UPW))
+      if (isPasswordHash(UPW.Hash.clip())) c.anyPassword = true;
+  c.demonstration = companyIsDemonstration(co);
+  return true;
+}
+
+bool userExists(const std::string& user) {
+  SignOnTable users(USR.file());
+  db::clear(USR);
+  USR.UserID = user;
+  return users.ok() && db::get(USR.KEYUSERID);
+}
+
+// A wrong password for a user the company has: counted, with its time.
+void countWrongPassword(const std::string& user) {
+  SignOnTable passwords(UPW.file());
+  for (int attempt = 0; passwords.ok() && attempt < 3; ++attempt) {
+    const bool found = readPasswordRow(user);
+    UPW.Failures = static_cast<std::uint16_t>(UPW.Failures + 1);
+    UPW.LastFailure = static_cast<std::uint32_t>(std::time(nullptr));
+    if (found ? db::put(UPW) : db::add(UPW)) return;
+  }
+}
+
+// Three wrong passwords in a row: this try waits until the wait after the last one has passed.
+void waitAfterWrongPasswords(const std::string& user) {
+  SignOnTable passwords(UPW.file());
+  if (!passwords.ok() || !readPasswordRow(user) || UPW.Failures < 3) return;
+  const long long until = static_cast<long long>(UPW.LastFailure) + gWrongPasswordWait.load();
+  const long long now = static_cast<long long>(std::time(nullptr));
+  if (until > now) std::this_thread::sleep_for(std::chrono::seconds(until - now));
+}
+
+// Every hash check costs the same whether the user is known or not: an unknown user's password is
+// checked against a hash of nothing.
+const std::string& standInHash() {
+  static const std::string hash = hashPassword(Secret(std::string(16, 'x')));
+  return hash;
+}
+
+bool askPassword(const PasswordSource& source, PasswordQuestion q, std::string& user, Secret& password,
+                 std::string& error) {
+  std::string why;
+  if (!source) {
+    error = "No one signed on: " + user + " signs on with a password, and none can be asked here.";
+    return false;
+  }
+  if (source(q, user, password, why)) {
+    user = rt::upper(user);
+    return true;
+  }
+  error = why.empty() ? "No one signed on." : why;
+  return false;
+}
+
+// A password chosen now (Set or Change): asked, checked and kept.
+bool choosePassword(const PasswordSource& source, PasswordAsk ask, const std::string& user, const std::string& company,
+                    const std::string& note, std::string& error) {
+  PasswordQuestion q{ask, user, company, note};
+  for (int tries = 0; tries < 3; ++tries) {
+    std::string named = user;
+    Secret p;
+    if (!askPassword(source, q, named, p, error)) return false;
+    if (const std::string refused = passwordRefusal(p); !refused.empty()) {
+      q.note = refused;
+      q.again = true;
+      error = refused;
+      continue;
+    }
+    if (!keepUserPassword(user, p, false, error)) return false;
+    noteSignOn(SignOnEvent::Password, user,
+               ask == PasswordAsk::Set ? "chose a password (none was kept before)" : "chose a new one in place of the one given");
+    return true;
+  }
+  return false;
+}
+
+// A company without users: `user` becomes its first user, with every right and the password he
+// chooses.
+bool chooseFirstUser(const std::string& user, const PasswordSource& source, const std::string& company,
+                     std::string& error) {
+  PasswordQuestion q{PasswordAsk::Set, user, company,
+                     "The company has no users yet: " + user + " becomes its first user, who may do everything."};
+  Secret p;
+  for (int tries = 0;; ++tries) {
+    std::string named = user;
+    if (!askPassword(source, q, named, p, error)) return false;
+    const std::string refused = passwordRefusal(p);
+    if (refused.empty()) break;
+    error = q.note = refused;
+    q.again = true;
+    if (tries == 2) return false;
+  }
+  if (!addFirstUser(user, p, error)) return false;
+  noteSignOn(SignOnEvent::User, user, "became the company's first user, with every right, and chose a password");
+  return true;
+}
+
+// A password given him is changed now, on the server: the role's own, and the mark cleared.
+bool changeServerPassword(const PasswordSource& source, const std::string& user, const std::string& company,
+                          std::string& error) {
+  PasswordQuestion q{PasswordAsk::Change, user, company,
+                     "The password of " + user + " was given by another user: " + user + " chooses a new one now."};
+  for (int tries = 0; tries < 3; ++tries) {
+    std::string named = user;
+    Secret p;
+    if (!askPassword(source, q, named, p, error)) return false;
+    if (const std::string refused = passwordRefusal(p); !refused.empty()) {
+      error = q.note = refused;
+      q.again = true;
+      continue;
+    }
+    if (!db::setOwnServerPassword(p.text())) {
+      error = "The password of " + user + " cannot be changed on the server: " + signOnStoreError();
+      return false;
+    }
+    SignOnTable passwords(UPW.file());
+    if (passwords.ok() && readPasswordRow(user)) {
+      UPW.MustChange = 0;
+      db::put(UPW);
+    }
+    noteSignOn(SignOnEvent::Password, user, "chose a new one in place of the one given");
+    return true;
+  }
+  return false;
+}
+
+// The server proved who signs on (his role's password) as the company was opened.
+bool proveServerUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
+  SignOnCompany c;
+  if (!readSignOnCompany(co, c, error)) return false;
+  if (!co.readOnly()) writeServerRefusals();   // the refusals the server gave this program before
+  const std::string company = companyDisplayName(co);
+  if (c.users == 0) {
+    if (co.readOnly()) return true;   // sign-on refuses it, saying why
+    // the company's first user: the role that made its tables, which keeps every right
+    if (!db::serverOwner()) {
+      error = "The company on the server has no users yet, and its first user is the one whose role made its tables (" +
+              db::serverRole("ADM") + " for ADM): " + user + " cannot be its first user.";
+      return false;
+    }
+    SignOnTable users(USR.file());
+    if (!users.ok() || !db::beginTransaction({&USR.file()}, 5)) {
+      error = "The first user " + user + " cannot be added: " + signOnStoreError();
+      return false;
+    }
+    db::clear(USR);
+    USR.UserID = user;
+    cvnpr::GrantEveryRight();
+    if (!db::add(USR) || !db::commit()) {
+      error = "The first user " + user + " cannot be added: " + signOnStoreError();
+      if (db::inTransaction()) db::rollback();
+      return false;
+    }
+    noteSignOn(SignOnEvent::User, user, "became the company's first user, with every right (the role that made its tables)");
+  }
+  if (!userExists(user)) {
+    error = kWrongUserOrPassword;
+    return false;
+  }
+  if (!keepServerAccess(error)) return false;
+  if (keptPassword(user).mustChange && !co.readOnly()) return changeServerPassword(source, user, company, error);
+  return true;
+}
+
+}  // namespace
+
+void setWrongPasswordWaitForTests(int seconds) { gWrongPasswordWait = seconds; }
+
+PasswordSource passwordSourceFor(const Options& o) {
+  if (o.passwords) return o.passwords;
+  if (!o.passwordFile.empty() || !o.newPasswordFile.empty()) return filePasswords(o.passwordFile, o.newPasswordFile);
+  return terminalPasswords();
+}
+
+bool companyIsDemonstration(const Company& co) {
+  if (!co.isOpen()) return false;
+  SignOnTable info(COINF.file(), db::kReadOnly);
+  if (!info.ok()) return false;
+  db::clear(COINF);
+  COINF.RecordID = 1;
+  return db::get(COINF.KEYRECORDID) && COINF.Demonstration == 1;
+}
+
+bool markDemonstration(const Company& co, std::string& error) {
+  keepCompanyIdentity(co);
+  SignOnTable info(COINF.file());
+  db::clear(COINF);
+  COINF.RecordID = 1;
+  if (info.ok() && db::get(COINF.KEYRECORDID)) {
+    COINF.Demonstration = 1;
+    if (db::put(COINF)) return true;
+  }
+  error = "The demonstration company cannot be marked as such: " + signOnStoreError();
+  return false;
+}
+
+KeptPassword keptPassword(const std::string& user) {
+  SignOnTable passwords(UPW.file(), db::kReadOnly);
+  KeptPassword k;
+  if (passwords.ok() && readPasswordRow(user)) {
+    k.has = isPasswordHash(UPW.Hash.clip());
+    k.mustChange = UPW.MustChange != 0;
+  }
+  if (db::onServer()) k.has = true;   // a role signs on with its password
+  return k;
+}
+
+bool userPasswordIs(const std::string& user, const Secret& p) {
+  if (db::onServer()) return db::serverPasswordIs(p.text());   // the signed-on role's, tried by the server
+  SignOnTable passwords(UPW.file(), db::kReadOnly);
+  return passwords.ok() && readPasswordRow(user) && passwordMatches(UPW.Hash.clip(), p);
+}
+
+bool keepUserPassword(const std::string& user, const Secret& p, bool mustChange, std::string& why) {
+  const std::string hash = hashPassword(p);
+  if (hash.empty()) {
+    why = "The password of " + user + " cannot be kept: its hash could not be made (not enough memory).";
+    return false;
+  }
+  SignOnTable passwords(UPW.file());
+  if (!passwords.ok()) {
+    why = "The password of " + user + " cannot be kept: " + signOnStoreError();
+    return false;
+  }
+  const bool found = readPasswordRow(user);
+  UPW.Hash = hash;
+  UPW.MustChange = mustChange ? 1 : 0;
+  UPW.Failures = 0;
+  UPW.LastFailure = 0;
+  if (found ? db::put(UPW) : db::add(UPW)) return true;
+  why = "The password of " + user + " cannot be kept: " + signOnStoreError();
+  return false;
+}
+
+bool keepUserPasswordMark(const std::string& user, bool mustChange, std::string& why) {
+  SignOnTable passwords(UPW.file());
+  if (passwords.ok()) {
+    const bool found = readPasswordRow(user);
+    UPW.MustChange = mustChange ? 1 : 0;
+    if (found ? db::put(UPW) : db::add(UPW)) return true;
+  }
+  why = "The password of " + user + " cannot be kept: " + signOnStoreError();
+  return false;
+}
+
+bool forgetUserPassword(const std::string& user, std::string& why) {
+  SignOnTable passwords(UPW.file());
+  if (passwords.ok() && !readPasswordRow(user)) return true;
+  if (passwords.ok() && db::del(UPW)) return true;
+  why = "The password of " + user + " cannot be removed: " + signOnStoreError();
+  return false;
+}
+
+bool addFirstUser(const std::string& user, const Secret& p, std::string& error) {
+  const bool server = db::onServer();   // there the password is his role's, which signed on
+  if (const std::string refused = passwordRefusal(p); !server && !refused.empty()) {
+    error = refused;
+    return false;
+  }
+  SignOnTable users(USR.file()), passwords(UPW.file());
+  if (!users.ok() || !passwords.ok() || !db::beginTransaction({&USR.file(), &UPW.file()}, 5)) {
+    error = "The first user " + user + " cannot be added: " + signOnStoreError();
+    return false;
+  }
+  if (db::records(USR) == 0) {
+    db::clear(USR);
+    USR.UserID = user;
+    cvnpr::GrantEveryRight();
+    if (!db::add(USR) || (!server && !keepUserPassword(user, p, false, error))) {
+      if (error.empty()) error = "The first user " + user + " cannot be added: " + signOnStoreError();
+      db::rollback();
+      return false;
+    }
+  }
+  if (!db::commit()) {
+    error = "The first user " + user + " cannot be added: " + signOnStoreError();
+    return false;
+  }
+  return !server || keepServerAccess(error);
+}
+
+namespace {
+bool proveFileUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error);
+}  // namespace
+
+bool proveUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
+  const bool proven = db::onServer() ? proveServerUser(co, user, source, error) : proveFileUser(co, user, source, error);
+  if (proven && !co.readOnly()) noteSignOn(SignOnEvent::SignOn, user, companyIsDemonstration(co) ? "the demonstration" : "");
+  return proven;
+}
+
+namespace {
+
+bool proveFileUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
+  SignOnCompany c;
+  if (!readSignOnCompany(co, c, error)) return false;
+  const std::string company = companyDisplayName(co);
+  if (c.users == 0) {
+    if (co.readOnly()) return true;   // sign-on refuses it, saying why
+    if (c.demonstration) return true;
+    return chooseFirstUser(user, source, company, error);
+  }
+  // A user without a password: the demonstration's signs on without one; in a company none of whose
+  // users has one yet, he chooses his now.
+  if (userExists(user) && !keptPassword(user).has) {
+    if (c.demonstration) return true;
+    if (!c.anyPassword) {
+      // Read-only here, none can be kept: it is looked at as before (whoever may read the file reads
+      // its data without the program anyway), and nothing can be saved.
+      if (co.readOnly()) return true;
+      return choosePassword(source, PasswordAsk::Set, user, company,
+                            "The company's users have no passwords yet: " + user + " chooses one now.", error);
+    }
+  }
+  PasswordQuestion q{PasswordAsk::SignOn, user, company, ""};
+  for (int tries = 0; tries < 3; ++tries) {
+    std::string named = user;
+    Secret p;
+    if (!askPassword(source, q, named, p, error)) return false;
+    const bool known = userExists(named);
+    if (known && !keptPassword(named).has) {
+      error = named + " has no password yet.  A user who may manage users gives " + named +
+              " one: File, Users..., Change, or cvnhost --users FOLDER password " + named + ".";
+      noteSignOn(SignOnEvent::Refused, named, "no password yet");
+      return false;
+    }
+    if (known && !co.readOnly()) waitAfterWrongPasswords(named);
+    const bool right = known ? userPasswordIs(named, p) : (passwordMatches(standInHash(), p), false);
+    if (!right) {
+      if (known && !co.readOnly()) countWrongPassword(named);
+      noteSignOn(SignOnEvent::Refused, named, known ? "wrong password" : "no such user");
+      error = q.note = kWrongUserOrPassword;
+      q.again = true;
+      q.user = named;
+      continue;
+    }
+    user = named;
+    // Right: the count of wrong ones starts again; a password given by another is changed now.
+    const KeptPassword kept = keptPassword(user);
+    if (!co.readOnly()) {
+      SignOnTable passwords(UPW.file());
+      if (passwords.ok() && readPasswordRow(user) && UPW.Failures != 0) {
+        UPW.Failures = 0;
+        UPW.LastFailure = 0;
+        db::put(UPW);
+      }
+    }
+    if (kept.mustChange && !co.readOnly())
+      return choosePassword(source, PasswordAsk::Change, user, company,
+                            "The password of " + user + " was given by another user: " + user + " chooses a new one now.",
+                            error);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool signOnToServer(const std::string& folder, std::string& user, const PasswordSource& source, std::string& error,
+                    const std::function<bool(const db::ServerSignOn&, std::string& why)>& open) {
+  db::ServerSignOn as{user, "", ""};
+  PasswordQuestion q{PasswordAsk::SignOn, user, rt::fromUtf8(std::filesystem::path(folder).filename().string()), ""};
+  for (int wrong = 0;;) {
+    std::string why;
+    if (open(as, why)) {
+      user = as.user;
+      return true;
+    }
+    switch (db::lastSignOnRefusal()) {
+      case db::SignOnRefusal::None:
+        error = why;
+        return false;
+      case db::SignOnRefusal::UnknownRole:
+        noteServerRefusal(as.user, "the server does not know the role");
+        error = "The company's server does not know the user " + as.user + ": " + as.user + "'s role there, \"" +
+                db::serverRoleFor(folder, as.user) + "\", is missing.  A user who may manage users gives " +
+                as.user + " a password, which makes it: File, Users..., Change, or cvnhost --users FOLDER password " +
+                as.user + ".";
+        return false;
+      case db::SignOnRefusal::NoSignOnRight:
+        noteServerRefusal(as.user, "the role may not sign on (removed)");
+        error = as.user + " may not sign on to this company: " + as.user + "'s role on the server, \"" +
+                db::serverRoleFor(folder, as.user) +
+                "\", has no right to sign on (a user who may manage users removed " + as.user + ").";
+        return false;
+      case db::SignOnRefusal::WrongPassword:
+        noteServerRefusal(as.user, "wrong password, or a role the server does not know");
+        if (++wrong == 3) {
+          error = kWrongUserOrPassword;
+          return false;
+        }
+        q.note = kWrongUserOrPassword;
+        q.again = true;
+        break;
+      case db::SignOnRefusal::PasswordWanted:
+        break;
+    }
+    std::string named = as.user;
+    Secret p;
+    q.user = as.user;
+    if (!askPassword(source, q, named, p, error)) return false;
+    as = db::ServerSignOn{named, "", p.text()};
+  }
+}
+
+bool openCompanyAs(Company& co, const std::string& folder, std::string& user, const PasswordSource& source,
+                   std::string& error, bool create) {
+  return signOnToServer(folder, user, source, error, [&](const db::ServerSignOn& as, std::string& why) {
+    return co.open(folder, why, create, &as);
+  });
+}
+
+}  // namespace host

@@ -1,0 +1,46 @@
+// Where the employee lives, and what the states of his residence and of his work say of each other's
+// wages: the one place the posting decides it. The employee's state of residence is his "Withholding
+// State" (PRE:TaxState, the state of residence whose tax is withheld; the state reports and the federal
+// quarter-end report count residents by it alone). The rules are each state's own, published by it and
+// carried with its figures (cvnpr/setup/states/<year>/<ST>.txt into PRSTATE):
+//   Reciprocal       the residents of which states it does not withhold from under its reciprocal
+//                    agreements, once the employee's certificate of nonresidence (NonresidentForm, his
+//                    certificate's Nonresident entry of that state) is on file; the residence state
+//                    withholds on those wages in its place
+//   ResidentWages    what it withholds from its own residents' wages earned in another state
+// The states unit (states.cpp) applies them to a check whose lines name several states.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suite::pay {
+
+// The state of residence of the employee in PRE (upper case; blank when he keeps none).
+std::string employeeResidence();
+
+// What a state withholds from its own residents' wages earned in another state (PRSTATE:ResidentWages).
+enum class ResidentWagesRule {
+  Own,             // blank: only the wages earned in it
+  AllLessCredit,   // "C": its tax on all the wages, less what the other states withhold on them
+  All,             // "A": its tax on all the wages, whatever another state withholds
+  AllButWithheld,  // "O": its tax on all the wages but those another state withholds on
+};
+// The rule a code names; false for a code that names none (the rule is then Own).
+bool residentWagesRuleOf(std::string_view code, ResidentWagesRule& rule);
+// The rule of the state row in PRS.
+ResidentWagesRule stateResidentWagesRule();
+
+// The states a PRSTATE:Reciprocal list names ("IA KY MI WI"; "*" alone: every state), in upper case.
+std::vector<std::string> reciprocalStatesOf(std::string_view list);
+// Whether the state row in PRS has a reciprocal agreement that covers a resident of `residence` (never
+// its own residents).
+bool stateAgreementCovers(std::string_view residence);
+
+// What a state's carried rules may not say: a rule letter that names none, a code of the agreements that
+// is not two letters, an agreement without its certificate's name; blank when they are sound.
+std::string residenceRulesProblem(std::string_view state, std::string_view reciprocal, std::string_view form,
+                                  std::string_view residentWages);
+
+}  // namespace suite::pay

@@ -1,0 +1,88 @@
+#include "platform/gross/withholding_entries.h"
+
+#include "platform/data/tables.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+namespace {
+
+using WK = WithholdingEntryKind;
+
+constexpr const char* kWithholdingRates = "the employee's Rates tab";
+constexpr const char* kWithholdingState = "the employee's State tab";
+constexpr const char* kWithholdingLocal = "the employee's locality";
+
+// The table whose prefix the field's name begins with, and the field's own name.
+db::File* withholdingTableOf(std::string_view field, std::string& name) {
+  const std::size_t colon = field.find(':');
+  const std::string_view prefix = field.substr(0, colon);
+  name = std::string(field.substr(colon + 1));
+  for (db::File* f : {&PRE.file(), &PRW4.file(), &PRES.file(), &PREL.file()})
+    if (rt::equalNoCase(f->desc().prefix, prefix)) return f;
+  return nullptr;
+}
+
+Decimal withholdingFieldValue(std::string_view field) {
+  std::string name;
+  db::File* f = withholdingTableOf(field, name);
+  return f ? f->fieldRef(name).get().toDecimal() : Decimal();
+}
+
+}  // namespace
+
+const std::vector<WithholdingEntry>& withholdingEntries() {
+  static const std::vector<WithholdingEntry> entries = {
+      {"PRE:AdditionalFederal", "Additional Federal Tax", kWithholdingRates, WK::AmountOrPercent,
+       "PRE:AdditionalFederalType", 'B'},
+      {"PRE:FedExempt", "Federal Exemptions", kWithholdingRates, WK::Count, "", 'U'},
+      {"PRE:StateExempt", "State Exemptions", kWithholdingRates, WK::Count, "", 'B'},
+      {"PRE:PayPeriods", "Pay Periods / Year", kWithholdingRates, WK::Count, "", 'B'},
+      {"PRE:Rate4", "Total Federal Claim Amount", kWithholdingRates, WK::Amount, "", 'C'},
+      {"PRW4:Credits", "Form W-4 Step 3 Credits", kWithholdingRates, WK::Amount, "", 'U'},
+      {"PRW4:OtherIncome", "Form W-4 Step 4(a) Other Income", kWithholdingRates, WK::Amount, "", 'U'},
+      {"PRW4:Deductions", "Form W-4 Step 4(b) Deductions", kWithholdingRates, WK::Amount, "", 'U'},
+      {"PRES:AdditionalState", "Additional State Taxes", kWithholdingState, WK::AmountOrPercent,
+       "PRES:AdditionalStateType", 'B'},
+      {"PRES:TotalExemptAmount", "Total Exempt Amount", kWithholdingState, WK::Amount, "", 'C'},
+      {"PREL:AdditionalLocal", "Additional Local Tax", kWithholdingLocal, WK::AmountOrPercent,
+       "PREL:AdditionalLocalType", 'B'},
+  };
+  return entries;
+}
+
+WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const Decimal& value, bool percent) {
+  const std::string v = e.kind == WK::Count ? value.toString() : value.toString(2);
+  if (value.sign() < 0)
+    return {&e, "Invalid Amount",
+            std::string("The ") + e.caption + " cannot be less than 0 (" + v + ").|Please enter 0 or more."};
+  if (e.kind == WK::Count && value != value.round(0))
+    return {&e, "Invalid Entry", std::string("The ") + e.caption + " must be a whole number, not " + v + "."};
+  if (e.kind == WK::AmountOrPercent && percent && value > Decimal(100))
+    return {&e, "Invalid Rate",
+            std::string("The ") + e.caption + " (" + v + " percent of gross) cannot be more than 100 percent."};
+  return {};
+}
+
+WithholdingEntryProblem withholdingEntriesProblem(std::string_view prefix, bool canada) {
+  for (const WithholdingEntry& e : withholdingEntries()) {
+    const std::string_view field(e.field);
+    if (!rt::equalNoCase(field.substr(0, field.find(':')), prefix) || e.country == (canada ? 'U' : 'C')) continue;
+    const bool percent = *e.percentType && withholdingFieldValue(e.percentType) == Decimal(1);
+    if (WithholdingEntryProblem p = withholdingValueProblem(e, withholdingFieldValue(e.field), percent)) return p;
+  }
+  return {};
+}
+
+std::string withholdingEntryRefusal(const std::string& who, const WithholdingEntryProblem& p, const std::string& of) {
+  std::string text = p.text.substr(0, p.text.find('|'));
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  // "The Additional State Taxes cannot ..." -> "the Additional State Taxes of state CA cannot ..."
+  const std::string caption = std::string("The ") + p.entry->caption;
+  if (text.rfind(caption, 0) == 0) text = "the " + std::string(p.entry->caption) + of + text.substr(caption.size());
+  return who + ": " + text + ": correct it on " + p.entry->where;
+}
+
+}  // namespace suite::pay

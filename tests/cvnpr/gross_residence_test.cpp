@@ -1,0 +1,285 @@
+// An employee who lives in one state and works in another, on the tables the program carries for 2026:
+// the state of residence's own rule for its residents' wages earned elsewhere and the states' reciprocal
+// agreements (residence.h), each figure worked by hand from the states' publications (the rules quoted
+// in the carried files: Cal. Code Regs. tit. 22, § 4320-1; N.Y. tit. 20, § 171.5(b); 61 Pa. Code §
+// 113.2; NJ-WT; Wisconsin's withholding for residents employed in another state; the agreements with
+// their certificates IL-W-5-NR, W-220, NJ-165 and REV-419).
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "platform/gross/residence.h"
+#include "tests/cvnpr/carried_state_fixture.h"
+
+namespace {
+
+using rt::Decimal;
+
+class GrossResidence : public CarriedStateTables {
+ protected:
+  void SetUp() override {
+    CarriedStateTables::SetUp();
+    ASSERT_TRUE(co.open(PRSC.file()));
+  }
+  // Employee 7, weekly, living in `home` (his withholding state), with a row of each state on its table.
+  void employeeOf(const char* home, std::initializer_list<std::pair<const char*, std::uint16_t>> rows) {
+    db::clear(PRES.file());
+    while (db::set(PRES.file()) && db::next(PRES.file())) ASSERT_TRUE(db::del(PRES.file()));
+    while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.PayPeriods = 52;
+    PRE.RegularRate = 25;
+    PRE.TaxState = home;
+    PRE.StateExempt = 0;
+    PRE.FICA = 0;
+    ASSERT_TRUE(db::put(PRE.file()));
+    for (const auto& [state, table] : rows) {
+      db::clear(PRES.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+      PRES.EmployeeID = 7;
+      PRES.StateID = state;
+      PRES.TaxTable = table;
+      ASSERT_TRUE(db::add(PRES.file()));
+    }
+  }
+  // His certificate of `state`, its entries as `edit` sets them.
+  void certificateOf(const char* state, const std::function<void()>& edit) {
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = 7;
+    PRSC.StateID = state;
+    edit();
+    ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
+  }
+  // A week of two lines: `hours1` at `rate1` in the employee's own state (the line names none; no line
+  // for 0 hours), `hours2` at `rate2` in `other`.
+  suite::pay::PayResult week(int hours1, double rate1, const char* other, int hours2, double rate2) {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = Decimal(hours1);
+    l.regRate = rate1;
+    if (hours1 > 0) in.lines.push_back(l);
+    l.regHours = Decimal(hours2);
+    l.regRate = rate2;
+    l.state = other;
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    return r;
+  }
+  // "CA 1367.28/1.08, NY 547.20/16.07": each state's wages and tax on the check.
+  static std::string shares(const suite::pay::PayResult& r) {
+    std::string out;
+    for (const auto& s : r.stateShares)
+      out += (out.empty() ? "" : ", ") + s.id + " " + s.wages.toString(2) + "/" + s.tax.toString(2);
+    return out;
+  }
+  // "NY 547.20/16.07 +547.20/0.43": a line's state, its wages and tax there, and the residence state's on it.
+  static std::string line(const suite::pay::PayLineOut& o) {
+    return o.state + " " + o.stateWages.toString(2) + "/" + o.stateWith.toString(2) + " +" + o.residentWages.toString(2) +
+           "/" + o.residentWith.toString(2);
+  }
+};
+
+// A California resident (DE 4: married, one income, two regular allowances) with two days of the week
+// in New York (IT-2104: married, two allowances): 24 hours at 34.17 = 820.08 in California, 16 hours at
+// 34.20 = 547.20 in New York, 1,367.28 in all.
+//   California, Method B, weekly, married with 2 or more allowances (California Withholding Schedules
+//   for 2026): 1,367.28 above the low income exemption of 727; less the standard deduction of 219 =
+//   1,148.28; the weekly married table, 17.54 plus 4.4 % over 1,010: 17.54 + 6.08 (6.08432) = 23.62432;
+//   less the exemption allowance credit 2 x 168.30 / 52 = 6.47: 17.15 on all her wages.
+//   New York, exact calculation method (NYS-50-T-NYS) on the weekly period's table: the married
+//   deduction allowance 7,950 / 52 = 152.90 and 2 exemptions of 1,000 / 52 = 19.25 each (each to the
+//   nearest 5 cents): 547.20 - 152.90 - 38.50 = 355.80; Table II-B's weekly line over 13,900 / 52 = 267,
+//   586 / 52 = 11.27 plus 5.4 % of 88.80 = 4.7952: 16.07 on her New York days.
+//   California, as § 4320-1 says, withholds its tax on those wages less New York's: 17.15 - 16.07 = 1.08
+//   (before: California on its own days alone, 820.08 - 219 = 601.08, 4.69 + 2.2 % x 175.08 = 8.54176
+//   - 6.47 = 2.07, beside New York's 16.07). Her lines carry California's 1.08 by their wages: 1.08 x
+//   820.08 / 1,367.28 = 0.6478 -> 0.65 on her California line, 0.43 on the New York one.
+TEST_F(GrossResidence, ACaliforniaResidentWithTwoDaysInNewYork) {
+  carried("CA");
+  carried("NY");
+  employeeOf("CA", {{"CA", 22}, {"NY", 52}});
+  certificateOf("CA", [] {
+    PRSC.FilingStatus = "Married (one income)";
+    PRSC.Allowances1 = 2;
+  });
+  certificateOf("NY", [] {
+    PRSC.FilingStatus = "Married";
+    PRSC.Allowances1 = 2;
+  });
+  const suite::pay::PayResult r = week(24, 34.17, "NY", 16, 34.20);
+  EXPECT_EQ(shares(r), "CA 1367.28/1.08, NY 547.20/16.07");
+  EXPECT_EQ(r.state.toString(2), "17.15");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(line(r.lines[0]), "CA 820.08/0.65 +0.00/0.00");
+  EXPECT_EQ(line(r.lines[1]), "NY 547.20/16.07 +547.20/0.43");
+
+  // A hand check of that week with 20.00 of state tax written on it: shared as the paycheck withholds,
+  // 1.08 : 16.07; California 20.00 x 1.08 / 17.15 = 1.2595 -> 1.26, New York 20.00 - 1.26 = 18.74;
+  // California's 1.26 over her lines by their wages, 1.26 x 820.08 / 1,367.28 = 0.7557 -> 0.76 and 0.50.
+  {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    in.handCheck = true;
+    in.hand.state = Decimal(20);
+    suite::pay::PayLine l;
+    l.regHours = Decimal(24);
+    l.regRate = 34.17;
+    in.lines.push_back(l);
+    l.regHours = Decimal(16);
+    l.regRate = 34.20;
+    l.state = "NY";
+    in.lines.push_back(l);
+    suite::pay::PayResult hand;
+    ASSERT_TRUE(suite::pay::computeEntry(in, hand)) << hand.missing;
+    EXPECT_EQ(shares(hand), "CA 1367.28/1.26, NY 547.20/18.74");
+    EXPECT_EQ(hand.state.toString(2), "20.00");
+    ASSERT_EQ(hand.lines.size(), 2u);
+    EXPECT_EQ(line(hand.lines[0]), "CA 820.08/0.76 +0.00/0.00");
+    EXPECT_EQ(line(hand.lines[1]), "NY 547.20/18.74 +547.20/0.50");
+  }
+
+  // A state without California's rule (its ResidentWages blank) taxes its own days alone, as before:
+  // California 2.07 on 820.08 beside New York's 16.07.
+  PRS.StateID = "CA";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.ResidentWages = "";
+  ASSERT_TRUE(db::put(PRS.file()));
+  const suite::pay::PayResult own = week(24, 34.17, "NY", 16, 34.20);
+  EXPECT_EQ(shares(own), "CA 820.08/2.07, NY 547.20/16.07");
+  EXPECT_EQ(line(own.lines[1]), "NY 547.20/16.07 +0.00/0.00");
+}
+
+// A week of 1,000.00: 24 hours at 25.00 (600.00) in the employee's state of residence and 16 hours
+// (400.00) in the other state of a reciprocal agreement, with and without that state's certificate of
+// nonresidence. The figures, each by its state's own method on the wages it taxes (weekly):
+//   Illinois (IL-W-4 Line 1: 1), IL-700-T: (annual wages - 2,925) x 4.95 % / 52:
+//     1,000.00: 49,075 x 4.95 % = 2,429.2125 / 52 = 46.72; 600.00: 28,275 -> 26.92; 400.00: 17,875 -> 17.02.
+//   Wisconsin (WT-4: single, 1 exemption), W-166: the standard deduction 6,702 less 12 % of the wages
+//     above 17,780, the exemption 400, the single brackets:
+//     1,000.00: 52,000 - (6,702 - 4,106.40) - 400 = 49,004.40; 1,045.04 + 5.3 % x 23,484.40 = 2,289.7132 / 52 = 44.03;
+//     400.00: 20,800 - (6,702 - 362.40) - 400 = 14,060.40; 451.70 + 4.65 % x 1,300.40 = 512.1686 / 52 = 9.85.
+//   Pennsylvania, 3.07 % flat: 1,000.00 -> 30.70; 600.00 -> 18.42; 400.00 -> 12.28.
+//   New Jersey (NJ-W4: single, rate A, 1 allowance): (annual wages - 1,000) over rate table A:
+//     1,000.00: 51,000: 795 + 6.1 % x 11,000 = 1,466 / 52 = 28.19; 400.00: 19,800 x 1.5 % = 297 / 52 = 5.71.
+TEST_F(GrossResidence, ReciprocalAgreementsEachWayWithAndWithoutTheCertificate) {
+  for (const char* state : {"IL", "WI", "PA", "NJ"}) carried(state);
+  struct Case {
+    const char* what;
+    const char* home;
+    const char* other;
+    bool certificate;  // the other state's certificate of nonresidence on file
+    const char* shares;
+    const char* total;
+  } cases[] = {
+      // Wisconsin withholds nothing on W-220; Illinois on all 1,000.00: 46.72
+      {"Illinois resident in Wisconsin, W-220", "IL", "WI", true, "IL 1000.00/46.72", "46.72"},
+      // Wisconsin on its 400.00: 9.85; Illinois leaves a resident's wages elsewhere to that state: 26.92
+      {"Illinois resident in Wisconsin", "IL", "WI", false, "IL 600.00/26.92, WI 400.00/9.85", "36.77"},
+      // Illinois withholds nothing on IL-W-5-NR; Wisconsin on all 1,000.00: 44.03
+      {"Wisconsin resident in Illinois, IL-W-5-NR", "WI", "IL", true, "WI 1000.00/44.03", "44.03"},
+      // Illinois on its 400.00: 17.02; Wisconsin on all its resident's wages, whatever else is withheld: 44.03
+      {"Wisconsin resident in Illinois", "WI", "IL", false, "WI 1000.00/44.03, IL 400.00/17.02", "61.05"},
+      // New Jersey withholds nothing on NJ-165; Pennsylvania on all 1,000.00: 30.70
+      {"Pennsylvania resident in New Jersey, NJ-165", "PA", "NJ", true, "PA 1000.00/30.70", "30.70"},
+      // New Jersey on its 400.00: 5.71; Pennsylvania not on wages another state withholds on: 18.42
+      {"Pennsylvania resident in New Jersey", "PA", "NJ", false, "PA 600.00/18.42, NJ 400.00/5.71", "24.13"},
+      // Pennsylvania withholds nothing on REV-419; New Jersey on all 1,000.00: 28.19
+      {"New Jersey resident in Pennsylvania, REV-419", "NJ", "PA", true, "NJ 1000.00/28.19", "28.19"},
+      // Pennsylvania on its 400.00: 12.28; New Jersey on all less Pennsylvania's: 28.19 - 12.28 = 15.91
+      {"New Jersey resident in Pennsylvania", "NJ", "PA", false, "NJ 1000.00/15.91, PA 400.00/12.28", "28.19"},
+  };
+  const auto tableOf = [](const std::string& state) -> std::uint16_t {
+    return state == "IL" ? 140 : state == "WI" ? 91 : state == "PA" ? 61 : 71;
+  };
+  const auto certify = [&](const std::string& state, bool nonresident) {
+    certificateOf(state.c_str(), [&] {
+      if (state == "IL") PRSC.Allowances1 = 1;
+      if (state == "WI" || state == "NJ") {
+        PRSC.FilingStatus = "Single";
+        PRSC.Allowances1 = 1;
+      }
+      PRSC.Nonresident = nonresident ? 1 : 0;
+    });
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    employeeOf(k.home, {{k.home, tableOf(k.home)}, {k.other, tableOf(k.other)}});
+    certify(k.home, false);
+    certify(k.other, k.certificate);
+    const suite::pay::PayResult r = week(24, 25, k.other, 16, 25);
+    EXPECT_EQ(shares(r), k.shares);
+    EXPECT_EQ(r.state.toString(2), k.total);
+    ASSERT_EQ(r.lines.size(), 2u);
+    // Under the agreement the other state's line is the residence state's alone.
+    if (k.certificate) EXPECT_EQ(line(r.lines[1]), std::string(k.other) + " 0.00/0.00 +400.00/" + r.lines[1].residentWith.toString(2));
+  }
+}
+
+// The publications' own examples, their states' figures keyed as flat weekly tables that give them
+// (the examples quote wage bracket tables of their day): a California resident paid 100.00 a week in
+// Maine, California 3.40 and Maine 2.50, withholds 0.90 of California's; with New York's 6.80 in place
+// of Maine's, none (Cal. Code Regs. tit. 22, § 4320-1, Examples 1 and 2). A New York resident paid
+// 100.00 a week, 70.00 of it in Massachusetts, New York 2.60 on all of it and Massachusetts 1.53 (its
+// table's figure, given here as his Massachusetts withholding): 1.07 of New York's (N.Y. tit. 20, §
+// 171.5(b), Example 1).
+TEST_F(GrossResidence, TheRulesOwnExamples) {
+  carried("CA");
+  carried("NY");
+  state("ME", false);
+  state("MA", false);
+  table(901, "CA", "Flat", {{0, 3.4}});
+  table(902, "ME", "Flat", {{0, 2.5}});
+  table(903, "NY", "Flat", {{0, 2.6}});
+  table(904, "MA", "Flat", {{0, 0}});
+  table(905, "NY", "Flat 6.8", {{0, 6.8}});
+  struct Case {
+    const char *what, *home, *other;
+    std::uint16_t homeTable, otherTable;
+    int homeHours, otherHours;  // at 1.00 an hour
+    const char* shares;
+  } cases[] = {
+      {"California and Maine", "CA", "ME", 901, 902, 0, 100, "CA 100.00/0.90, ME 100.00/2.50"},
+      {"California and New York", "CA", "NY", 901, 905, 0, 100, "CA 100.00/0.00, NY 100.00/6.80"},
+      {"New York and Massachusetts", "NY", "MA", 903, 904, 30, 70, "NY 100.00/1.07, MA 70.00/1.53"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    employeeOf(k.home, {{k.home, k.homeTable}, {k.other, k.otherTable}});
+    if (std::string(k.other) == "MA") certificateOf("MA", [] { PRSC.AdditionalWithholding = Decimal::fromRaw(153, 2); });
+    const suite::pay::PayResult r = week(k.homeHours, 1, k.other, k.otherHours, 1);
+    EXPECT_EQ(shares(r), k.shares);
+  }
+}
+
+// The certificate of nonresidence counts only where the state's agreement names the employee's state of
+// residence: an Indiana resident's IL-W-5-NR does not stop Illinois (Illinois's agreements are with
+// Iowa, Kentucky, Michigan and Wisconsin); the District's agreement covers every other state.
+TEST_F(GrossResidence, AnAgreementCoversOnlyTheStatesItNames) {
+  struct Case {
+    const char *state, *reciprocal, *residence;
+    bool covers;
+  } cases[] = {
+      {"IL", "IA KY MI WI", "WI", true},  {"IL", "IA KY MI WI", "IN", false}, {"IL", "IA KY MI WI", "IL", false},
+      {"DC", "*", "MD", true},            {"DC", "*", "DC", false},           {"IL", "", "WI", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.state) + " " + k.residence);
+    db::clear(PRS.file());
+    PRS.StateID = k.state;
+    PRS.Reciprocal = k.reciprocal;
+    EXPECT_EQ(suite::pay::stateAgreementCovers(k.residence), k.covers);
+  }
+  // A carried file's rules are refused where they say nothing a state publishes.
+  EXPECT_EQ(suite::pay::residenceRulesProblem("IL", "IA KY", "IL-W-5-NR", ""), "");
+  EXPECT_NE(suite::pay::residenceRulesProblem("CA", "", "", "X"), "");
+  EXPECT_NE(suite::pay::residenceRulesProblem("IL", "IA Kentucky", "IL-W-5-NR", ""), "");
+  EXPECT_NE(suite::pay::residenceRulesProblem("IL", "IL", "IL-W-5-NR", ""), "");
+  EXPECT_NE(suite::pay::residenceRulesProblem("IL", "IA KY", "", ""), "");
+}
+
+}  // namespace

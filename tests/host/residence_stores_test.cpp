@@ -1,0 +1,258 @@
+// Employees who live in one state and work in another, in a company made from nothing with
+// --new-company for California, New York, Illinois, Wisconsin, Pennsylvania and New Jersey, on the
+// tables and the rules the program carries for them: the week entered with a line in each state,
+// posted and paid, each state's amount kept on the check, posted to its own withholding account,
+// carried into its yearly figures, printed on the stub under its state and shown on its W-2 line; a
+// void gives each state back. On both stores. Every figure is worked by hand in
+// tests/cvnpr/gross_residence_test.cpp (GrossResidence), from the states' publications.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/check_print.h"
+#include "cvnpr/checks/paycheck_run.h"
+#include "cvnpr/employees/demo_company.h"
+#include "cvnpr/timesheets/line_rules.h"
+#include "cvnpr/yearend/w2_figures.h"
+#include "host/session.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/rt/datetime.h"
+#include "tests/host/host_test_util.h"
+#include "tests/host/new_company_week.h"
+#include "tests/host/payroll_steps.h"
+
+namespace {
+
+using rt::Decimal;
+
+// The states of the company, each with a withholding account of its own, as the clerk keys them in
+// State Setup.
+const std::map<std::string, std::string> kResidenceAccounts = {{"CA", "2141"}, {"NY", "2142"}, {"IL", "2143"},
+                                                               {"WI", "2144"}, {"PA", "2145"}, {"NJ", "2146"}};
+
+// An employee living in `home` and working part of the week in `other`, his row of each state on its
+// table `homeTable` / `otherTable`.
+void residenceEmployee(std::uint16_t id, const char* last, const char* home, const char* homeTable, const char* other,
+                       const char* otherTable) {
+  hosttest::addHourlyEmployee({.id = id, .first = "Lee", .last = last, .ssn = static_cast<std::int32_t>(500600000 + id),
+                               .state = home, .rate = 25.00, .stateTable = homeTable});
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = id;
+  PRES.StateID = other;
+  PRES.TaxTable = hosttest::newCompanyTable(other, otherTable);
+  ASSERT_NE(PRES.TaxTable, 0) << other;
+  ASSERT_TRUE(db::add(PRES.file()));
+}
+
+// His certificate of `state`, as the employee's state form keeps it.
+void residenceCertificate(std::uint16_t id, const char* state, const char* status, int allowances, bool nonresident) {
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = id;
+  PRSC.StateID = state;
+  PRSC.FilingStatus = status;
+  PRSC.Allowances1 = static_cast<std::int16_t>(allowances);
+  PRSC.Nonresident = nonresident ? 1 : 0;
+  ASSERT_TRUE(db::add(PRSC.file()));
+}
+
+// The employee's week in `batch`: `homeHours` at `homeRate` in his own state (the line names none),
+// `otherHours` at `otherRate` in `other`, as the timesheet keeps the lines.
+void residenceWeek(std::uint16_t id, std::uint16_t batch, long end, int homeHours, double homeRate, const char* other,
+                   int otherHours, double otherRate) {
+  PRE.EmployeeID = id;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  db::clear(PRTH.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
+  PRTH.EmployeeID = id;
+  PRTH.BatchID = std::to_string(batch);
+  PRTH.EndDate = end;
+  PRTH.CheckDate = end;
+  PRTH.Type = "T";
+  ASSERT_TRUE(db::add(PRTH.file()));
+  for (const auto& [hours, rate, state] : {std::tuple{homeHours, homeRate, ""}, std::tuple{otherHours, otherRate, other}}) {
+    db::clear(PRTD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    PRTIMDET_Record& l = PRTD.record();
+    l.TimesheetID = static_cast<std::int32_t>(static_cast<unsigned long>(PRTH.TimesheetID));
+    l.EmployeeID = id;
+    l.BatchID = batch;
+    l.Date = end - 1;
+    l.DetailType = "G/L Account";
+    l.RecordType = 1;
+    cvnpr::LineRuleSettings s{'C'};
+    cvnpr::ApplyEmployeeCodes(l, PRE.record(), s);
+    l.GLAccount = "5000";
+    l.RegHours = Decimal(hours);
+    l.RegRate = rate;
+    l.RegEarnings = (Decimal(hours) * Decimal::fromDouble(rate, 4)).round(2);
+    l.State = state;
+    ASSERT_TRUE(db::add(PRTD.file()));
+  }
+}
+
+// "CA 1367.28/1.08, NY 547.20/16.07": each state's wages (its yearly gross less the deductions exempt
+// from its tax, the W-2's box 16) and tax of 2026.
+std::string residenceYear(std::uint16_t id) {
+  std::map<std::string, std::string> states;
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = id;
+  PRPS.EarningsYear = 2026;
+  if (db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR))
+    while (db::next(PRPS.file()) && PRPS.EmployeeID == id && PRPS.EarningsYear == 2026) {
+      const Decimal wages = PRPS.YTDStateGrossUser.value() - PRPS.YTDStateNonTaxableDedUser.value();
+      const Decimal tax = PRPS.YTDStateTaxUser.value();
+      if (!wages.isZero() || !tax.isZero()) states[PRPS.StateID.clip()] = wages.toString(2) + "/" + tax.toString(2);
+    }
+  std::string out;
+  for (const auto& [state, figures] : states) out += (out.empty() ? "" : ", ") + state + " " + figures;
+  return out;
+}
+
+// What the ledger credited to each state's withholding account: "CA 1.08, NY 16.07".
+std::string residenceLedger() {
+  std::map<std::string, Decimal> sums;
+  db::clear(GLT.file());
+  if (db::set(GLT.file()))
+    while (db::next(GLT.file()))
+      for (const auto& [state, account] : kResidenceAccounts)
+        if (GLT.Account.clip() == account) sums[state] -= GLT.Amount.value();
+  std::string out;
+  for (const auto& [state, sum] : sums)
+    if (!sum.isZero()) out += (out.empty() ? "" : ", ") + state + " " + sum.toString(2);
+  return out;
+}
+
+class HostResidence : public hosttest::NewCompanyStores {
+ protected:
+  HostResidence() : hosttest::NewCompanyStores("Border Builders") {}
+};
+
+HOSTTEST_ON_BOTH_STORES(HostResidence);
+
+}  // namespace
+
+TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 13, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made = hosttest::runHost(
+      {"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "PA", "--federal-id", "23-7654321",
+       "--states", "CA=1, NY=2, IL=3, WI=4, PA=5, NJ=6"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  cvnpr::DemoTables opened;
+  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
+                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
+                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file(), &PRCP.file()}));
+  for (const auto& [state, account] : kResidenceAccounts) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+    PRS.WithholdingAccount = account;
+    PRS.UnempEmployerRate = 2.0;
+    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
+    ASSERT_TRUE(db::put(PRS.file()));
+  }
+  // 1: a California resident (DE 4 married, one income, 2; IT-2104 married, 2), 24 hours at 34.17 in
+  // California and 16 at 34.20 in New York. 2: an Illinois resident with Wisconsin's W-220 on file. 3: a
+  // Wisconsin resident without Illinois's IL-W-5-NR. 4: a Pennsylvania resident with New Jersey's
+  // NJ-165. 5: a New Jersey resident without Pennsylvania's REV-419. 2 to 5: 24 hours at home and 16 in
+  // the other state, at 25.00.
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(1, "Carter", "CA", "Married", "NY", "Married"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "CA", "Married (one income)", 2, false));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "NY", "Married", 2, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(2, "Irwin", "IL", "Illinois", "WI", "Single"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(2, "IL", "", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(2, "WI", "Single", 1, true));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(3, "Wells", "WI", "Single", "IL", "Illinois"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(3, "WI", "Single", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(3, "IL", "", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(4, "Penn", "PA", "Pennsylvania", "NJ", "New Jersey"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(4, "NJ", "Single", 1, true));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(5, "Jersey", "NJ", "New Jersey", "PA", "Pennsylvania"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(5, "NJ", "Single", 1, false));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+  const std::uint16_t batch = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(1, batch, end, 24, 34.17, "NY", 16, 34.20));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 24, 25, "WI", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 24, 25, "IL", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(4, batch, end, 24, 25, "NJ", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(5, batch, end, 24, 25, "PA", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
+
+  struct Expect {
+    std::uint16_t id;
+    const char *stateTax, *year, *stubOthers;
+  } expect[] = {
+      {1, "17.15", "CA 1367.28/1.08, NY 547.20/16.07", "NY Tax 16.07"},
+      {2, "46.72", "IL 1000.00/46.72", ""},
+      {3, "61.05", "IL 400.00/17.02, WI 1000.00/44.03", "IL Tax 17.02"},
+      {4, "30.70", "PA 1000.00/30.70", ""},
+      {5, "28.19", "NJ 1000.00/15.91, PA 400.00/12.28", "PA Tax 12.28"},
+  };
+  std::vector<cvnpr::PayQueueRow> stubs;
+  for (const Expect& e : expect) {
+    SCOPED_TRACE(e.id);
+    ASSERT_TRUE(hosttest::firstCheck(e.id));
+    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
+    const std::string number = std::to_string(1000 + e.id);
+    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
+    EXPECT_EQ(residenceYear(e.id), e.year);
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = e.id;
+    row.PAYCheckNo = number;
+    row.PAYCheckDate = end;
+    row.PAYEndDate = end;
+    row.PAYSortName = number;
+    stubs.push_back(row);
+  }
+  // Each state's withholding to its own account: California 1.08, New York 16.07, Illinois 46.72 +
+  // 17.02, Wisconsin 44.03, Pennsylvania 30.70 + 12.28, New Jersey 15.91.
+  EXPECT_EQ(residenceLedger(), "CA 1.08, IL 63.74, NJ 15.91, NY 16.07, PA 42.98, WI 44.03");
+
+  // The stubs: the state line the employee's own state's, each other state's a line of its own.
+  cvnpr::BuildStubPrintRecords(stubs, "9039");
+  std::map<int, std::string> printed;
+  db::clear(PRCP.file());
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) {
+      std::string others;
+      for (const auto& [name, amount, year] : std::vector<std::tuple<std::string, Decimal, Decimal>>{
+               {PRCP.DeductionName1.clip(), PRCP.Deduction1WTD.value(), PRCP.Deduction1YTD.value()},
+               {PRCP.DeductionName2.clip(), PRCP.Deduction2WTD.value(), PRCP.Deduction2YTD.value()},
+               {PRCP.DeductionName3.clip(), PRCP.Deduction3WTD.value(), PRCP.Deduction3YTD.value()}})
+        if (name.size() == 6 && name.substr(2) == " Tax")
+          others += (others.empty() ? "" : ", ") + name + " " + amount.toString(2) + "/" + year.toString(2);
+      printed[PRCP.EmployeeID] = PRCP.StateTaxWTD.value().toString(2) + "/" + PRCP.StateTaxYTD.value().toString(2) + "|" + others;
+    }
+  // Her first check of the year: each state's year its week's ("1.08/1.08": the week's and the year's).
+  EXPECT_EQ(printed[1], "1.08/1.08|NY Tax 16.07/16.07");
+  EXPECT_EQ(printed[2], "46.72/46.72|");
+  EXPECT_EQ(printed[3], "44.03/44.03|IL Tax 17.02/17.02");
+  EXPECT_EQ(printed[4], "30.70/30.70|");
+  EXPECT_EQ(printed[5], "15.91/15.91|PA Tax 12.28/12.28");
+
+  // The W-2: a line of each state, its wages (box 16) and tax (box 17).
+  {
+    db::OpenTables more({&PRED.file(), &PRD.file(), &PRPD.file(), &PRPL.file(), &GLF.file(), &PRFY.file()});
+    cvnpr::W2Figures w;
+    ASSERT_TRUE(cvnpr::W2FiguresOf(1, 2026, w));
+    std::string lines;
+    for (const cvnpr::W2StateLine& l : w.states)
+      lines += (lines.empty() ? "" : ", ") + l.state + " " + l.employerStateId + " " + l.wages.toString(2) + "/" + l.tax.toString(2);
+    EXPECT_EQ(lines, "CA 1 1367.28/1.08, NY 2 547.20/16.07");
+  }
+
+  // A void of her check gives each state back.
+  const std::uint16_t voids = hosttest::addBatch("Void");
+  ASSERT_TRUE(hosttest::postVoid(voids, 1, "1001", end));
+  EXPECT_EQ(residenceYear(1), "");
+  session.stop();
+}
