@@ -1,7 +1,8 @@
 // State Setup's Local Taxes tab offers the localities the program carries for the state by name, on
 // the Qt widgets from the main window's menus of a company made from nothing: Michigan's cities are
 // listed, one is added with no figure typed, its rates and lines as published, and it leaves the list
-// of those still to add; a state without carried localities says so. Pictures of the windows are kept
+// of those still to add; one added in a change cancelled goes with it; a state without carried
+// localities says so. Pictures of the windows are kept
 // in the folder "cvn_carried_locals_desktop" beside the test program's run, for a look by eye.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,12 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
       .press("Close");
   s.on("UpdatePRState").expectRows("?LocalList", {"DETR|Detroit Res"}).snapshot(carriedPicture("03_local_taxes"))
       .press("OK");
+  // one added and the state's change cancelled: it goes with the Cancel
+  s.on("BrowsePRState").choose("?List", 1).press("&Change");
+  s.on("UpdatePRState").tab("Local Taxes").press("?LocalCarried");
+  s.on("CarriedLocalities").choose("?List", 1).press("&Add").press("Close");
+  s.on("UpdatePRState").expectRows("?LocalList", {"DETR|Detroit Res", "DETN|Detroit Nonres"}).press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
   s.on("BrowsePRState").choose("?List", 2).press("&Change");
   s.on("UpdatePRState").tab("Local Taxes").press("?LocalCarried").answer("Carried Localities", "OK").press("Cancel");
   s.on("BrowsePRState").press("Close");
@@ -74,6 +81,8 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
   EXPECT_EQ(PRTI.TableID, 0);
   EXPECT_DOUBLE_EQ(PRTI.Rate, 2.4);
   EXPECT_FALSE(db::next(PRTI.file()) && PRTI.LocalID.clip() == "DETR");
+  PRLO.LocalID = "DETN";
+  EXPECT_FALSE(db::get(PRLO.KEYLOCALID));
   session.stop();
 }
 
