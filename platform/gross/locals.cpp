@@ -9,6 +9,8 @@
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -136,12 +138,14 @@ void localTaxes(EntryContext& c) {
                      : (r.federal * loc.wages / checkLocalWages).round(2);
       else if (base == "S")
         amount = state ? localShareOfState(c, state->state, state->tax, loc.wages, share) : Decimal();
-      // A tax on the state's wages less the exemptions (Indiana's counties) takes the state wages its
-      // state figured on this check, not the locality's own wages (a deduction exempt from state tax
-      // alone leaves the local wages higher), and lets off the exemptions that state figured.
+      // A tax on the state's wages less the exemptions (Indiana's counties, Ohio's school districts of
+      // the traditional base) takes the state wages its state figured on this check, not the locality's
+      // own wages (a deduction exempt from state tax alone leaves the local wages higher), and lets off
+      // the exemptions that state figured; a tax on the state's wages (Ohio's school districts of the
+      // earned income base) takes those wages whole.
       Decimal less;
-      if (base == "E" && state) {
-        less = state->exemptionsAnnual;
+      if ((base == "E" || base == "W") && state) {
+        if (base == "E") less = state->exemptionsAnnual;
         amount = localShareOfState(c, state->state, state->wages, loc.wages, share);
       }
       // The employee's certificate of the locality (his row of it): its exemptions at the locality's
@@ -167,12 +171,17 @@ void localTaxes(EntryContext& c) {
         if (l.type == (marriedLines ? kLocalLineMarried : kTaxLineBracket))
           brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
       loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
+      // Its flat amount a period, a month or a year, on the locality's wages of the check.
+      if (localHasFlatAmount(schedule))
+        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(in.employee, id, in.checkDate));
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();
     }
     r.localities.push_back(loc);
   }
+  // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
+  if (!in.handCheck) localResidenceCredits(r);
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with, shared over its localities by their wages.
     std::vector<Decimal> wages;

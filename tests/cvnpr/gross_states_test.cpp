@@ -9,6 +9,8 @@
 #include "platform/gross/brackets.h"
 #include "platform/gross/certificates.h"
 #include "platform/gross/entry.h"
+#include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/gross/locals.h"
 #include "tests/cvnpr/batches_fixture.h"
 
@@ -458,6 +460,214 @@ TEST_F(GrossStates, ALocalityTaxingATaxTakesItsLinesPartOfIt) {
     ASSERT_EQ(r.lines.size(), 2u);
     EXPECT_EQ(r.lines[0].localWith.toString(2), k.local);
     EXPECT_EQ(r.lines[1].localWith.toString(2), "0.00");
+  }
+}
+
+// A locality `id` of a flat amount alone: its schedule's one line of `type` (a period's, a month's or a
+// year's), from `minimum` of wages, of `cents`.
+void gsFlatLocality(const std::string& id, std::uint8_t type, long minimum, long cents) {
+  db::clear(PRLO.file());
+  PRLO.LocalID = id;
+  PRLO.StateID = "ZZ";
+  PRLO.TaxBase = "G";
+  PRLO.Cumulative = 1;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = id;
+  PRTI.Minimum = minimum;
+  PRTI.Type = type;
+  PRTI.Amount = rt::Decimal::fromRaw(cents, 2);
+  ASSERT_TRUE(db::add(PRTI.file()));
+}
+
+// Earlier posted checks of the employee, on `day`, each one line of `wages` in the locality (another
+// where `otherLocality`) withholding `cents`.
+struct GsEarlierLocal {
+  long day;
+  int wages;
+  long cents;
+  int checks = 1;
+  bool voided = false, otherLocality = false;
+};
+void gsEarlierLocal(testfx::Company& co, const std::string& id, const GsEarlierLocal& e) {
+  for (int n = 0; n < e.checks; ++n) {
+    ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& r) {
+      r.CheckDate = e.day;
+      r.TaxState = "ZZ";
+      r.Voided = e.voided ? 1 : 0;
+    }));
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = 7;
+    PRDET.Locality = e.otherLocality ? "OTH" : id;
+    PRDET.LocWages = e.wages;
+    PRDET.LocWith = rt::Decimal::fromRaw(e.cents, 2);
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+}
+
+// The employee's week ending 3/13/2026, 40 h at `rate`, in the locality `id`: its local tax.
+std::string gsFlatWeek(long end, const std::string& id, int rate) {
+  gsChangeEmployee([&] { PRE.RegularRate = rate; });
+  suite::pay::EntryInput in;
+  in.employee = 7;
+  in.checkDate = end;
+  suite::pay::PayLine l;
+  l.regHours = rt::Decimal(40);
+  l.locality = id;
+  in.lines.push_back(l);
+  suite::pay::PayResult r;
+  EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+  EXPECT_EQ(r.localities.size(), 1u);
+  if (r.localities.size() == 1) EXPECT_EQ(r.localities[0].tax, r.local);
+  return r.local.toString(2);
+}
+
+struct GsFlatCase {
+  const char* name;
+  int rate;  // 40 h at it
+  std::vector<GsEarlierLocal> earlier;
+  const char* local;
+};
+
+// A locality's tax of so much a month once the month's wages in it reach a threshold (Denver's 5.75 a
+// month from 500.00): taken once, on the check that brings the month to it (the week ending 3/13/2026).
+TEST_F(GrossStates, AMonthlyAmountIsTakenOnceOnTheCheckThatBringsTheMonthToItsThreshold) {
+  const long mar6 = rt::date(3, 6, 2026), feb27 = rt::date(2, 27, 2026);
+  const GsFlatCase cases[] = {
+      {"the month's first check, 40 h x 25.00 = 1,000.00", 25, {}, "5.75"},
+      {"300.00 earlier in March: 1,300.00 reach 500.00", 25, {{mar6, 300, 0}}, "5.75"},
+      {"600.00 earlier in March: taken already", 25, {{mar6, 600, 575}}, "0.00"},
+      {"600.00 in February: a new month", 25, {{feb27, 600, 575}}, "5.75"},
+      {"March's 600.00 voided", 25, {{mar6, 600, 575, 1, true}}, "5.75"},
+      {"March's 600.00 in another locality", 25, {{mar6, 600, 0, 1, false, true}}, "5.75"},
+      {"40 h x 10.00 = 400.00 + 80.00 earlier = 480.00, under 500.00", 10, {{mar6, 80, 0}}, "0.00"},
+      {"400.00 + 100.00 earlier = 500.00, the threshold", 10, {{mar6, 100, 0}}, "5.75"},
+  };
+  int n = 0;
+  for (const GsFlatCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string id = "M" + std::to_string(++n);
+    gsFlatLocality(id, suite::pay::kLocalLineFlatMonth, 500, 575);
+    for (const GsEarlierLocal& e : k.earlier) gsEarlierLocal(co, id, e);
+    EXPECT_EQ(gsFlatWeek(end, id, k.rate), k.local);
+  }
+}
+
+// A locality's tax of so much a year (Pennsylvania's local services tax, 52.00), taken a pay period at
+// its part (52.00 / 52 = 1.00 a week), never more than the year's 52.00; none from an employee whose
+// year will be under 12,000.00 until the year's wages reach it, then the year's part so far at once.
+TEST_F(GrossStates, AYearlyAmountIsTakenAPeriodAtItsPartWithinTheYearAndNotUnderItsThreshold) {
+  const long jan = rt::date(1, 9, 2026);
+  const GsFlatCase cases[] = {
+      {"1,000.00 a week: 1.00", 25, {}, "1.00"},
+      // 10 earlier weeks withheld 1.00 each: 11 x 1.00 = 11.00 - 10.00 = 1.00
+      {"the eleventh week", 25, {{jan, 1000, 100, 10}}, "1.00"},
+      // 51 weeks took 51.00: 52 x 1.00 = 52.00 - 51.00 = 1.00
+      {"the 52nd week", 25, {{jan, 1000, 100, 51}}, "1.00"},
+      // 52 weeks took 52.00: a 53rd check of the year takes nothing over 52.00
+      {"a 53rd check", 25, {{jan, 1000, 100, 52}}, "0.00"},
+      // 40 h x 4.00 = 160.00 x 52 = 8,320.00, under 12,000.00, and the year's 160.00 too: none
+      {"160.00 a week", 4, {}, "0.00"},
+      // 160.00 after 10 untaxed checks of 1,190.00 = 11,900.00: 12,060.00 reach 12,000.00; the
+      // catch-up: 11 x 1.00 = 11.00 - 0.00 withheld = 11.00
+      {"the year's wages reach 12,000.00", 4, {{jan, 1190, 0, 10}}, "11.00"},
+      // 1,000.00 a week after 3 weeks of 160.00 not withheld (their 480.00 under 12,000.00): the year
+      // will reach it (52,000.00): 4 x 1.00 = 4.00 - 0.00 = 4.00
+      {"a raise after untaxed weeks", 25, {{jan, 160, 0, 3}}, "4.00"},
+  };
+  int n = 0;
+  for (const GsFlatCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string id = "Y" + std::to_string(++n);
+    gsFlatLocality(id, suite::pay::kLocalLineFlatYear, 12000, 5200);
+    for (const GsEarlierLocal& e : k.earlier) gsEarlierLocal(co, id, e);
+    EXPECT_EQ(gsFlatWeek(end, id, k.rate), k.local);
+  }
+}
+
+// A locality's tax of so much a pay period from a threshold of the period's wages (3.00 a week from
+// 500.00): every check that reaches it, whatever the month or the year took before.
+TEST_F(GrossStates, APeriodsAmountIsTakenOnEachCheckReachingItsThreshold) {
+  const long mar6 = rt::date(3, 6, 2026);
+  const GsFlatCase cases[] = {
+      {"40 h x 25.00 = 1,000.00", 25, {{mar6, 1000, 300, 2}}, "3.00"},
+      {"40 h x 12.00 = 480.00, under 500.00", 12, {}, "0.00"},
+  };
+  int n = 0;
+  for (const GsFlatCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string id = "P" + std::to_string(++n);
+    gsFlatLocality(id, suite::pay::kLocalLineFlatPeriod, 500, 300);
+    for (const GsEarlierLocal& e : k.earlier) gsEarlierLocal(co, id, e);
+    EXPECT_EQ(gsFlatWeek(end, id, k.rate), k.local);
+  }
+}
+
+// A locality `id` of one rate from 0, of `taxType` (3 a school district), with a residence credit of
+// `percent` limited to `limit` percent of the wages where `percent` is not 0.
+void gsRateLocality(const char* id, double rate, std::uint8_t taxType, double percent = 0, long limitHundredths = 0) {
+  db::clear(PRLO.file());
+  PRLO.LocalID = id;
+  PRLO.StateID = "ZZ";
+  PRLO.TaxBase = "G";
+  PRLO.Cumulative = 1;
+  PRLO.TaxType = taxType;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  gsLine(0, id, 0, rate);
+  if (percent == 0) return;
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = id;
+  PRTI.Type = suite::pay::kLocalLineResidenceCredit;
+  PRTI.Rate = percent;
+  PRTI.Amount = rt::Decimal::fromRaw(limitHundredths, 2);
+  ASSERT_TRUE(db::add(PRTI.file()));
+}
+
+// The city of residence credits the work city's tax on the lines that carry both, within its limit of
+// those lines' wages; a school district on its lines is no work city. A week of 600.00 (24 h) and
+// 400.00 (16 h) at 25.00.
+TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) {
+  gsRateLocality("WRK", 2, 1);
+  gsRateLocality("HOME", 1.5, 1, 50, 80);  // 50 %, at most 0.80 % of the wages
+  gsRateLocality("SCH", 1, 3);
+  struct Case {
+    const char* name;
+    const char* first2;   // the 600.00 line's second locality (its first: HOME)
+    const char* second2;  // the 400.00 line's second locality
+    const char* home;     // HOME's tax
+    const char* whole;    // the check's local tax
+  } cases[] = {
+      // WRK 600.00 x 2 % = 12.00; HOME 1,000.00 x 1.5 % = 15.00 less 50 % of 12.00 = 6.00, at most 0.80 %
+      // of 600.00 = 4.80: 10.20; 22.20 in all
+      {"work city on the 600.00 line", "WRK", "", "10.20", "22.20"},
+      // WRK 1,000.00 x 2 % = 20.00; HOME 15.00 less 50 % of 20.00 = 10.00, at most 0.80 % of 1,000.00 =
+      // 8.00: 7.00; 27.00 in all
+      {"work city on both lines", "WRK", "WRK", "7.00", "27.00"},
+      // SCH 600.00 x 1 % = 6.00 is no work city's: HOME 15.00; 21.00 in all
+      {"a school district", "SCH", "", "15.00", "21.00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(24);
+    l.locality = "HOME";
+    l.locality2 = k.first2;
+    in.lines.push_back(l);
+    l.regHours = rt::Decimal(16);
+    l.locality2 = k.second2;
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(r.local.toString(2), k.whole);
+    for (const suite::pay::PayResult::Local& loc : r.localities)
+      if (loc.id == "HOME") EXPECT_EQ(loc.tax.toString(2), k.home);
   }
 }
 

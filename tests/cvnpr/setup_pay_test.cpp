@@ -652,27 +652,47 @@ TEST_P(LocalityDrivers, EnterAfterTheLastRateLeavesNoEmptyLineToRefuse) {
   EXPECT_EQ(linesOf("PROVO"), (std::vector<std::string>{"0.00 0.5000", "1000.00 1.0000", "2000.00 2.0000"}));
 }
 
-// An Indiana county: its Tax Base "State Wages less Exemptions" is kept as 'E' (the county then takes
-// the wages less the exemptions the state let off them: GrossIndiana), beside its type and its rate.
-TEST_P(LocalityDrivers, ACountyTaxedOnTheStatesWagesLessExemptions) {
-  ui::Script s(GetParam());
-  s.on("UpdatePRLocal").type("?PRLO:LocalID", "HOW").type("?PRLO:LocalName", "Howard County")
-      .radio("?TaxBaseStateLessExemptions").radio("?TaxTypeCounty")
-      .expectWhole("?TaxBaseStateLessExemptions").expectWhole("?PRLO:NoStateTax").expectWhole("?TaxTypeOther")
-      .press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "2.35").key(ui::Key::Enter)
-      .snapshot(png("cvn_locality_county_less_exemptions"))
-      .press("OK");
-  s.run([] {
-    GLOBALREQUEST = 1;
-    UpdatePRLocal();
-  });
-  ASSERT_TRUE(s.ok()) << s.failure();
-  db::clear(PRLO);
-  PRLO.LocalID = "HOW";
-  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
-  EXPECT_EQ(PRLO.TaxBase.clip(), "E");
-  EXPECT_EQ(int(PRLO.TaxType), 2);
-  EXPECT_EQ(linesOf("HOW"), (std::vector<std::string>{"0.00 2.3500"}));
+// A locality taxing the state's wages as the state figured them: an Indiana county on "State Wages less
+// Exemptions", kept as 'E' (the wages less the exemptions the state let off them: GrossIndiana), an Ohio
+// school district of the earned income base on "State Wages", kept as 'W'; beside its type and its rate.
+TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
+  struct Case {
+    const char* id;
+    const char* name;
+    const char* baseRadio;
+    const char* typeRadio;
+    const char* rate;
+    const char* png;
+    const char* base;
+    int type;
+    const char* line;
+  } cases[] = {
+      {"HOW", "Howard County", "?TaxBaseStateLessExemptions", "?TaxTypeCounty", "2.35",
+       "cvn_locality_county_less_exemptions", "E", 2, "0.00 2.3500"},
+      {"SDW", "Earned Income SD", "?TaxBaseStateWages", "?TaxTypeSchool", "1.5", "cvn_locality_school_state_wages",
+       "W", 3, "0.00 1.5000"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    ui::Script s(GetParam());
+    s.on("UpdatePRLocal").type("?PRLO:LocalID", k.id).type("?PRLO:LocalName", k.name)
+        .radio(k.baseRadio).radio(k.typeRadio)
+        .expectWhole(k.baseRadio).expectWhole("?PRLO:NoStateTax").expectWhole("?TaxTypeOther")
+        .press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", k.rate).key(ui::Key::Enter)
+        .snapshot(png(k.png))
+        .press("OK");
+    s.run([] {
+      GLOBALREQUEST = 1;
+      UpdatePRLocal();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    db::clear(PRLO);
+    PRLO.LocalID = k.id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    EXPECT_EQ(PRLO.TaxBase.clip(), k.base);
+    EXPECT_EQ(int(PRLO.TaxType), k.type);
+    EXPECT_EQ(linesOf(k.id), (std::vector<std::string>{k.line}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, LocalityDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),

@@ -64,6 +64,7 @@ struct WalkCase {
   bool exempt = false;
   Decimal stateExempt;
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
+  std::string local2;  // a second locality of the line (Local2=); LocalTax is then the check's whole local tax
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
@@ -119,10 +120,11 @@ bool walkRate(const std::string& text, Decimal& out) {
 }
 
 // `Lines=0:2.25,8000:3:180` (minimum:rate[:tax on the minimum]; `MarriedLines=` alike, of `type` 2) or
-// `Exclusions=0:4000,4000:3000` (minimum:annual amount let off, `type` 1) of a LOCALITY; false where an
+// `Exclusions=0:4000,4000:3000` (minimum:annual amount let off, `type` 1) or a flat amount's
+// `PerPeriod=`, `PerMonth=`, `PerYear=` (minimum:amount, `type` 3, 4, 5) of a LOCALITY; false where an
 // entry is not so.
 bool readWalkLocalityLines(const std::string& value, std::uint8_t type, std::vector<WalkLocalityLine>& out) {
-  const bool exclusions = type == 1;
+  const bool exclusions = type == 1 || type >= 3;
   std::size_t from = 0;
   while (from <= value.size()) {
     std::size_t comma = value.find(',', from);
@@ -143,6 +145,19 @@ bool readWalkLocalityLines(const std::string& value, std::uint8_t type, std::vec
     out.push_back(l);
     if (comma == value.size()) break;
   }
+  return true;
+}
+
+// `Credit=100:2.5` of a LOCALITY of residence: the percent of the work locality's tax it credits and the
+// credit's limit in percent of the wages (0: none), its credit line (`type` 6); false where it is not so.
+bool readWalkLocalityCredit(const std::string& value, std::vector<WalkLocalityLine>& out) {
+  const std::size_t colon = value.find(':');
+  WalkLocalityLine l;
+  l.type = 6;
+  if (colon == std::string::npos || !walkRate(value.substr(0, colon), l.rate) ||
+      !walkAmount(value.substr(colon + 1), l.amount))
+    return false;
+  out.push_back(l);
   return true;
 }
 
@@ -169,21 +184,28 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
     else if (key == "Rate" && walkRate(value, l.rate)) {
     } else if ((key == "Lines" || key == "Exclusions" || key == "MarriedLines") &&
                readWalkLocalityLines(value, key == "Exclusions" ? 1 : key == "MarriedLines" ? 2 : 0, l.lines)) {
+    } else if (key == "Credit" && readWalkLocalityCredit(value, l.lines)) {
+    } else if ((key == "PerPeriod" || key == "PerMonth" || key == "PerYear") &&
+               readWalkLocalityLines(value, key == "PerPeriod" ? 3 : key == "PerMonth" ? 4 : 5, l.lines)) {
     } else if (key == "Exemption" && walkAmount(value, l.exemption)) {
     } else if (key == "Deduction" && walkAmount(value, l.deduction)) {
     } else if (key == "DeductionMarried" && walkAmount(value, l.deductionMarried)) {
     } else {
       faults.push_back(where + ": LOCALITY \"" + field +
-                       "\" is not Id, Name, TaxBase (G, F, S, E), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
-                       "on the minimum], ...), Exclusions (minimum:amount, ...), Exemption, Deduction or DeductionMarried");
+                       "\" is not Id, Name, TaxBase (G, F, S, E, W), Type, Rate, Lines or MarriedLines (minimum:rate[:tax "
+                       "on the minimum], ...), Exclusions, PerPeriod, PerMonth or PerYear (minimum:amount, ...), Credit "
+                       "(percent:limit), Exemption, Deduction or DeductionMarried");
       ok = false;
     }
     if (bar == rest.size()) break;
   }
   const bool anyBracket = std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type == 0; });
-  if (l.id.empty() || (l.rate.sign() <= 0) == !anyBracket ||
-      (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E")) {
-    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both) and a TaxBase of G, F, S or E");
+  const bool flatOnly = l.rate.sign() <= 0 && !anyBracket &&
+                        std::any_of(l.lines.begin(), l.lines.end(), [](const WalkLocalityLine& k) { return k.type >= 3; });
+  if (l.id.empty() || ((l.rate.sign() <= 0) == !anyBracket && !flatOnly) ||
+      (l.taxBase != "G" && l.taxBase != "F" && l.taxBase != "S" && l.taxBase != "E" && l.taxBase != "W")) {
+    faults.push_back(where + ": a LOCALITY needs its Id, a Rate above 0 or its Lines (not both; neither where it has a "
+                             "flat amount alone) and a TaxBase of G, F, S, E or W");
     ok = false;
   }
   if (ok) localities.push_back(l);
@@ -277,6 +299,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "State") expected(c.stateTax);
       else if (key == "Federal") expected(c.federal);
       else if (key == "Local") c.local = value;
+      else if (key == "Local2") c.local2 = value;
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "LocalExemptions") count(c.localExemptions);
@@ -298,6 +321,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.hours.sign() <= 0 || c.rate.sign() <= 0) fault("the case needs Hours and Rate above 0");
     if (c.stateTax.empty()) fault("the case has no State (its expected state tax)");
     if (c.local.empty() != c.localTax.empty()) fault("Local and LocalTax go together");
+    if (c.local.empty() && !c.local2.empty()) fault("Local2 needs Local");
     if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
     if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
@@ -431,6 +455,11 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     PRLO.LocalID = c.local;
     if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local + "\"";
     PRE.DefaultLocality1 = c.local;
+  }
+  if (!c.local2.empty()) {
+    PRLO.LocalID = c.local2;
+    if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local2 + "\"";
+    PRE.DefaultLocality2 = c.local2;
   }
   if (!db::add(PRE.file())) return "the employee was not kept: " + rt::error();
   db::clear(PRES.file());
@@ -569,7 +598,7 @@ std::string walkAddLocality(const WalkLocality& l) {
   PRLO.DeductionMarried = l.deductionMarried;
   if (!db::add(PRLO.file())) return "the locality " + l.id + " was not kept: " + rt::error();
   std::vector<WalkLocalityLine> lines = l.lines;
-  if (lines.empty()) lines.push_back({Decimal(), l.rate, Decimal(), Decimal()});
+  if (l.rate.sign() > 0) lines.push_back({Decimal(), l.rate, Decimal(), Decimal()});
   for (const WalkLocalityLine& k : lines) {
     db::clear(PRTI.file());
     if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return "the locality's line has no number: " + rt::error();

@@ -1,0 +1,93 @@
+// A locality's flat amount a pay period, a month or a year, and what the year's posted checks kept of
+// the locality (local_amounts.h).
+#include "platform/gross/local_amounts.h"
+
+#include <algorithm>
+
+#include "platform/data/tables.h"
+#include "platform/gross/figures.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
+
+namespace suite::pay {
+
+using rt::Decimal;
+
+LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long checkDate) {
+  LocalSoFar so;
+  long year = 0, y = 0;
+  int month = 0, m = 0, day = 0;
+  rt::civilOf(checkDate, year, month, day);
+  struct PostedCheck {
+    std::int32_t trans;
+    bool inMonth;
+  };
+  std::vector<PostedCheck> checks;
+  const PRTRANS_Record keepCheck = PRTR1.record();
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
+      if (PRTR1.Voided) continue;
+      const long on = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+      rt::civilOf(on, y, m, day);
+      if (y == year) checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), m == month});
+    }
+  PRTR1.record() = keepCheck;
+  const std::string id = rt::upper(locality);
+  const PRDETAIL_Record keepLine = PRDET.record();
+  for (const PostedCheck& k : checks) {
+    bool carried = false;
+    db::clear(PRDET.file());
+    PRDET.TransID = k.trans;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == k.trans) {
+        Decimal wages, tax;
+        if (rt::upper(PRDET.Locality.clip()) == id) {
+          wages += PRDET.LocWages.value();
+          tax += PRDET.LocWith.value();
+          carried = true;
+        }
+        if (rt::upper(PRDET.Locality2.clip()) == id) {
+          wages += PRDET.Loc2Wages.value();
+          tax += PRDET.Loc2With.value();
+          carried = true;
+        }
+        so.yearWages += wages;
+        so.yearTax += tax;
+        if (k.inMonth) so.monthWages += wages;
+      }
+    if (carried) ++so.yearChecks;
+  }
+  PRDET.record() = keepLine;
+  return so;
+}
+
+bool localHasFlatAmount(const std::vector<TaxBracket>& schedule) {
+  return std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
+    return l.type == kLocalLineFlatPeriod || l.type == kLocalLineFlatMonth || l.type == kLocalLineFlatYear;
+  });
+}
+
+Decimal localFlatAmount(const std::vector<TaxBracket>& schedule, const Decimal& wages, long periods,
+                        const LocalSoFar& soFar) {
+  Decimal tax;
+  for (const TaxBracket& l : schedule) {
+    if (l.amount.sign() <= 0) continue;
+    if (l.type == kLocalLineFlatPeriod && wages.sign() > 0 && wages >= l.minimum) tax += l.amount;
+    if (l.type == kLocalLineFlatMonth && soFar.monthWages < l.minimum && soFar.monthWages + wages >= l.minimum)
+      tax += l.amount;
+    if (l.type == kLocalLineFlatYear && periods > 0 && wages.sign() > 0) {
+      const Decimal yearWages = soFar.yearWages + wages;
+      if (wages * Decimal(periods) < l.minimum && yearWages < l.minimum) continue;
+      // Each check's part (the amount over the periods, rounded down to the cent), and what the year's
+      // checks with this one would have taken, within the year's amount; less what they took.
+      const Decimal part = Decimal((l.amount * Decimal(100) / Decimal(periods)).toInt()) / Decimal(100);
+      const Decimal due = std::min(l.amount, part * Decimal(soFar.yearChecks + 1));
+      tax += figureMax0(due - soFar.yearTax);
+    }
+  }
+  return tax;
+}
+
+}  // namespace suite::pay

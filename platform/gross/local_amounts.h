@@ -1,0 +1,52 @@
+// A locality's flat amount: a tax of so much a pay period, a month or a year in place of (or beside)
+// a rate on the wages. Its figures are the locality's own schedule lines (PRTAXITM rows of its LocalID,
+// TableID 0) of the types below, each line's Minimum the threshold and its Amount the tax:
+//   kLocalLineFlatPeriod  the Amount on each check whose wages of the locality reach the Minimum;
+//   kLocalLineFlatMonth   the Amount once a calendar month, on the check that brings the month's wages of
+//                         the locality to the Minimum (Denver's occupational privilege tax, 5.75 a month
+//                         from 500.00 a month); a month whose earlier checks reached it takes nothing more;
+//   kLocalLineFlatYear    the Amount a year taken in equal parts a pay period (the Amount / the pay
+//                         periods, rounded down to the cent) and never more than the Amount in the year
+//                         (Pennsylvania's local services tax, 52.00 a year: 1.00 a week, 2.16 a half
+//                         month). An employee whose wages of the locality will be under the Minimum this
+//                         year (this check's wages times the pay periods, and the year's so far with this
+//                         check, both under it) pays none; once the year's wages reach it, the check
+//                         takes what the year's earlier checks would have (the catch-up lump sum).
+//                         A locality of a yearly amount has no rate beside it: its year's tax is the
+//                         amount's.
+// The year's and the month's wages and tax of the locality are the employee's posted checks of the
+// check's year (unvoided), their lines carrying the locality.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gross/brackets.h"
+#include "platform/rt/decimal.h"
+
+namespace suite::pay {
+
+inline constexpr std::uint8_t kLocalLineFlatPeriod = 3;
+inline constexpr std::uint8_t kLocalLineFlatMonth = 4;
+inline constexpr std::uint8_t kLocalLineFlatYear = 5;
+
+// What the employee's posted checks of the year kept for one locality before this check.
+struct LocalSoFar {
+  rt::Decimal yearWages, monthWages, yearTax;
+  long yearChecks = 0;  // the checks of the year that carried the locality
+};
+
+// The employee's posted, unvoided checks of `checkDate`'s year whose lines carry `locality`: their
+// wages and tax of it, the wages of those in `checkDate`'s month.
+LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long checkDate);
+
+// Whether the schedule has a flat amount line (the year's history is then read).
+bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);
+
+// The flat amounts `schedule`'s lines take from a check of `wages` of the locality, one of `periods` a
+// year, after what the year kept so far.
+rt::Decimal localFlatAmount(const std::vector<TaxBracket>& schedule, const rt::Decimal& wages, long periods,
+                            const LocalSoFar& soFar);
+
+}  // namespace suite::pay
