@@ -41,12 +41,14 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
   const long end = rt::date(3, 7, 2026);
   rt::setTestClock(end - 1, rt::makeTime(9, 0));
   const hosttest::HostRun made = hosttest::runHost(
-      {"--new-company", folder_, "--name", "Carried Localities Builders", "--states", "IN, MI, NY, KY, OR", "--locals",
+      {"--new-company", folder_, "--name", "Carried Localities Builders", "--states", "IN, MI, NY, KY, OR, CO, OH, PA",
+       "--locals",
        "IN=Marion County, MI=Detroit Res, NY=New York City, ny=yonkers nonresident, KY=Louisville Resident, "
-       "OR=Multnomah County PFA"});
+       "OR=Multnomah County PFA, CO=Denver OPT, OH=Columbus, OH=Cleveland, PA=Pittsburgh LST"});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
   EXPECT_NE(made.out.find("the carried localities IN049 Marion County, DETR Detroit Res, NYC New York City, YKN Yonkers "
-                          "Nonresident, LOUR Louisville Resident, MCPFA Multnomah County PFA"),
+                          "Nonresident, LOUR Louisville Resident, MCPFA Multnomah County PFA, DENOP Denver OPT, CMH Columbus, CLE "
+                          "Cleveland, PITLS Pittsburgh LST"),
             std::string::npos)
       << made.out;
 
@@ -56,7 +58,7 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
   {
     db::OpenTables t({&PRE.file(), &PRES.file(), &PRSC.file(), &PREL.file(), &PRTT.file(), &PRLO.file(), &PRB.file(),
                       &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file()});
-    for (const char* state : {"IN", "MI", "NY", "KY", "OR"}) {
+    for (const char* state : {"IN", "MI", "NY", "KY", "OR", "CO", "OH", "PA"}) {
       PRS.StateID = state;
       ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
       PRS.UnempEmployerRate = 2.0;
@@ -77,7 +79,8 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
     };
     for (const Person& p : {Person{1, "IN", 25.00, "IN049"}, Person{2, "MI", 5.00, "DETR"}, Person{3, "NY", 25.00, "NYC"},
                             Person{4, "NY", 4.00, "YKN"}, Person{5, "KY", 25.00, "LOUR"}, Person{6, "OR", 125.00, "MCPFA"},
-                            Person{7, "OR", 25.00, "MCPFA"}})
+                            Person{7, "OR", 25.00, "MCPFA"}, Person{8, "CO", 25.00, "DENOP"},
+                            Person{9, "OH", 23.28, "CMH"}, Person{10, "PA", 25.00, "PITLS"}})
       ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = p.id, .first = "Lou", .last = p.locality,
                                                            .ssn = static_cast<std::int32_t>(400700000 + p.id),
                                                            .state = p.state, .rate = p.rate, .county = p.locality}));
@@ -89,8 +92,13 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
     ASSERT_TRUE(db::add(PRSC.file()));
     ASSERT_NO_FATAL_FAILURE(localCertificate(2, "DETR", 3, ""));
     ASSERT_NO_FATAL_FAILURE(localCertificate(3, "NYC", 2, "M"));
+    // The Cleveland resident working in Columbus: his line carries both, the work city first.
+    PRE.EmployeeID = 9;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.DefaultLocality2 = "CLE";
+    ASSERT_TRUE(db::put(PRE.file()));
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
-    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   }
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
 
@@ -119,6 +127,16 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
        "Multnomah County PFA, withheld above 200,000 made annual (2.3 % in 2026): 40 h x 125.00 = 5,000.00 x 52 = "
        "260,000 - 200,000 = 60,000 x 2.3 % = 1,380 / 52 = 26.538: 26.54"},
       {7, "1000.00", "0.00", "Multnomah County PFA: 52,000 made annual is under 200,000: nothing"},
+      {8, "1000.00", "5.75",
+       "Denver's occupational privilege tax, 5.75 a month from 500.00 of the month's wages: March's first check, "
+       "1,000.00, reaches 500.00: 5.75"},
+      {9, "931.20", "23.28",
+       "Columbus 2.5 % where he works, Cleveland 2.5 % where he lives, crediting 100 % of Columbus' tax up to "
+       "2.5 % of the wages: 40 h x 23.28 = 931.20; Columbus 931.20 x 2.5 % = 23.28; Cleveland 23.28 less "
+       "23.28 (at most 2.5 % x 931.20 = 23.28): 0.00; 23.28 in all (not 46.56)"},
+      {10, "1000.00", "1.00",
+       "Pittsburgh's local services tax, 52.00 a year, none under 12,000.00: 1,000.00 x 52 = 52,000 reaches it; "
+       "52.00 / 52 = 1.00 this week"},
   };
   for (const Case& c : cases) {
     hosttest::findCheckOf(c.employee);
