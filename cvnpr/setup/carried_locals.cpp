@@ -35,24 +35,7 @@ std::string clTrim(std::string_view s) {
 
 using ClPairs = std::vector<std::pair<std::string, std::string>>;
 
-// "Name=value | Name=value" as pairs; false with `bad` on a part without a name and "=".
-bool clPairs(std::string_view text, ClPairs& out, std::string& bad) {
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    std::size_t bar = text.find('|', from);
-    if (bar == std::string::npos) bar = text.size();
-    const std::string pair = clTrim(text.substr(from, bar - from));
-    from = bar + 1;
-    if (pair.empty()) continue;
-    const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || clTrim(std::string_view(pair).substr(0, eq)).empty()) {
-      bad = pair;
-      return false;
-    }
-    out.emplace_back(clTrim(std::string_view(pair).substr(0, eq)), clTrim(std::string_view(pair).substr(eq + 1)));
-  }
-  return true;
-}
+bool clPairs(std::string_view text, ClPairs& out, std::string& bad) { return ReadSetupRowPairs(text, out, bad); }
 
 std::string clFind(const ClPairs& pairs, std::string_view name) {
   for (const auto& [k, v] : pairs)

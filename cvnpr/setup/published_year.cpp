@@ -228,23 +228,8 @@ std::string pyTrim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-// "Name=value | Name=value" as pairs, in order; false on a part without "=".
 bool pyPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad) {
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    std::size_t bar = text.find('|', from);
-    if (bar == std::string::npos) bar = text.size();
-    const std::string pair = pyTrim(text.substr(from, bar - from));
-    from = bar + 1;
-    if (pair.empty()) continue;
-    const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || pyTrim(std::string_view(pair).substr(0, eq)).empty()) {
-      bad = pair;
-      return false;
-    }
-    out.emplace_back(pyTrim(std::string_view(pair).substr(0, eq)), pyTrim(std::string_view(pair).substr(eq + 1)));
-  }
-  return true;
+  return ReadSetupRowPairs(text, out, bad);
 }
 
 bool pyNumber(const std::string& text) {
@@ -323,6 +308,24 @@ PyRegistry& pyLoaded() {
 }
 
 }  // namespace
+
+bool ReadSetupRowPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad) {
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t bar = text.find('|', from);
+    if (bar == std::string::npos) bar = text.size();
+    const std::string pair = pyTrim(text.substr(from, bar - from));
+    from = bar + 1;
+    if (pair.empty()) continue;
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || pyTrim(std::string_view(pair).substr(0, eq)).empty()) {
+      bad = pair;
+      return false;
+    }
+    out.emplace_back(pyTrim(std::string_view(pair).substr(0, eq)), pyTrim(std::string_view(pair).substr(eq + 1)));
+  }
+  return true;
+}
 
 bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error) {
   out = CarriedStateFile();

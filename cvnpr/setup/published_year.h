@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cvnpr {
@@ -99,6 +101,10 @@ struct CarriedStateFile {
   std::string tables;
   std::string wageBase;      // the unemployment wage base of the year; "" when not found
 };
+
+// "Name=value | Name=value" (a row's text after its kind) as pairs in order, each trimmed; false with
+// `bad` the part that has no name and "=".
+bool ReadSetupRowPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad);
 
 // Reads and checks one file's text; `name` is "states/<year>/<state>.txt" (or a path ending so).
 bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error);
