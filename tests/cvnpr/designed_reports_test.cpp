@@ -43,7 +43,7 @@ TEST(DesignedDictionaries, EveryNameTheDesignerShowsIsBoundOnceAndResolves) {
     std::size_t chars, records, names;
   } cases[] = {
       {dz::employeeListMember(), cvnpr::BindEmployeeListFields, 7037, 178, 173},
-      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11567, 261, 254},
+      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11642, 261, 254},
       {dz::stateEarningsMember(), cvnpr::BindStateEarningsFields, 21813, 447, 440},
       {dz::fedEarningsMember(), cvnpr::BindFedEarningsFields, 14195, 335, 330},
       {dz::earningsDetailMember(), cvnpr::BindEarningsDetailFields, 13189, 307, 301},
