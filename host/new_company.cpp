@@ -36,7 +36,7 @@ bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& 
   const std::pair<const char*, const std::string*> texts[] = {
       {"--name", &t.name},         {"--address", &t.address1}, {"--address2", &t.address2}, {"--city", &t.city},
       {"--state", &t.state},       {"--zip", &t.zip},          {"--phone", &t.phone},       {"--federal-id", &t.federalId},
-      {"--states", &t.states},     {"--country", &t.country},  {"--employees", &t.employees}};
+      {"--states", &t.states},     {"--country", &t.country},  {"--employees", &t.employees}, {"--locals", &t.locals}};
   for (const auto& [option, text] : texts)
     if (const std::string refused = unkeptCharacter(*text); !refused.empty()) {
       error = std::string(option) + " cannot hold " + refused + " (\"" + *text +
@@ -86,7 +86,25 @@ bool ncTexts(const NewCompanyText& t, cvnpr::NewCompanyInfo& info, std::string& 
     return false;
   }
   info.employees = employees.empty() ? 0 : static_cast<int>(std::stol(employees));
-  return take() && cvnpr::CheckNewCompanyInfo(info, error);
+  if (!take()) return false;
+  // "IN=Marion County, MI=Detroit Res": commas between the localities (their names hold blanks), each
+  // its state and "=" before its carried name or code
+  std::size_t from = 0;
+  while (from <= t.locals.size()) {
+    std::size_t comma = t.locals.find(',', from);
+    if (comma == std::string::npos) comma = t.locals.size();
+    const std::string item = rt::trim(t.locals.substr(from, comma - from));
+    from = comma + 1;
+    if (item.empty()) continue;
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos || rt::trim(item.substr(0, eq)).empty() || rt::trim(item.substr(eq + 1)).empty()) {
+      error = "--locals \"" + item + "\" is not a state and a locality's name: each is its state, \"=\" and the name the "
+              "program carries it by (IN=Marion County)";
+      return false;
+    }
+    info.locals.emplace_back(rt::upper(rt::trim(item.substr(0, eq))), rt::fromUtf8(rt::trim(item.substr(eq + 1))));
+  }
+  return cvnpr::CheckNewCompanyInfo(info, error);
 }
 
 // What the company holds and what to do next, for the person who made it.
@@ -110,6 +128,7 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
   if (!made.statesWithTables.empty()) s += ",\n  with their withholding tables: " + list(made.statesWithTables);
   if (!made.statesWithoutTax.empty()) s += ",\n  taxing no wages: " + list(made.statesWithoutTax);
   if (!made.programs.empty()) s += ",\n  their insurance programs, each with its accounts: " + list(made.programs);
+  if (!made.localities.empty()) s += ",\n  the carried localities " + list(made.localities);
   if (!made.statesToComplete.empty())
     s += ",\n  withholding income tax, with tables the program does not carry (enter them in " + states + " before "
          "their employees are paid): " + list(made.statesToComplete);
@@ -160,7 +179,7 @@ class NewCompanyForm : public fw::WindowManager {
   int SaveRecord() override {
     const NewCompanyText text{rt::toUtf8(name_),   rt::toUtf8(address1_), rt::toUtf8(address2_), rt::toUtf8(city_),
                               rt::toUtf8(state_),  rt::toUtf8(zip_),      rt::toUtf8(phone_),    rt::toUtf8(federalId_),
-                              rt::toUtf8(states_), rt::toUtf8(country_),  std::string()};   // its size: Company Information
+                              rt::toUtf8(states_), rt::toUtf8(country_),  std::string(), {}};   // its size: Company Information
     std::string error;
     if (makeNewCompany(folder_, text, said, error) == 0) {
       made = true;
@@ -285,8 +304,8 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
 
 int newCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   const Options::NewCompany& c = o.newCompany;
-  const NewCompanyText text{c.name,      c.address1, c.address2, c.city,    c.state,    c.zip,
-                            c.phone,     c.federalId, c.states,  c.country, c.employees};
+  const NewCompanyText text{c.name,      c.address1, c.address2, c.city,    c.state,     c.zip,
+                            c.phone,     c.federalId, c.states,  c.country, c.employees, c.locals};
   std::string said, error;
   // the first user's password, asked before anything is made: chosen now for a company file; on a
   // server, the one his role was made with there

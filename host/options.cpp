@@ -43,6 +43,7 @@ const NewCompanyOption kNewCompanyOptions[] = {
     {"--phone", &Options::NewCompany::phone},       {"--federal-id", &Options::NewCompany::federalId},
     {"--states", &Options::NewCompany::states},     {"--country", &Options::NewCompany::country},
     {"--employees", &Options::NewCompany::employees},
+    {"--locals", &Options::NewCompany::locals},
 };
 
 bool newCompanyOption(const std::string& a) {
@@ -76,12 +77,15 @@ std::string usage() {
          "                                                         posted and paid) in a new, empty company\n"
          "  cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]\n"
          "          [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]\n"
-         "          [--country \"United States\"|Canada] [--employees N]\n"
+         "          [--locals \"IN=Marion County, MI=Detroit Res\"] [--country \"United States\"|Canada]\n"
+         "          [--employees N]\n"
          "                                                         make a company for this year's first payroll, with\n"
          "                                                         no employee: its company record with the year's\n"
          "                                                         federal values and tables, twelve fiscal periods, a\n"
          "                                                         chart of payroll accounts and each state named\n"
-         "                                                         (its employer number after \"=\"); a Canadian company\n"
+         "                                                         (its employer number after \"=\") and each locality\n"
+         "                                                         the program carries named by its state and name\n"
+         "                                                         (--locals, separated by commas); a Canadian company\n"
          "                                                         (--country Canada) names provinces (ON=NUMBER) and gets\n"
          "                                                         the year's Canadian federal settings; --employees\n"
          "                                                         the company's number of employees (some states'\n"

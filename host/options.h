@@ -14,6 +14,7 @@
 //   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
 //   cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]
 //           [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]
+//           [--locals "IN=Marion County, MI=Detroit Res"]
 //           [--country "United States"|Canada]                  makes a company ready for its first payroll
 //                                                               (new_company.h)
 //   cvnhost --users FOLDER list|show|add|change|remove [ID] [KEY=VALUE ...] [--user ID]
@@ -57,6 +58,7 @@ struct Options {
     std::string name, address1, address2, city, state, zip, phone, federalId, states;
     std::string country;   // --country: "United States" (blank) or "Canada"; checked when the company is made
     std::string employees; // --employees: the company's number of employees; checked when the company is made
+    std::string locals;    // --locals: carried localities, "IN=Marion County, MI=Detroit Res"
   } newCompany;
   std::vector<std::string> moduleSwitches;
   std::string commandLine;               // program name and every argument, blank-separated

@@ -8,6 +8,7 @@
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/carried_locals.h"
 #include "cvnpr/setup/federal_file.h"
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/setup.h"
@@ -220,6 +221,41 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   return true;
 }
 
+// The chart's local tax account, a carried locality's withholding account.
+constexpr const char* kNcLocalAccount = "2180";
+
+// The carried locality `name` (its name or code) of `state`, a state of the company (`states`), from
+// the latest year carried not after `year`; false with `error` saying what is wrong.
+bool ncCarriedLocality(const std::string& state, const std::string& name, int year, const std::set<std::string>& states,
+                       const CarriedLocality*& found, std::string& error) {
+  const std::string code = rt::upper(state);
+  if (!states.count(code)) {
+    error = "The locality \"" + rt::toUtf8(name) + "\" is of " + code + ", which is not one of the company's states";
+    return false;
+  }
+  const int carried = LatestCarriedLocalityYear(code, year);
+  std::string refused;
+  const CarriedLocalityFile* file = carried ? CarriedLocalitiesOf(code, carried, refused) : nullptr;
+  if (!refused.empty()) {
+    error = "The carried localities of " + code + " are refused: " + refused;
+    return false;
+  }
+  if (!file) {
+    error = "The program carries no locality of " + code + ": add \"" + rt::toUtf8(name) +
+            "\" in State Setup (Local Taxes, Insert)";
+    return false;
+  }
+  found = FindCarriedLocality(*file, name);
+  if (!found) {
+    std::string names;
+    for (const CarriedLocality& l : file->localities) names += (names.empty() ? "" : ", ") + l.name;
+    error = "The program carries no locality of " + code + " named \"" + rt::toUtf8(name) + "\" (it carries " +
+            names + ")";
+    return false;
+  }
+  return true;
+}
+
 // The federal settings file of the year, where Federal Tax Setup looks for its update: the company's
 // "FedTax" folder, with the probe the update looks for first.
 bool ncWriteFederalFile(const std::string& folder, int year, std::string& path, std::string& error) {
@@ -236,7 +272,7 @@ bool ncWriteFederalFile(const std::string& folder, int year, std::string& path, 
 // The tables a new company writes, and those that tell a company that is in use.
 std::vector<db::File*> ncTables() {
   return {&SYS.file(), &PRFY.file(), &PRTT.file(), &PRTI.file(), &PRS.file(),
-          &GLM.file(), &GLF.file(), &PRE.file(), &PRTR.file(), &PRSP.file()};
+          &GLM.file(), &GLF.file(), &PRE.file(), &PRTR.file(), &PRSP.file(), &PRLO.file()};
 }
 
 }  // namespace
@@ -763,6 +799,15 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
       return false;
     }
   }
+  std::set<std::string> localIds;
+  for (const auto& [state, name] : info.locals) {
+    const CarriedLocality* l = nullptr;
+    if (!ncCarriedLocality(state, name, year, seen, l, error)) return false;
+    if (!localIds.insert(l->id).second) {
+      error = "The locality " + l->name + " (" + l->id + ") is named twice";
+      return false;
+    }
+  }
   return true;
 }
 
@@ -806,6 +851,18 @@ bool MakeNewCompany(const NewCompanyInfo& info, const std::string& folder, NewCo
   }
   for (const auto& [state, number] : info.states)
     if (ok) ok = ncState(state, number, made, error);
+  for (const auto& [state, name] : info.locals) {
+    if (!ok) break;
+    const CarriedLocality* l = nullptr;
+    std::set<std::string> states;
+    for (const auto& s : info.states) states.insert(rt::upper(s.first));
+    ok = ncCarriedLocality(state, name, made.year, states, l, error);
+    std::string refused;
+    const CarriedLocalityFile* file =
+        ok ? CarriedLocalitiesOf(state, LatestCarriedLocalityYear(state, made.year), refused) : nullptr;
+    if (ok) ok = file && AddCarriedLocality(*file, *l, kNcLocalAccount, error);
+    if (ok) made.localities.push_back(l->id + " " + l->name);
+  }
   if (ok && !db::commit()) ok = false;
   if (!ok) {
     if (error.empty()) error = ncLastError();

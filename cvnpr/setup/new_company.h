@@ -15,6 +15,8 @@
 // - the twelve fiscal periods of the calendar year;
 // - a chart of payroll accounts (GLMASTER, kNewCompanyAccounts): payroll checking, wages payable, each
 //   withholding and deduction liability, wage expense, each employer tax expense and liability;
+// - each carried locality named (carried_locals.h) under its state, with its lines and the chart's local
+//   tax account (2180), from the latest year carried for the state not after the company's;
 // - for each state named: its State Setup row (PRSTATE) with the accounts, the employer number given,
 //   the unemployment rates left at 0 to fill in, and, where the program carries the state's published
 //   setup for the year, its method and its withholding tables (a state without income tax on wages has
@@ -40,6 +42,9 @@ struct NewCompanyInfo {
   std::string name, address1, address2, city, state, zip, phone, contact;
   std::string federalId;                                    // the federal employer number ("" to fill in later)
   std::vector<std::pair<std::string, std::string>> states;  // state code, the state's employer number ("")
+  // Carried localities (carried_locals.h) to add: the state code (one of `states`), the locality's
+  // carried name or code ("Marion County", "IN049").
+  std::vector<std::pair<std::string, std::string>> locals;
   int year = 0;                                             // the payroll year; 0: this year
   bool canada = false;                                      // a Canadian company: provinces, Canadian settings
   int employees = 0;                                        // the company's number of employees (0: not given)
@@ -55,6 +60,7 @@ struct NewCompanyMade {
   std::vector<std::string> statesToComplete;   // withhold income tax, no table carried: "CA" ...
   std::vector<std::string> federalTables;      // the federal tables made: "Single", "Married" ... ("Canada Federal")
   std::vector<std::string> programs;           // the states' insurance programs made: "NY DBL", "NY PFL" ...
+  std::vector<std::string> localities;         // the carried localities added: "IN049 Marion County" ...
 };
 
 // One account of the chart a new company receives.
@@ -66,7 +72,7 @@ const std::vector<NewCompanyAccount>& NewCompanyAccounts();
 
 // Checks what MakeNewCompany would be given before anything is made: the year carried, the states
 // known (each once; provinces for a Canadian company, states for any other), the texts within their
-// fields. False with `error` saying which.
+// fields, each locality carried for a state named (once). False with `error` saying which.
 bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error);
 
 // Adds the withholding tables the program carries for `state` in `year` (published_year.h) to the

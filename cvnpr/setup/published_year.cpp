@@ -212,6 +212,7 @@ struct PyCarried {
 struct PyRegistry {
   std::string folder;
   bool loaded = false;
+  int generation = 0;   // counts the folders set, so the localities' registry knows to read again
   std::map<std::pair<int, std::string>, std::unique_ptr<PyCarried>> files;
 };
 
@@ -227,23 +228,8 @@ std::string pyTrim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-// "Name=value | Name=value" as pairs, in order; false on a part without "=".
 bool pyPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad) {
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    std::size_t bar = text.find('|', from);
-    if (bar == std::string::npos) bar = text.size();
-    const std::string pair = pyTrim(text.substr(from, bar - from));
-    from = bar + 1;
-    if (pair.empty()) continue;
-    const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || pyTrim(std::string_view(pair).substr(0, eq)).empty()) {
-      bad = pair;
-      return false;
-    }
-    out.emplace_back(pyTrim(std::string_view(pair).substr(0, eq)), pyTrim(std::string_view(pair).substr(eq + 1)));
-  }
-  return true;
+  return ReadSetupRowPairs(text, out, bad);
 }
 
 bool pyNumber(const std::string& text) {
@@ -288,6 +274,12 @@ void pyAdd(PyRegistry& r, const std::string& name, const std::string& text) {
   r.files[{e.file.year, e.file.state}] = std::move(entry);
 }
 
+// "<state>.locals.txt": the state's localities, read by carried_locals.cpp.
+bool pyLocalsFile(const std::string& name) {
+  static const std::string suffix = ".locals.txt";
+  return name.size() > suffix.size() && rt::equalNoCase(name.substr(name.size() - suffix.size()), suffix);
+}
+
 // Guards the loading: the files are read once, by whichever thread asks first.
 std::mutex& pyMutex() {
   static std::mutex m;
@@ -300,11 +292,13 @@ PyRegistry& pyLoaded() {
   if (r.loaded) return r;
   r.loaded = true;
   r.files.clear();
-  for (std::size_t i = 0; i < kCarriedStateTextCount; ++i) pyAdd(r, kCarriedStateTexts[i].name, kCarriedStateTexts[i].text);
+  for (std::size_t i = 0; i < kCarriedStateTextCount; ++i)
+    if (!pyLocalsFile(kCarriedStateTexts[i].name)) pyAdd(r, kCarriedStateTexts[i].name, kCarriedStateTexts[i].text);
   if (!r.folder.empty())
     for (const rt::DirEntry& year : rt::listFolder(rt::joinPath(r.folder, "*")))
       if (year.folder)
         for (const rt::DirEntry& f : rt::listFolder(rt::joinPath(rt::joinPath(r.folder, year.name), "*.txt"))) {
+          if (pyLocalsFile(f.name)) continue;   // a state's localities (carried_locals.h)
           const std::string path = rt::joinPath(rt::joinPath(r.folder, year.name), f.name);
           std::string text;
           if (rt::readFile(path, text)) pyAdd(r, path, text);
@@ -314,6 +308,24 @@ PyRegistry& pyLoaded() {
 }
 
 }  // namespace
+
+bool ReadSetupRowPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad) {
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t bar = text.find('|', from);
+    if (bar == std::string::npos) bar = text.size();
+    const std::string pair = pyTrim(text.substr(from, bar - from));
+    from = bar + 1;
+    if (pair.empty()) continue;
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || pyTrim(std::string_view(pair).substr(0, eq)).empty()) {
+      bad = pair;
+      return false;
+    }
+    out.emplace_back(pyTrim(std::string_view(pair).substr(0, eq)), pyTrim(std::string_view(pair).substr(eq + 1)));
+  }
+  return true;
+}
 
 bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error) {
   out = CarriedStateFile();
@@ -544,6 +556,19 @@ void SetCarriedStatesFolder(const std::string& folder) {
   const std::lock_guard<std::mutex> lock(pyMutex());
   r.folder = folder;
   r.loaded = false;
+  ++r.generation;
+}
+
+std::string CarriedStatesFolder() {
+  PyRegistry& r = pyRegistry();
+  const std::lock_guard<std::mutex> lock(pyMutex());
+  return r.folder;
+}
+
+int CarriedStatesGeneration() {
+  PyRegistry& r = pyRegistry();
+  const std::lock_guard<std::mutex> lock(pyMutex());
+  return r.generation;
 }
 
 const PublishedState* PublishedStateOf(const std::string& state, int year) {

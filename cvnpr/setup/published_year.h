@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cvnpr {
@@ -113,6 +115,10 @@ struct CarriedStateFile {
   std::vector<CarriedProgram> programs;   // the state's insurance programs, in the file's order
 };
 
+// "Name=value | Name=value" (a row's text after its kind) as pairs in order, each trimmed; false with
+// `bad` the part that has no name and "=".
+bool ReadSetupRowPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad);
+
 // Reads and checks one file's text; `name` is "states/<year>/<state>.txt" (or a path ending so).
 bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error);
 
@@ -129,6 +135,11 @@ std::string PublishedUnemploymentWageBase(const std::string& state, int year);
 // Tests: a folder of files "<year>/<state>.txt" read beside the compiled ones (a file there replaces
 // the compiled one of its state and year); "" for none. Pointers handed out before are invalid after.
 void SetCarriedStatesFolder(const std::string& folder);
+// That folder ("" none), and a count that rises each time it is set (the localities' files beside the
+// states', carried_locals.h, are read again when it has changed). A file "<state>.locals.txt" of a
+// year's folder is a state's localities, not a state's file.
+std::string CarriedStatesFolder();
+int CarriedStatesGeneration();
 
 // The compiled files (generated from states/ by cvnpr/CMakeLists.txt).
 struct CarriedStateText {

@@ -12,6 +12,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/bracket_lines.h"
+#include "cvnpr/setup/carried_locals.h"
 #include "cvnpr/setup/code_lists.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "platform/gross/brackets.h"
@@ -335,6 +336,7 @@ class StateForm : public FramedWindow {
     w[w.feq("?LBList")].format = ui::ListFormat::parse(rateFormat(PRS.LBBase == 3, true));
     for (StateList* l : {&taxes, &wc, &lb, &locals})
       if (l->browse && l->sendTo) w.setDisable(l->sendTo, l->browse->Records() == 0);
+    if (const int carried = w.feq("?LocalCarried")) w.setDisable(carried, Request == fw::ViewRecord);
   }
 
   void Reset(bool force) override {
@@ -453,6 +455,7 @@ class StateForm : public FramedWindow {
         return fw::Level::Notify;
       }
     if (locals.browse && f == locals.browse->DeleteControl) return DeleteLocality();
+    if (f == W().feq("?LocalCarried") && !province) return AddCarriedLocalities();
     if (f == helpFeq) {
       static const char* const topics[] = {
           "html/SU_PR_Tax_Tables.htm#su_tax_table_tab", "html/SU_PR_Tax_Tables.htm#su_unemployment_and_disability_tab",
@@ -478,6 +481,26 @@ class StateForm : public FramedWindow {
     req.Format = w[l.browse->ListControl].format.text;
     req.ListControl = l.browse->ListControl;
     SendTo_Window(w[l.browse->ListControl], 528, req, 0);
+  }
+
+  // The localities the program carries for the state, added by name (carried_locals.h).
+  int AddCarriedLocalities() {
+    if (Request == fw::ViewRecord) return fw::Level::Notify;
+    Update();
+    const std::string state = PRS.StateID.clip();
+    if (state.empty()) {
+      ui::Message("Choose the state first: its carried localities are offered then.", "Carried Localities",
+                  ui::Icon::Exclamation);
+      W().select(idFeq);
+      return fw::Level::Notify;
+    }
+    const PRSTATE_Record keep = PRS.record();
+    CarriedLocalitiesWindow(state, PRS.StateName.clip().empty() ? state : PRS.StateName.clip());
+    PRS.record() = keep;
+    locals.browse->ResetFromTop();
+    Rules();
+    W().display(0);
+    return fw::Level::Notify;
   }
 
   int DeleteLocality() {

@@ -509,6 +509,7 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
       button "&Change" at(320,40,44,14) use(?LocalChange)
       button "&Delete" at(320,56,44,14) use(?LocalDelete)
       button "" at(320,74,18,16) use(?LocalSendTo) icon("sendto.ico") tip("Send List Contents To...")
+      button "C&arried..." at(320,96,44,14) use(?LocalCarried) tip("Add a locality the program carries for this state, by name")
     end
     tab "Payments" use(?PaymentsTab)
       group "Vendors to be Paid" at(12,22,396,236) use(?VendorsGroup)
@@ -917,6 +918,14 @@ window DEDS$QUICKWINDOW "Standard Deductions / Employer Accruals" at(0,0,340,220
   button "&Delete" at(170,184,44,14) use(?Delete)
   button "Close" at(240,202,46,16) use(?Close) std(close)
   button "Help" at(290,202,46,16) use(?Help)
+end
+
+# The localities the program carries for a state, added from State Setup's Local Taxes tab (CarriedLocalities).
+window CARRIEDLOCALS$WINDOW "Carried Localities" at(0,0,420,236) font("Segoe UI",9) icon("pr.ico") resize alrt(F7)
+  text at(4,4,412,26) use(?Prompt) readonly
+  list at(4,34,412,164) use(?List) vscroll format("34L(2)|M~Locality~@s5@96L(2)|M~Locality Name~@s20@46L(2)|M~Effective~@s10@400L(2)|M~Publication~@s200@")
+  button "&Add" at(310,212,50,16) use(?Add) default
+  button "Close" at(366,212,50,16) use(?Close)
 end
 
 # The employees that hold a deduction (DisplayEmpQ).

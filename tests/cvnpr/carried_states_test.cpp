@@ -34,6 +34,7 @@ std::string carriedTablesOf(const char* state) {
 TEST(CarriedStates, EveryFileReadsAndEachStateHasOne) {
   std::set<std::string> states;
   for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i) {
+    if (std::string(cvnpr::kCarriedStateTexts[i].name).ends_with(".locals.txt")) continue;   // a state's localities
     cvnpr::CarriedStateFile f;
     std::string error;
     EXPECT_TRUE(cvnpr::ReadCarriedStateFile(cvnpr::kCarriedStateTexts[i].name, cvnpr::kCarriedStateTexts[i].text, f, error))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cvnpr/batches/batch_work.h"
+#include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/ui/headless.h"
 

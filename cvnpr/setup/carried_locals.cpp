@@ -1,0 +1,304 @@
+// The localities carried beside the states' files (carried_locals.h): read once, checked whole.
+#include "cvnpr/setup/carried_locals.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/published_year.h"
+#include "platform/data/tables.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/decimal.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/rt/strings.h"
+
+namespace cvnpr {
+
+namespace {
+
+constexpr const char* kClSuffix = ".locals.txt";
+
+std::string clTrim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+using ClPairs = std::vector<std::pair<std::string, std::string>>;
+
+bool clPairs(std::string_view text, ClPairs& out, std::string& bad) { return ReadSetupRowPairs(text, out, bad); }
+
+std::string clFind(const ClPairs& pairs, std::string_view name) {
+  for (const auto& [k, v] : pairs)
+    if (rt::equalNoCase(k, name)) return v;
+  return {};
+}
+
+bool clHas(const ClPairs& pairs, std::string_view name) {
+  return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return rt::equalNoCase(p.first, name); });
+}
+
+// Each field one of the table's, once, a number where the field is one, a text within its width.
+bool clFields(db::File& f, const ClPairs& pairs, std::string& error) {
+  std::set<std::string> seen;
+  for (const auto& [field, value] : pairs) {
+    const int index = f.desc().findField(field);
+    if (index < 0) return (error = f.desc().name + " has no field " + field), false;
+    if (!seen.insert(rt::upper(field)).second) return (error = field + " is given twice"), false;
+    const auto& desc = f.desc().fields[static_cast<std::size_t>(index)];
+    rt::Decimal d;
+    if (desc.isNumeric() && (value.empty() || !rt::Decimal::parse(value, d)))
+      return (error = field + " is not a number: \"" + value + "\""), false;
+    if (!desc.isNumeric() && value.size() > desc.size)
+      return (error = field + " takes at most " + std::to_string(desc.size) + " characters: \"" + value + "\""), false;
+  }
+  return true;
+}
+
+// The company's own fields of a locality, never carried.
+const char* const kClCompanyFields[] = {"StateID", "TaxID", "WithholdingAccount", "WTDTax", "TaxVendorID", "TaxBatch",
+                                        "TaxCreateNew"};
+
+struct ClEntry {
+  CarriedLocalityFile file;
+  std::string error;
+};
+
+struct ClRegistry {
+  bool loaded = false;
+  int generation = -1;
+  std::map<std::pair<int, std::string>, std::unique_ptr<ClEntry>> files;
+};
+
+std::mutex& clMutex() {
+  static std::mutex m;
+  return m;
+}
+
+bool clIsLocalsName(const std::string& name) {
+  return name.size() > std::string(kClSuffix).size() &&
+         rt::equalNoCase(name.substr(name.size() - std::string(kClSuffix).size()), kClSuffix);
+}
+
+void clAdd(ClRegistry& r, const std::string& name, const std::string& text) {
+  auto entry = std::make_unique<ClEntry>();
+  if (!ReadCarriedLocalityFile(name, text, entry->file, entry->error)) {
+    // a refused file keeps its place by its name, so its state says why it is not carried
+    const std::size_t slash = name.find_last_of("/\\");
+    const std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
+    const std::size_t up = folder.find_last_of("/\\");
+    entry->file.state = rt::upper(base.substr(0, base.find('.')));
+    entry->file.year = std::atoi(folder.substr(up == std::string::npos ? 0 : up + 1).c_str());
+  }
+  const std::pair<int, std::string> key{entry->file.year, entry->file.state};
+  r.files[key] = std::move(entry);
+}
+
+ClRegistry& clLoaded() {
+  static ClRegistry r;
+  const std::lock_guard<std::mutex> lock(clMutex());
+  const int generation = CarriedStatesGeneration();
+  if (r.loaded && r.generation == generation) return r;
+  r.loaded = true;
+  r.generation = generation;
+  r.files.clear();
+  for (std::size_t i = 0; i < kCarriedStateTextCount; ++i)
+    if (clIsLocalsName(kCarriedStateTexts[i].name)) clAdd(r, kCarriedStateTexts[i].name, kCarriedStateTexts[i].text);
+  const std::string folder = CarriedStatesFolder();
+  if (!folder.empty())
+    for (const rt::DirEntry& year : rt::listFolder(rt::joinPath(folder, "*")))
+      if (year.folder)
+        for (const rt::DirEntry& f : rt::listFolder(rt::joinPath(rt::joinPath(folder, year.name), "*.txt"))) {
+          if (!clIsLocalsName(f.name)) continue;
+          const std::string path = rt::joinPath(rt::joinPath(folder, year.name), f.name);
+          std::string text;
+          clAdd(r, path, rt::readFile(path, text) ? text : std::string("\x01"));   // unreadable: refused as damaged
+        }
+  return r;
+}
+
+}  // namespace
+
+bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, CarriedLocalityFile& out,
+                             std::string& error) {
+  out = CarriedLocalityFile();
+  out.name = name;
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash);
+  const std::size_t up = folder.find_last_of("/\\");
+  const std::string yearText = folder.substr(up == std::string::npos ? 0 : up + 1);
+  const std::string stateOfName = rt::upper(base.substr(0, base.find('.')));
+  int line = 0;
+  auto refuse = [&](const std::string& what) {
+    error = name + (line ? ", line " + std::to_string(line) : std::string()) + ": " + what;
+    return false;
+  };
+  if (!clIsLocalsName(base)) return refuse("the name does not end in \"" + std::string(kClSuffix) + "\"");
+  if (yearText.size() != 4 || !std::all_of(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return refuse("the folder \"" + yearText + "\" is not a year");
+  bool header = false;
+  std::string publication, edition;
+  long effective = 0;
+  std::set<std::string> ids, names;
+  std::istringstream in(text);
+  for (std::string raw; std::getline(in, raw);) {
+    ++line;
+    const std::string row = clTrim(raw);
+    if (row.empty() || row[0] == '#') continue;
+    if (std::any_of(row.begin(), row.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; }))
+      return refuse("the row holds a character that is not text");
+    const std::size_t space = row.find(' ');
+    const std::string kind = row.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : row.substr(space + 1);
+    ClPairs pairs;
+    std::string bad;
+    if (!clPairs(rest, pairs, bad)) return refuse("\"" + bad + "\" is not Name=value");
+    if (!header) {
+      if (kind != "LOCALS") return refuse("the first row is not the LOCALS row naming the state and the year");
+      header = true;
+      out.state = rt::upper(clFind(pairs, "State"));
+      const std::string year = clFind(pairs, "Year");
+      if (out.state != stateOfName) return refuse("the file is named for " + stateOfName + " but holds \"" + out.state + "\"");
+      if (year != yearText) return refuse("the year \"" + year + "\" is not the year of its folder, " + yearText);
+      out.year = std::atoi(year.c_str());
+      continue;
+    }
+    if (kind == "LOCALS") return refuse("a second LOCALS row");
+    if (kind == "SOURCE") {
+      publication = clFind(pairs, "Publication");
+      edition = clFind(pairs, "Edition");
+      const std::string day = clFind(pairs, "Effective");
+      if (publication.empty() || edition.empty()) return refuse("the SOURCE row names no Publication and Edition");
+      int y = 0, m = 0, d = 0;
+      char more = 0;
+      const bool read = std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &more) == 3;
+      effective = read && m >= 1 && m <= 12 && d >= 1 && d <= 31 ? rt::date(m, d, y) : 0;
+      if (!effective || rt::month(effective) != m || rt::day(effective) != d || y < out.year - 1 || y > out.year)
+        return refuse("Effective \"" + day + "\" is not a day (YYYY-MM-DD) of " + yearText + " or the year before");
+      continue;
+    }
+    if (kind == "PRLOCAL") {
+      if (publication.empty()) return refuse("a locality above the first SOURCE row");
+      if (!out.localities.empty() && out.localities.back().lines.empty())
+        return refuse("the locality " + out.localities.back().id + " above has no line");
+      if (!clFields(PRLO.file(), pairs, bad)) return refuse(bad);
+      for (const char* own : kClCompanyFields)
+        if (clHas(pairs, own)) return refuse(std::string(own) + " is the company's own, not carried");
+      CarriedLocality l;
+      l.id = rt::upper(clFind(pairs, "LocalID"));
+      l.name = clFind(pairs, "LocalName");
+      if (l.id.empty() || l.name.empty()) return refuse("the locality has no LocalID or no LocalName");
+      if (!ids.insert(l.id).second) return refuse("a second locality " + l.id);
+      if (!names.insert(rt::upper(l.name)).second) return refuse("a second locality named \"" + l.name + "\"");
+      l.publication = publication;
+      l.edition = edition;
+      l.effective = effective;
+      l.fields = rest;
+      out.localities.push_back(std::move(l));
+      continue;
+    }
+    if (kind == "PRTAXITM") {
+      if (!clFields(PRTI.file(), pairs, bad)) return refuse(bad);
+      for (const char* own : {"RecordID", "TableID"})
+        if (clHas(pairs, own)) return refuse(std::string(own) + " on a locality's line");
+      const std::string id = rt::upper(clFind(pairs, "LocalID"));
+      if (out.localities.empty() || out.localities.back().id != id)
+        return refuse("the line's locality \"" + id + "\" is not the locality above it");
+      if (!clHas(pairs, "Minimum") || !clHas(pairs, "Rate")) return refuse("the line has no Minimum or no Rate");
+      out.localities.back().lines.push_back(rest);
+      continue;
+    }
+    return refuse("\"" + kind + "\" is not a row of a state's localities file");
+  }
+  line = 0;
+  if (!header) return refuse("the file has no LOCALS row");
+  if (out.localities.empty()) return refuse("the file carries no locality");
+  if (out.localities.back().lines.empty()) return refuse("the locality " + out.localities.back().id + " has no line");
+  return true;
+}
+
+const CarriedLocalityFile* CarriedLocalitiesOf(const std::string& state, int year, std::string& error) {
+  error.clear();
+  ClRegistry& r = clLoaded();
+  const auto it = r.files.find({year, rt::upper(state)});
+  if (it == r.files.end()) return nullptr;
+  if (!it->second->error.empty()) {
+    error = it->second->error;
+    return nullptr;
+  }
+  return &it->second->file;
+}
+
+int LatestCarriedLocalityYear(const std::string& state, int year) {
+  int latest = 0;
+  for (const auto& [key, entry] : clLoaded().files)
+    if (key.second == rt::upper(state) && key.first <= year && entry->error.empty()) latest = key.first;
+  return latest;
+}
+
+const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, const std::string& nameOrId) {
+  const std::string wanted = rt::upper(clTrim(nameOrId));
+  for (const CarriedLocality& l : file.localities)
+    if (rt::upper(l.name) == wanted) return &l;
+  for (const CarriedLocality& l : file.localities)
+    if (l.id == wanted) return &l;
+  return nullptr;
+}
+
+bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& locality, const std::string& account,
+                        std::string& error) {
+  DemoTables opened;
+  if (!opened.open(PRLO.file()) || !opened.open(PRTI.file())) {
+    error = "The localities cannot be opened: " + rt::error();
+    return false;
+  }
+  const bool own = !db::inTransaction();
+  if (own && !db::beginTransaction({&PRLO.file(), &PRTI.file()}, 5)) {
+    error = "The locality cannot be written: " + rt::error();
+    return false;
+  }
+  auto fail = [&](const std::string& why) {
+    error = why;
+    if (own && db::inTransaction()) db::rollback();
+    return false;
+  };
+  db::clear(PRLO.file());
+  PRLO.LocalID = locality.id;
+  if (db::get(PRLO.KEYLOCALID))
+    return fail("The company keeps a locality " + locality.id + " already (" + PRLO.LocalName.clip() + ", " +
+                PRLO.StateID.clip() + "): the carried " + locality.name + " was not added");
+  db::clear(PRLO.file());
+  PRLO.TaxBase = "G";       // a new locality's defaults, as the locality form's
+  PRLO.Cumulative = 1;
+  if (!ApplySetupFields(PRLO.file(), locality.fields, error)) return fail(error);
+  PRLO.LocalID = locality.id;
+  PRLO.StateID = file.state;
+  PRLO.WithholdingAccount = account;
+  if (!db::add(PRLO.file())) return fail("The locality " + locality.id + " cannot be added: " + rt::error());
+  for (const std::string& l : locality.lines) {
+    db::clear(PRTI.file());
+    if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return fail("A line of " + locality.id + " cannot be numbered: " + rt::error());
+    if (!ApplySetupFields(PRTI.file(), l, error)) return fail(error);
+    PRTI.LocalID = locality.id;
+    PRTI.TableID = 0;
+    if (!db::add(PRTI.file())) return fail("A line of " + locality.id + " cannot be added: " + rt::error());
+  }
+  if (own && !db::commit()) {
+    error = "The locality " + locality.id + " cannot be written: " + rt::error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cvnpr

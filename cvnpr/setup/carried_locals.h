@@ -1,0 +1,75 @@
+// The localities the program carries for a year, as data beside the states' files: one file a state
+// and year, "states/<year>/<state>.locals.txt", compiled into the program with the states' files
+// (cvnpr/CMakeLists.txt). A company adds a carried locality by its name (or its code) with no figure
+// typed: State Setup's Local Taxes tab ("Carried...") and --new-company's --locals.
+//
+//   std::string error;
+//   const cvnpr::CarriedLocalityFile* in = cvnpr::CarriedLocalitiesOf("IN", 2026, error);  // null: none, or refused
+//   const cvnpr::CarriedLocality* marion = cvnpr::FindCarriedLocality(*in, "Marion County");
+//   if (!cvnpr::AddCarriedLocality(*marion, "2180", error)) ...
+//
+// A file is rows, "#" starting a comment:
+//   LOCALS State=IN | Year=2026                        first: the state and year of the file's name
+//   SOURCE Publication=... | Edition=... | Effective=2026-01-01
+//                                                      the publication the localities below come from, its
+//                                                      edition and the first day its figures apply (a day
+//                                                      of the year or the year before)
+//   PRLOCAL LocalID=IN049 | LocalName=Marion County | TaxBase=E | TaxType=2
+//                                                      a locality: fields of PRLOCAL, no account, vendor,
+//                                                      batch, identification number or state of its own
+//   PRTAXITM LocalID=IN049 | Minimum=0 | Rate=2.02     its lines (fields of PRTAXITM, no table)
+// The file is read whole and checked, or refused whole with a message naming the file and the line:
+// every locality under a SOURCE row, its code and name given, within their fields and each once in the
+// file, every field a field of its table and every number a number, every line under a locality of
+// the file above it, each locality with at least one line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cvnpr {
+
+struct CarriedLocality {
+  std::string id, name;                  // PRLO:LocalID, PRLO:LocalName
+  std::string publication, edition;      // its SOURCE row
+  long effective = 0;                    // the first day its figures apply (a day number)
+  std::string fields;                    // its PRLOCAL fields, "Name=value | ..."
+  std::vector<std::string> lines;        // its PRTAXITM lines' fields, "Minimum=0 | Rate=2.02 ..."
+};
+
+struct CarriedLocalityFile {
+  std::string name;                      // "states/2026/IN.locals.txt", or a path ending so
+  std::string state;
+  int year = 0;
+  std::vector<CarriedLocality> localities;   // in the file's order
+};
+
+// Reads and checks one file's text.
+bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, CarriedLocalityFile& out,
+                             std::string& error);
+
+// The state's localities of `year`: null and no error when none is carried, null and the message when
+// its file is refused.
+const CarriedLocalityFile* CarriedLocalitiesOf(const std::string& state, int year, std::string& error);
+// The latest year not after `year` whose localities of the state are carried; 0 when none.
+int LatestCarriedLocalityYear(const std::string& state, int year);
+
+// The carried locality of the file named `nameOrId` (its name or its code, in any letter case); null
+// when none.
+const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, const std::string& nameOrId);
+
+// Adds the locality to the current database under the file's state, with its lines and `account` as
+// its withholding account, in the caller's transaction (or in one of its own when there is none).
+// Refused, with nothing written: a locality of that code the company holds already (`error` names it).
+bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& locality, const std::string& account,
+                        std::string& error);
+
+// State Setup's "Carried..." on the Local Taxes tab: the window "Carried Localities" lists the carried
+// localities of `state` (the latest year not after the current payroll year) that the company does not
+// keep yet, each with its day and publication; Add keeps the chosen one (its withholding account the
+// chart's 2180 where the company keeps it) and writes the audit row "Added Locality (...) ... from
+// state of ...", Close ends. A state without carried localities (or whose file is refused) is said so
+// instead. Answers how many were added.
+int CarriedLocalitiesWindow(const std::string& state, const std::string& stateName);
+
+}  // namespace cvnpr

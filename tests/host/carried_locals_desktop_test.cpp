@@ -1,0 +1,89 @@
+// State Setup's Local Taxes tab offers the localities the program carries for the state by name, on
+// the Qt widgets from the main window's menus of a company made from nothing: Michigan's cities are
+// listed, one is added with no figure typed, its rates and lines as published, and it leaves the list
+// of those still to add; one added in a change cancelled goes with it; a state without carried
+// localities says so. Pictures of the windows are kept
+// in the folder "cvn_carried_locals_desktop" beside the test program's run, for a look by eye.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/main_window.h"
+#include "host/session.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/ui/headless.h"
+#include "tests/host/host_test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string carriedPicture(const char* name) {
+  const fs::path folder = fs::current_path() / "cvn_carried_locals_desktop";
+  fs::create_directories(folder);
+  return (folder / (std::string(name) + ".png")).string();
+}
+
+TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  hosttest::TempFolder tmp;
+  const std::string folder = tmp / "Great Lakes";
+  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder, "--states", "MI, TX"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("Main").press("&State Setup");
+  // the states by code: MI, TX
+  s.on("BrowsePRState").choose("?List", 1).press("&Change");
+  s.on("UpdatePRState").expect("?PRS:StateName", "Michigan").tab("Local Taxes").expectRows("?LocalList", {})
+      .press("?LocalCarried");
+  // Michigan's cities in the file's order: Detroit's two first, then Albion's
+  s.on("CarriedLocalities")
+      .expectRows("?List", {"DETR|Detroit Res|01/01/2026", "DETN|Detroit Nonres|01/01/2026", "ALBR|Albion Res"})
+      .snapshot(carriedPicture("01_carried_localities")).choose("?List", 1).press("&Add")
+      .expectRows("?List", {"DETN|Detroit Nonres", "ALBR|Albion Res"}).snapshot(carriedPicture("02_detroit_added"))
+      .press("Close");
+  s.on("UpdatePRState").expectRows("?LocalList", {"DETR|Detroit Res"}).snapshot(carriedPicture("03_local_taxes"))
+      .press("OK");
+  // one added and the state's change cancelled: it goes with the Cancel
+  s.on("BrowsePRState").choose("?List", 1).press("&Change");
+  s.on("UpdatePRState").tab("Local Taxes").press("?LocalCarried");
+  s.on("CarriedLocalities").choose("?List", 1).press("&Add").press("Close");
+  s.on("UpdatePRState").expectRows("?LocalList", {"DETR|Detroit Res", "DETN|Detroit Nonres"}).press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  s.on("BrowsePRState").choose("?List", 2).press("&Change");
+  s.on("UpdatePRState").tab("Local Taxes").press("?LocalCarried").answer("Carried Localities", "OK").press("Cancel");
+  s.on("BrowsePRState").press("Close");
+  s.on("Main").press("E&xit");
+  s.run([] { host::runMainWindow(); });
+  std::string said;
+  for (const std::string& t : s.transcript()) said += t + "\n";
+  ASSERT_TRUE(s.ok()) << s.failure() << "\n" << said;
+  EXPECT_TRUE(s.shown("The program carries no locality of Texas")) << said;
+
+  // Detroit as published: 2.4 % from the first dollar, 600 an exemption, the chart's local tax account.
+  db::OpenTables t({&PRLO.file(), &PRTI.file()});
+  PRLO.LocalID = "DETR";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  EXPECT_EQ(PRLO.StateID.clip(), "MI");
+  EXPECT_EQ(PRLO.LocalName.clip(), "Detroit Res");
+  EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180");
+  EXPECT_EQ(PRLO.ExemptionAmount.value().toString(), "600");
+  db::clear(PRTI.file());
+  PRTI.LocalID = "DETR";
+  ASSERT_TRUE(db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID) && db::next(PRTI.file()));
+  EXPECT_EQ(PRTI.LocalID.clip(), "DETR");
+  EXPECT_EQ(PRTI.TableID, 0);
+  EXPECT_DOUBLE_EQ(PRTI.Rate, 2.4);
+  EXPECT_FALSE(db::next(PRTI.file()) && PRTI.LocalID.clip() == "DETR");
+  PRLO.LocalID = "DETN";
+  EXPECT_FALSE(db::get(PRLO.KEYLOCALID));
+  session.stop();
+}
+
+}  // namespace
