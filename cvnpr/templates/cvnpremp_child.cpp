@@ -155,7 +155,7 @@ window P169$QUICKWINDOW "Update the PREmployeeLocalTax File" at(0,0,470,190) fon
   end
   group "Locality Certificate" at(312,38,150,30) use(?CertificateGroup)
     prompt "Exemptions" at(318,50,42,10) use(?PREL:LocalExemptions:Prompt)
-    entry @n3b at(362,50,24,10) use(?PREL:LocalExemptions) tip("The exemptions the employee claims on the locality's own certificate")
+    entry @n3 at(362,50,24,10) use(?PREL:LocalExemptions) prop(whole,1) tip("The exemptions the employee claims on the locality's own certificate")
     check "Married" at(396,50,60,10) use(?PREL:LocalFilingStatus) values("M","") tip("The married filing status of a locality with tables or a deduction per status")
   end
   group "Period Totals" at(8,72,454,94) use(?PeriodGroup)

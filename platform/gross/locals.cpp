@@ -159,7 +159,7 @@ void localTaxes(EntryContext& c) {
       if (base != "F" && base != "S") {
         // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
         amount -= localPeriodExclusion(schedule, amount, c.periods);
-        if (certificate) less += PRLO.ExemptionAmount.value() * Decimal(long(PREL.LocalExemptions));
+        if (certificate) less += PRLO.ExemptionAmount.value() * PREL.LocalExemptions.value();
         less += married && PRLO.DeductionMarried.value().sign() > 0 ? PRLO.DeductionMarried.value()
                                                                     : PRLO.DeductionAmount.value();
       }

@@ -49,6 +49,7 @@ const std::vector<WithholdingEntry>& withholdingEntries() {
       {"PRES:TotalExemptAmount", "Total Exempt Amount", kWithholdingState, WK::Amount, "", 'C'},
       {"PREL:AdditionalLocal", "Additional Local Tax", kWithholdingLocal, WK::AmountOrPercent,
        "PREL:AdditionalLocalType", 'B'},
+      {"PREL:LocalExemptions", "Exemptions", kWithholdingLocal, WK::Count, "", 'B'},
   };
   return entries;
 }

@@ -475,7 +475,7 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     if (!db::primeAutoNumber(PREL.KEYRECORDID)) return "the locality row has no number: " + rt::error();
     PREL.EmployeeID = id;
     PREL.LocalityID = c.local;
-    PREL.LocalExemptions = static_cast<std::uint16_t>(c.localExemptions);
+    PREL.LocalExemptions = Decimal(c.localExemptions);
     PREL.LocalFilingStatus = c.localStatus;
     if (!db::add(PREL.file())) return "the locality row was not kept: " + rt::error();
   }

@@ -213,7 +213,7 @@ CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE)
   FIELD(PYLocalNonTaxableDed, DECIMAL(15, 2)) \
   FIELD(LocTaxRaw, DECIMAL(15, 2)) \
   FIELD(LocGrossRaw, DECIMAL(9, 2)) \
-  FIELD(LocalExemptions, USHORT) \
+  FIELD(LocalExemptions, DECIMAL(3, 0)) \
   FIELD(LocalFilingStatus, STRING(1)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
