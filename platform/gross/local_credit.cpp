@@ -5,6 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/local_amounts.h"
 
 namespace suite::pay {
 
@@ -18,7 +19,7 @@ const TaxBracket* localResidenceCreditLine(const std::vector<TaxBracket>& schedu
 
 void localResidenceCredits(PayResult& r) {
   struct Rule {
-    bool resident = false, schoolDistrict = false;
+    bool resident = false, schoolDistrict = false, flat = false;
     Decimal percent, limit;
   };
   std::vector<Rule> rules(r.localities.size());
@@ -27,6 +28,10 @@ void localResidenceCredits(PayResult& r) {
     if (!db::get(PRLO.KEYLOCALID)) continue;
     rules[k].schoolDistrict = PRLO.TaxType == 3;
     const std::vector<TaxBracket> schedule = taxLocalAllLines(r.localities[k].id);
+    // a flat amount (a privilege or services tax) is no tax on the wages the residence taxes too
+    rules[k].flat = std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
+      return l.type == kLocalLineFlatPeriod || l.type == kLocalLineFlatMonth || l.type == kLocalLineFlatYear;
+    });
     if (const TaxBracket* credit = localResidenceCreditLine(schedule)) {
       rules[k].resident = true;
       rules[k].percent = Decimal::fromDouble(credit->rate, 6);
@@ -41,7 +46,7 @@ void localResidenceCredits(PayResult& r) {
     // wages by the shared lines' local wages).
     Decimal shared, workTax;
     for (std::size_t w = 0; w < r.localities.size(); ++w) {
-      if (w == k || rules[w].resident || rules[w].schoolDistrict) continue;
+      if (w == k || rules[w].resident || rules[w].schoolDistrict || rules[w].flat) continue;
       const PayResult::Local& work = r.localities[w];
       Decimal both;
       for (const PayLineOut& o : r.lines)

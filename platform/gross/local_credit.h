@@ -11,7 +11,8 @@
 // The rule is the resident locality's schedule line of type kLocalLineResidenceCredit: its Rate the
 // percent of the work locality's tax credited, its Amount the credit limit in percent of the wages (0: no
 // limit). The work localities are the other localities on the lines that carry the resident one, but a
-// school district (PRLO:TaxType 3) and another locality of residence.
+// school district (PRLO:TaxType 3), a locality of a flat amount (a privilege or local services tax, no tax
+// on the wages) and another locality of residence.
 #pragma once
 
 #include <cstdint>

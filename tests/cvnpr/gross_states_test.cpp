@@ -564,6 +564,7 @@ TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) 
   gsRateLocality("WRK", 2, 1);
   gsRateLocality("HOME", 1.5, 1, 50, 80);  // 50 %, at most 0.80 % of the wages
   gsRateLocality("SCH", 1, 3);
+  gsFlatLocality("LST", suite::pay::kLocalLineFlatPeriod, 500, 300);   // 3.00 a week from 500.00
   struct Case {
     const char* name;
     const char* first2;   // the 600.00 line's second locality (its first: HOME)
@@ -579,6 +580,9 @@ TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) 
       {"work city on both lines", "WRK", "WRK", "7.00", "27.00"},
       // SCH 600.00 x 1 % = 6.00 is no work city's: HOME 15.00; 21.00 in all
       {"a school district", "SCH", "", "15.00", "21.00"},
+      // LST's 3.00 on the 600.00 line is a flat amount, no work city's tax on the wages: HOME 15.00;
+      // 18.00 in all
+      {"a flat amount locality", "LST", "", "15.00", "18.00"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
