@@ -231,5 +231,17 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
   EXPECT_EQ(ncpLedger(nyPflLiability).toString(2), "-416.23");
   EXPECT_EQ(ncpLedger(njTdiLiability).toString(2), "-555.99");
   EXPECT_EQ(ncpLedger(njTdiExpense).toString(2), "229.00");
+
+  // A void of New Jersey's second week (check 1017) gives its programs back: box 14 holds the first
+  // week's 190.00 and 230.00 again, the disability account 555.99 - 135.09 = 420.90, the employer's
+  // share (none that week) as it was.
+  {
+    db::OpenTables voids({&PRB.file(), &PRTH.file()});
+    const std::uint16_t batch = hosttest::addBatch("Void");
+    ASSERT_TRUE(hosttest::postVoid(batch, 15, "1017", week2));
+  }
+  EXPECT_EQ(box14(15), (std::vector<std::string>{"DI 190.00", "FLI 230.00"}));
+  EXPECT_EQ(ncpLedger(njTdiLiability).toString(2), "-420.90");
+  EXPECT_EQ(ncpLedger(njTdiExpense).toString(2), "229.00");
   session.stop();
 }
