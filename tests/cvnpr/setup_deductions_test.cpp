@@ -255,6 +255,47 @@ class DeductionStatesTest : public DeductionTest, public ::testing::WithParamInt
   }
 };
 
+// A rule for one insurance program of a state: a program the state does not keep is refused by name
+// and nothing is added; New Jersey's family leave exempt is kept at OK under its program alone (its
+// disability and the state's tax keep no rule).
+TEST_P(DeductionStatesTest, AProgramsRuleIsSetOnTheDeductionFormForThatProgramAlone) {
+  for (db::File* f : {&PRSP.file(), &PRPX.file()}) ASSERT_TRUE(co.open(*f));
+  db::clear(PRS);
+  PRS.StateID = "NJ";
+  ASSERT_TRUE(db::add(PRS));
+  for (const char* code : {"NJ TDI", "NJ FLI"}) {
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = "NJ";
+    PRSP.Code = code;
+    PRSP.Name = code;
+    PRSP.Kind = std::string(code) == "NJ TDI" ? "D" : "F";
+    ASSERT_TRUE(db::add(PRSP.file()));
+  }
+  ui::Script s(GetParam());
+  s.on("UpdatePRDed")
+      .type("?StateRuleState", "NJ").type("?StateRuleProgram", "NJ DBL").check("?StateRuleExempt", true)
+      .press("?SetStateRule")
+      .answer("State Tax by State", "OK")
+      .expectRow("?StateRules", 0, "0")
+      .type("?StateRuleState", "nj").type("?StateRuleProgram", "NJ FLI").check("?StateRuleExempt", true)
+      .press("?SetStateRule")
+      .expectRows("?StateRules", {"NJ|NJ FLI|Exempt"})
+      .press("OK");
+  s.run(changeDeduction4);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("State NJ keeps no insurance program NJ DBL: its programs are on the \"Unemployment & "
+                      "Disability\" tab of State Setup."));
+  EXPECT_EQ(rules(4), std::vector<std::string>{});
+  std::vector<std::string> kept;
+  db::clear(PRPX.file());
+  if (db::set(PRPX.file()))
+    while (db::next(PRPX.file()))
+      kept.push_back(PRPX.Kind.clip() + ":" + std::to_string(long(PRPX.Number)) + ":" + PRPX.StateID.clip() + ":" +
+                     PRPX.Code.clip() + ":" + std::to_string(int(PRPX.Exempt)));
+  EXPECT_EQ(kept, std::vector<std::string>{"D:4:NJ:NJ FLI:1"});
+}
+
 // Kentucky's own list taxing the 401(k) and Pennsylvania exempting it are set on the form: a state
 // State Setup does not hold and a blank code are refused and change nothing; the rows are kept at OK,
 // shown again when the form reopens, and one removed goes at the next OK. Deleting the definition
