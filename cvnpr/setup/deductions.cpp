@@ -288,13 +288,7 @@ class DeductionForm : public FramedWindow {
     }
     for (const StateRule& r : rules) {
       if (!r.program.empty()) {
-        db::clear(PRPX.file());
-        PRPX.Kind = "D";
-        PRPX.Number = number;
-        PRPX.StateID = r.state;
-        PRPX.Code = r.program;
-        PRPX.Exempt = r.exempt ? 1 : 0;
-        if (!db::add(PRPX.file())) return false;
+        if (!AddProgramRule("D", number, r.state, r.program, r.exempt)) return false;
         continue;
       }
       db::clear(PRDS.file());

@@ -102,18 +102,21 @@ bool ProgramRules::Delete(std::uint32_t number) {
   return true;
 }
 
+bool AddProgramRule(const char* kind, std::uint32_t number, const std::string& state, const std::string& code, bool exempt) {
+  db::clear(PRPX.file());
+  PRPX.Kind = kind;
+  PRPX.Number = number;
+  PRPX.StateID = state;
+  PRPX.Code = code;
+  PRPX.Exempt = exempt ? 1 : 0;
+  return db::add(PRPX.file());
+}
+
 bool ProgramRules::Save(std::uint32_t number) {
   for (const std::uint32_t n : {number_, number})
     if (n != 0 && !Delete(n)) return false;
-  for (const Rule& r : rules_) {
-    db::clear(PRPX.file());
-    PRPX.Kind = "P";
-    PRPX.Number = number;
-    PRPX.StateID = r.state;
-    PRPX.Code = r.code;
-    PRPX.Exempt = r.exempt ? 1 : 0;
-    if (!db::add(PRPX.file())) return false;
-  }
+  for (const Rule& r : rules_)
+    if (!AddProgramRule("P", number, r.state, r.code, r.exempt)) return false;
   number_ = number;
   return true;
 }

@@ -18,6 +18,9 @@ namespace cvnpr {
 // the state keeps no program of that code.
 bool KeptProgramCode(const std::string& state, std::string& code);
 
+// Adds the rule of a deduction (`kind` "D") or pay type ("P") `number` for the program `code` of `state`.
+bool AddProgramRule(const char* kind, std::uint32_t number, const std::string& state, const std::string& code, bool exempt);
+
 class ProgramRules {
  public:
   // Binds the controls (`?ProgramRules` list, `?ProgramRuleState`, `?ProgramRuleCode`,
