@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/carried_locals.h"
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/setup.h"
 #include "cvnpr/setup/setup_codes.h"
@@ -212,9 +213,35 @@ bool readWalkLocality(const std::string& state, const std::string& where, const 
   return ok;
 }
 
+// A locality the program carries that a state's file names (`CARRIED Name=Porter County`, its name or code
+// as the carried list gives it): the company made from nothing takes it by that name (--locals), no
+// figure typed, and cases name it by its carried code (`Local=IN064`).
+struct WalkCarried {
+  std::string state, where, name, id;
+};
+
+// One CARRIED line (its text after "CARRIED "); a locality the state's carried list lacks is a fault.
+void readWalkCarried(const std::string& state, const std::string& where, const std::string& rest,
+                     std::vector<WalkCarried>& carried, std::vector<std::string>& faults) {
+  const std::string field = rt::trim(rest);
+  if (field.rfind("Name=", 0) != 0 || rt::trim(field.substr(5)).empty()) {
+    faults.push_back(where + ": CARRIED takes one Name=, the carried locality's name or code: " + rest);
+    return;
+  }
+  const std::string name = rt::trim(field.substr(5));
+  std::string error;
+  const cvnpr::CarriedLocalityFile* file = cvnpr::CarriedLocalitiesOf(state, kWalkYear, error);
+  const cvnpr::CarriedLocality* l = file ? cvnpr::FindCarriedLocality(*file, name) : nullptr;
+  if (!l) {
+    faults.push_back(where + ": the program carries no locality of " + state + " named \"" + name + "\" " + error);
+    return;
+  }
+  carried.push_back({state, where, name, l->id});
+}
+
 // Reads one state's case file; every fault is a message naming the file's line.
 std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::string>& faults,
-                                    std::vector<WalkLocality>& localities) {
+                                    std::vector<WalkLocality>& localities, std::vector<WalkCarried>& carried) {
   std::vector<WalkCase> cases;
   const std::string state = file.stem().string();
   std::istringstream in(testfx::fileText(file));
@@ -231,8 +258,12 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       readWalkLocality(state, where, text.substr(9), localities, faults);
       continue;
     }
+    if (text.rfind("CARRIED ", 0) == 0) {
+      readWalkCarried(state, where, text.substr(8), carried, faults);
+      continue;
+    }
     if (text.rfind("CASE ", 0) != 0) {
-      faults.push_back(where + ": not a CASE line, a LOCALITY line nor a comment: " + text);
+      faults.push_back(where + ": not a CASE line, a LOCALITY line, a CARRIED line nor a comment: " + text);
       continue;
     }
     // a comment may follow the case on its line
@@ -348,6 +379,7 @@ std::vector<std::string> walkWithholdingStates() {
 struct WalkCases {
   std::map<std::string, std::vector<WalkCase>> byState;
   std::vector<WalkLocality> localities;
+  std::vector<WalkCarried> carried;
   std::vector<std::string> missing, notCarried, faults;
 };
 
@@ -369,10 +401,16 @@ WalkCases readWalkFolder() {
       w.notCarried.push_back(state);
       continue;
     }
-    w.byState[state] = readWalkCases(f, w.faults, w.localities);
+    w.byState[state] = readWalkCases(f, w.faults, w.localities, w.carried);
   }
   for (const std::string& s : carried)
     if (!w.byState.count(s)) w.missing.push_back(s);
+  // A locality the clerk keys may not take a carried one's code: the company keeps localities by code.
+  for (const WalkCarried& c : w.carried)
+    for (const WalkLocality& l : w.localities)
+      if (rt::equalNoCase(l.id, c.id))
+        w.faults.push_back(l.where + ": the LOCALITY's Id " + l.id + " is the code of the carried " + c.name + " (" +
+                           c.where + ")");
   return w;
 }
 
@@ -674,11 +712,19 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
   std::string states;
   for (std::size_t i = 0; i < carried.size(); ++i)
     states += (i ? ", " : "") + carried[i] + "=" + std::to_string(310000001 + i);
-  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder_, "--name", "Every State Builders, Inc.",
-                                                    "--state", carried.front(), "--federal-id", "13-7654321",
-                                                    "--states", states});
+  std::vector<std::string> arguments = {"--new-company", folder_, "--name", "Every State Builders, Inc.",
+                                        "--state", carried.front(), "--federal-id", "13-7654321", "--states", states};
+  std::string locals;
+  for (const WalkCarried& c : w.carried) locals += (locals.empty() ? "" : ", ") + c.state + "=" + c.name;
+  if (!locals.empty()) {
+    arguments.push_back("--locals");
+    arguments.push_back(locals);
+  }
+  const hosttest::HostRun made = hosttest::runHost(arguments);
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
   EXPECT_NE(made.out.find("with their withholding tables: " + walkList(carried)), std::string::npos) << made.out;
+  for (const WalkCarried& c : w.carried)
+    EXPECT_NE(made.out.find(" " + c.id + " "), std::string::npos) << c.where << ": " << c.name << " not taken: " << made.out;
 
   host::Session session;
   std::string error;
