@@ -11,6 +11,7 @@
 #include "platform/gross/lines.h"
 #include "platform/gross/local_amounts.h"
 #include "platform/gross/local_credit.h"
+#include "platform/gross/states/methods.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -83,6 +84,17 @@ Decimal localPeriodExclusion(const std::vector<TaxBracket>& lines, const Decimal
   return at ? (at->amount / per).round(0) : Decimal();
 }
 
+// An annual allowance of the employee's locality certificate (his status's deduction, one exemption)
+// as it comes off the wages made annual: the period's allowance as the tables of the locality's state
+// (else the check's tax state) print it, times the periods (New York City's Table A: weekly married
+// 105.75, an exemption 19.25); the annual amount itself where that state prints none (Detroit's 600).
+Decimal localAllowanceOfYear(const std::string& localityState, const std::string& taxState, const Decimal& annual,
+                             long periods) {
+  const StateMethod* method = stateMethodOf(localityState.empty() ? taxState : localityState);
+  if (!method || !method->localAllowance || annual.isZero() || periods <= 0) return annual;
+  return method->localAllowance(annual, periods) * Decimal(periods);
+}
+
 }  // namespace
 
 void localTaxes(EntryContext& c) {
@@ -149,8 +161,9 @@ void localTaxes(EntryContext& c) {
         amount = localShareOfState(c, state->state, state->wages, loc.wages, share);
       }
       // The employee's certificate of the locality (his row of it): its exemptions at the locality's
-      // amount each and the deduction allowance of its filing status come off wages made annual, and
-      // a married employee takes the locality's married lines where it has them.
+      // amount each and the deduction allowance of its filing status come off wages made annual (each
+      // made the period's first where the locality's state prints its allowances a period at a time),
+      // and a married employee takes the locality's married lines where it has them.
       PREL.EmployeeID = in.employee;
       PREL.LocalityID = id;
       const bool certificate = db::get(PREL.KEYEMPLOYEELOCALITY);
@@ -159,9 +172,12 @@ void localTaxes(EntryContext& c) {
       if (base != "F" && base != "S") {
         // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
         amount -= localPeriodExclusion(schedule, amount, c.periods);
-        if (certificate) less += PRLO.ExemptionAmount.value() * PREL.LocalExemptions.value();
-        less += married && PRLO.DeductionMarried.value().sign() > 0 ? PRLO.DeductionMarried.value()
-                                                                    : PRLO.DeductionAmount.value();
+        const auto allowance = [&](const Decimal& annual) {
+          return localAllowanceOfYear(PRLO.StateID.clip(), c.r.taxState, annual, c.periods);
+        };
+        if (certificate) less += allowance(PRLO.ExemptionAmount.value()) * PREL.LocalExemptions.value();
+        less += allowance(married && PRLO.DeductionMarried.value().sign() > 0 ? PRLO.DeductionMarried.value()
+                                                                              : PRLO.DeductionAmount.value());
       }
       const bool marriedLines = married && std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
                                   return l.type == kLocalLineMarried;

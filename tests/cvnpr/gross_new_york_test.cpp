@@ -6,6 +6,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/published_year.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/states/methods.h"
 #include "platform/gross/states/new_york.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
@@ -106,6 +107,41 @@ TEST_F(GrossNewYork, ExactCalculationOnThePeriodsTables) {
           // / 260 = 53.46): 114.70 x 0.054 = 6.1938 + 2.25 (586 / 260 = 2.2538) = 8.4438: 8.44
           {"single, daily 200.00, one exemption", 51, 1, 8, 25, "8.44", 260},
       });
+}
+
+// New York City's Table A (NYS-50-T-NYC (7/17), Method II) prints the combined deduction and exemption
+// allowance of each payroll period; New York's rule for its localities (the one the state's own Table A
+// is made by) must give the printed figures from the annual ones: the status's allowance at 0
+// exemptions (single 5,000, married 5,500 a year) and one exemption's (1,000 a year: the printed step
+// from 0 to 1 exemption, e.g. weekly single 115.40 - 96.15 = 19.25). A locality of a state printing
+// none takes its annual allowance as it is.
+TEST(GrossNewYorkLocalities, TableAsAllowanceOfEachPayrollPeriodAsPrinted) {
+  const suite::pay::StateMethod* ny = suite::pay::stateMethodOf("ny");
+  ASSERT_NE(ny, nullptr);
+  ASSERT_NE(ny->localAllowance, nullptr);
+  struct Case {
+    long annual, periods;
+    const char* printed;
+  } cases[] = {
+      {5000, 52, "96.15"},   {5500, 52, "105.75"},  {1000, 52, "19.25"},   // weekly (5,500 / 52 = 105.77)
+      {5000, 26, "192.30"},  {5500, 26, "211.50"},  {1000, 26, "38.50"},   // biweekly: twice the weekly
+      {5000, 24, "208.35"},  {5500, 24, "229.15"},  {1000, 24, "41.65"},   // semimonthly (5,000 / 24 = 208.33)
+      {5000, 12, "416.70"},  {5500, 12, "458.30"},  {1000, 12, "83.30"},   // monthly: twice the semimonthly
+      {5000, 260, "19.25"},  {5500, 260, "21.15"},  {1000, 260, "3.85"},   // daily or miscellaneous
+      {5000, 1, "5000.00"},  {5500, 1, "5500.00"},                         // annual
+      // Quarterly on the monthly table ("Conversion of Tables": quarterly wages / 3, the tax x 3):
+      // 3 x 416.70
+      {5000, 4, "1250.10"},
+      // A period the publication neither prints nor converts: the annual over the periods.
+      {5000, 10, "500.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.annual) + " a year, " + std::to_string(c.periods) + " periods");
+    EXPECT_EQ(ny->localAllowance(Decimal(c.annual), c.periods).toString(2), c.printed);
+  }
+  // Michigan's cities take their 600 an exemption a year as it is: no rule of the state's tables.
+  const suite::pay::StateMethod* mi = suite::pay::stateMethodOf("MI");
+  EXPECT_TRUE(!mi || !mi->localAllowance);
 }
 
 // Oregon's formula 150-206-436 (2026) by the carried tables: the schedules' own tax on each minimum

@@ -80,7 +80,8 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
     for (const Person& p : {Person{1, "IN", 25.00, "IN049"}, Person{2, "MI", 5.00, "DETR"}, Person{3, "NY", 25.00, "NYC"},
                             Person{4, "NY", 4.00, "YKN"}, Person{5, "KY", 25.00, "LOUR"}, Person{6, "OR", 125.00, "MCPFA"},
                             Person{7, "OR", 25.00, "MCPFA"}, Person{8, "CO", 25.00, "DENOP"},
-                            Person{9, "OH", 23.28, "CMH"}, Person{10, "PA", 25.00, "PITLS"}})
+                            Person{9, "OH", 23.28, "CMH"}, Person{10, "PA", 25.00, "PITLS"},
+                            Person{11, "OR", 250.00, "MCPFA"}, Person{12, "NY", 20.00, "NYC"}})
       ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = p.id, .first = "Lou", .last = p.locality,
                                                            .ssn = static_cast<std::int32_t>(400700000 + p.id),
                                                            .state = p.state, .rate = p.rate, .county = p.locality}));
@@ -92,13 +93,14 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
     ASSERT_TRUE(db::add(PRSC.file()));
     ASSERT_NO_FATAL_FAILURE(localCertificate(2, "DETR", 3, ""));
     ASSERT_NO_FATAL_FAILURE(localCertificate(3, "NYC", 2, "M"));
+    ASSERT_NO_FATAL_FAILURE(localCertificate(12, "NYC", 3, "M"));
     // The Cleveland resident working in Columbus: his line carries both, the work city first.
     PRE.EmployeeID = 9;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.DefaultLocality2 = "CLE";
     ASSERT_TRUE(db::put(PRE.file()));
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
-    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   }
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
 
@@ -117,15 +119,15 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
        "Detroit resident, 2.4 %, 600 an exemption (Form 5469's example): 40 h x 5.00 = 200.00 x 52 = 10,400 - 3 x "
        "600 = 8,600 x 2.4 % = 206.40 / 52 = 3.969: 3.97"},
       {3, "1000.00", "32.32",
-       "New York City, married, 2 city exemptions (NYS-50-T-NYC): 52,000 - 5,500 - 2,000 = 44,500; from 25,012: "
-       "833.04 + 4.35 % x 19,488 (847.728) = 1,680.768 / 52 = 32.322: 32.32"},
+       "New York City, married, 2 city exemptions (NYS-50-T-NYC, Method II): Table A weekly married 2: 144.25; "
+       "1,000.00 - 144.25 = 855.75, line 5 (481 to 1,154): 374.75 x 4.35 % = 16.3016 + 16.02 = 32.3216: 32.32"},
       {4, "160.00", "0.51",
        "Yonkers non-resident (NYS-50-T-Y, Table II-A): 40 h x 4.00 = 160.00, at least 77 and under 192: 160.00 - 58 "
        "= 102.00 x 0.50 % = 0.51"},
       {5, "1000.00", "22.00", "Louisville Metro resident, 2.2 %: 1,000.00 x 2.2 % = 22.00"},
-      {6, "5000.00", "26.54",
-       "Multnomah County PFA, withheld above 200,000 made annual (2.3 % in 2026): 40 h x 125.00 = 5,000.00 x 52 = "
-       "260,000 - 200,000 = 60,000 x 2.3 % = 1,380 / 52 = 26.538: 26.54"},
+      {6, "5000.00", "17.31",
+       "Multnomah County PFA, withheld above 200,000 made annual (1.5 % in 2026, the increase put off to 2027): "
+       "40 h x 125.00 = 5,000.00 x 52 = 260,000 - 200,000 = 60,000 x 1.5 % = 900 / 52 = 17.308: 17.31"},
       {7, "1000.00", "0.00", "Multnomah County PFA: 52,000 made annual is under 200,000: nothing"},
       {8, "1000.00", "5.75",
        "Denver's occupational privilege tax, 5.75 a month from 500.00 of the month's wages: March's first check, "
@@ -137,6 +139,12 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
       {10, "1000.00", "1.00",
        "Pittsburgh's local services tax, 52.00 a year, none under 12,000.00: 1,000.00 x 52 = 52,000 reaches it; "
        "52.00 / 52 = 1.00 this week"},
+      {11, "10000.00", "126.92",
+       "Multnomah County PFA above its upper threshold: 40 h x 250.00 = 10,000.00 x 52 = 520,000; 200,000 x 1.5 % = "
+       "3,000 + (520,000 - 400,000 = 120,000) x 3.0 % = 3,600; 6,600 / 52 = 126.923: 126.92"},
+      {12, "800.00", "22.78",
+       "New York City, married, 3 city exemptions: Table A weekly married 3: 163.50 (not 8,500 / 52 = 163.46); "
+       "40 h x 20.00 = 800.00 - 163.50 = 636.50, line 5: 155.50 x 4.35 % = 6.7643 + 16.02 = 22.7843: 22.78"},
   };
   for (const Case& c : cases) {
     hosttest::findCheckOf(c.employee);

@@ -40,7 +40,7 @@ const std::vector<StateMethod>& stateMethods() {
       {"NE", &nebraskaTax, nullptr, kNebraskaLineKinds},
       {"NJ", &newJerseyTax, nullptr, kNewJerseyLineKinds},
       {"NM", &newMexicoTax, nullptr, kNewMexicoLineKinds},
-      {"NY", &newYorkTax},
+      {"NY", &newYorkTax, nullptr, {}, &newYorkPeriodAllowanceOf},
       {"OR", nullptr, nullptr, kOregonLineKinds},   // the common calculator figures it; its own lines named
       {"SC", &southCarolinaTax},
       {"VA", &virginiaTax, nullptr, kVirginiaLineKinds},

@@ -45,6 +45,10 @@ using StateMethodTax = std::optional<rt::Decimal> (*)(const StateMethodInput&);
 // The annual exemptions the method let off the wages (a county taxing the state's wages less them,
 // locals.h); none given: the common calculator's valuing of the exemption count.
 using StateMethodExemptions = rt::Decimal (*)(const StateMethodInput&);
+// An annual allowance of an employee's locality certificate (the deduction of his filing status, one
+// exemption) made the pay period's as the state's locality tables print it, for `periods` pay periods
+// a year.
+using StateLocalAllowance = rt::Decimal (*)(const rt::Decimal& annual, long periods);
 
 // A kind of line of the state's own (kTaxLineStateOwnFirst and above) that its method reads, by the
 // name the clerk chooses it by in a table's "Edit Other Lines" (the unit's header lists its kinds
@@ -59,6 +63,9 @@ struct StateMethod {
   StateMethodTax tax;
   StateMethodExemptions exemptions = nullptr;
   std::span<const StateLineKind> lineKinds = {};   // the kinds of its own lines it reads
+  // How the state's localities make an allowance the period's where their tables print it a period at
+  // a time (locals.cpp); none: the annual allowance comes off the wages made annual as it is.
+  StateLocalAllowance localAllowance = nullptr;
 };
 
 // The registered method of `state`; null where the common calculator figures it.

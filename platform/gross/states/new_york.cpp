@@ -13,6 +13,12 @@
 // - the net wages less Column 3, times Column 4, plus Column 5: to the cent.
 // Other payroll periods convert to a common one: quarterly wages / 3 on the monthly tables, times 3
 // (semiannual / 6, four-weekly / 2 on the biweekly).
+// New York City's resident tax (Publication NYS-50-T-NYC (7/17), Method II) prints its Table A the same
+// way: the annual deduction allowance of the status (single 5,000, married 5,500) and 1,000 an
+// exemption made the period's to the nearest 5 cents (weekly 96.15, 105.75, 19.25; biweekly 192.30,
+// 211.50, 38.50; semimonthly 208.35, 229.15, 41.65; monthly 416.70, 458.30, 83.30; daily 19.25, 21.15,
+// 3.85), the combined allowance the status's and the exemptions' sum (weekly married, 3: 163.50);
+// the city's localities take their allowances from here (`newYorkPeriodAllowanceOf`, methods.cpp).
 #include "platform/gross/states/new_york.h"
 
 #include <algorithm>
@@ -43,6 +49,14 @@ constexpr NewYorkPeriod kNewYorkPeriods[] = {
     {52, 52, 1}, {26, 26, 1}, {24, 24, 1}, {12, 12, 1}, {260, 260, 1}, {1, 1, 1},
     {4, 12, 3},  {2, 12, 6},  {13, 26, 2},
 };
+
+// The payroll period of a check of `periods` a year as the publication figures it; null for a period
+// it neither prints nor converts.
+const NewYorkPeriod* newYorkPeriodOf(long periods) {
+  const auto period = std::find_if(std::begin(kNewYorkPeriods), std::end(kNewYorkPeriods),
+                                   [&](const NewYorkPeriod& p) { return p.periods == periods; });
+  return period == std::end(kNewYorkPeriods) ? nullptr : period;
+}
 
 // An annual allowance of Table A made the period's: to the nearest 5 cents of a week's or a half
 // month's, the biweekly and monthly figures twice those.
@@ -92,10 +106,16 @@ std::vector<TaxBracket> newYorkPeriodLines(const std::vector<TaxBracket>& lines,
 
 }  // namespace
 
+Decimal newYorkPeriodAllowanceOf(const Decimal& annual, long periods) {
+  if (periods <= 0) return annual;
+  const NewYorkPeriod* period = newYorkPeriodOf(periods);
+  if (!period) return annual / Decimal(periods);
+  return newYorkPeriodAllowance(annual, period->table) * Decimal(period->factor);
+}
+
 std::optional<Decimal> newYorkTax(const StateMethodInput& in) {
-  const auto period = std::find_if(std::begin(kNewYorkPeriods), std::end(kNewYorkPeriods),
-                                   [&](const NewYorkPeriod& p) { return p.periods == in.periods; });
-  if (period == std::end(kNewYorkPeriods)) return std::nullopt;
+  const NewYorkPeriod* period = newYorkPeriodOf(in.periods);
+  if (!period) return std::nullopt;
   const std::vector<TaxBracket>& lines = *in.lines;
   if (in.annualBase.sign() <= 0) return Decimal();
   const long periods = period->table;

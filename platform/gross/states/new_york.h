@@ -22,6 +22,14 @@ namespace suite::pay {
 // otherwise.
 std::optional<rt::Decimal> newYorkWholeAmountTax(const std::vector<TaxBracket>& lines, const rt::Decimal& taxable);
 
+// An annual allowance of Table A (a status's deduction allowance, one exemption's) made the check's
+// payroll period's as the tables print it: to the nearest 5 cents of a week, a half month or a day
+// (biweekly and monthly twice those, annual as it is); a converted period its common period's times
+// the factor (quarterly 3 x the monthly); any other period the annual over the periods, unrounded.
+// New York City's Table A (NYS-50-T-NYC) is made the same way: registered as New York's localities'
+// allowance (`StateMethod::localAllowance`).
+rt::Decimal newYorkPeriodAllowanceOf(const rt::Decimal& annual, long periods);
+
 // The period's tax by the tables of the check's payroll period (weekly, biweekly, semimonthly,
 // monthly, daily, annual; quarterly and semiannual by the monthly tables, four-weekly by the biweekly,
 // as the state converts them); none (the common calculator's, over the year) for any other period.
