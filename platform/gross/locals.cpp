@@ -25,6 +25,7 @@ std::vector<std::string> checkLocalities(const EntryContext& c) {
   for (const PayLine& l : c.in.lines) {
     add(l.locality);
     add(l.locality2);
+    add(l.locality3);
   }
   return locals;
 }
@@ -104,11 +105,16 @@ void localTaxes(EntryContext& c) {
   r.localWages = Decimal();
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    o.locality = in.lines[i].locality;
-    o.locality2 = in.lines[i].locality2 == o.locality ? std::string() : in.lines[i].locality2;
-    if (o.locality.empty() && !o.locality2.empty()) std::swap(o.locality, o.locality2);
+    // The line's localities in the order it names them, each once, in its first slots.
+    std::vector<std::string> ids;
+    for (const std::string* id : {&in.lines[i].locality, &in.lines[i].locality2, &in.lines[i].locality3})
+      if (!id->empty() && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+    ids.resize(3);
+    o.locality = ids[0];
+    o.locality2 = ids[1];
+    o.locality3 = ids[2];
     o.localWages = o.locality.empty() ? Decimal() : share[i];
-    o.localWith = o.localWith2 = Decimal();
+    o.localWith = o.localWith2 = o.localWith3 = Decimal();
     r.localWages += o.localWages;
   }
 
@@ -118,7 +124,7 @@ void localTaxes(EntryContext& c) {
     loc.id = id;
     std::vector<Decimal> lineWeights(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].locality == id || r.lines[i].locality2 == id) lineWeights[i] = r.lines[i].localWages;
+      if (r.lines[i].carriesLocality(id)) lineWeights[i] = r.lines[i].localWages;
     for (const Decimal& w : lineWeights) loc.wages += w;
     PRLO.LocalID = id;
     const bool known = db::get(PRLO.KEYLOCALID);
@@ -198,25 +204,26 @@ void localTaxes(EntryContext& c) {
   for (const PayResult::Local& loc : r.localities) {
     std::vector<Decimal> lineWeights(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].locality == loc.id || r.lines[i].locality2 == loc.id) lineWeights[i] = r.lines[i].localWages;
+      if (r.lines[i].carriesLocality(loc.id)) lineWeights[i] = r.lines[i].localWages;
     bool anyWage = false;
     for (const Decimal& w : lineWeights) anyWage = anyWage || !w.isZero();
     if (!anyWage)  // no wages to share by: the tax falls on the first line carrying the locality
       for (std::size_t i = 0; i < n; ++i)
-        if (r.lines[i].locality == loc.id || r.lines[i].locality2 == loc.id) {
+        if (r.lines[i].carriesLocality(loc.id)) {
           lineWeights[i] = Decimal(1);
           break;
         }
     const std::vector<Decimal> taxShare = splitByWeights(loc.tax, lineWeights);
     for (std::size_t i = 0; i < n; ++i) {
       if (lineWeights[i].isZero()) continue;
-      (r.lines[i].locality == loc.id ? r.lines[i].localWith : r.lines[i].localWith2) += taxShare[i];
+      r.lines[i].localWithOf(loc.id) += taxShare[i];
     }
   }
   // A line keeps its localities where it carries local wages or tax.
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    if (o.localWages.isZero() && o.localWith.isZero() && o.localWith2.isZero()) o.locality.clear(), o.locality2.clear();
+    if (o.localWages.isZero() && o.localWith.isZero() && o.localWith2.isZero() && o.localWith3.isZero())
+      o.locality.clear(), o.locality2.clear(), o.locality3.clear();
   }
 }
 

@@ -8,7 +8,8 @@
 
 namespace suite::pay {
 
-// The localities that tax the check: those its pay lines carry (PayLine::locality, locality2), in the
+// The localities that tax the check: those its pay lines carry (PayLine::locality, locality2,
+// locality3), in the
 // order the lines name them.
 std::vector<std::string> checkLocalities(const EntryContext& c);
 
