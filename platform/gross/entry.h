@@ -100,6 +100,9 @@ struct PayLineOut {
   rt::Decimal& localWithOf(const std::string& id) {
     return locality == id ? localWith : locality2 == id ? localWith2 : localWith3;
   }
+  const rt::Decimal& localWithOf(const std::string& id) const {
+    return locality == id ? localWith : locality2 == id ? localWith2 : localWith3;
+  }
   // The federal unemployment rate (percent) of the line's FUTA wages, by its unemployment state.
   rt::Decimal futaRate;
 };

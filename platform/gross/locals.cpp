@@ -129,7 +129,7 @@ void localTaxes(EntryContext& c) {
     PRLO.LocalID = id;
     const bool known = db::get(PRLO.KEYLOCALID);
     if (known) loc.account = PRLO.WithholdingAccount.clip();
-    if (known && !in.handCheck && !loc.wages.isZero()) {
+    if (known && !loc.wages.isZero()) {
       // A tax on the federal tax takes the locality's part of it: its wages over the check's local
       // wages. A tax on the state tax (Yonkers' resident surcharge) takes the tax its state's method
       // figured on this check, without the additional withholding the employee asked for (the
@@ -187,12 +187,20 @@ void localTaxes(EntryContext& c) {
     r.localities.push_back(loc);
   }
   // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
-  if (!in.handCheck) localResidenceCredits(r);
+  localResidenceCredits(r);
   if (in.handCheck) {
-    // A hand check keeps the local tax it was written with, shared over its localities by their wages.
-    std::vector<Decimal> wages;
-    for (const PayResult::Local& loc : r.localities) wages.push_back(loc.wages);
-    const std::vector<Decimal> written = splitByWeights(r.local, wages);
+    // A hand check keeps the local tax it was written with, shared over its localities as a paycheck of
+    // its lines would withhold for each (the residence city's remainder after its credit, nothing for a
+    // locality that takes none): where they were written as figured, each locality keeps its own tax.
+    // Where the localities would withhold nothing, the written tax is shared by their wages.
+    std::vector<Decimal> figured, wages;
+    bool anyTax = false;
+    for (const PayResult::Local& loc : r.localities) {
+      figured.push_back(loc.tax);
+      wages.push_back(loc.wages);
+      anyTax = anyTax || loc.tax.sign() > 0;
+    }
+    const std::vector<Decimal> written = splitByWeights(r.local, anyTax ? figured : wages);
     for (std::size_t k = 0; k < r.localities.size(); ++k) r.localities[k].tax = written[k];
   } else {
     r.local = Decimal();

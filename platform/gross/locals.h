@@ -9,8 +9,7 @@
 namespace suite::pay {
 
 // The localities that tax the check: those its pay lines carry (PayLine::locality, locality2,
-// locality3), in the
-// order the lines name them.
+// locality3), in the order the lines name them.
 std::vector<std::string> checkLocalities(const EntryContext& c);
 
 // True when one of the check's localities says "Do Not Withhold State Taxes" (PRLO:NoStateTax) for the
@@ -26,7 +25,8 @@ bool localityStopsStateTax(bool noStateTax, const std::string& localityState, co
 // says), on the local wages of the lines carrying it (their share of the check's local wages, by their
 // wages) or its part of the federal or state tax, with the employee's additional local withholding
 // (the employee's row of that locality). A hand check's written local tax is shared over its
-// localities by their wages. Each locality's tax is shared over its lines by their local wages.
+// localities as they would withhold on its lines (by their wages where none would). Each locality's
+// tax is shared over its lines by their local wages.
 void localTaxes(EntryContext& c);
 
 }  // namespace suite::pay
