@@ -189,19 +189,20 @@ void localTaxes(EntryContext& c) {
   // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
   localResidenceCredits(r);
   if (in.handCheck) {
-    // A hand check keeps the local tax it was written with, shared over its localities as a paycheck of
-    // its lines would withhold for each (the residence city's remainder after its credit, nothing for a
-    // locality that takes none): where they were written as figured, each locality keeps its own tax.
-    // Where the localities would withhold nothing, the written tax is shared by their wages.
-    std::vector<Decimal> figured, wages;
-    bool anyTax = false;
+    // A hand check keeps the local tax it was written with. Written as a paycheck of its lines would
+    // withhold it (its Retrieve's figure), each locality keeps its own tax (the residence city its
+    // remainder after its credit, nothing where it takes nothing); written otherwise, the tax is shared
+    // over the localities by their wages.
+    std::vector<Decimal> wages;
+    Decimal figured;
     for (const PayResult::Local& loc : r.localities) {
-      figured.push_back(loc.tax);
       wages.push_back(loc.wages);
-      anyTax = anyTax || loc.tax.sign() > 0;
+      figured += loc.tax;
     }
-    const std::vector<Decimal> written = splitByWeights(r.local, anyTax ? figured : wages);
-    for (std::size_t k = 0; k < r.localities.size(); ++k) r.localities[k].tax = written[k];
+    if (figured != r.local) {
+      const std::vector<Decimal> written = splitByWeights(r.local, wages);
+      for (std::size_t k = 0; k < r.localities.size(); ++k) r.localities[k].tax = written[k];
+    }
   } else {
     r.local = Decimal();
     for (const PayResult::Local& loc : r.localities) r.local += loc.tax;

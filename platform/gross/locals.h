@@ -24,9 +24,9 @@ bool localityStopsStateTax(bool noStateTax, const std::string& localityState, co
 // figures: each of the check's localities over its own schedule (cumulative or not, as the locality
 // says), on the local wages of the lines carrying it (their share of the check's local wages, by their
 // wages) or its part of the federal or state tax, with the employee's additional local withholding
-// (the employee's row of that locality). A hand check's written local tax is shared over its
-// localities as they would withhold on its lines (by their wages where none would). Each locality's
-// tax is shared over its lines by their local wages.
+// (the employee's row of that locality). A hand check's written local tax, where it is what its
+// localities would withhold on its lines, is each one's own; else it is shared over them by their
+// wages. Each locality's tax is shared over its lines by their local wages.
 void localTaxes(EntryContext& c);
 
 }  // namespace suite::pay

@@ -611,8 +611,8 @@ TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) 
 // any order of its slots): each taxes the line's wages, the residence city its remainder after its
 // credit for the work city's tax. A week of 40 h at 25.00 = 1,000.00: WRK 1,000.00 x 2 % = 20.00; HOME
 // 1,000.00 x 1.5 % = 15.00 less 50 % of 20.00 = 10.00, at most 0.80 % of 1,000.00 = 8.00: 7.00; SCH
-// 1,000.00 x 1 % = 10.00; 37.00 in all. A hand check written with the three keeps each one's tax; one
-// written with half of it (18.50) shares it as they would withhold: 10.00, 3.50, 5.00.
+// 1,000.00 x 1 % = 10.00; 37.00 in all. A hand check written with the three's 37.00 keeps each one's
+// tax; one written otherwise (18.00) shares it by their wages, 1,000.00 each: 6.00 each.
 TEST_F(GrossStates, ThreeLocalitiesOnOneLineEachTaxItsWagesTheResidenceCityItsRemainder) {
   gsRateLocality("WRK", 2, 1);
   gsRateLocality("HOME", 1.5, 1, 50, 80);
@@ -629,7 +629,7 @@ TEST_F(GrossStates, ThreeLocalitiesOnOneLineEachTaxItsWagesTheResidenceCityItsRe
       // the school district named twice counts once; no work city: HOME 15.00 + SCH 10.00 = 25.00
       {"home, school, school", {"HOME", "SCH", "SCH"}, false, "", "", "15.00", "10.00", "25.00"},
       {"a hand check written as figured", {"WRK", "HOME", "SCH"}, true, "37.00", "20.00", "7.00", "10.00", "37.00"},
-      {"a hand check written with half", {"WRK", "HOME", "SCH"}, true, "18.50", "10.00", "3.50", "5.00", "18.50"},
+      {"a hand check written otherwise", {"WRK", "HOME", "SCH"}, true, "18.00", "6.00", "6.00", "6.00", "18.00"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
