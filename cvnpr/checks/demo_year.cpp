@@ -300,6 +300,7 @@ bool dyAddLine(std::uint16_t batch, long date, int recordType, const char* job, 
     if (known && PRE.NoLocalOverride == 0) {
       if (!JCH.Locality1.blank()) l.Locality = JCH.Locality1;
       if (!JCH.Locality2.blank()) l.Locality2 = JCH.Locality2;
+      if (!JCH.Locality3.blank()) l.Locality3 = JCH.Locality3;
     }
     if (certified && !PRE.Certified.clip().empty()) ApplyPrevailingRates(l, PRE.record(), 'C', 0, false);
     else l.CertID = "";
@@ -391,7 +392,7 @@ struct DyHandLine {
   Decimal reg, ovt;
   double regRate = 0, ovtRate = 0;
   Decimal regPay, ovtPay;
-  std::string locality, locality2;  // blank: the employee's own
+  std::string locality, locality2, locality3;  // blank: the employee's own
 };
 struct DyHandFigures {
   Decimal federal, ss, mc, state, local, sdi;
@@ -429,6 +430,7 @@ bool dyHandCheck(std::uint16_t employee, std::uint16_t batch, long end, const st
     ApplyEmployeeCodes(l, PRE.record(), s);
     if (!h.locality.empty()) l.Locality = h.locality;
     if (!h.locality2.empty()) l.Locality2 = h.locality2;
+    if (!h.locality3.empty()) l.Locality3 = h.locality3;
     l.DetailType = "G/L Account";
     l.GLAccount = "5000";
     l.RegHours = h.reg;
@@ -467,6 +469,7 @@ bool dyFinalPay(std::uint16_t batch, long end, const std::string& number) {
   line.regHours = Decimal(40);
   line.locality = PRE.DefaultLocality1.clip();
   line.locality2 = PRE.DefaultLocality2.clip();
+  line.locality3 = PRE.DefaultLocality3.clip();
   in.lines.push_back(line);
   suite::pay::PayResult r;
   if (!suite::pay::computeEntry(in, r)) return false;
@@ -498,7 +501,7 @@ bool dyVoidAndReissue(std::uint16_t batch, long end, const std::string& lost, co
     while (db::next(PRDET.file()) && PRDET.TransID == trans)
       lines.push_back({PRDET.RegHours.value(), PRDET.OvtHours.value(), double(PRDET.RegRate), double(PRDET.OvtRate),
                        PRDET.RegEarnings.value(), PRDET.OvtEarnings.value(), PRDET.Locality.clip(),
-                       PRDET.Locality2.clip()});
+                       PRDET.Locality2.clip(), PRDET.Locality3.clip()});
   if (!dyAddHeader(kDyLostCheck, batch, end, "V")) return false;
   PRTH.CheckNo = lost;
   PRTH.VoidType = "C";

@@ -130,6 +130,7 @@ std::vector<FormName> checkFormEmployeeNames() {
   f("Zip", "Zip", "@s10");
   f("Default Locality 1", "DefaultLocality1", "@s5");
   f("Default Locality 2", "DefaultLocality2", "@s5");
+  f("Default Locality 3", "DefaultLocality3", "@s5");
   f("FICA", "FICA", "@n3");
   f("WC Craft", "WComp", "@s8");
   f("Liability", "Liability", "@s8");

@@ -245,6 +245,7 @@ class HandCheckLineForm : public FramedWindow {
     if (!job.LBState.blank()) l.LBState = job.LBState;
     if (!job.Locality1.blank()) l.Locality = job.Locality1;
     if (!job.Locality2.blank()) l.Locality2 = job.Locality2;
+    if (!job.Locality3.blank()) l.Locality3 = job.Locality3;
     ApplyPrevailingRates(l, PRE.record(), hcRateSource(), cost.UnionTable, job.KeepPremiumRate != 0);
     ApplyWCRates(l);
     ApplyLiabilityRates(l);
@@ -448,6 +449,7 @@ class HandCheckCodesDialog : public FramedWindow {
     entries_.push_back(text(l.UnempState, "?PRTD:UnempState", "?CallLookup:2", 1, PRS.StateID, PRS.KEYSTATEID));
     entries_.push_back(text(l.Locality, "?PRTD:Locality", "?CallLookup:3", 3, PRLO.LocalID, PRLO.KEYLOCALID));
     entries_.push_back(text(l.Locality2, "?PRTD:Locality2", "?CallLookup:4", 3, PRLO.LocalID, PRLO.KEYLOCALID));
+    entries_.push_back(text(l.Locality3, "?PRTD:Locality3", "?CallLookup:11", 3, PRLO.LocalID, PRLO.KEYLOCALID));
     entries_.push_back(text(l.CertID, "?PRTD:CertID", "?CallLookup:5", 5, PRC.CertifiedID, PRC.KEYCERTIFIEDID));
     entries_.push_back({"?PRTD:FRTable", "?CallLookup:6", 6, [] { return PRTD.FRTable == 0; },
                         [] {

@@ -32,6 +32,7 @@ const std::vector<DictField>& fieldsPREMP() {
       {"PRE:DefaultLocality1", "@s5", "Default Locality 1"},
       {"PRE:NoLocalOverride", "@n3", "No Local Override"},
       {"PRE:DefaultLocality2", "@s5", "Default Locality 2"},
+      {"PRE:DefaultLocality3", "@s5", "Default Locality 3"},
       {"PRE:FICA", "@n3", "FICA"},
       {"PRE:WComp", "@s8", "WC Craft"},
       {"PRE:Liability", "@s8", "Liability"},
@@ -877,10 +878,12 @@ const std::vector<DictField>& fieldsPRDETAIL() {
       {"PRDET:State", "@s2", "Withholding State"},
       {"PRDET:Locality", "@s5", "Withholding Locality"},
       {"PRDET:Locality2", "@s5", "Withholding Locality 2"},
+      {"PRDET:Locality3", "@s5", "Withholding Locality 3"},
       {"PRDET:FRTable", "@n6", "Fringe Benefit Rate Table"},
       {"PRDET:StateWith", "@n-21.2", "State Withholding This Timesheet"},
       {"PRDET:LocWith", "@n-21.2", "Local Withholding This Timesheet"},
       {"PRDET:Loc2With", "@n-21.2", "Locality 2 Withholding This Timesheet"},
+      {"PRDET:Loc3With", "@n-21.2", "Locality 3 Withholding This Timesheet"},
       {"PRDET:SSAccrual", "@n-21.2", "Accrued Social Security"},
       {"PRDET:FedUnempAccr", "@n-21.2", "Accrued Federal Unemployment"},
       {"PRDET:UnempState", "@s2", "Unemployment State"},
@@ -922,6 +925,7 @@ const std::vector<DictField>& fieldsPRDETAIL() {
       {"PRDET:StateWages", "@n-21.2", "State Wages"},
       {"PRDET:LocWages", "@n-21.2", "Loc Wages"},
       {"PRDET:Loc2Wages", "@n-21.2", "Loc 2 Wages"},
+      {"PRDET:Loc3Wages", "@n-21.2", "Loc 3 Wages"},
   };
   return v;
 }

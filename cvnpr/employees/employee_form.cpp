@@ -107,9 +107,10 @@ enum EmpProc {
 };
 
 // The not-set-up flags, one per state or locality field.
-enum EmpCheckField { kChkTax, kChkWC, kChkLB, kChkUnemp, kChkLocal1, kChkLocal2, kChkCount };
-const char* const kEmpCheckUses[kChkCount] = {"?PRE:TaxState",  "?PRE:WCompState",     "?PRE:LBState",
-                                              "?PRE:UnempState", "?PRE:DefaultLocality1", "?PRE:DefaultLocality2"};
+enum EmpCheckField { kChkTax, kChkWC, kChkLB, kChkUnemp, kChkLocal1, kChkLocal2, kChkLocal3, kChkCount };
+const char* const kEmpCheckUses[kChkCount] = {"?PRE:TaxState",         "?PRE:WCompState",       "?PRE:LBState",
+                                              "?PRE:UnempState",       "?PRE:DefaultLocality1", "?PRE:DefaultLocality2",
+                                              "?PRE:DefaultLocality3"};
 
 const char* const kEmpCaseKeys[][2] = {
     {"?PRE:ExternalID", "PRE:ExternalID"}, {"?PRE:FirstName", "PRE:FirstName"}, {"?PRE:Middle", "PRE:Middle"},
@@ -353,7 +354,7 @@ class EmployeeForm : public FramedWindow {
     for (const char* u :
          {"?PRE:Address1", "?PRE:Address2", "?PRE:Certified", "?PRE:City", "?PRE:Classification", "?PRE:Country",
           "?PRE:DefaultAccount", "?PRE:DefaultCostCode", "?PRE:DefaultJob", "?PRE:DefaultLocality1",
-          "?PRE:DefaultLocality2", "?PRE:DriverLicense", "?PRE:Email", "?PRE:Email2", "?PRE:EmergencyCont",
+          "?PRE:DefaultLocality2", "?PRE:DefaultLocality3", "?PRE:DriverLicense", "?PRE:Email", "?PRE:Email2", "?PRE:EmergencyCont",
           "?PRE:EmergencyContMobile", "?PRE:EmergencyContPhone", "?PRE:EmergencyContRelationship", "?PRE:ExternalID",
           "?PRE:FirstName", "?PRE:LBState", "?PRE:LastName", "?PRE:Liability", "?PRE:Middle", "?PRE:PaycheckMessage",
           "?PRE:Phone", "?PRE:Phone2", "?PRE:PreferredName", "?PRE:Province", "?PRE:Shift", "?PRE:State",
@@ -374,6 +375,7 @@ class EmployeeForm : public FramedWindow {
         {"?PRE:UnempState", "?LookupUnempState", &PRS.file(), "KEYSTATEID", "StateID", kEmpState},
         {"?PRE:DefaultLocality1", "?LookupLocality1", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
         {"?PRE:DefaultLocality2", "?LookupLocality2", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
+        {"?PRE:DefaultLocality3", "?LookupLocality3", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
         {"?PRE:DefaultAccount", "?LookupAccount", &GLM.file(), "KEYACCOUNT", "Account", kEmpGL},
         {"?PRE:WComp", "?LookupWComp", &PRWC.file(), "KEYWCID", "WCID", kEmpWC},
         {"?PRE:Liability", "?LookupLiability", &PRL.file(), "KEYLBID", "LBID", kEmpLiab},
@@ -627,7 +629,8 @@ class EmployeeForm : public FramedWindow {
          {"?LOC:ETHNICCODE", "?LOC:ETHNICCODE:Prompt", "?PRE:WCompState", "?PRE:WCompState:Prompt", "?LookupWCompState",
           "?PRE:LBState", "?PRE:LBState:Prompt", "?LookupLBState", "?PRE:UnempState", "?PRE:UnempState:Prompt",
           "?LookupUnempState", "?PRE:DefaultLocality1", "?PRE:DefaultLocality1:Prompt", "?LookupLocality1",
-          "?PRE:DefaultLocality2", "?PRE:DefaultLocality2:Prompt", "?LookupLocality2", "?PRE:NoLocalOverride",
+          "?PRE:DefaultLocality2", "?PRE:DefaultLocality2:Prompt", "?LookupLocality2", "?PRE:DefaultLocality3",
+          "?PRE:DefaultLocality3:Prompt", "?LookupLocality3", "?PRE:NoLocalOverride",
           "?NoLocalOverrideNote", "?PRE:FedExempt", "?PRE:FedExempt:Prompt", "?LOC:FICA", "?PRE:WCExempt", "?PRE:WComp", "?PRE:WComp:Prompt", "?LookupWComp",
           "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments",
           // the United States Form W-4 (a Canadian employee's claims are his TD1's)
@@ -744,7 +747,9 @@ class EmployeeForm : public FramedWindow {
   }
   void NotSetUpMessage(int field, bool fromAccept) {
     if (field >= kChkLocal1) {
-      const std::string id = field == kChkLocal1 ? PRE.DefaultLocality1.clip() : PRE.DefaultLocality2.clip();
+      const std::string id = field == kChkLocal1   ? PRE.DefaultLocality1.clip()
+                             : field == kChkLocal2 ? PRE.DefaultLocality2.clip()
+                                                   : PRE.DefaultLocality3.clip();
       ui::Message("The locality entered (" + id + ") has not been set up for this employee.  To use this locality, "
                   "you must first add the locality to the State/Local Tab for this employee.",
                   "Invalid Locality ID", fromAccept ? ui::Icon::Exclamation : ui::Icon::Warning);
@@ -769,7 +774,10 @@ class EmployeeForm : public FramedWindow {
     else if (use == "?PRE:DEFAULTLOCALITY2") {
       REPORTFILTER = "PRLO:StateID='" + PRE.TaxState.clip() + "'";
       Reminder(kChkLocal1);
-    } else if (use == "?PRE:RATE4") Reminder(kChkLocal2);
+    } else if (use == "?PRE:DEFAULTLOCALITY3") {
+      REPORTFILTER = "PRLO:StateID='" + PRE.TaxState.clip() + "'";
+      Reminder(kChkLocal2);
+    } else if (use == "?PRE:RATE4") Reminder(kChkLocal3);
     return FramedWindow::TakeSelected();
   }
 

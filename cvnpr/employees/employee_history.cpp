@@ -162,6 +162,7 @@ std::vector<std::string> EmployeeChangeLines(const PREMP_Record& b, const PREMP_
   histQuoted(out, "Default Unemployment State", b.UnempState.clip(), n.UnempState.clip());
   histQuoted(out, "Default Locality 1", b.DefaultLocality1.clip(), n.DefaultLocality1.clip());
   histQuoted(out, "Default Locality 2", b.DefaultLocality2.clip(), n.DefaultLocality2.clip());
+  histQuoted(out, "Default Locality 3", b.DefaultLocality3.clip(), n.DefaultLocality3.clip());
   histNumberQuoted(out, "Pay Periods per Year", b.PayPeriods.value(), n.PayPeriods.value());
   histNumberQuoted(out, "Federal Exemptions", b.FedExempt.value(), n.FedExempt.value());
   histNumberQuoted(out, "State Exemptions", b.StateExempt.value(), n.StateExempt.value());
@@ -277,7 +278,8 @@ EmployeeHistoryText BuildNewEmployeeHistory(const PREMP_Record& e, const std::ve
   const std::pair<const char*, std::string> states[] = {
       {"Tax State: ", e.TaxState.clip()},          {"Work Comp State: ", e.WCompState.clip()},
       {"Gen Liability State: ", e.LBState.clip()}, {"Unemployment State: ", e.UnempState.clip()},
-      {"Local 1: ", e.DefaultLocality1.clip()},    {"Local 2: ", e.DefaultLocality2.clip()}};
+      {"Local 1: ", e.DefaultLocality1.clip()},    {"Local 2: ", e.DefaultLocality2.clip()},
+      {"Local 3: ", e.DefaultLocality3.clip()}};
   for (const auto& [label, v] : states)
     if (!v.empty()) AddHistoryLine(m, label + v);
   if (!e.PayPeriods.value().isZero()) AddHistoryLine(m, "Pay Periods: " + histPlain(e.PayPeriods.value()));

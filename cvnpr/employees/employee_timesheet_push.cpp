@@ -111,6 +111,8 @@ void pushCodes(PRTIMDET_Record& l, const PREMP_Record& b, const PREMP_Record& e)
     l.Locality = e.DefaultLocality1;
   if (b.DefaultLocality2.clip() != e.DefaultLocality2.clip() && !jobOwn5(jv.header.Locality2))
     l.Locality2 = e.DefaultLocality2;
+  if (b.DefaultLocality3.clip() != e.DefaultLocality3.clip() && !jobOwn5(jv.header.Locality3))
+    l.Locality3 = e.DefaultLocality3;
 }
 
 // One period's salary spread over the salary lines: one rate for every hour, the last hours taking
@@ -160,6 +162,7 @@ bool TimesheetDefaultsChanged(const PREMP_Record& b, const PREMP_Record& e) {
   return pushDiffers(b.TaxState, e.TaxState) || pushDiffers(b.WCompState, e.WCompState) ||
          pushDiffers(b.LBState, e.LBState) || pushDiffers(b.UnempState, e.UnempState) ||
          b.DefaultLocality1.clip() != e.DefaultLocality1.clip() || b.DefaultLocality2.clip() != e.DefaultLocality2.clip() ||
+         b.DefaultLocality3.clip() != e.DefaultLocality3.clip() ||
          b.WComp.clip() != e.WComp.clip() || b.Liability.clip() != e.Liability.clip() ||
          b.Certified.clip() != e.Certified.clip() || b.DefaultUnion != e.DefaultUnion ||
          b.PayType.clip() != e.PayType.clip() || b.RegularRate != e.RegularRate || b.OvertimeRate != e.OvertimeRate ||

@@ -16,6 +16,7 @@
 #include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -372,13 +373,10 @@ class LocalQuarterReport : public fw::SettingReportRun {
       if (!db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID)) continue;
       while (db::next(PRDET.file()) && PRDET.TransID == transactions[i]) {
         Decimal wages, with;
-        if (PRDET.Locality.clip() == e.LOCALID) {
-          wages = PRDET.LocWages.value(), with = PRDET.LocWith.value();
-        } else if (PRDET.Locality2.clip() == e.LOCALID) {
-          wages = PRDET.Loc2Wages.value(), with = PRDET.Loc2With.value();
-        } else {
-          continue;
-        }
+        bool taxed = false;
+        for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record()))
+          if (l.id == e.LOCALID) wages = l.wages, with = l.tax, taxed = true;
+        if (!taxed) continue;
         if (day < yearStart_ || day > rangeEnd_) continue;
         e.YTDLOCALGROSS += wages, e.YTDTAX += with;
         if (day >= rangeStart_) e.QTDLOCALGROSS += wages, e.QTDTAX += with;

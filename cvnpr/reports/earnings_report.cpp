@@ -23,6 +23,7 @@
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -783,7 +784,7 @@ void EarningsReport::stateDetail() {
     state += PRDET.StateWith.value();
     ss += PRDET.SSAccrual.value();
     mc += PRDET.MCAccrual.value();
-    local += PRDET.LocWith.value() + PRDET.Loc2With.value();
+    local += suite::pay::postedLineLocalTax(PRDET.record());
     sdi += PRDET.SDIWithheld.value();
     if (PRDET.RecordType == 4) {
       nonTax += PRDET.Amount.value();

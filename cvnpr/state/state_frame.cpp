@@ -15,6 +15,7 @@
 #include "platform/db/view.h"
 #include "platform/framework/file_manager.h"
 #include "platform/gross/deductions.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/report/engine.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -660,7 +661,7 @@ void StateQuarterReport::RangeFigures(StateEntry& e) {
             e.QTDSTATEGROSS += PRDET.StateWages.value();
             e.QTDUNEMPWAGES += PRDET.StateUnempWages.value().round(2);
             if (e.STATEID == "CA") e.QTDLOCALWITHHOLDING += PRDET.SDIWithheld.value();
-            else e.QTDLOCALWITHHOLDING += PRDET.LocWith.value() + PRDET.Loc2With.value();
+            else e.QTDLOCALWITHHOLDING += suite::pay::postedLineLocalTax(PRDET.record());
           }
         } else if (p.taxState == e.STATEID) {
           // a line of another state the check's tax state (the employee's residence) taxed too

@@ -7,6 +7,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/report/engine.h"
 #include "platform/rt/strings.h"
 
@@ -153,7 +154,7 @@ class StrepEarningsRegister : public StateQuarterReport {
           e.QTDSTATETAXABLEGROSS += PRDET.StateWages.value();
           e.QTDUNEMPWAGES += PRDET.StateUnempWages.value().round(2);
           if (e.STATEID == "CA") e.QTDLOCALWITHHOLDING += PRDET.SDIWithheld.value();
-          else e.QTDLOCALWITHHOLDING += PRDET.LocWith.value() + PRDET.Loc2With.value();
+          else e.QTDLOCALWITHHOLDING += suite::pay::postedLineLocalTax(PRDET.record());
         }
       if (p.taxState != e.STATEID) continue;
       if (within) e.QTDNONTAXABLEOTHER += p.nonTaxPay;

@@ -167,24 +167,27 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         prompt "Marital Status" at(14,50,76,10) use(?MARITALSTATUS:Prompt)
         droplist at(92,50,86,10) use(?MARITALSTATUS) from("Single|Married")
         string "*" at(84,50,6,10) use(?MaritalMark) hide
-        prompt "Withholding State" at(14,64,76,10) use(?PRE:TaxState:Prompt)
-        entry @s2 at(92,64,20,10) use(?PRE:TaxState) upper
-        button "..." at(114,63,12,12) use(?LookupTaxState)
-        prompt "Workers Comp State" at(14,78,76,10) use(?PRE:WCompState:Prompt)
-        entry @s2 at(92,78,20,10) use(?PRE:WCompState) upper
-        button "..." at(114,77,12,12) use(?LookupWCompState)
-        prompt "Liability State" at(14,92,76,10) use(?PRE:LBState:Prompt)
-        entry @s2 at(92,92,20,10) use(?PRE:LBState) upper
-        button "..." at(114,91,12,12) use(?LookupLBState)
-        prompt "Unemployment State" at(14,106,76,10) use(?PRE:UnempState:Prompt)
-        entry @s2 at(92,106,20,10) use(?PRE:UnempState) upper
-        button "..." at(114,105,12,12) use(?LookupUnempState)
-        prompt "Locality 1" at(14,120,76,10) use(?PRE:DefaultLocality1:Prompt)
-        entry @s5 at(92,120,30,10) use(?PRE:DefaultLocality1) upper
-        button "..." at(124,119,12,12) use(?LookupLocality1)
-        prompt "Locality 2" at(14,134,76,10) use(?PRE:DefaultLocality2:Prompt)
-        entry @s5 at(92,134,30,10) use(?PRE:DefaultLocality2) upper
-        button "..." at(124,133,12,12) use(?LookupLocality2)
+        prompt "Withholding State" at(14,62,76,10) use(?PRE:TaxState:Prompt)
+        entry @s2 at(92,62,20,10) use(?PRE:TaxState) upper
+        button "..." at(114,61,12,12) use(?LookupTaxState)
+        prompt "Workers Comp State" at(14,74,76,10) use(?PRE:WCompState:Prompt)
+        entry @s2 at(92,74,20,10) use(?PRE:WCompState) upper
+        button "..." at(114,73,12,12) use(?LookupWCompState)
+        prompt "Liability State" at(14,86,76,10) use(?PRE:LBState:Prompt)
+        entry @s2 at(92,86,20,10) use(?PRE:LBState) upper
+        button "..." at(114,85,12,12) use(?LookupLBState)
+        prompt "Unemployment State" at(14,98,76,10) use(?PRE:UnempState:Prompt)
+        entry @s2 at(92,98,20,10) use(?PRE:UnempState) upper
+        button "..." at(114,97,12,12) use(?LookupUnempState)
+        prompt "Locality 1" at(14,110,76,10) use(?PRE:DefaultLocality1:Prompt)
+        entry @s5 at(92,110,30,10) use(?PRE:DefaultLocality1) upper
+        button "..." at(124,109,12,12) use(?LookupLocality1)
+        prompt "Locality 2" at(14,122,76,10) use(?PRE:DefaultLocality2:Prompt)
+        entry @s5 at(92,122,30,10) use(?PRE:DefaultLocality2) upper
+        button "..." at(124,121,12,12) use(?LookupLocality2)
+        prompt "Locality 3" at(14,134,76,10) use(?PRE:DefaultLocality3:Prompt)
+        entry @s5 at(92,134,30,10) use(?PRE:DefaultLocality3) upper
+        button "..." at(124,133,12,12) use(?LookupLocality3)
         option "Additional Federal Tax" at(182,50,92,36) use(?PRE:AdditionalFederalType)
           radio "Amount" at(186,59,44,10) use(?AddFedAmount) value("0")
           radio "% of Gross" at(186,71,50,10) use(?AddFedPercent) value("1")

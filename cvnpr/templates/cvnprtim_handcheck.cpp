@@ -133,6 +133,8 @@ window UPDATEHCHECKDIST$FORM "Daily Timesheet Entry" at(0,0,330,262) font("Segoe
     string @s5 at(222,186,30,10) use(?PRTD:Locality)
     prompt "Locality 2" at(170,198,50,10)
     string @s5 at(222,198,30,10) use(?PRTD:Locality2)
+    prompt "Locality 3" at(170,210,50,10)
+    string @s5 at(222,210,30,10) use(?PRTD:Locality3)
     button "Ch&ange" at(270,216,50,14) use(?ChangeCodes)
   end
   button "&OK" at(176,242,44,14) use(?OK) default
@@ -159,6 +161,9 @@ window UPDATEHCHECKDIST2$WINDOW "Update Default Values" at(0,0,300,250) font("Se
     prompt "Locality &2" at(10,76,90,10)
     entry @s5 at(104,76,30,10) use(?PRTD:Locality2) upper alrt(F2)
     button "..." at(136,75,12,12) use(?CallLookup:4)
+    prompt "Locality &3" at(164,76,40,10)
+    entry @s5 at(206,76,30,10) use(?PRTD:Locality3) upper alrt(F2)
+    button "..." at(238,75,12,12) use(?CallLookup:11)
     prompt "&Certified" at(10,88,90,10)
     entry @s8 at(104,88,40,10) use(?PRTD:CertID) upper alrt(F2)
     button "..." at(146,87,12,12) use(?CallLookup:5)

@@ -79,6 +79,7 @@ class LineCodesDialog : public fw::WindowManager {
     add("?PRTD:UnempState", "?CallLookup:2", state(l.UnempState), [] { FollowRates(ApplyUnempRates(PRTD.record()), 'U'); });
     add("?PRTD:Locality", "?CallLookup:3", locality(l.Locality));
     add("?PRTD:Locality2", "?CallLookup:4", locality(l.Locality2));
+    add("?PRTD:Locality3", "?CallLookup:11", locality(l.Locality3));
     add("?PRTD:CertID", "?CallLookup:5",
         {nullptr, nullptr, 5,
          [] {

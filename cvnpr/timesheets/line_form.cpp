@@ -1810,7 +1810,7 @@ class LineForm : public fw::WindowManager {
            LINE_FORM_SAME(JobID) && LINE_FORM_SAME(CostCode) && LINE_FORM_SAME(EquipmentID) &&
            LINE_FORM_SAME(CostCategory) && LINE_FORM_SAME(CertID) && LINE_FORM_SAME(WCID) && LINE_FORM_SAME(WCState) &&
            LINE_FORM_SAME(LiabID) && LINE_FORM_SAME(LBState) && LINE_FORM_SAME(UnempState) && LINE_FORM_SAME(Locality) &&
-           LINE_FORM_SAME(Locality2) && LINE_FORM_SAME(FRTable) && LINE_FORM_SAME(EmployeeID) && LINE_FORM_SAME(BatchID) &&
+           LINE_FORM_SAME(Locality2) && LINE_FORM_SAME(Locality3) && LINE_FORM_SAME(FRTable) && LINE_FORM_SAME(EmployeeID) && LINE_FORM_SAME(BatchID) &&
            LINE_FORM_SAME(EquipmentRate) && LINE_FORM_SAME(Shift);
 #undef LINE_FORM_SAME
   }

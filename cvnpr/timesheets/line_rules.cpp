@@ -89,6 +89,7 @@ void TakeEmployeeLineCodes(PRTIMDET_Record& l, const PREMP_Record& e) {
   l.State = e.TaxState;
   l.Locality = e.DefaultLocality1;
   l.Locality2 = e.DefaultLocality2;
+  l.Locality3 = e.DefaultLocality3;
   l.FRTable = e.DefaultUnion;
 }
 
@@ -139,6 +140,7 @@ void ApplyEmployeeCodes(PRTIMDET_Record& l, const PREMP_Record& e, const LineRul
   l.State = e.TaxState;
   l.Locality = e.DefaultLocality1;
   l.Locality2 = e.DefaultLocality2;
+  l.Locality3 = e.DefaultLocality3;
   l.FRTable = e.DefaultUnion;
   l.RegRate = e.RegularRate;
   l.OvtRate = e.OvertimeRate;
@@ -182,6 +184,7 @@ bool ApplyCostCodeDefaults(PRTIMDET_Record& l, const PREMP_Record& e, const Line
   if (e.NoLocalOverride == 0) {
     l.Locality = !job.Locality1.blank() ? job.Locality1 : e.DefaultLocality1;
     l.Locality2 = !job.Locality2.blank() ? job.Locality2 : e.DefaultLocality2;
+    l.Locality3 = !job.Locality3.blank() ? job.Locality3 : e.DefaultLocality3;
   }
   if (s.otherPay) {
     if (s.payType) ApplyPayTypeExemptions(l, *s.payType);

@@ -170,6 +170,7 @@ void ApplyPayTypeCodes(PRTIMDET_Record& l, const PREMP_Record& e, const PROTHER_
   if (t.TaxState.blank()) l.State = e.TaxState;
   if (t.Locality1.blank()) l.Locality = e.DefaultLocality1;
   if (t.Locality2.blank()) l.Locality2 = e.DefaultLocality2;
+  l.Locality3 = e.DefaultLocality3;  // a pay type names two localities; the third is the employee's
   if (t.FringeTable == 0) l.FRTable = e.DefaultUnion;
   l.RegRate = e.RegularRate;
   l.OvtRate = e.OvertimeRate;

@@ -136,6 +136,7 @@ int ApplyPayPackage(unsigned long payPak, const PayPakQuantities& q, const std::
     PRTD.UnempState = PRE.UnempState.view();
     PRTD.Locality = PRE.DefaultLocality1.view();
     PRTD.Locality2 = PRE.DefaultLocality2.view();
+    PRTD.Locality3 = PRE.DefaultLocality3.view();
     PRTD.FRTable = PRE.DefaultUnion;
     PRTD.CertID = PRE.Certified.view();
     if (PRPI.PayType == 0) {

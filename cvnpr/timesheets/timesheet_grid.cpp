@@ -39,7 +39,8 @@ bool TimesheetGrid::SameKey(const PRTIMDET_Record& a, const PRTIMDET_Record& b) 
          TS_GRID_EQ(WCState) && TS_GRID_EQ(WCEmplrRate) && TS_GRID_EQ(WCEmpleRate) && TS_GRID_EQ(LiabID) &&
          TS_GRID_EQ(LBState) && TS_GRID_EQ(LBEmplrRate) && TS_GRID_EQ(LBEmpleRate) && TS_GRID_EQ(State) &&
          TS_GRID_EQ(UnempState) && TS_GRID_EQ(UnempEmplrRate) && TS_GRID_EQ(UnempEmpleRate) &&
-         TS_GRID_EQ(Locality) && TS_GRID_EQ(Locality2) && TS_GRID_EQ(FRTable) && TS_GRID_EQ(RegRate) &&
+         TS_GRID_EQ(Locality) && TS_GRID_EQ(Locality2) &&
+         TS_GRID_EQ(Locality3) && TS_GRID_EQ(FRTable) && TS_GRID_EQ(RegRate) &&
          TS_GRID_EQ(OvtRate) && TS_GRID_EQ(PremiumRate) && TS_GRID_EQ(EquipmentUsed) &&
          TS_GRID_EQ(EquipmentRate) && TS_GRID_EQ(EquipmentDetailType) && TS_GRID_EQ(EquipmentAccount) &&
          TS_GRID_EQ(EquipmentJob) && TS_GRID_EQ(EquipmentCostCode) && TS_GRID_EQ(EquipmentLocation) &&

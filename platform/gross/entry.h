@@ -33,9 +33,10 @@ struct PayLine {
   std::string specialType;
   rt::Decimal projectedAnnual, fedWithholding, stateWithholding;
   bool noStandardDeductions = false, noVacation = false, noSickPay = false, noPension = false;
-  // The localities whose local tax is on this line's wages (PRTD:Locality, Locality2; blank: none),
-  // given at entry from the employee, the pay type or the job, or typed on the line.
-  std::string locality, locality2;
+  // The localities whose local tax is on this line's wages (PRTD:Locality, Locality2, Locality3; blank:
+  // none), given at entry from the employee, the pay type or the job, or typed on the line: a work city,
+  // a residence city and a school district may all tax the same wages.
+  std::string locality, locality2, locality3;
   // The line's withholding state (PRTD:State; blank: the employee's tax state): its state income tax
   // is figured by that state on the line's wages.
   std::string state;
@@ -88,9 +89,20 @@ struct PayLineOut {
   rt::Decimal sdiGross, sdiWithheld;                              // sdiGross: 16 places
   std::uint16_t frTable = 0;
   rt::Decimal frTotal, taxableFr;  // the employer's fringes of the line, and the taxable ones among them
-  // The line's second locality and its tax on the line's local wages (`locality`, `localWith`: the first).
-  std::string locality2;
-  rt::Decimal localWith2;
+  // The line's second and third localities and their tax on the line's local wages (`locality`,
+  // `localWith`: the first). Each locality of the line taxes the same local wages.
+  std::string locality2, locality3;
+  rt::Decimal localWith2, localWith3;
+  // Whether `id` is one of the line's localities, and the line's tax of that locality.
+  bool carriesLocality(const std::string& id) const {
+    return !id.empty() && (locality == id || locality2 == id || locality3 == id);
+  }
+  rt::Decimal& localWithOf(const std::string& id) {
+    return locality == id ? localWith : locality2 == id ? localWith2 : localWith3;
+  }
+  const rt::Decimal& localWithOf(const std::string& id) const {
+    return locality == id ? localWith : locality2 == id ? localWith2 : localWith3;
+  }
   // The federal unemployment rate (percent) of the line's FUTA wages, by its unemployment state.
   rt::Decimal futaRate;
 };

@@ -338,6 +338,7 @@ PayLine timesheetPayLine() {
   l.noPension = PRTD.NoPension != 0;
   l.locality = rt::upper(PRTD.Locality.clip());
   l.locality2 = rt::upper(PRTD.Locality2.clip());
+  l.locality3 = rt::upper(PRTD.Locality3.clip());
   return l;
 }
 

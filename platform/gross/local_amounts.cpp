@@ -6,6 +6,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/strings.h"
 
@@ -43,16 +44,12 @@ LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long 
     if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
       while (db::next(PRDET.file()) && PRDET.TransID == k.trans) {
         Decimal wages, tax;
-        if (rt::upper(PRDET.Locality.clip()) == id) {
-          wages += PRDET.LocWages.value();
-          tax += PRDET.LocWith.value();
-          carried = true;
-        }
-        if (rt::upper(PRDET.Locality2.clip()) == id) {
-          wages += PRDET.Loc2Wages.value();
-          tax += PRDET.Loc2With.value();
-          carried = true;
-        }
+        for (const PostedLineLocality& l : postedLineLocalities(PRDET.record()))
+          if (rt::upper(l.id) == id) {
+            wages += l.wages;
+            tax += l.tax;
+            carried = true;
+          }
         so.yearWages += wages;
         so.yearTax += tax;
         if (k.inMonth) so.monthWages += wages;

@@ -38,7 +38,6 @@ void localResidenceCredits(PayResult& r) {
       rules[k].limit = credit->amount;
     }
   }
-  const auto carries = [](const PayLineOut& o, const std::string& id) { return o.locality == id || o.locality2 == id; };
   for (std::size_t k = 0; k < r.localities.size(); ++k) {
     if (!rules[k].resident) continue;
     PayResult::Local& home = r.localities[k];
@@ -50,7 +49,7 @@ void localResidenceCredits(PayResult& r) {
       const PayResult::Local& work = r.localities[w];
       Decimal both;
       for (const PayLineOut& o : r.lines)
-        if (carries(o, home.id) && carries(o, work.id)) both += o.localWages;
+        if (o.carriesLocality(home.id) && o.carriesLocality(work.id)) both += o.localWages;
       if (both.isZero() || work.wages.isZero()) continue;
       shared += both;
       workTax += both >= work.wages ? work.tax : (work.tax * both / work.wages).round(2);

@@ -26,6 +26,7 @@ std::vector<std::string> checkLocalities(const EntryContext& c) {
   for (const PayLine& l : c.in.lines) {
     add(l.locality);
     add(l.locality2);
+    add(l.locality3);
   }
   return locals;
 }
@@ -116,11 +117,16 @@ void localTaxes(EntryContext& c) {
   r.localWages = Decimal();
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    o.locality = in.lines[i].locality;
-    o.locality2 = in.lines[i].locality2 == o.locality ? std::string() : in.lines[i].locality2;
-    if (o.locality.empty() && !o.locality2.empty()) std::swap(o.locality, o.locality2);
+    // The line's localities in the order it names them, each once, in its first slots.
+    std::vector<std::string> ids;
+    for (const std::string* id : {&in.lines[i].locality, &in.lines[i].locality2, &in.lines[i].locality3})
+      if (!id->empty() && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+    ids.resize(3);
+    o.locality = ids[0];
+    o.locality2 = ids[1];
+    o.locality3 = ids[2];
     o.localWages = o.locality.empty() ? Decimal() : share[i];
-    o.localWith = o.localWith2 = Decimal();
+    o.localWith = o.localWith2 = o.localWith3 = Decimal();
     r.localWages += o.localWages;
   }
 
@@ -130,12 +136,12 @@ void localTaxes(EntryContext& c) {
     loc.id = id;
     std::vector<Decimal> lineWeights(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].locality == id || r.lines[i].locality2 == id) lineWeights[i] = r.lines[i].localWages;
+      if (r.lines[i].carriesLocality(id)) lineWeights[i] = r.lines[i].localWages;
     for (const Decimal& w : lineWeights) loc.wages += w;
     PRLO.LocalID = id;
     const bool known = db::get(PRLO.KEYLOCALID);
     if (known) loc.account = PRLO.WithholdingAccount.clip();
-    if (known && !in.handCheck && !loc.wages.isZero()) {
+    if (known && !loc.wages.isZero()) {
       // A tax on the federal tax takes the locality's part of it: its wages over the check's local
       // wages. A tax on the state tax (Yonkers' resident surcharge) takes the tax its state's method
       // figured on this check, without the additional withholding the employee asked for (the
@@ -197,13 +203,22 @@ void localTaxes(EntryContext& c) {
     r.localities.push_back(loc);
   }
   // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
-  if (!in.handCheck) localResidenceCredits(r);
+  localResidenceCredits(r);
   if (in.handCheck) {
-    // A hand check keeps the local tax it was written with, shared over its localities by their wages.
+    // A hand check keeps the local tax it was written with. Written as a paycheck of its lines would
+    // withhold it (its Retrieve's figure), each locality keeps its own tax (the residence city its
+    // remainder after its credit, nothing where it takes nothing); written otherwise, the tax is shared
+    // over the localities by their wages.
     std::vector<Decimal> wages;
-    for (const PayResult::Local& loc : r.localities) wages.push_back(loc.wages);
-    const std::vector<Decimal> written = splitByWeights(r.local, wages);
-    for (std::size_t k = 0; k < r.localities.size(); ++k) r.localities[k].tax = written[k];
+    Decimal figured;
+    for (const PayResult::Local& loc : r.localities) {
+      wages.push_back(loc.wages);
+      figured += loc.tax;
+    }
+    if (figured != r.local) {
+      const std::vector<Decimal> written = splitByWeights(r.local, wages);
+      for (std::size_t k = 0; k < r.localities.size(); ++k) r.localities[k].tax = written[k];
+    }
   } else {
     r.local = Decimal();
     for (const PayResult::Local& loc : r.localities) r.local += loc.tax;
@@ -214,25 +229,26 @@ void localTaxes(EntryContext& c) {
   for (const PayResult::Local& loc : r.localities) {
     std::vector<Decimal> lineWeights(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].locality == loc.id || r.lines[i].locality2 == loc.id) lineWeights[i] = r.lines[i].localWages;
+      if (r.lines[i].carriesLocality(loc.id)) lineWeights[i] = r.lines[i].localWages;
     bool anyWage = false;
     for (const Decimal& w : lineWeights) anyWage = anyWage || !w.isZero();
     if (!anyWage)  // no wages to share by: the tax falls on the first line carrying the locality
       for (std::size_t i = 0; i < n; ++i)
-        if (r.lines[i].locality == loc.id || r.lines[i].locality2 == loc.id) {
+        if (r.lines[i].carriesLocality(loc.id)) {
           lineWeights[i] = Decimal(1);
           break;
         }
     const std::vector<Decimal> taxShare = splitByWeights(loc.tax, lineWeights);
     for (std::size_t i = 0; i < n; ++i) {
       if (lineWeights[i].isZero()) continue;
-      (r.lines[i].locality == loc.id ? r.lines[i].localWith : r.lines[i].localWith2) += taxShare[i];
+      r.lines[i].localWithOf(loc.id) += taxShare[i];
     }
   }
   // A line keeps its localities where it carries local wages or tax.
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    if (o.localWages.isZero() && o.localWith.isZero() && o.localWith2.isZero()) o.locality.clear(), o.locality2.clear();
+    if (o.localWages.isZero() && o.localWith.isZero() && o.localWith2.isZero() && o.localWith3.isZero())
+      o.locality.clear(), o.locality2.clear(), o.locality3.clear();
   }
 }
 

@@ -8,8 +8,8 @@
 
 namespace suite::pay {
 
-// The localities that tax the check: those its pay lines carry (PayLine::locality, locality2), in the
-// order the lines name them.
+// The localities that tax the check: those its pay lines carry (PayLine::locality, locality2,
+// locality3), in the order the lines name them.
 std::vector<std::string> checkLocalities(const EntryContext& c);
 
 // True when one of the check's localities says "Do Not Withhold State Taxes" (PRLO:NoStateTax) for the
@@ -24,8 +24,9 @@ bool localityStopsStateTax(bool noStateTax, const std::string& localityState, co
 // figures: each of the check's localities over its own schedule (cumulative or not, as the locality
 // says), on the local wages of the lines carrying it (their share of the check's local wages, by their
 // wages) or its part of the federal or state tax, with the employee's additional local withholding
-// (the employee's row of that locality). A hand check's written local tax is shared over its
-// localities by their wages. Each locality's tax is shared over its lines by their local wages.
+// (the employee's row of that locality). A hand check's written local tax, where it is what its
+// localities would withhold on its lines, is each one's own; else it is shared over them by their
+// wages. Each locality's tax is shared over its lines by their local wages.
 void localTaxes(EntryContext& c);
 
 }  // namespace suite::pay

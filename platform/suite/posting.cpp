@@ -5,6 +5,7 @@
 #include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/gross/posted_states.h"
 #include "platform/gross/setup_once.h"
 #include "platform/suite/posting_numbers.h"
@@ -1587,6 +1588,10 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.LocWith = o.localWith;
       PRDET.Locality2 = o.locality2;
       PRDET.Loc2With = o.localWith2;
+      PRDET.Loc2Wages = o.locality2.empty() ? rt::Decimal() : o.localWages;
+      PRDET.Locality3 = o.locality3;
+      PRDET.Loc3With = o.localWith3;
+      PRDET.Loc3Wages = o.locality3.empty() ? rt::Decimal() : o.localWages;
       PRDET.SDIGross = o.sdiGross;
       PRDET.SDIWithheld = o.sdiWithheld;
       PRDET.UnempState = o.unempState;
@@ -1671,8 +1676,8 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   } while (0)
 
 // The local wages and tax of the transaction `trans` of employee `emp` by locality: the sums of its
-// detail lines' localities (a line's wages count for each of its localities, its first and second
-// locality's tax each for its own), in the order the lines name them. What the lines do not place
+// detail lines' localities (a line's wages count for each of its localities, each locality's tax on
+// the line for its own), in the order the lines name them. What the lines do not place
 // (a transaction written before lines carried their localities, a hand check's local tax on lines
 // with none) goes to the employee's first locality row, so that the localities add up to the
 // transaction's local tax. The buffers of PRDET and PREL are used.
@@ -1693,16 +1698,10 @@ std::vector<PostingLocalShare> postingLocalShares(std::int32_t trans, std::uint1
   PRDET.TransID = trans;
   if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
     while (db::next(PRDET.file()) && PRDET.TransID == trans) {
-      const std::string first = PRDET.Locality.clip(), second = PRDET.Locality2.clip();
-      if (!first.empty()) {
-        PostingLocalShare& p = at(first);
-        p.wages += PRDET.LocWages.value();
-        p.tax += PRDET.LocWith.value();
-      }
-      if (!second.empty() && second != first) {
-        PostingLocalShare& p = at(second);
-        p.wages += PRDET.LocWages.value();
-        p.tax += PRDET.Loc2With.value();
+      for (const pay::PostedLineLocality& l : pay::postedLineLocalities(PRDET.record())) {
+        PostingLocalShare& p = at(l.id);
+        p.wages += l.wages;
+        p.tax += l.tax;
       }
     }
   rt::Decimal placed;

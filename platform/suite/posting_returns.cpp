@@ -72,6 +72,7 @@ PRTIMDET_Record returnsLine(const PRDETAIL_Record& d, bool hand) {
   PRTD.UnempState = d.UnempState.clip();
   PRTD.Locality = d.Locality.clip();
   PRTD.Locality2 = d.Locality2.clip();
+  PRTD.Locality3 = d.Locality3.clip();
   PRTD.FRTable = d.FRTable;
   PRTD.RegHours = d.RegHours.value();
   PRTD.OvtHours = d.OvtHours.value();

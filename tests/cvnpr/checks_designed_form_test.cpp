@@ -102,11 +102,11 @@ class DesignedCheckTest : public BatchFixture {
 
 TEST_F(DesignedCheckTest, TheLevelStringDescribesEveryBoundName) {
   const std::string& s = cvnpr::CheckFormLevelString();
-  EXPECT_EQ(s.size(), 10625u);
+  EXPECT_EQ(s.size(), 10673u);
   EXPECT_EQ(s.rfind("@ProcessedFiles|1|0|PrintPRCheckFM||'PRCPrint'|2|-1|PRCPrint||User ID|5|2|PRCP:UserID|@s3|", 0), 0u);
   std::vector<report::LevelItem> items;
   ASSERT_TRUE(report::parseLevelString(s, items));
-  ASSERT_EQ(items.size(), 271u);
+  ASSERT_EQ(items.size(), 272u);
   int prcp = 0, pre = 0, others = 0, nonTaxable = 0;
   for (const auto& it : items) {
     if (it.level != 5) continue;
@@ -118,14 +118,14 @@ TEST_F(DesignedCheckTest, TheLevelStringDescribesEveryBoundName) {
     if (it.caption == "Non Taxable WTD") ++nonTaxable;
   }
   EXPECT_EQ(prcp, 192);
-  EXPECT_EQ(pre, 65);
+  EXPECT_EQ(pre, 66);
   EXPECT_EQ(others, 9);
   EXPECT_EQ(nonTaxable, 3);
   EXPECT_EQ(items[194].caption, "'PREmp'");
   EXPECT_EQ(items[194].link, -2);
-  EXPECT_EQ(items[260].caption, "@Others");
-  EXPECT_EQ(items[261].caption, "@Data");
-  EXPECT_EQ(items[261].name, " ");
+  EXPECT_EQ(items[261].caption, "@Others");
+  EXPECT_EQ(items[262].caption, "@Data");
+  EXPECT_EQ(items[262].name, " ");
   EXPECT_THAT(s, HasSubstr("|ABAR outing|5|2|PRCP:ABARouting|@s20|"));
   EXPECT_THAT(s, HasSubstr("|Social Securiy #|5|3|PRE:SSN|@p###-##-####p|"));
   EXPECT_THAT(s, HasSubstr("|YTDP en Dollars|5|3|PRE:YTDPenDollars|@n-21.2|"));

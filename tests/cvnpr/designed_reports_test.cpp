@@ -42,11 +42,11 @@ TEST(DesignedDictionaries, EveryNameTheDesignerShowsIsBoundOnceAndResolves) {
     bool (*bind)();
     std::size_t chars, records, names;
   } cases[] = {
-      {dz::employeeListMember(), cvnpr::BindEmployeeListFields, 7037, 178, 173},
-      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11642, 261, 254},
-      {dz::stateEarningsMember(), cvnpr::BindStateEarningsFields, 21813, 447, 440},
-      {dz::fedEarningsMember(), cvnpr::BindFedEarningsFields, 14195, 335, 330},
-      {dz::earningsDetailMember(), cvnpr::BindEarningsDetailFields, 13189, 307, 301},
+      {dz::employeeListMember(), cvnpr::BindEmployeeListFields, 7085, 179, 174},
+      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11690, 262, 255},
+      {dz::stateEarningsMember(), cvnpr::BindStateEarningsFields, 21861, 448, 441},
+      {dz::fedEarningsMember(), cvnpr::BindFedEarningsFields, 14243, 336, 331},
+      {dz::earningsDetailMember(), cvnpr::BindEarningsDetailFields, 13389, 311, 305},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m.reportType);

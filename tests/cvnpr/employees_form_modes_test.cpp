@@ -2,6 +2,7 @@
 // (offscreen): its resizer, status zone, toolbar and the fringe list's descriptions.
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "cvnpr/employees/employee_form.h"
 #include "platform/framework/file_manager.h"
@@ -440,6 +441,43 @@ TEST_P(EmployeeFormModes, TheFormW4IsKeptWithTheEmployee) {
   ASSERT_TRUE(s2.ok()) << s2.failure();
   ASSERT_TRUE(readEmp(5));
   EXPECT_EQ(PRE.TaxTable, headStep2);
+}
+
+// The employee's third default locality (his school district beside his work and residence cities)
+// chosen on the Rates tab from the localities of his withholding state, each one a row of his
+// State/Local tab, and kept with him.
+TEST_P(EmployeeFormModes, TheThirdDefaultLocalityIsChosenFromItsPicker) {
+  for (const char* t : {"PRLOCAL", "PREMPL"}) ASSERT_TRUE(co.open(t)) << t;
+  for (const auto& [id, name] : {std::pair{"CLE", "Cleveland"}, std::pair{"CMH", "Columbus"}, std::pair{"SDE", "School District"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id, PRLO.LocalName = name, PRLO.StateID = "OH";
+    ASSERT_TRUE(db::add(PRLO.file()));
+    db::clear(PREL.file());
+    ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+    PREL.EmployeeID = 5, PREL.LocalityID = id;
+    ASSERT_TRUE(db::add(PREL.file()));
+  }
+  ASSERT_TRUE(readEmp(5));
+  PRE.TaxState = "OH";
+  PRE.DefaultLocality1 = "CMH";
+  PRE.DefaultLocality2 = "CLE";
+  PRE.PayPeriods = 52;
+  ASSERT_TRUE(db::put(PRE.file()));
+  ui::Script s(GetParam());
+  auto form = s.on("UpdatePREmp");
+  form.tab("?TabRates").press("?LookupLocality3");
+  s.on("BrowsePRLocal").expectInFront().choose("?List", 3).press("?Select");
+  form.expect("?PRE:DefaultLocality3", "SDE");
+  if (GetParam() == Mode::Qt) form.snapshot(picture("employee_form_third_locality"));
+  form.press("&OK");
+  runChange(s);
+  std::string said;
+  for (const std::string& t : s.transcript()) said += t + "\n";
+  ASSERT_TRUE(s.ok()) << said;
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_TRUE(readEmp(5));
+  EXPECT_EQ(PRE.DefaultLocality1.clip() + " " + PRE.DefaultLocality2.clip() + " " + PRE.DefaultLocality3.clip(),
+            "CMH CLE SDE");
 }
 
 // A Canadian company's employee: the Rates tab shows his TD1 claim and none of the United States Form

@@ -1,7 +1,9 @@
 // State and local income tax by the state's setup and its table, option by option: each case changes
 // one setting of a plain company (a 1,000.00 week, 52 pay periods, one state table of 5 % from 0 with a
 // 2,000.00 standard deduction and a 1,000.00 exemption) and names the tax a clerk works out by hand.
+#include <array>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -602,6 +604,60 @@ TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) 
     EXPECT_EQ(r.local.toString(2), k.whole);
     for (const suite::pay::PayResult::Local& loc : r.localities)
       if (loc.id == "HOME") EXPECT_EQ(loc.tax.toString(2), k.home);
+  }
+}
+
+// One line carrying three localities (a work city, the city of residence and a school district, in
+// any order of its slots): each taxes the line's wages, the residence city its remainder after its
+// credit for the work city's tax. A week of 40 h at 25.00 = 1,000.00: WRK 1,000.00 x 2 % = 20.00; HOME
+// 1,000.00 x 1.5 % = 15.00 less 50 % of 20.00 = 10.00, at most 0.80 % of 1,000.00 = 8.00: 7.00; SCH
+// 1,000.00 x 1 % = 10.00; 37.00 in all. A hand check written with the three's 37.00 keeps each one's
+// tax; one written otherwise (18.00) shares it by their wages, 1,000.00 each: 6.00 each.
+TEST_F(GrossStates, ThreeLocalitiesOnOneLineEachTaxItsWagesTheResidenceCityItsRemainder) {
+  gsRateLocality("WRK", 2, 1);
+  gsRateLocality("HOME", 1.5, 1, 50, 80);
+  gsRateLocality("SCH", 1, 3);
+  struct Case {
+    const char* name;
+    std::array<const char*, 3> slots;
+    bool hand;
+    const char* written;  // a hand check's local tax
+    const char *wrk, *home, *sch, *whole;
+  } cases[] = {
+      {"work, home, school", {"WRK", "HOME", "SCH"}, false, "", "20.00", "7.00", "10.00", "37.00"},
+      {"school, home, work", {"SCH", "HOME", "WRK"}, false, "", "20.00", "7.00", "10.00", "37.00"},
+      // the school district named twice counts once; no work city: HOME 15.00 + SCH 10.00 = 25.00
+      {"home, school, school", {"HOME", "SCH", "SCH"}, false, "", "", "15.00", "10.00", "25.00"},
+      {"a hand check written as figured", {"WRK", "HOME", "SCH"}, true, "37.00", "20.00", "7.00", "10.00", "37.00"},
+      {"a hand check written otherwise", {"WRK", "HOME", "SCH"}, true, "18.00", "6.00", "6.00", "6.00", "18.00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    in.handCheck = k.hand;
+    if (k.hand) ASSERT_TRUE(rt::Decimal::parse(k.written, in.hand.local));
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(40);
+    l.locality = k.slots[0];
+    l.locality2 = k.slots[1];
+    l.locality3 = k.slots[2];
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(r.local.toString(2), k.whole);
+    std::map<std::string, std::string> taxes;
+    for (const suite::pay::PayResult::Local& loc : r.localities) taxes[loc.id] = loc.tax.toString(2);
+    EXPECT_EQ(taxes["WRK"], k.wrk);
+    EXPECT_EQ(taxes["HOME"], k.home);
+    EXPECT_EQ(taxes["SCH"], k.sch);
+    // the line keeps each locality's tax in the slot that names it, on the line's 1,000.00
+    ASSERT_EQ(r.lines.size(), 1u);
+    const suite::pay::PayLineOut& o = r.lines[0];
+    EXPECT_EQ(o.localWages.toString(2), "1000.00");
+    for (const std::string& id : {o.locality, o.locality2, o.locality3})
+      if (!id.empty()) EXPECT_EQ(o.localWithOf(id).toString(2), taxes[id]) << id;
   }
 }
 

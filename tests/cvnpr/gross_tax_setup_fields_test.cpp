@@ -338,6 +338,7 @@ TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
       // Copied onto the timesheet's lines, whose localities the posting reads.
       {"DefaultLocality1", {kTaxSetupLineRules, "l.Locality = e.DefaultLocality1"}},
       {"DefaultLocality2", {kTaxSetupLineRules, "l.Locality2 = e.DefaultLocality2"}},
+      {"DefaultLocality3", {kTaxSetupLineRules, "l.Locality3 = e.DefaultLocality3"}},
       {"NoLocalOverride", {kTaxSetupLineRules, "e.NoLocalOverride == 0"}},   // the job's localities kept off the lines
       {"FICA", {kTaxSetupSocial, "PRE.FICA == 0"}},
       {"NonresidentAlien", {kTaxSetupFederal, "PRE.NonresidentAlien == 1"}},

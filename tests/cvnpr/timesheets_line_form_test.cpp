@@ -932,6 +932,32 @@ TEST_P(LineCodesPicker, TheStatePickerOfALinesTaxCodesChoosesAndLetsGo) {
   EXPECT_EQ(rows[0].line.UnempState.clip(), "OK");
 }
 
+// A line's third locality (a school district beside the work and the residence city) chosen from the
+// localities of the line's state on its picker, a code not set up opening the picker, and kept with
+// the line beside the other two.
+TEST_P(LineCodesPicker, TheThirdLocalityOfALineIsChosenFromItsPicker) {
+  ASSERT_TRUE(co.open("PRLOCAL"));
+  for (const auto& [id, name] : {std::pair{"CLE", "Cleveland"}, std::pair{"CMH", "Columbus"}, std::pair{"SDE", "School District"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id, PRLO.LocalName = name, PRLO.StateID = "CA";
+    ASSERT_TRUE(db::add(PRLO.file()));
+  }
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").type("?PRTD:RegHours", "8").press("?ChangeTaxButton");
+  ui::Script::On codes = s.on("UpdatePRTimDetDaily2");
+  codes.type("?PRTD:Locality", "CMH").type("?PRTD:Locality2", "CLE").press("?CallLookup:11");
+  s.on("BrowsePRLocal").expectInFront().choose("?List", 3).press("?Select");
+  codes.expect("?PRTD:Locality3", "SDE").type("?PRTD:Locality3", "ZZZ");   // not set up: the picker opens
+  s.on("BrowsePRLocal").choose("?List", 3).key(ui::Key::Enter, "?List");
+  codes.expect("?PRTD:Locality3", "SDE").snapshot(png("cvn_line_codes_third_locality")).press("?OK");
+  s.on("UpdatePRTimDetDaily").press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  const PRTIMDET_Record line = onlyLine();
+  EXPECT_EQ(line.Locality.clip() + " " + line.Locality2.clip() + " " + line.Locality3.clip(), "CMH CLE SDE");
+}
+
 // A state not set up typed into a line's tax codes and kept by Escape on its picker (the withholding
 // state, then the workers compensation state) is refused at the dialog's OK and at its own Escape,
 // naming the entry, the focus on it; a state the line held as it opened ("CA", the employee's) is the
@@ -982,6 +1008,7 @@ const ModalLookup kModalLookups[] = {
     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:2", "BrowsePRState", "?PRTD:UnempState"},
     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:3", "BrowsePRLocal", "?PRTD:Locality"},
     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:4", "BrowsePRLocal", "?PRTD:Locality2"},
+    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:11", "BrowsePRLocal", "?PRTD:Locality3"},
     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:5", "BrowsePRCert", "?PRTD:CertID"},
     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:6", "BrowsePRUnTabl", "?PRTD:FRTable"},
     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:7", "BrowsePRWC", "?PRTD:WCID"},
@@ -1047,6 +1074,7 @@ TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
   const Walked codes[] = {
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup", "FL"},       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:2", "FL"},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:3", "BOS"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:4", "BOS"},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:11", "BOS"},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:5", "CARP"},   {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:7", "8810"},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:8", "FL"},     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:9", "GL1"},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:10", "FL"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:6", nullptr},
@@ -1087,6 +1115,7 @@ TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
   EXPECT_EQ(line.UnempState.clip(), "FL");
   EXPECT_EQ(line.Locality.clip(), "BOS");
   EXPECT_EQ(line.Locality2.clip(), "BOS");
+  EXPECT_EQ(line.Locality3.clip(), "BOS");
   EXPECT_EQ(line.CertID.clip(), "CARP");
   EXPECT_EQ(static_cast<long>(line.FRTable), 12);
   EXPECT_EQ(line.WCID.clip(), "8810");

@@ -66,6 +66,7 @@ struct WalkCase {
   Decimal stateExempt;
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
   std::string local2;  // a second locality of the line (Local2=); LocalTax is then the check's whole local tax
+  std::string local3;  // a third locality of the line (Local3=), beside the second
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
@@ -331,6 +332,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "Federal") expected(c.federal);
       else if (key == "Local") c.local = value;
       else if (key == "Local2") c.local2 = value;
+      else if (key == "Local3") c.local3 = value;
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "LocalExemptions") count(c.localExemptions);
@@ -353,6 +355,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.stateTax.empty()) fault("the case has no State (its expected state tax)");
     if (c.local.empty() != c.localTax.empty()) fault("Local and LocalTax go together");
     if (c.local.empty() && !c.local2.empty()) fault("Local2 needs Local");
+    if (c.local2.empty() && !c.local3.empty()) fault("Local3 needs Local2");
     if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
     if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
@@ -498,6 +501,11 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     PRLO.LocalID = c.local2;
     if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local2 + "\"";
     PRE.DefaultLocality2 = c.local2;
+  }
+  if (!c.local3.empty()) {
+    PRLO.LocalID = c.local3;
+    if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local3 + "\"";
+    PRE.DefaultLocality3 = c.local3;
   }
   if (!db::add(PRE.file())) return "the employee was not kept: " + rt::error();
   db::clear(PRES.file());

@@ -41,6 +41,7 @@
   FIELD(DefaultLocality1, STRING(5)) \
   FIELD(NoLocalOverride, BYTE) \
   FIELD(DefaultLocality2, STRING(5)) \
+  FIELD(DefaultLocality3, STRING(5)) \
   FIELD(FICA, BYTE) \
   FIELD(WComp, STRING(8)) \
   FIELD(Liability, STRING(8)) \

@@ -23,6 +23,7 @@
   FIELD(LBState, STRING(2)) \
   FIELD(Locality1, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
+  FIELD(Locality3, STRING(5)) \
   FIELD(Classification, STRING(20)) \
   FIELD(ContractNo, STRING(25)) \
   FIELD(WageDecisionNo, STRING(30)) \

@@ -120,6 +120,7 @@ CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
   FIELD(UnempEmpleRate, REAL) \
   FIELD(Locality, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
+  FIELD(Locality3, STRING(5)) \
   FIELD(FRTable, USHORT) \
   FIELD(RegHours, DECIMAL(7, 2)) \
   FIELD(OvtHours, DECIMAL(7, 2)) \
@@ -380,10 +381,12 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(State, STRING(2)) \
   FIELD(Locality, STRING(5)) \
   FIELD(Locality2, STRING(5)) \
+  FIELD(Locality3, STRING(5)) \
   FIELD(FRTable, USHORT) \
   FIELD(StateWith, DECIMAL(15, 2)) \
   FIELD(LocWith, DECIMAL(15, 2)) \
   FIELD(Loc2With, DECIMAL(15, 2)) \
+  FIELD(Loc3With, DECIMAL(15, 2)) \
   FIELD(SSAccrual, DECIMAL(15, 2)) \
   FIELD(FedUnempAccr, DECIMAL(15, 2)) \
   FIELD(UnempState, STRING(2)) \
@@ -409,6 +412,7 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   FIELD(StateWages, DECIMAL(15, 2)) \
   FIELD(LocWages, DECIMAL(15, 2)) \
   FIELD(Loc2Wages, DECIMAL(15, 2)) \
+  FIELD(Loc3Wages, DECIMAL(15, 2)) \
   /* the line's payment flag, eight-hour-law flag, deduction and piecework mark, and the equipment */ \
   /* the employee operated with its charge: offered to user-designed reports; nothing posts them yet */ \
   FIELD(Paid, BYTE) \
