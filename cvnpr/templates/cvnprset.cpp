@@ -636,7 +636,7 @@ window STPROG$WINDOW "Insurance Program" at(0,0,372,318) font("Segoe UI",9) icon
   prompt "Expense Account" at(8,260,84,10) use(?PRSP:ExpenseAccount:Prompt)
   entry @s12 at(96,260,64,10) use(?PRSP:ExpenseAccount) alrt(F2) tip("The employer's share (blank: charged with the lines' wages, as the employer's unemployment)")
   button "..." at(162,260,12,10) use(?LookupExpense)
-  string @s60 at(8,276,356,10) use(?CarriedNote)
+  string @s160 at(8,273,356,20) use(?CarriedNote)
   button "OK" at(208,296,50,16) use(?OK) default
   button "Cancel" at(262,296,50,16) use(?Cancel)
   button "Help" at(316,296,50,16) use(?Help)
@@ -1200,7 +1200,7 @@ end
 window LOCALLINE$WINDOW "Other Line" at(0,0,300,134) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen")
   prompt "Kind of Line" at(8,8,108,10) use(?PRTI:Type:Prompt)
   droplist at(120,8,120,10) use(?PRTI:Type) tip("What the line does: the kinds a locality's tax is figured by besides its brackets")
-  string @s120 at(8,22,284,20) use(?KindNote)
+  string @s200 at(8,22,284,20) use(?KindNote)
   prompt "Minimum" at(8,48,108,10) use(?PRTI:Minimum:Prompt)
   entry @n-11b at(120,48,70,10) use(?PRTI:Minimum)
   prompt "Rate" at(8,62,108,10) use(?PRTI:Rate:Prompt)
