@@ -445,7 +445,7 @@ void UpdateLocalLine() {
         if (!kind->baseTax) PRTI.BaseTax = 0;
       }
       const suite::pay::TaxSetupProblem p = suite::pay::taxLineProblem();
-      if (RefuseTaxSetup(*this, p, W().feq(p.field == "PRTI:Type" ? std::string("?PRTI:Type") : "?" + p.field)))
+      if (RefuseTaxSetup(*this, p, W().feq("?" + p.field)))
         return fw::Level::Notify;
       if (RefusedSecondLine()) return fw::Level::Notify;
       return FramedWindow::SaveRecord();
