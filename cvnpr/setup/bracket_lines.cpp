@@ -6,6 +6,7 @@
 #include "platform/data/tables.h"
 #include "platform/framework/globals.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/local_lines.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
@@ -70,7 +71,7 @@ void BracketEditor::EditStarted(fw::EditClass& editor) {
   const std::string field = editor.Field.empty() ? "PRTI:" + (colon == std::string::npos ? use : use.substr(colon + 1))
                                                  : editor.Field;
   std::string low, high;
-  if (!suite::pay::taxLineRange(field, PRTI.Type, low, high)) low.clear(), high.clear();
+  if (!suite::pay::taxLineRange(field, PRTI.Type, low, high, suite::pay::taxLineIsLocality())) low.clear(), high.clear();
   c->setProp("Low", low);
   c->setProp("High", high);
 }

@@ -301,4 +301,68 @@ bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& 
   return true;
 }
 
+bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error) {
+  replaced = 0;
+  const std::string code = rt::upper(state);
+  const CarriedLocalityFile* file = CarriedLocalitiesOf(code, year, error);
+  if (!file) return error.empty();
+  DemoTables opened;
+  if (!opened.open(PRLO.file()) || !opened.open(PRTI.file())) {
+    error = "The localities cannot be opened: " + rt::error();
+    return false;
+  }
+  for (const CarriedLocality& l : file->localities) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = l.id;
+    if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
+    const PRLOCAL_Record kept = PRLO.record();
+    const long long at = db::position(PRLO.file());
+    // the year's fields over a new locality's, then the company's own back
+    ClPairs pairs;
+    std::string bad;
+    if (!clPairs(l.fields, pairs, bad)) return (error = l.id + ": " + bad), false;
+    std::string carried;
+    for (const auto& [k, v] : pairs)
+      if (!rt::equalNoCase(k, "LocalID") && !rt::equalNoCase(k, "LocalName")) carried += (carried.empty() ? "" : " | ") + k + "=" + v;
+    db::clear(PRLO.file());
+    PRLO.TaxBase = "G";
+    PRLO.Cumulative = 1;
+    if (!ApplySetupFields(PRLO.file(), carried, error)) return false;
+    PRLO.Unused1 = kept.Unused1;
+    PRLO.LocalID = kept.LocalID;
+    PRLO.StateID = kept.StateID;
+    PRLO.LocalName = kept.LocalName;
+    PRLO.TaxID = kept.TaxID;
+    PRLO.WithholdingAccount = kept.WithholdingAccount;
+    PRLO.WTDTax = kept.WTDTax;
+    PRLO.TaxVendorID = kept.TaxVendorID;
+    PRLO.TaxBatch = kept.TaxBatch;
+    PRLO.TaxCreateNew = kept.TaxCreateNew;
+    const PRLOCAL_Record updated = PRLO.record();
+    if (!db::getPosition(PRLO.file(), at)) return (error = "The locality " + l.id + " cannot be read: " + rt::error()), false;
+    PRLO.record() = updated;
+    if (!db::put(PRLO.file())) return (error = "The locality " + l.id + " cannot be stored: " + rt::error()), false;
+    // its lines, every kind: the year's in place of the company's
+    std::vector<long long> rows;
+    db::clear(PRTI.file());
+    PRTI.LocalID = l.id;
+    if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+      while (db::next(PRTI.file()) && rt::upper(PRTI.LocalID.clip()) == l.id)
+        if (PRTI.TableID == 0) rows.push_back(db::position(PRTI.file()));
+    for (long long p : rows)
+      if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file()))
+        return (error = "A line of " + l.id + " cannot be removed: " + rt::error()), false;
+    for (const std::string& line : l.lines) {
+      db::clear(PRTI.file());
+      if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return (error = "A line of " + l.id + " cannot be numbered: " + rt::error()), false;
+      if (!ApplySetupFields(PRTI.file(), line, error)) return false;
+      PRTI.LocalID = kept.LocalID;
+      PRTI.TableID = 0;
+      if (!db::add(PRTI.file())) return (error = "A line of " + l.id + " cannot be added: " + rt::error()), false;
+    }
+    ++replaced;
+  }
+  return true;
+}
+
 }  // namespace cvnpr

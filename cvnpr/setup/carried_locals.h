@@ -64,6 +64,16 @@ const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, cons
 bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& locality, const std::string& account,
                         std::string& error);
 
+// The state update's part of the localities (new_company.h, ApplyCarriedStateUpdate), in the caller's
+// transaction: each locality of the state's file of `year` that the company keeps (its code, under that
+// state) takes the year's figures: the fields the file carries (those it does not name go back to a new
+// locality's: tax base "Gross Pay", a cumulative schedule, nothing else) and its lines, every kind, in
+// place of the company's; its name, identification number, withholding account, vendor, batch and
+// week-to-date figure are the company's and stay. A year without a file of the state's localities
+// changes none; a locality the file does not carry (the clerk's own) is not touched. `replaced` counts
+// them. False with `error` where the year's file is refused or a row cannot be written.
+bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error);
+
 // State Setup's "Carried..." on the Local Taxes tab: the window "Carried Localities" lists the carried
 // localities of `state` (the latest year not after the current payroll year) that the company does not
 // keep yet, each with its day and publication; Add keeps the chosen one (its withholding account the

@@ -1,6 +1,9 @@
-// Localities: the locality form of a state (UpdatePRLocal) with its tax lines edited in place, and the
+// Localities: the locality form of a state (UpdatePRLocal) with its tax lines edited in place, the
+// list of its other lines (UpdateLocalOtherLines) and the form of one (UpdateLocalLine), and the
 // locality picker (BrowsePRLocal).
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cvnpr/frame/module.h"
@@ -12,9 +15,17 @@
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
+#include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
+#include "platform/gross/brackets.h"
+#include "platform/gross/local_amounts.h"
+#include "platform/gross/local_lines.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
+#include "platform/suite/help.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/user_log.h"
 #include "platform/ui/message.h"
@@ -28,6 +39,11 @@ thread_local bool tLocalityDeleteConfirmed = false;
 
 namespace {
 
+// While a locality is only viewed, its other lines are shown, not changed.
+thread_local bool tLocalLinesViewOnly = false;
+
+void UpdateLocalOtherLines(const std::string& code, const std::string& name);
+
 constexpr int kLocalGL = 10, kLocalVendor = 11, kLocalBatch = 12;
 
 class LocalityForm : public FramedWindow {
@@ -39,7 +55,7 @@ class LocalityForm : public FramedWindow {
   RangeGuard range;
   std::string code;                 // the locality whose lines the list shows
   std::vector<std::string> typed;   // the codes a new locality had: their lines go unless it keeps the code
-  int idFeq = 0, nameFeq = 0;
+  int idFeq = 0, nameFeq = 0, otherLines = 0;
   bool changedAtSave = false;
 
   int PrimeUpdate() override {
@@ -68,6 +84,7 @@ class LocalityForm : public FramedWindow {
                                               : "View Record";
     idFeq = w.feq("?PRLO:LocalID");
     nameFeq = w.feq("?PRLO:LocalName");
+    otherLines = w.feq("?OtherLines");
     code = PRLO.LocalID.clip();
     // The code names the locality's lines, employees and other pay types: it is not changed afterwards.
     if (Request == fw::ChangeRecord) w.setDisable(idFeq, true);
@@ -105,6 +122,8 @@ class LocalityForm : public FramedWindow {
     ui::Window& w = W();
     for (const char* c : {"?List", "?Insert", "?Change", "?Delete"})
       w.setDisable(w.feq(c), code.empty() || Request == fw::ViewRecord);
+    // a viewed locality shows its other lines, unchanged
+    if (otherLines) w.setDisable(otherLines, code.empty());
   }
 
   int TakeEvent() override {
@@ -149,6 +168,17 @@ class LocalityForm : public FramedWindow {
     if (!f) return FramedWindow::TakeAccepted();
     ui::Window& w = W();
     if (f == lines->InsertControl) DECIMALVARIABLE = 0;
+    if (f == otherLines && otherLines) {
+      Update();
+      const bool viewOnly = tLocalLinesViewOnly;
+      tLocalLinesViewOnly = Request == fw::ViewRecord;
+      UpdateLocalOtherLines(code, PRLO.LocalName.clip());
+      tLocalLinesViewOnly = viewOnly;
+      DECIMALVARIABLE = 0;
+      ForcedReset = true;
+      w.display(0);
+      return fw::Level::Notify;
+    }
     if (f == w.feq("?Help")) {
       Update();
       w.pressKey(ui::Key::F1);
@@ -209,6 +239,250 @@ class LocalityForm : public FramedWindow {
 
 };
 
+// ---- the locality's other lines --------------------------------------------------------------------------
+
+// "5.75 a month from 500.00 of the month's wages": the line in PRTI as its kind means it.
+std::string LocalLineText() {
+  const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(PRTI.Type);
+  const auto money = [](const rt::Decimal& d) { return rt::trim(rt::format(d, "@n-14.2")); };
+  const auto whole = [](const rt::Decimal& d) { return rt::trim(rt::format(d, "@n-12")); };
+  const auto percent = [](double r) { return rt::trim(rt::format(r, "@n-9.4")) + " %"; };
+  if (!kind) return "read by no method: choose its kind";
+  const rt::Decimal minimum = PRTI.Minimum.value(), amount = PRTI.Amount.value();
+  switch (kind->type) {
+    case suite::pay::kLocalLineExclusion:
+      return "From " + whole(minimum) + " of annual wages: " + money(amount) + " a year let off";
+    case suite::pay::kLocalLineMarried:
+      return "From " + whole(minimum) + " of annual wages: " + percent(double(PRTI.Rate)) +
+             (PRTI.BaseTax.value().isZero() ? std::string() : ", tax on the minimum " + money(PRTI.BaseTax.value()));
+    case suite::pay::kLocalLineFlatPeriod:
+      return money(amount) + " a pay period, from " + money(minimum) + " of the period's wages";
+    case suite::pay::kLocalLineFlatMonth:
+      return money(amount) + " a month, from " + money(minimum) + " of the month's wages";
+    case suite::pay::kLocalLineFlatYear:
+      return money(amount) + " a year, from " + money(minimum) + " of the year's wages";
+    default:
+      return percent(double(PRTI.Rate)) + " of the work locality's tax" +
+             (amount.isZero() ? std::string(", without limit") : ", up to " + percent(double(amount.toDouble())) + " of the wages");
+  }
+}
+
+// The list of the locality's lines besides its brackets, each by its kind's name and what it says;
+// Insert, Change and Delete through the line form. Its rows are the locality form's: they go with its
+// OK or its Cancel.
+void UpdateLocalOtherLines(const std::string& code, const std::string& name) {
+  (void)cvnprset_codes_templates();
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "UpdateLocalOtherLines";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "LOCALLINES$WINDOW";
+  d.ok.clear();
+  d.cancel.clear();
+  d.files = {&PRTI.file()};
+  d.procedures[1] = [] { UpdateLocalLine(); };
+  struct LocalLinesList : FramedWindow {
+    using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;   // F1 opens the window's topic
+    struct Lines : fw::BrowseClass {
+      using fw::BrowseClass::BrowseClass;
+      rt::FString<24> kind;
+      rt::FString<90> text;
+      void SetQueueRecord() override {
+        const suite::pay::LocalLineKind* k = suite::pay::localLineKindOf(PRTI.Type);
+        kind = k ? std::string(k->name) : "Type " + std::to_string(int(PRTI.Type));
+        text = LocalLineText();
+      }
+    } list{*this, PRTI.file(), {.select = "", .updateProcedure = 1, .stripe = true}};
+    std::string code, name;
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      if (!W().help.empty()) helpTopic.Init(*this, W().help);
+      W().caption = "Other Lines (" + (name.empty() ? code : name) + ")";
+      list.AddSortOrder(&PRTI.KEYLOCALID);
+      list.AppendOrder("PRTI:Type");   // the kinds of one minimum in the order they are offered
+      list.AddRange("PRTI:LocalID", rt::Ref::of(code));
+      list.SetFilter("PRTI:TableID<1 AND PRTI:Type<>0");
+      list.AddField(rt::Ref::of(list.kind));
+      list.AddField(rt::Ref::of(list.text));
+      list.AddField("PRTI:Minimum");
+      list.AddField("PRTI:RecordID");
+      list.Init();
+      if (tLocalLinesViewOnly) {
+        list.InsertControl = list.DeleteControl = 0;
+        for (const char* c : {"?Insert", "?Delete"}) W().setDisable(W().feq(c), true);
+        W()[W().feq("?Change")].text = "&View";
+      }
+      frame.Open(*this, {});
+      return rc;
+    }
+    int TakeEvent() override {
+      if (Event() == ui::Event::AlertKey && KeyCode() == ui::Key::Insert && list.InsertControl) {
+        Press(list.InsertControl);
+        return fw::Level::Notify;
+      }
+      return FramedWindow::TakeEvent();
+    }
+  };
+  LocalLinesList wm(std::move(d));
+  wm.code = code;
+  wm.name = name;
+  if (tLocalLinesViewOnly) wm.desc.procedures[1] = [] {
+    if (GLOBALREQUEST == fw::ChangeRecord) GLOBALREQUEST = fw::ViewRecord;
+    UpdateLocalLine();
+  };
+  wm.Run();
+}
+
+}  // namespace
+}  // namespace cvnpr
+
+// One of a locality's lines besides its brackets: its kind chosen by name from those the posting reads
+// (a new line starts as the first), each figure the kind keeps labelled as the kind means it and the
+// others hidden and stored as nothing; refused, naming the figure, where it is out of range, where
+// the line would take nothing, and where the locality keeps the same line already.
+void UpdateLocalLine() {
+  using namespace cvnpr;
+  (void)cvnprset_codes_templates();
+  data::EnsureSetupRules();
+  fw::WindowDesc d;
+  d.procedure = "UpdateLocalLine";
+  d.templateFile = "cvnpr$cvnprset";
+  d.label = "LOCALLINE$WINDOW";
+  d.primary = &PRTI.file();
+  d.insertCaption = "Adding a Locality's Line";
+  d.changeCaption = "Changing a Locality's Line";
+  d.viewCaption = "View Record";
+  struct LocalLineForm : FramedWindow {
+    using FramedWindow::FramedWindow;
+    suite::HelpObject helpTopic;
+    RangeGuard range;
+    std::string note;
+    int kindFeq = 0;
+    void PrimeFields() override {
+      PRTI.TableID = 0;
+      PRTI.Type = suite::pay::localLineKinds().front().type;
+    }
+    int Init() override {
+      Errors = &cvnpr::Errors();
+      int rc = WindowManager::Init();
+      if (rc != fw::Level::Benign) return rc;
+      ui::Window& w = W();
+      if (!w.help.empty()) helpTopic.Init(*this, w.help);
+      range.Init({&PRTI.file()});
+      kindFeq = w.feq("?PRTI:Type");
+      std::string items;
+      for (const suite::pay::LocalLineKind& k : suite::pay::localLineKinds())
+        items += (items.empty() ? "" : "|") + std::string(k.name) + "|#" + std::to_string(k.type);
+      w[kindFeq].items = ui::parseItems(items);
+      ShowKind();
+      if (Request == fw::ViewRecord) {
+        w.setDisable(kindFeq, true);
+        for (const char* c : {"?PRTI:Minimum", "?PRTI:Rate", "?PRTI:Amount", "?PRTI:BaseTax"}) w[w.feq(c)].readOnly = true;
+      }
+      frame.Open(*this, {OkControl});
+      return rc;
+    }
+    // The entries of the line's kind, labelled as it means them, one under the other; the others hidden.
+    void ShowKind() {
+      ui::Window& w = W();
+      const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(PRTI.Type);
+      ShowNote(w, "?KindNote", note, kind ? kind->note : "This line is read by no method: choose its kind.");
+      struct Figure {
+        const char* entry;
+        const char* label;
+      };
+      const Figure figures[] = {{"?PRTI:Minimum", kind ? kind->minimum : "Minimum"},
+                                {"?PRTI:Rate", kind ? kind->rate : "Rate"},
+                                {"?PRTI:Amount", kind ? kind->amount : "Amount"},
+                                {"?PRTI:BaseTax", kind ? kind->baseTax : nullptr}};
+      long y = w[w.feq("?PRTI:Minimum")].y;
+      long row = 0;
+      for (const Figure& f : figures) {
+        const int entry = w.feq(f.entry), prompt = w.feq(std::string(f.entry) + ":Prompt");
+        const bool shown = f.label != nullptr;
+        w.setHide(entry, !shown);
+        w.setHide(prompt, !shown);
+        if (!shown) continue;
+        w[prompt].text = f.label;
+        w[prompt].y = w[entry].y = y + 14 * row++;
+      }
+      // the residence credit's limit is a percent of the wages
+      w[w.feq("?PRTI:Amount")].picture = kind && kind->amountIsPercent ? "@n7.2~%~b" : "@n-10.2b";
+      w.display(0);
+    }
+    int TakeSelected() override {
+      range.TakeSelected(W(), Field());
+      return FramedWindow::TakeSelected();
+    }
+    int TakeAccepted() override {
+      if (range.Refused(*this)) return fw::Level::Notify;
+      const int rc = FramedWindow::TakeAccepted();
+      if (Field() == kindFeq && kindFeq && !InAcceptAll()) {
+        Update();
+        ShowKind();
+      }
+      return rc;
+    }
+    int TakeNewSelection() override {
+      const int rc = FramedWindow::TakeNewSelection();
+      if (Field() == kindFeq && kindFeq) {
+        Update();
+        ShowKind();
+      }
+      return rc;
+    }
+    // After the OK pass took every entry: the figures the kind does not keep go back to nothing, then
+    // the line is checked as posting reads it.
+    int SaveRecord() override {
+      if (Request != fw::InsertRecord && Request != fw::ChangeRecord) return FramedWindow::SaveRecord();
+      if (const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(PRTI.Type)) {
+        if (!kind->minimum) PRTI.Minimum = 0;
+        if (!kind->rate) PRTI.Rate = 0;
+        if (!kind->amount) PRTI.Amount = 0;
+        if (!kind->baseTax) PRTI.BaseTax = 0;
+      }
+      const suite::pay::TaxSetupProblem p = suite::pay::taxLineProblem();
+      if (RefuseTaxSetup(*this, p, W().feq("?" + p.field)))
+        return fw::Level::Notify;
+      if (RefusedSecondLine()) return fw::Level::Notify;
+      return FramedWindow::SaveRecord();
+    }
+    // A second line of the kind at the same minimum (or a second of a kind a locality keeps once) would
+    // be counted twice or never read: refused, the first named.
+    bool RefusedSecondLine() {
+      const PRTAXITM_Record line = PRTI.record();
+      const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(line.Type);
+      const long long at = db::position(PRTI);
+      bool second = false;
+      db::clear(PRTI);
+      PRTI.LocalID = line.LocalID;
+      if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+        while (!second && db::next(PRTI) && PRTI.LocalID.clip() == line.LocalID.clip())
+          second = PRTI.RecordID != line.RecordID && PRTI.TableID == 0 && PRTI.Type == line.Type &&
+                   (kind->one || PRTI.Minimum.value() == line.Minimum.value());
+      if (at > 0) db::getPosition(PRTI, at);
+      PRTI.record() = line;
+      if (!second) return false;
+      if (kind->one)
+        ui::Message("The locality keeps a " + rt::lower(kind->name) + " line already: a locality gives one.|Change that line.",
+                    "Duplicate Line", ui::Icon::Exclamation);
+      else
+        ui::Message("The locality keeps a " + rt::lower(kind->name) + " line from " + line.Minimum.value().toString() +
+                        " already.|Change that line, or give this one another minimum.",
+                    "Duplicate Minimum", ui::Icon::Exclamation);
+      Select(W().feq(kind->minimum ? "?PRTI:Minimum" : "?PRTI:Type"));
+      return true;
+    }
+  };
+  LocalLineForm wm(std::move(d));
+  wm.Run();
+}
+
+namespace cvnpr {
+namespace {
 }  // namespace
 }  // namespace cvnpr
 

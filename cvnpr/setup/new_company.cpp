@@ -577,11 +577,13 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     PRS.record() = keepState;
     return false;
   };
-  if (!opened.open(PRSP.file()) || !opened.open(GLM.file())) {
-    error = "The insurance programs cannot be opened: " + ncLastError();
+  if (!opened.open(PRSP.file()) || !opened.open(GLM.file()) || !opened.open(PRLO.file())) {
+    error = "The insurance programs and localities cannot be opened: " + ncLastError();
     return false;
   }
-  if (!db::beginTransaction({&PRTT.file(), &PRTI.file(), &PRS.file(), &PRES.file(), &PRSP.file(), &GLM.file()}, 10))
+  const PRLOCAL_Record keepLocality = PRLO.record();
+  if (!db::beginTransaction({&PRTT.file(), &PRTI.file(), &PRS.file(), &PRES.file(), &PRSP.file(), &GLM.file(), &PRLO.file()},
+                            10))
     return fail("The tax tables cannot be locked: ");
   // the state's stored row takes the year's amounts and options with the tables: read as stored (the
   // form's unsaved entries aside), the carried fields set, written in the same transaction
@@ -680,6 +682,13 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     if (!ReplaceCarriedPrograms(code, *file, programsReplaced, programsAdded, error)) return fail(error + " ");
     PRSP.record() = keepProgram;
   }
+  // The carried localities the company keeps take the year's figures with the state's.
+  int localitiesReplaced = 0;
+  if (!ReplaceCarriedLocalities(code, year, localitiesReplaced, error)) {
+    PRLO.record() = keepLocality;
+    return fail(error + " ");
+  }
+  PRLO.record() = keepLocality;
   if (!db::commit()) return fail("The tables cannot be stored: ");
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
@@ -692,6 +701,8 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (removed) summary += ", " + std::to_string(removed) + (removed == 1 ? " edition" : " editions") + " the year does not carry removed";
   if (programsReplaced) summary += ", " + std::to_string(programsReplaced) + (programsReplaced == 1 ? " insurance program" : " insurance programs") + " replaced";
   if (programsAdded) summary += ", " + std::to_string(programsAdded) + (programsAdded == 1 ? " insurance program" : " insurance programs") + " added";
+  if (localitiesReplaced)
+    summary += ", " + std::to_string(localitiesReplaced) + (localitiesReplaced == 1 ? " locality" : " localities") + " replaced";
   summary += ".";
   return true;
 }

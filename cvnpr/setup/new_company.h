@@ -109,8 +109,11 @@ long CarriedStateEffectiveDate(const std::string& state, int year);
 // the year carries replaces the company's edition of its code and day, or is added (its accounts,
 // private plan and number the company's own: state_programs.h), all in one transaction;
 // then the same fields into the PRSTATE buffer (the state form's row, its other fields as they are), so
-// that OK or Cancel afterwards leaves the update whole. Tables of the clerk's own (other names) and
-// localities are kept; a state without income tax stays without withholding. `summary` says what changed.
+// that OK or Cancel afterwards leaves the update whole. The localities of the year's file of the state's
+// localities that the company keeps take the year's figures and lines, keeping the company's name,
+// accounts and ids (carried_locals.h, ReplaceCarriedLocalities), in the same transaction. Tables of the
+// clerk's own (other names) and her own localities are kept; a state without income tax stays without
+// withholding. `summary` says what changed.
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error);
 
 // Whether the current database holds a company's payroll rows already (a company record, federal

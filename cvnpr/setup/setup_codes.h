@@ -31,6 +31,7 @@ void BrowsePRPayPak();         // pay packages
 void UpdatePRPayPak();         // one package with its items
 void UpdatePRPayItm();         // one item of the package in PRPP
 void UpdatePRLocal();          // one locality of the state in PRS
+void UpdateLocalLine();        // one of its lines besides its brackets (from its "Other Lines...")
 void BrowsePRLocal();          // the locality picker
 void UpdatePRAccounts();       // the company's payroll posting accounts
 void OfficeLookupPR();         // the accrual distribution lookup (DistributionLookupKind/Value)

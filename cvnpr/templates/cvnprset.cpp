@@ -636,7 +636,7 @@ window STPROG$WINDOW "Insurance Program" at(0,0,372,318) font("Segoe UI",9) icon
   prompt "Expense Account" at(8,260,84,10) use(?PRSP:ExpenseAccount:Prompt)
   entry @s12 at(96,260,64,10) use(?PRSP:ExpenseAccount) alrt(F2) tip("The employer's share (blank: charged with the lines' wages, as the employer's unemployment)")
   button "..." at(162,260,12,10) use(?LookupExpense)
-  string @s60 at(8,276,356,10) use(?CarriedNote)
+  string @s160 at(8,273,356,20) use(?CarriedNote)
   button "OK" at(208,296,50,16) use(?OK) default
   button "Cancel" at(262,296,50,16) use(?Cancel)
   button "Help" at(316,296,50,16) use(?Help)
@@ -1162,6 +1162,7 @@ window LOCAL$WINDOW "Locality" at(0,0,480,292) font("Segoe UI",9) icon("pr.ico")
     button "&Insert" at(418,14,52,14) use(?Insert)
     button "&Change" at(418,30,52,14) use(?Change)
     button "&Delete" at(418,46,52,14) use(?Delete)
+    button "Other &Lines..." at(418,122,54,14) use(?OtherLines) tip("The locality's lines besides its brackets: exclusion steps, married lines, amounts a pay period, a month or a year, the residence credit")
   end
   group "Payment of Tax Withholdings" at(228,144,248,78) use(?PaymentGroup)
     prompt "Vendor ID" at(234,156,50,10) use(?PRLO:TaxVendorID:Prompt)
@@ -1186,6 +1187,31 @@ window LOCAL$WINDOW "Locality" at(0,0,480,292) font("Segoe UI",9) icon("pr.ico")
   button "OK" at(316,272,50,16) use(?OK) default
   button "Cancel" at(370,272,50,16) use(?Cancel)
   button "Help" at(424,272,50,16) use(?Help)
+end
+# A locality's lines besides its brackets (UpdateLocalOtherLines), each kind by its name, and one such
+# line (UpdateLocalLine), its figures labelled as its kind means them.
+window LOCALLINES$WINDOW "Other Lines" at(0,0,420,200) font("Segoe UI",9) icon("pr.ico") alrt(F7,Insert) help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen")
+  list at(4,4,350,170) use(?List) vscroll format("90L(2)|M~Kind~@s24@260L(2)|M~Line~@s90@")
+  button "&Insert" at(360,4,54,14) use(?Insert)
+  button "&Change" at(360,20,54,14) use(?Change)
+  button "&Delete" at(360,36,54,14) use(?Delete)
+  button "Close" at(360,180,54,16) use(?Close) std(close)
+end
+window LOCALLINE$WINDOW "Other Line" at(0,0,300,134) font("Segoe UI",9) icon("pr.ico") alrt(F7,MouseRight) help("html/SU_PR_Tax_Tables.htm#su_insert_or_change_a_locality_screen")
+  prompt "Kind of Line" at(8,8,108,10) use(?PRTI:Type:Prompt)
+  droplist at(120,8,120,10) use(?PRTI:Type) tip("What the line does: the kinds a locality's tax is figured by besides its brackets")
+  string @s200 at(8,22,284,20) use(?KindNote)
+  prompt "Minimum" at(8,48,108,10) use(?PRTI:Minimum:Prompt)
+  entry @n-11b at(120,48,70,10) use(?PRTI:Minimum)
+  prompt "Rate" at(8,62,108,10) use(?PRTI:Rate:Prompt)
+  entry @n9.4~%~b at(120,62,70,10) use(?PRTI:Rate)
+  prompt "Amount" at(8,76,108,10) use(?PRTI:Amount:Prompt)
+  entry @n-10.2b at(120,76,70,10) use(?PRTI:Amount)
+  prompt "Tax on the Minimum" at(8,90,108,10) use(?PRTI:BaseTax:Prompt)
+  entry @n-14.2b at(120,90,70,10) use(?PRTI:BaseTax)
+  button "OK" at(136,112,50,16) use(?OK) default
+  button "Cancel" at(190,112,50,16) use(?Cancel)
+  button "Help" at(244,112,50,16) use(?Help)
 end
 window LOCALS$QUICKWINDOW "Select Locality" at(0,0,260,200) font("Segoe UI",9) icon("pr.ico") resize alrt(F7) help("BrowsePRLocal")
   list at(4,4,252,148) use(?List) vscroll format("40L(2)|M~Locality~@s5@120L(2)|M~Locality Name~@s20@30L(2)|M~State~@s2@")

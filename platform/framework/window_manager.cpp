@@ -641,6 +641,7 @@ void WindowManager::KeepShownCopy() {
 bool WindowManager::ChangedSinceOpen() {
   if (!Primary || !window_) return false;
   if (levelOpen_ && db::writesSoFar() != shownWrites_) return true;
+  if (OwnValuesChanged()) return true;
   if (shownCopy_.empty()) return RecordChanged();
   db::File& f = Primary->File();
   if (shownCopy_.size() != f.recordSize() || std::memcmp(shownCopy_.data(), f.record(), f.recordSize()) != 0)

@@ -174,6 +174,9 @@ class WindowManager {
   bool RecordChanged();                   // the update file's row differs from the copy taken at opening
   bool ChangedSinceOpen();                // ... from the row as the open window first showed it, or its rows
                                           // written (keepsChildren) since then (Cancel's question)
+  // A form's own values kept beside its row (bound to variables of the form, stored by its SaveRecord):
+  // whether the user changed one since the window opened, which Cancel asks about as about the row.
+  virtual bool OwnValuesChanged() { return false; }
   void KeepShownCopy();                   // takes that copy again (the form has set the row up anew)
   int Incomplete() const;                 // the first required control left blank (0 = none)
 

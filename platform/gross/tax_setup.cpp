@@ -6,6 +6,8 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/local_credit.h"
+#include "platform/gross/local_lines.h"
 #include "platform/gross/states/utah.h"
 #include "platform/rt/decimal.h"
 
@@ -153,12 +155,31 @@ namespace {
 // percent (0 to 100) or an amount (not below 0).
 struct TaxLineFigure {
   const char* field;
-  const char* prompt;
+  std::string prompt;
   bool percent;
   int places;   // the places a real field (the rate) is read at
 };
 
-std::vector<TaxLineFigure> taxLineFigures(int type) {
+// A locality's own line (TableID 0): its brackets as a table's, each other kind by the figures it keeps,
+// named as the kind means them (local_lines.h); a type no unit reads keeps nothing.
+std::vector<TaxLineFigure> taxLocalLineFigures(int type) {
+  if (type == kTaxLineBracket)
+    return {{"PRTI:Rate", "line's Rate", true, 4},
+            {"PRTI:Minimum", "line's Minimum", false, 0},
+            {"PRTI:BaseTax", "line's Tax on the Minimum", false, 0}};
+  std::vector<TaxLineFigure> figures;
+  const LocalLineKind* kind = localLineKindOf(type);
+  if (!kind) return figures;
+  const auto named = [](const char* label) { return std::string("line's ") + label; };
+  if (kind->rate) figures.push_back({"PRTI:Rate", named(kind->rate), true, 4});
+  if (kind->minimum) figures.push_back({"PRTI:Minimum", named(kind->minimum), false, 0});
+  if (kind->amount) figures.push_back({"PRTI:Amount", named(kind->amount), kind->amountIsPercent, 2});
+  if (kind->baseTax) figures.push_back({"PRTI:BaseTax", named(kind->baseTax), false, 0});
+  return figures;
+}
+
+std::vector<TaxLineFigure> taxLineFigures(int type, bool locality) {
+  if (locality) return taxLocalLineFigures(type);
   std::vector<TaxLineFigure> figures;
   // A bracket's rate, and a province's surtax or health premium line's, is a percent.
   if (type == kTaxLineBracket || type == kTaxLineSurtax || type == kTaxLinePremium || type == kTaxLineWholeRate)
@@ -186,14 +207,36 @@ Decimal taxLineValue(const TaxLineFigure& f) {
 }  // namespace
 
 TaxSetupProblem taxLineProblem() {
+  const bool locality = taxLineIsLocality();
+  if (locality && PRTI.Type != kTaxLineBracket) {
+    // A locality's line of a kind no unit reads, or one that would take or let off nothing: no check
+    // is figured by it.
+    const LocalLineKind* kind = localLineKindOf(PRTI.Type);
+    if (!kind) {
+      std::string names;
+      for (const LocalLineKind& k : localLineKinds()) names += (names.empty() ? "" : ", ") + std::string(k.name);
+      return {"PRTI:Type", "Invalid Type",
+              "A locality's line of type " + std::to_string(int(PRTI.Type)) + " is read by nothing.|Choose its kind: " +
+                  names + "."};
+    }
+    const bool credit = kind->type == kLocalLineResidenceCredit;
+    const char* takes = credit ? kind->rate : kind->amount;
+    const Decimal value = credit ? Decimal::fromDouble(double(PRTI.Rate), 4) : PRTI.Amount.value();
+    if (takes && value.isZero())
+      return {credit ? "PRTI:Rate" : "PRTI:Amount", "Invalid Amount",
+              std::string("The ") + takes + " of the " + kind->name + " line is 0: the line would " +
+                  (kind->type == kLocalLineExclusion ? "let off" : credit ? "credit" : "take") +
+                  " nothing.|Enter it, or delete the line."};
+  }
   std::vector<TaxSetupValue> percents, amounts;
-  for (const TaxLineFigure& f : taxLineFigures(PRTI.Type))
-    (f.percent ? percents : amounts).push_back({f.field, f.prompt, taxLineValue(f)});
+  const std::vector<TaxLineFigure> figures = taxLineFigures(PRTI.Type, locality);   // the prompts live as long
+  for (const TaxLineFigure& f : figures)
+    (f.percent ? percents : amounts).push_back({f.field, f.prompt.c_str(), taxLineValue(f)});
   return taxSetupFirst(percents, amounts);
 }
 
-bool taxLineRange(std::string_view field, int type, std::string& low, std::string& high) {
-  for (const TaxLineFigure& f : taxLineFigures(type))
+bool taxLineRange(std::string_view field, int type, std::string& low, std::string& high, bool locality) {
+  for (const TaxLineFigure& f : taxLineFigures(type, locality))
     if (field == f.field) {
       low = "0";
       high = f.percent ? kTaxSetupPercentLimit.toString() : std::string();

@@ -35,14 +35,17 @@ TaxSetupProblem taxTableProblem();
 TaxSetupProblem stateSetupProblem();
 
 // The line in PRTI: a minimum and an (Oregon) federal tax amount not below 0; a bracket's rate (type 0)
-// within 0 to 100 (an exemption or credit line keeps an amount or a decimal there).
+// within 0 to 100 (an exemption or credit line keeps an amount or a decimal there). A locality's own
+// line (TableID 0) by its kind (local_lines.h): each figure the kind keeps, named as the kind means
+// it, not below 0 and a percent not above 100; a type no unit reads, or a line whose amount (the
+// residence credit: its percent) is 0, is refused.
 TaxSetupProblem taxLineProblem();
 
 // The values taxLineProblem lets a field of a line of `type` hold ("PRTI:Rate" of a bracket: 0 to 100),
 // as plain numbers, `high` blank where only the field's own size bounds it; false for a field the check
-// does not read. The lines' entries take this range where they are typed, and say it, so a clerk is
-// told the limit that is applied.
-bool taxLineRange(std::string_view field, int type, std::string& low, std::string& high);
+// does not read. A locality's line (`locality`) by its kind. The lines' entries take this range where
+// they are typed, and say it, so a clerk is told the limit that is applied.
+bool taxLineRange(std::string_view field, int type, std::string& low, std::string& high, bool locality = false);
 
 }  // namespace suite::pay
 

@@ -935,9 +935,18 @@ void UpdateCompanyInfo() {
   d.changeCaption = "Company Information";
   struct CompanyForm : fw::WindowManager {
     using fw::WindowManager::WindowManager;
-    std::string stateTaxID, stateNote, stateOpened;
+    std::string stateTaxID, stateNote, stateOpened, stateTaxIDShown;
     bool stateRow = false;
     long employees = 0;   // the company's size, kept in its identity row (COMPANYINFO)
+    long employeesShown = 0;
+    // the size and the state employer number are kept beside the company row: Cancel asks about them too
+    bool OwnValuesChanged() override {
+      if (HasWindow()) {
+        W().update(W().feq("?Employees"));
+        W().update(W().feq("?StateTaxID"));
+      }
+      return employees != employeesShown || stateTaxID != stateTaxIDShown;
+    }
     void ReadSize() {
       const fw::OpenFiles open({&COINF.file()});
       db::clear(COINF.file());
@@ -992,6 +1001,8 @@ void UpdateCompanyInfo() {
       }
       ReadState();
       KeepShownCopy();
+      employeesShown = employees;
+      stateTaxIDShown = stateTaxID;
       return rc;
     }
     int TakeAccepted() override {

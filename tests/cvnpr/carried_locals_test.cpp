@@ -1,7 +1,7 @@
 // The localities the program carries (cvnpr/setup/states/<year>/<state>.locals.txt, compiled in):
 // every file reads, each locality's code is one the whole company can keep beside the others, a
-// damaged file is refused whole by its name and line and adds nothing, and a locality the company
-// keeps already is not added again.
+// damaged file is refused whole by its name and line and adds nothing, a locality the company keeps
+// already is not added again, and a later year's figures come with the state's update.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cvnpr/setup/carried_locals.h"
+#include "cvnpr/setup/new_company.h"
 #include "cvnpr/setup/published_year.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -163,6 +164,89 @@ TEST_F(CarriedLocalsFolder, ALocalityIsAddedOnceWithItsLines) {
   EXPECT_NE(error.find("The company keeps a locality YKN already (Yonkers Nonresident, NY)"), std::string::npos) << error;
   EXPECT_EQ(static_cast<long>(db::records(PRLO.file())), 1);
   EXPECT_EQ(static_cast<long>(db::records(PRTI.file())), 6);
+}
+
+// The state update of a later year takes the year's figures of the carried localities the company
+// keeps, with the state's, in its one transaction: Denver's 2027 amount replaces its line, the
+// company's name, account, vendor, batch and identification number of it stay, and a figure the year
+// does not carry goes back to a new locality's; a carried locality the year's file leaves out, and the
+// clerk's own, are not touched. A refused file of the year's localities refuses the update whole.
+TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocalities) {
+  for (db::File* f : {&PRS.file(), &PRTT.file(), &PRES.file()}) ASSERT_TRUE(co.open(*f));
+  std::string error;
+  const cvnpr::CarriedLocalityFile* colorado = cvnpr::CarriedLocalitiesOf("CO", 2026, error);
+  ASSERT_NE(colorado, nullptr) << error;
+  for (const char* name : {"Denver OPT", "Greenwood Vlg OPT"})
+    ASSERT_TRUE(cvnpr::AddCarriedLocality(*colorado, *cvnpr::FindCarriedLocality(*colorado, name), "2180", error)) << error;
+  // the company's own settings of Denver, and a figure it set that the carried file does not name
+  PRLO.LocalID = "DENOP";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  PRLO.LocalName = "Denver (our crews)";
+  PRLO.TaxID = "OPT-4411";
+  PRLO.TaxVendorID = 12;
+  PRLO.TaxBatch = 3;
+  PRLO.NoStateTax = 1;
+  ASSERT_TRUE(db::put(PRLO.file()));
+  // the clerk's own locality of Colorado, with its line
+  db::clear(PRLO);
+  PRLO.LocalID = "AURK", PRLO.StateID = "CO", PRLO.LocalName = "Aurora", PRLO.TaxType = 1;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  db::clear(PRTI);
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "AURK", PRTI.Minimum = 250, PRTI.Type = 4, PRTI.Amount = 2;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRS);
+  PRS.StateID = "CO", PRS.StateName = "Colorado", PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::add(PRS.file()));
+  // 2027: Colorado's state file, and its localities with Denver alone, 6.25 a month from 600.00
+  std::filesystem::create_directories(folder + "/2027");
+  std::ofstream(folder + "/2027/CO.txt", std::ios::binary)
+      << "STATE State=CO | Year=2027 | Publication=Colorado test figures | Edition=2027\n"
+         "PRSTATE StateName=Colorado | Tax=0 | TaxBase=G\nUNEMPLOYMENT WageBase=30000\n";
+  const std::string denver2027 =
+      "LOCALS State=CO | Year=2027\nSOURCE Publication=Denver OPT | Edition=2027 | Effective=2027-01-01\n"
+      "PRLOCAL LocalID=DENOP | LocalName=Denver OPT | TaxType=1\n"
+      "PRTAXITM LocalID=DENOP | Minimum=600 | Rate=0 | Type=4 | Amount=6.25\n";
+  // Denver's lines and fields as stored: "name|state|TaxID|account|vendor|batch|NoStateTax|TaxType" and
+  // each line "type minimum amount"
+  const auto denver = [](const char* id) {
+    db::clear(PRLO);
+    PRLO.LocalID = id;
+    if (!db::get(PRLO.KEYLOCALID)) return std::string("none");
+    std::string out = PRLO.LocalName.clip() + "|" + PRLO.StateID.clip() + "|" + PRLO.TaxID.clip() + "|" +
+                      PRLO.WithholdingAccount.clip() + "|" + std::to_string(long(PRLO.TaxVendorID)) + "|" +
+                      std::to_string(long(PRLO.TaxBatch)) + "|" + std::to_string(int(PRLO.NoStateTax)) + "|" +
+                      std::to_string(int(PRLO.TaxType));
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI.file()))
+        if (PRTI.LocalID.clip() == id)
+          out += " " + std::to_string(int(PRTI.Type)) + " " + PRTI.Minimum.value().toString() + " " + PRTI.Amount.value().toString(2);
+    return out;
+  };
+  const std::string before = denver("DENOP") + "/" + denver("GWVOP") + "/" + denver("AURK");
+  EXPECT_EQ(before, "Denver (our crews)|CO|OPT-4411|2180|12|3|1|1 4 500 5.75/Greenwood Vlg OPT|CO||2180|0|0|0|1 4 250 2.00/"
+                    "Aurora|CO|||0|0|0|1 4 250 2.00");
+
+  // a damaged file of the year's localities: the update is refused, nothing changed
+  std::ofstream(folder + "/2027/CO.locals.txt", std::ios::binary) << denver2027 << "PRTAXITM LocalID=DENOP | Minimum=x | Rate=0\n";
+  cvnpr::SetCarriedStatesFolder(folder);
+  std::string summary;
+  db::clear(PRS);
+  PRS.StateID = "CO";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("CO", error), 2027) << error;
+  EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error));
+  EXPECT_NE(error.find("CO.locals.txt, line 5: Minimum is not a number"), std::string::npos) << error;
+  EXPECT_EQ(denver("DENOP") + "/" + denver("GWVOP") + "/" + denver("AURK"), before);
+
+  std::ofstream(folder + "/2027/CO.locals.txt", std::ios::binary) << denver2027;
+  cvnpr::SetCarriedStatesFolder("");
+  cvnpr::SetCarriedStatesFolder(folder);
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error)) << error;
+  EXPECT_NE(summary.find(", 1 locality replaced."), std::string::npos) << summary;
+  EXPECT_EQ(denver("DENOP"), "Denver (our crews)|CO|OPT-4411|2180|12|3|0|1 4 600 6.25");
+  EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 4 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
 }
 
 }  // namespace

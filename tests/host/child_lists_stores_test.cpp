@@ -1,9 +1,10 @@
 // The child lists of the setup and employee forms on the embedded store and on a server, on the window
 // model as a clerk keys them: what a form's lists and the forms it opens write is stored by its OK and
 // dropped by its Cancel (asked first), at every depth of forms. A locality with its tax line added in
-// State Setup, a line of Maryland's own kind added from the table form's "Edit Other Lines", a
-// province's bracket, a deduction's state rule, and an employee's state row added from his State tab:
-// each form run once cancelled (nothing stored) and once confirmed (stored).
+// State Setup, one with an amount a month from its "Other Lines...", a line of Maryland's own kind
+// added from the table form's "Edit Other Lines", a province's bracket, a deduction's state rule, and an
+// employee's state row added from his State tab: each form run once cancelled (nothing stored) and
+// once confirmed (stored).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,6 +123,22 @@ TEST_P(HostChildLists, EachFormsChildRowsAreStoredByItsOkAndDroppedByItsCancel) 
        [] {
          return rowsWhere(PRLO.file(), [] { return PRLO.LocalID.clip() == "BALT"; }) +
                 rowsWhere(PRTI.file(), [] { return PRTI.LocalID.clip() == "BALT"; });
+       }},
+      {"a locality and its amount a month from its \"Other Lines...\" in State Setup",
+       [&](ui::Script& s, bool ok) {
+         s.on("UpdatePRState").tab("?LocalTab").press("?LocalInsert");
+         s.on("UpdatePRLocal").type("?PRLO:LocalID", "ANNA").type("?PRLO:LocalName", "Annapolis").press("Other &Lines...");
+         s.on("UpdateLocalOtherLines").press("&Insert");
+         s.on("UpdateLocalLine").pick("?PRTI:Type", "Amount a month").type("?PRTI:Minimum", "500")
+             .type("?PRTI:Amount", "5.75").press("OK");
+         s.on("UpdateLocalOtherLines").press("Close");
+         s.on("UpdatePRLocal").press("OK");
+         finish(s.on("UpdatePRState"), s, ok);
+       },
+       [] { childListsState("MD", false); },
+       [] {
+         return rowsWhere(PRLO.file(), [] { return PRLO.LocalID.clip() == "ANNA"; }) +
+                rowsWhere(PRTI.file(), [] { return PRTI.LocalID.clip() == "ANNA" && PRTI.Type == 4; });
        }},
       {"a line of Maryland's own kind from the table in State Setup",
        [&](ui::Script& s, bool ok) {

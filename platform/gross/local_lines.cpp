@@ -1,0 +1,44 @@
+// The kinds of a locality's own schedule lines (local_lines.h).
+#include "platform/gross/local_lines.h"
+
+#include <array>
+
+#include "platform/data/tables.h"
+#include "platform/gross/brackets.h"
+#include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
+
+namespace suite::pay {
+
+namespace {
+
+const std::array<LocalLineKind, 6> kLocalLineKindList = {{
+    {kLocalLineExclusion, "Exclusion step", "Annual Wages From", nullptr, "Annual Exclusion", nullptr, false, false,
+     "From these annual wages on, the exclusion is let off the wages (brought to the pay period, to the dollar)."},
+    {kLocalLineMarried, "Married line", "Annual Wages From", "Rate", nullptr, "Tax on the Minimum", false, false,
+     "A bracket of the married table: a married employee's certificate takes these lines in place of the brackets."},
+    {kLocalLineFlatPeriod, "Amount a pay period", "Period's Wages From", nullptr, "Amount a Pay Period", nullptr, false,
+     false, "Taken on every check whose wages in the locality reach the threshold."},
+    {kLocalLineFlatMonth, "Amount a month", "Month's Wages From", nullptr, "Amount a Month", nullptr, false, false,
+     "Taken once a month, on the check that brings the month's wages in the locality to the threshold."},
+    {kLocalLineFlatYear, "Amount a year", "Year's Wages From", nullptr, "Amount a Year", nullptr, false, false,
+     "Taken a pay period at a time, never more than the year's amount; none while the year's wages stay under the "
+     "threshold."},
+    {kLocalLineResidenceCredit, "Residence credit", nullptr, "Credit, Percent of Work Tax", "Limit, Percent of Wages",
+     nullptr, true, true,
+     "A resident's credit for the tax of the locality he works in, on the same wages (limit blank: none)."},
+}};
+
+}  // namespace
+
+std::span<const LocalLineKind> localLineKinds() { return kLocalLineKindList; }
+
+const LocalLineKind* localLineKindOf(int type) {
+  for (const LocalLineKind& k : kLocalLineKindList)
+    if (k.type == type) return &k;
+  return nullptr;
+}
+
+bool taxLineIsLocality() { return PRTI.TableID == 0 && !PRTI.LocalID.clip().empty(); }
+
+}  // namespace suite::pay
