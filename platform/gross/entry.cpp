@@ -100,7 +100,16 @@ bool entryWithholdingEntries(EntryContext& c) {
       break;
     }
   }
+  const db::OpenTables localities({&PRLO.file()});
+  const PRLOCAL_Record keptLocality = PRLO.record();
   for (const std::string& id : r.missing.empty() ? checkLocalities(c) : std::vector<std::string>{}) {
+    // A locality a line names that State Setup does not keep would withhold nothing without a word.
+    PRLO.LocalID = id;
+    if (!db::get(PRLO.KEYLOCALID)) {
+      r.missing = entryEmployeeWho() + ": a pay line's locality " + id +
+                  " is not set up (State Setup, a state's Local Taxes): add it there, or take it off the line";
+      break;
+    }
     PREL.EmployeeID = c.in.employee;
     PREL.LocalityID = id;
     if (!db::get(PREL.KEYEMPLOYEELOCALITY)) continue;
@@ -111,6 +120,7 @@ bool entryWithholdingEntries(EntryContext& c) {
   }
   PRES.record() = keptState;
   PREL.record() = keptLocal;
+  PRLO.record() = keptLocality;
   return r.missing.empty();
 }
 

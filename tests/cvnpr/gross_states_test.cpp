@@ -118,7 +118,8 @@ class GrossStates : public BatchFixture {
     in.checkDate = end;
     suite::pay::PayLine l;
     l.regHours = rt::Decimal(40);
-    l.locality = "LOC";  // the employee's locality, where the case sets one up
+    PRLO.LocalID = "LOC";
+    if (db::get(PRLO.KEYLOCALID)) l.locality = "LOC";  // the employee's locality, where the case sets one up
     in.lines.push_back(l);
     suite::pay::PayResult r;
     EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;

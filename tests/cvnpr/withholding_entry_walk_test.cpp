@@ -342,4 +342,23 @@ TEST_F(WithholdingEntryPosting, AKeptValueNoCheckCanBeFiguredByStopsTheEntry) {
   EXPECT_GE(walked, 14);
 }
 
+// A line naming a locality State Setup does not keep stops the entry, naming the locality and where it is
+// added, where it once withheld nothing for it without a word; the kept locality passes.
+TEST_F(WithholdingEntryPosting, ALineNamingALocalityNotSetUpStopsTheEntry) {
+  suite::pay::EntryInput in;
+  in.employee = 7;
+  in.checkDate = end;
+  suite::pay::PayLine l;
+  l.regHours = rt::Decimal(40);
+  l.locality = "LOC";
+  l.locality3 = "GONE";
+  in.lines.push_back(l);
+  suite::pay::PayResult r;
+  EXPECT_FALSE(suite::pay::computeEntry(in, r));
+  EXPECT_EQ(r.missing.rfind("Employee 7", 0), 0u) << r.missing;
+  EXPECT_NE(r.missing.find("locality GONE is not set up"), std::string::npos) << r.missing;
+  EXPECT_NE(r.missing.find("Local Taxes"), std::string::npos) << r.missing;
+  EXPECT_EQ(refusal("ZZ").find("locality"), std::string::npos);
+}
+
 }  // namespace
