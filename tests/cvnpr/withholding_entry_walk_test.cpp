@@ -302,13 +302,22 @@ class WithholdingEntryPosting : public BatchFixture {
     EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.TaxState = state;
     EXPECT_TRUE(db::put(PRE.file()));
+    return missing(week(""));
+  }
+
+  // A week of 40 hours on a line of the locality LOC (and `third` beside it where given).
+  suite::pay::EntryInput week(const char* third) const {
     suite::pay::EntryInput in;
     in.employee = 7;
     in.checkDate = end;
     suite::pay::PayLine l;
     l.regHours = rt::Decimal(40);
     l.locality = "LOC";
+    l.locality3 = third;
     in.lines.push_back(l);
+    return in;
+  }
+  static std::string missing(const suite::pay::EntryInput& in) {
     suite::pay::PayResult r;
     return suite::pay::computeEntry(in, r) ? std::string() : r.missing;
   }
@@ -345,19 +354,10 @@ TEST_F(WithholdingEntryPosting, AKeptValueNoCheckCanBeFiguredByStopsTheEntry) {
 // A line naming a locality State Setup does not keep stops the entry, naming the locality and where it is
 // added, where it once withheld nothing for it without a word; the kept locality passes.
 TEST_F(WithholdingEntryPosting, ALineNamingALocalityNotSetUpStopsTheEntry) {
-  suite::pay::EntryInput in;
-  in.employee = 7;
-  in.checkDate = end;
-  suite::pay::PayLine l;
-  l.regHours = rt::Decimal(40);
-  l.locality = "LOC";
-  l.locality3 = "GONE";
-  in.lines.push_back(l);
-  suite::pay::PayResult r;
-  EXPECT_FALSE(suite::pay::computeEntry(in, r));
-  EXPECT_EQ(r.missing.rfind("Employee 7", 0), 0u) << r.missing;
-  EXPECT_NE(r.missing.find("locality GONE is not set up"), std::string::npos) << r.missing;
-  EXPECT_NE(r.missing.find("Local Taxes"), std::string::npos) << r.missing;
+  const std::string why = missing(week("GONE"));
+  EXPECT_EQ(why.rfind("Employee 7", 0), 0u) << why;
+  EXPECT_NE(why.find("locality GONE is not set up"), std::string::npos) << why;
+  EXPECT_NE(why.find("Local Taxes"), std::string::npos) << why;
   EXPECT_EQ(refusal("ZZ").find("locality"), std::string::npos);
 }
 
