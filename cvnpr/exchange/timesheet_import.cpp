@@ -711,6 +711,8 @@ bool WriteImportedTimesheets(const std::vector<ImportTimesheetRecord>& records, 
     l.UnempState = pick(r.IQUNEMPSTATE, emp.UnempState.view());
     l.Locality = pick(r.IQLOCAL1, emp.DefaultLocality1.view());
     l.Locality2 = pick(r.IQLOCAL2, emp.DefaultLocality2.view());
+    // No file gives a third locality (the own export's 31 columns neither): the employee's is the line's.
+    l.Locality3 = rt::clip(emp.DefaultLocality3.view());
     l.FRTable = r.IQFRINGETABLE != 0 || asGiven ? r.IQFRINGETABLE : static_cast<std::uint16_t>(emp.DefaultUnion);
     // The description and deduction a file gives stay with the line (the other-pay and tip texts below
     // take the place of the description).
@@ -776,6 +778,7 @@ bool WriteImportedTimesheets(const std::vector<ImportTimesheetRecord>& records, 
           if (emp.NoLocalOverride == 0) {
             if (!JCH.Locality1.clip().empty()) l.Locality = JCH.Locality1.clip();
             if (!JCH.Locality2.clip().empty()) l.Locality2 = JCH.Locality2.clip();
+            if (!JCH.Locality3.clip().empty()) l.Locality3 = JCH.Locality3.clip();
           }
           if (!rt::clip(l.CertID.view()).empty() && !piecework) {
             bool found = false;

@@ -172,6 +172,7 @@ TEST_F(ImportTest, WritesOneHeaderPerEmployeeInOneTransaction) {
   PRE.EmployeeID = 7;
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.Certified = "LAB";
+  PRE.DefaultLocality3 = "SD1";   // a school district no file has a column for
   ASSERT_TRUE(db::put(PRE.file()));
   // A hand check of employee 7 already in the batch is never reused.
   db::clear(PRTH.file());
@@ -206,6 +207,7 @@ TEST_F(ImportTest, WritesOneHeaderPerEmployeeInOneTransaction) {
   // Employee 7's job line is raised to the job's wage for the class; the account line keeps 20.
   db::set(PRTD.file());
   while (db::next(PRTD.file())) {
+    EXPECT_EQ(PRTD.Locality3.clip(), PRTD.EmployeeID == 7 ? "SD1" : "");   // the employee's third locality
     if (PRTD.EmployeeID == 7 && PRTD.JobID.clip() == "J100") {
       EXPECT_EQ(double(PRTD.RegRate), 35);
       EXPECT_EQ(rt::Decimal(PRTD.RegEarnings).toString(), "280");
