@@ -1228,6 +1228,7 @@ const PgConnection::PgFieldRights* PgConnection::fieldRights(const TableDesc& t)
         "SELECT c.relname, a.attname, has_column_privilege(c.oid, a.attnum, 'SELECT'), "
         "has_column_privilege(c.oid, a.attnum, 'UPDATE') FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
         "WHERE c.relkind = 'r' AND c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) "
+        "AND NOT (has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'UPDATE')) "
         "AND a.attnum > 0 AND NOT a.attisdropped AND NOT (has_column_privilege(c.oid, a.attnum, 'SELECT') AND "
         "has_column_privilege(c.oid, a.attnum, 'UPDATE'))");
     // Not told (a transaction in error): the reads and writes meet the server's own refusals.
@@ -2305,8 +2306,10 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
     PQfreemem(q);
     return out;
   };
+  // The company's tables, but for the record of the lay-out itself, which the first lay-out makes: with it
+  // the second sign-on found the tables changed and laid everything out again.
   PgResult who = runText("SELECT current_user, current_schema(), (SELECT string_agg(tablename, ',' ORDER BY tablename) "
-                         "FROM pg_tables WHERE schemaname = current_schema())");
+                         "FROM pg_tables WHERE schemaname = current_schema() AND tablename <> '_cvn_access')");
   if (!who.ok() || who.rows() != 1) return fail(who, addr_.file);
   const std::string ownerRole = who.text(0, 0), schema = ident(who.text(0, 1)), tablesNow = who.text(0, 2);
   const std::string prefix = serverRoleName(addr_.database, "");   // "acme_payroll."
@@ -2316,16 +2319,20 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
   sql += "DO $r$ BEGIN\n";
   std::vector<std::string> groups{prefix + "users"};
   for (const std::string& right : plan.rights) groups.push_back(prefix + right);
-  for (const std::string& g : groups)
-    sql += "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal(g) + ") THEN CREATE ROLE " + ident(g) +
-           " NOLOGIN; END IF;\n";
+  // A right's role holds only what the plan grants it below: one there already loses what it held on
+  // every table; a role made now holds nothing yet (a role cannot be dropped while it holds a grant),
+  // and the revoke, which rewrites every table's and column's entry of the catalogue, is left out.
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    sql += "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal(groups[i]) + ") THEN CREATE ROLE " +
+           ident(groups[i]) + " NOLOGIN;";
+    if (i > 0) sql += " ELSE EXECUTE " + literal("REVOKE ALL ON ALL TABLES IN SCHEMA " + schema + " FROM " + ident(groups[i])) + ";";
+    sql += " END IF;\n";
+  }
   sql += "END $r$;\n";
   sql += "GRANT USAGE ON SCHEMA " + schema + " TO " + users + ";\n";
   // every table: every user reads and writes it, unless the plan says otherwise below
   sql += "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO " + users + ";\n";
   sql += "ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO " + users + ";\n";
-  for (std::size_t i = 1; i < groups.size(); ++i)
-    sql += "REVOKE ALL ON ALL TABLES IN SCHEMA " + schema + " FROM " + ident(groups[i]) + ";\n";
   sql += "REVOKE INSERT, UPDATE, DELETE ON _cvn_columns, _cvn_indexes, _cvn_access FROM " + users + ";\n";
   auto columnsOf = [&](const TableDesc& t, const std::vector<std::string>& fields, bool kept) {
     std::string list;
