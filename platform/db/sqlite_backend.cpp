@@ -34,7 +34,6 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/db/backend.h"
@@ -310,7 +309,6 @@ class SqliteConnection final : public Connection {
   int tableExists(const TableDesc& t, bool& exists) override;
   int syncTable(const TableDesc& t) override;
   int checkKeys(const TableDesc& t) override;
-  int tableReady(const TableDesc& t, bool& exists) override;
   int rebuildKeys(const TableDesc& t) override;
   int recover(const TableDesc& t) override;
   int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
@@ -409,12 +407,6 @@ class SqliteConnection final : public Connection {
     return endedBy_.code;
   }
   bool tableCurrent(const TableDesc& t, int& rc);
-  // The tables an open found there with their keys sound, and the schema's version they were found at
-  // (PRAGMA schema_version, which every change of the schema moves, by this program or another): while
-  // the version stands the schema is the same, and so is the answer. Noted outside transactions only,
-  // so that no version of a schema change later rolled back is taken for the committed one.
-  std::unordered_set<const TableDesc*> readyTables_;
-  long long readyAt_ = -1;
   int indexSqlOf(const std::string& name, const TableDesc& t, std::string& sql, bool& found);
   int staleUniqueIndexes(const TableDesc& t, std::vector<std::string>& stale);
   // A column's type record: its type text and the check kept beside it ("" when none).
@@ -1765,30 +1757,6 @@ int SqliteConnection::checkKeys(const TableDesc& t) {
       return rt::err::InvalidKeyFile;
     }
   }
-  return 0;
-}
-
-int SqliteConnection::tableReady(const TableDesc& t, bool& exists) {
-  int rc;
-  sqlite3_stmt* st = prepare("PRAGMA schema_version", rc);
-  if (!st) return fail(rc, &t);
-  long long version = 0;
-  {
-    Stmt g(st);
-    rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW) return fail(rc, &t);
-    version = sqlite3_column_int64(st, 0);
-  }
-  if (version != readyAt_) {
-    readyTables_.clear();
-    readyAt_ = version;
-  }
-  if (readyTables_.count(&t)) {
-    exists = true;
-    return 0;
-  }
-  if (int e = Connection::tableReady(t, exists)) return e;
-  if (exists && !inTransaction()) readyTables_.insert(&t);
   return 0;
 }
 
