@@ -153,6 +153,12 @@ class Connection {
   virtual int schemaCurrent(const Dictionary& d, bool& current) = 0;
   // Checks that the table's keys are all present and usable (46 when not).
   virtual int checkKeys(const TableDesc& t) = 0;
+  // What an open asks: whether the table is there and, when it is, whether its keys are all present
+  // and usable, as checkKeys says (46 when not). A store may answer both in one question.
+  virtual int tableReady(const TableDesc& t, bool& exists) {
+    if (int e = tableExists(t, exists)) return e;
+    return exists ? checkKeys(t) : 0;
+  }
   virtual int rebuildKeys(const TableDesc& t) = 0;
   // Checks the table's storage; repairs what can be repaired from the rows (the keys).
   virtual int recover(const TableDesc& t) = 0;

@@ -318,9 +318,8 @@ bool open(File& f, const std::shared_ptr<Database>& db, int accessMode) {
   Connection* c = db->connection();
   if (!c) return false;
   bool exists = false;
-  if (c->tableExists(f.desc(), exists) != 0) return false;
+  if (c->tableReady(f.desc(), exists) != 0) return false;
   if (!exists) return failWith(rt::err::FileNotFound, f);
-  if (c->checkKeys(f.desc()) != 0) return false;
   s.db = db;
   s.open = true;
   s.mode = accessMode;

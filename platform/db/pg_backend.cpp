@@ -635,6 +635,7 @@ class PgConnection final : public Connection {
   int syncTable(const TableDesc& t) override;
   int schemaCurrent(const Dictionary& d, bool& current) override;
   int checkKeys(const TableDesc& t) override;
+  int tableReady(const TableDesc& t, bool& exists) override;
   int rebuildKeys(const TableDesc& t) override;
   int recover(const TableDesc& t) override;
   int fetch(const TableDesc& t, const Order& order, const std::vector<RangeTerm>& ranges, const Bound* from,
@@ -759,6 +760,13 @@ class PgConnection final : public Connection {
   std::string selectListOf(const TableDesc& t, const std::vector<int>& columns);
   void readSomeFields(const PgResult& r, int row, const TableDesc& t, const std::vector<int>& columns, unsigned char* rec);
   std::string indexSql(const TableDesc& t, const KeyDesc& k) const;
+  // The index name and recorded definition (_cvn_indexes) of each of a table's keys and of each text
+  // key's walk index, as the declaration has them; made once per table and connection.
+  using KeyRecords = std::vector<std::pair<std::string, std::string>>;
+  const KeyRecords& keyRecords(const TableDesc& t);
+  // The keys found (name -> recorded definition, whether the index is there) against keyRecords: 0,
+  // or 46 set when one is missing or recorded otherwise.
+  int keysAsDeclared(const TableDesc& t, const std::unordered_map<std::string, std::pair<std::string, bool>>& found);
   // Text indexes (keys with TEXT fields): a table each, with a walk index (gram, key, position) and
   // one by position; their definition is recorded in _cvn_indexes under the walk index's name.
   std::string textTableSql(const TableDesc& t, const KeyDesc& k) const;
@@ -811,6 +819,7 @@ class PgConnection final : public Connection {
   PgAddress addr_;
   std::unordered_map<std::string, std::string> prepared_;
   std::unordered_map<const TableDesc*, std::string> selects_;
+  std::unordered_map<const TableDesc*, KeyRecords> keyRecords_;
   struct CacheKey {
     const TableDesc* t;
     int kind, a, b;
@@ -1219,6 +1228,7 @@ const PgConnection::PgFieldRights* PgConnection::fieldRights(const TableDesc& t)
         "SELECT c.relname, a.attname, has_column_privilege(c.oid, a.attnum, 'SELECT'), "
         "has_column_privilege(c.oid, a.attnum, 'UPDATE') FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
         "WHERE c.relkind = 'r' AND c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) "
+        "AND NOT (has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'UPDATE')) "
         "AND a.attnum > 0 AND NOT a.attisdropped AND NOT (has_column_privilege(c.oid, a.attnum, 'SELECT') AND "
         "has_column_privilege(c.oid, a.attnum, 'UPDATE'))");
     // Not told (a transaction in error): the reads and writes meet the server's own refusals.
@@ -1708,6 +1718,29 @@ int PgConnection::convertColumn(const TableDesc& t, int field, const std::string
   return 0;
 }
 
+const PgConnection::KeyRecords& PgConnection::keyRecords(const TableDesc& t) {
+  auto it = keyRecords_.find(&t);
+  if (it != keyRecords_.end()) return it->second;
+  KeyRecords records;
+  for (const KeyDesc& k : t.keys) {
+    records.emplace_back(pgIndexName(t, k), indexSql(t, k));
+    if (!k.textFields.empty()) records.emplace_back(pgTextWalkIndex(t, k), textDefinition(t, k));
+  }
+  return keyRecords_.emplace(&t, std::move(records)).first->second;
+}
+
+int PgConnection::keysAsDeclared(const TableDesc& t,
+                                 const std::unordered_map<std::string, std::pair<std::string, bool>>& found) {
+  for (const auto& [name, def] : keyRecords(t)) {
+    auto it = found.find(name);
+    if (it == found.end() || !it->second.second || it->second.first != def) {
+      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
+      return rt::err::InvalidKeyFile;
+    }
+  }
+  return 0;
+}
+
 int PgConnection::checkKeys(const TableDesc& t) {
   PgResult r = runText(
       "SELECT d.name, d.def, i.indexname IS NOT NULL FROM _cvn_indexes d LEFT JOIN pg_indexes i ON i.indexname = d.name "
@@ -1716,20 +1749,38 @@ int PgConnection::checkKeys(const TableDesc& t) {
   if (!r.ok()) return fail(r, t.name);
   std::unordered_map<std::string, std::pair<std::string, bool>> have;
   for (int i = 0; i < r.rows(); ++i) have[r.text(i, 0)] = {r.text(i, 1), r.value(i, 2)[0] == 't'};
-  for (const KeyDesc& k : t.keys) {
-    auto it = have.find(pgIndexName(t, k));
-    if (it == have.end() || !it->second.second || it->second.first != indexSql(t, k)) {
-      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
-      return rt::err::InvalidKeyFile;
-    }
-    if (k.textFields.empty()) continue;
-    auto tx = have.find(pgTextWalkIndex(t, k));
-    if (tx == have.end() || !tx->second.second || tx->second.first != textDefinition(t, k)) {
-      rt::setError(rt::err::InvalidKeyFile, rt::errorTextFor(rt::err::InvalidKeyFile), t.name);
-      return rt::err::InvalidKeyFile;
-    }
+  return keysAsDeclared(t, have);
+}
+
+// Every open asks both, so they are one prepared statement: one round trip, and the server plans the
+// catalogue's joins once per connection instead of at each open. The key records are listed whether the
+// table is there or not (one row of nulls when there are none); an index counts as there as checkKeys
+// counts it, by its name in the company's schema.
+int PgConnection::tableReady(const TableDesc& t, bool& exists) {
+  exists = false;
+  const std::string name = pgTableName(t), quoted = pgQuote(name);
+  PgParams p;
+  p.bytes(quoted.data(), quoted.size());
+  p.bytes(name.data(), name.size());
+  PgResult r = run(
+      "SELECT to_regclass($1) IS NOT NULL, d.name, d.def, EXISTS (SELECT 1 FROM pg_class i WHERE i.relname = d.name "
+      "AND i.relkind IN ('i', 'I') AND i.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema())) "
+      "FROM (SELECT 1) AS one LEFT JOIN _cvn_indexes d ON d.tbl = $2",
+      &p);
+  if (!r.ok()) {
+    // A company without its key records (dropped behind the program's back): asked apart, as before,
+    // so that a missing table is still said as missing. Inside a transaction the failed statement
+    // has ended it, and its error stands.
+    const char* state = r.r ? PQresultErrorField(r.r, PG_DIAG_SQLSTATE) : nullptr;
+    if (!open_ && usable() && state && std::strcmp(state, "42P01") == 0) return Connection::tableReady(t, exists);
+    return fail(r, t.name);
   }
-  return 0;
+  exists = r.rows() > 0 && r.value(0, 0)[0] != 0;
+  if (!exists) return 0;
+  std::unordered_map<std::string, std::pair<std::string, bool>> have;
+  for (int i = 0; i < r.rows(); ++i)
+    if (!PQgetisnull(r.r, i, 1)) have[r.text(i, 1)] = {r.text(i, 2), r.value(i, 3)[0] != 0};
+  return keysAsDeclared(t, have);
 }
 
 int PgConnection::rebuildKeys(const TableDesc& t) {
@@ -2255,8 +2306,10 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
     PQfreemem(q);
     return out;
   };
+  // The company's tables, but for the record of the lay-out itself, which the first lay-out makes: with it
+  // the second sign-on found the tables changed and laid everything out again.
   PgResult who = runText("SELECT current_user, current_schema(), (SELECT string_agg(tablename, ',' ORDER BY tablename) "
-                         "FROM pg_tables WHERE schemaname = current_schema())");
+                         "FROM pg_tables WHERE schemaname = current_schema() AND tablename <> '_cvn_access')");
   if (!who.ok() || who.rows() != 1) return fail(who, addr_.file);
   const std::string ownerRole = who.text(0, 0), schema = ident(who.text(0, 1)), tablesNow = who.text(0, 2);
   const std::string prefix = serverRoleName(addr_.database, "");   // "acme_payroll."
@@ -2266,16 +2319,20 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
   sql += "DO $r$ BEGIN\n";
   std::vector<std::string> groups{prefix + "users"};
   for (const std::string& right : plan.rights) groups.push_back(prefix + right);
-  for (const std::string& g : groups)
-    sql += "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal(g) + ") THEN CREATE ROLE " + ident(g) +
-           " NOLOGIN; END IF;\n";
+  // A right's role holds only what the plan grants it below: one there already loses what it held on
+  // every table; a role made now holds nothing yet (a role cannot be dropped while it holds a grant),
+  // and the revoke, which rewrites every table's and column's entry of the catalogue, is left out.
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    sql += "IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = " + literal(groups[i]) + ") THEN CREATE ROLE " +
+           ident(groups[i]) + " NOLOGIN;";
+    if (i > 0) sql += " ELSE EXECUTE " + literal("REVOKE ALL ON ALL TABLES IN SCHEMA " + schema + " FROM " + ident(groups[i])) + ";";
+    sql += " END IF;\n";
+  }
   sql += "END $r$;\n";
   sql += "GRANT USAGE ON SCHEMA " + schema + " TO " + users + ";\n";
   // every table: every user reads and writes it, unless the plan says otherwise below
   sql += "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO " + users + ";\n";
   sql += "ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO " + users + ";\n";
-  for (std::size_t i = 1; i < groups.size(); ++i)
-    sql += "REVOKE ALL ON ALL TABLES IN SCHEMA " + schema + " FROM " + ident(groups[i]) + ";\n";
   sql += "REVOKE INSERT, UPDATE, DELETE ON _cvn_columns, _cvn_indexes, _cvn_access FROM " + users + ";\n";
   auto columnsOf = [&](const TableDesc& t, const std::vector<std::string>& fields, bool kept) {
     std::string list;

@@ -351,26 +351,34 @@ TEST_P(SchemaTest, CreateOfATableThatExistsKeepsItsRows) {
   db::Database::setCurrent(nullptr);
 }
 
+// A key dropped behind the program's back is found at the table's next open, whether or not this
+// connection had opened the table (and found its keys sound) before.
 TEST_P(SchemaTest, MissingKeyIs46AndBuildRepairsIt) {
   auto db = db::Database::open(tmp.path, dbtest::testDictionary());
   ASSERT_TRUE(db);
   db::Database::setCurrent(db);
-  if (GetParam() == dbtest::Store::Postgres) {
-    pgtest::Server::get()->sql(database, "DROP INDEX testemp__keyemployeename");
-  } else {
-    // Someone dropped an index behind our back.
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "DROP INDEX \"TESTEMP__KEYEMPLOYEENAME\"", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(raw);
+  for (bool openedBefore : {false, true}) {
+    SCOPED_TRACE(openedBefore ? "opened before the drop" : "first opened after the drop");
+    if (openedBefore) {
+      ASSERT_TRUE(db::open(TE)) << rt::error();
+      db::close(TE);
+    }
+    if (GetParam() == dbtest::Store::Postgres) {
+      pgtest::Server::get()->sql(database, "DROP INDEX testemp__keyemployeename");
+    } else {
+      sqlite3* raw = nullptr;
+      ASSERT_EQ(sqlite3_open((tmp.path + "/company.db").c_str(), &raw), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(raw, "DROP INDEX \"TESTEMP__KEYEMPLOYEENAME\"", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(raw);
+    }
+    EXPECT_FALSE(db::open(TE));
+    EXPECT_EQ(rt::errorCode(), 46);
+    ASSERT_TRUE(db::build(TE)) << rt::error();
+    ASSERT_TRUE(db::open(TE)) << rt::error();
+    EXPECT_TRUE(db::send(TE, "Recover=10"));
+    EXPECT_TRUE(db::send(TE, "QUICKSCAN=on"));
+    db::close(TE);
   }
-  EXPECT_FALSE(db::open(TE));
-  EXPECT_EQ(rt::errorCode(), 46);
-  ASSERT_TRUE(db::build(TE)) << rt::error();
-  ASSERT_TRUE(db::open(TE)) << rt::error();
-  EXPECT_TRUE(db::send(TE, "Recover=10"));
-  EXPECT_TRUE(db::send(TE, "QUICKSCAN=on"));
-  db::close(TE);
   db::Database::setCurrent(nullptr);
 }
 

@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/db/backend.h"
+#include "platform/db/server_access.h"
 #include "tests/db/fixture.h"
 
 using dbtest::TablesTest;
@@ -471,4 +473,34 @@ TEST_P(ServerTest, CopyToTheServerAndBackKeepsEveryRowAndItsPlace) {
   server().sql(pgDatabase_, "DROP INDEX testemp__keyrate");
   ASSERT_TRUE(db::checkIntegrity(tmp_.path, findings));
   EXPECT_EQ(findings, std::vector<std::string>{"missing key index: testemp__keyrate of testemp"});
+}
+
+// The owner lays out what the users may do once: signing on again finds it laid out and writes nothing
+// to the catalogue (the lay-out's own record once made the second sign-on lay it all out again); a
+// changed plan is laid out in full, a right's role that is there already losing what the old plan gave it.
+TEST_P(ServerTest, TheUsersRightsAreLaidOutOnceAndInFullWhenThePlanChanges) {
+  auto planWritingTrans = [](const std::string& right) {
+    db::AccessPlan plan;
+    plan.rights = {"see-pay", "post"};
+    plan.manageRight = "see-pay";
+    db::TableAccess trans;
+    trans.table = &TR.file().desc();
+    trans.writeRight = right;
+    plan.tables.push_back(trans);
+    return plan;
+  };
+  auto mayAdd = [&](const std::string& right) {
+    return server().sql(pgDatabase_, "SELECT has_table_privilege('" + db::serverRoleName(pgDatabase_, right) +
+                                         "', 'testtrans', 'INSERT')");
+  };
+  const std::string written = "SELECT xmin FROM pg_class WHERE relname = 'testemp'";
+  ASSERT_TRUE(db::applyServerAccess(planWritingTrans("post"))) << rt::error();
+  EXPECT_EQ(mayAdd("post"), "t");
+  EXPECT_EQ(mayAdd("see-pay"), "f");
+  const std::string laidOut = server().sql(pgDatabase_, written);
+  ASSERT_TRUE(db::applyServerAccess(planWritingTrans("post"))) << rt::error();
+  EXPECT_EQ(server().sql(pgDatabase_, written), laidOut);
+  ASSERT_TRUE(db::applyServerAccess(planWritingTrans("see-pay"))) << rt::error();
+  EXPECT_EQ(mayAdd("post"), "f");
+  EXPECT_EQ(mayAdd("see-pay"), "t");
 }

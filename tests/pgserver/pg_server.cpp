@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 #include "tests/fixtures/test_folder.h"
 
@@ -184,11 +185,53 @@ bool Server::setUp(std::string& why) {
   return true;
 }
 
+namespace {
+
+// CVN_TEST_PG_LOG names a file to which each server of the test programs appends, when it stops, its
+// log with every statement and its duration, and the processor seconds its processes took (the server
+// is not a child of the test program, so a test run's own CPU figures leave its work out).
+const char* statementLog() {
+  const char* f = std::getenv("CVN_TEST_PG_LOG");
+  return f && *f ? f : nullptr;
+}
+
+// The user and system seconds of the server's processes: the postmaster, the children it has
+// reaped, and those still running (the connections open now, the background workers).
+double serverCpuSeconds(const std::string& dataDir) {
+  std::ifstream pidFile(dataDir + "/postmaster.pid");
+  long postmaster = 0;
+  if (!(pidFile >> postmaster)) return 0;
+  const double tick = static_cast<double>(::sysconf(_SC_CLK_TCK));
+  double total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    std::string state;
+    long parent = 0;
+    rest >> state >> parent;
+    long pid = std::atol(entry.path().filename().c_str());
+    if (pid != postmaster && parent != postmaster) continue;
+    std::string skip;
+    for (int i = 0; i < 9; ++i) rest >> skip;  // fields 6 to 14
+    double utime = 0, stime = 0, cutime = 0, cstime = 0;
+    rest >> utime >> stime >> cutime >> cstime;
+    total += (utime + stime + (pid == postmaster ? cutime + cstime : 0)) / tick;
+  }
+  return total;
+}
+
+}  // namespace
+
 bool Server::start() {
   if (running_) return true;
   running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-l", dir_ + "/log", "-w", "-t", "60", "-o",
                                    "-k " + dir_ + " -c listen_addresses= -c fsync=off "
-                                   "-c full_page_writes=off -c max_connections=200",
+                                   "-c full_page_writes=off -c max_connections=200" +
+                                       std::string(statementLog() ? " -c log_min_duration_statement=0" : ""),
                                    "start"}) == 0;
   // From version 15 a new database is by default copied through the write-ahead log, block by block;
   // copying the template's files takes about a quarter less for these small throwaway databases.
@@ -199,6 +242,13 @@ bool Server::start() {
 
 bool Server::stop() {
   if (!running_) return true;
+  if (const char* file = statementLog()) {
+    const double cpu = serverCpuSeconds(dir_ + "/data");
+    std::ifstream log(dir_ + "/log");
+    std::ofstream out(file, std::ios::app);
+    out << log.rdbuf() << "server CPU seconds: " << cpu << "\n";
+    std::ofstream(dir_ + "/log", std::ios::trunc);
+  }
   running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-m", "immediate", "-w", "stop"}) != 0;
   return !running_;
 }
