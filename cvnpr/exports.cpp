@@ -71,6 +71,7 @@ std::vector<ExportedProcedure>& table() {
   static std::vector<ExportedProcedure> t;
   return t;
 }
+std::uint64_t exportChanges = 0;  // RegisterExport's calls, under lock()
 
 void add(std::string_view name, std::string_view caption, std::function<void()> run) {
   table().push_back({std::string(name), std::string(caption), std::move(run)});
@@ -413,6 +414,7 @@ std::vector<ExportedProcedure>& registry() {
 void RegisterExport(std::string_view name, std::string_view caption, std::function<void()> run) {
   std::lock_guard<std::mutex> g(lock());
   auto& t = registry();
+  ++exportChanges;
   for (auto it = t.begin(); it != t.end(); ++it)
     if (rt::equalNoCase(it->name, name)) {
       if (run) {
@@ -429,6 +431,11 @@ void RegisterExport(std::string_view name, std::string_view caption, std::functi
 std::vector<ExportedProcedure> Exports() {
   std::lock_guard<std::mutex> g(lock());
   return registry();
+}
+
+std::uint64_t ExportsChanges() {
+  std::lock_guard<std::mutex> g(lock());
+  return exportChanges;
 }
 
 std::function<void()> FindExport(std::string_view name) {

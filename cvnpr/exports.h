@@ -14,6 +14,7 @@
 // registered procedure as its callers do (a new one goes into its table of callers).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct ExportedProcedure {
 void RegisterExport(std::string_view name, std::string_view caption, std::function<void()> run);
 // Every registered procedure in registration order.
 std::vector<ExportedProcedure> Exports();
+// How many registrations, replacements and removals RegisterExport has made: while it stays the same,
+// so does the list Exports() answers (the tests' restorer copies the list only when it moved).
+std::uint64_t ExportsChanges();
 // The procedure of that name, letter case ignored; an empty function when none.
 std::function<void()> FindExport(std::string_view name);
 // Runs the named procedure. When none is registered it shows the numbered warning 6 ("The Procedure

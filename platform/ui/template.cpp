@@ -253,7 +253,30 @@ TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std:
   registry().push_back(this);
 }
 
+// The windows of each registered file, as labels() read them from its text the first time. A file's
+// text is what the module compiled in and does not change while the file lives; the entry is taken
+// only for the same text (its address and length). Every window opened by name asks its file whether
+// it holds the window (has), which lexed the whole file each time before the window was built from it.
+namespace {
+struct TemplateLabelsRead {
+  const char* text = nullptr;
+  std::size_t size = 0;
+  std::vector<std::string> labels;
+};
+std::mutex gTemplateLabelsMutex;
+std::map<const TemplateFile*, TemplateLabelsRead>& templateLabelsRead() {
+  static std::map<const TemplateFile*, TemplateLabelsRead> read;
+  return read;
+}
+}  // namespace
+
 std::vector<std::string> TemplateFile::labels() const {
+  {
+    std::lock_guard lock(gTemplateLabelsMutex);
+    const auto it = templateLabelsRead().find(this);
+    if (it != templateLabelsRead().end() && it->second.text == text_.data() && it->second.size == text_.size())
+      return it->second.labels;
+  }
   std::vector<std::string> out;
   try {
     forLines(text_, name_, [&](const Line& l) {
@@ -262,6 +285,8 @@ std::vector<std::string> TemplateFile::labels() const {
     });
   } catch (const std::exception&) {
   }
+  std::lock_guard lock(gTemplateLabelsMutex);
+  templateLabelsRead()[this] = {text_.data(), text_.size(), out};
   return out;
 }
 
