@@ -18,6 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -138,7 +140,15 @@ class SmokeRun {
     std::vector<ExportedProcedure> offered = {{"CompanyTablesReport", "File", "", {}, Input::Window}};
     for (ExportedProcedure& p : exportedProcedures())
       if (p.input == Input::Window) offered.push_back(std::move(p));
-    for (const ExportedProcedure& p : offered) openOne(p.name);
+    // CVN_SMOKE_WINDOWS="BrowsePREmp,SelectSuper": those windows only (a test of a few, the same way)
+    std::set<std::string> only;
+    if (const char* o = std::getenv("CVN_SMOKE_WINDOWS"); o && *o) {
+      std::stringstream names(o);
+      for (std::string n; std::getline(names, n, ',');)
+        if (!n.empty()) only.insert(n);
+    }
+    for (const ExportedProcedure& p : offered)
+      if (only.empty() || only.count(p.name)) openOne(p.name);
   }
   // Every procedure the run started has ended.
   bool allEnded() const { return stuck_.empty(); }

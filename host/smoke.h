@@ -5,6 +5,7 @@
 // opening, or whose list rows cannot be read (a row's text drawn in the colour of its background).
 //
 //   cvnhost --smoke shots company --demo        (needs a display: Xvfb, or QT_QPA_PLATFORM=offscreen)
+//   CVN_SMOKE_WINDOWS=BrowsePREmp,SelectSuper cvnhost --smoke ...   (those windows only; the main window always)
 //
 // The run chooses each procedure from the main window as a person's menu click would, waits until the
 // window's procedure has taken every event before a marker event (so its rows are on the screen), and

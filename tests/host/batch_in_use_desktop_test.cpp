@@ -34,6 +34,7 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/fiscal_year.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/host/week_entry.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -183,7 +184,7 @@ class BatchInUseDesktop : public ::testing::TestWithParam<InUseStore> {
         if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
         GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
       }
-      server->writeServerFile(folder_, server->newDatabase());
+      server->writeServerFile(folder_, hosttest::newCompanyDatabase(*server));
     }
     // The clerks ABC and BOB with every right, employee 17 paid 23.40 an hour, and batch 1 holding his
     // week of 40 hours: 40 x 23.40 = 936.00.

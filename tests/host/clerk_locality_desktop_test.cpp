@@ -18,6 +18,7 @@
 #include "host/main_window.h"
 #include "host/session.h"
 #include "platform/ui/headless.h"
+#include "tests/host/demo_year.h"
 #include "tests/host/host_test_util.h"
 
 namespace {
@@ -45,7 +46,11 @@ class HostClerkLocalityDesktop : public ::testing::Test {
       }
     };
     built_ = 0;
-    run({"--demo-year", demo_});
+    const hosttest::HostRun year = hosttest::demoYearIn(demo_);
+    if (year.rc != 0) {
+      built_ = year.rc;
+      said_ += year.out + year.err;
+    }
     run({"--new-company", made_, "--name", "Front Range Builders", "--states", "NY, CO", "--locals", "CO=Denver OPT",
          "--employees", "12"});
     // TAX keeps the tax setup and holds no right; EMP changes employees and sees their wages; MGR manages

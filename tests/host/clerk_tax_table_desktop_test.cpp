@@ -14,6 +14,7 @@
 #include "host/main_window.h"
 #include "host/session.h"
 #include "platform/ui/headless.h"
+#include "tests/host/demo_year.h"
 #include "tests/host/host_test_util.h"
 
 namespace {
@@ -32,7 +33,7 @@ class HostClerkTaxTableDesktop : public ::testing::Test {
   static void SetUpTestSuite() {
     tmp_ = new hosttest::TempFolder;
     folder_ = *tmp_ / "Bluegrass";
-    const hosttest::HostRun built = hosttest::runHost({"--demo-year", folder_});
+    const hosttest::HostRun built = hosttest::demoYearIn(folder_);
     built_ = built.rc;
     said_ = built.out + built.err;
     if (built_ != 0) return;

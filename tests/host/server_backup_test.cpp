@@ -66,7 +66,7 @@ TEST(HostServerBackup, ThePostingsBackupAndTheTimesheetCopiesAreCompanyFilesThat
   hosttest::TempFolder tmp;
   const std::string shared = tmp / "shared";
   fs::create_directories(shared);
-  server->writeServerFile(shared, server->newDatabase());
+  server->writeServerFile(shared, hosttest::newCompanyDatabase(*server));
   std::map<std::string, long long> before;
   std::vector<suite::PostingCall> calls;
   {

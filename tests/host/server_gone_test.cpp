@@ -13,6 +13,7 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/threads.h"
 #include "tests/host/host_test_util.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST(HostServerGone, ATableThatCannotBeOpenedOrReadSaysTheServerCannotBeReached)
   hosttest::TempFolder tmp;
   const std::string folder = tmp / "shared";
   std::filesystem::create_directories(folder);
-  server->writeServerFile(folder, server->newDatabase());
+  server->writeServerFile(folder, hosttest::newCompanyDatabase(*server));
   host::Company co;
   std::string error;
   ASSERT_TRUE(co.open(folder, error)) << error;
@@ -70,7 +71,7 @@ TEST(HostServerGone, ChangesThatMeetTheServerGoneAreSaidOnceInTheClerksWords) {
   hosttest::TempFolder tmp;
   const std::string folder = tmp / "shared";
   std::filesystem::create_directories(folder);
-  server->writeServerFile(folder, server->newDatabase());
+  server->writeServerFile(folder, hosttest::newCompanyDatabase(*server));
   host::Company co;
   std::string error;
   ASSERT_TRUE(co.open(folder, error)) << error;

@@ -37,6 +37,7 @@
 #include "platform/ui/window.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/payroll_steps.h"
+#include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
 namespace {
@@ -358,7 +359,7 @@ class HostSignOnServer : public ::testing::Test {
       if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
       GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
     }
-    database_ = server_->newDatabase();
+    database_ = hosttest::newCompanyDatabase(*server_);
     fs::create_directories(folder_);
     server_->writeServerFile(folder_, database_);
     // what the office does once: the first user's role, with its password

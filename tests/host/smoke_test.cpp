@@ -95,7 +95,9 @@ void UnreadableRows() {
   }
 }
 
+// The whole run over every window is the case above; here the two faulty windows and one sound one.
 void faultyWindowsSmoke() {
+  ::setenv("CVN_SMOKE_WINDOWS", "BrowseUnreadable,BrowseBroken,BrowsePREmp", 1);
   cvnpr::RegisterExport("BrowseUnreadable", "Unreadable Rows", UnreadableRows);
   cvnpr::RegisterExport("BrowseBroken", "Broken", [] { throw std::runtime_error("the table cannot be read"); });
   hosttest::TempFolder tmp;
