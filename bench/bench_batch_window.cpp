@@ -35,6 +35,8 @@
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
 
+namespace bench_batch_window {
+
 namespace {
 
 void batchBenchCheck(bool ok, const char* what) {
@@ -259,7 +261,7 @@ std::vector<BatchFigures> measureBatchWindows(std::vector<BatchCompany*> compani
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   if (argc > 1) {
     // One size alone (for a profiler): its figures, no targets.
     const int n = std::atoi(argv[1]);
@@ -281,3 +283,5 @@ int main(int argc, char** argv) {
   benchfig::atMost("batch_return_growth", f[0].back > 0 ? f[1].back / f[0].back : -1, 2);
   return benchfig::finish("bench_batch_window");
 }
+
+}  // namespace bench_batch_window

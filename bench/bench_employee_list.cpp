@@ -54,6 +54,8 @@
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 
+namespace bench_employee_list {
+
 namespace {
 
 double median(std::vector<double> t) {
@@ -346,7 +348,7 @@ double nsPerRow(double small, double large) { return (large - small) * 1e6 / (50
 
 }  // namespace
 
-int main() {
+int run(int, char**) {
   const SizeFigures s500 = measureSize(500);
   double open5000;
   {
@@ -424,3 +426,5 @@ int main() {
   std::printf("scroll_last_row %s\n", PRE.LastName.clip().c_str());
   return missed ? 1 : 0;
 }
+
+}  // namespace bench_employee_list

@@ -21,6 +21,8 @@
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
 
+namespace bench_paycheck_open {
+
 namespace {
 
 constexpr int kUnpaid = 100;
@@ -121,7 +123,7 @@ OpenTimes openBenchCompany(int employees) {
 
 }  // namespace
 
-int main() {
+int run(int, char**) {
   // the first company warms the process (fonts, templates, the window's code); it is not counted
   openBenchCompany(100);
   // the first opening marks the employees to pay: each size is built anew for every sample
@@ -143,3 +145,5 @@ int main() {
   std::printf("paycheck_open_growth %.2f target 2 %s\n", growth, met ? "met" : "MISSED");
   return met ? 0 : 1;
 }
+
+}  // namespace bench_paycheck_open

@@ -61,6 +61,8 @@
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
 
+namespace bench_paycheck_run {
+
 namespace {
 
 void paycheckBenchCheck(bool ok, const char* what) {
@@ -592,7 +594,7 @@ double paycheckBenchPostingVsRaw(int employees, int rounds) {
   return benchfig::median(ratio);
 }
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   report::ensureGuiApplication();
   // "posting N [rounds]": the posting alone beside its rows written raw, for a profiler.
   if (argc >= 3 && std::strcmp(argv[1], "posting") == 0) {
@@ -622,3 +624,5 @@ int main(int argc, char** argv) {
     benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
   return benchfig::finish("bench_paycheck_run");
 }
+
+}  // namespace bench_paycheck_run

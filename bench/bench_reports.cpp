@@ -33,6 +33,8 @@
 #include "platform/report/pdfedit.h"
 #include "platform/report/render.h"
 
+namespace bench_reports {
+
 CVN_REPORT_TEMPLATES(bench_listing, "bench", R"(
 report LISTING paper(letter) at(500,1250,7500,8500) font("Arial Narrow",8) title("Earnings Detail")
   header at(500,500,7500,700)
@@ -201,7 +203,7 @@ bool splitBench(const std::string& reportPdf, int pages, int repeats, const std:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   int pages = argc > 1 ? std::atoi(argv[1]) : 1000;
   if (pages < 1) pages = 1000;
   namespace fs = std::filesystem;
@@ -290,3 +292,5 @@ int main(int argc, char** argv) {
   fs::remove_all(dir, ec);
   return benchfig::finish("bench_reports");
 }
+
+}  // namespace bench_reports

@@ -112,6 +112,8 @@
 #include "platform/rt/launch.h"
 #include "tests/fixtures/smtp_server.h"
 
+namespace bench_reports_run {
+
 namespace {
 
 constexpr int kEmployees = 100, kLinesPerEmployee = 50;
@@ -1050,7 +1052,7 @@ double runAudit(const std::string& folder) {
   return t;
 }
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   report::ensureGuiApplication();
   std::error_code ec;
   const std::string where = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm/" : rt::tempFolder();
@@ -1403,3 +1405,5 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder, ec);
   return benchfig::finish("bench_reports_run");
 }
+
+}  // namespace bench_reports_run

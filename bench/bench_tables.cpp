@@ -33,6 +33,8 @@
 #include "platform/rt/errors.h"
 #include "tests/pgserver/pg_server.h"
 
+namespace bench_tables {
+
 #define BENCHROW_TABLE(FIELD, KEY)            \
   FIELD(ID, ULONG)                            \
   FIELD(Name, STRING(30))                     \
@@ -1220,7 +1222,7 @@ void printPhase(const Phase& p, const char* rawName) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   namespace fs = std::filesystem;
   // Parts named on the command line ("small", "emp", "pg") run alone; none named, all run.
   auto wanted = [&](const char* part) {
@@ -1288,3 +1290,5 @@ int main(int argc, char** argv) {
   }
   return benchfig::finish("bench_tables");
 }
+
+}  // namespace bench_tables

@@ -61,6 +61,23 @@ void TableBuilder::key(const char* name, unsigned flags, const char* componentTe
   keys_.push_back({name, flags, componentText});
 }
 
+void TableBuilder::declared(const FieldSpec* fields, std::size_t fieldCount, const KeySpec* keys) {
+  for (std::size_t i = 0; i < fieldCount; ++i) {
+    const FieldSpec& s = fields[i];
+    FieldDesc f;
+    f.name = s.name;
+    f.offset = s.offset;
+    f.size = s.size;
+    f.type = s.type;
+    f.digits = s.digits;
+    f.places = s.places;
+    f.dim1 = s.dim1;
+    f.dim2 = s.dim2;
+    field(std::move(f));
+  }
+  for (; keys->name; ++keys) key(keys->name, keys->flags, keys->componentText);
+}
+
 TableDesc TableBuilder::build() {
   std::uint32_t end = d_.fields.empty() ? 0 : d_.fields.back().offset + d_.fields.back().totalSize();
   if (end != d_.recordSize) declarationError(d_.name, "fields do not fill the record");

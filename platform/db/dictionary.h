@@ -143,21 +143,36 @@ template <std::size_t N> struct FieldTraits<rt::FString<N>> { static constexpr F
 template <std::size_t N> struct FieldTraits<CString<N>> { static constexpr FieldType type = FieldType::CString; };
 template <std::size_t N> struct FieldTraits<Filler<N>> { static constexpr FieldType type = FieldType::Filler; };
 
+// One field of a declaration as the declaration macros lay it out: a constant, so that a table's fields
+// are a table of constants in the program, which TableBuilder::fields turns into FieldDescs. (Built
+// field by field in code, the employee table's descriptor was a function of several hundred string
+// constructions, which the optimiser took over a second for in every file that made it.)
+struct FieldSpec {
+  const char* name;
+  std::uint32_t offset, size;
+  FieldType type;
+  std::uint8_t digits, places;
+  std::uint16_t dim1, dim2;
+};
+
+// One key of a declaration: its name, flags and the text of its component list.
+struct KeySpec {
+  const char* name;
+  unsigned flags;
+  const char* componentText;
+};
+
 template <class M>
-FieldDesc makeField(const char* name, std::size_t offset) {
+constexpr FieldSpec makeField(const char* name, std::size_t offset) {
   using E = std::remove_all_extents_t<M>;
-  FieldDesc f;
-  f.name = name;
-  f.offset = static_cast<std::uint32_t>(offset);
-  f.size = static_cast<std::uint32_t>(sizeof(E));
-  f.type = FieldTraits<E>::type;
+  static_assert(std::rank_v<M> <= 2, "at most two dimensions");
+  FieldSpec f{name, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(sizeof(E)), FieldTraits<E>::type, 0, 0, 0, 0};
   if constexpr (FieldTraits<E>::type == FieldType::Decimal) {
     f.digits = static_cast<std::uint8_t>(FieldTraits<E>::digits);
     f.places = static_cast<std::uint8_t>(FieldTraits<E>::places);
   }
   if constexpr (std::rank_v<M> >= 1) f.dim1 = static_cast<std::uint16_t>(std::extent_v<M, 0>);
   if constexpr (std::rank_v<M> >= 2) f.dim2 = static_cast<std::uint16_t>(std::extent_v<M, 1>);
-  static_assert(std::rank_v<M> <= 2, "at most two dimensions");
   return f;
 }
 
@@ -169,6 +184,8 @@ class TableBuilder {
   TableBuilder(const char* name, const char* prefix, const char* display, std::size_t recordSize);
   void field(FieldDesc f);
   void key(const char* name, unsigned flags, const char* componentText);
+  // The fields, then the keys, of a declaration; the keys end at the first without a name.
+  void declared(const FieldSpec* fields, std::size_t fieldCount, const KeySpec* keys);
   TableDesc build();
 
  private:
@@ -205,8 +222,8 @@ class TableBuilder {
 
 #define CVN_MEMBER_(name, type, ...) CVN_T_##type name __VA_OPT__(CVN_D_##__VA_ARGS__);
 #define CVN_IGNORE_(...)
-#define CVN_FIELD_DESC_(name, ...) b.field(::db::makeField<decltype(Rec::name)>(#name, offsetof(Rec, name)));
-#define CVN_KEY_DESC_(name, flags, ...) b.key(#name, (flags), #__VA_ARGS__);
+#define CVN_FIELD_DESC_(name, ...) ::db::makeField<decltype(Rec::name)>(#name, offsetof(Rec, name)),
+#define CVN_KEY_DESC_(name, flags, ...) {#name, (flags), #__VA_ARGS__},
 #define CVN_KEY_MEMBER_(name, ...) ::db::Key name{file_, #name};
 
 #define CVN_TABLE(NAME, PREFIX, DISPLAY, LIST)                                                     \
@@ -220,8 +237,10 @@ class TableBuilder {
     static const ::db::TableDesc desc = [] {                                                       \
       using Rec = NAME##_Record;                                                                   \
       using namespace ::db::keyflags;                                                              \
+      static constexpr ::db::FieldSpec fields[] = {LIST(CVN_FIELD_DESC_, CVN_IGNORE_)};            \
+      static constexpr ::db::KeySpec keys[] = {LIST(CVN_IGNORE_, CVN_KEY_DESC_){nullptr, 0, nullptr}}; \
       ::db::TableBuilder b(#NAME, #PREFIX, DISPLAY, sizeof(Rec));                                  \
-      LIST(CVN_FIELD_DESC_, CVN_KEY_DESC_)                                                         \
+      b.declared(fields, sizeof fields / sizeof fields[0], keys);                                  \
       return b.build();                                                                            \
     }();                                                                                           \
     return desc;                                                                                   \
