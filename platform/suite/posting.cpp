@@ -2067,12 +2067,20 @@ bool postingYearFigures(int sign) {
 // The posting's journal: one above the highest journal number of the payroll transactions and the
 // payroll ledger lines that no posting has taken, taken in the register (0 when it cannot be).
 long postingNextJournal() {
+  // Both are read from the top of their journal keys down, so the cost stays the same as the year
+  // fills: the transactions' highest is the last row; the ledger's walk passes the other sources'
+  // lines above the highest payroll one and stops at the first line at or below what is known.
   long journal = 0;
-  if (db::set(PRTR.file()))
-    while (db::next(PRTR.file())) journal = std::max(journal, long(PRTR.PostedJournalNo));
-  if (db::set(GLT.file()))
-    while (db::next(GLT.file()))
-      if (GLT.Source.clip() == "PR") journal = std::max(journal, static_cast<long>(GLT.JournalNo.value().toInt()));
+  db::clear(PRTR.file(), 1);
+  if (db::set(PRTR.KEYPOSTEDJOURNAL, PRTR.KEYPOSTEDJOURNAL) && db::previous(PRTR.file()))
+    journal = std::max(journal, long(PRTR.PostedJournalNo));
+  db::clear(GLT.file(), 1);
+  if (db::set(GLT.KEYJOURNALNO, GLT.KEYJOURNALNO))
+    while (db::previous(GLT.file())) {
+      const long no = static_cast<long>(GLT.JournalNo.value().toInt());
+      if (no <= journal) break;
+      if (GLT.Source.clip() == "PR") journal = no;
+    }
   return suite::reservePostingJournal(journal + 1);
 }
 

@@ -104,6 +104,41 @@ TEST_F(PostingNumbersTest, APostingTakesAJournalNoOtherHasAndTheStoreRefusesANum
   }
 }
 
+// The journal is one above the highest a payroll transaction or a payroll ledger line carries: a
+// ledger line of another source above the payroll ones is passed over, not taken and not stopped at.
+TEST_F(PostingNumbersTest, APostingsJournalIsAboveThePayrollOnesWhateverOtherSourcesHold) {
+  ASSERT_TRUE(co.addTransaction(0, 9, [](PRTRANS_Record& r) { r.PostedJournalNo = 5; }));
+  struct Line {
+    const char* source;
+    int journal;
+  };
+  for (const Line& l : {Line{"PR", 9}, Line{"AP", 40}, Line{"PR", 3}, Line{"GL", 12}}) {
+    db::clear(GLT.file());
+    ASSERT_TRUE(db::primeAutoNumber(GLT.KEYRECORDID));
+    GLT.Account = "1010";
+    GLT.Source = l.source;
+    GLT.JournalNo = l.journal;
+    ASSERT_TRUE(db::add(GLT.file()));
+  }
+  const auto post = [&](std::uint16_t batch, std::uint16_t employee) -> long {
+    addBatch(batch);
+    addLine(addEntry(batch, employee, end), employee, end);
+    TAGQUE.free();
+    TAGQUE->TAGPTR = batch;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    EXPECT_EQ(POSTTYPE, data::PostDone);
+    db::clear(PRTR.file());
+    PRTR.EmployeeID = employee;
+    return db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID) && db::next(PRTR.file()) ? long(PRTR.PostedJournalNo) : -1;
+  };
+  EXPECT_EQ(post(1, 7), 10);
+  // A transaction another program posted under journal 20.
+  ASSERT_TRUE(co.addTransaction(0, 9, [](PRTRANS_Record& r) { r.PostedJournalNo = 20; }));
+  EXPECT_EQ(post(2, 8), 21);
+}
+
 TEST_F(PostingNumbersTest, APostingThatCannotTakeItsJournalSaysWhyAndPostsNothing) {
   const long a = printed(7, "1001");
   addBatch(1);
