@@ -253,19 +253,14 @@ TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std:
   registry().push_back(this);
 }
 
-// The windows of each registered file, as labels() read them from its text the first time. A file's
-// text is what the module compiled in and does not change while the file lives; the entry is taken
-// only for the same text (its address and length). Every window opened by name asks its file whether
-// it holds the window (has), which lexed the whole file each time before the window was built from it.
+// The windows of each registered file, as labels() read them from its text the first time. A file is
+// registered for the program's life and its text is what the module compiled in, so it is read once:
+// every window opened by name asks its file whether it holds the window (has), which lexed the whole
+// file each time before the window was built from it.
 namespace {
-struct TemplateLabelsRead {
-  const char* text = nullptr;
-  std::size_t size = 0;
-  std::vector<std::string> labels;
-};
 std::mutex gTemplateLabelsMutex;
-std::map<const TemplateFile*, TemplateLabelsRead>& templateLabelsRead() {
-  static std::map<const TemplateFile*, TemplateLabelsRead> read;
+std::map<const TemplateFile*, std::vector<std::string>>& templateLabelsRead() {
+  static std::map<const TemplateFile*, std::vector<std::string>> read;
   return read;
 }
 }  // namespace
@@ -274,8 +269,7 @@ std::vector<std::string> TemplateFile::labels() const {
   {
     std::lock_guard lock(gTemplateLabelsMutex);
     const auto it = templateLabelsRead().find(this);
-    if (it != templateLabelsRead().end() && it->second.text == text_.data() && it->second.size == text_.size())
-      return it->second.labels;
+    if (it != templateLabelsRead().end()) return it->second;
   }
   std::vector<std::string> out;
   try {
@@ -286,7 +280,7 @@ std::vector<std::string> TemplateFile::labels() const {
   } catch (const std::exception&) {
   }
   std::lock_guard lock(gTemplateLabelsMutex);
-  templateLabelsRead()[this] = {text_.data(), text_.size(), out};
+  templateLabelsRead()[this] = out;
   return out;
 }
 
