@@ -253,39 +253,23 @@ TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std:
   registry().push_back(this);
 }
 
-// The windows of each registered file, as labels() read them from its text the first time. A file is
-// registered for the program's life and its text is what the module compiled in, so it is read once:
-// every window opened by name asks its file whether it holds the window (has), which lexed the whole
-// file each time before the window was built from it.
-namespace {
-std::mutex gTemplateLabelsMutex;
-std::map<const TemplateFile*, std::vector<std::string>>& templateLabelsRead() {
-  static std::map<const TemplateFile*, std::vector<std::string>> read;
-  return read;
+const std::vector<std::string>& TemplateFile::windows() const {
+  std::call_once(windowsRead_, [this] {
+    try {
+      forLines(text_, name_, [&](const Line& l) {
+        if (l.tokens[0].value == "window" && l.tokens.size() > 1) windows_.push_back(l.tokens[1].raw);
+        return true;
+      });
+    } catch (const std::exception&) {
+    }
+  });
+  return windows_;
 }
-}  // namespace
 
-std::vector<std::string> TemplateFile::labels() const {
-  {
-    std::lock_guard lock(gTemplateLabelsMutex);
-    const auto it = templateLabelsRead().find(this);
-    if (it != templateLabelsRead().end()) return it->second;
-  }
-  std::vector<std::string> out;
-  try {
-    forLines(text_, name_, [&](const Line& l) {
-      if (l.tokens[0].value == "window" && l.tokens.size() > 1) out.push_back(l.tokens[1].raw);
-      return true;
-    });
-  } catch (const std::exception&) {
-  }
-  std::lock_guard lock(gTemplateLabelsMutex);
-  templateLabelsRead()[this] = out;
-  return out;
-}
+std::vector<std::string> TemplateFile::labels() const { return windows(); }
 
 bool TemplateFile::has(std::string_view label) const {
-  for (const auto& l : labels())
+  for (const auto& l : windows())
     if (rt::equalNoCase(l, label)) return true;
   return false;
 }

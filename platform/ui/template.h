@@ -19,6 +19,7 @@
 // The accessor reference makes the linker keep the template file's object out of the static library;
 // ui::loadWindow("cvnpr$cvnpremp", label) finds any file that is linked.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,13 @@ class TemplateFile {
   bool has(std::string_view label) const;
 
  private:
+  const std::vector<std::string>& windows() const;
   std::string name_;
   std::string_view text_;
+  // The windows, read from the text the first time they are asked for: the text is what the module
+  // compiled in and never changes, and every window opened by name asks its file whether it holds it.
+  mutable std::once_flag windowsRead_;
+  mutable std::vector<std::string> windows_;
 };
 
 // The registered template file of this name (case-insensitive), nullptr when none.
