@@ -253,7 +253,7 @@ TemplateFile::TemplateFile(std::string name, std::string_view text) : name_(std:
   registry().push_back(this);
 }
 
-const std::vector<std::string>& TemplateFile::windows() const {
+const std::vector<std::string>& TemplateFile::labels() const {
   std::call_once(windowsRead_, [this] {
     try {
       forLines(text_, name_, [&](const Line& l) {
@@ -266,10 +266,8 @@ const std::vector<std::string>& TemplateFile::windows() const {
   return windows_;
 }
 
-std::vector<std::string> TemplateFile::labels() const { return windows(); }
-
 bool TemplateFile::has(std::string_view label) const {
-  for (const auto& l : windows())
+  for (const auto& l : labels())
     if (rt::equalNoCase(l, label)) return true;
   return false;
 }

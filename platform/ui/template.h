@@ -33,15 +33,14 @@ class TemplateFile {
   TemplateFile(std::string name, std::string_view text);  // registers itself
   const std::string& name() const { return name_; }
   std::string_view text() const { return text_; }
-  std::vector<std::string> labels() const;                 // the windows it holds, in order
+  // The windows it holds, in order: read from the text the first time they are asked for (the text is
+  // what the module compiled in and never changes; every window opened by name asks its file).
+  const std::vector<std::string>& labels() const;
   bool has(std::string_view label) const;
 
  private:
-  const std::vector<std::string>& windows() const;
   std::string name_;
   std::string_view text_;
-  // The windows, read from the text the first time they are asked for: the text is what the module
-  // compiled in and never changes, and every window opened by name asks its file whether it holds it.
   mutable std::once_flag windowsRead_;
   mutable std::vector<std::string> windows_;
 };
