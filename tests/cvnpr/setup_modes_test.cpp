@@ -106,6 +106,64 @@ TEST_P(SetupModes, StateProgramsListedAndInsertedThroughTheirForm) {
   EXPECT_EQ(int(PRSP.Sequence), 2);   // after the state's first
 }
 
+// A state's programs changed through their form: the first of three marked as the company's private
+// plan, the last left by OK unchanged, the clerk's own given another rate; each is stored over itself,
+// no other row touched, and a second edition of a program's day is still refused.
+TEST_P(SetupModes, StateProgramsChangedThroughTheirForm) {
+  addState("NJ", "New Jersey");
+  addState("NY", "New York");
+  const auto program = [](const char* state, const char* code, const char* name, double rate) {
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = state;
+    PRSP.Code = code;
+    PRSP.Name = name;
+    PRSP.Kind = "D";
+    PRSP.EmployeeRate = rate;
+    ASSERT_TRUE(db::add(PRSP.file())) << rt::error();
+  };
+  program("NJ", "NJ TDI", "New Jersey Temporary Disability", 0.19);
+  program("NY", "NY DBL", "New York Disability Benefits", 0.5);
+  program("NY", "NY PFL", "New York Paid Family Leave", 0.432);
+  program("NY", "NY OWN", "Our Own Program", 0.1);
+  ui::Script s(GetParam());
+  s.on("UpdatePRState").tab("?UnempTab").choose("?ProgramList", 1).press("?ProgramChange");
+  s.on("UpdatePRStateProgram").expect("?PRSP:Code", "NY DBL").expectState("?PRSP:PlanNumber", true, false)
+      .check("?PRSP:PrivatePlan", true).expectState("?PRSP:PlanNumber", true, true).type("?PRSP:PlanNumber", "DBL-4471")
+      .press("OK");
+  s.on("UpdatePRState").choose("?ProgramList", 3).press("?ProgramChange");
+  s.on("UpdatePRStateProgram").expect("?PRSP:Code", "NY PFL").press("OK");
+  s.on("UpdatePRState").choose("?ProgramList", 2).press("?ProgramChange");
+  s.on("UpdatePRStateProgram").expect("?PRSP:Code", "NY OWN").type("?PRSP:EmployeeRate", "0.25").press("OK");
+  // a second edition of one day is still refused, the code in any letter case
+  s.on("UpdatePRState").press("?ProgramInsert");
+  s.on("UpdatePRStateProgram").type("?PRSP:Code", "ny pfl").type("?PRSP:Name", "Again").press("OK")
+      .answer("Program Already Kept", "OK").expectFocus("?PRSP:EffectiveDate").press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  s.on("UpdatePRState")
+      .expectRows("?ProgramList", {"NY DBL|New York Disability Benefits|0.500000%|||Private",
+                                   "NY OWN|Our Own Program|0.250000%|||",
+                                   "NY PFL|New York Paid Family Leave|0.432000%|||"})
+      .press("OK");
+  s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
+    const db::OpenTables t({&PRS.file()});
+    db::clear(PRS);
+    PRS.StateID = "NY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePRState();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> stored;
+  db::clear(PRSP.file());
+  ASSERT_TRUE(db::set(PRSP.KEYSTATECODE));
+  while (db::next(PRSP.file()))
+    stored.push_back(PRSP.Code.clip() + " " + PRSP.EmployeeRate.value().toString(3) + " " +
+                     std::to_string(int(PRSP.PrivatePlan)) + " " + PRSP.PlanNumber.clip());
+  EXPECT_EQ(stored, (std::vector<std::string>{"NJ TDI 0.190 0 ", "NY DBL 0.500 1 DBL-4471", "NY OWN 0.250 0 ",
+                                              "NY PFL 0.432 0 "}));
+}
+
 // The tax table's brackets edited in place: a cell typed into, Tab to the next cell, Down to the
 // same cell of the next row (the row left is stored), Enter stores the last.
 TEST_P(SetupModes, TaxTableBracketsEditInPlace) {
