@@ -923,7 +923,8 @@ end
 # The localities the program carries for a state, added from State Setup's Local Taxes tab (CarriedLocalities).
 window CARRIEDLOCALS$WINDOW "Carried Localities" at(0,0,420,236) font("Segoe UI",9) icon("pr.ico") resize alrt(F7)
   text at(4,4,412,26) use(?Prompt) readonly
-  list at(4,34,412,164) use(?List) vscroll format("34L(2)|M~Locality~@s5@96L(2)|M~Locality Name~@s20@46L(2)|M~Effective~@s10@400L(2)|M~Publication~@s200@")
+  list at(4,34,412,122) use(?List) vscroll format("34L(2)|M~Locality~@s5@96L(2)|M~Locality Name~@s20@46L(2)|M~Effective~@s10@")
+  text at(4,160,412,46) use(?Publication) readonly
   button "&Add" at(310,212,50,16) use(?Add) default
   button "Close" at(366,212,50,16) use(?Close)
 end
