@@ -425,6 +425,8 @@ class StateTaxForm : public ChildForm {
       w.setText(w.feq("?PRES:StateID:Prompt"), "Province");
       w.setText(w.feq("?AddGroup"), "Additional Taxes");
       w.setText(w.feq("?StateTaxLabel"), "Provincial Tax");
+      w.setText(w.feq("?LimitNote"), "Only limits that differ from those in Province Setup");
+      CanadaPeriodRows();
       if (w.caption == "View/Modify State Tax Information") w.caption = "View/Modify Province Tax Information";
     }
     AddF2("?PRES:StateID", "?LookupState");
@@ -500,6 +502,29 @@ class StateTaxForm : public ChildForm {
     W().display(taxListFeq);
   }
 
+  // A province keeps no disability insurance: its rows ("State Disability", "SDI Wages") are left out
+  // and the rows under them close up.
+  static constexpr int kDisabilityRow = 7, kSDIWagesRow = 8;
+  bool disabilityRows = true;
+  void CanadaPeriodRows() {
+    ui::Window& w = W();
+    disabilityRows = false;
+    const auto cells = [](int row) {
+      std::vector<std::string> uses{"?M" + std::to_string(row)};
+      for (int c = 1; c <= 5; ++c) uses.push_back("?F" + std::to_string(row) + "_" + std::to_string(c));
+      return uses;
+    };
+    for (const char* label : {"?DisabilityLabel", "?SDIWagesLabel"}) w.setHide(w.feq(label), true);
+    for (int row : {kDisabilityRow, kSDIWagesRow})
+      for (const std::string& use : cells(row))
+        if (const int f = w.feq(use)) w.setHide(f, true);
+    const long gap = w[w.feq("?WCLabel")].y - w[w.feq("?DisabilityLabel")].y;
+    for (const char* label : {"?WCLabel", "?AddWCLabel", "?LiabLabel"}) w[w.feq(label)].y -= gap;
+    for (int row = kSDIWagesRow + 1; row <= kStateFigureCount; ++row)
+      for (const std::string& use : cells(row))
+        if (const int f = w.feq(use)) w[f].y -= gap;
+  }
+
   void ShowYear() {
     ui::Window& w = W();
     const bool row = years->Records() > 0 && years->UpdateBuffer();
@@ -520,7 +545,8 @@ class StateTaxForm : public ChildForm {
     const bool current = row && PRPS.EarningsYear == CURRENTYEAR;
     w.setHide(w.feq("?MonthHeading"), !current);
     for (int r = 1; r <= kStateFigureCount; ++r)
-      if (const int m = w.feq("?M" + std::to_string(r))) w.setHide(m, !current);
+      if (const int m = w.feq("?M" + std::to_string(r)))
+        w.setHide(m, !current || (!disabilityRows && (r == kDisabilityRow || r == kSDIWagesRow)));
     w.display(0);
   }
 

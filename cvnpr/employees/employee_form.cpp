@@ -635,8 +635,11 @@ class EmployeeForm : public FramedWindow {
           "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments",
           // the United States Form W-4 (a Canadian employee's claims are his TD1's)
           "?W4:FormYear", "?W4:FormYear:Prompt", "?W4:Step2", "?W4:Credits", "?W4:Credits:Prompt", "?W4:OtherIncome",
-          "?W4:OtherIncome:Prompt", "?W4:Deductions", "?W4:Deductions:Prompt"})
+          "?W4:OtherIncome:Prompt", "?W4:Deductions", "?W4:Deductions:Prompt",
+          // the United States W-2 (a Canadian employee's year is no W-2)
+          "?PreviewW2"})
       w.setHide(w.feq(c), true);
+    w.setText(w.feq("?SSOnCheckNote"), "Social Insurance Number Printing");
     w[w.feq("?PRE:AdditionalFederal")].tip = "Extra federal tax withheld each pay period";
     w.setText(w.feq("?StatesGroup"), "Provinces");
     w.setHide(w.feq("?TD1Group"), false);

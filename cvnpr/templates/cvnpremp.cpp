@@ -230,7 +230,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         prompt "Rate 3" at(170,246,24,10) use(?PRE:ChargeRate3:Prompt)
         entry @n9.2 at(196,246,44,10) use(?PRE:ChargeRate3)
       end
-      string "Social Security Number Printing" at(8,260,120,8) use(?SSOnCheckNote)
+      string "Social Security Number Printing" at(8,260,160,8) use(?SSOnCheckNote)
       option "Check Stub Options" at(8,268,270,18) use(?PRE:SSOnCheck)
         radio "System Default" at(12,274,64,10) use(?SSDefault) value("0")
         radio "Full Number" at(80,274,56,10) use(?SSFull) value("1")
