@@ -33,7 +33,8 @@ constexpr int kSpfAccountPicker = 10;
 // was read, the row its save writes over.
 bool spfAnotherEditionOfTheDay(const PRSTPROG_Record& mine) {
   PRSTPROG_Buffer other("PRSTPROG", "PRSPK");
-  if (!db::open(other.file(), db::kReadOnly)) return false;   // the save's own key check still refuses a copy
+  // a table that cannot be read: the save's unique key still refuses the same code and day
+  if (!db::open(other.file(), db::kReadOnly)) return false;
   bool taken = false;
   other.StateID = mine.StateID.clip();
   if (db::set(other.KEYSTATECODE, 1))
