@@ -255,7 +255,8 @@ TEST_F(StateTest, TheStateFormOffersAndTakesTheFiguresOfANewerYear) {
              "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
              "UNEMPLOYMENT WageBase=12500\n"
              "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
-             "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+             "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
+             "END Rows=5\n";
     }
     cvnpr::SetCarriedStatesFolder(folder);
     struct FolderBack {
