@@ -527,6 +527,43 @@ TEST_F(CarriedStatesFolder, ARefusedNewerYearIsSaidAndChangesNothing) {
   EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3360.00");
 }
 
+// New Jersey's file of the year cut after its status B lines, in the folder in place of the compiled
+// one: a new company naming NJ is refused by the file and the line it ends with, and nothing is made;
+// a company that took the year's figures is not offered them and is told why. The compiled file serves
+// again once the folder's goes.
+TEST_F(CarriedStatesFolder, AFileCutShortIsRefusedByNameNeverTakenInPart) {
+  std::string nj;
+  for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i)
+    if (std::string(cvnpr::kCarriedStateTexts[i].name) == "states/2026/NJ.txt") nj = cvnpr::kCarriedStateTexts[i].text;
+  const std::size_t rateC = nj.find("# Rate C\n");
+  ASSERT_NE(rateC, std::string::npos);
+  std::filesystem::create_directories(folder + "/2026");
+  write("2026/NJ.txt", nj.substr(0, rateC));   // its 39 lines up to status C
+  cvnpr::SetCarriedStatesFolder(folder);
+  const std::string said = "The figures the program carries for NJ are refused: " + folder +
+                           "/2026/NJ.txt, line 39: the file ends with this row (\"PRTAXITM TableID=71 | Minimum=1000000";
+  cvnpr::NewCompanyInfo info;
+  info.name = "Garden State Builders";
+  info.states = {{"NY", ""}, {"NJ", ""}};
+  info.year = 2026;
+  cvnpr::NewCompanyMade made;
+  std::string error;
+  EXPECT_FALSE(cvnpr::MakeNewCompany(info, co.folder(), made, error));
+  EXPECT_NE(error.find(said), std::string::npos) << error;
+  EXPECT_EQ(rows(PRS.file()), 0);
+  EXPECT_EQ(rows(PRTT.file()), 0);
+  // a company that took 2026's figures of NJ before
+  addCarriedStateRow("NY", 2026);
+  db::clear(PRS);
+  PRS.StateID = "NJ", PRS.StateName = "New Jersey", PRS.Tax = 1, PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::add(PRS.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 0);
+  EXPECT_NE(error.find(said), std::string::npos) << error;
+  cvnpr::SetCarriedStatesFolder("");
+  EXPECT_EQ(cvnpr::RefusedCarriedState("NJ", 2026), "");
+  EXPECT_NE(cvnpr::PublishedStateOf("NJ", 2026), nullptr);
+}
+
 // The year the state's carried figures came from decides the offer: a figure the clerk corrected (her
 // own exemption in the carried table) is not offered back while no newer year is carried; a newer year
 // is. A row that keeps no year (a company from before) compares the figures as it always did. The
