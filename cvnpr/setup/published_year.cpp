@@ -378,7 +378,7 @@ std::string CarriedRowProblem(db::File& f, const std::vector<std::pair<std::stri
     rt::Decimal v;
     if (!pyNumber(value) || !rt::Decimal::parse(value, v)) return field + " is not a number: \"" + value + "\"";
     if (rt::Decimal low, high; FieldBounds(d, low, high) && (v < low || v > high))
-      return field + " " + value + " is more than its field holds: it must lie between " + low.toString() + " and " +
+      return field + " " + value + " lies outside what its field holds: it must lie between " + low.toString() + " and " +
              high.toString();
     // a whole-number field keeps no places, a decimal field its own; a real any
     const int places = d.type == db::FieldType::Decimal ? d.places : d.type == db::FieldType::Real ? -1 : 0;

@@ -211,12 +211,12 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
       // figures the forms refuse, never cut or clamped
       {"states/2027/KY.txt", replace("Rate=3.25", "Rate=150"), "line 5: The line's Rate (150 percent) cannot be more than 100 percent."},
       {"states/2027/KY.txt", replace("Minimum=0", "Minimum=-5"), "line 5: The line's Minimum cannot be less than 0."},
-      {"states/2027/KY.txt", replace("Minimum=0", "Minimum=1000000000"), "line 5: Minimum 1000000000 is more than its field holds"},
+      {"states/2027/KY.txt", replace("Minimum=0", "Minimum=1000000000"), "line 5: Minimum 1000000000 lies outside what its field holds"},
       {"states/2027/KY.txt", replace("Minimum=0", "Minimum=0.5"), "line 5: Minimum 0.5 has more decimal places than the whole number"},
       {"states/2027/KY.txt", replace("StDedAmt=3400", "StDedAmt=-3400"), "line 4: The Annual Amount of the standard deduction cannot be less than 0."},
       {"states/2027/KY.txt", replace("StDedAmt=3400", "StDedAmt=3400.555"), "line 4: StDedAmt 3400.555 has more decimal places than the 2 places"},
       {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=100000000000000000000"),
-       "line 3: WageBase: UnempWageLimit 100000000000000000000 is more than its field holds: it must lie between "
+       "line 3: WageBase: UnempWageLimit 100000000000000000000 lies outside what its field holds: it must lie between "
        "-9999999999999.99 and 9999999999999.99"},
       {"states/2027/KY.txt", replace("TaxBase=G", "TaxBase=G | FUTACredit=540"), "line 2: The Federal Unemployment Credit (540 percent)"},
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=-0.19"),

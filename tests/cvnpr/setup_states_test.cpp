@@ -214,6 +214,42 @@ TEST_F(StateTest, AStateAddedInALaterYearTakesTheLatestCarriedFigures) {
   EXPECT_EQ(PRS.CarriedYear, 2026);
 }
 
+// A state added in 2027 whose 2027 file is refused (a figure of its table out of range) is told so by
+// the file and line, and is saved without tables and programs rather than with the older year's.
+TEST_F(StateTest, AStateAddedWhoseNewestFileIsRefusedIsToldSoAndTakesNoOlderYear) {
+  rt::setTestClock(rt::date(1, 4, 2027), rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  db::OpenTables t({&PRTT.file(), &PRTI.file(), &PRSP.file()});
+  const std::string folder = co.folder() + "/carried";
+  std::filesystem::create_directories(folder + "/2027");
+  std::ofstream(folder + "/2027/KY.txt", std::ios::binary)
+      << "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+         "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | UnempWageLimit=12500\n"
+         "UNEMPLOYMENT WageBase=12500\n"
+         "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+         "PRTAXITM TableID=11 | Minimum=0 | Rate=-3.25\n"
+         "END Rows=5\n";
+  cvnpr::SetCarriedStatesFolder(folder);
+  struct FolderBack {
+    ~FolderBack() { cvnpr::SetCarriedStatesFolder(""); }
+  } folderBack;
+  ui::Script s;
+  s.on("UpdatePRState").pick("?PRS:StateID", "KY").press("OK");
+  s.answer("State Tables Not Added", "OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The figures the program carries for KY are refused: " + folder +
+                      "/2027/KY.txt, line 5: The line's Rate cannot be less than 0."))
+      << testing::PrintToString(s.transcript());
+  EXPECT_EQ(rowsOf(PRTT.file()), 0);
+  EXPECT_EQ(rowsOf(PRSP.file()), 0);
+  readState("KY");
+  EXPECT_EQ(PRS.CarriedYear, 0);
+}
+
 // The state update through the real widgets: Kentucky set up with the 2026 figures, the program
 // carrying 2027's (a test folder), the form's "Automatic Update" says an update is there; pressing it
 // asks, naming 1 January 2027 as the day the figures take effect, replaces the Kentucky table's
