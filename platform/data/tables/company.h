@@ -195,9 +195,10 @@ CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
 CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
 
 // A user's password as the company keeps it, beside his USERFILE row. On a company file: Hash, the
-// password's salted Argon2id hash (blank: the user has no password yet), and the wrong passwords
-// given in a row (Failures) with the time of the last one (LastFailure, seconds since 1970), from
-// which a sign-on after three waits. On a server the server keeps the password itself (its role's):
+// password's salted Argon2id hash (blank: the user has no password yet), and the tries in a row that
+// were not right (Failures, each counted as it is taken) with the time the last one ended
+// (LastFailure, seconds since 1970), from which a try after three waits its turn. An id the company
+// does not have keeps a row of its tries alone (no hash), so that its tries wait alike. On a server the server keeps the password itself (its role's):
 // Hash stays blank. MustChange 1: the password was given by a user who manages users, and its user
 // chooses his own at his next sign-on.
 #define USERPASSWORD_TABLE(FIELD, KEY) \
