@@ -448,6 +448,7 @@ int registerCompany(const std::string& folder, int employees) {
                 {"PRPRIORS", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PRPRIORL", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PRPRIORD", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
+                {"PRPRIORPROG", {{"EmployeeID", 100}}},
                 {"PREMPS", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PREMPL", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PREMPD", {{"EmployeeID", 100}, {"RecordID", 10000000}, {"Priority", 10000000}}},
@@ -952,7 +953,8 @@ const std::vector<std::string>& employeeYearReads() {
       "SELECT * FROM \"PREMPL\" ORDER BY \"EmployeeID\"",
       "SELECT * FROM \"PRPRIORS\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\", \"StateID\"",
       "SELECT * FROM \"PRPRIORL\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\", \"LocalityID\"",
-      "SELECT * FROM \"PRDED\"", "SELECT * FROM \"PRSTATE\"", "SELECT * FROM \"PRLOCAL\""};
+      "SELECT * FROM \"PRPRIORPROG\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\", \"StateID\", \"Code\"",
+      "SELECT * FROM \"PRDED\"", "SELECT * FROM \"PRSTATE\"", "SELECT * FROM \"PRLOCAL\"", "SELECT * FROM \"PRSTPROG\""};
   return q;
 }
 std::vector<std::string> w2FileReads() {

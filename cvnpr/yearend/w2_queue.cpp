@@ -59,7 +59,7 @@ void w2f_ReadAll(Buffer& buffer, const db::Key& key, Each each) {
 
 W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
   std::vector<db::File*> files = {&PRP.file(), &PRPD.file(), &PRPS.file(), &PRPL.file(), &PRES.file(),
-                                  &PREL.file(), &PRD.file(), &PRS.file(), &PRLO.file()};
+                                  &PREL.file(), &PRD.file(), &PRS.file(), &PRLO.file(), &PRPG.file(), &PRSP.file()};
   for (db::File* f : files) fw::access(*f).Open();
   // every row of the year once: read through the operating system's cache, not mapped into the
   // process page by page
@@ -82,6 +82,7 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
   priorLocalities_.read(PRPL, PRPL.KEYEMPLOYEEYEAR, year,
                         {"EmployeeID", "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
                          "YTDLocalTaxUser"});
+  priorPrograms_.read(PRPG, PRPG.KEYEMPLOYEESTATEYEAR, year, {"EmployeeID", "StateID", "EarningsYear", "Code", "YTDEmployee"});
   states_.read(PRES, PRES.KEYEMPLOYEEID, 0, {"EmployeeID", "StateID"});
   localities_.read(PREL, PREL.KEYEMPLOYEEID, 0, {"EmployeeID", "LocalityID"});
   w2f_ReadAll(PRD, PRD.KEYDEDNUMBER,
@@ -91,6 +92,7 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
     localitiesByState_[r.StateID.clip()].push_back(r);
     localitySetup_.try_emplace(r.LocalID.clip(), r);
   });
+  w2f_ReadAll(PRSP, PRSP.KEYSTATECODE, [this](const PRSTPROG_Record& r) { programsByState_[r.StateID.clip()].push_back(r); });
   bounded.reset();
   for (db::File* f : files) fw::access(*f).Close();
   w2f_currentRows = this;
@@ -159,6 +161,12 @@ const std::vector<PRLOCAL_Record>& W2YearRows::localitiesOfState(const std::stri
   static const std::vector<PRLOCAL_Record> none;
   auto it = localitiesByState_.find(state);
   return it == localitiesByState_.end() ? none : it->second;
+}
+
+const std::vector<PRSTPROG_Record>& W2YearRows::programsOfState(const std::string& state) const {
+  static const std::vector<PRSTPROG_Record> none;
+  auto it = programsByState_.find(state);
+  return it == programsByState_.end() ? none : it->second;
 }
 
 std::string W2ControlNumber(unsigned employee, int statePosition, unsigned long serial) {
@@ -347,21 +355,51 @@ bool w2f_AllZero(const W2Row& r) {
   return true;
 }
 
+// The run's rows of the year, when a run of that year is reading them (else nullptr).
+const W2YearRows* w2f_RunRows(int year) {
+  const W2YearRows* rows = W2YearRows::current();
+  return rows && rows->year() == year ? rows : nullptr;
+}
+
+// Each of the state's insurance program rows (every edition, in the order of their code and day): from
+// the run's rows, else read by key.
+template <class Each>
+void w2f_EachProgram(const std::string& state, int year, Each each) {
+  if (const W2YearRows* rows = w2f_RunRows(year)) {
+    for (const PRSTPROG_Record& r : rows->programsOfState(state)) each(r);
+    return;
+  }
+  const fw::OpenFiles open({&PRSP.file()});
+  const PRSTPROG_Record keep = PRSP.record();
+  db::clear(PRSP.file());
+  PRSP.StateID = state;
+  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state) each(PRSP.record());
+  PRSP.record() = keep;
+}
+
 // The employee's year of each state insurance program whose program names a box 14 label: (label,
 // his share), by state and the programs' sequence; shares of one label added.
 std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t employee, std::uint16_t year) {
-  const fw::OpenFiles open({&PRPG.file(), &PRSP.file()});
   struct Year {
     std::string state, code;
     rt::Decimal amount;
   };
   std::vector<Year> years;
-  db::clear(PRPG.file());
-  PRPG.EmployeeID = employee;
-  if (db::set(PRPG.KEYEMPLOYEESTATEYEAR, 1))
-    while (db::next(PRPG.file()) && PRPG.EmployeeID == employee)
-      if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
-        years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
+  if (const W2YearRows* rows = w2f_RunRows(year)) {
+    for (const PRPRIORPROG_Record& r : rows->priorPrograms(employee))
+      if (r.EarningsYear == year && !r.YTDEmployee.value().isZero())
+        years.push_back({r.StateID.clip(), r.Code.clip(), r.YTDEmployee.value()});
+  } else {
+    const fw::OpenFiles open({&PRPG.file()});
+    db::clear(PRPG.file());
+    PRPG.EmployeeID = employee;
+    if (db::set(PRPG.KEYEMPLOYEESTATEYEAR, 1))
+      while (db::next(PRPG.file()) && PRPG.EmployeeID == employee)
+        if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
+          years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
+  }
+  if (years.empty()) return {};
   const long yearEnd = rt::date(12, 31, year);
   struct Line {
     std::string state;
@@ -375,18 +413,15 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
     std::string label;
     int sequence = 0;
     long best = -1;
-    db::clear(PRSP.file());
-    PRSP.StateID = y.state;
-    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
-      while (db::next(PRSP.file()) && PRSP.StateID.clip() == y.state) {
-        if (!rt::equalNoCase(PRSP.Code.clip(), y.code)) continue;
-        const long from = long(PRSP.EffectiveDate);
-        if (best < 0 || (from <= yearEnd && from >= best)) {
-          best = from;
-          label = rt::trim(PRSP.Box14.clip());
-          sequence = PRSP.Sequence;
-        }
+    w2f_EachProgram(y.state, year, [&](const PRSTPROG_Record& p) {
+      if (!rt::equalNoCase(p.Code.clip(), y.code)) return;
+      const long from = long(p.EffectiveDate);
+      if (best < 0 || (from <= yearEnd && from >= best)) {
+        best = from;
+        label = rt::trim(p.Box14.clip());
+        sequence = p.Sequence;
       }
+    });
     if (label.empty()) continue;
     auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.label == label; });
     if (same != lines.end()) same->amount += y.amount;
@@ -403,24 +438,20 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
 // The wage base of a state's first insurance program as its edition of the year's end has it (the year's
 // Social Security base where the program takes that one; 0: none).
 rt::Decimal w2f_DisabilityWageBase(const std::string& state, std::uint16_t year, const rt::Decimal& ssLimit) {
-  const fw::OpenFiles open({&PRSP.file()});
   const long yearEnd = rt::date(12, 31, year);
   rt::Decimal base;
   int sequence = -1;
   long from = -1;
-  db::clear(PRSP.file());
-  PRSP.StateID = state;
-  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
-    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state) {
-      const int seq = PRSP.Sequence;
-      const long day = long(PRSP.EffectiveDate);
-      if (day > yearEnd && from >= 0) continue;
-      if (sequence < 0 || seq < sequence || (seq == sequence && day >= from)) {
-        sequence = seq;
-        from = day;
-        base = PRSP.SSWageBase ? ssLimit : PRSP.WageBase.value();
-      }
+  w2f_EachProgram(state, year, [&](const PRSTPROG_Record& p) {
+    const int seq = p.Sequence;
+    const long day = long(p.EffectiveDate);
+    if (day > yearEnd && from >= 0) return;
+    if (sequence < 0 || seq < sequence || (seq == sequence && day >= from)) {
+      sequence = seq;
+      from = day;
+      base = p.SSWageBase ? ssLimit : p.WageBase.value();
     }
+  });
   return base;
 }
 
