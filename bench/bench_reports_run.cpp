@@ -631,8 +631,9 @@ double runUnion(const std::string& folder) {
   return t;
 }
 
-// One W-2 run of the year on the company in `folder`: Copy A on blank paper for every employee, the
-// totalling W-2 and the W-3, to page files (previews closed): processor milliseconds.
+// One W-2 run of the year on the company in `folder`: Copy A on blank paper for every employee with his
+// localities' lines, the totalling W-2 and the W-3, to page files (previews closed): processor
+// milliseconds.
 double runW2(const std::string& folder) {
   auto db = db::Database::open(folder, data::companyDictionary());
   benchCheck(db != nullptr, "W-2 company");
@@ -643,6 +644,7 @@ double runW2(const std::string& folder) {
   PRLIM.Report = cvnpr::kW2Report;
   PRLIM.ReportTitle = "Bench";
   PRLIM.W2Year = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  PRLIM.LocalTax = 1;   // the localities' lines, as a new setting of a company with localities has them
   PRLIM.ReportType = "A";
   PRLIM.StateFederal = "N";
   PRLIM.ReportBasedOn = "A";
