@@ -166,8 +166,10 @@ class StateTaxForm : public ChildForm {
            a.nonresident == b.nonresident;
   }
 
-  // The row's certificate into the entries: the kept one, else a new one whose counted exemptions are
-  // the employee's state exemptions (what his checks are figured by without a certificate).
+  // The row's certificate into the entries: the kept one, else a new one. A new certificate of the
+  // withholding state starts at the employee's state exemptions (the Rates tab's count, which is that
+  // state's); one of another state starts blank, as his checks are figured there without one: never
+  // with the count of the state he lives in.
   void LoadCertificate() {
     certState = PRES.StateID.clip();
     certKept = false;
@@ -182,7 +184,7 @@ class StateTaxForm : public ChildForm {
       if (certKept) c = suite::pay::certificateOfRecord();
       PRSC.record() = keep;
     }
-    if (!certKept) {
+    if (!certKept && rt::equalNoCase(certState, PRE.TaxState.clip())) {
       for (const suite::pay::CertificateEntry& e : suite::pay::stateCertificateForm(certState).entries)
         if (e.counted && e.field == suite::pay::CertificateField::Allowances1) {
           c.allowances[0] = PRE.StateExempt.value().toInt();

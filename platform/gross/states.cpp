@@ -380,8 +380,10 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     in.wages = wages;
     in.periods = c.periods;
     // The employee's allowances for the state: his certificate's counted entry for the state where he
-    // has one, else the one state exemption count he keeps (New York's exemptions, Oregon's allowances alike).
-    in.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
+    // has one, else, in the state he lives in, the one state exemption count he keeps beside it (New
+    // York's exemptions, Oregon's allowances alike); another state without his certificate counts none.
+    const Decimal kept = state == r.taxState ? PRE.StateExempt.value() : Decimal();
+    in.exemptionCount = cert ? certificateExemptionCount(form, *cert, kept) : kept;
     in.exemptions = stateExemptions(in.exemptionCount);
     in.federal = r.federal;
     // A state whose published method the common calculator cannot express figures by its own unit.

@@ -484,14 +484,18 @@ TEST_F(ChildFormsTest, ACancelledNewEmployeeLeavesNoRowsBehind) {
 
 // ---- the employee's state withholding certificate ----------------------------------------------------
 
-// An Illinois row of a new state: the IL-W-4's own entries under its own captions (nothing of another
-// state's form), line 1 starting from the employee's state exemptions; a negative line 2 is refused
-// naming it, the entries kept; what OK stores is the certificate, read back on the next opening.
+// An Illinois row of a new state, his withholding state: the IL-W-4's own entries under its own
+// captions (nothing of another state's form), line 1 starting from the employee's state exemptions; a
+// negative line 2 is refused naming it, the entries kept; what OK stores is the certificate, read back
+// on the next opening.
 TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
   ASSERT_TRUE(co.open(PRSC.file()));
   addState("IL", "Illinois", 1);
   addTaxTable(5, "IL", "IL Flat");
-  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) { e.StateExempt = 1; }));
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) {
+    e.StateExempt = 1;
+    e.TaxState = "IL";
+  }));
   ui::Script s;
   s.on("UpdatePREmployeeStateTax")
       .type("?PRES:StateID", "IL")
@@ -642,7 +646,10 @@ TEST_F(ChildFormsTest, StateFormWritesNoCertificateNobodyEntered) {
   ASSERT_TRUE(co.open(PRSC.file()));
   addState("IL", "Illinois", 1);
   addTaxTable(5, "IL", "IL Flat");
-  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) { e.StateExempt = 3; }));
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) {
+    e.StateExempt = 3;
+    e.TaxState = "IL";
+  }));
   const std::uint32_t row = addEmpState(1, "IL", 5);
   ui::Script s;
   s.on("UpdatePREmployeeStateTax").expect("?CERT:Allowances1", "   3").type("?PRES:AdditionalState", "4").press("OK");
@@ -657,6 +664,33 @@ TEST_F(ChildFormsTest, StateFormWritesNoCertificateNobodyEntered) {
   PRES.RecordID = row;
   ASSERT_TRUE(db::get(PRES.KEYRECORDID));
   EXPECT_EQ(PRES.AdditionalState.value().toString(2), "4.00");
+}
+
+// The employee's state exemptions are his withholding state's count: a New Jersey resident's two
+// allowances start his New Jersey certificate, never a new row of the state he works in, which starts
+// at none (his checks there count none until he gives that state's certificate).
+TEST_F(ChildFormsTest, OnlyTheWithholdingStatesNewCertificateStartsFromTheStateExemptions) {
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("NJ", "New Jersey", 1);
+  addTaxTable(6, "NJ", "NJ Rate A");
+  addState("IL", "Illinois", 1);
+  addTaxTable(5, "IL", "IL Flat");
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) {
+    e.StateExempt = 2;
+    e.TaxState = "NJ";
+  }));
+  const struct {
+    const char* state;
+    const char* startsAt;
+  } cases[] = {{"NJ", "   2"}, {"IL", "   0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    ui::Script s;
+    s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).expect("?CERT:Allowances1", c.startsAt)
+        .press("Cancel").answer("Confirm Cancel", "&Yes");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
 }
 
 // Each entry a state's form gives as a choice is a drop list of the form's own words (blank first: not

@@ -220,6 +220,29 @@ TEST_F(GrossResidence, ReciprocalAgreementsEachWayWithAndWithoutTheCertificate) 
   }
 }
 
+// A New Jersey resident whose two state exemptions are his New Jersey count, with two days in Illinois
+// and no IL-W-4 on file: Illinois counts no allowance (IL-700-T: the employee without a certificate
+// claims none), never his New Jersey two. Illinois on its 16 hours at 25.00 = 400.00 a week:
+//   20,800 x 4.95 % = 1,029.60 / 52 = 19.80 (with New Jersey's two: (20,800 - 5,850) x 4.95 % = 14.23).
+// With his IL-W-4 of one allowance it counts that one: (20,800 - 2,925) x 4.95 % = 884.8125 / 52 = 17.02.
+TEST_F(GrossResidence, AWorkStateWithoutItsCertificateCountsNoneOfTheResidenceStatesExemptions) {
+  carried("NJ");
+  carried("IL");
+  const auto illinois = [](const suite::pay::PayResult& r) {
+    for (const auto& sh : r.stateShares)
+      if (sh.id == "IL") return sh.wages.toString(2) + "/" + sh.tax.toString(2);
+    return std::string("none");
+  };
+  employeeOf("NJ", {{"NJ", 71}, {"IL", 140}});
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.StateExempt = 2;
+  ASSERT_TRUE(db::put(PRE.file()));
+  EXPECT_EQ(illinois(week(24, 25, "IL", 16, 25)), "400.00/19.80");
+  certificateOf("IL", [] { PRSC.Allowances1 = 1; });
+  EXPECT_EQ(illinois(week(24, 25, "IL", 16, 25)), "400.00/17.02");
+}
+
 // The publications' own examples, their states' figures keyed as flat weekly tables that give them
 // (the examples quote wage bracket tables of their day): a California resident paid 100.00 a week in
 // Maine, California 3.40 and Maine 2.50, withholds 0.90 of California's; with New York's 6.80 in place
