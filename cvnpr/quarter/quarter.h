@@ -28,10 +28,8 @@ inline constexpr const char* kSupportTelephone = "(800) 555-0142";
 // when it opens).
 void TakeStateBackup();
 
-// The quarter a new setting starts on, with its year: in the last month of a quarter (March, June,
-// September, December) that quarter, whose reports the quarter's last payroll prints; in its first two
-// months the quarter before, whose returns are then due (January and February: the fourth quarter of
-// the year before; April and May: the first; and so on).
+// The quarter a new setting starts on: the last one finished by the month of `date` (January to
+// March: the fourth quarter of the year before; April to June: the first; and so on), with its year.
 void DefaultQuarter(long date, int& quarter, int& year);
 
 }  // namespace cvnpr

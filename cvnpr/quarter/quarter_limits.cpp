@@ -26,9 +26,7 @@ namespace cvnpr {
 void DefaultQuarter(long date, int& quarter, int& year) {
   const int m = rt::month(date);
   year = rt::year(date);
-  if (m % 3 == 0) {
-    quarter = m / 3;   // the quarter's last month: its own reports are printed as it closes
-  } else if (m <= 2) {
+  if (m <= 3) {
     quarter = 4;
     --year;   // the last quarter finished is the fourth of the year before
   } else {

@@ -105,12 +105,10 @@ TEST(QuarterDeductions, WhatComesOffTheWagesIsWhatWasTakenBeforeTax) {
         << c.amount << " less " << c.afterTax;
 }
 
-// A new setting starts on the quarter closing in its last month, else on the quarter before.
-TEST(QuarterLabels, ANewSettingStartsOnTheQuarterItsReportsAreDueFor) {
+TEST(QuarterLabels, ANewSettingStartsOnTheLastQuarterFinished) {
   struct Case {
     int month, quarter, year;
-  } cases[] = {{1, 4, 2025}, {2, 4, 2025}, {3, 1, 2026}, {4, 1, 2026}, {5, 1, 2026}, {6, 2, 2026},
-               {8, 2, 2026}, {9, 3, 2026}, {11, 3, 2026}, {12, 4, 2026}};
+  } cases[] = {{1, 4, 2025}, {2, 4, 2025}, {3, 4, 2025}, {5, 1, 2026}, {8, 2, 2026}, {12, 3, 2026}};
   for (const Case& c : cases) {
     int q = 0, y = 0;
     cvnpr::DefaultQuarter(rt::date(c.month, 10, 2026), q, y);
