@@ -474,8 +474,8 @@ bool stateStoppedByLocality(const EntryContext& c, const std::string& state) {
 // residence state's. The residence state (his tax state) figures its tax on its own lines and on those
 // of the states its ResidentWages rule takes (`covers`): all of them, less what they withhold where it
 // gives the credit; all but those another state withholds on; or none; never those of a state whose
-// withholding spares them (ResidentWagesSpared). `tolerant` (a hand check's
-// written tax shared): a state whose setup lacks what it needs withholds nothing and the entry goes on.
+// withholding spares them (ResidentWagesSpared). `tolerant` (a hand check's written tax shared): a
+// state whose setup lacks what it needs withholds nothing and the entry goes on.
 bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& shares, bool tolerant) {
   PayResult& r = c.r;
   const std::string home = r.taxState;
