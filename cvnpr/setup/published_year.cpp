@@ -622,7 +622,8 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     }
     // The rules for a resident of one state working in another (platform/gross/residence.h).
     if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
-                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"));
+                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"),
+                                                                 pyFind(pairs, "ResidentWagesSpared"));
         !why.empty())
       return refuse("PRSTATE's rules of residence: " + why);
   }

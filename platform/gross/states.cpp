@@ -475,8 +475,9 @@ bool stateStoppedByLocality(const EntryContext& c, const std::string& state) {
 // residence, and whose certificate of nonresidence he filed, withholds nothing: its lines are the
 // residence state's. The residence state (his tax state) figures its tax on its own lines and on those
 // of the states its ResidentWages rule takes (`covers`): all of them, less what they withhold where it
-// gives the credit; all but those another state withholds on; or none. `tolerant` (a hand check's
-// written tax shared): a state whose setup lacks what it needs withholds nothing and the entry goes on.
+// gives the credit; all but those another state withholds on; or none; never those of a state whose
+// withholding spares them (ResidentWagesSpared). `tolerant` (a hand check's written tax shared): a
+// state whose setup lacks what it needs withholds nothing and the entry goes on.
 bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& shares, bool tolerant) {
   PayResult& r = c.r;
   const std::string home = r.taxState;
@@ -499,9 +500,9 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
       const StateCertificate* cert = getStateRow() && stateAgreementCovers(home) ? stateCertificateOf(c, s.id) : nullptr;
       if (cert && cert->nonresident) left.push_back(s.id);
     }
-  ResidentWagesRule rule = ResidentWagesRule::Own;
+  ResidentWages rule;
   PRS.StateID = home;
-  if (resident && getStateRow()) rule = stateResidentWagesRule();
+  if (resident && getStateRow()) rule = stateResidentWages();
   PayResult::StateShare own{home, {}, {}, left};
   std::vector<PayResult::StateShare> out;
   std::size_t ownAt = 0;
@@ -518,12 +519,10 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
     }
     bool withholds = false;
     if (!figure(s, Decimal(), withholds)) return false;
-    const bool covered = resident && (rule == ResidentWagesRule::AllLessCredit || rule == ResidentWagesRule::All ||
-                                      (rule == ResidentWagesRule::AllButWithheld && !withholds));
-    if (covered) {
+    if (resident && rule.covers(s.id, withholds)) {
       own.covers.push_back(s.id);
       own.wages += s.wages;
-      if (rule == ResidentWagesRule::AllLessCredit) credit += s.tax;
+      if (rule.rule == ResidentWagesRule::AllLessCredit) credit += s.tax;
     }
     out.push_back(s);
   }

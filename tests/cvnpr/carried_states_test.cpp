@@ -123,7 +123,7 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(std::string(ky->source), "Kentucky Department of Revenue, withholding formula 2026");
   EXPECT_EQ(std::string(ky->options),
             "StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12000 | "
-            "Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809");
+            "Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809 | ResidentWages=A");
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("MA", 2026)->source), "Massachusetts Department of Revenue, Circular M 2026");
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("OK", 2026)->source), "Oklahoma Tax Commission, Packet OW-2 2026");
   // the states carried with their setup: those withholding (Ontario a province), nine taxing no wages

@@ -157,6 +157,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"NonresidentForm", {"", "the name of the certificate of nonresidence, the caption of its entry on the "
                                "employee's state form; the entry moves pay"}},
       {"ResidentWages", {"platform/gross/residence.cpp", "PRS.ResidentWages"}},
+      {"ResidentWagesSpared", {"platform/gross/residence.cpp", "PRS.ResidentWagesSpared"}},
   });
 }
 

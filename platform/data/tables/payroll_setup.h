@@ -22,7 +22,8 @@
 // certificate's name ("IL-W-5-NR"); ResidentWages, what it withholds from its own residents' wages
 // earned in another state: blank only the wages earned in it, "C" its tax on all the wages less the
 // other state's withholding on them, "A" its tax on all the wages, "O" its tax on all the wages but
-// those another state withholds on.
+// those another state withholds on; ResidentWagesSpared, the work states whose own withholding on those
+// wages spares them the state's, whatever its ResidentWages rule (blank-separated codes, "MN").
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -104,6 +105,7 @@
   FIELD(Reciprocal, STRING(60)) \
   FIELD(NonresidentForm, STRING(12)) \
   FIELD(ResidentWages, STRING(1)) \
+  FIELD(ResidentWagesSpared, STRING(60)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
