@@ -556,6 +556,7 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
   pay::EntryInput in;
   in.employee = PRTH.EmployeeID;
   in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+  in.periodEnd = long(PRTH.EndDate);
   in.handCheck = PRTH.Type.clip() == "H";
   if (in.handCheck) {
     in.hand.federal = PRTH.Federal.value();
@@ -2247,8 +2248,12 @@ void postingRolledBack(const char* what) {
   }
   if (!suite::postingMissingSetup().empty()) {
     if (db::inTransaction()) db::rollback();
-    ui::Message("The posting stopped: " + suite::postingMissingSetup() + ".|Nothing was posted.  Please complete the setup and post again.",
-                "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
+    // The runtime's error names the employee, the state and the entry as the message does, for a
+    // caller that reads the error rather than the screen.
+    const std::string why = "The posting stopped: " + suite::postingMissingSetup() + ".";
+    ui::Message(why + "|Nothing was posted.  Please complete the setup and post again.", "Missing Setup",
+                ui::Icon::Exclamation, ui::Button::Ok);
+    rt::setError(rt::err::EntryNotFound, why);
     return;
   }
   const std::string reason = fw::ChangesFailureReason();
