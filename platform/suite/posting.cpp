@@ -2248,12 +2248,9 @@ void postingRolledBack(const char* what) {
   }
   if (!suite::postingMissingSetup().empty()) {
     if (db::inTransaction()) db::rollback();
-    // The runtime's error names the employee, the state and the entry as the message does, for a
-    // caller that reads the error rather than the screen.
-    const std::string why = "The posting stopped: " + suite::postingMissingSetup() + ".";
-    ui::Message(why + "|Nothing was posted.  Please complete the setup and post again.", "Missing Setup",
-                ui::Icon::Exclamation, ui::Button::Ok);
-    rt::setError(rt::err::EntryNotFound, why);
+    // the runtime's error says it too, once the posting's tables are closed (POSTINGCONTROL)
+    ui::Message("The posting stopped: " + suite::postingMissingSetup() + ".|Nothing was posted.  Please complete the setup and post again.",
+                "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
   }
   const std::string reason = fw::ChangesFailureReason();
@@ -2419,7 +2416,21 @@ void setPostingEntriesReadHook(std::function<void()> hook) { postingEntriesReadH
 void setPostingEntryPostedHook(std::function<void()> hook) { postingEntryPostedHook = std::move(hook); }
 }  // namespace suite
 
+namespace {
+void postingControl();
+}  // namespace
+
+// The posting control. A posting the setup stopped leaves what stopped it as the runtime's error, once
+// its tables are closed (closing clears the error), for a caller that reads the error.
 void POSTINGCONTROL() {
+  postingControl();
+  if (!suite::postingMissingSetup().empty() && rt::errorCode() == 0)
+    rt::setError(rt::err::EntryNotFound, "The posting stopped: " + suite::postingMissingSetup() + ".");
+}
+
+namespace {
+
+void postingControl() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
   suite::postingMissingSetup().clear();
   suite::postingRefusal().clear();
@@ -2604,3 +2615,5 @@ void POSTINGCONTROL() {
   call.answer = POSTTYPE;
   suite::postingLog().record(call);
 }
+
+}  // namespace

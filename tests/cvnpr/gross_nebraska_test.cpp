@@ -1,6 +1,10 @@
 // Nebraska as the program carries it (cvnpr/setup/states/2026/NE.txt), by the common calculator:
 // Circular EN's percentage method with the W-4N's allowances, and the special withholding minimum
 // (nebraska.cpp). Each case worked by hand beside it.
+#include "cvnpr/batches/batch_work.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/fiscal_year.h"
+#include "platform/rt/errors.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -97,6 +101,46 @@ TEST_F(GrossNebraska, AMinimumWithoutItsRateStopsTheCheck) {
             "Employee 7 (Ann Smith): state NE: the Nebraska table \"Single\" has the special withholding minimum "
             "(type 130) but not the special withholding rate below which it applies (type 131), as the carried "
             "Nebraska tables have");
+}
+
+// The same table on a posted week: the posting stops, writes nothing, and says which employee, which
+// state and which line, on the screen and in the runtime's error.
+TEST_F(GrossNebraska, AMinimumWithoutItsRateStopsThePostingNamingItOnScreenAndInTheError) {
+  for (db::File* f : {&PRTF.file(), &GLT.file(), &PRP.file(), &PRPS.file()}) ASSERT_TRUE(co.open(*f));
+  ASSERT_TRUE(testfx::AddFiscalYear(2026));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  rt::setTestClock(end, rt::makeTime(9, 0));
+  employee("NE", 128, 52, 17, 40);
+  dropLines(128, 131);
+  addBatch(1);
+  const unsigned long ts = addEntry(1, 7, end);
+  addLine(ts, 7, end - 1);
+  TAGQUE.free();
+  TAGQUE->TAGPTR = 1;
+  TAGQUE.add();
+  cvnpr::PostingWindow window;
+  window.untagAll = [] { TAGQUE.free(); };
+  window.resetWindow = [] {};
+  ui::Script s;
+  s.answer("Missing Setup", "Ok");
+  bool posted = true;
+  std::string error;   // the runtime's error of the thread that posted, once the posting returned
+  s.run([&] {
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    posted = cvnpr::PostTaggedBatches(window);
+    error = rt::error();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(posted);
+  const std::string why =
+      "Employee 7 (Ann Smith): state NE: the Nebraska table \"Single\" has the special withholding minimum (type "
+      "130) but not the special withholding rate below which it applies (type 131), as the carried Nebraska tables have";
+  EXPECT_TRUE(s.shown(why)) << s.failure();
+  EXPECT_EQ(error, "The posting stopped: " + why + ".");
+  EXPECT_EQ(db::records(PRTR.file()), 0);
 }
 
 }  // namespace
