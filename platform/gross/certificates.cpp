@@ -59,8 +59,13 @@ std::vector<StateCertificateForm> certForms() {
        certEntry(F::Allowances1, "Dependents", true)},
       "Additional Amount Each Pay Period", "Exempt");
   // Arkansas AR4EC: the total of the exemptions claimed (the employee, the spouse, head of household,
-  // dependents), each a credit off the tax.
-  add("AR", "Arkansas", "AR4EC", {certEntry(F::Allowances1, "Total Exemptions Claimed", true)},
+  // dependents), each a credit off the tax; line 5, the employee who qualifies for the low income tax
+  // rates, by the status and dependents whose income range he falls in (states/arkansas.h).
+  CertificateEntry arLowIncome =
+      certChoices(F::FilingStatus, "Line 5: Low Income Tax Tables", {"S", "MJ1", "MJ2", "HH1", "HH2"},
+                  {"Single", "Married Filing Jointly, 0 or 1 Dependent", "Married Filing Jointly, 2 or More Dependents",
+                   "Head of Household, 0 or 1 Dependent", "Head of Household, 2 or More Dependents"});
+  add("AR", "Arkansas", "AR4EC", {arLowIncome, certEntry(F::Allowances1, "Total Exemptions Claimed", true)},
       "Additional Amount Each Pay Period", "Exempt");
   // Arizona A-4 (2026): the elected percent of the gross taxable wages, or zero withholding.
   CertificateEntry azPercent = certEntry(F::Percent, "Withholding Percentage");
