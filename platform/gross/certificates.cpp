@@ -173,8 +173,16 @@ std::vector<StateCertificateForm> certForms() {
       {certEntry(F::Allowances1, "Nebraska Allowances", true),
        certEntry(F::Allowances2, "Lower Withholding Justified", false, 1)},
       "Additional Withholding Each Pay Period", "Exempt");
-  add("MI", "Michigan", "MI-W4", {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
-      "Line 7: Additional Amount Each Pay Period", "Exempt");
+  // Michigan MI-W4: line 8b's exemption of a resident of a reciprocal state working in Michigan is the
+  // claim of its certificate of nonresidence (kept so: his state of residence withholds, residence.h);
+  // line 8a, and 8b's other reasons (a military spouse), withhold nothing.
+  {
+    StateCertificateForm mi{"MI", "Michigan", "MI-W4",
+                            {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
+                            {}, "Line 8b: Resident of a Reciprocal State"};
+    certCommon(mi, "Line 7: Additional Amount Each Pay Period", "Exempt (Line 8a, or 8b Otherwise)");
+    forms.push_back(std::move(mi));
+  }
   add("NC", "North Carolina", "NC-4", {certEntry(F::Allowances1, "Line 1: Total Number of Allowances", true)},
       "Line 2: Additional Amount Each Pay Period", "Exempt");
   // Kentucky K-4 (2026): no allowances (a flat rate after the standard deduction); its exemption boxes

@@ -225,13 +225,21 @@ TEST_F(GrossResidence, ReciprocalAgreementsEachWayWithAndWithoutTheCertificate) 
 // kept so, Kentucky withholds nothing and Illinois, his state of residence, withholds on all 1,000.00:
 // 46.72 (IL-700-T, IL-W-4 Line 1: 1; see above). Its boxes 1 to 3 ("exempt") stop Kentucky's withholding
 // alone: Illinois leaves a resident's wages earned elsewhere to that state and withholds on its 600.00:
-// 26.92. The K-4 shows box 4 as its nonresidence entry, not among its exemption boxes.
+// 26.92.
 TEST_F(GrossResidence, KentuckysBoxFourHandsTheLinesToTheStateOfResidence) {
   carried("IL");
   carried("KY");
-  const suite::pay::StateCertificateForm& k4 = suite::pay::stateCertificateForm("KY");
-  EXPECT_EQ(k4.entry(suite::pay::CertificateField::Exempt)->caption, "Exempt (Box 1, 2 or 3)");
-  EXPECT_EQ(k4.nonresidentCaption, "Box 4: Resident of a Reciprocal State (or 42A809 on File)");
+  // The forms whose own lines claim nonresidence keep it apart from their exemption: Kentucky's K-4 box
+  // 4, Michigan's MI-W4 line 8b for a reciprocal state's resident.
+  const struct {
+    const char *state, *exempt, *nonresident;
+  } forms[] = {{"KY", "Exempt (Box 1, 2 or 3)", "Box 4: Resident of a Reciprocal State (or 42A809 on File)"},
+               {"MI", "Exempt (Line 8a, or 8b Otherwise)", "Line 8b: Resident of a Reciprocal State"}};
+  for (const auto& f : forms) {
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(f.state);
+    EXPECT_EQ(form.entry(suite::pay::CertificateField::Exempt)->caption, f.exempt);
+    EXPECT_EQ(form.nonresidentCaption, f.nonresident);
+  }
   const struct {
     const char* what;
     bool box4, exempt;
