@@ -512,7 +512,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
         return refuse("the edition from " + effective + " does not come after the one above it");
       if (!out.editions.empty() && editionNames.back() != editionNames.front())
         return refuse("the edition above does not carry the tables of the first edition, by name");
-      out.editions.push_back({day, edition});
+      // What the day is counted by: the check's date, or the first day of its pay period.
+      const std::string by = pyFind(pairs, "By");
+      if (!by.empty() && by != "CheckDate" && by != "PeriodStart")
+        return refuse("the EDITION row's By \"" + by + "\" is neither CheckDate nor PeriodStart");
+      out.editions.push_back({day, edition, by == "PeriodStart"});
       editionNames.emplace_back();
       editionTables.clear();
       continue;
@@ -579,11 +583,14 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
         if (!tables.insert(id).second) return refuse("a second table numbered " + id);
         if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveDate"); }))
           return refuse("EffectiveDate on a table: its first day is its EDITION row's Effective");
+        if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveBy"); }))
+          return refuse("EffectiveBy on a table: what its day counts by is its EDITION row's By");
         editionTables.insert(id);
         if (!editionNames.empty() && !editionNames.back().insert(rt::upper(pyFind(pairs, "TableName"))).second)
           return refuse("a second table named \"" + pyFind(pairs, "TableName") + "\" in one edition");
         // A later edition's tables keep its first day; the first edition's are in force from the start.
         if (out.editions.size() > 1) written += " | EffectiveDate=" + std::to_string(out.editions.back().effective);
+        if (out.editions.size() > 1 && out.editions.back().byPeriodStart) written += " | EffectiveBy=1";
       } else {
         if (!(out.editions.empty() ? tables : editionTables).count(id))
           return refuse("the line's table " + id + " is not a table of the " + (out.editions.empty() ? "file" : "edition") +

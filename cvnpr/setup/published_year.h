@@ -90,6 +90,9 @@ std::vector<const PublishedState*> PublishedStates(int year);
 struct CarriedEdition {
   long effective = 0;        // a day number
   std::string edition;
+  // The edition is in force for the pay periods beginning on or after its day (its EDITION row's
+  // "By=PeriodStart"), not for the checks dated from it.
+  bool byPeriodStart = false;
 };
 
 // An insurance program of a state as its file carries it (a PROGRAM row): its code, the first day its
@@ -113,7 +116,8 @@ struct CarriedStateFile {
   bool incomeTax = false;    // ... with withholding on
   std::string options;       // the PRSTATE row's fields, with the wage base added when the row has none
   // The PRTAXTBL and PRTAXITM rows of every edition; a table of an edition after the first carries
-  // its day as "EffectiveDate=<day number>" (a table of the first edition none: in force from the start).
+  // its day as "EffectiveDate=<day number>" (a table of the first edition none: in force from the start),
+  // and "EffectiveBy=1" where its day counts by the pay period's first day.
   std::string tables;
   std::string wageBase;      // the unemployment wage base of the year; "" when not found
   std::vector<CarriedProgram> programs;   // the state's insurance programs, in the file's order

@@ -223,6 +223,7 @@ window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("
       end
       prompt "In Force From" at(12,196,60,10) use(?PRTT:EffectiveDate:Prompt)
       entry @d2 at(76,196,60,10) use(?PRTT:EffectiveDate) tip("The first day this edition of the table is in force; blank: from the start. A check is figured by the edition of its date")
+      check "For Pay Periods Beginning on or After It" at(142,196,200,10) use(?PRTT:EffectiveBy) values("1","0") tip("The edition is in force for the pay periods beginning on or after its day: a check whose pay period began before it is figured by the edition before, whenever it is paid")
       button "Additional Oklahoma Calculations" at(220,132,128,16) use(?OKSpecial) hide
       group "Oregon Allowances" at(220,44,128,78) use(?ORAllowanceGroup) hide
         prompt "Credit added up to wages of" at(226,56,116,10) use(?PRTT:AllowanceCreditWages:Prompt)

@@ -290,6 +290,16 @@ const StateCertificate* stateCertificateOf(EntryContext& c, const std::string& s
   return nullptr;
 }
 
+// The wages `state` taxes of a share of the check: a nonresident's allocation on its certificate (New
+// York's IT-2104.1) gives its percent of all his state wages on the check; else the share's own wages.
+Decimal stateShareWagesTaxed(EntryContext& c, const PayResult::StateShare& s) {
+  if (s.id == employeeResidence()) return s.wages;
+  const StateCertificate* cert = stateCertificateOf(c, s.id);
+  const std::optional<Decimal> share = cert ? certificateAllocatedWages(stateCertificateForm(s.id), *cert, c.wages.state)
+                                            : std::nullopt;
+  return share.value_or(s.wages);
+}
+
 // The table of `state` named `name` (a certificate's filing status names it): its TableID, 0 where the
 // state's setup has no table of that name; looked up once an entry.
 std::uint16_t stateTableNamed(EntryContext& c, const std::string& state, const std::string& name) {
@@ -363,7 +373,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   }
   // The table's edition in force on the check's date (a correction or a void's entry of an earlier day
   // takes that day's).
-  table = taxTableEditionOn(table, c.in.checkDate);
+  table = taxTableEditionOn(table, c.in.checkDate, c.periodStart);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(table)) {
     std::vector<TaxBracket> lines = taxTableAllLines(table);
     if (const std::string fault = stateTableFault(lines); !fault.empty()) {
@@ -417,7 +427,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     // What the state let off the wages and the tax it figured, for a locality taxing either.
     std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
     c.stateWagesLetOff.push_back({state, wages, annualExemptions, tax});
-    tax = figureMax0(tax - credit);
+    tax = connecticutReducedWithholding(figureMax0(tax - credit), form, cert);
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;
@@ -485,7 +495,8 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
   const std::string missing = r.missing;
   const auto figure = [&](PayResult::StateShare& s, const Decimal& credit, bool& withholds) {
     const YearToDate ytd = s.id == r.taxState ? c.ytd : entryYearToDate(c.in.employee, c.year, s.id);
-    if (stateTaxOf(c, s.id, s.wages, ytd, stateStoppedByLocality(c, s.id), credit, s.tax, withholds)) return true;
+    if (stateTaxOf(c, s.id, stateShareWagesTaxed(c, s), ytd, stateStoppedByLocality(c, s.id), credit, s.tax, withholds))
+      return true;
     if (!tolerant) return false;
     r.missing = missing;
     s.tax = Decimal();

@@ -322,11 +322,25 @@ TEST(CarriedStates, AFileOfEditionsIsCheckedByLine) {
        "line 6: tables above the first EDITION row"},
       {replace("Edition=2027\n", "Edition=2027 | Effective=2027-01-01\n"), "line 4: the STATE row's Effective and EDITION rows"},
       {replace("END Rows=9", "EDITION Effective=2027-09-01 | Edition=September 2027\nEND Rows=10"), "the last edition holds no table"},
+      {replace("Edition=July 2027", "Edition=July 2027 | By=PayDate"),
+       "line 7: the EDITION row's By \"PayDate\" is neither CheckDate nor PeriodStart"},
+      {replace("StDedAmt=3400\nPRTAXITM TableID=12", "StDedAmt=3400 | EffectiveBy=1\nPRTAXITM TableID=12"),
+       "line 8: EffectiveBy on a table"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", c.text, f, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+  // An edition in force for the pay periods beginning on or after its day: its tables say so.
+  ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", replace("Edition=July 2027", "Edition=July 2027 | By=PeriodStart"),
+                                          f, error))
+      << error;
+  EXPECT_TRUE(f.editions[1].byPeriodStart);
+  EXPECT_FALSE(f.editions[0].byPeriodStart);
+  EXPECT_NE(f.tables.find("TableName=Kentucky | StDedAmt=3400 | EffectiveDate=" + std::to_string(rt::date(7, 1, 2027)) +
+                          " | EffectiveBy=1\n"),
+            std::string::npos)
+      << f.tables;
 }
 
 class CarriedStatesFolder : public ::testing::Test {

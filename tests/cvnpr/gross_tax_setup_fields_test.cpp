@@ -192,6 +192,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"AllowanceCreditWages", {kTaxSetupOregon, "PRTT.AllowanceCreditWages"}},
       {"AllowanceWageLimit", {kTaxSetupOregon, "PRTT.AllowanceWageLimit"}},
       {"EffectiveDate", {kTaxSetupBrackets, "long(PRTT.EffectiveDate)"}},   // the edition in force on the check's date
+      {"EffectiveBy", {kTaxSetupBrackets, "PRTT.EffectiveBy == 1"}},   // ... or for the pay period beginning then
   });
   ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
       {"RecordID", {"", "the line's number, by which the lists find it"}},
@@ -446,6 +447,8 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"AdditionalWithholding", {kTaxSetupStates, "cert->additional"}},
       {"Exempt", {kTaxSetupStates, "cert->exempt"}},
       {"Nonresident", {kTaxSetupStates, "cert->nonresident"}},
+      {"ReducedWithholding", {"platform/gross/states/connecticut.cpp", "certificateReducedWithholding(form, *cert)"}},
+      {"AllocationPercent", {kTaxSetupStates, "certificateAllocatedWages(stateCertificateForm(s.id), *cert"}},
   });
 }
 

@@ -134,7 +134,10 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 // exemptions (PRE:StateExempt) and the state row's additional state tax. Nonresident: the state's
 // certificate of nonresidence (PRSTATE:NonresidentForm, "IL-W-5-NR") is on file: a state whose
 // reciprocal agreement covers the employee's state of residence withholds nothing, the residence state
-// withholds on those wages (platform/gross/residence.h).
+// withholds on those wages (platform/gross/residence.h). ReducedWithholding: an amount each pay period
+// withheld less (Connecticut CT-W4 line 3). AllocationPercent: the percent of his services a
+// nonresident estimates he performs in the state (New York IT-2104.1): the state withholds on that
+// share of all his wages (0: none given, the wages of the lines in the state).
 #define PREMPSTW4_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -148,6 +151,8 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
   FIELD(AdditionalWithholding, DECIMAL(15, 2)) \
   FIELD(Exempt, BYTE) \
   FIELD(Nonresident, BYTE) \
+  FIELD(ReducedWithholding, DECIMAL(15, 2)) \
+  FIELD(AllocationPercent, DECIMAL(5, 2)) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
 CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
 

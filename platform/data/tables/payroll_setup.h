@@ -176,6 +176,8 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
 // EffectiveDate (the project's own): the first day the table's figures are in force, 0 for none (in
 // force from the start). The rows of one owner (StateID) and one name (TableName) are the editions of
 // one table; a check is figured by the edition in force on its date (platform/gross/brackets.h).
+// EffectiveBy (the project's own): what the edition's day is counted by: 0 the check's date, 1 the first
+// day of the check's pay period (an edition "for pay periods beginning on or after" its day).
 #define PRTAXTBL_TABLE(FIELD, KEY) \
   FIELD(TableID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -212,6 +214,7 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
   FIELD(AllowanceCreditWages, DECIMAL(15, 2)) \
   FIELD(AllowanceWageLimit, DECIMAL(15, 2)) \
   FIELD(EffectiveDate, DATE) \
+  FIELD(EffectiveBy, BYTE) \
   KEY(KEYTABLEID, DUP | AUTO, TableID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)

@@ -2,7 +2,8 @@
 // exemption (Table A) off the annual wages, the tax over the brackets (Table B), plus the phase-out
 // add-back (Table C) and the benefit recapture (Table D), each an annual amount by the annual wages and
 // the filing status the table serves, less the personal tax credit (Table E), a decimal of that sum.
-// The amounts are the table's lines, as the clerk keys them for the year. Tests: `GrossConnecticut`.
+// The amounts are the table's lines, as the clerk keys them for the year. Form CT-W4 (2026), line 3: the
+// reduced withholding amount a pay period, off the period's figure. Tests: `GrossConnecticut`.
 #include "platform/gross/states/connecticut.h"
 
 #include "platform/gross/figures.h"
@@ -30,6 +31,12 @@ Decimal connecticutCredit(const std::vector<TaxBracket>& lines, const Decimal& a
   if (tax.sign() <= 0) return {};
   const TaxBracket* at = taxStepLine(lines, annual, kTaxLineCredit);
   return at ? tax * Decimal::fromDouble(at->rate, 6) : Decimal();
+}
+
+Decimal connecticutReducedWithholding(const Decimal& periodTax, const StateCertificateForm& form,
+                                      const StateCertificate* cert) {
+  if (!cert) return periodTax;
+  return figureMax0(periodTax - certificateReducedWithholding(form, *cert));
 }
 
 }  // namespace suite::pay

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gross/brackets.h"
+#include "platform/gross/certificates.h"
 
 namespace suite::pay {
 
@@ -22,5 +23,11 @@ rt::Decimal connecticutAddedTax(const std::vector<TaxBracket>& lines, const rt::
 // What the personal tax credit (type 2 lines) takes off the annual tax: the decimal of the line holding
 // the annual wages times the tax; nothing on a tax of 0 or a table without credit lines.
 rt::Decimal connecticutCredit(const std::vector<TaxBracket>& lines, const rt::Decimal& annual, const rt::Decimal& tax);
+
+// Form CT-W4, line 3: the reduced withholding amount a pay period the employee asks for, off the
+// period's tax his withholding code figures, never below 0; the tax as it is without a certificate or
+// where the state's form has no such line.
+rt::Decimal connecticutReducedWithholding(const rt::Decimal& periodTax, const StateCertificateForm& form,
+                                          const StateCertificate* cert);
 
 }  // namespace suite::pay

@@ -8,6 +8,7 @@
 #include "platform/gross/states/georgia.h"
 #include "platform/gross/states/illinois.h"
 #include "platform/gross/states/indiana.h"
+#include "platform/gross/states/iowa.h"
 #include "platform/gross/states/maine.h"
 #include "platform/gross/states/maryland.h"
 #include "platform/gross/states/massachusetts.h"
@@ -31,6 +32,7 @@ const std::vector<StateMethod>& stateMethods() {
       {"CA", &californiaTax, nullptr, kCaliforniaLineKinds},
       {"CO", &coloradoTax},
       {"GA", &georgiaTax, nullptr, kGeorgiaLineKinds},
+      {"IA", &iowaTax},
       {"IL", &illinoisTax, &illinoisExemptions},
       {"IN", &indianaTax, &indianaExemptions},
       {"MA", &massachusettsTax, nullptr, kMassachusettsLineKinds},
