@@ -11,7 +11,8 @@
 namespace host {
 
 // The rights the server keeps, by their command-line names ("manage-users" ...), and what each keeps
-// of the company's tables: every other right is kept by the program's windows alone.
+// of the company's tables, as each table declares it (its keeping: platform/data/tables/common.h):
+// every other right is kept by the program's windows alone.
 const db::AccessPlan& companyAccessPlan();
 
 // The rights of the user's row in the USERFILE buffer that the server keeps, by name.
