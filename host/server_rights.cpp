@@ -4,6 +4,7 @@
 #include "platform/data/tables.h"
 #include "platform/data/tables/common.h"
 #include "platform/db/dictionary.h"
+#include "platform/db/file.h"
 #include "platform/framework/changes.h"
 
 namespace host {
@@ -43,6 +44,26 @@ db::AccessPlan makeCompanyAccessPlan() {
 const db::AccessPlan& companyAccessPlan() {
   static const db::AccessPlan plan = makeCompanyAccessPlan();
   return plan;
+}
+
+std::vector<std::string> serverRightsNotHeld(db::Database& database) {
+  std::vector<std::string> missing;
+  db::Connection* c = database.connection();
+  if (!c) return missing;
+  for (const std::string& right : companyAccessPlan().rights) {
+    bool kept = false;
+    for (const db::TableAccess& a : companyAccessPlan().tables)
+      for (std::size_t i = 0; a.readRight == right && !kept && i < a.keptFields.size(); ++i)
+        kept = !c->mayRead(*a.table, a.table->findField(a.keptFields[i]));
+    if (kept) missing.push_back(right);
+  }
+  return missing;
+}
+
+std::string whatServerRightKeeps(const std::string& right) {
+  if (right == data::kSeePay) return "pay, deposits, social security numbers, birth dates and bank numbers";
+  if (right == data::kManageUsers) return "the sign-on record";
+  return "what it keeps";
 }
 
 std::vector<std::string> serverRightsOfRow() {

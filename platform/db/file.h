@@ -111,7 +111,9 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings,
 // rows' stored order. The source is read in one transaction that only reads, so the copy is the
 // company as it stood at one moment while other users go on working. The target must hold no rows;
 // it is written in one transaction and the row count and the total of every number of each table are
-// read back and compared before it commits, so a failure leaves it empty. `summary` gets a line per
+// read back and compared before it commits, so a failure leaves it empty. A source on a server whose
+// user may not read every field of every table (the server keeps pay from him) is refused (5, the first
+// such field named), as the copy would not be the company. `summary` gets a line per
 // table ("PREMP: 12 rows"); `progress`, when given, is told each table as its copy starts; `rows`,
 // when given, gets the number of rows copied in all. A company on a server is signed on to as
 // `fromSignOn` or `toSignOn` says (none: as openBackend says). False with the error set.

@@ -21,8 +21,6 @@ inline constexpr const char* kManageUsers = "manage-users";
 inline constexpr db::Keeping kPayTable{.read = kSeePay, .kept = "amounts", .write = kSeePay};
 // A check as printed: every field but its keys, words and bank numbers too.
 inline constexpr db::Keeping kPrintedCheck{.read = kSeePay, .kept = "all", .write = kSeePay};
-// An employee's running figures of the week, month, quarter and year, which posting keeps.
-inline constexpr const char* kRunningFigures = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY*";
 }  // namespace data
 
 #define CVN_DATA_RECORDID_TABLE(FIELD, KEY) \

@@ -167,9 +167,13 @@ CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE,
   KEY(KEYEMPLOYEESTATE, UNIQUE, EmployeeID, StateID) \
   KEY(KEYSTATEID, DUP, StateID)
 // The employee's state: its running figures read, and changed, by the users who may see pay (posting);
-// the row added, changed and deleted by those who may change employees; his extra withholding is setup.
+// the row added, changed and deleted by those who may change employees; his extra withholding, wage
+// limits and exempt amount are his setup.
 CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
-          {.read = data::kSeePay, .kept = data::kRunningFigures, .write = data::kChangeEmployees, .open = "AdditionalState"})
+          {.read = data::kSeePay,
+           .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* StTaxRaw StGrossRaw SDIRaw",
+           .write = data::kChangeEmployees,
+           .open = "AdditionalState WCWageLimit LBWageLimit TotalExemptAmount"})
 
 // LocalExemptions, LocalFilingStatus (the project's own): the employee's locality certificate (the
 // city's own form, Detroit's or New York City's allowances of the IT-2104): the exemptions it claims
@@ -227,7 +231,10 @@ CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
   KEY(KEYLOCALID, DUP, LocalityID)
 // The employee's locality: kept as his state is.
 CVN_TABLE(PREMPL, PREL, "PREmpL", PREMPL_TABLE,
-          {.read = data::kSeePay, .kept = data::kRunningFigures, .write = data::kChangeEmployees, .open = "AdditionalLocal"})
+          {.read = data::kSeePay,
+           .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* LocTaxRaw LocGrossRaw",
+           .write = data::kChangeEmployees,
+           .open = "AdditionalLocal LocalExemptions"})
 
 #define PREMPDEP_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
