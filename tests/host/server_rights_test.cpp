@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -269,6 +270,14 @@ TEST_F(HostServerRights, AClerksOwnRolePrintsPaychecksOnAServer) {
   ASSERT_NO_FATAL_FAILURE(makeCompany());
   ASSERT_NO_FATAL_FAILURE(addClerk("PAT", "see-pay=yes", "Own of PAT!"));
   ASSERT_EQ(hosttest::runHostAsGiven({"--users", folder_, "change", "PAT", "post=yes", "--password-file", adm_}).rc, 0);
+  // the machine's user is no role of the server's (the tests' server otherwise signs it on as its own)
+  struct DefaultRoleBack {
+    std::string role = std::getenv("PGUSER") ? std::getenv("PGUSER") : "";
+    DefaultRoleBack() { ::unsetenv("PGUSER"); }
+    ~DefaultRoleBack() {
+      if (!role.empty()) ::setenv("PGUSER", role.c_str(), 1);
+    }
+  } defaultRoleBack;
   {
     host::Session adm;
     std::string error;
