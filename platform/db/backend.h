@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,14 @@ struct ServerSignOn {
 // (UnknownRole), or the role may not sign on (NoSignOnRight). None: not refused at sign-on.
 enum class SignOnRefusal { None, PasswordWanted, WrongPassword, UnknownRole, NoSignOnRight };
 SignOnRefusal lastSignOnRefusal();
+
+// A company on a server whose password was refused to one of its new connections (the user's password
+// changed elsewhere, her role removed, since the program signed on) sends it no more: each further
+// connection is refused at once, as the server refused it. `ask`, when set, is asked then (one at a
+// time) for the password the server now wants, with the role and the refusal in words: a password it
+// gives is tried once and, taken, used by every connection from then on; false (no one to ask on this
+// thread, or the person declined) keeps the refusal. Process-wide; an empty function removes it.
+void setServerPasswordAsker(std::function<bool(const std::string& role, const std::string& refusal, std::string& password)> ask);
 
 // The company's role on its server of the program's user `user`, for the database `database`
 // ("acme_payroll" and "ANN": "acme_payroll.ann"); a database name too long to leave room for the

@@ -349,9 +349,17 @@ void pgClearField(const FieldDesc& f, unsigned char* rec) {
 
 // The password a backend's connections sign on with when the server asks one: shared by every copy
 // of the address, so that a password the user changes is the one every later connection sends.
+// The password a program's connections sign on with. Once the server refused it to a new connection
+// (the user's password was changed elsewhere, or her role removed, since the program signed on), it is
+// not sent again: each further connection fails at once with that refusal (kept in `refusal`) until a
+// new password is set, so that a program whose connections go on being made (the session's keeper, four
+// times a second) does not try a refused password over and over.
 struct PgCredential {
   std::mutex mutex;
   std::string password;
+  bool refused = false;
+  rt::ErrorState refusal;
+  SignOnRefusal why = SignOnRefusal::None;
   ~PgCredential() { pgWipe(password); }
   std::string get() {
     std::lock_guard<std::mutex> g(mutex);
@@ -361,8 +369,27 @@ struct PgCredential {
     std::lock_guard<std::mutex> g(mutex);
     pgWipe(password);
     password = p;
+    refused = false;
+  }
+  void refuse(const rt::ErrorState& e, SignOnRefusal w) {
+    std::lock_guard<std::mutex> g(mutex);
+    refused = true;
+    refusal = e;
+    why = w;
+  }
+  // Whether it was refused: the refusal then set as the thread's error.
+  bool wasRefused() {
+    std::lock_guard<std::mutex> g(mutex);
+    if (!refused) return false;
+    rt::restoreError(refusal);
+    tSignOnRefusal = why;
+    return true;
   }
 };
+
+// Who asks a person for the password the server now wants (setServerPasswordAsker); one ask at a time.
+std::mutex gAskerMutex;
+std::function<bool(const std::string&, const std::string&, std::string&)> gAsker;
 
 // `user`: the role signed on as (blank: libpq's default).
 struct PgAddress {
@@ -513,7 +540,37 @@ bool pgServerEnded(PGconn* c) {
 
 // `watched`: the connection is kept open the whole session and must notice a peer that is gone (a
 // cut network) by itself: the system's keepalive probes are asked for (TCP only).
+PGconn* pgConnectOnce(const PgAddress& a, bool watched);
+
+// A connection signed on with the address's password as it is now. A password the server refused once
+// is not sent again: the connection fails at once with that refusal, unless a person is asked
+// (setServerPasswordAsker) and gives another, which is tried once and kept when the server takes it.
 PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
+  if (!a.credential || !a.credential->wasRefused()) {
+    PGconn* c = pgConnectOnce(a, watched);
+    if (!c && a.credential && tSignOnRefusal != SignOnRefusal::None) a.credential->refuse(rt::saveError(), tSignOnRefusal);
+    return c;
+  }
+  std::unique_lock<std::mutex> one(gAskerMutex);
+  if (!a.credential->wasRefused()) return pgConnectOnce(a, watched);   // answered meanwhile
+  std::string password;
+  const std::string said = rt::error();
+  if (!gAsker || !gAsker(a.user, said, password)) {
+    a.credential->wasRefused();   // the refusal, as the thread's error
+    pgWipe(password);
+    return nullptr;
+  }
+  PgAddress trial = a;
+  trial.credential = std::make_shared<PgCredential>();
+  trial.credential->set(password);
+  PGconn* c = pgConnectOnce(trial, watched);
+  if (c) a.credential->set(password);
+  pgWipe(password);
+  return c;
+}
+
+PGconn* pgConnectOnce(const PgAddress& a, bool watched) {
+  tSignOnRefusal = SignOnRefusal::None;
   std::vector<const char*> keys, vals;
   auto add = [&](const char* k, const std::string& v) {  // v lives until the connection is made
     if (v.empty()) return;
@@ -2750,6 +2807,11 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
 ServerSignOn::~ServerSignOn() { pgWipe(password); }
 
 SignOnRefusal lastSignOnRefusal() { return tSignOnRefusal; }
+
+void setServerPasswordAsker(std::function<bool(const std::string&, const std::string&, std::string&)> ask) {
+  std::lock_guard<std::mutex> g(gAskerMutex);
+  gAsker = std::move(ask);
+}
 
 std::string serverRoleName(const std::string& database, const std::string& user) {
   if (database.empty()) return {};
