@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/listings/listings.h"
 #include "host/company.h"
 #include "host/server_rights.h"
 #include "host/session.h"
@@ -246,6 +247,22 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
   for (std::size_t at = said.find("(1 row)"); at != std::string::npos; at = said.find("(1 row)", at + 1)) ++rows;
   EXPECT_EQ(rows, readCount) << said;
 
+  // in the program she picks employees by their social security numbers' tab: ordered by their numbers,
+  // which the server keeps from her, the list is ordered by employee number (one employee)
+  {
+    host::Session clk;
+    std::string error;
+    ASSERT_TRUE(clk.start(as("CLK", passwordFile("clk-own", "Own of CLK!")), error)) << error;
+    ui::Script picker;
+    picker.on("SelectPREmp").tab("?Sheet", 3).expectRow("?List", 0, "1").press("Close");
+    picker.run([] {
+      GLOBALREQUEST = 0;
+      SelectPREmp();
+    });
+    EXPECT_TRUE(picker.ok()) << picker.failure();
+    EXPECT_TRUE(picker.messages().empty()) << picker.messages().front().text;
+  }
+
   // the sign-on record: a line in ADM's name ("ADM" as the store keeps a text: each byte + 3, then 0x22)
   // is added, shown as written by CLK; she neither changes nor removes a line
   server_->psql(database_, role("CLK"), "Own of CLK!",
@@ -296,7 +313,13 @@ TEST_F(HostServerRights, AClerksOwnRolePrintsPaychecksOnAServer) {
   host::Session pat;
   std::string error;
   ASSERT_TRUE(pat.start(as("PAT", passwordFile("pat-own", "Own of PAT!")), error)) << error;
-  testfx::ScopedNoPrinter noPrinter;
+  testfx::ScopedNoPrinter noPrinter;   // the pages go to a PDF in a folder of the test's
+  const std::string spool = tmp_ / "printed";
+  fs::create_directories(spool);
+  setenv("CVN_PRINT_SPOOL", spool.c_str(), 1);
+  struct SpoolBack {
+    ~SpoolBack() { unsetenv("CVN_PRINT_SPOOL"); }
+  } spoolBack;
   ui::Script print(ui::Script::Mode::Qt);
   print.on("PaycheckOptions").press("&Print Checks");
   print.answer("Paycheck Printing", "&Yes");
