@@ -4,6 +4,7 @@
 // says who wrote each line, a clerk's own role prints paychecks (the data check connects as her), and a
 // copy of the company by a clerk the server keeps something from is refused.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "tests/fixtures/office_printer.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/new_company_week.h"
+#include "tests/host/post_batch.h"
 #include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
 
@@ -161,6 +163,21 @@ void fillKeptTables() {
   }
 }
 
+// The rows of one table of an SQLite company file, read as any program would; -1 when it cannot be read.
+long long rightsBackupRows(const std::string& file, const char* table) {
+  sqlite3* raw = nullptr;
+  long long n = -1;
+  if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, (std::string("SELECT count(*) FROM ") + table).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(raw);
+  return n;
+}
+
 int permissionRefusals(const std::string& said) {
   int n = 0;
   for (std::size_t at = said.find("permission denied"); at != std::string::npos; at = said.find("permission denied", at + 1)) ++n;
@@ -277,16 +294,20 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
   EXPECT_NE(record.out.find("  User  ADM  (written by CLK)\n"), std::string::npos) << record.out;
 }
 
-// Print Paychecks by a clerk who may see pay and post, signed on as her own role on a server where the
-// system's user has no sign-on: the data check before the run connects as her, finds the company sound,
-// and the check is printed and posted.
+// Posting and Print Paychecks by a clerk who may see pay and post, signed on as her own role on a server
+// where the system's user has no sign-on: the backup before posting is made as her (without the sign-on
+// record, which she may not read), the data check before the run connects as her and finds the company
+// sound, and the check is printed and posted.
 TEST_F(HostServerRights, AClerksOwnRolePrintsPaychecksOnAServer) {
   hosttest::NewCompanyClockBack clockBack;
   const long end = rt::date(3, 7, 2026);
   rt::setTestClock(end - 1, rt::makeTime(9, 0));
   ASSERT_NO_FATAL_FAILURE(makeCompany());
   ASSERT_NO_FATAL_FAILURE(addClerk("PAT", "see-pay=yes", "Own of PAT!"));
-  ASSERT_EQ(hosttest::runHostAsGiven({"--users", folder_, "change", "PAT", "post=yes", "--password-file", adm_}).rc, 0);
+  ASSERT_EQ(hosttest::runHostAsGiven(
+                {"--users", folder_, "change", "PAT", "post=yes", "backup-before-post=yes", "--password-file", adm_})
+                .rc,
+            0);
   // the machine's user is no role of the server's (the tests' server otherwise signs it on as its own)
   struct DefaultRoleBack {
     std::string role = std::getenv("PGUSER") ? std::getenv("PGUSER") : "";
@@ -308,11 +329,19 @@ TEST_F(HostServerRights, AClerksOwnRolePrintsPaychecksOnAServer) {
     hosttest::addHourlyEmployee({.id = 1, .first = "Ann", .last = "Carter", .ssn = 400200001, .state = "KY", .rate = 25.00});
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
     ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(1, end, {1}));
-    ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
   }
   host::Session pat;
   std::string error;
   ASSERT_TRUE(pat.start(as("PAT", passwordFile("pat-own", "Own of PAT!")), error)) << error;
+  ui::Script post;
+  EXPECT_TRUE(hosttest::postBatchOne(post));
+  EXPECT_FALSE(post.shown("Backup Not Made")) << post.messages().front().text;
+  std::vector<std::string> backups;
+  for (const auto& e : fs::directory_iterator(folder_ + "/Backups")) backups.push_back(e.path().string());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(rightsBackupRows(backups[0], "PREMP"), 1);
+  EXPECT_EQ(rightsBackupRows(backups[0], "SIGNONLOG"), -1);
+
   testfx::ScopedNoPrinter noPrinter;   // the pages go to a PDF in a folder of the test's
   const std::string spool = tmp_ / "printed";
   fs::create_directories(spool);
