@@ -45,8 +45,8 @@ SignOnRefusal lastSignOnRefusal();
 
 // A company on a server whose password was refused to one of its new connections (the user's password
 // changed elsewhere, her role removed, since the program signed on) sends it no more: each further
-// connection is refused at once, as the server refused it. `ask`, when set, is asked then (one at a
-// time) for the password the server now wants, with the role and the refusal in words: a password it
+// connection is refused at once, as the server refused it. `ask`, when set, is asked then (by one
+// thread at a time; another meanwhile is refused at once) for the password the server now wants, with the role and the refusal in words: a password it
 // gives is tried once and, taken, used by every connection from then on; false (no one to ask on this
 // thread, or the person declined) keeps the refusal. Process-wide; an empty function removes it.
 void setServerPasswordAsker(std::function<bool(const std::string& role, const std::string& refusal, std::string& password)> ask);

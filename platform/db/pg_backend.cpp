@@ -551,7 +551,10 @@ PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
     if (!c && a.credential && tSignOnRefusal != SignOnRefusal::None) a.credential->refuse(rt::saveError(), tSignOnRefusal);
     return c;
   }
-  std::unique_lock<std::mutex> one(gAskerMutex);
+  // One thread asks at a time; another meanwhile (the session's keeper, another window) is refused at
+  // once rather than waiting on a person.
+  std::unique_lock<std::mutex> one(gAskerMutex, std::try_to_lock);
+  if (!one.owns_lock()) return nullptr;   // the refusal is the thread's error
   if (!a.credential->wasRefused()) return pgConnectOnce(a, watched);   // answered meanwhile
   std::string password;
   const std::string said = rt::error();
