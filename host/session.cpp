@@ -40,13 +40,13 @@ bool Session::start(const Options& options, std::string& error) {
   // needed the server; elsewhere no one is asked, and the program stops trying it, saying why.
   if (options.mode == Options::Mode::Desktop && db::onServer()) {
     const std::string company = COMPANYNAME.clip();
-    db::setServerPasswordAsker([user, company](const std::string&, const std::string& refusal, std::string& password) {
+    db::setServerPasswordAsker([user, company](const std::string&, const std::string&, std::string& password) {
       if (!ui::onStartedThread()) return false;
       PasswordQuestion q;
       q.user = user;
       q.company = company;
-      q.note = "The company's server no longer takes the password this program signed on with (" + rt::fromUtf8(refusal) +
-               "). Give " + user + "'s password as it is now.";
+      q.note = "The company's server no longer takes the password this program signed on with: give " + user +
+               "'s password as it is now.";
       q.again = true;
       std::string who = user;
       Secret given;

@@ -558,7 +558,9 @@ PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
   if (!a.credential->wasRefused()) return pgConnectOnce(a, watched);   // answered meanwhile
   std::string password;
   const std::string said = rt::error();
-  if (!gAsker || !gAsker(a.user, said, password)) {
+  // a removed role, or one the server does not know, has no password to give
+  const bool passwordRefused = tSignOnRefusal == SignOnRefusal::WrongPassword || tSignOnRefusal == SignOnRefusal::PasswordWanted;
+  if (!passwordRefused || !gAsker || !gAsker(a.user, said, password)) {
     a.credential->wasRefused();   // the refusal, as the thread's error
     pgWipe(password);
     return nullptr;

@@ -1,7 +1,8 @@
 // A program signed on to a company on a server whose user's password is changed elsewhere meanwhile:
 // once its connections are dropped, the server refuses the password it signed on with once, and the
-// program sends it no more (the session's keeper would otherwise try it four times a second); each use
-// of the company then says why, until a person gives the password the server now takes.
+// program sends it no more (the session's keeper would otherwise try it four times a second); a use of
+// the company where no person can be asked says why, and at the desktop the next window that needs the
+// server asks the password in "Sign On", through the widgets.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,6 +19,9 @@
 #include "platform/db/backend.h"
 #include "platform/db/file.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/files.h"
+#include "platform/ui/headless.h"
+#include "platform/ui/threads.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/stores_fixture.h"
 #include "tests/pgserver/pg_server.h"
@@ -38,7 +42,8 @@ int passwordRefusalsInLog(const pgtest::Server& server, const std::string& role)
 
 }  // namespace
 
-TEST(HostServerPasswordChanged, ARefusedPasswordIsTriedOnceThenAskedForOrSaid) {
+TEST(HostServerPasswordChanged, ARefusedPasswordIsTriedOnceThenSaidOrAskedInSignOn) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   pgtest::Server* server = pgtest::Server::get();
   if (!server) {
     if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
@@ -56,8 +61,7 @@ TEST(HostServerPasswordChanged, ARefusedPasswordIsTriedOnceThenAskedForOrSaid) {
   ::chmod(file.c_str(), 0600);
   ASSERT_EQ(hosttest::runHostAsGiven({"--new-company", folder, "--password-file", file}).rc, 0);
 
-  host::Options o = hosttest::options({folder});
-  o.mode = host::Options::Mode::Run;   // no person to ask
+  host::Options o = hosttest::options({folder});   // the desktop's session
   o.passwordFile = file;
   o.newPasswordFile = "";
   host::Session session;
@@ -70,25 +74,37 @@ TEST(HostServerPasswordChanged, ARefusedPasswordIsTriedOnceThenAskedForOrSaid) {
                           "pg_stat_activity WHERE usename = '" + role + "'");
   std::this_thread::sleep_for(std::chrono::seconds(3));   // the keeper looks four times a second
   EXPECT_EQ(passwordRefusalsInLog(*server, role) - before, 1);
-  // each use of the company says why, without asking the server
+  // a use of the company where no person is asked (not a window's thread) says why, without asking
+  // the server
   rt::clearError();
   db::records(PRE.file());
   EXPECT_EQ(rt::errorCode(), rt::err::AccessDenied);
   EXPECT_NE(rt::error().find("the server refused the password of the role \"" + role + "\""), std::string::npos) << rt::error();
   EXPECT_EQ(passwordRefusalsInLog(*server, role) - before, 1);
 
-  // given the password as it is now (at the desktop, in the "Sign On" window), the program goes on
-  int asked = 0;
-  db::setServerPasswordAsker([&asked](const std::string&, const std::string&, std::string& password) {
-    ++asked;
-    password = "Changed elsewhere";
-    return true;
+  // the next window that needs the server asks the password in "Sign On"; given as it is now, the
+  // program goes on with it
+  const std::string picture = (fs::path(rt::tempFolder()) / "cvn_sign_on_again.png").string();
+  long long employeesRead = -1;
+  int readError = -1;
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("SignOn")
+      .expect("?User", "ADM")
+      .snapshot(picture)
+      .type("?Password", "Changed elsewhere")
+      .press("&OK");
+  s.run([&] {
+    ui::join(ui::start([&] {
+      db::OpenTables t({&PRE.file()});
+      rt::clearError();
+      employeesRead = db::records(PRE.file());
+      readError = rt::errorCode();
+    }));
   });
-  rt::clearError();
-  EXPECT_EQ(db::records(PRE.file()), 0);
-  EXPECT_EQ(rt::errorCode(), 0) << rt::error();
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(readError, 0);
+  EXPECT_EQ(employeesRead, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(600));   // the keeper's connection made again with it
-  db::setServerPasswordAsker({});
-  EXPECT_EQ(asked, 1);
   EXPECT_EQ(passwordRefusalsInLog(*server, role) - before, 1);
+  SUCCEED() << "picture: " << picture;
 }
