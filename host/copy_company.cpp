@@ -118,7 +118,7 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
       for (std::size_t i = 0; i < notHeld.size(); ++i) {
         const std::string joint = i == 0 ? "" : i + 1 == notHeld.size() ? " and " : ", ";
         rights += joint + "\"" + notHeld[i] + "\"";
-        kept += joint + whatServerRightKeeps(notHeld[i]);
+        kept += (i == 0 ? "" : "; ") + whatServerRightKeeps(notHeld[i]);
       }
       err << "The company was not copied: the server keeps from " << user << " what only a user who holds " << rights
           << " reads (" << kept << "), so a copy made by " << user << " would not be the whole company. A user who holds "

@@ -348,12 +348,12 @@ void pgClearField(const FieldDesc& f, unsigned char* rec) {
 // ---- the connection file -------------------------------------------------------------------------
 
 // The password a backend's connections sign on with when the server asks one: shared by every copy
-// of the address, so that a password the user changes is the one every later connection sends.
-// The password a program's connections sign on with. Once the server refused it to a new connection
-// (the user's password was changed elsewhere, or her role removed, since the program signed on), it is
-// not sent again: each further connection fails at once with that refusal (kept in `refusal`) until a
-// new password is set, so that a program whose connections go on being made (the session's keeper, four
-// times a second) does not try a refused password over and over.
+// of the address, so that a password the user changes is the one every later connection sends. Once the
+// server refused it to a new connection (the user's password was changed elsewhere, or her role
+// removed, since the program signed on), it is not sent again: each further connection fails at once
+// with that refusal (kept in `refusal`) until a new password is set, so that a program whose
+// connections go on being made (the session's keeper, four times a second) does not try a refused
+// password over and over.
 struct PgCredential {
   std::mutex mutex;
   std::string password;
@@ -538,13 +538,13 @@ bool pgServerEnded(PGconn* c) {
   return PQstatus(c) != CONNECTION_OK;
 }
 
-// `watched`: the connection is kept open the whole session and must notice a peer that is gone (a
-// cut network) by itself: the system's keepalive probes are asked for (TCP only).
 PGconn* pgConnectOnce(const PgAddress& a, bool watched);
 
 // A connection signed on with the address's password as it is now. A password the server refused once
 // is not sent again: the connection fails at once with that refusal, unless a person is asked
 // (setServerPasswordAsker) and gives another, which is tried once and kept when the server takes it.
+// `watched`: the connection is kept open the whole session and must notice a peer that is gone (a
+// cut network) by itself: the system's keepalive probes are asked for (TCP only).
 PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
   if (!a.credential || !a.credential->wasRefused()) {
     PGconn* c = pgConnectOnce(a, watched);

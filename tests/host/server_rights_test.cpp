@@ -371,7 +371,7 @@ TEST_F(HostServerRights, ACopyIsRefusedToAClerkTheServerKeepsPayFrom) {
   for (const auto& [id, password, said] :
        {std::tuple{"CLK", "Own of CLK!",
                    "The company was not copied: the server keeps from CLK what only a user who holds \"manage-users\" and "
-                   "\"see-pay\" reads (the sign-on record and pay, deposits, social security numbers, birth dates and bank "
+                   "\"see-pay\" reads (the sign-on record; pay, deposits, social security numbers, birth dates and bank "
                    "numbers), so a copy made by CLK would not be the whole company. A user who holds \"manage-users\" and "
                    "\"see-pay\" copies it."},
         std::tuple{"PAT", "Own of PAT!",
