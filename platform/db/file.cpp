@@ -129,6 +129,7 @@ std::shared_ptr<Database> Database::current() {
 }
 
 const std::string& Database::location() const { return impl_->backend->location(); }
+Backend& backendOf(Database& database) { return *database.impl_->backend; }
 const Dictionary& Database::dictionary() const { return impl_->dictionary; }
 bool Database::readOnly() const { return impl_->backend->readOnly(); }
 

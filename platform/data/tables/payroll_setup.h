@@ -508,7 +508,7 @@ CVN_TABLE(PRUNDET, PRUD, "PRUnDet", PRUNDET_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYDATE, DUP, PostingDate) \
   KEY(KEYTRANSUNIONFRINGE, DUP, TransID, UnionID, FringeID)
-CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE)
+CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE, data::kPayTable)
 
 // The health coverage forms' providers: every row but record 1 is an issuer or other coverage provider
 // an employee points to (PRE:InsurancePlanID); record 1 is the employer's own transmittal data (the
