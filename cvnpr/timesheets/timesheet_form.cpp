@@ -190,6 +190,7 @@ class TimesheetForm : public FramedWindow {
   bool StoredStillOpen(bool saving);
   void AfterLineStored();
   void TimesheetGone(bool keep = true);
+  void ClosedWithoutOk();
 };
 
 TimesheetLinesList::TimesheetLinesList(fw::WindowManager& wm, TimesheetForm& f)
@@ -736,26 +737,33 @@ int TimesheetForm::TakeEvent() {
 }
 
 int TimesheetForm::TakeWindowEvent() {
-  if ((Event() == ui::Event::CloseWindow || Event() == ui::Event::CloseDown) && !timesheetSaved) {
-    if (Request == fw::InsertRecord) {
-      // a new timesheet closed without OK was never stored: its lines go with it, so none is left
-      // pointing at a timesheet that does not exist
-      grid.rows.clear();
-      grid.Settle(true);
-      DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
-      if (Event() == ui::Event::CloseWindow) TimesheetNotesTabs::DiscardUnsavedTimesheetNotes(PRTH.TimesheetID);
-    } else if (!postedMeanwhile && !viewOnly && KeepLinesOfAPostedTimesheet(openedHeader) == 0) {
-      // posted meanwhile: the grid's rows are not written under its number
-      TimesheetGone(false);
-    } else if (!postedMeanwhile) {
-      // an existing timesheet closed without OK: the grid's rows go back to the file
-      WriteGridBack();
-    }
-    if (!viewOnly && !postedMeanwhile) rebuild.Run();
-  }
+  const bool closing = Event() == ui::Event::CloseWindow || Event() == ui::Event::CloseDown;
+  // The close is decided first (the window manager asks before a changed timesheet is left): a close
+  // refused ("Confirm Cancel" answered No) leaves the lines and the grid as they are.
   const int rc = fw::WindowManager::TakeWindowEvent();
+  if (closing && rc == fw::Level::Benign && !timesheetSaved) ClosedWithoutOk();
   if (Event() == ui::Event::Sized && HasWindow()) notesTabs.Resized();
   return rc;
+}
+
+// The timesheet closes without OK: a new one takes its lines and notes with it, a stored one gets its
+// grid back in the file.
+void TimesheetForm::ClosedWithoutOk() {
+  if (Request == fw::InsertRecord) {
+    // a new timesheet closed without OK was never stored: its lines go with it, so none is left
+    // pointing at a timesheet that does not exist
+    grid.rows.clear();
+    grid.Settle(true);
+    DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
+    if (Event() == ui::Event::CloseWindow) TimesheetNotesTabs::DiscardUnsavedTimesheetNotes(PRTH.TimesheetID);
+  } else if (!postedMeanwhile && !viewOnly && KeepLinesOfAPostedTimesheet(openedHeader) == 0) {
+    // posted meanwhile: the grid's rows are not written under its number
+    TimesheetGone(false);
+  } else if (!postedMeanwhile) {
+    // an existing timesheet closed without OK: the grid's rows go back to the file
+    WriteGridBack();
+  }
+  if (!viewOnly && !postedMeanwhile) rebuild.Run();
 }
 
 void TimesheetForm::Reset(bool force) {

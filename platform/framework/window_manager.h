@@ -16,6 +16,11 @@
 // calling the base runs first and can end the event. Answers: Level::Benign goes on, Level::Notify
 // ends the event (the later stages do not run; a close is refused), Level::Fatal ends the window.
 //
+// Cancel (the Cancel control) and Esc, which presses it while it is shown and enabled (the window's
+// escape button), take one road: the form's own handling of the button, then TakeCancel, which asks
+// before it throws away changes; only then does the window close. The close box (CloseWindow without
+// an answer) goes to TakeCancel as well.
+//
 // OK (the OK control): in view mode it closes (response cancelled). Otherwise every value control is
 // accepted once more in tab order (InAcceptAll() is true during that pass, so lookups and questions
 // that must follow only the user's own input can skip it); a handler that moves the focus (Select)

@@ -408,6 +408,35 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   EXPECT_TRUE(linesOf(64).empty());   // the deleted row's day went with it
 }
 
+// Escape is the Cancel button: on a new timesheet holding a line of 8 hours at 20.00, "Confirm Cancel"
+// answered No keeps the line listed and counted (160.00), Insert goes on adding lines (320.00) and OK
+// stores the timesheet with both; answered Yes, nothing of it is left. On the window model and on the
+// Qt widgets.
+TEST_P(TimesheetFormDrivers, EscapeAnsweredNoKeepsTheTimesheetAndYesDropsIt) {
+  ui::Script y(GetParam());
+  y.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").key(ui::Key::Esc);
+  y.answer("Confirm Cancel", "&Yes");
+  y.run(openNew);
+  ASSERT_TRUE(y.ok()) << y.failure();
+  EXPECT_EQ(db::records(PRTH.file()), 0);
+  EXPECT_EQ(db::records(PRTD.file()), 0);
+
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").key(ui::Key::Esc);
+  s.answer("Confirm Cancel", "&No");
+  auto kept = s.on("UpdatePRTimHd");
+  kept.expectRow("?List", 0, "1").expect("?GTGROSSPAY", "       160.00");
+  if (GetParam() == ui::Script::Mode::Qt)
+    kept.snapshot((std::filesystem::temp_directory_path() / "cvn_timesheet_escape_no.png").string());
+  kept.press("?Insert").expectRow("?List", 0, "2").expect("?GTGROSSPAY", "       320.00").press("?OK");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRTH.file()), 1);
+  db::set(PRTH.file());
+  ASSERT_TRUE(db::next(PRTH.file()));
+  EXPECT_EQ(linesOf(PRTH.TimesheetID), (std::vector<std::string>{"1 0 8.00 0.00", "1 0 8.00 0.00"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, TimesheetFormDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 
