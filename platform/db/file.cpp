@@ -303,6 +303,7 @@ void invalidateOwnReads(File& f) { ++*f.state().tableStamp; }
 bool levelWrite(File& f);
 // The thread's writes that are still there (writesSoFar).
 thread_local long long t_writes = 0;
+thread_local WriteWatcher t_watcher;
 
 }  // namespace
 
@@ -675,6 +676,7 @@ bool put(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  if (t_watcher) t_watcher(f);
   keepAsRead(f);
   s.curVer = nv;
   s.writtenStamp = *s.tableStamp;
@@ -712,6 +714,7 @@ bool add(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  if (t_watcher) t_watcher(f);
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
@@ -730,6 +733,7 @@ bool del(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  if (t_watcher) t_watcher(f);
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
   s.writtenDeleted = true;
@@ -1349,6 +1353,12 @@ void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped) {
 
 int changeLevels() { return static_cast<int>(t_levels.size()); }
 long long writesSoFar() { return t_writes; }
+
+WriteWatcher watchWrites(WriteWatcher w) {
+  WriteWatcher before = std::move(t_watcher);
+  t_watcher = std::move(w);
+  return before;
+}
 
 bool inTransaction() { return t_transactionDb != nullptr; }
 

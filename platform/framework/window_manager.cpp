@@ -574,6 +574,7 @@ int WindowManager::TakeCancel() {
     W().acceptTyped();  // the form stays: what was being typed counts as typed
     return Level::Notify;
   }
+  if (!CancelConfirmed()) return Level::Notify;
   if (insertedOnOpen_ && Primary) {  // the row inserted at opening goes again
     Primary->TryDelete();
     insertedOnOpen_ = false;

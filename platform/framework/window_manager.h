@@ -182,6 +182,10 @@ class WindowManager {
   // A form's own values kept beside its row (bound to variables of the form, stored by its SaveRecord):
   // whether the user changed one since the window opened, which Cancel asks about as about the row.
   virtual bool OwnValuesChanged() { return false; }
+  // A cancel that goes ahead (the question answered Yes, or nothing to ask about), before the window
+  // closes: a form drops here what it stored of its own while open beside its row (rows its commands
+  // wrote at once). False keeps the window open (the form has said why).
+  virtual bool CancelConfirmed() { return true; }
   void KeepShownCopy();                   // takes that copy again (the form has set the row up anew)
   int Incomplete() const;                 // the first required control left blank (0 = none)
 
