@@ -349,6 +349,11 @@ void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped = {
 // A count of the thread's writes (adds, puts, deletes, empties that were done), less those of levels
 // dropped since: two counts differ when something was written between them that is still there.
 long long writesSoFar();
+// Who watches the calling thread's writes: each add, put and del that succeeded on this thread is told
+// with its file, whose buffer holds the row (as written; a deleted row as it was last read). It may not
+// read or write. Answers the watcher it replaces, to be put back when done; an empty one watches nothing.
+using WriteWatcher = std::function<void(File& f)>;
+WriteWatcher watchWrites(WriteWatcher w);
 // Who this program writes for (a user's id): a program whose write waits in vain for the company's
 // lock (SQLite, 32) is told who holds it ("the program of user ABC (process 4711)") and what to do.
 void setWriterName(const std::string& who);
