@@ -1,8 +1,6 @@
-// State income tax, from the state's setup (PRS), the employee's state row (PRES) and
-// the table it names (PRTT and its bracket lines). The common calculator of every state that withholds
-// by a table: what each option of the state and its table does is one small function below; Utah's
-// formula, Connecticut's, Oregon's, Oklahoma's and New York's parts of a table are their own units,
-// called by name.
+// State income tax, from the state's setup (PRS), the employee's state row (PRES), his certificate
+// (PREMPSTW4) and the table his row or certificate names (PRTT and its lines), figured by the state's
+// method (states/methods.h).
 #include "platform/gross/states.h"
 
 #include <algorithm>
@@ -11,20 +9,16 @@
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
 #include "platform/gross/certificates.h"
-#include "platform/gross/states/connecticut.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
-#include "platform/gross/states/new_york.h"
-#include "platform/gross/states/oklahoma.h"
-#include "platform/gross/states/oregon.h"
 #include "platform/gross/posted_states.h"
 #include "platform/gross/residence.h"
 #include "platform/gross/setup_once.h"
+#include "platform/gross/states/common.h"
 #include "platform/gross/states/methods.h"
 #include "platform/gross/tax_setup.h"
-#include "platform/gross/states/utah.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -54,36 +48,6 @@ Decimal stateTaxBaseOf(const EntryContext& c, const Decimal& wages, const YearTo
   return figureMax0(base);
 }
 
-Decimal stateStandardDeduction(const Decimal& annualWages) {
-  // A table that names a federal marital status (Oklahoma's setting) takes that status's deduction.
-  if (const std::optional<Decimal> status = oklahomaStandardDeduction()) return *status;
-  if (rt::upper(PRS.StandardDed.clip()) != "P") return PRTT.StDedAmt.value();
-  Decimal d = figurePercent(annualWages + PRTT.AdditiveAmount.value(), double(PRTT.StDedRate));
-  if (PRTT.StDedMin.value().sign() > 0) d = std::max(d, PRTT.StDedMin.value());
-  if (PRTT.StDedMax.value().sign() > 0) d = std::min(d, PRTT.StDedMax.value());
-  return d;
-}
-
-Decimal stateExemptions(const Decimal& count) {
-  if (count.sign() <= 0) return {};
-  const Decimal first = PRTT.Exemption1.value();
-  const Decimal second = PRTT.Exemption2.value().isZero() ? first : PRTT.Exemption2.value();
-  const Decimal further = PRTT.Exemption3.value().isZero() ? second : PRTT.Exemption3.value();
-  Decimal total;
-  Decimal left = count;
-  for (int n = 1; left.sign() > 0; ++n) {
-    const Decimal value = n == 1 ? first : n == 2 ? second : further;
-    const Decimal part = std::min(left, Decimal(1));
-    total += part * value;
-    left -= part;
-    if (n > 2) {  // every further exemption is worth the same: the rest at once
-      total += left * further;
-      break;
-    }
-  }
-  return figureMoney(total);
-}
-
 namespace {
 
 // A refusal's message as one line of a posting's report, its field named.
@@ -93,102 +57,7 @@ std::string stateProblemText(const TaxSetupProblem& p) {
   return text + " (" + p.field + ")";
 }
 
-// One row of a table's three-row adjustment or surcharge table: the row whose minimum is the highest
-// at or below the amount, among the rows that hold anything.
-struct StateRow {
-  Decimal minimum, percent, add;
-  bool used() const { return !percent.isZero() || !add.isZero(); }
-};
-
-const StateRow* stateRowFor(const std::vector<StateRow>& rows, const Decimal& amount) {
-  const StateRow* at = nullptr;
-  for (const StateRow& row : rows)
-    if (row.used() && row.minimum <= amount && (!at || at->minimum <= row.minimum)) at = &row;
-  return at;
-}
-
 }  // namespace
-
-Decimal stateGrossAdjusted(const Decimal& annual) {
-  const std::vector<StateRow> rows{{PRTT.GAMinimum1.value(), PRTT.GAPercent1.value(), PRTT.GAAdd1.value()},
-                                   {PRTT.GAMinimum2.value(), PRTT.GAPercent2.value(), PRTT.GAAdd2.value()},
-                                   {PRTT.GAMinimum3.value(), PRTT.GAPercent3.value(), PRTT.GAAdd3.value()}};
-  const StateRow* row = stateRowFor(rows, annual);
-  if (!row) return annual;
-  return annual + figurePercent(annual, row->percent) + row->add;
-}
-
-Decimal stateSurcharge(const Decimal& tax, const Decimal& annualWages) {
-  const std::vector<StateRow> rows{{PRTT.TSMinimum1.value(), PRTT.TSSurcharge1.value(), {}},
-                                   {PRTT.TSMinimum2.value(), PRTT.TSSurcharge2.value(), {}},
-                                   {PRTT.TSMinimum3.value(), PRTT.TSSurcharge3.value(), {}}};
-  const StateRow* row = stateRowFor(rows, annualWages);
-  if (!row || tax.sign() <= 0) return tax;
-  return tax + tax * row->percent / Decimal(100);
-}
-
-Decimal stateOverBrackets(const std::vector<TaxBracket>& brackets, const Decimal& taxable) {
-  const bool cumulative = PRS.Cumulative != 0;
-  if (const std::optional<Decimal> cut = oklahomaCutoffTax(brackets, taxable, cumulative)) return *cut;
-  return taxOverBrackets(brackets, taxable, cumulative);
-}
-
-Decimal statePeriodTax(const Decimal& exact) { return exact.round(PRS.Rounding ? 0 : 2); }
-
-StateTaxInput stateTableInput(const StateMethodInput& in) {
-  const Decimal periods(in.periods);
-  StateTaxInput t;
-  t.base = in.annualBase / periods;
-  t.wages = in.annualWages / periods;
-  t.federal = in.annualFederal / periods;
-  t.periods = in.periods;
-  t.exemptionCount = in.exemptionCount;
-  t.exemptions = stateExemptions(in.exemptionCount);
-  return t;
-}
-
-Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput& in) {
-  if (in.base.sign() <= 0 || in.periods <= 0) return {};
-  const Decimal periods(in.periods);
-  const Decimal annual = in.base * periods;
-  if (utahFormulaTable()) return statePeriodTax(utahTax(annual, in.exemptionCount) / periods);
-  std::vector<TaxBracket> brackets;
-  for (const TaxBracket& l : lines)
-    if (l.type == kTaxLineBracket) brackets.push_back(l);
-  // A schedule the employee's allowances take in place of the table's rates and deduction (Oregon's).
-  const std::optional<OregonSchedule> many = oregonManyAllowances(lines, in.exemptionCount);
-  if (many) brackets = many->brackets;
-  if (brackets.empty()) return {};
-  const Decimal adjusted = stateGrossAdjusted(annual);
-  // The exemption: a table with exemption lines (Connecticut's) takes the line of the wages; others the
-  // employee's exemptions at the table's values.
-  const std::optional<Decimal> lineExemption = connecticutExemption(lines, adjusted);
-  Decimal exemptions = lineExemption.value_or(in.exemptions);
-  const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T" && !lineExemption;
-  if (fromTax) exemptions = oregonAllowanceCredit(exemptions, adjusted);
-  // Exemptions off the wages count nothing above the table's allowance wage limit (Rhode Island's).
-  else if (!lineExemption && PRTT.AllowanceWageLimit.value().sign() > 0 && adjusted > PRTT.AllowanceWageLimit.value())
-    exemptions = Decimal();
-  const Decimal fedOff = oregonFederalDeductible(lines, adjusted, in.federal * periods);
-  // A standard deduction in percent of gross is the part of the annual state wages ("the part of gross"),
-  // before the federal tax and FICA the state subtracts and before the taxable gross adjustment, which
-  // changes what the table taxes, not the gross; in a state taxing the federal tax, of the wages too.
-  const Decimal standard = many ? many->standardDeduction : stateStandardDeduction(in.wages * periods);
-  const Decimal taxable = adjusted - standard - fedOff - (fromTax ? Decimal() : exemptions);
-  // Above a whole-amount line (New York's) its rate taxes the whole amount in place of the brackets.
-  const std::optional<Decimal> whole = newYorkWholeAmountTax(lines, taxable);
-  Decimal tax = taxable.sign() <= 0 ? Decimal() : whole ? *whole : stateOverBrackets(brackets, taxable);
-  // An allowance credit added to the tax (a negative credit, oregonAllowanceCredit) starts the tax only
-  // where there is a taxable amount: wages below the deductions owe nothing.
-  if (fromTax && (taxable.sign() > 0 || exemptions.sign() > 0)) tax -= exemptions;
-  tax += connecticutAddedTax(lines, adjusted);
-  tax -= connecticutCredit(lines, adjusted, tax);
-  tax -= PRTT.StdTaxCredit.value();
-  // The surcharge's row is chosen by the annual gross wages ("Gross Wage Min. of Range"), whatever the
-  // base: a state taxing the federal tax, or subtracting it, chooses by the wages all the same.
-  tax = stateSurcharge(figureMax0(tax), in.wages * periods);
-  return statePeriodTax(tax / periods);
-}
 
 std::string stateTableFault(const std::vector<TaxBracket>& lines) {
   const std::string table = "the withholding table " + std::to_string(PRTT.TableID) + " (\"" + PRTT.TableName.clip() +
@@ -202,7 +71,6 @@ std::string stateTableFault(const std::vector<TaxBracket>& lines) {
       return table + ": its " + (l.type == kTaxLineAddBack ? "phase-out add-back" : "benefit recapture") + " line from " +
              l.minimum.toString() + " has an amount below 0";
   }
-  // A Utah table keeps Utah's formula and no lines.
   if (!taxTableFiguresNothing(PRS.StateID.clip(), lines)) return {};
   return table + " has no tax lines, so its tax cannot be figured: add the lines in State Setup (the table's Tax "
          "Calculation Table tab), or choose another table on the employee's State tab";
@@ -371,47 +239,38 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
       return false;
     }
     const Decimal elected = cert ? certificateElectedPercent(form, *cert) : Decimal();
-    if (elected.sign() > 0 && !utahFormulaTable()) lines = stateElectedPercentLines(std::move(lines), elected);
-    StateTaxInput in;
+    if (elected.sign() > 0) lines = stateElectedPercentLines(std::move(lines), elected);
     // A yearly limit counts what this state subtracted before, on its lines of every check.
     YearToDate stateYtd = ytd;
     if (stateHasSubtractionLimit()) stateSubtractedSoFar(c.in.employee, c.year, state, stateYtd);
-    in.base = stateTaxBaseOf(c, wages, stateYtd);
-    in.wages = wages;
-    in.periods = c.periods;
+    const Decimal base = stateTaxBaseOf(c, wages, stateYtd);
+    // The state's part of the check's federal tax and FICA, where it taxes part of the state wages.
+    const Decimal periods(c.periods);
+    const Decimal fica = wages == c.wages.state || c.wages.state.isZero()
+                             ? r.ss + r.mc
+                             : ((r.ss + r.mc) * wages / c.wages.state).round(2);
+    const Decimal federal = wages == c.wages.state || c.wages.state.isZero()
+                                ? r.federal
+                                : (r.federal * wages / c.wages.state).round(2);
+    StateMethodInput mi;
+    mi.lines = &lines;
+    mi.annualBase = base * periods;
+    mi.annualWages = wages * periods;
+    mi.annualFederal = federal * periods;
+    mi.annualFica = fica * periods;
+    mi.periods = c.periods;
+    mi.certificate = cert;
     // The employee's allowances for the state: his certificate's counted entry for the state where he
     // has one, else the one state exemption count he keeps (New York's exemptions, Oregon's allowances alike).
-    in.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
-    in.exemptions = stateExemptions(in.exemptionCount);
-    in.federal = r.federal;
-    // A state whose published method the common calculator cannot express figures by its own unit.
-    std::optional<Decimal> own;
-    Decimal annualExemptions = in.exemptions;
-    if (const StateMethod* method = stateMethodOf(state); method && method->tax) {
-      const Decimal periods(c.periods);
-      const Decimal fica = wages == c.wages.state || c.wages.state.isZero()
-                               ? r.ss + r.mc
-                               : ((r.ss + r.mc) * wages / c.wages.state).round(2);
-      const Decimal federal = wages == c.wages.state || c.wages.state.isZero()
-                                  ? r.federal
-                                  : (r.federal * wages / c.wages.state).round(2);
-      StateMethodInput mi;
-      mi.lines = &lines;
-      mi.annualBase = in.base * periods;
-      mi.annualWages = wages * periods;
-      mi.annualFederal = federal * periods;
-      mi.annualFica = fica * periods;
-      mi.periods = c.periods;
-      mi.certificate = cert;
-      mi.exemptionCount = in.exemptionCount;
-      own = method->tax(mi);
-      if (!mi.missing.empty()) {
-        r.missing = entryEmployeeWho() + ": state " + state + ": " + mi.missing;
-        return false;
-      }
-      if (method->exemptions) annualExemptions = method->exemptions(mi);
+    mi.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
+    const Decimal valued = stateExemptions(mi.exemptionCount);
+    const StateAnswer answer = stateMethod(state).tax(mi);
+    if (!answer.missing.empty()) {
+      r.missing = entryEmployeeWho() + ": state " + state + ": " + answer.missing;
+      return false;
     }
-    tax = own ? *own : stateTableTax(lines, in);
+    tax = answer.tax;
+    const Decimal annualExemptions = answer.exemptions.value_or(valued);
     // What the state let off the wages and the tax it figured, for a locality taxing either.
     std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
     c.stateWagesLetOff.push_back({state, wages, annualExemptions, tax});
@@ -559,7 +418,7 @@ bool stateTaxes(EntryContext& c) {
 std::string stateMethodRefusal() {
   const std::string state = rt::upper(PRE.TaxState.clip());
   const StateMethod* method = state.empty() ? nullptr : stateMethodOf(state);
-  if (!method || !method->tax) return {};
+  if (!method) return {};
   const PRSTATE_Record keptState = PRS.record();
   const PREMPS_Record keptEmployeeState = PRES.record();
   const PRTAXTBL_Record keptTable = PRTT.record();
@@ -588,7 +447,7 @@ std::string stateMethodRefusal() {
     }
     const StateCertificateForm& form = stateCertificateForm(state);
     const Decimal elected = cert ? certificateElectedPercent(form, *cert) : Decimal();
-    if (elected.sign() > 0 && !utahFormulaTable()) lines = stateElectedPercentLines(std::move(lines), elected);
+    if (elected.sign() > 0) lines = stateElectedPercentLines(std::move(lines), elected);
     // What the method needs of the certificate and the table does not hang on the pay: it is asked on
     // no wages.
     StateMethodInput mi;
@@ -596,8 +455,8 @@ std::string stateMethodRefusal() {
     mi.periods = employeePayPeriods();
     mi.certificate = cert ? &*cert : nullptr;
     mi.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
-    method->tax(mi);
-    if (!mi.missing.empty()) why = entryEmployeeWho() + ": state " + state + ": " + mi.missing;
+    const StateAnswer answer = method->tax(mi);
+    if (!answer.missing.empty()) why = entryEmployeeWho() + ": state " + state + ": " + answer.missing;
   };
   ask();
   PRS.record() = keptState;

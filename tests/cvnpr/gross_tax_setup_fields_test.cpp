@@ -80,8 +80,7 @@ class TaxSetupFields : public ::testing::Test {
 
 constexpr const char* kTaxSetupStates = "platform/gross/states.cpp";
 constexpr const char* kTaxSetupLocals = "platform/gross/locals.cpp";
-constexpr const char* kTaxSetupOklahoma = "platform/gross/states/oklahoma.cpp";
-constexpr const char* kTaxSetupOregon = "platform/gross/states/oregon.cpp";
+constexpr const char* kTaxSetupCommon = "platform/gross/states/common.cpp";
 constexpr const char* kTaxSetupBrackets = "platform/gross/brackets.cpp";
 constexpr const char* kTaxSetupEmployer = "platform/gross/employer.cpp";
 constexpr const char* kTaxSetupFederal = "platform/gross/federal.cpp";
@@ -102,11 +101,11 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"TaxID", {"", "the employer's state number for the returns and state files"}},
       {"WithholdingAccount", {kTaxSetupPosting, "PRS.WithholdingAccount"}},
       {"Tax", {kTaxSetupStates, "PRS.Tax == 1"}},
-      {"Rounding", {kTaxSetupStates, "PRS.Rounding"}},
+      {"Rounding", {kTaxSetupCommon, "PRS.Rounding"}},
       {"TaxBase", {kTaxSetupStates, "PRS.TaxBase"}},
-      {"Cumulative", {kTaxSetupStates, "PRS.Cumulative"}},
-      {"StandardDed", {kTaxSetupStates, "PRS.StandardDed"}},
-      {"Exemptions", {kTaxSetupStates, "PRS.Exemptions"}},
+      {"Cumulative", {kTaxSetupCommon, "PRS.Cumulative"}},
+      {"StandardDed", {kTaxSetupCommon, "PRS.StandardDed"}},
+      {"Exemptions", {kTaxSetupCommon, "PRS.Exemptions"}},
       {"DeductFICA", {kTaxSetupStates, "PRS.DeductFICA"}},
       {"DeductFederal", {kTaxSetupStates, "PRS.DeductFederal"}},
       {"AnnualFedLimit", {kTaxSetupStates, "PRS.AnnualFedLimit"}},
@@ -165,31 +164,31 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"TableID", {kTaxSetupBrackets, "PRTT.TableID = table"}},
       {"StateID", {kTaxSetupPosting, "rt::upper(PRTT.StateID.clip()) == state"}},   // a table of another state is refused
       {"TableName", {"", "the name the lists show; the employee's row names the table by its number"}},
-      {"FederalMaritalStatus", {kTaxSetupOklahoma, "PRTT.FederalMaritalStatus"}},
-      {"StDedAmt", {kTaxSetupStates, "PRTT.StDedAmt"}},
-      {"StDedMin", {kTaxSetupStates, "PRTT.StDedMin"}},
-      {"StDedMax", {kTaxSetupStates, "PRTT.StDedMax"}},
-      {"AdditiveAmount", {kTaxSetupStates, "PRTT.AdditiveAmount"}},
-      {"StDedRate", {kTaxSetupStates, "PRTT.StDedRate"}},
-      {"StdTaxCredit", {kTaxSetupStates, "PRTT.StdTaxCredit"}},
-      {"Exemption1", {kTaxSetupStates, "PRTT.Exemption1"}},
-      {"Exemption2", {kTaxSetupStates, "PRTT.Exemption2"}},
-      {"Exemption3", {kTaxSetupStates, "PRTT.Exemption3"}},
-      {"GAMinimum1", {kTaxSetupStates, "PRTT.GAMinimum1"}}, {"GAMinimum2", {kTaxSetupStates, "PRTT.GAMinimum2"}},
-      {"GAMinimum3", {kTaxSetupStates, "PRTT.GAMinimum3"}},
-      {"GAPercent1", {kTaxSetupStates, "PRTT.GAPercent1"}}, {"GAPercent2", {kTaxSetupStates, "PRTT.GAPercent2"}},
-      {"GAPercent3", {kTaxSetupStates, "PRTT.GAPercent3"}},
-      {"GAAdd1", {kTaxSetupStates, "PRTT.GAAdd1"}}, {"GAAdd2", {kTaxSetupStates, "PRTT.GAAdd2"}}, {"GAAdd3", {kTaxSetupStates, "PRTT.GAAdd3"}},
-      {"TSMinimum1", {kTaxSetupStates, "PRTT.TSMinimum1"}}, {"TSMinimum2", {kTaxSetupStates, "PRTT.TSMinimum2"}},
-      {"TSMinimum3", {kTaxSetupStates, "PRTT.TSMinimum3"}},
-      {"TSSurcharge1", {kTaxSetupStates, "PRTT.TSSurcharge1"}}, {"TSSurcharge2", {kTaxSetupStates, "PRTT.TSSurcharge2"}},
-      {"TSSurcharge3", {kTaxSetupStates, "PRTT.TSSurcharge3"}},
-      {"AddTableMaximum", {kTaxSetupOklahoma, "PRTT.AddTableMaximum"}},
-      {"AddPercentOverMax", {kTaxSetupOklahoma, "PRTT.AddPercentOverMax"}},
+      {"FederalMaritalStatus", {kTaxSetupCommon, "PRTT.FederalMaritalStatus"}},
+      {"StDedAmt", {kTaxSetupCommon, "PRTT.StDedAmt"}},
+      {"StDedMin", {kTaxSetupCommon, "PRTT.StDedMin"}},
+      {"StDedMax", {kTaxSetupCommon, "PRTT.StDedMax"}},
+      {"AdditiveAmount", {kTaxSetupCommon, "PRTT.AdditiveAmount"}},
+      {"StDedRate", {kTaxSetupCommon, "PRTT.StDedRate"}},
+      {"StdTaxCredit", {kTaxSetupCommon, "PRTT.StdTaxCredit"}},
+      {"Exemption1", {kTaxSetupCommon, "PRTT.Exemption1"}},
+      {"Exemption2", {kTaxSetupCommon, "PRTT.Exemption2"}},
+      {"Exemption3", {kTaxSetupCommon, "PRTT.Exemption3"}},
+      {"GAMinimum1", {kTaxSetupCommon, "PRTT.GAMinimum1"}}, {"GAMinimum2", {kTaxSetupCommon, "PRTT.GAMinimum2"}},
+      {"GAMinimum3", {kTaxSetupCommon, "PRTT.GAMinimum3"}},
+      {"GAPercent1", {kTaxSetupCommon, "PRTT.GAPercent1"}}, {"GAPercent2", {kTaxSetupCommon, "PRTT.GAPercent2"}},
+      {"GAPercent3", {kTaxSetupCommon, "PRTT.GAPercent3"}},
+      {"GAAdd1", {kTaxSetupCommon, "PRTT.GAAdd1"}}, {"GAAdd2", {kTaxSetupCommon, "PRTT.GAAdd2"}}, {"GAAdd3", {kTaxSetupCommon, "PRTT.GAAdd3"}},
+      {"TSMinimum1", {kTaxSetupCommon, "PRTT.TSMinimum1"}}, {"TSMinimum2", {kTaxSetupCommon, "PRTT.TSMinimum2"}},
+      {"TSMinimum3", {kTaxSetupCommon, "PRTT.TSMinimum3"}},
+      {"TSSurcharge1", {kTaxSetupCommon, "PRTT.TSSurcharge1"}}, {"TSSurcharge2", {kTaxSetupCommon, "PRTT.TSSurcharge2"}},
+      {"TSSurcharge3", {kTaxSetupCommon, "PRTT.TSSurcharge3"}},
+      {"AddTableMaximum", {kTaxSetupCommon, "PRTT.AddTableMaximum"}},
+      {"AddPercentOverMax", {kTaxSetupCommon, "PRTT.AddPercentOverMax"}},
       {"CTFilingStatus", {"", "the Connecticut filing status the table serves: a label; the table's own exemption, "
                               "credit, add-back, recapture and bracket lines carry that status's figures"}},
-      {"AllowanceCreditWages", {kTaxSetupOregon, "PRTT.AllowanceCreditWages"}},
-      {"AllowanceWageLimit", {kTaxSetupOregon, "PRTT.AllowanceWageLimit"}},
+      {"AllowanceCreditWages", {kTaxSetupCommon, "PRTT.AllowanceCreditWages"}},
+      {"AllowanceWageLimit", {kTaxSetupCommon, "PRTT.AllowanceWageLimit"}},
       {"EffectiveDate", {kTaxSetupBrackets, "long(PRTT.EffectiveDate)"}},   // the edition in force on the check's date
   });
   ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
@@ -397,8 +396,8 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"FEDUNEMPRATE", {kTaxSetupRates, "SYS.FEDUNEMPRATE"}},
       {"FEDUNEMPLIMIT", {kTaxSetupRates, "SYS.FEDUNEMPLIMIT"}},
       {"ROUNDFEDERALTAX", {kTaxSetupFederal, "SYS.ROUNDFEDERALTAX"}},
-      {"SINGLESTDDEDUCTION", {kTaxSetupOklahoma, "SYS.SINGLESTDDEDUCTION"}},
-      {"MARRIEDSTDDEDUCTION", {kTaxSetupOklahoma, "SYS.MARRIEDSTDDEDUCTION"}},
+      {"SINGLESTDDEDUCTION", {kTaxSetupCommon, "SYS.SINGLESTDDEDUCTION"}},
+      {"MARRIEDSTDDEDUCTION", {kTaxSetupCommon, "SYS.MARRIEDSTDDEDUCTION"}},
       {"NONRESIDENTALIENAMOUNT", {kTaxSetupRates, "SYS.NONRESIDENTALIENAMOUNT"}},
       {"PayrollType", {kTaxSetupRailroad, "SYS.PayrollType"}},
       {"IndustryDescription", {"", "the company's line of business for the returns and reports"}},

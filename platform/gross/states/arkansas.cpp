@@ -3,22 +3,22 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> arkansasTax(const StateMethodInput& in) {
+StateAnswer arkansasTax(const StateMethodInput& in) {
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   const std::vector<TaxBracket>& lines = *in.lines;
   bool midpoint = false;
   for (const TaxBracket& l : lines) midpoint = midpoint || l.type == kArkansasMidpoint;
   // A table without the formula's midpoint line would figure another income than the formula's: it stops.
   if (!midpoint) {
-    in.missing = "the Arkansas table \"" + PRTT.TableName.clip() +
-                 "\" has no line of the net taxable income's midpoint (type 86), as the carried Arkansas table has";
-    return std::nullopt;
+    return StateAnswer::lacking(
+        "the Arkansas table \"" + PRTT.TableName.clip() +
+        "\" has no line of the net taxable income's midpoint (type 86), as the carried Arkansas table has");
   }
   Decimal income = in.annualBase - PRTT.StDedAmt.value();
   if (income.sign() <= 0) return Decimal();

@@ -3,19 +3,19 @@
 
 #include <algorithm>
 
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> nebraskaTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer nebraskaTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   const auto line = std::find_if(in.lines->begin(), in.lines->end(),
                                  [](const TaxBracket& l) { return l.type == kNebraskaSpecialMinimum; });
-  if (line == in.lines->end()) return std::nullopt;
+  if (line == in.lines->end()) return stateCommonTax(in);
   // The W-4N's "Lower Withholding Justified": the employee's own allowances alone.
-  if (in.certificate && in.certificate->allowances[1] > 0) return std::nullopt;
+  if (in.certificate && in.certificate->allowances[1] > 0) return stateCommonTax(in);
   StateTaxInput own = stateTableInput(in);
   const Decimal tax = stateTableTax(*in.lines, own);
   StateTaxInput least = own;

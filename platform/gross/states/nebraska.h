@@ -24,6 +24,6 @@ inline constexpr std::uint8_t kNebraskaSpecialMinimum = 130;
 // Its kinds by name, as a table's "Edit Other Lines" offers them.
 inline constexpr StateLineKind kNebraskaLineKinds[] = {{kNebraskaSpecialMinimum, "Special withholding minimum"}};
 
-std::optional<rt::Decimal> nebraskaTax(const StateMethodInput& in);
+StateAnswer nebraskaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay
