@@ -79,6 +79,8 @@ class TaxSetupFields : public ::testing::Test {
 };
 
 constexpr const char* kTaxSetupStates = "platform/gross/states.cpp";
+constexpr const char* kTaxSetupStateTax = "platform/gross/state_tax.cpp";
+constexpr const char* kTaxSetupStateShares = "platform/gross/state_shares.cpp";
 constexpr const char* kTaxSetupLocals = "platform/gross/locals.cpp";
 constexpr const char* kTaxSetupCommon = "platform/gross/states/common.cpp";
 constexpr const char* kTaxSetupBrackets = "platform/gross/brackets.cpp";
@@ -100,15 +102,15 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"StateName", {"", "the name the lists, forms and reports show"}},
       {"TaxID", {"", "the employer's state number for the returns and state files"}},
       {"WithholdingAccount", {kTaxSetupPosting, "PRS.WithholdingAccount"}},
-      {"Tax", {kTaxSetupStates, "PRS.Tax == 1"}},
+      {"Tax", {kTaxSetupStateTax, "PRS.Tax == 1"}},
       {"Rounding", {kTaxSetupCommon, "PRS.Rounding"}},
-      {"TaxBase", {kTaxSetupStates, "PRS.TaxBase"}},
+      {"TaxBase", {kTaxSetupStateTax, "PRS.TaxBase"}},
       {"Cumulative", {kTaxSetupCommon, "PRS.Cumulative"}},
       {"StandardDed", {kTaxSetupCommon, "PRS.StandardDed"}},
       {"Exemptions", {kTaxSetupCommon, "PRS.Exemptions"}},
-      {"DeductFICA", {kTaxSetupStates, "PRS.DeductFICA"}},
-      {"DeductFederal", {kTaxSetupStates, "PRS.DeductFederal"}},
-      {"AnnualFedLimit", {kTaxSetupStates, "PRS.AnnualFedLimit"}},
+      {"DeductFICA", {kTaxSetupStateTax, "PRS.DeductFICA"}},
+      {"DeductFederal", {kTaxSetupStateTax, "PRS.DeductFederal"}},
+      {"AnnualFedLimit", {kTaxSetupStateTax, "PRS.AnnualFedLimit"}},
       // the one disability setting of before: a state without programs is figured by it (as its first
       // program) until the company's next opening moves it into one
       {"SDIType", {kTaxSetupPrograms, "PRS.SDIType"}},
@@ -132,7 +134,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"LBBase", {kTaxSetupEmployer, "PRS.LBBase"}},
       {"LBWageLimit", {kTaxSetupEmployer, "PRS.LBWageLimit"}},
       {"LBPayPeriodLimit", {kTaxSetupEmployer, "PRS.LBPayPeriodLimit"}},
-      {"FICADeductLimit", {kTaxSetupStates, "PRS.FICADeductLimit"}},
+      {"FICADeductLimit", {kTaxSetupStateTax, "PRS.FICADeductLimit"}},
       {"TaxedBox12Codes", {"platform/gross/deductions.cpp", "PRS.TaxedBox12Codes"}},
       {"TaxVendorID", kTaxSetupPayables}, {"WCVendorID", kTaxSetupPayables}, {"LBVendorID", kTaxSetupPayables},
       {"UnempVendorID", kTaxSetupPayables}, {"SDIVendorID", kTaxSetupPayables},
@@ -254,11 +256,11 @@ TEST_F(TaxSetupFields, EveryFieldOfAStatesInsuranceProgramHasItsRule) {
 TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
   ExpectEveryFieldRuled(PRES.file().desc(), "PRES", {
       {"RecordID", {kTaxSetupPosting, "PRES.RecordID"}},
-      {"EmployeeID", {kTaxSetupStates, "PRES.EmployeeID"}},
-      {"StateID", {kTaxSetupStates, "PRES.StateID"}},
-      {"TaxTable", {kTaxSetupStates, "PRES.TaxTable"}},
-      {"AdditionalState", {kTaxSetupStates, "PRES.AdditionalState"}},
-      {"AdditionalStateType", {kTaxSetupStates, "PRES.AdditionalStateType"}},
+      {"EmployeeID", {kTaxSetupStateTax, "PRES.EmployeeID"}},
+      {"StateID", {kTaxSetupStateTax, "PRES.StateID"}},
+      {"TaxTable", {kTaxSetupStateTax, "PRES.TaxTable"}},
+      {"AdditionalState", {kTaxSetupStateTax, "PRES.AdditionalState"}},
+      {"AdditionalStateType", {kTaxSetupStateTax, "PRES.AdditionalStateType"}},
       {"StTaxRaw", {"", "a figure the posting control keeps (the unadjusted state tax), not a setting"}},
       {"StGrossRaw", {"", "a figure the posting control keeps (the unadjusted state gross), not a setting"}},
       {"SDIRaw", {"", "a figure the posting control keeps (the unadjusted disability), not a setting"}},
@@ -324,7 +326,7 @@ TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
   ExpectEveryFieldRuled(PRE.file().desc(), "PRE", {
       {"TaxTable", {kTaxSetupFederal, "taxTableEditionOn(PRE.TaxTable, c.in.checkDate)"}},
       {"FedExempt", {kTaxSetupFederal, "PRE.FedExempt"}},   // the allowances of a Form W-4 before 2020
-      {"StateExempt", {kTaxSetupStates, "PRE.StateExempt"}},
+      {"StateExempt", {kTaxSetupStateTax, "PRE.StateExempt"}},
       {"AdditionalFederal", {kTaxSetupFederal, "PRE.AdditionalFederal.value()"}},
       {"AdditionalFederalType", {kTaxSetupFederal, "PRE.AdditionalFederalType == 1"}},
       {"AdditionalState", {"", "bound for the user's own reports only; the additional state tax is each state row's "
@@ -432,18 +434,18 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
   // The employee's state withholding certificate: read whole by the states unit, each further entry by the
   // unit of the state whose form has it.
   ExpectEveryFieldRuled(PRSC.file().desc(), "PREMPSTW4", {
-      {"EmployeeID", {kTaxSetupStates, "PRSC.EmployeeID == c.in.employee"}},
-      {"StateID", {kTaxSetupStates, "k.state == state"}},
-      {"FilingStatus", {kTaxSetupStates, "certificateStatusTable(form, *cert)"}},
-      {"Allowances1", {kTaxSetupStates, "certificateExemptionCount(form, *cert"}},
+      {"EmployeeID", {kTaxSetupStateTax, "PRSC.EmployeeID == c.in.employee"}},
+      {"StateID", {kTaxSetupStateTax, "k.state == state"}},
+      {"FilingStatus", {kTaxSetupStateTax, "certificateStatusTable(form, *cert)"}},
+      {"Allowances1", {kTaxSetupStateTax, "certificateExemptionCount(form, *cert"}},
       {"Allowances2", {"platform/gross/states/california.cpp", "in.certificate->allowances[1]"}},
       {"Allowances3", {"platform/gross/states/massachusetts.cpp", "c->allowances[2]"}},
       {"AnnualAmount", {"platform/gross/states/colorado.cpp", "in.certificate->annualAmount"}},
-      {"Percent", {kTaxSetupStates, "certificateElectedPercent(form, *cert)"}},
+      {"Percent", {kTaxSetupStateTax, "certificateElectedPercent(form, *cert)"}},
       {"RateLetter", {"platform/gross/states/new_jersey.cpp", "certificate->rateLetter"}},
-      {"AdditionalWithholding", {kTaxSetupStates, "cert->additional"}},
-      {"Exempt", {kTaxSetupStates, "cert->exempt"}},
-      {"Nonresident", {kTaxSetupStates, "cert->nonresident"}},
+      {"AdditionalWithholding", {kTaxSetupStateTax, "cert->additional"}},
+      {"Exempt", {kTaxSetupStateTax, "cert->exempt"}},
+      {"Nonresident", {kTaxSetupStateShares, "cert->nonresident"}},
   });
 }
 
