@@ -5,7 +5,6 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/employer.h"
-#include "platform/gross/entry.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
 #include "platform/gross/residence.h"

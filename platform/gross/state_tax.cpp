@@ -6,7 +6,6 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/certificates.h"
-#include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/posted_states.h"
 #include "platform/gross/setup_once.h"

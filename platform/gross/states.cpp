@@ -8,7 +8,6 @@
 #include "platform/data/tables.h"
 #include "platform/gross/certificates.h"
 #include "platform/gross/employer.h"
-#include "platform/gross/entry.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"

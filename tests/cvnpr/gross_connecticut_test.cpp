@@ -1,4 +1,4 @@
-// Connecticut's schedules (connecticut.cpp) by the order of the Department of Revenue Services' Form
+// Connecticut's schedules (states/common.cpp) by the order of the Department of Revenue Services' Form
 // TPG-211, Withholding Calculation Rules (2026): the exemption of the wages (Table A) off the annual
 // wages, the tax over the brackets (Table B), plus the phase-out add-back (Table C) and the benefit
 // recapture (Table D) of the wages, less the personal tax credit's decimal of that sum (Table E), over
