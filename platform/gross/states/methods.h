@@ -29,8 +29,9 @@ struct StateMethodInput {
   rt::Decimal annualBase;     // the state's base a year: the state wages less the federal tax and FICA the
                               // state subtracts (PRS options), before any deduction of the table
   rt::Decimal annualWages;    // the state wages a year (before any subtraction)
-  rt::Decimal annualFederal;  // the check's federal income tax withheld, made annual
-  rt::Decimal annualFica;     // the check's Social Security and Medicare withheld, made annual
+  rt::Decimal annualFederal;  // the check's federal income tax withheld, made annual (where the state
+                              // taxes the wages of some of the lines, their part of it)
+  rt::Decimal annualFica;     // the check's Social Security and Medicare withheld, the same
   long periods = 52;          // pay periods a year
   const StateCertificate* certificate = nullptr;  // the employee's certificate of the state (null: none)
   rt::Decimal exemptionCount;  // the certificate's counted entries, else the employee's state exemptions
