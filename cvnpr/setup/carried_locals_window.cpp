@@ -52,8 +52,9 @@ int CarriedLocalitiesWindow(const std::string& state, const std::string& stateNa
   (void)cvnprset_templates();
   SetCurrentPayrollYear();
   const int year = LatestCarriedLocalityYear(state, CURRENTYEAR);
-  std::string refused;
-  const CarriedLocalityFile* file = year ? CarriedLocalitiesOf(state, year, refused) : nullptr;
+  // the newest file refused is said, never passed over for an older year's
+  std::string refused = RefusedCarriedLocalities(state, CURRENTYEAR);
+  const CarriedLocalityFile* file = year && refused.empty() ? CarriedLocalitiesOf(state, year, refused) : nullptr;
   if (!file) {
     ui::Message(refused.empty() ? "The program carries no locality of " + stateName +
                                       ": add its localities with Insert, typing their rates from the locality's publication."

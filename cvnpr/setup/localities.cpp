@@ -196,6 +196,9 @@ class LocalityForm : public FramedWindow {
         Select(w.feq("?PRLO:TaxBatch"));
         return fw::Level::Notify;
       }
+      // the certificate's amounts as a carried locality's file is held to (tax_setup.h)
+      if (const suite::pay::TaxSetupProblem p = suite::pay::localitySetupProblem(); RefuseTaxSetup(*this, p, w.feq("?" + p.field)))
+        return fw::Level::Notify;
       const int request = Request;
       const int rc = FramedWindow::TakeAccepted();
       if (Response == fw::RequestCompleted) {

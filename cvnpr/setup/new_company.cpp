@@ -234,8 +234,8 @@ bool ncCarriedLocality(const std::string& state, const std::string& name, int ye
     return false;
   }
   const int carried = LatestCarriedLocalityYear(code, year);
-  std::string refused;
-  const CarriedLocalityFile* file = carried ? CarriedLocalitiesOf(code, carried, refused) : nullptr;
+  std::string refused = RefusedCarriedLocalities(code, year);
+  const CarriedLocalityFile* file = carried && refused.empty() ? CarriedLocalitiesOf(code, carried, refused) : nullptr;
   if (!refused.empty()) {
     error = "The carried localities of " + code + " are refused: " + refused;
     return false;
@@ -245,12 +245,18 @@ bool ncCarriedLocality(const std::string& state, const std::string& name, int ye
             "\" in State Setup (Local Taxes, Insert)";
     return false;
   }
-  found = FindCarriedLocality(*file, name);
+  std::vector<const CarriedLocality*> several;
+  found = FindCarriedLocality(*file, name, &several);
   if (!found) {
     std::string names;
-    for (const CarriedLocality& l : file->localities) names += (names.empty() ? "" : ", ") + l.name;
-    error = "The program carries no locality of " + code + " named \"" + rt::toUtf8(name) + "\" (it carries " +
-            names + ")";
+    if (several.empty())
+      for (const CarriedLocality& l : file->localities) names += (names.empty() ? "" : ", ") + l.name;
+    else
+      for (const CarriedLocality* l : several) names += (names.empty() ? "" : ", ") + l->name;
+    error = several.empty() ? "The program carries no locality of " + code + " named \"" + rt::toUtf8(name) +
+                                  "\" (it carries " + names + ")"
+                            : "\"" + rt::toUtf8(name) + "\" names several localities of " + code + ": " + names +
+                                  " (give the whole name)";
     return false;
   }
   return true;
@@ -509,16 +515,29 @@ bool ncHoldsCarried(const std::string& state, const CarriedStateFile& file) {
 int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   error.clear();
   const std::string code = rt::upper(state);
+  // the newest figures refused are said, never passed over for an older year's
+  if (const std::string refused = RefusedCarriedState(code, 9999); !refused.empty()) {
+    error = "The figures the program carries for " + code + " are refused: " + refused;
+    return 0;
+  }
   const std::vector<int> years = CarriedStateYears(code);
   if (years.empty()) return 0;
   const int year = years.back();
   const CarriedStateFile* file = CarriedStateOf(code, year, error);
   if (!file) return 0;
+  // the year's localities come with it: a refused file of them refuses the offer
+  const auto offered = [&] {
+    std::string refused;
+    CarriedLocalitiesOf(code, year, refused);
+    if (refused.empty()) return year;
+    error = "The localities the program carries for " + code + " are refused: " + refused;
+    return 0;
+  };
   // the year the state's carried figures came from, when kept: only a newer one is an update, or the
   // same year's editions where the state's tables lack one (figures taken before the year's earlier
   // edition was carried)
   const int taken = PRS.CarriedYear;
-  if (taken != 0 && year != taken) return year > taken ? year : 0;
+  if (taken != 0 && year != taken) return year > taken ? offered() : 0;
   DemoTables opened;
   if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
     error = "The tax tables cannot be opened: " + ncLastError();
@@ -530,7 +549,7 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
                      !CarriedProgramsMissing(code, *file);
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
-  return holds ? 0 : year;
+  return holds ? 0 : offered();
 }
 
 long CarriedStateEffectiveDate(const std::string& state, int year) {
@@ -810,6 +829,12 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
       return false;
     }
   }
+  // a state whose newest carried figures are refused is said by its file, never made without them
+  for (const auto& [state, number] : info.states)
+    if (const std::string refused = RefusedCarriedState(state, year); !refused.empty()) {
+      error = "The figures the program carries for " + rt::upper(state) + " are refused: " + refused;
+      return false;
+    }
   std::set<std::string> localIds;
   for (const auto& [state, name] : info.locals) {
     const CarriedLocality* l = nullptr;

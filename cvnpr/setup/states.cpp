@@ -662,7 +662,8 @@ class StateForm : public FramedWindow {
     if (!year) {
       ui::Message(error.empty() ? "The tables of " + state + " hold the newest figures the program carries.|Your state tax settings have not been changed."
                                 : error + "|Your state tax settings have not been changed.",
-                  "Update Not Available", error.empty() ? ui::Icon::Information : ui::Icon::Exclamation);
+                  error.find(" are refused: ") != std::string::npos ? "Update Refused" : "Update Not Available",
+                  error.empty() ? ui::Icon::Information : ui::Icon::Exclamation);
       CheckStateUpdate();
       return;
     }
@@ -713,6 +714,13 @@ class StateForm : public FramedWindow {
     const std::string state = PRS.StateID.clip();
     SetCurrentPayrollYear();
     const int current = CURRENTYEAR;
+    // the newest figures carried for the state refused: said by their file, never passed over for older ones
+    if (const std::string refused = RefusedCarriedState(state, current); !refused.empty()) {
+      ui::Message("The figures the program carries for " + state + " are refused: " + refused +
+                      "|The state was saved without its withholding tables and insurance programs.",
+                  "State Tables Not Added", ui::Icon::Exclamation);
+      return;
+    }
     const int year = LatestCarriedStateYear(state, current);
     if (year == 0) return;
     AddCarriedStatePrograms(state, year, current);

@@ -2,8 +2,10 @@
 #include "platform/gross/state_shares.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/data/tables.h"
+#include "platform/gross/certificates.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/lines.h"
 #include "platform/gross/locals.h"
@@ -54,6 +56,16 @@ bool stateStoppedByLocality(const EntryContext& c, const std::string& state) {
   return false;
 }
 
+// The wages `state` taxes of a share of the check: a nonresident's allocation on its certificate (New
+// York's IT-2104.1) gives its percent of all his state wages on the check; else the share's own wages.
+Decimal stateShareWagesTaxed(EntryContext& c, const PayResult::StateShare& s) {
+  if (s.id == employeeResidence()) return s.wages;
+  const StateCertificate* cert = stateCertificateOf(c, s.id);
+  const std::optional<Decimal> share = cert ? certificateAllocatedWages(stateCertificateForm(s.id), *cert, c.wages.state)
+                                            : std::nullopt;
+  return share.value_or(s.wages);
+}
+
 }  // namespace
 
 bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& shares, bool tolerant) {
@@ -63,7 +75,8 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
   const std::string missing = r.missing;
   const auto figure = [&](PayResult::StateShare& s, const Decimal& credit, bool& withholds) {
     const YearToDate ytd = s.id == r.taxState ? c.ytd : entryYearToDate(c.in.employee, c.year, s.id);
-    if (stateTaxOf(c, s.id, s.wages, ytd, stateStoppedByLocality(c, s.id), credit, s.tax, withholds)) return true;
+    if (stateTaxOf(c, s.id, stateShareWagesTaxed(c, s), ytd, stateStoppedByLocality(c, s.id), credit, s.tax, withholds))
+      return true;
     if (!tolerant) return false;
     r.missing = missing;
     s.tax = Decimal();
@@ -78,9 +91,9 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
       const StateCertificate* cert = getStateRow() && stateAgreementCovers(home) ? stateCertificateOf(c, s.id) : nullptr;
       if (cert && cert->nonresident) left.push_back(s.id);
     }
-  ResidentWagesRule rule = ResidentWagesRule::Own;
+  ResidentWages rule;
   PRS.StateID = home;
-  if (resident && getStateRow()) rule = stateResidentWagesRule();
+  if (resident && getStateRow()) rule = stateResidentWages();
   PayResult::StateShare own{home, {}, {}, left};
   std::vector<PayResult::StateShare> out;
   std::size_t ownAt = 0;
@@ -97,12 +110,10 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
     }
     bool withholds = false;
     if (!figure(s, Decimal(), withholds)) return false;
-    const bool covered = resident && (rule == ResidentWagesRule::AllLessCredit || rule == ResidentWagesRule::All ||
-                                      (rule == ResidentWagesRule::AllButWithheld && !withholds));
-    if (covered) {
+    if (resident && rule.covers(s.id, withholds)) {
       own.covers.push_back(s.id);
       own.wages += s.wages;
-      if (rule == ResidentWagesRule::AllLessCredit) credit += s.tax;
+      if (rule.rule == ResidentWagesRule::AllLessCredit) credit += s.tax;
     }
     out.push_back(s);
   }

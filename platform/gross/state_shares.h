@@ -23,8 +23,9 @@ std::vector<PayResult::StateShare> stateSharesOfLines(const EntryContext& c);
 // residence, and whose certificate of nonresidence he filed, withholds nothing: its lines are the
 // residence state's. The residence state (his tax state) figures its tax on its own lines and on those
 // of the states its ResidentWages rule takes (`covers`): all of them, less what they withhold where it
-// gives the credit; all but those another state withholds on; or none. `tolerant` (a hand check's
-// written tax shared): a state whose setup lacks what it needs withholds nothing and the entry goes on.
+// gives the credit; all but those another state withholds on; or none; never those of a state whose
+// withholding spares them (ResidentWagesSpared). `tolerant` (a hand check's written tax shared): a
+// state whose setup lacks what it needs withholds nothing and the entry goes on.
 // False with r.missing set when a state's setup lacks what it needs (never where `tolerant`).
 bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& shares, bool tolerant);
 

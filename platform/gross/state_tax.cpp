@@ -216,7 +216,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   }
   // The table's edition in force on the check's date (a correction or a void's entry of an earlier day
   // takes that day's).
-  table = taxTableEditionOn(table, c.in.checkDate);
+  table = taxTableEditionOn(table, c.in.checkDate, c.periodStart);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(table)) {
     std::vector<TaxBracket> lines = taxTableAllLines(table);
     if (const std::string fault = stateTableFault(lines); !fault.empty()) {
@@ -246,8 +246,10 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     mi.periods = c.periods;
     mi.certificate = cert;
     // The employee's allowances for the state: his certificate's counted entry for the state where he
-    // has one, else the one state exemption count he keeps (New York's exemptions, Oregon's allowances alike).
-    mi.exemptionCount = cert ? certificateExemptionCount(form, *cert, PRE.StateExempt.value()) : PRE.StateExempt.value();
+    // has one, else, in the state he lives in, the one state exemption count he keeps beside it (New
+    // York's exemptions, Oregon's allowances alike); another state without his certificate counts none.
+    const Decimal kept = state == r.taxState ? PRE.StateExempt.value() : Decimal();
+    mi.exemptionCount = cert ? certificateExemptionCount(form, *cert, kept) : kept;
     const Decimal valued = stateExemptions(mi.exemptionCount);
     const StateAnswer answer = stateMethod(state).tax(mi);
     if (!answer.missing.empty()) {

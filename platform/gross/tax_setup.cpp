@@ -149,6 +149,12 @@ TaxSetupProblem stateSetupProblem() {
   return taxSetupFirst(percents, amounts);
 }
 
+TaxSetupProblem localitySetupProblem() {
+  return taxSetupFirst({}, {{"PRLO:ExemptionAmount", "Each Exemption amount", PRLO.ExemptionAmount.value()},
+                            {"PRLO:DeductionAmount", "Deduction amount", PRLO.DeductionAmount.value()},
+                            {"PRLO:DeductionMarried", "Married Deduction amount", PRLO.DeductionMarried.value()}});
+}
+
 namespace {
 
 // A figure of a tax line the line check reads: its field, its name in a message and whether it is a
@@ -224,7 +230,10 @@ TaxSetupProblem taxLineProblem() {
     const bool credit = kind->type == kLocalLineResidenceCredit;
     const char* takes = credit ? kind->rate : kind->amount;
     const Decimal value = credit ? Decimal::fromDouble(double(PRTI.Rate), 4) : PRTI.Amount.value();
-    if (takes && value.sign() <= 0) {
+    // An exclusion step of none from wages above 0 ends the steps below it (Yonkers' nonresidents: none
+    // from 30,000): only one from the start lets off nothing.
+    const bool endsSteps = kind->type == kLocalLineExclusion && PRTI.Minimum.value().sign() > 0;
+    if (takes && (value.sign() < 0 || (value.isZero() && !endsSteps))) {
       const std::string does = kind->type == kLocalLineExclusion ? "let off" : credit ? "credit" : "take";
       return {credit ? "PRTI:Rate" : "PRTI:Amount", "Invalid Amount",
               std::string("The ") + takes + " of the " + kind->name + " line " +

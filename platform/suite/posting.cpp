@@ -556,6 +556,7 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
   pay::EntryInput in;
   in.employee = PRTH.EmployeeID;
   in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+  in.periodEnd = long(PRTH.EndDate);
   in.handCheck = PRTH.Type.clip() == "H";
   if (in.handCheck) {
     in.hand.federal = PRTH.Federal.value();
@@ -2247,6 +2248,7 @@ void postingRolledBack(const char* what) {
   }
   if (!suite::postingMissingSetup().empty()) {
     if (db::inTransaction()) db::rollback();
+    // the runtime's error says it too, once the posting's tables are closed (POSTINGCONTROL)
     ui::Message("The posting stopped: " + suite::postingMissingSetup() + ".|Nothing was posted.  Please complete the setup and post again.",
                 "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
@@ -2414,7 +2416,21 @@ void setPostingEntriesReadHook(std::function<void()> hook) { postingEntriesReadH
 void setPostingEntryPostedHook(std::function<void()> hook) { postingEntryPostedHook = std::move(hook); }
 }  // namespace suite
 
+namespace {
+void postingControl();
+}  // namespace
+
+// The posting control. A posting the setup stopped leaves what stopped it as the runtime's error, once
+// its tables are closed (closing clears the error), for a caller that reads the error.
 void POSTINGCONTROL() {
+  postingControl();
+  if (!suite::postingMissingSetup().empty() && rt::errorCode() == 0)
+    rt::setError(rt::err::EntryNotFound, "The posting stopped: " + suite::postingMissingSetup() + ".");
+}
+
+namespace {
+
+void postingControl() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
   suite::postingMissingSetup().clear();
   suite::postingRefusal().clear();
@@ -2599,3 +2615,5 @@ void POSTINGCONTROL() {
   call.answer = POSTTYPE;
   suite::postingLog().record(call);
 }
+
+}  // namespace

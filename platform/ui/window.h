@@ -285,5 +285,9 @@ char pictureFamily(std::string_view picture);
 // Whether the text reads as a number of the picture with a fraction ("1.5"): an entry that takes
 // counts only (its property "whole" is "1") refuses it, never rounding it into another count.
 bool screenHasFraction(std::string_view screen, std::string_view picture);
+// Whether the text reads as a number of the picture with more decimal places than it shows ("1.999"
+// under "@n9.2"; `places` the picture's): an entry that keeps numbers only as typed (its property
+// "exact" is "1") refuses it, never rounding it into another amount.
+bool screenFinerThanPicture(std::string_view screen, std::string_view picture, int& places);
 
 }  // namespace ui

@@ -158,6 +158,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"NonresidentForm", {"", "the name of the certificate of nonresidence, the caption of its entry on the "
                                "employee's state form; the entry moves pay"}},
       {"ResidentWages", {"platform/gross/residence.cpp", "PRS.ResidentWages"}},
+      {"ResidentWagesSpared", {"platform/gross/residence.cpp", "PRS.ResidentWagesSpared"}},
   });
 }
 
@@ -192,6 +193,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"AllowanceCreditWages", {kTaxSetupCommon, "PRTT.AllowanceCreditWages"}},
       {"AllowanceWageLimit", {kTaxSetupCommon, "PRTT.AllowanceWageLimit"}},
       {"EffectiveDate", {kTaxSetupBrackets, "long(PRTT.EffectiveDate)"}},   // the edition in force on the check's date
+      {"EffectiveBy", {kTaxSetupBrackets, "PRTT.EffectiveBy == 1"}},   // ... or for the pay period beginning then
   });
   ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
       {"RecordID", {"", "the line's number, by which the lists find it"}},
@@ -446,6 +448,9 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"AdditionalWithholding", {kTaxSetupStateTax, "cert->additional"}},
       {"Exempt", {kTaxSetupStateTax, "cert->exempt"}},
       {"Nonresident", {kTaxSetupStateShares, "cert->nonresident"}},
+      {"ReducedWithholding", {"platform/gross/states/connecticut.cpp",
+                              "certificateReducedWithholding(stateCertificateForm(\"CT\"), *in.certificate)"}},
+      {"AllocationPercent", {kTaxSetupStateShares, "certificateAllocatedWages(stateCertificateForm(s.id), *cert"}},
   });
 }
 

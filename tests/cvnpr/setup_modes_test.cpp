@@ -164,6 +164,39 @@ TEST_P(SetupModes, StateProgramsChangedThroughTheirForm) {
                                               "NY PFL 0.432 0 "}));
 }
 
+// A program's counts and amounts are kept as typed or refused: 2.5 employees is no count, 1.999 a week
+// and a rate of seven places are finer than their entries keep; each is said, the focus kept on the
+// entry, and once mended the program is stored with what was typed.
+TEST_P(SetupModes, AProgramsCountsAndAmountsAreNeverRounded) {
+  addState("NJ", "New Jersey");
+  const std::string form = (std::filesystem::current_path() / "cvn_state_program_refused.png").string();
+  ui::Script s(GetParam());
+  s.on("BrowsePRState").press("&Change");
+  s.on("UpdatePRState").tab("?UnempTab").press("?ProgramInsert");
+  s.on("UpdatePRStateProgram").type("?PRSP:Code", "NJ TDI").type("?PRSP:Name", "New Jersey Temporary Disability Ins.")
+      .type("?PRSP:EmployerMinimum", "2.5").answer("Invalid Entry", "OK").expectFocus("?PRSP:EmployerMinimum")
+      .type("?PRSP:EmployerMinimum", "3")
+      .type("?PRSP:WeeklyCap", "1.999").answer("Invalid Entry", "OK").expectFocus("?PRSP:WeeklyCap")
+      .snapshot(form).type("?PRSP:WeeklyCap", "2")
+      .type("?PRSP:EmployeeRate", "0.1900001").answer("Invalid Entry", "OK").expectFocus("?PRSP:EmployeeRate")
+      .type("?PRSP:EmployeeRate", "0.19").press("OK");
+  s.on("UpdatePRState").press("OK");
+  s.on("BrowsePRState").press("Close");
+  s.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"2.5\" is not a whole number for Pays From.|Please enter a count without a fraction."));
+  EXPECT_TRUE(s.shown("\"1.999\" has more decimal places than Most a Week keeps (2).|Please enter it with no more than 2 "
+                      "decimal places."));
+  EXPECT_TRUE(s.shown("\"0.1900001\" has more decimal places than Rate (Employee) keeps (6)."));
+  db::clear(PRSP.file());
+  PRSP.StateID = "NJ";
+  PRSP.Code = "NJ TDI";
+  ASSERT_TRUE(db::get(PRSP.KEYSTATECODE));
+  EXPECT_EQ(int(PRSP.EmployerMinimum), 3);
+  EXPECT_EQ(PRSP.WeeklyCap.value().toString(2), "2.00");
+  EXPECT_EQ(PRSP.EmployeeRate.value().toString(6), "0.190000");
+}
+
 // The tax table's brackets edited in place: a cell typed into, Tab to the next cell, Down to the
 // same cell of the next row (the row left is stored), Enter stores the last.
 TEST_P(SetupModes, TaxTableBracketsEditInPlace) {

@@ -134,7 +134,10 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 // exemptions (PRE:StateExempt) and the state row's additional state tax. Nonresident: the state's
 // certificate of nonresidence (PRSTATE:NonresidentForm, "IL-W-5-NR") is on file: a state whose
 // reciprocal agreement covers the employee's state of residence withholds nothing, the residence state
-// withholds on those wages (platform/gross/residence.h).
+// withholds on those wages (platform/gross/residence.h). ReducedWithholding: an amount each pay period
+// withheld less (Connecticut CT-W4 line 3). AllocationPercent: the percent of his services a
+// nonresident estimates he performs in the state (New York IT-2104.1): the state withholds on that
+// share of all his wages (0: none given, the wages of the lines in the state).
 #define PREMPSTW4_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -148,6 +151,8 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
   FIELD(AdditionalWithholding, DECIMAL(15, 2)) \
   FIELD(Exempt, BYTE) \
   FIELD(Nonresident, BYTE) \
+  FIELD(ReducedWithholding, DECIMAL(15, 2)) \
+  FIELD(AllocationPercent, DECIMAL(5, 2)) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
 CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
 
@@ -195,9 +200,10 @@ CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
 CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
 
 // A user's password as the company keeps it, beside his USERFILE row. On a company file: Hash, the
-// password's salted Argon2id hash (blank: the user has no password yet), and the wrong passwords
-// given in a row (Failures) with the time of the last one (LastFailure, seconds since 1970), from
-// which a sign-on after three waits. On a server the server keeps the password itself (its role's):
+// password's salted Argon2id hash (blank: the user has no password yet), and the tries in a row that
+// were not right (Failures, each counted as it is taken) with the time the last one ended
+// (LastFailure, seconds since 1970), from which a try after three waits its turn. An id the company
+// does not have keeps a row of its tries alone (no hash), so that its tries wait alike. On a server the server keeps the password itself (its role's):
 // Hash stays blank. MustChange 1: the password was given by a user who manages users, and its user
 // chooses his own at his next sign-on.
 #define USERPASSWORD_TABLE(FIELD, KEY) \

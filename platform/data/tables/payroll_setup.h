@@ -22,7 +22,8 @@
 // certificate's name ("IL-W-5-NR"); ResidentWages, what it withholds from its own residents' wages
 // earned in another state: blank only the wages earned in it, "C" its tax on all the wages less the
 // other state's withholding on them, "A" its tax on all the wages, "O" its tax on all the wages but
-// those another state withholds on.
+// those another state withholds on; ResidentWagesSpared, the work states whose own withholding on those
+// wages spares them the state's, whatever its ResidentWages rule (blank-separated codes, "MN").
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -104,6 +105,7 @@
   FIELD(Reciprocal, STRING(60)) \
   FIELD(NonresidentForm, STRING(12)) \
   FIELD(ResidentWages, STRING(1)) \
+  FIELD(ResidentWagesSpared, STRING(60)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
@@ -174,6 +176,8 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
 // EffectiveDate (the project's own): the first day the table's figures are in force, 0 for none (in
 // force from the start). The rows of one owner (StateID) and one name (TableName) are the editions of
 // one table; a check is figured by the edition in force on its date (platform/gross/brackets.h).
+// EffectiveBy (the project's own): what the edition's day is counted by: 0 the check's date, 1 the first
+// day of the check's pay period (an edition "for pay periods beginning on or after" its day).
 #define PRTAXTBL_TABLE(FIELD, KEY) \
   FIELD(TableID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -210,6 +214,7 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
   FIELD(AllowanceCreditWages, DECIMAL(15, 2)) \
   FIELD(AllowanceWageLimit, DECIMAL(15, 2)) \
   FIELD(EffectiveDate, DATE) \
+  FIELD(EffectiveBy, BYTE) \
   KEY(KEYTABLEID, DUP | AUTO, TableID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)

@@ -2,14 +2,28 @@
 #include "platform/gross/states/arkansas.h"
 
 #include "platform/data/tables.h"
+#include "platform/gross/certificates.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/states/common.h"
+#include "platform/rt/strings.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
 StateAnswer arkansasTax(const StateMethodInput& in) {
+  // Line 5: the low income tax tables, which the program does not carry; asked before the pay, so the
+  // proof listing says it too.
+  const StateCertificateForm& form = stateCertificateForm("AR");
+  if (const CertificateEntry* line5 = form.entry(CertificateField::FilingStatus);
+      line5 && in.certificate && !in.certificate->filingStatus.empty()) {
+    std::string status = in.certificate->filingStatus;
+    for (std::size_t i = 0; i < line5->choices.size(); ++i)
+      if (rt::equalNoCase(line5->choices[i], status)) status = line5->choiceText(i);
+    return StateAnswer::lacking("his Arkansas AR4EC claims \"" + line5->caption + "\" (" + status +
+                                "), whose tables the program does not carry: figure his Arkansas tax by the "
+                                "Department's low income tax tables on a hand check, or clear the line on his State tab");
+  }
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   const std::vector<TaxBracket>& lines = *in.lines;
   bool midpoint = false;

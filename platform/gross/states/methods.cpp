@@ -7,9 +7,11 @@
 #include "platform/gross/states/california.h"
 #include "platform/gross/states/colorado.h"
 #include "platform/gross/states/common.h"
+#include "platform/gross/states/connecticut.h"
 #include "platform/gross/states/georgia.h"
 #include "platform/gross/states/illinois.h"
 #include "platform/gross/states/indiana.h"
+#include "platform/gross/states/iowa.h"
 #include "platform/gross/states/maine.h"
 #include "platform/gross/states/maryland.h"
 #include "platform/gross/states/massachusetts.h"
@@ -33,7 +35,9 @@ const std::vector<StateMethod>& stateMethods() {
       {"AR", &arkansasTax, kArkansasLineKinds},
       {"CA", &californiaTax, kCaliforniaLineKinds},
       {"CO", &coloradoTax},
+      {"CT", &connecticutTax},
       {"GA", &georgiaTax, kGeorgiaLineKinds},
+      {"IA", &iowaTax},
       {"IL", &illinoisTax},
       {"IN", &indianaTax},
       {"MA", &massachusettsTax, kMassachusettsLineKinds},
