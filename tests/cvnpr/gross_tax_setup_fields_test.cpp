@@ -157,6 +157,8 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"NonresidentForm", {"", "the name of the certificate of nonresidence, the caption of its entry on the "
                                "employee's state form; the entry moves pay"}},
       {"ResidentWages", {"platform/gross/residence.cpp", "PRS.ResidentWages"}},
+      {"UnempNoLimitE", {kTaxSetupEmployer, "PRS.UnempNoLimitE"}},
+      {"UnempBox14", {"", "the label of the employee's unemployment contributions on the W-2's box 14"}},
   });
 }
 

@@ -23,6 +23,9 @@
 // earned in another state: blank only the wages earned in it, "C" its tax on all the wages less the
 // other state's withholding on them, "A" its tax on all the wages, "O" its tax on all the wages but
 // those another state withholds on.
+// The employee's unemployment contribution (UnempEmployeeRate) is figured within UnempWageLimitE, or on
+// all his wages where UnempNoLimitE is 1 (a state's own rule: Pennsylvania's); UnempBox14 is the label
+// of the year's contributions on the W-2's box 14 ("UI/WF/SWF", New Jersey's; blank: not printed).
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -104,6 +107,8 @@
   FIELD(Reciprocal, STRING(60)) \
   FIELD(NonresidentForm, STRING(12)) \
   FIELD(ResidentWages, STRING(1)) \
+  FIELD(UnempNoLimitE, BYTE) \
+  FIELD(UnempBox14, STRING(12)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
