@@ -215,7 +215,8 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
       named.push_back(name + " " + rt::trim(PRCP.file().fieldRef(std::string("Deduction") + n + "WTD").get().toString()) +
                       " " + rt::trim(PRCP.file().fieldRef(std::string("Deduction") + n + "YTD").get().toString()));
     }
-    EXPECT_EQ(named, (std::vector<std::string>{"NJ TDI 135.09 325.09", "NJ FLI 163.53 393.53"}));
+    // (the worker's unemployment first: none this week, 190.40 in the year)
+    EXPECT_EQ(named, (std::vector<std::string>{"Unemp 0 190.4", "NJ TDI 135.09 325.09", "NJ FLI 163.53 393.53"}));
   }
 
   // The ledger: each program's shares in the accounts the new company made for it (both shares in its
