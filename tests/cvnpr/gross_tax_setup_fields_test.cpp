@@ -159,6 +159,8 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
                                "employee's state form; the entry moves pay"}},
       {"ResidentWages", {"platform/gross/residence.cpp", "PRS.ResidentWages"}},
       {"ResidentWagesSpared", {"platform/gross/residence.cpp", "PRS.ResidentWagesSpared"}},
+      {"UnempNoLimitE", {kTaxSetupEmployer, "PRS.UnempNoLimitE"}},
+      {"UnempBox14", {"", "the label of the employee's unemployment contributions on the W-2's box 14"}},
   });
 }
 
