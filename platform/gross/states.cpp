@@ -418,6 +418,20 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
     c.stateWagesLetOff.push_back({state, wages, annualExemptions, tax});
     tax = figureMax0(tax - credit);
+  } else if (!withheld && PRS.Tax == 1 && empState && taxTableRow(table)) {
+    // Nothing withheld for the state (his certificate says exempt, a locality stops it), but the
+    // exemptions his certificate claims are still what it lets off his wages: a county taxing the
+    // state's wages less them takes them (Indiana's Departmental Notice #1), with no tax of the state's.
+    const Decimal kept = state == r.taxState ? PRE.StateExempt.value() : Decimal();
+    StateMethodInput mi;
+    mi.periods = c.periods;
+    mi.certificate = cert;
+    mi.exemptionCount = cert ? certificateExemptionCount(form, *cert, kept) : kept;
+    const StateMethod* method = stateMethodOf(state);
+    const Decimal annualExemptions =
+        method && method->exemptions ? method->exemptions(mi) : stateExemptions(mi.exemptionCount);
+    std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
+    c.stateWagesLetOff.push_back({state, wages, annualExemptions, Decimal()});
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;
