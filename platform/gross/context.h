@@ -113,10 +113,10 @@ struct EntryContext {
   // state's setup has no table of that name), each looked up once an entry.
   std::vector<std::pair<std::string, std::uint16_t>> statusTables;
   // Each state figured on this check: the state wages it taxed (the check's, or its lines' share), the
-  // annual exemptions it let off them and the tax its method figured on them (without the employee's
-  // additional withholding). A county that taxes the state's wages less the exemptions takes its state's
-  // (locals): the wages as the state figured them, not the locality's own; a locality taxing the state
-  // tax (Yonkers) takes the tax the method figured, not the extra the employee asked for.
+  // annual exemptions it let off them (those his certificate claims also where it withholds nothing) and
+  // the tax its method figured on them (without the employee's additional withholding). A county that
+  // taxes the state's wages less the exemptions lets off its state's (locals); a locality taxing the
+  // state tax (Yonkers) takes the tax the method figured, not the extra the employee asked for.
   struct StateWagesLetOff {
     std::string state;
     rt::Decimal wages, exemptionsAnnual, tax;
