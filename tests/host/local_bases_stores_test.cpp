@@ -1,9 +1,11 @@
 // A company made from nothing with --new-company takes the localities the program carries by name
-// (Philadelphia, Pittsburgh, New York City, Oregon's statewide transit tax, Columbus) and pays a week to
-// one employee in each, every one with the same health plan (section 125), 401(k) deferral and HSA: each
-// locality withholds on the wages its publication taxes, not on gross pay, and a company with
-// Philadelphia and Pittsburgh employees withholds both right with nothing keyed for either. The week
-// entered and posted through the batch posting, every local tax worked by hand; on both stores.
+// (Philadelphia, Pittsburgh, New York City, Oregon's statewide transit tax, Columbus, Marion County) and
+// pays a week to one employee in each, every one with the same health plan (section 125), 401(k) deferral
+// and HSA: each locality withholds on the wages its publication taxes, not on gross pay, and a company
+// with Philadelphia and Pittsburgh employees withholds both right with nothing keyed for either; an
+// Indiana employee exempt from the state's withholding still owes his county on the state's wages less
+// his exemptions; Pittsburgh's local services tax lets a low earner off only on his certificate. The
+// week entered and posted through the batch posting, every local tax worked by hand; on both stores.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,8 +86,9 @@ TEST_P(HostLocalBases, EachCarriedLocalityWithholdsOnTheWagesItsPublicationTaxes
   rt::setTestClock(end - 1, rt::makeTime(9, 0));
   const hosttest::HostRun made = hosttest::runHost(
       {"--new-company", folder_, "--name", "Local Bases Builders", "--state", "PA", "--federal-id", "25-7654321",
-       "--states", "PA=11, NY=22, OR=33, OH=44",
-       "--locals", "PA=Philadelphia Res, PA=Pittsburgh Nonres, NY=New York City, OR=OR Statewide Transit, OH=Columbus"});
+       "--states", "PA=11, NY=22, OR=33, OH=44, IN=55",
+       "--locals", "PA=Philadelphia Res, PA=Pittsburgh Nonres, PA=Pittsburgh LST, NY=New York City, "
+                   "OR=OR Statewide Transit, OH=Columbus, IN=Marion County"});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
 
   host::Session session;
@@ -93,16 +96,17 @@ TEST_P(HostLocalBases, EachCarriedLocalityWithholdsOnTheWagesItsPublicationTaxes
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   {
     db::OpenTables t({&PRE.file(), &PRES.file(), &PRTT.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRS.file(),
-                      &SYS.file(), &PRD.file(), &PRED.file(), &PRLO.file()});
+                      &SYS.file(), &PRD.file(), &PRED.file(), &PRLO.file(), &PREL.file(), &PRSC.file()});
     // The localities as the company took them: each with the base its publication taxes.
-    for (const auto& [id, base] : {std::pair{"PHLR", "G"}, std::pair{"PITN", "W"}, std::pair{"NYC", "W"},
-                                   std::pair{"ORSTT", "W"}, std::pair{"CMH", "M"}}) {
+    for (const auto& [id, base] : {std::pair{"PHLR", "G"}, std::pair{"PITN", "W"}, std::pair{"PITLS", "W"},
+                                   std::pair{"NYC", "W"}, std::pair{"ORSTT", "W"}, std::pair{"CMH", "M"},
+                                   std::pair{"IN049", "E"}}) {
       PRLO.LocalID = id;
       ASSERT_TRUE(db::get(PRLO.KEYLOCALID)) << id;
       EXPECT_EQ(PRLO.TaxBase.clip(), base) << id;
     }
     // The company's own unemployment rates, and the wage bases the program does not carry.
-    for (const char* state : {"PA", "NY", "OR", "OH"}) {
+    for (const char* state : {"PA", "NY", "OR", "OH", "IN"}) {
       PRS.StateID = state;
       ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
       PRS.UnempEmployerRate = 2.0;
@@ -115,16 +119,35 @@ TEST_P(HostLocalBases, EachCarriedLocalityWithholdsOnTheWagesItsPublicationTaxes
       const char* last;
       const char* state;
       const char* locality;
-    } employees[] = {{1, "Philly", "PA", "PHLR"}, {2, "Pitt", "PA", "PITN"}, {3, "Gotham", "NY", "NYC"},
-                     {4, "Oregon", "OR", "ORSTT"}, {5, "Columbus", "OH", "CMH"}};
+      double rate;
+    } employees[] = {{1, "Philly", "PA", "PHLR", 30}, {2, "Pitt", "PA", "PITN", 30},   {3, "Gotham", "NY", "NYC", 30},
+                     {4, "Oregon", "OR", "ORSTT", 30}, {5, "Columbus", "OH", "CMH", 30}, {6, "Marion", "IN", "IN049", 30},
+                     {7, "Lowe", "PA", "PITLS", 5},    {8, "Lowry", "PA", "PITLS", 5}};
     for (const auto& e : employees) {
       ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = e.id, .first = "Lee", .last = e.last,
                                                            .ssn = static_cast<std::int32_t>(400500000 + e.id),
-                                                           .state = e.state, .rate = 30.00, .county = e.locality}));
-      ASSERT_NO_FATAL_FAILURE(localBasesRows(e.id));
+                                                           .state = e.state, .rate = e.rate, .county = e.locality}));
+      if (e.rate == 30) ASSERT_NO_FATAL_FAILURE(localBasesRows(e.id));
     }
+    // The Indiana employee's WH-4: exempt from the state's withholding, claiming two exemptions on line 5
+    // and one additional dependent.
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = 6;
+    PRSC.StateID = "IN";
+    PRSC.Allowances1 = 2;
+    PRSC.Allowances2 = 1;
+    PRSC.Exempt = 1;
+    ASSERT_TRUE(db::add(PRSC.file()));
+    // Employee 7 filed Pittsburgh's local services tax exemption certificate (his year there expected
+    // under 12,000.00), kept on his locality row; employee 8 did not.
+    db::clear(PREL.file());
+    ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = "PITLS";
+    PREL.ExemptionCertificate = 2;
+    ASSERT_TRUE(db::add(PREL.file()));
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
-    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5}));
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7, 8}));
   }
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
 
@@ -147,5 +170,15 @@ TEST_P(HostLocalBases, EachCarriedLocalityWithholdsOnTheWagesItsPublicationTaxes
   // Columbus (qualifying wages, the Medicare wages: the health plan and the HSA out): 1,120.00 x 2.5 % =
   // 28.00 (on gross 30.00).
   EXPECT_EQ(localBasesCheck(5), "28.00 on 1120.00");
+  // Marion County (Departmental Notice #1: the state's wages less the WH-4's exemptions), the employee
+  // exempt from the state's withholding: the Indiana wages 1,048.00 x 52 = 54,496.00 - 2 x 1,000 - 1,500
+  // = 50,996.00 x 2.02 % = 1,030.1192 / 52 = 19.81; nothing of the state's.
+  EXPECT_EQ(localBasesCheck(6), "19.81 on 1048.00");
+  EXPECT_EQ(PRTR.State.value().toString(2), "0.00");
+  // Pittsburgh's local services tax, 40 hours at 5.00 = 200.00 a week (10,400.00 a year): with his
+  // certificate nothing while his year stays under 12,000.00; without it the week's part, 52.00 / 52 =
+  // 1.00.
+  EXPECT_EQ(localBasesCheck(7), "0.00 on 200.00");
+  EXPECT_EQ(localBasesCheck(8), "1.00 on 200.00");
   session.stop();
 }
