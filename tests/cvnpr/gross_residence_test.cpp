@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/gross/certificates.h"
 #include "platform/gross/residence.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
@@ -242,6 +243,74 @@ TEST_F(GrossResidence, AWorkStateWithoutItsCertificateCountsNoneOfTheResidenceSt
   EXPECT_EQ(illinois(week(24, 25, "IL", 16, 25)), "400.00/19.80");
   certificateOf("IL", [] { PRSC.Allowances1 = 1; });
   EXPECT_EQ(illinois(week(24, 25, "IL", 16, 25)), "400.00/17.02");
+}
+
+// Kentucky's K-4 box 4 (a resident of a reciprocal state) is the claim of its certificate of nonresidence:
+// kept so, Kentucky withholds nothing and Illinois, his state of residence, withholds on all 1,000.00:
+// 46.72 (IL-700-T, IL-W-4 Line 1: 1; see above). Its boxes 1 to 3 ("exempt") stop Kentucky's withholding
+// alone: Illinois leaves a resident's wages earned elsewhere to that state and withholds on its 600.00:
+// 26.92.
+TEST_F(GrossResidence, KentuckysBoxFourHandsTheLinesToTheStateOfResidence) {
+  carried("IL");
+  carried("KY");
+  // The forms whose own lines claim nonresidence keep it apart from their exemption: Kentucky's K-4 box
+  // 4, Michigan's MI-W4 line 8b for a reciprocal state's resident.
+  const struct {
+    const char *state, *exempt, *nonresident;
+  } forms[] = {{"KY", "Exempt (Box 1, 2 or 3)", "Box 4: Resident of a Reciprocal State (or 42A809 on File)"},
+               {"MI", "Exempt (Line 8a, or 8b Otherwise)", "Line 8b: Resident of a Reciprocal State"}};
+  for (const auto& f : forms) {
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(f.state);
+    EXPECT_EQ(form.entry(suite::pay::CertificateField::Exempt)->caption, f.exempt);
+    EXPECT_EQ(form.nonresidentCaption, f.nonresident);
+  }
+  const struct {
+    const char* what;
+    bool box4, exempt;
+    const char* shares;
+    const char* total;
+  } cases[] = {
+      {"box 4", true, false, "IL 1000.00/46.72", "46.72"},
+      {"box 1, 2 or 3", false, true, "IL 600.00/26.92, KY 400.00/0.00", "26.92"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    employeeOf("IL", {{"IL", 140}, {"KY", 11}});
+    certificateOf("IL", [] { PRSC.Allowances1 = 1; });
+    certificateOf("KY", [&] {
+      PRSC.Nonresident = c.box4 ? 1 : 0;
+      PRSC.Exempt = c.exempt ? 1 : 0;
+    });
+    const suite::pay::PayResult r = week(24, 25, "KY", 16, 25);
+    EXPECT_EQ(shares(r), c.shares);
+    EXPECT_EQ(r.state.toString(2), c.total);
+  }
+}
+
+// New York's IT-2104.1: the California resident above estimates 40 % of her services in New York State;
+// New York withholds on that share of all her wages, 40 % of 1,367.28 = 546.912 -> 546.91, in place of
+// her New York days' 547.20: 546.91 - 152.90 - 38.50 = 355.51; 11.27 + 5.4 % of 88.51 = 4.77954:
+// 16.04954 -> 16.05. California withholds its 17.15 on all less New York's: 1.10, over her lines by
+// their wages, 1.10 x 820.08 / 1,367.28 = 0.6598 -> 0.66 and 0.44. New York's tax stays on its own line.
+TEST_F(GrossResidence, NewYorksAllocationTaxesItsShareOfAllTheWages) {
+  carried("CA");
+  carried("NY");
+  employeeOf("CA", {{"CA", 22}, {"NY", 52}});
+  certificateOf("CA", [] {
+    PRSC.FilingStatus = "Married (one income)";
+    PRSC.Allowances1 = 2;
+  });
+  certificateOf("NY", [] {
+    PRSC.FilingStatus = "Married";
+    PRSC.Allowances1 = 2;
+    PRSC.AllocationPercent = rt::Decimal(40);
+  });
+  const suite::pay::PayResult r = week(24, 34.17, "NY", 16, 34.20);
+  EXPECT_EQ(shares(r), "CA 1367.28/1.10, NY 547.20/16.05");
+  EXPECT_EQ(r.state.toString(2), "17.15");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(line(r.lines[0]), "CA 820.08/0.66 +0.00/0.00");
+  EXPECT_EQ(line(r.lines[1]), "NY 547.20/16.05 +547.20/0.44");
 }
 
 // The publications' own examples, their states' figures keyed as flat weekly tables that give them

@@ -8,6 +8,7 @@
 // tests/cvnpr/gross_residence_test.cpp (GrossResidence), from the states' publications.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 #include <string>
@@ -273,5 +274,80 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   const std::uint16_t voids = hosttest::addBatch("Void");
   ASSERT_TRUE(hosttest::postVoid(voids, 1, "1001", end));
   EXPECT_EQ(residenceYear(1), "");
+  session.stop();
+}
+
+// A California resident whose IT-2104.1 estimates 40 % of her services in New York State, and Illinois
+// residents working two days in Kentucky, one whose K-4 claims box 4 (a resident of a reciprocal state),
+// one whose K-4 claims an exemption of boxes 1 to 3: each week posted and paid, each state's amount kept
+// in its yearly figures. Worked by hand in tests/cvnpr/gross_residence_test.cpp: New York 16.05 on 40 % of
+// 1,367.28, California 17.15 less it, 1.10; Illinois 46.72 on all 1,000.00 under box 4; under boxes 1 to 3
+// Kentucky nothing and Illinois 26.92 on its own 600.00.
+TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 13, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made =
+      hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "IL", "--federal-id",
+                         "23-7654321", "--states", "CA=1, NY=2, IL=3, KY=4"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  cvnpr::DemoTables opened;
+  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
+                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
+                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
+  for (const char* state : {"CA", "NY", "IL", "KY"}) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+    PRS.UnempEmployerRate = 2.0;
+    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
+    ASSERT_TRUE(db::put(PRS.file()));
+  }
+  const auto certificate = [](std::uint16_t id, const char* state, const std::function<void()>& edit) {
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    edit();
+    ASSERT_TRUE(db::add(PRSC.file()));
+  };
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(1, "Carter", "CA", "Married", "NY", "Married"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "CA", "Married (one income)", 2, false));
+  ASSERT_NO_FATAL_FAILURE(certificate(1, "NY", [] {
+    PRSC.FilingStatus = "Married";
+    PRSC.Allowances1 = 2;
+    PRSC.AllocationPercent = Decimal(40);
+  }));
+  for (std::uint16_t id : {2, 3}) {
+    ASSERT_NO_FATAL_FAILURE(residenceEmployee(id, id == 2 ? "Irwin" : "Ives", "IL", "Illinois", "KY", "Kentucky"));
+    ASSERT_NO_FATAL_FAILURE(residenceCertificate(id, "IL", "", 1, false));
+    ASSERT_NO_FATAL_FAILURE(certificate(id, "KY", [id] {
+      PRSC.Nonresident = id == 2 ? 1 : 0;
+      PRSC.Exempt = id == 3 ? 1 : 0;
+    }));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+  const std::uint16_t batch = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(1, batch, end, 24, 34.17, "NY", 16, 34.20));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 24, 25, "KY", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 24, 25, "KY", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
+  const struct {
+    std::uint16_t id;
+    const char *stateTax, *year;
+  } expect[] = {
+      {1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05"},
+      {2, "46.72", "IL 1000.00/46.72"},
+      {3, "26.92", "IL 600.00/26.92, KY 400.00/0.00"},
+  };
+  for (const auto& e : expect) {
+    SCOPED_TRACE(e.id);
+    ASSERT_TRUE(hosttest::firstCheck(e.id));
+    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
+    const std::string number = std::to_string(1000 + e.id);
+    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
+    EXPECT_EQ(residenceYear(e.id), e.year);
+  }
   session.stop();
 }
