@@ -282,6 +282,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
       {"LocGrossRaw", {"", "a figure the posting control keeps (the unadjusted local gross), not a setting"}},
       {"LocalExemptions", {kTaxSetupLocals, "PREL.LocalExemptions"}},
       {"LocalFilingStatus", {kTaxSetupLocals, "PREL.LocalFilingStatus"}},
+      {"ExemptionCertificate", {kTaxSetupLocals, "PREL.ExemptionCertificate"}},
   });
 }
 
