@@ -549,6 +549,7 @@ class ProofListing : public fw::SettingReportRun {
     suite::pay::EntryInput in;
     in.employee = PRTH.EmployeeID;
     in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+    in.periodEnd = long(PRTH.EndDate);
     in.handCheck = handCheck;
     PRTD.TimesheetID = static_cast<std::int32_t>(h.TimesheetID);
     if (!wholeLines_) {

@@ -224,8 +224,13 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=0.19 | EmployerRate=150"),
        "line 6: the program KY TDI: its Employer Rate 150 is not a percent from 0 to 100"},
       {"states/2027/KY.txt", replace("EmployerMinimum=10", "EmployerMinimum=2.5"), "line 6: EmployerMinimum 2.5 has more decimal places"},
-      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Temporary Disability Insurance Program"),
-       "line 6: Name takes at most 40 characters"},
+      {"states/2027/KY.txt",
+       replace("Name=Kentucky Test Disability", "Name=Kentucky Temporary Disability Insurance Program of the Commonwealth"),
+       "line 6: Name takes at most 60 characters"},
+      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Test Disability | Coverage=W"),
+       "line 6: the program KY TDI: its Coverage \"W\" is neither blank"},
+      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Test Disability | StubName=KYTDI12"),
+       "line 6: StubName takes at most 6 characters"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(cvnpr::ReadCarriedStateFile(c.name, c.text, f, error)) << c.message;
