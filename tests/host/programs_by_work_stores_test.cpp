@@ -100,6 +100,29 @@ std::vector<Programs> pbwChecksOf(std::uint16_t employee, long end) {
   return out;
 }
 
+// The stub of the employee's paid check in PRTR: its programs' (and deductions') names with the
+// check's amount and the year's through it.
+std::vector<std::string> pbwStub(std::uint16_t employee, long end) {
+  std::vector<cvnpr::PayQueueRow> list(1);
+  list[0].PAYEmpID = employee;
+  list[0].PAYCheckNo = PRTR.CheckNo.clip();
+  list[0].PAYCheckDate = long(PRTR.CheckDate);
+  list[0].PAYEndDate = end;
+  list[0].PAYSortName = "1";
+  cvnpr::BuildStubPrintRecords(list, "9039");
+  std::vector<std::string> named;
+  db::clear(PRCP.file());
+  if (!(db::set(PRCP.file()) && db::next(PRCP.file()))) return named;
+  for (int n = 1; n <= 12; ++n) {
+    const std::string k = std::to_string(n);
+    const std::string name = rt::trim(PRCP.file().fieldRef("DeductionName" + k).get().toString());
+    if (!name.empty())
+      named.push_back(name + " " + PRCP.file().fieldRef("Deduction" + k + "WTD").get().toDecimal().toString(2) + " " +
+                      PRCP.file().fieldRef("Deduction" + k + "YTD").get().toDecimal().toString(2));
+  }
+  return named;
+}
+
 // A week of `hours` at the employee's rate on a line of work in `state` (its income tax state and
 // unemployment state), in timesheet `ts`.
 void pbwLine(std::uint32_t ts, std::uint16_t employee, long end, const char* hours, const char* state) {
@@ -120,7 +143,8 @@ TEST_P(HostProgramsByWork, EachStatesProgramsGoByWhereTheEmploymentIsAndAWeeksMo
   ASSERT_TRUE(hosttest::openTables(
       opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRSP.file(), &PRTT.file(), &PRTI.file(),
                &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(),
-               &PRTP.file(), &PRP.file(), &PRDET.file(), &PRED.file(), &GLM.file(), &USL.file()}));
+               &PRTP.file(), &PRP.file(), &PRDET.file(), &PRED.file(), &GLM.file(), &USL.file(), &PRCP.file(),
+               &PRPS.file(), &PRPG.file(), &PRPD.file(), &PRD.file(), &GLT.file()}));
   const std::uint16_t federal = setUpStates({"NJ", "NY", "PA"}, {"NJ", "NY"});
   const long end = rt::date(3, 13, 2026);
   // 41 lives in Philadelphia and works in Newark (his NJ-165 leaves his income tax to Pennsylvania);
@@ -158,6 +182,22 @@ TEST_P(HostProgramsByWork, EachStatesProgramsGoByWhereTheEmploymentIsAndAWeeksMo
   // the week's paycheck of 1,000.00: DBL 5.00, at most 0.60 - 0.38 = 0.22 left of the week; PFL 4.32
   EXPECT_EQ(pbwChecksOf(44, end), (std::vector<Programs>{{{"NY DBL", "0.38/0.00"}, {"NY PFL", "0.32/0.00"}},
                                                          {{"NY DBL", "0.22/0.00"}, {"NY PFL", "4.32/0.00"}}}));
+
+  // 41's next week, both paid: his stub names New Jersey's programs with the week's and the year's
+  // (1.90 + 1.90 = 3.80, 2.30 + 2.30 = 4.60), though he keeps no New Jersey row of his own.
+  const long next = rt::date(3, 20, 2026);
+  const std::uint16_t second = hosttest::addBatch("Next week");
+  pbwLine(hosttest::addEntry(second, 41, next, "T"), 41, next, "40", "PA");
+  ASSERT_TRUE(hosttest::postBatch(second));
+  ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(41, "1041", end));
+  ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(41, "1042", next));
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = 41;
+  ASSERT_TRUE(db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID));
+  while (db::next(PRTR.file()) && PRTR.EmployeeID == 41 && long(PRTR.PeriodEndDate) != next) {
+  }
+  ASSERT_EQ(long(PRTR.PeriodEndDate), next);
+  EXPECT_EQ(pbwStub(41, next), (std::vector<std::string>{"NJ TDI 1.90 3.80", "NJ FLI 2.30 4.60"}));
 }
 
 // Minnesota's paid leave to 185,000.00 of wages in 2026 (the company's Social Security base is
@@ -312,22 +352,7 @@ TEST_P(HostProgramsByWork, TheW2GivesAPrivatePlansNumberAndTheStubNamesEachProgr
   EXPECT_TRUE(cvnpr::W2BoxesOf(81, 2026, rules).box14more.empty());
 
   ASSERT_TRUE(hosttest::firstCheck(81));
-  std::vector<cvnpr::PayQueueRow> list(1);
-  list[0].PAYEmpID = 81;
-  list[0].PAYCheckNo = PRTR.CheckNo.clip();
-  list[0].PAYCheckDate = long(PRTR.CheckDate);
-  list[0].PAYEndDate = end;
-  list[0].PAYSortName = "1";
-  cvnpr::BuildStubPrintRecords(list, "9039");
-  db::clear(PRCP.file());
-  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
-  std::vector<std::string> named;
-  for (int n = 1; n <= 12; ++n) {
-    const std::string k = std::to_string(n);
-    const std::string name = rt::trim(PRCP.file().fieldRef("DeductionName" + k).get().toString());
-    if (!name.empty()) named.push_back(name + " " + PRCP.file().fieldRef("Deduction" + k + "WTD").get().toDecimal().toString(2));
-  }
-  EXPECT_EQ(named, (std::vector<std::string>{"DE PML 2.40", "DE PPL 1.60"}));
+  EXPECT_EQ(pbwStub(81, end), (std::vector<std::string>{"DE PML 2.40 2.40", "DE PPL 1.60 1.60"}));
 }
 
 }  // namespace
