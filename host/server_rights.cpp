@@ -90,10 +90,11 @@ db::AccessPlan makeCompanyAccessPlan() {
   }
   plan.tables.push_back(employee);
   // The pay itself, read by those who may see pay: the checks (their transactions, lines, deductions
-  // and fringes, hand-check deduction lines), the checks as printed, the timesheets' rates and
-  // earnings, which are the employees' rates, and the yearly figures.
+  // and fringes, hand-check deduction lines, insurance programs), the checks as printed, the
+  // timesheets' rates and earnings, which are the employees' rates, and the yearly figures (the
+  // insurance programs' too).
   for (db::File* f : {&PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRTF.file(), &PRHCD.file(), &PRTD.file(), &PRTH.file(),
-                      &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file()}) {
+                      &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &PRTP.file(), &PRPG.file()}) {
     db::TableAccess pay;
     pay.table = &f->desc();
     pay.readRight = kSeePay;
