@@ -622,6 +622,7 @@ class EmployeeForm : public FramedWindow {
     w.setText(w.feq("?PRE:SSN:Prompt"), "Social Insurance #");
     w[w.feq("?PRE:SSN")].picture = "@p###-###-###pb";
     w.setText(w.feq("?PRE:TaxState:Prompt"), "Tax Province");
+    w[w.feq("?PRE:TaxState")].tip = "The province whose income tax is withheld";
     w.setText(w.feq("?TabStateLocal"), "Pr&ovince");
     ui::Control& states = w[w.feq("?StateList")];
     if (!states.format.columns.empty()) states.format.columns[0].header = "Province";
@@ -1035,7 +1036,7 @@ class EmployeeForm : public FramedWindow {
     if (use == "?PHOTOFILE" && user && !PhotoRule()) return fw::Level::Notify;
     if (use == "?PRE:TAXSTATE" || use == "?LOOKUPTAXSTATE") {
       if (use == "?LOOKUPTAXSTATE") w.post(ui::Event::Accepted, w.feq("?PRE:TaxState"));
-      else if (user) WithholdingStateRule();
+      else if (user && !WithholdingStateRule()) return fw::Level::Notify;
     }
     for (int i = kChkWC; i < kChkCount; ++i)
       if (use == rt::upper(kEmpCheckUses[i]) && user && !EmployeeRowCheck(i)) return fw::Level::Notify;
@@ -1160,23 +1161,21 @@ class EmployeeForm : public FramedWindow {
     W().display(0);
   }
 
-  void WithholdingStateRule() {
+  // The withholding state, like the other states of the employee, must be one of his rows on the
+  // State/Local tab, where its table and certificate are chosen: a state without one is refused (the
+  // rows are made there, by the address state's question, or by OK for a new employee without a
+  // state), so no row is ever made behind the clerk's back with entries he never saw. A new
+  // employee's other three states follow it.
+  bool WithholdingStateRule() {
+    if (!EmployeeRowCheck(kChkTax)) return false;
     const std::string st = PRE.TaxState.clip();
-    if (!st.empty()) {
-      PRES.EmployeeID = PRE.EmployeeID;
-      PRES.StateID = st;
-      if (!db::get(PRES.KEYEMPLOYEESTATE)) {
-        EnsureEmployeeState(st);
-        Reset(true);
-      }
-      notSetUp[kChkTax] = 0;
-      if (Request == fw::InsertRecord) {
-        PRE.WCompState = st;
-        PRE.UnempState = st;
-        PRE.LBState = st;
-      }
+    if (!st.empty() && Request == fw::InsertRecord) {
+      PRE.WCompState = st;
+      PRE.UnempState = st;
+      PRE.LBState = st;
     }
     W().display(0);
+    return true;
   }
 
   bool EmployeeRowCheck(int field) {

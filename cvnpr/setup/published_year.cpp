@@ -512,7 +512,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
         return refuse("the edition from " + effective + " does not come after the one above it");
       if (!out.editions.empty() && editionNames.back() != editionNames.front())
         return refuse("the edition above does not carry the tables of the first edition, by name");
-      out.editions.push_back({day, edition});
+      // What the day is counted by: the check's date, or the first day of its pay period.
+      const std::string by = pyFind(pairs, "By");
+      if (!by.empty() && by != "CheckDate" && by != "PeriodStart")
+        return refuse("the EDITION row's By \"" + by + "\" is neither CheckDate nor PeriodStart");
+      out.editions.push_back({day, edition, by == "PeriodStart"});
       editionNames.emplace_back();
       editionTables.clear();
       continue;
@@ -525,6 +529,9 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       for (const char* sdi : {"SDIType", "SDIWageLimit", "SDIRate", "SDIEmplrRate"})
         if (!pyFind(pairs, sdi).empty())
           return refuse(std::string(sdi) + " on the PRSTATE row: a state's disability insurance is a PROGRAM row");
+      for (const char* worker : {"UnempEmployeeRate", "UnempWageLimitE", "UnempNoLimitE", "UnempBox14"})
+        if (!pyFind(pairs, worker).empty())
+          return refuse(std::string(worker) + " on the PRSTATE row: the worker's unemployment rate is the UNEMPLOYMENT row's");
       const std::string tax = pyFind(pairs, "Tax");
       if (tax != "0" && tax != "1") return refuse("PRSTATE's Tax is neither 0 nor 1");
       out.withholding = true;
@@ -562,12 +569,31 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (kind == "UNEMPLOYMENT") {
       if (unemployment) return refuse("a second UNEMPLOYMENT row");
       unemployment = true;
+      for (const auto& [k, v] : pairs)
+        if (!rt::equalNoCase(k, "WageBase") && !rt::equalNoCase(k, "EmployeeRate") &&
+            !rt::equalNoCase(k, "EmployeeWageBase") && !rt::equalNoCase(k, "Box14"))
+          return refuse("\"" + k + "\" is none of the UNEMPLOYMENT row's WageBase, EmployeeRate, EmployeeWageBase, Box14");
       const std::string base = pyFind(pairs, "WageBase");
       if (base != "unknown" && !pyNumber(base)) return refuse("WageBase is neither a number nor \"unknown\"");
       // the state's unemployment wage limit, as the state form holds it
       if (base != "unknown" && !pyFields(PRS.file(), {{"UnempWageLimit", base}}, bad))
         return refuse("WageBase: " + bad);
       out.wageBase = base == "unknown" ? std::string() : base;
+      // The worker's contribution where the state's law takes one: its rate, the wages it is figured
+      // on (a wage base, or "none": all his wages), and the W-2's box 14 label of it.
+      const std::string rate = pyFind(pairs, "EmployeeRate"), limit = pyFind(pairs, "EmployeeWageBase"),
+                        box14 = pyFind(pairs, "Box14");
+      if (rate.empty() && (!limit.empty() || !box14.empty()))
+        return refuse("an employee wage base or box 14 label without an EmployeeRate");
+      if (!rate.empty()) {
+        if (limit.empty()) return refuse("an EmployeeRate without its EmployeeWageBase (a number, or \"none\": all wages)");
+        if (limit != "none" && !pyNumber(limit)) return refuse("EmployeeWageBase is neither a number nor \"none\"");
+        std::vector<std::pair<std::string, std::string>> worker{{"UnempEmployeeRate", rate}};
+        worker.emplace_back(limit == "none" ? "UnempNoLimitE" : "UnempWageLimitE", limit == "none" ? "1" : limit);
+        if (!box14.empty()) worker.emplace_back("UnempBox14", box14);
+        if (!pyFields(PRS.file(), worker, bad)) return refuse(bad);
+        for (const auto& [k, v] : worker) out.employeeUnemployment += (out.employeeUnemployment.empty() ? "" : " | ") + k + "=" + v;
+      }
     } else if (kind == "PRTAXTBL" || kind == "PRTAXITM") {
       const bool table = kind == "PRTAXTBL";
       if (!pyFields(table ? PRTT.file() : PRTI.file(), pairs, bad)) return refuse(bad);
@@ -579,11 +605,14 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
         if (!tables.insert(id).second) return refuse("a second table numbered " + id);
         if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveDate"); }))
           return refuse("EffectiveDate on a table: its first day is its EDITION row's Effective");
+        if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveBy"); }))
+          return refuse("EffectiveBy on a table: what its day counts by is its EDITION row's By");
         editionTables.insert(id);
         if (!editionNames.empty() && !editionNames.back().insert(rt::upper(pyFind(pairs, "TableName"))).second)
           return refuse("a second table named \"" + pyFind(pairs, "TableName") + "\" in one edition");
         // A later edition's tables keep its first day; the first edition's are in force from the start.
         if (out.editions.size() > 1) written += " | EffectiveDate=" + std::to_string(out.editions.back().effective);
+        if (out.editions.size() > 1 && out.editions.back().byPeriodStart) written += " | EffectiveBy=1";
       } else {
         if (!(out.editions.empty() ? tables : editionTables).count(id))
           return refuse("the line's table " + id + " is not a table of the " + (out.editions.empty() ? "file" : "edition") +
@@ -620,9 +649,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (!out.wageBase.empty()) {
       out.options += " | UnempWageLimit=" + out.wageBase;
     }
+    if (!out.employeeUnemployment.empty()) out.options += " | " + out.employeeUnemployment;
     // The rules for a resident of one state working in another (platform/gross/residence.h).
     if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
-                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"));
+                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"),
+                                                                 pyFind(pairs, "ResidentWagesSpared"));
         !why.empty())
       return refuse("PRSTATE's rules of residence: " + why);
   }
@@ -668,6 +699,15 @@ std::string PublishedUnemploymentWageBase(const std::string& state, int year) {
   std::string error;
   const CarriedStateFile* f = CarriedStateOf(state, year, error);
   return f ? f->wageBase : std::string();
+}
+
+std::string PublishedUnemploymentFields(const std::string& state, int year) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(state, year, error);
+  if (!f) return {};
+  std::string fields = f->wageBase.empty() ? std::string() : "UnempWageLimit=" + f->wageBase;
+  if (!f->employeeUnemployment.empty()) fields += (fields.empty() ? "" : " | ") + f->employeeUnemployment;
+  return fields;
 }
 
 void SetCarriedStatesFolder(const std::string& folder) {

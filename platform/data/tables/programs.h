@@ -84,7 +84,7 @@ CVN_TABLE(PRSTPROG, PRSP, "PRStProg", PRSTPROG_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYEMPLOYEETRANS, DUP, EmployeeID, TransID)
-CVN_TABLE(PRTRPROG, PRTP, "PRTrProg", PRTRPROG_TABLE)
+CVN_TABLE(PRTRPROG, PRTP, "PRTrProg", PRTRPROG_TABLE, data::kPayTable)
 
 // An employee's year of one program of one state, by quarter, as the paid checks (and their voids'
 // reversals) left it: the employee share's wages, the employee's and the employer's amounts.
@@ -110,7 +110,7 @@ CVN_TABLE(PRTRPROG, PRTP, "PRTrProg", PRTRPROG_TABLE)
   FIELD(YTDEmployer, DECIMAL(15, 2)) \
   KEY(KEYEMPLOYEESTATEYEAR, UNIQUE | PRIMARY, EmployeeID, StateID, EarningsYear, Code) \
   KEY(KEYSTATEYEAR, DUP, StateID, EarningsYear, EmployeeID)
-CVN_TABLE(PRPRIORPROG, PRPG, "PRPriorProg", PRPRIORPROG_TABLE)
+CVN_TABLE(PRPRIORPROG, PRPG, "PRPriorProg", PRPRIORPROG_TABLE, data::kPayTable)
 
 // A deduction's (Kind "D", Number its DedNumber) or a pay type's (Kind "P", Number its PROTHER record)
 // own rule for one program, where it differs from its "Disability Insurance" exemption, which is every
@@ -134,7 +134,8 @@ CVN_TABLE(PRPROGEX, PRPX, "PRProgEx", PRPROGEX_TABLE)
   FIELD(ExemptFrom, DATE) \
   FIELD(Reference, STRING(20)) \
   KEY(KEYEMPLOYEEPROGRAM, UNIQUE | PRIMARY, EmployeeID, StateID, Code)
-CVN_TABLE(PREMPPROG, PREX, "PREmpProg", PREMPPROG_TABLE)
+// The employee's setup: added, changed and deleted by the users who may change employees.
+CVN_TABLE(PREMPPROG, PREX, "PREmpProg", PREMPPROG_TABLE, {.write = data::kChangeEmployees})
 
 // clang-format on
 
