@@ -5,7 +5,7 @@
 
 CVN_WINDOW_TEMPLATES(cvnpremp_child, "cvnpr$cvnpremp", R"TPL(
 # One state of an employee (UpdatePREmployeeStateTax).
-window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,MouseRight) help("html/PR_Employees.htm")
+window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,446) font("Segoe UI",9) icon("Pr.ico") resize alrt(F7,MouseRight) help("html/PR_Employees.htm")
   string "Employee:" at(8,6,40,10) use(?EmployeeLabel)
   string @s40 at(50,6,200,10) use(?PRE:FullName)
   prompt "State" at(8,22,40,10) use(?PRES:StateID:Prompt)
@@ -137,9 +137,21 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font
     prompt "Allocation Percent" at(276,348,112,10) use(?CERT:AllocationPercent:Prompt) hide
     entry @n-7.2 at(392,348,64,10) use(?CERT:AllocationPercent) hide
   end
-  button "OK" at(306,384,48,14) use(?OK) default
-  button "Cancel" at(358,384,48,14) use(?Cancel)
-  button "Help" at(410,384,48,14) use(?Help)
+  group "Insurance Program Exemptions" at(8,382,454,42) use(?ExemptGroup)
+    string "" at(14,394,200,10) use(?EXEMPT1:Name)
+    prompt "Exempt From" at(218,394,50,10) use(?EXEMPT1:From:Prompt)
+    entry @d2b at(270,394,58,10) use(?EXEMPT1:From) tip("The exemption's effective date, as the state's approval letter gives it (blank: not exempt)")
+    prompt "Letter" at(336,394,28,10) use(?EXEMPT1:Reference:Prompt)
+    entry @s20 at(366,394,90,10) use(?EXEMPT1:Reference) tip("The approval letter's number or date, for your records")
+    string "" at(14,408,200,10) use(?EXEMPT2:Name)
+    prompt "Exempt From" at(218,408,50,10) use(?EXEMPT2:From:Prompt)
+    entry @d2b at(270,408,58,10) use(?EXEMPT2:From) tip("The exemption's effective date, as the state's approval letter gives it (blank: not exempt)")
+    prompt "Letter" at(336,408,28,10) use(?EXEMPT2:Reference:Prompt)
+    entry @s20 at(366,408,90,10) use(?EXEMPT2:Reference) tip("The approval letter's number or date, for your records")
+  end
+  button "OK" at(306,428,48,14) use(?OK) default
+  button "Cancel" at(358,428,48,14) use(?Cancel)
+  button "Help" at(410,428,48,14) use(?Help)
 end
 
 # One locality of an employee (UpdatePREmployeeLocalTax).

@@ -216,7 +216,7 @@ using PostingTables = db::OpenTables;
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
    &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file(),          \
    &PRFY.file(), &PRW4.file(), &PRSC.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file(), &GLBAL.file(),  \
-   &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file(), &COINF.file()}
+   &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file(), &PREX.file(), &COINF.file()}
 
 }  // namespace
 

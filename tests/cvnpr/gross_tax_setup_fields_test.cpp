@@ -254,6 +254,19 @@ TEST_F(TaxSetupFields, EveryFieldOfAStatesInsuranceProgramHasItsRule) {
       {"LiabilityAccount", {ledger, "program.LiabilityAccount"}},
       {"ExpenseAccount", {ledger, "program.ExpenseAccount"}},
       {"CarriedYear", {"", "the year of the carried figures the row took, for the state's Automatic Update"}},
+      {"StubName", {"", "the program's name on the pay stub"}},
+      {"Coverage", {kTaxSetupPrograms, "p.Coverage"}},
+      {"SmallEmployerSize", {kTaxSetupPrograms, "p.SmallEmployerSize"}},
+      {"SmallEmployerRate", {kTaxSetupPrograms, "p.SmallEmployerRate"}},
+      {"PlanBox14", {"", "the W-2's box 14 label of the company's own plan's number"}},
+      {"EmployeeExemption", {"", "whether the employee's state form offers the state's exemption from the program"}},
+  });
+  ExpectEveryFieldRuled(PREX.file().desc(), "PREX", {
+      {"EmployeeID", {kTaxSetupPrograms, "PREX.EmployeeID"}},
+      {"StateID", {kTaxSetupPrograms, "PREX.StateID"}},
+      {"Code", {kTaxSetupPrograms, "PREX.Code"}},
+      {"ExemptFrom", {kTaxSetupPrograms, "PREX.ExemptFrom"}},
+      {"Reference", {"", "the state's approval as its letter numbers it, kept for the employer's records"}},
   });
 }
 
