@@ -1085,6 +1085,15 @@ TEST_F(EmployerPostingTest, MissingSetupStopsThePostingNamingTheEmployeeAndTheRo
        },
        "has an employer wage limit but no employer rate: enter the company's own rate on the state's \"Unemployment & "
        "Disability\" tab in State Setup"},
+      {"the employee's unemployment rate with neither its limit nor the rule of all wages",
+       [] {
+         PRS.StateID = "UT";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.UnempEmployeeRate = 0.07;
+         ASSERT_TRUE(db::put(PRS.file()));
+       },
+       "the unemployment setup of state UT (PRState) has an employee rate but no employee wage limit (nor \"No "
+       "Employee Wage Limit\")"},
       {"federal unemployment rate without its limit",
        [] {
          ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));
