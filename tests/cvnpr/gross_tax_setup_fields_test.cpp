@@ -224,6 +224,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheLocalitiesHasItsRule) {
       {"ExemptionAmount", {kTaxSetupLocals, "PRLO.ExemptionAmount"}},
       {"DeductionAmount", {kTaxSetupLocals, "PRLO.DeductionAmount"}},
       {"DeductionMarried", {kTaxSetupLocals, "PRLO.DeductionMarried"}},
+      {"CarriedYear", {"", "the year of the carried figures the locality took, for the state's Automatic Update"}},
   });
 }
 

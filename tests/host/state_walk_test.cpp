@@ -752,8 +752,14 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
   const hosttest::HostRun made = hosttest::runHost(arguments);
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
   EXPECT_NE(made.out.find("with their withholding tables: " + walkList(carried)), std::string::npos) << made.out;
-  for (const WalkCarried& c : w.carried)
-    EXPECT_NE(made.out.find(" " + c.id + " "), std::string::npos) << c.where << ": " << c.name << " not taken: " << made.out;
+  for (const WalkCarried& c : w.carried) {
+    // a state whose carried localities all tax its employees comes with every one of them
+    std::string refused;
+    const cvnpr::CarriedLocalityFile* file =
+        cvnpr::CarriedLocalitiesOf(c.state, cvnpr::LatestCarriedLocalityYear(c.state, kWalkYear), refused);
+    const std::string said = file && file->withState ? "every carried locality of " + c.state + " (" : " " + c.id + " ";
+    EXPECT_NE(made.out.find(said), std::string::npos) << c.where << ": " << c.name << " not taken: " << made.out;
+  }
 
   host::Session session;
   std::string error;
