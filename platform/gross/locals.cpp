@@ -195,15 +195,16 @@ void localTaxes(EntryContext& c) {
       loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
       if (localHasFlatAmount(schedule))
-        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(in.employee, id, in.checkDate));
+        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(c, id));
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();
     }
     r.localities.push_back(loc);
   }
-  // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
-  localResidenceCredits(r);
+  // The employee's locality of residence credits him the tax of the localities he works in, as its rule
+  // says.
+  localResidenceCredits(r, c.residenceLocality);
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with. Written as a paycheck of its lines would
     // withhold it (its Retrieve's figure), each locality keeps its own tax (the residence city its
