@@ -21,7 +21,7 @@ const std::array<LocalLineKind, 7> kLocalLineKindList = {{
      false, "Taken on every check whose wages in the locality reach the threshold."},
     {kLocalLineFlatMonth, "Amount a month", "Month's Wages From", nullptr, "Amount a Month", nullptr, false, false,
      "Taken once a month, on the check that brings the month's wages in the locality to the threshold."},
-    {kLocalLineFlatMonthMostHours, "Amount a month, most hours", "Month's Wages From", nullptr, "Amount a Month", nullptr,
+    {kLocalLineFlatMonthMostHours, "Amount a month by hours", "Month's Wages From", nullptr, "Amount a Month", nullptr,
      false, false,
      "Taken once a month as an amount a month, but not from one who worked more of the month's hours in another "
      "locality taking an amount a month."},
