@@ -198,9 +198,10 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   PRS.TaxID = number;
   if (!made.canada) PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);   // federal unemployment's normal credit
   if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
-  // a state whose withholding is not carried still takes the year's unemployment wage base when known
-  const std::string wageBase = PublishedUnemploymentWageBase(state, made.year);
-  if (!published && !wageBase.empty() && !ApplySetupFields(PRS.file(), "UnempWageLimit=" + wageBase, error)) return false;
+  // a state whose withholding is not carried still takes the year's unemployment wage base and the
+  // worker's contribution when known
+  const std::string unemployment = PublishedUnemploymentFields(state, made.year);
+  if (!published && !unemployment.empty() && !ApplySetupFields(PRS.file(), unemployment, error)) return false;
   if (published) PRS.CarriedYear = static_cast<std::uint16_t>(carried);
   for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
   if (!db::add(PRS.file())) return false;
@@ -545,8 +546,10 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   }
   const PRTAXTBL_Record keepTable = PRTT.record();
   const PRTAXITM_Record keepLine = PRTI.record();
+  // a row that took the year before its file carried the worker's unemployment rate lacks it
+  const bool workerMissing = !file->employeeUnemployment.empty() && double(PRS.UnempEmployeeRate) == 0;
   const bool holds = (taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file)) &&
-                     !CarriedProgramsMissing(code, *file);
+                     !CarriedProgramsMissing(code, *file) && !workerMissing;
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
   return holds ? 0 : offered();

@@ -529,6 +529,9 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       for (const char* sdi : {"SDIType", "SDIWageLimit", "SDIRate", "SDIEmplrRate"})
         if (!pyFind(pairs, sdi).empty())
           return refuse(std::string(sdi) + " on the PRSTATE row: a state's disability insurance is a PROGRAM row");
+      for (const char* worker : {"UnempEmployeeRate", "UnempWageLimitE", "UnempNoLimitE", "UnempBox14"})
+        if (!pyFind(pairs, worker).empty())
+          return refuse(std::string(worker) + " on the PRSTATE row: the worker's unemployment rate is the UNEMPLOYMENT row's");
       const std::string tax = pyFind(pairs, "Tax");
       if (tax != "0" && tax != "1") return refuse("PRSTATE's Tax is neither 0 nor 1");
       out.withholding = true;
@@ -566,12 +569,31 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (kind == "UNEMPLOYMENT") {
       if (unemployment) return refuse("a second UNEMPLOYMENT row");
       unemployment = true;
+      for (const auto& [k, v] : pairs)
+        if (!rt::equalNoCase(k, "WageBase") && !rt::equalNoCase(k, "EmployeeRate") &&
+            !rt::equalNoCase(k, "EmployeeWageBase") && !rt::equalNoCase(k, "Box14"))
+          return refuse("\"" + k + "\" is none of the UNEMPLOYMENT row's WageBase, EmployeeRate, EmployeeWageBase, Box14");
       const std::string base = pyFind(pairs, "WageBase");
       if (base != "unknown" && !pyNumber(base)) return refuse("WageBase is neither a number nor \"unknown\"");
       // the state's unemployment wage limit, as the state form holds it
       if (base != "unknown" && !pyFields(PRS.file(), {{"UnempWageLimit", base}}, bad))
         return refuse("WageBase: " + bad);
       out.wageBase = base == "unknown" ? std::string() : base;
+      // The worker's contribution where the state's law takes one: its rate, the wages it is figured
+      // on (a wage base, or "none": all his wages), and the W-2's box 14 label of it.
+      const std::string rate = pyFind(pairs, "EmployeeRate"), limit = pyFind(pairs, "EmployeeWageBase"),
+                        box14 = pyFind(pairs, "Box14");
+      if (rate.empty() && (!limit.empty() || !box14.empty()))
+        return refuse("an employee wage base or box 14 label without an EmployeeRate");
+      if (!rate.empty()) {
+        if (limit.empty()) return refuse("an EmployeeRate without its EmployeeWageBase (a number, or \"none\": all wages)");
+        if (limit != "none" && !pyNumber(limit)) return refuse("EmployeeWageBase is neither a number nor \"none\"");
+        std::vector<std::pair<std::string, std::string>> worker{{"UnempEmployeeRate", rate}};
+        worker.emplace_back(limit == "none" ? "UnempNoLimitE" : "UnempWageLimitE", limit == "none" ? "1" : limit);
+        if (!box14.empty()) worker.emplace_back("UnempBox14", box14);
+        if (!pyFields(PRS.file(), worker, bad)) return refuse(bad);
+        for (const auto& [k, v] : worker) out.employeeUnemployment += (out.employeeUnemployment.empty() ? "" : " | ") + k + "=" + v;
+      }
     } else if (kind == "PRTAXTBL" || kind == "PRTAXITM") {
       const bool table = kind == "PRTAXTBL";
       if (!pyFields(table ? PRTT.file() : PRTI.file(), pairs, bad)) return refuse(bad);
@@ -627,6 +649,7 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (!out.wageBase.empty()) {
       out.options += " | UnempWageLimit=" + out.wageBase;
     }
+    if (!out.employeeUnemployment.empty()) out.options += " | " + out.employeeUnemployment;
     // The rules for a resident of one state working in another (platform/gross/residence.h).
     if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
                                                                  pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"),
@@ -676,6 +699,15 @@ std::string PublishedUnemploymentWageBase(const std::string& state, int year) {
   std::string error;
   const CarriedStateFile* f = CarriedStateOf(state, year, error);
   return f ? f->wageBase : std::string();
+}
+
+std::string PublishedUnemploymentFields(const std::string& state, int year) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(state, year, error);
+  if (!f) return {};
+  std::string fields = f->wageBase.empty() ? std::string() : "UnempWageLimit=" + f->wageBase;
+  if (!f->employeeUnemployment.empty()) fields += (fields.empty() ? "" : " | ") + f->employeeUnemployment;
+  return fields;
 }
 
 void SetCarriedStatesFolder(const std::string& folder) {

@@ -69,7 +69,10 @@ std::vector<const PublishedState*> PublishedStates(int year);
 //   STATE State=KY | Year=2026 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2026
 //         (Effective=2026-05-11: the first day the figures apply, when not 1 January of the year)
 //   PRSTATE StateName=Kentucky | Tax=1 | ...        the options of its method (absent: withholding not carried)
-//   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown"
+//   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown";
+//                | EmployeeRate=0.425 | EmployeeWageBase=44800 | Box14=UI/WF/SWF
+//                                                    the worker's contribution, where the state takes one
+//                                                    (EmployeeWageBase=none: on all his wages)
 //   PRTAXTBL TableID=11 | StateID=KY | ...           its withholding tables and their lines
 //   PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
 //   PROGRAM Code=NY PFL | Name=... | Kind=F | EmployeeRate=0.432 | YearCap=411.91
@@ -120,6 +123,10 @@ struct CarriedStateFile {
   // and "EffectiveBy=1" where its day counts by the pay period's first day.
   std::string tables;
   std::string wageBase;      // the unemployment wage base of the year; "" when not found
+  // The worker's unemployment contribution the UNEMPLOYMENT row carries, as PRSTATE fields
+  // ("UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF", or UnempNoLimitE=1 for
+  // all wages); "" where the state takes none. Added to `options`.
+  std::string employeeUnemployment;
   std::vector<CarriedProgram> programs;   // the state's insurance programs, in the file's order
 };
 
@@ -159,6 +166,9 @@ int LatestCarriedStateYear(const std::string& state, int year);
 std::string RefusedCarriedState(const std::string& state, int year);
 // The unemployment wage base of the state for `year` ("" when not carried or not found).
 std::string PublishedUnemploymentWageBase(const std::string& state, int year);
+// The PRSTATE fields of the state's unemployment for `year`: its wage base and the worker's
+// contribution ("UnempWageLimit=44800 | UnempEmployeeRate=0.425 | ..."); "" when none is carried.
+std::string PublishedUnemploymentFields(const std::string& state, int year);
 
 // Tests: a folder of files "<year>/<state>.txt" read beside the compiled ones (a file there replaces
 // the compiled one of its state and year); "" for none. Pointers handed out before are invalid after.

@@ -436,6 +436,9 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         entry @n13.2b at(130,104,70,10) use(?PRS:UnempWageLimit)
         prompt "Employee Wage Limit " at(18,118,110,10) use(?PRS:UnempWageLimitE:Prompt)
         entry @n13.2b at(130,118,70,10) use(?PRS:UnempWageLimitE)
+        check "No Employee Wage Limit" at(206,118,110,10) use(?PRS:UnempNoLimitE) values("1","0") tip("The employee's rate applies to all his wages (the state's own rule: Pennsylvania's)")
+        prompt "W-2 Box 14 Label" at(230,90,70,10) use(?PRS:UnempBox14:Prompt)
+        entry @s12 at(302,90,60,10) use(?PRS:UnempBox14) tip("The label of the employee's contributions of the year on his W-2 (New Jersey: UI/WF/SWF); blank: not printed")
       end
       group "Insurance Programs" at(12,136,396,124) use(?SDIGroup)
         list at(18,148,322,88) use(?ProgramList) vscroll format("48L(2)|M~Program~@s12@100L(2)|M~Name~@s40@48R(2)|M~Employee~@n10.6~%~b@48R(2)|M~Employer~@n10.6~%~b@40L(2)|M~From~@d2b@36L(2)|M~Plan~@s8@") tip("The state's disability, family leave, paid leave and care insurance; each program's editions by the day each is in force from (blank: from the start)")

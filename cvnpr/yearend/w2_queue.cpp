@@ -78,7 +78,7 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
                     {"EmployeeID", "EarningsYear", "StateID", "YTDStateGrossUser", "YTDStateNonTaxableDedUser",
                      "YTDStateTaxUser", "YTDSDIWage", "YTDDisabilityUser", "Q1StateGrossUser", "Q2StateGrossUser",
                      "Q3StateGrossUser", "Q4StateGrossUser", "Q1UnemploymentWagesUser", "Q2UnemploymentWagesUser",
-                     "Q3UnemploymentWagesUser", "Q4UnemploymentWagesUser"});
+                     "Q3UnemploymentWagesUser", "Q4UnemploymentWagesUser", "YTDUnempEmployeeUser"});
   priorLocalities_.read(PRPL, PRPL.KEYEMPLOYEEYEAR, year,
                         {"EmployeeID", "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
                          "YTDLocalTaxUser"});
@@ -378,13 +378,58 @@ void w2f_EachProgram(const std::string& state, int year, Each each) {
   PRSP.record() = keep;
 }
 
-// The employee's year of each state insurance program whose program names a box 14 label: (label,
-// his share), by state and the programs' sequence; shares of one label added.
+// The employee's unemployment contributions of the year in each state whose setup names a box 14 label
+// for them (New Jersey's "UI/WF/SWF"): (state, label, amount).
+struct W2fUnempLine {
+  std::string state, label;
+  rt::Decimal amount;
+};
+std::vector<W2fUnempLine> w2f_UnemploymentLines(std::uint16_t employee, std::uint16_t year) {
+  std::vector<std::pair<std::string, double>> years;   // state, the year's contributions
+  const W2YearRows* rows = w2f_RunRows(year);
+  if (rows) {
+    for (const PRPRIORS_Record& r : rows->priorStates(employee))
+      if (r.EarningsYear == year && double(r.YTDUnempEmployeeUser) != 0) years.emplace_back(r.StateID.clip(), double(r.YTDUnempEmployeeUser));
+  } else {
+    const fw::OpenFiles open({&PRPS.file()});
+    const PRPRIORS_Record keep = PRPS.record();
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = employee;
+    PRPS.EarningsYear = year;
+    if (db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR))
+      while (db::next(PRPS.file()) && PRPS.EmployeeID == employee && PRPS.EarningsYear == year)
+        if (double(PRPS.YTDUnempEmployeeUser) != 0) years.emplace_back(PRPS.StateID.clip(), double(PRPS.YTDUnempEmployeeUser));
+    PRPS.record() = keep;
+  }
+  std::vector<W2fUnempLine> out;
+  if (years.empty()) return out;
+  std::optional<fw::OpenFiles> open;
+  if (!rows) open.emplace(std::vector<db::File*>{&PRS.file()});
+  const PRSTATE_Record keep = PRS.record();
+  for (const auto& [state, amount] : years) {
+    std::string label;
+    if (rows) {
+      if (const PRSTATE_Record* setup = rows->state(state)) label = rt::trim(setup->UnempBox14.clip());
+    } else {
+      db::clear(PRS.file());
+      PRS.StateID = state;
+      if (db::get(PRS.KEYSTATEID)) label = rt::trim(PRS.UnempBox14.clip());
+    }
+    if (!label.empty()) out.push_back({state, label, rt::Decimal::fromDouble(amount, 2)});
+  }
+  PRS.record() = keep;
+  return out;
+}
+
+// The employee's year of each state insurance program whose program names a box 14 label, and of his
+// unemployment contributions where his state names one: (label, his share), by state (its unemployment
+// first, then its programs by their sequence); shares of one label added.
 std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t employee, std::uint16_t year) {
   struct Year {
     std::string state, code;
     rt::Decimal amount;
   };
+  const std::vector<W2fUnempLine> unemployment = w2f_UnemploymentLines(employee, year);
   std::vector<Year> years;
   if (const W2YearRows* rows = w2f_RunRows(year)) {
     for (const PRPRIORPROG_Record& r : rows->priorPrograms(employee))
@@ -399,7 +444,7 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
         if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
           years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
   }
-  if (years.empty()) return {};
+  if (years.empty() && unemployment.empty()) return {};
   const long yearEnd = rt::date(12, 31, year);
   struct Line {
     std::string state;
@@ -408,6 +453,11 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
     rt::Decimal amount;
   };
   std::vector<Line> lines;
+  for (const W2fUnempLine& u : unemployment) {
+    auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.label == u.label; });
+    if (same != lines.end()) same->amount += u.amount;
+    else lines.push_back({u.state, -1, u.label, u.amount});
+  }
   for (const Year& y : years) {
     // the program's edition of the year's end (else its first)
     std::string label;

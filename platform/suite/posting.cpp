@@ -35,6 +35,7 @@
 #include "platform/data/tables.h"
 #include "platform/data/timesheet_numbers.h"
 #include "platform/db/backend.h"
+#include "platform/db/server_access.h"
 #include "platform/db/text_codec.h"
 #include "platform/db/view.h"
 #include "platform/framework/changes.h"
@@ -417,9 +418,20 @@ void PREPOSTBACKUP() {
     // A company on a server is copied into a company file of its own, as --copy-company copies it (the
     // signed-on sessions belong to the programs running on it and are left out); a company file is
     // copied whole by SQLite's online backup.
+    // On a server the copy is made as the signed-on clerk: a table she may read nothing of but its keys
+    // (the sign-on record, to a clerk who may not manage users) is left out; one she reads in part (her
+    // pay kept from her) refuses the copy, which would not restore the company.
     db::Dictionary tables;
-    for (const db::TableDesc* t : data::companyDictionary())
-      if (t != &NETSESSION_desc()) tables.push_back(t);
+    for (const db::TableDesc* t : data::companyDictionary()) {
+      if (t == &NETSESSION_desc()) continue;
+      bool keysAlone = !server.empty(), fieldsBesideKeys = false;
+      for (std::size_t i = 0; keysAlone && i < t->fields.size(); ++i) {
+        if (t->isKeyField(static_cast<int>(i))) continue;
+        fieldsBesideKeys = true;
+        keysAlone = !db::mayRead(*t, t->fields[i].name);
+      }
+      if (!keysAlone || !fieldsBesideKeys) tables.push_back(t);
+    }
     const bool made = server.empty() ? suite::backupDatabase(from, tmp) && rt::renameFile(tmp, target)
                                      : suite::copyServerTablesToFile(server, tables, target);
     if (made) {

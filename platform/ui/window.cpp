@@ -655,6 +655,9 @@ bool Window::leavesTyped(const EventRecord& e) const {
         f->kind == Kind::DropCombo))
     return false;
   bool moves = false;  // to another control or tab; else a press, a click or a key elsewhere
+  // Esc pressing the escape button leaves the person's typing as it is: the button's question counts it
+  // as a change, and a refused cancel takes it as typed (acceptTyped).
+  if (e.event == Event::Accepted && e.keyCode == Key::Esc && e.control == escapeButton && escapeButton) return false;
   switch (e.event) {
     case Event::WindowLeft:
       return true;
@@ -1056,7 +1059,10 @@ void Window::pressKey(int key) {
     }
     return;
   }
-  if (key == Key::Esc) post(Event::CloseWindow);
+  if (key == Key::Esc) {
+    if (escapeButton && visible(escapeButton) && enabled(escapeButton)) post(Event::Accepted, escapeButton, Key::Esc);
+    else post(Event::CloseWindow);
+  }
 }
 
 

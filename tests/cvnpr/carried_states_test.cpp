@@ -136,7 +136,14 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(carried, (std::set<std::string>{"AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA", "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "ON", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY"}));
   EXPECT_EQ(cvnpr::PublishedStateOf("KY", 2025), nullptr);
   // a state without income tax whose row names no wage base takes the file's
-  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("AK", 2026)->options), "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200");
+  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("AK", 2026)->options),
+            "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200 | UnempEmployeeRate=0.5 | UnempWageLimitE=54200");
+  // the worker's unemployment of the three states that take it: New Jersey's within its base and named
+  // on the W-2, Pennsylvania's on all wages (a rule of its own, never a missing limit)
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("NJ", 2026),
+            "UnempWageLimit=44800 | UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("PA", 2026), "UnempWageLimit=10000 | UnempEmployeeRate=0.07 | UnempNoLimitE=1");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("KY", 2026), "UnempWageLimit=12000");
   // the wage bases: found for every state, with income tax or without; not found for the province
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CA", 2026), "7000");
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CO", 2026), "30600");
@@ -219,6 +226,21 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
        "line 3: WageBase: UnempWageLimit 100000000000000000000 lies outside what its field holds: it must lie between "
        "-9999999999999.99 and 9999999999999.99"},
       {"states/2027/KY.txt", replace("TaxBase=G", "TaxBase=G | FUTACredit=540"), "line 2: The Federal Unemployment Credit (540 percent)"},
+      // the worker's unemployment: the UNEMPLOYMENT row's, its rate with the wages it is figured on
+      {"states/2027/KY.txt", replace("TaxBase=G", "TaxBase=G | UnempEmployeeRate=0.1"),
+       "line 2: UnempEmployeeRate on the PRSTATE row: the worker's unemployment rate is the UNEMPLOYMENT row's"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1"),
+       "line 3: an EmployeeRate without its EmployeeWageBase (a number, or \"none\": all wages)"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1 | EmployeeWageBase=all"),
+       "line 3: EmployeeWageBase is neither a number nor \"none\""},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | Box14=UI"),
+       "line 3: an employee wage base or box 14 label without an EmployeeRate"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRates=0.1"),
+       "line 3: \"EmployeeRates\" is none of the UNEMPLOYMENT row's"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=125 | EmployeeWageBase=none"),
+       "line 3: The unemployment Employee Rate (125 percent)"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1 | EmployeeWageBase=1 | Box14=A LABEL TOO LONG"),
+       "line 3: UnempBox14 takes at most 12 characters"},
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=-0.19"),
        "line 6: the program KY TDI: its Employee Rate -0.19 is not a percent from 0 to 100"},
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=0.19 | EmployerRate=150"),
@@ -552,10 +574,10 @@ TEST_F(CarriedStatesFolder, AFileCutShortIsRefusedByNameNeverTakenInPart) {
   const std::size_t rateC = nj.find("# Rate C\n");
   ASSERT_NE(rateC, std::string::npos);
   std::filesystem::create_directories(folder + "/2026");
-  write("2026/NJ.txt", nj.substr(0, rateC));   // its 39 lines up to status C
+  write("2026/NJ.txt", nj.substr(0, rateC));   // its 45 lines up to status C
   cvnpr::SetCarriedStatesFolder(folder);
   const std::string said = "The figures the program carries for NJ are refused: " + folder +
-                           "/2026/NJ.txt, line 39: the file ends with this row (\"PRTAXITM TableID=71 | Minimum=1000000";
+                           "/2026/NJ.txt, line 45: the file ends with this row (\"PRTAXITM TableID=71 | Minimum=1000000";
   cvnpr::NewCompanyInfo info;
   info.name = "Garden State Builders";
   info.states = {{"NY", ""}, {"NJ", ""}};
@@ -605,6 +627,34 @@ TEST_F(CarriedStatesFolder, OnlyANewerYearThanTheOneTakenIsOffered) {
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("KY", 2028), 2027);
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("OH", 2027), 2026);
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("KY", 2025), 0);
+}
+
+// A company whose New Jersey row took the figures of 2026 before the program carried the worker's
+// unemployment (no employee rate) is offered the same year again; the update sets the worker's 0.425 %,
+// its base of 44,800.00 and its box 14 label, keeping the company's own employer rate; then nothing
+// more is offered.
+TEST_F(CarriedStatesFolder, TheWorkersUnemploymentIsOfferedToARowThatTookTheYearWithoutIt) {
+  std::string error, summary;
+  bool added = false;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("NJ", 2026, added, error)) << error;
+  addCarriedStateRow("NJ", 2026);
+  readStateRow("NJ");
+  EXPECT_EQ(double(PRS.UnempEmployeeRate), 0.425);   // a new company takes it with the state
+  PRS.CarriedYear = 2026;
+  PRS.UnempEmployeeRate = 0;
+  PRS.UnempWageLimitE = 0;
+  PRS.UnempBox14 = "";
+  PRS.UnempEmployerRate = 3.1;
+  ASSERT_TRUE(db::put(PRS.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 2026) << error;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("NJ", 2026, summary, error)) << error;
+  readStateRow("NJ");
+  EXPECT_EQ(double(PRS.UnempEmployeeRate), 0.425);
+  EXPECT_EQ(PRS.UnempWageLimitE.value().toString(2), "44800.00");
+  EXPECT_EQ(int(PRS.UnempNoLimitE), 0);
+  EXPECT_EQ(PRS.UnempBox14.clip(), "UI/WF/SWF");
+  EXPECT_EQ(double(PRS.UnempEmployerRate), 3.1);
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 0) << error;
 }
 
 // A company that took Georgia's 2026 figures before the year's first edition was carried (one table

@@ -437,6 +437,53 @@ TEST_F(StateTest, SavingAChangeRefreshesTheTimesheetLines) {
   EXPECT_EQ(logTexts().size(), 1u);
 }
 
+// The worker's unemployment of a state that takes it on all his wages (Pennsylvania's) is kept as a rule
+// of its own: "No Employee Wage Limit" blanks and locks the employee's wage limit, and OK stores the rule
+// with the rate and the W-2's box 14 label typed beside them. Headless, then through the Qt widgets.
+TEST_F(StateTest, TheWorkersUnemploymentOnAllWagesIsARuleOfItsOwn) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (ui::Script::Mode mode : {ui::Script::Mode::Qt, ui::Script::Mode::Headless}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    db::clear(PRS);
+    PRS.StateID = "PA";
+    if (db::get(PRS.KEYSTATEID)) ASSERT_TRUE(db::del(PRS.file()));
+    addState("PA", "Pennsylvania", 3.822);
+    readState("PA");
+    PRS.UnempWageLimit = 10000;
+    ASSERT_TRUE(db::put(PRS.file()));
+    ui::Script s(mode);
+    auto w = s.on("UpdatePRState");
+    w.tab("?UnempTab")
+        .type("?PRS:UnempEmployeeRate", "0.07")
+        .type("?PRS:UnempWageLimitE", "10000")
+        .expectState("?PRS:UnempWageLimitE", true, true)
+        .check("?PRS:UnempNoLimitE")
+        .expectState("?PRS:UnempWageLimitE", true, false)
+        .type("?PRS:UnempBox14", "PA UC");
+    if (mode == ui::Script::Mode::Qt)
+      w.snapshot((std::filesystem::temp_directory_path() / "cvn_state_worker_unemployment.png").string());
+    w.press("OK");
+    s.run([] {
+      // on the procedure's thread, whose files and buffers the form reads
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(),
+                          &APV.file(), &APB.file(), &PRES.file(), &PRTD.file(), &USL.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      readState("PA");
+      GLOBALREQUEST = 2;
+      UpdatePRState();
+      for (db::File* f : opened) db::close(*f);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    readState("PA");
+    EXPECT_EQ(double(PRS.UnempEmployeeRate), 0.07);
+    EXPECT_EQ(int(PRS.UnempNoLimitE), 1);
+    EXPECT_TRUE(PRS.UnempWageLimitE.value().isZero());
+    EXPECT_EQ(PRS.UnempBox14.clip(), "PA UC");
+    EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "10000.00");
+  }
+}
+
 // The refresh of the lines is done whole or not at all: the state is saved either way, and the user is
 // told that its lines keep their old rates.
 TEST_F(StateTest, LinesThatCannotBeRefreshedInOneTransactionKeepTheirRates) {

@@ -424,14 +424,14 @@ TEST_F(HostSignOnServer, ThreeUsersEachSignOnWithTheirOwnRole) {
                          "\", has no right to sign on (a user who may manage users removed BOB).");
   EXPECT_EQ(signOnSession(folder_, "BOB", ann), host::kWrongUserOrPassword);
 
-  // the record: the refusals the server gave this program are written at its next sign-on there; a
-  // clerk reads none of it, even with psql
+  // the record: the refusals the server gave this program are written at its next sign-on there (by
+  // the program signing on then, as the server says); a clerk reads none of it, even with psql
   const hosttest::HostRun record = signOnRun({"--users", folder_, "record", "--password-file", adm});
   ASSERT_EQ(record.rc, 0) << record.err;
   const std::string at = "  " + host::machineName() + "  ";
   for (const std::string& line : {"ADM" + at + "User  added ANN (see-pay) with a first password\n", "ANN" + at + "Sign-on  \n",
                                    "ANN" + at + "Refused  wrong password, or a role the server does not know\n",
-                                   "ADM" + at + "User  removed BOB\n", "BOB" + at + "Refused  the role may not sign on (removed)\n"})
+                                   "ADM" + at + "User  removed BOB\n", "BOB" + at + "Refused  the role may not sign on (removed)  (written by ADM)\n"})
     EXPECT_NE(record.out.find(line), std::string::npos) << line << record.out;
   server_->psql(database_, role("ANN"), "Ann chose this", "SELECT detail FROM signonlog;\n", said);
   EXPECT_NE(said.find("permission denied for table signonlog"), std::string::npos) << said;

@@ -123,7 +123,9 @@ CVN_TABLE(PRFEDYEAR, PRFY, "PRFedYear", PRFEDYEAR_TABLE)
   FIELD(OtherIncome, DECIMAL(15, 2)) \
   FIELD(Deductions, DECIMAL(15, 2)) \
   KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY, EmployeeID)
-CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
+// The employee's withholding certificate as he filled it in: his setup, which every user reads (as the
+// employee form shows it).
+CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE, {.open = "amounts"})
 
 // An employee's state withholding certificate, beside his state row (PREMPS) for the same state: the
 // entries of the state's own form, kept in generic fields whose meaning and caption per state are the
@@ -154,7 +156,8 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
   FIELD(ReducedWithholding, DECIMAL(15, 2)) \
   FIELD(AllocationPercent, DECIMAL(5, 2)) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
-CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
+// The same of a state's certificate.
+CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE, {.open = "amounts"})
 
 // The railroad figures of one payroll year: the tier II employee and employer rates (percent) and
 // their compensation bases (0: none). Tier I and Medicare are the year's PRFEDYEAR figures. The
@@ -213,13 +216,17 @@ CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
   FIELD(Failures, USHORT) \
   FIELD(LastFailure, ULONG) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
-CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
+// The passwords' marks (on a server its roles keep the passwords themselves): changed by the users who
+// may manage users; the mark of a password given him cleared by its user once he changed it.
+CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE,
+          {.write = data::kManageUsers, .everyone = "MustChange"})
 
 // The record of signing on: each sign-on, refused sign-on, password change and change of a user, with
 // who (the user id given: of a refusal, the one typed), when (the machine's date and time), from which
 // machine (its name) and what happened (Event: "Sign-on", "Refused", "Password", "User"; Detail in
 // words). Only a user who may manage users reads it (on a server the server keeps it from the others,
-// who only add to it).
+// who only add to it). WrittenBy: on a server, the user whose role wrote the line (the role's name
+// where it is none of the company's users'), set by the server whatever the program sent.
 #define SIGNONLOG_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(Date, DATE) \
@@ -228,8 +235,10 @@ CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
   FIELD(Machine, STRING(64)) \
   FIELD(Event, STRING(10)) \
   FIELD(Detail, STRING(120)) \
+  FIELD(WrittenBy, STRING(63)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
-CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE)
+CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE,
+          {.read = data::kManageUsers, .kept = "all", .append = true, .writer = "WrittenBy"})
 
 // clang-format on
 

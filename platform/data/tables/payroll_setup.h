@@ -24,6 +24,9 @@
 // other state's withholding on them, "A" its tax on all the wages, "O" its tax on all the wages but
 // those another state withholds on; ResidentWagesSpared, the work states whose own withholding on those
 // wages spares them the state's, whatever its ResidentWages rule (blank-separated codes, "MN").
+// The employee's unemployment contribution (UnempEmployeeRate) is figured within UnempWageLimitE, or on
+// all his wages where UnempNoLimitE is 1 (a state's own rule: Pennsylvania's); UnempBox14 is the label
+// of the year's contributions on the W-2's box 14 ("UI/WF/SWF", New Jersey's; blank: not printed).
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -106,6 +109,8 @@
   FIELD(NonresidentForm, STRING(12)) \
   FIELD(ResidentWages, STRING(1)) \
   FIELD(ResidentWagesSpared, STRING(60)) \
+  FIELD(UnempNoLimitE, BYTE) \
+  FIELD(UnempBox14, STRING(12)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
@@ -511,7 +516,7 @@ CVN_TABLE(PRUNDET, PRUD, "PRUnDet", PRUNDET_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYDATE, DUP, PostingDate) \
   KEY(KEYTRANSUNIONFRINGE, DUP, TransID, UnionID, FringeID)
-CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE)
+CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE, data::kPayTable)
 
 // The health coverage forms' providers: every row but record 1 is an issuer or other coverage provider
 // an employee points to (PRE:InsurancePlanID); record 1 is the employer's own transmittal data (the
