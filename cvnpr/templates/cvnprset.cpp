@@ -1203,6 +1203,8 @@ window LOCAL$WINDOW "Locality" at(0,0,480,292) font("Segoe UI",9) icon("pr.ico")
     prompt "Married Deduction" at(266,240,70,10) use(?PRLO:DeductionMarried:Prompt)
     entry @n-12.2b at(338,240,60,10) use(?PRLO:DeductionMarried) tip("A married employee's annual deduction allowance; blank: the Deduction")
   end
+  prompt "PSD Code / District No." at(10,274,92,10) use(?PRLO:PublishedCode:Prompt)
+  entry @s10 at(104,274,50,10) use(?PRLO:PublishedCode) tip("The code the state publishes the locality by, as printed: Pennsylvania's 6-digit PSD code (the employee's Residency Certification Form), Ohio's school district number (the IT 4); leading zeros kept")
   button "OK" at(316,272,50,16) use(?OK) default
   button "Cancel" at(370,272,50,16) use(?Cancel)
   button "Help" at(424,272,50,16) use(?Help)

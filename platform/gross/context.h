@@ -96,6 +96,7 @@ struct EntryContext {
   long year = 0;      // the check's year: the year of every limit
   long periodStart = 0;  // the first day of the check's pay period (0: not known; figurePeriodStart)
   rt::Decimal hours;  // the lines' regular, overtime and premium hours
+  std::string residenceLocality;  // the employee's locality of residence (employeeResidenceLocality)
   YearToDate ytd;
   std::vector<DedCalc> oneTime;  // the entry's one-time deductions, from its lines
   std::vector<DedCalc> deds;     // every deduction of the check, in the order they are taken

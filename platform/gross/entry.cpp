@@ -18,6 +18,7 @@
 #include "platform/gross/locals.h"
 #include "platform/gross/programs.h"
 #include "platform/gross/railroad.h"
+#include "platform/gross/residence.h"
 #include "platform/gross/setup_once.h"
 #include "platform/gross/social.h"
 #include "platform/gross/states.h"
@@ -182,6 +183,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   if (c.hours.isZero() && in.hours.sign() > 0) c.hours = in.hours;
   r.taxState = rt::upper(PRE.TaxState.clip());
   if (r.taxState.empty()) r.taxState = in.lineState;
+  c.residenceLocality = employeeResidenceLocality();
   c.ytd = entryYearToDate(in.employee, c.year, r.taxState);
 
   collectDeductions(c);

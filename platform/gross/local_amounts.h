@@ -19,6 +19,17 @@
 //                         without a certificate the exemption is not the employer's to take.
 //                         A locality of a yearly amount has no rate beside it: its year's tax is the
 //                         amount's.
+//   kLocalLineFlatMonthMostHours  the Amount a month as kLocalLineFlatMonth, from an employee who worked no
+//                         fewer of the month's hours in the locality than in any other locality levying an
+//                         amount a month (kLocalLineFlatMonth or this kind): a city that takes its tax only
+//                         where he worked the most hours (Aurora's code 130-404(b): "payable to the city
+//                         unless the number of hours of services performed in the city ... are less than
+//                         the number of hours of services performed in any other municipality which levies
+//                         such a tax"; Greenwood Village's occupational privilege tax page: payable to the
+//                         city in which the employee worked the most hours). The month's hours are those
+//                         of the lines carrying each locality, this check's with the month's posted
+//                         checks', as they stand on the check that reaches the threshold: a month whose
+//                         later checks turn the balance keeps what was taken.
 // The year's and the month's wages and tax of the locality are the employee's posted checks of the
 // check's year (unvoided), their lines carrying the locality.
 #pragma once
@@ -28,6 +39,7 @@
 #include <vector>
 
 #include "platform/gross/brackets.h"
+#include "platform/gross/context.h"
 #include "platform/rt/decimal.h"
 
 namespace suite::pay {
@@ -35,6 +47,7 @@ namespace suite::pay {
 inline constexpr std::uint8_t kLocalLineFlatPeriod = 3;
 inline constexpr std::uint8_t kLocalLineFlatMonth = 4;
 inline constexpr std::uint8_t kLocalLineFlatYear = 5;
+inline constexpr std::uint8_t kLocalLineFlatMonthMostHours = 7;
 
 // The employee's exemption certificate of a locality (PREMPL:ExemptionCertificate): none; exempt (nothing
 // withheld for the locality); his year's earnings in it under its yearly amount's threshold.
@@ -46,11 +59,18 @@ inline constexpr std::uint8_t kLocalUnderThreshold = 2;
 struct LocalSoFar {
   rt::Decimal yearWages, monthWages, yearTax;
   long yearChecks = 0;  // the checks of the year that carried the locality
+  // Another locality levying an amount a month has more of the month's hours than this one (this check's
+  // lines with the month's posted checks'); figured only for a schedule taking an amount a month where he
+  // worked the most hours.
+  bool outworkedThisMonth = false;
 };
 
 // The employee's posted, unvoided checks of `checkDate`'s year whose lines carry `locality`: their
 // wages and tax of it, the wages of those in `checkDate`'s month.
 LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long checkDate);
+// The same for the check being figured (its employee and date), with the month's hours where the
+// locality's schedule takes an amount a month where he worked the most hours.
+LocalSoFar localSoFar(const EntryContext& c, const std::string& locality);
 
 // Whether the schedule has a flat amount line (the year's history is then read).
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);

@@ -222,8 +222,7 @@ void localTaxes(EntryContext& c) {
       loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
       if (localHasFlatAmount(schedule))
-        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(in.employee, id, in.checkDate),
-                                   exemption == kLocalUnderThreshold);
+        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(c, id), exemption == kLocalUnderThreshold);
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();
@@ -233,8 +232,9 @@ void localTaxes(EntryContext& c) {
   // The check's local wages: each line's first locality's.
   r.localWages = Decimal();
   for (std::size_t i = 0; i < n; ++i) r.localWages += r.lines[i].localWages;
-  // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
-  localResidenceCredits(r);
+  // The employee's locality of residence credits him the tax of the localities he works in, as its rule
+  // says.
+  localResidenceCredits(r, c.residenceLocality);
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with. Written as a paycheck of its lines would
     // withhold it (its Retrieve's figure), each locality keeps its own tax (the residence city its

@@ -300,7 +300,7 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
     return out;
   };
   const std::string before = denver("DENOP") + "/" + denver("GWVOP") + "/" + denver("AURK");
-  EXPECT_EQ(before, "Denver (our crews)|CO|OPT-4411|2180|12|3|1|1 4 500 5.75/Greenwood Vlg OPT|CO||2180|0|0|0|1 4 250 2.00/"
+  EXPECT_EQ(before, "Denver (our crews)|CO|OPT-4411|2180|12|3|1|1 4 500 5.75/Greenwood Vlg OPT|CO||2180|0|0|0|1 7 250 2.00/"
                     "Aurora|CO|||0|0|0|1 4 250 2.00");
 
   // a damaged file of the year's localities: the update is refused, nothing changed
@@ -328,7 +328,7 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error)) << error;
   EXPECT_NE(summary.find(", 1 locality replaced."), std::string::npos) << summary;
   EXPECT_EQ(denver("DENOP"), "Denver (our crews)|CO|OPT-4411|2180|12|3|0|1 4 600 6.25");
-  EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 4 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
+  EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 7 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
 }
 
 // A later year of the localities alone (no figures of the state's own for it): State Setup's update

@@ -225,6 +225,8 @@ TEST_F(TaxSetupFields, EveryFieldOfTheLocalitiesHasItsRule) {
       {"DeductionAmount", {kTaxSetupLocals, "PRLO.DeductionAmount"}},
       {"DeductionMarried", {kTaxSetupLocals, "PRLO.DeductionMarried"}},
       {"CarriedYear", {"", "the year of the carried figures the locality took, for the state's Automatic Update"}},
+      {"PublishedCode", {"", "the code the locality's state publishes it by (a PSD code, a school district's "
+                             "number), kept as printed"}},
   });
 }
 
@@ -360,6 +362,7 @@ TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
       {"DefaultLocality2", {kTaxSetupLineRules, "l.Locality2 = e.DefaultLocality2"}},
       {"DefaultLocality3", {kTaxSetupLineRules, "l.Locality3 = e.DefaultLocality3"}},
       {"NoLocalOverride", {kTaxSetupLineRules, "e.NoLocalOverride == 0"}},   // the job's localities kept off the lines
+      {"ResidenceLocality", {"platform/gross/residence.cpp", "PRE.ResidenceLocality"}},   // whose credit is his
       {"FICA", {kTaxSetupSocial, "PRE.FICA == 0"}},
       {"NonresidentAlien", {kTaxSetupFederal, "PRE.NonresidentAlien == 1"}},
       {"PayPeriods", {kTaxSetupLines, "PRE.PayPeriods.value()"}},

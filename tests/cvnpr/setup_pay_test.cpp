@@ -828,6 +828,58 @@ TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
   }
 }
 
+// The code a locality's state publishes it by, kept as printed: a Pennsylvania earned income tax
+// jurisdiction's PSD code (six digits, its leading zero kept) and an Ohio school district's number (four
+// digits, from the IT 4); a code cut short, or with a letter, is refused naming the form it must take,
+// and the locality keeps nothing of it.
+TEST_P(LocalityDrivers, ThePublishedCodeIsKeptAsPrinted) {
+  struct Case {
+    const char* id;
+    const char* state;
+    int type;
+    const char* wrong;   // refused
+    const char* right;   // kept as typed
+    const char* says;
+  } cases[] = {
+      {"ABBOT", "PA", 1, "10101", "010101", "A Pennsylvania locality's PSD code is the 6 digits its Residency "
+                                            "Certification Form prints (not \"10101\").|Type it as it is published, "
+                                            "leading zeros too."},
+      {"SDBEX", "OH", 3, "25O1", "2501", "An Ohio school district's number is the 4 digits of the employee's IT 4 "
+                                         "(not \"25O1\").|Type it as it is published, leading zeros too."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    db::clear(PRLO);
+    PRLO.LocalID = k.id;
+    PRLO.StateID = k.state;
+    PRLO.LocalName = k.id;
+    PRLO.TaxBase = "G";
+    PRLO.TaxType = static_cast<std::uint8_t>(k.type);
+    ASSERT_TRUE(db::add(PRLO));
+    ui::Script s(GetParam());
+    s.on("UpdatePRLocal").type("?PRLO:PublishedCode", k.wrong).press("OK")
+        .answer("Invalid Code", "OK").expectFocus("?PRLO:PublishedCode")
+        .type("?PRLO:PublishedCode", k.right).expectWhole("?PRLO:PublishedCode:Prompt")
+        .snapshot(png((std::string("cvn_locality_published_code_") + k.state).c_str()))
+        .press("OK");
+    s.run([&] {
+      fw::access(PRLO.file()).Open();
+      db::clear(PRLO);
+      PRLO.LocalID = k.id;
+      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+      GLOBALREQUEST = 2;
+      UpdatePRLocal();
+      fw::access(PRLO.file()).Close();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(k.says));
+    db::clear(PRLO);
+    PRLO.LocalID = k.id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    EXPECT_EQ(PRLO.PublishedCode.clip(), k.right);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, LocalityDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
                          [](const auto& i) { return i.param == ui::Script::Mode::Qt ? std::string("Qt") : std::string("Headless"); });
 

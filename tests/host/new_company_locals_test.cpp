@@ -96,10 +96,12 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
     ASSERT_NO_FATAL_FAILURE(localCertificate(2, "DETR", 3, ""));
     ASSERT_NO_FATAL_FAILURE(localCertificate(3, "NYC", 2, "M"));
     ASSERT_NO_FATAL_FAILURE(localCertificate(12, "NYC", 3, "M"));
-    // The Cleveland resident working in Columbus: his line carries both, the work city first.
+    // The Cleveland resident working in Columbus: his line carries both, the work city first, and
+    // Cleveland is his Residence Locality.
     PRE.EmployeeID = 9;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.DefaultLocality2 = "CLE";
+    PRE.ResidenceLocality = "CLE";
     ASSERT_TRUE(db::put(PRE.file()));
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
     ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));

@@ -68,6 +68,7 @@ struct WalkCase {
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
   std::string local2;  // a second locality of the line (Local2=); LocalTax is then the check's whole local tax
   std::string local3;  // a third locality of the line (Local3=), beside the second
+  std::string residence;  // the employee's locality of residence (Residence=), whose credit is his
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
@@ -337,6 +338,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "Local") c.local = value;
       else if (key == "Local2") c.local2 = value;
       else if (key == "Local3") c.local3 = value;
+      else if (key == "Residence") c.residence = value;
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "LocalExemptions") count(c.localExemptions);
@@ -523,6 +525,11 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     PRLO.LocalID = c.local3;
     if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local3 + "\"";
     PRE.DefaultLocality3 = c.local3;
+  }
+  if (!c.residence.empty()) {
+    PRLO.LocalID = c.residence;
+    if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.residence + "\"";
+    PRE.ResidenceLocality = c.residence;
   }
   if (!db::add(PRE.file())) return "the employee was not kept: " + rt::error();
   db::clear(PRES.file());

@@ -152,7 +152,9 @@ CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
 // annual deduction allowance let off them (a married employee's where DeductionMarried is not 0: New
 // York City's 5,000 and 5,500); 0: none. CarriedYear (the project's own): the year of the program's
 // carried figures the locality was last taken from (a new company, State Setup's "Carried...", the
-// state's update); 0 for the clerk's own, or when not known (a company from before).
+// state's update); 0 for the clerk's own, or when not known (a company from before). PublishedCode (the
+// project's own): the code the locality's state publishes it by, kept as printed (leading zeros too):
+// Pennsylvania's 6-digit PSD code, Ohio's school district number; blank: none.
 #define PRLOCAL_TABLE(FIELD, KEY) \
   FIELD(Unused1, FILLER(4)) \
   FIELD(LocalID, STRING(5)) \
@@ -172,6 +174,7 @@ CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
   FIELD(DeductionAmount, DECIMAL(15, 2)) \
   FIELD(DeductionMarried, DECIMAL(15, 2)) \
   FIELD(CarriedYear, USHORT) \
+  FIELD(PublishedCode, STRING(10)) \
   KEY(KEYLOCALID, UNIQUE | PRIMARY, LocalID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
