@@ -274,7 +274,7 @@ TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseThe
       while (db::next(PRTI.file()) && PRTI.LocalID.clip() == id) out += " " + rt::Decimal::fromDouble(PRTI.Rate, 4).toString();
     return out;
   };
-  ASSERT_EQ(locality("CMH"), "Columbus (ours) 2180 2026: 2.5");
+  ASSERT_EQ(locality("CMH"), "Columbus (ours) 2180 2026: 2.5 100");
   const std::string cleveland = locality("CLE");
   const long tables = db::records(PRTT.file());
   const long lines = db::records(PRTI.file());
@@ -284,7 +284,8 @@ TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseThe
          "SOURCE Publication=Columbus income tax rate | Edition=2027 | Effective=2027-01-01\n"
          "PRLOCAL LocalID=CMH | LocalName=Columbus | TaxType=1\n"
          "PRTAXITM LocalID=CMH | Minimum=0 | Rate=2.75\n"
-         "END Rows=4\n";
+         "PRTAXITM LocalID=CMH | Minimum=0 | Rate=100 | Type=6 | Amount=2.75\n"
+         "END Rows=5\n";
   cvnpr::SetCarriedStatesFolder(carried_);
   readState("OH");
   ASSERT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 2027) << error;
@@ -310,10 +311,10 @@ TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseThe
     EXPECT_TRUE(s.shown("The localities of OH published for 2027 were taken: 1 locality replaced; the state's tables and "
                         "amounts are as they were."));
   }
-  EXPECT_EQ(locality("CMH"), "Columbus (ours) 2180 2027: 2.75");
+  EXPECT_EQ(locality("CMH"), "Columbus (ours) 2180 2027: 2.75 100");
   EXPECT_EQ(locality("CLE"), cleveland);
   EXPECT_EQ(db::records(PRTT.file()), tables);
-  EXPECT_EQ(db::records(PRTI.file()), lines);   // Columbus's one line in place of its one line
+  EXPECT_EQ(db::records(PRTI.file()), lines);   // Columbus's rate and credit lines in place of its two
   readState("OH");
   EXPECT_EQ(PRS.CarriedYear, 2026);
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;
