@@ -67,7 +67,7 @@ bool localHasFlatAmount(const std::vector<TaxBracket>& schedule) {
 }
 
 Decimal localFlatAmount(const std::vector<TaxBracket>& schedule, const Decimal& wages, long periods,
-                        const LocalSoFar& soFar) {
+                        const LocalSoFar& soFar, bool underThreshold) {
   Decimal tax;
   for (const TaxBracket& l : schedule) {
     if (l.amount.sign() <= 0) continue;
@@ -75,8 +75,8 @@ Decimal localFlatAmount(const std::vector<TaxBracket>& schedule, const Decimal& 
     if (l.type == kLocalLineFlatMonth && soFar.monthWages < l.minimum && soFar.monthWages + wages >= l.minimum)
       tax += l.amount;
     if (l.type == kLocalLineFlatYear && periods > 0 && wages.sign() > 0) {
-      const Decimal yearWages = soFar.yearWages + wages;
-      if (wages * Decimal(periods) < l.minimum && yearWages < l.minimum) continue;
+      // His certificate of earnings under the threshold holds while the year's wages stay under it.
+      if (underThreshold && soFar.yearWages + wages < l.minimum) continue;
       // Each check's part (the amount over the periods, rounded down to the cent), and what the year's
       // checks with this one would have taken, within the year's amount; less what they took.
       const Decimal part = Decimal((l.amount * Decimal(100) / Decimal(periods)).toInt()) / Decimal(100);

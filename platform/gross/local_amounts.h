@@ -8,10 +8,15 @@
 //   kLocalLineFlatYear    the Amount a year taken in equal parts a pay period (the Amount / the pay
 //                         periods, rounded down to the cent) and never more than the Amount in the year
 //                         (Pennsylvania's local services tax, 52.00 a year: 1.00 a week, 2.16 a half
-//                         month). An employee whose wages of the locality will be under the Minimum this
-//                         year (this check's wages times the pay periods, and the year's so far with this
-//                         check, both under it) pays none; once the year's wages reach it, the check
-//                         takes what the year's earlier checks would have (the catch-up lump sum).
+//                         month), from every employee working in the locality. One who filed the
+//                         locality's exemption certificate of earnings under the Minimum (kLocalUnderThreshold
+//                         on his locality row) pays none while his year's wages of the locality with this
+//                         check stay under it; once they reach it, the check takes what the year's earlier
+//                         checks would have (the catch-up lump sum). The Local Tax Enabling Act, section
+//                         301.1 (53 P.S. 6924.301.1), as municipal ordinances restate it: the employee
+//                         files the exemption certificate with his employer, who then does not withhold
+//                         the tax, and withholds the lump sum when his earnings reach the threshold;
+//                         without a certificate the exemption is not the employer's to take.
 //                         A locality of a yearly amount has no rate beside it: its year's tax is the
 //                         amount's.
 // The year's and the month's wages and tax of the locality are the employee's posted checks of the
@@ -31,6 +36,12 @@ inline constexpr std::uint8_t kLocalLineFlatPeriod = 3;
 inline constexpr std::uint8_t kLocalLineFlatMonth = 4;
 inline constexpr std::uint8_t kLocalLineFlatYear = 5;
 
+// The employee's exemption certificate of a locality (PREMPL:ExemptionCertificate): none; exempt (nothing
+// withheld for the locality); his year's earnings in it under its yearly amount's threshold.
+inline constexpr std::uint8_t kLocalNoCertificate = 0;
+inline constexpr std::uint8_t kLocalExempt = 1;
+inline constexpr std::uint8_t kLocalUnderThreshold = 2;
+
 // What the employee's posted checks of the year kept for one locality before this check.
 struct LocalSoFar {
   rt::Decimal yearWages, monthWages, yearTax;
@@ -45,8 +56,9 @@ LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long 
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);
 
 // The flat amounts `schedule`'s lines take from a check of `wages` of the locality, one of `periods` a
-// year, after what the year kept so far.
+// year, after what the year kept so far; `underThreshold`: the employee filed the certificate of his
+// year's earnings under the yearly amount's threshold.
 rt::Decimal localFlatAmount(const std::vector<TaxBracket>& schedule, const rt::Decimal& wages, long periods,
-                            const LocalSoFar& soFar);
+                            const LocalSoFar& soFar, bool underThreshold = false);
 
 }  // namespace suite::pay

@@ -1,10 +1,11 @@
-// Connecticut's schedules (connecticut.cpp) by the order of the Department of Revenue Services' Form
+// Connecticut's schedules (states/common.cpp) by the order of the Department of Revenue Services' Form
 // TPG-211, Withholding Calculation Rules (2026): the exemption of the wages (Table A) off the annual
 // wages, the tax over the brackets (Table B), plus the phase-out add-back (Table C) and the benefit
 // recapture (Table D) of the wages, less the personal tax credit's decimal of that sum (Table E), over
 // the pay periods. The first test's tables have the rules' form with amounts chosen, each case worked
 // by hand on them; the second's are the rules' own tables of 2026 (Rev. 12/25) as the program carries
-// them. TPG-211 prints no worked example.
+// them. TPG-211 prints no worked example. The CT-W4's line 3 is Connecticut's method's own
+// (states/connecticut.cpp).
 #include "platform/gross/certificates.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 

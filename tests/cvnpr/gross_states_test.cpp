@@ -490,34 +490,53 @@ TEST_F(GrossStates, AMonthlyAmountIsTakenOnceOnTheCheckThatBringsTheMonthToItsTh
 }
 
 // A locality's tax of so much a year (Pennsylvania's local services tax, 52.00), taken a pay period at
-// its part (52.00 / 52 = 1.00 a week), never more than the year's 52.00; none from an employee whose
-// year will be under 12,000.00 until the year's wages reach it, then the year's part so far at once.
-TEST_F(GrossStates, AYearlyAmountIsTakenAPeriodAtItsPartWithinTheYearAndNotUnderItsThreshold) {
+// its part (52.00 / 52 = 1.00 a week), never more than the year's 52.00, from every employee working
+// there. His exemption certificate of earnings under 12,000.00 lets him off until the year's wages reach
+// it, then the year's part so far at once; an exemption certificate (a reservist on active duty) lets
+// him off whatever he earns.
+TEST_F(GrossStates, AYearlyAmountIsTakenAPeriodAtItsPartWithinTheYearAndOnlyTheCertificateLetsOff) {
   const long jan = rt::date(1, 9, 2026);
-  const GsFlatCase cases[] = {
-      {"1,000.00 a week: 1.00", 25, {}, "1.00"},
+  using suite::pay::kLocalExempt;
+  using suite::pay::kLocalNoCertificate;
+  using suite::pay::kLocalUnderThreshold;
+  struct Case {
+    GsFlatCase flat;
+    std::uint8_t certificate;
+  } const cases[] = {
+      {{"1,000.00 a week: 1.00", 25, {}, "1.00"}, kLocalNoCertificate},
       // 10 earlier weeks withheld 1.00 each: 11 x 1.00 = 11.00 - 10.00 = 1.00
-      {"the eleventh week", 25, {{jan, 1000, 100, 10}}, "1.00"},
+      {{"the eleventh week", 25, {{jan, 1000, 100, 10}}, "1.00"}, kLocalNoCertificate},
       // 51 weeks took 51.00: 52 x 1.00 = 52.00 - 51.00 = 1.00
-      {"the 52nd week", 25, {{jan, 1000, 100, 51}}, "1.00"},
+      {{"the 52nd week", 25, {{jan, 1000, 100, 51}}, "1.00"}, kLocalNoCertificate},
       // 52 weeks took 52.00: a 53rd check of the year takes nothing over 52.00
-      {"a 53rd check", 25, {{jan, 1000, 100, 52}}, "0.00"},
-      // 40 h x 4.00 = 160.00 x 52 = 8,320.00, under 12,000.00, and the year's 160.00 too: none
-      {"160.00 a week", 4, {}, "0.00"},
+      {{"a 53rd check", 25, {{jan, 1000, 100, 52}}, "0.00"}, kLocalNoCertificate},
+      // 40 h x 4.00 = 160.00 a week (8,320.00 a year), no certificate: the employer withholds 1.00
+      {{"160.00 a week without a certificate", 4, {}, "1.00"}, kLocalNoCertificate},
+      // the same with his certificate: 160.00, the year's wages under 12,000.00: none
+      {{"160.00 a week with the certificate", 4, {}, "0.00"}, kLocalUnderThreshold},
       // 160.00 after 10 untaxed checks of 1,190.00 = 11,900.00: 12,060.00 reach 12,000.00; the
       // catch-up: 11 x 1.00 = 11.00 - 0.00 withheld = 11.00
-      {"the year's wages reach 12,000.00", 4, {{jan, 1190, 0, 10}}, "11.00"},
-      // 1,000.00 a week after 3 weeks of 160.00 not withheld (their 480.00 under 12,000.00): the year
-      // will reach it (52,000.00): 4 x 1.00 = 4.00 - 0.00 = 4.00
-      {"a raise after untaxed weeks", 25, {{jan, 160, 0, 3}}, "4.00"},
+      {{"the year's wages reach 12,000.00", 4, {{jan, 1190, 0, 10}}, "11.00"}, kLocalUnderThreshold},
+      // 1,000.00 after 3 certified weeks of 160.00: 1,480.00, under 12,000.00 still: none
+      {{"a raise, the year still under", 25, {{jan, 160, 0, 3}}, "0.00"}, kLocalUnderThreshold},
+      // exempt: 1,000.00 a week, 11 weeks before: none
+      {{"an exempt reservist", 25, {{jan, 1000, 0, 11}}, "0.00"}, kLocalExempt},
   };
   int n = 0;
-  for (const GsFlatCase& k : cases) {
-    SCOPED_TRACE(k.name);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.flat.name);
     const std::string id = "Y" + std::to_string(++n);
     gsFlatLocality(id, suite::pay::kLocalLineFlatYear, 12000, 5200);
-    for (const GsEarlierLocal& e : k.earlier) gsEarlierLocal(co, id, e);
-    EXPECT_EQ(gsFlatWeek(end, id, k.rate), k.local);
+    for (const GsEarlierLocal& e : k.flat.earlier) gsEarlierLocal(co, id, e);
+    if (k.certificate != kLocalNoCertificate) {
+      db::clear(PREL.file());
+      ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+      PREL.EmployeeID = 7;
+      PREL.LocalityID = id;
+      PREL.ExemptionCertificate = k.certificate;
+      ASSERT_TRUE(db::add(PREL.file()));
+    }
+    EXPECT_EQ(gsFlatWeek(end, id, k.flat.rate), k.flat.local);
   }
 }
 
@@ -816,6 +835,30 @@ TEST_F(GrossStates, EachLineIsTaxedByItsOwnWithholdingState) {
     EXPECT_EQ(r.lines[1].state, k.state2);
     EXPECT_EQ(r.taxState, "ZZ");
   }
+}
+
+// A table whose bracket line lets the federal tax off the wages (all of it: Amount 10000) takes, for a
+// state of some of the lines, the part of the check's federal tax its lines' wages are of the check's,
+// as a state subtracting the federal tax by its setup does: 50.00 of federal tax, YY's 400.00 of the
+// 1,000.00 week: 20.00.
+TEST_F(GrossStates, AStatesLinesLetOffTheirPartOfTheFederalTaxNotTheChecks) {
+  gsSecondStateYY();
+  db::clear(PRTI.file());
+  PRTI.TableID = 41;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()) && PRTI.TableID == 41);
+  PRTI.Amount = 10000;
+  ASSERT_TRUE(db::put(PRTI.file()));
+  gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+  suite::pay::PayResult r;
+  ASSERT_TRUE(suite::pay::computeEntry(gsTwoStateWeek(end, "", "YY"), r)) << r.missing;
+  EXPECT_EQ(r.federal.toString(2), "50.00");
+  ASSERT_EQ(r.lines.size(), 2u);
+  // ZZ: 600 x 52 x 5 % = 1,560 / 52 = 30.00
+  EXPECT_EQ(r.lines[0].stateWith.toString(2), "30.00");
+  // YY: (400 - 20.00) x 52 = 19,760 x 3 % = 592.80 / 52 = 11.40 (the check's 50.00 off its 400.00:
+  // 18,200 x 3 % = 546 / 52 = 10.50)
+  EXPECT_EQ(r.lines[1].stateWith.toString(2), "11.40");
+  EXPECT_EQ(r.state.toString(2), "41.40");
 }
 
 // A hand check of those lines, 600.00 in ZZ and 400.00 in YY, keeps the state tax written on it, shared

@@ -72,6 +72,7 @@ struct WalkCase {
   std::string box12;   // its definition's W-2 box 12 code
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
   std::string localStatus;
+  long localCertificate = 0;  // the locality's exemption certificate he filed (LocalCertificate=: 0, 1, 2)
   long date = 0;       // the day the case's checks are dated (0: the walk's week)
   long periodEnd = 0;  // the last day of their pay period (PeriodEnd=; 0: the day they are dated)
   // a certificate row is written when any of its entries is not the default
@@ -340,7 +341,10 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "LocalExemptions") count(c.localExemptions);
       else if (key == "LocalStatus") c.localStatus = rt::upper(value);
-      else if (key == "Box12") c.box12 = rt::upper(value);
+      else if (key == "LocalCertificate") {
+        count(c.localCertificate);
+        if (ok && c.localCertificate > 2) fault("LocalCertificate=" + value + " is not 0, 1 or 2");
+      } else if (key == "Box12") c.box12 = rt::upper(value);
       else if (key == "Date") {
         int y = 0, m = 0, d = 0;
         char rest = 0;
@@ -367,7 +371,8 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.local.empty() != c.localTax.empty()) fault("Local and LocalTax go together");
     if (c.local.empty() && !c.local2.empty()) fault("Local2 needs Local");
     if (c.local2.empty() && !c.local3.empty()) fault("Local3 needs Local2");
-    if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
+    if (c.local.empty() && (c.localExemptions || !c.localStatus.empty() || c.localCertificate))
+      fault("LocalExemptions, LocalStatus and LocalCertificate need Local");
     if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
     if (c.periodEnd && !c.date) fault("PeriodEnd needs Date (the day the checks are dated)");
@@ -527,7 +532,7 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
   PRES.TaxTable = walkTable(c.state, c.table);
   if (PRES.TaxTable == 0) return "the company has no table \"" + c.table + "\" of " + c.state;
   if (!db::add(PRES.file())) return "the state row was not kept: " + rt::error();
-  if (c.localExemptions || !c.localStatus.empty()) {
+  if (c.localExemptions || !c.localStatus.empty() || c.localCertificate) {
     // his certificate of the locality, as the employee's locality form keeps it
     db::clear(PREL.file());
     if (!db::primeAutoNumber(PREL.KEYRECORDID)) return "the locality row has no number: " + rt::error();
@@ -535,6 +540,7 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     PREL.LocalityID = c.local;
     PREL.LocalExemptions = Decimal(c.localExemptions);
     PREL.LocalFilingStatus = c.localStatus;
+    PREL.ExemptionCertificate = static_cast<std::uint8_t>(c.localCertificate);
     if (!db::add(PREL.file())) return "the locality row was not kept: " + rt::error();
   }
   if (!c.box12.empty()) {

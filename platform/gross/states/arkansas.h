@@ -31,6 +31,6 @@ inline constexpr StateLineKind kArkansasLineKinds[] = {
     {kArkansasMidpoint, "Midpoint of income ranges"}};
 
 // The period's Arkansas tax of the employee's table (in PRTT) and exemptions.
-std::optional<rt::Decimal> arkansasTax(const StateMethodInput& in);
+StateAnswer arkansasTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

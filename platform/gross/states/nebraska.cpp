@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/data/tables.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -19,19 +19,17 @@ const TaxBracket* nebraskaLine(const std::vector<TaxBracket>& lines, std::uint8_
 
 }  // namespace
 
-std::optional<Decimal> nebraskaTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer nebraskaTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   const TaxBracket* line = nebraskaLine(*in.lines, kNebraskaSpecialMinimum);
-  if (!line) return std::nullopt;
+  if (!line) return stateCommonTax(in);
   const TaxBracket* rate = nebraskaLine(*in.lines, kNebraskaSpecialRate);
-  if (!rate) {
-    in.missing = "the Nebraska table \"" + PRTT.TableName.clip() +
-                 "\" has the special withholding minimum (type 130) but not the special withholding rate below "
-                 "which it applies (type 131), as the carried Nebraska tables have";
-    return std::nullopt;
-  }
+  if (!rate)
+    return StateAnswer::lacking("the Nebraska table \"" + PRTT.TableName.clip() +
+                                "\" has the special withholding minimum (type 130) but not the special withholding "
+                                "rate below which it applies (type 131), as the carried Nebraska tables have");
   // The W-4N's "Lower Withholding Justified": the employee's own allowances alone.
-  if (in.certificate && in.certificate->allowances[1] > 0) return std::nullopt;
+  if (in.certificate && in.certificate->allowances[1] > 0) return stateCommonTax(in);
   StateTaxInput own = stateTableInput(in);
   const Decimal tax = stateTableTax(*in.lines, own);
   // At least the special withholding rate of the period's wages (less the tax-qualified deductions):

@@ -31,6 +31,6 @@ inline constexpr std::uint8_t kNebraskaSpecialRate = 131;
 inline constexpr StateLineKind kNebraskaLineKinds[] = {{kNebraskaSpecialMinimum, "Special withholding minimum"},
                                                        {kNebraskaSpecialRate, "Special withholding rate"}};
 
-std::optional<rt::Decimal> nebraskaTax(const StateMethodInput& in);
+StateAnswer nebraskaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay
