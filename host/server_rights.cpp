@@ -61,7 +61,7 @@ std::vector<std::string> serverRightsNotHeld(db::Database& database) {
 }
 
 std::string whatServerRightKeeps(const std::string& right) {
-  if (right == data::kSeePay) return "pay, deposits, social security numbers, birth dates and bank numbers";
+  if (right == data::kSeePay) return "pay, deposits, social security numbers, birth dates, bank numbers and passwords";
   if (right == data::kManageUsers) return "the sign-on record";
   return "what it keeps";
 }

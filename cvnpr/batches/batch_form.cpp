@@ -4,6 +4,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -144,6 +145,10 @@ class BatchForm : public FramedWindow {
     } else if (use == "?ENTEREDPASSWORD" && !InAcceptAll()) {
       Press(w.feq("?GOBUTTON"));
     } else if (use == "?GOBUTTON" && !InAcceptAll()) {
+      if (!SystemPasswordReadable()) {  // read blank, it would take a blank password
+        Select(w.feq("?ENTEREDPASSWORD"));
+        return fw::Level::Notify;
+      }
       db::set(CTRL.file());
       if (!db::next(CTRL.file())) db::clear(CTRL.file());
       if (rt::upper(rt::clip(EnteredPassword)) == rt::upper(CTRL.SystemPassword.clip())) {

@@ -33,6 +33,7 @@
 #include "platform/suite/pickers.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/driver.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -141,6 +142,13 @@ class PaycheckOptionsWindow : public FramedWindow {
     fPay = w.feq("?PayList");
     avList.Init(*this, fAV);
     payList.Init(*this, fPay);
+    // At the user's start place; with lists opening at full height, as high as the user set them
+    // (never lower than designed, so the buttons under the lists stay in the window).
+    KeepDesign();
+    w.x = STARTX;
+    w.y = STARTY;
+    if (OPENMAX == 1 && MAXHEIGHT > 0) w.height = std::max(w.height, static_cast<long>(MAXHEIGHT));
+    LayOut();
     const int rc = FramedWindow::Init();
     if (rc != fw::Level::Benign) return rc;
     w.procedure = "PaycheckOptions";
@@ -414,8 +422,63 @@ class PaycheckOptionsWindow : public FramedWindow {
     ui::Window& w = W();
     const bool selected = pcoSelectEmployees == 1;
     for (const char* c : {"?PayList", "?AddOne", "?RemoveOne", "?AddAll", "?RemoveAll"}) w.setHide(w.feq(c), !selected);
-    w[fAV].width = selected ? 128 : 286;
+    LayOut();
     w.display();
+  }
+
+  // ---- the window's size -------------------------------------------------------------------------
+  struct DesignedPlace {
+    long x, y, width, height;
+  };
+  std::vector<DesignedPlace> designed;  // by control number, as the template places them
+  long designedWidth = 0, designedHeight = 0;
+
+  void KeepDesign() {
+    ui::Window& w = W();
+    designedWidth = w.width;
+    designedHeight = w.height;
+    designed.assign(1, DesignedPlace{0, 0, 0, 0});
+    for (int i = 1; i <= w.count(); ++i) designed.push_back({w[i].x, w[i].y, w[i].width, w[i].height});
+  }
+
+  // The window is never smaller than designed. Width beyond that goes half to the messages for all
+  // and for tagged checks, half to the lists on the right (shared by the two lists when both show,
+  // the arrows between them); height goes to the lists, the buttons and message under them keeping
+  // their distance from the bottom, the print buttons theirs from the bottom right corner.
+  void LayOut() {
+    ui::Window& w = W();
+    if (designed.size() != static_cast<std::size_t>(w.count()) + 1) return;
+    const bool grown = w.width < designedWidth || w.height < designedHeight;
+    w.width = std::max(w.width, designedWidth);
+    w.height = std::max(w.height, designedHeight);
+    const long dw = w.width - designedWidth, dh = w.height - designedHeight;
+    const long toMessages = dw / 2, toLists = dw - toMessages;
+    const bool selected = pcoSelectEmployees == 1;
+    const long toUnpaid = selected ? toLists / 2 : toLists;
+    const auto place = [&](const char* use, long dx, long dy, long dwidth, long dheight) {
+      const int f = w.feq(use);
+      if (f <= 0) return;
+      const DesignedPlace& d = designed[static_cast<std::size_t>(f)];
+      w[f].x = d.x + dx;
+      w[f].y = d.y + dy;
+      w[f].width = d.width + dwidth;
+      w[f].height = d.height + dheight;
+    };
+    place("?UserMessage", 0, 0, toMessages, 0);
+    place("?TaggedPaycheckMessage", 0, 0, toMessages, 0);
+    place("?SelectEmployees", toMessages, 0, 0, 0);
+    place("?AVList", toMessages, 0, toUnpaid, dh);
+    if (selected) {  // both lists: the unpaid one ends a little left of the arrows
+      const long arrowsAt = designed[static_cast<std::size_t>(w.feq("?AddOne"))].x;
+      w[fAV].width = arrowsAt - 4 - designed[static_cast<std::size_t>(fAV)].x + toUnpaid;
+    }
+    for (const char* arrow : {"?AddOne", "?RemoveOne", "?AddAll", "?RemoveAll"}) place(arrow, toMessages + toLists / 2, 0, 0, 0);
+    place("?PayList", toMessages + toLists / 2, 0, toLists - toLists / 2, dh);
+    for (const char* below : {"?Tag", "?TagAll", "?UntagAll"}) place(below, toMessages, dh, 0, 0);
+    place("?HighlightedMessagePrompt", toMessages, dh, toLists, 0);
+    place("?HighlightedMessage", toMessages, dh, toLists, 0);
+    for (const char* button : {"?Preview", "?PrintChecks", "?PrintAlignment", "?Help", "?Cancel"}) place(button, dw, dh, 0, 0);
+    if (grown && w.isOpen()) ui::driver().changed(w, 0);
   }
 
   void AddOne() {
@@ -988,6 +1051,7 @@ class PaycheckOptionsWindow : public FramedWindow {
 
   int TakeEvent() override {
     ui::Window& w = W();
+    if (w.event() == ui::Event::Sized && w.field() == 0) LayOut();
     fw::DropInfo drop;
     if (fw::TakeDrop(w, fPay, drop)) {
       AddOne();

@@ -2,6 +2,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/tables/employee.h"
 #include "platform/framework/window_manager.h"
 #include "platform/ui/message.h"
@@ -84,6 +85,7 @@ class PasswordWindow : public FramedWindow {
 }  // namespace cvnpr
 
 void EditOVPassword() {
+  if (!cvnpr::OverviewPasswordReadable()) return;
   fw::WindowDesc d;
   d.procedure = "EditOVPassword";
   d.templateFile = "cvnpr$cvnpremp";

@@ -106,4 +106,17 @@ bool TimesheetRatesReadable() {
                      "enters and changes the timesheets.");
 }
 
+bool OverviewPasswordReadable() {
+  if (db::mayRead(PRE.file().desc(), "Password")) return true;
+  GLOBALRESPONSE = fw::RequestCancelled;
+  return refuseRight("The company's server keeps the employees' overview passwords from user " + USERID.clip() +
+                     ", who may not see pay.|A user who may see pay sets, changes and removes them.");
+}
+
+bool SystemPasswordReadable() {
+  if (db::mayRead(CTRL.file().desc(), "SystemPassword")) return true;
+  return refuseRight("The company's server keeps the system password from user " + USERID.clip() +
+                     ", who may not see pay.|A user who may see pay overrides the batch's security.");
+}
+
 }  // namespace cvnpr

@@ -33,4 +33,13 @@ bool PayrollRightsOk(unsigned needs);
 // cancelled); true wherever the rates can be read (a company file: always).
 bool TimesheetRatesReadable();
 
+// The passwords the company's server keeps from users without the right that uses them: an employee's
+// overview password and the system password that overrides a batch's security, both from a user who
+// may not see pay. Such a user reads them blank: a
+// blank is neither a password to compare with nor one to replace. Refused so ("Access Denied"; the
+// overview password's window answers cancelled, the batch form stays locked); true wherever they can
+// be read (a company file: always).
+bool OverviewPasswordReadable();
+bool SystemPasswordReadable();
+
 }  // namespace cvnpr

@@ -1,5 +1,6 @@
 #include "platform/ui/driver.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/ui/headless.h"
@@ -43,6 +44,13 @@ void setCursor(std::string_view name) {
 std::string cursor() {
   std::lock_guard lock(gCursorMutex);
   return gCursor;
+}
+
+PlacePoint keptOnArea(long x, long y, long width, long height, const DesktopArea& area) {
+  if (area.width <= 0 || area.height <= 0) return {x, y};
+  // the far edge first: what does not fit goes past the right and bottom edges, never the top left
+  return {std::max(area.x, std::min(x, area.x + area.width - width)),
+          std::max(area.y, std::min(y, area.y + area.height - height))};
 }
 
 WaitCursor::WaitCursor() : previous_(cursor()) { setCursor("wait"); }

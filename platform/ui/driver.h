@@ -19,6 +19,15 @@ struct DesktopArea {
   long x = 0, y = 0, width = 0, height = 0;
 };
 
+// The top left at which a window of `width` x `height` (its frame and title bar included) stands
+// whole on `area`, moved from (x, y) as little as it takes. A window larger than the area keeps its
+// top left on it, so its title bar can always be taken. An empty area moves nothing.
+struct PlacePoint {
+  long x = 0, y = 0;
+  bool operator==(const PlacePoint&) const = default;
+};
+PlacePoint keptOnArea(long x, long y, long width, long height, const DesktopArea& area);
+
 class Driver {
  public:
   virtual ~Driver() = default;

@@ -267,10 +267,10 @@ void Window::moveOntoDesktop() {
   if (a.width <= 0 || a.height <= 0) return;
   const long left = fromPixelsX(a.x), top = fromPixelsY(a.y);
   const long right = fromPixelsX(a.x + a.width), bottom = fromPixelsY(a.y + a.height);
-  const long nx = std::max(left, std::min(x, right - width)), ny = std::max(top, std::min(y, bottom - height));
-  if (nx == x && ny == y) return;
-  x = nx;
-  y = ny;
+  const PlacePoint at = keptOnArea(x, y, width, height, {left, top, right - left, bottom - top});
+  if (at.x == x && at.y == y) return;
+  x = at.x;
+  y = at.y;
   if (open_) driver().changed(*this, 0);
 }
 

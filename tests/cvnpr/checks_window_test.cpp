@@ -573,6 +573,43 @@ TEST_P(PaycheckWindowModes, LargeBalancesShowWhole) {
   EXPECT_TRUE(s.ok()) << s.failure();
 }
 
+// The window opens at the user's start place and, with lists opening at full height, as high as the
+// user set; made larger, the lists and the messages take the room and the buttons keep to the bottom
+// right; it is never made smaller than designed.
+TEST_P(PaycheckWindowModes, OpensAtTheStartPlaceAndStretchesItsLists) {
+  postWeek({7, 8});
+  const long startX = STARTX, startY = STARTY, maxHeight = MAXHEIGHT;
+  const std::uint8_t openMax = OPENMAX;
+  STARTX = 40, STARTY = 30, OPENMAX = 1, MAXHEIGHT = 380;
+  const std::string png = (std::filesystem::temp_directory_path() / "paycheck_options_stretched.png").string();
+  ui::Script s(GetParam());
+  auto opened = s.on("PaycheckOptions");
+  // The offscreen screen is narrower than the window: there it stands kept whole on the screen.
+  if (GetParam() == Mode::Headless) opened.expectWindowAt(40, 30);
+  // Designed 640 x 300: opened 80 higher, the lists 80 longer and the buttons 80 lower.
+  opened.expectPlace("?Cancel", 582, 356)
+      .expectPlace("?Tag", 346, 264)
+      .check("?SelectEmployees")
+      // 160 wider and 100 higher than designed: 80 to the messages, 80 to the lists (40 each), the
+      // right-hand block 80 to the right; the buttons at 582 + 160, 276 + 100.
+      .resize(800, 400)
+      .expectPlace("?AVList", 426, 20)
+      .expectPlace("?AddOne", 598, 40)
+      .expectPlace("?PayList", 616, 20)
+      .expectPlace("?HighlightedMessage", 426, 312)
+      .expectPlace("?Cancel", 742, 376)
+      .expectVisibleRows("?AVList", 2)
+      .snapshot(png)
+      .resize(500, 200)
+      .expectPlace("?PayList", 496, 20)
+      .expectPlace("?Cancel", 582, 276)
+      .press("&Cancel");
+  s.run([] { cvnpr::PaycheckOptions(); });
+  STARTX = startX, STARTY = startY, OPENMAX = openMax, MAXHEIGHT = maxHeight;
+  EXPECT_TRUE(s.ok()) << s.failure();
+  if (GetParam() == Mode::Qt) EXPECT_TRUE(rt::fileExists(png));
+}
+
 // Checks that did not print, and the run undone from the reprint window: the window says so and
 // closes, and both employees' pay is unpaid again.
 TEST_P(PaycheckWindowModes, AnUndoneRunSaysWhatWasUndone) {

@@ -51,7 +51,7 @@ class PlacedWindow : public fw::WindowManager {
   int Init() override {
     auto w = std::make_unique<ui::Window>("PLACED", "Placed");
     w->procedure = "Placed";
-    w->x = 10, w->y = 10, w->width = 200, w->height = 100;
+    w->x = designX, w->y = designY, w->width = 200, w->height = 100;
     w->resizable = resizable_;
     w->statusWidths = {-1};  // a status bar, as forms have: the shown window is taller than its units
     w->statusTexts = {""};
@@ -66,6 +66,7 @@ class PlacedWindow : public fw::WindowManager {
     }
     return rc;
   }
+  long designX = 10, designY = 10;  // the place the window is designed at (0, 0: in the middle)
   static constexpr int kRename = ui::Event::User + 1;  // the window's code names it anew (the shown one follows)
   int TakeWindowEvent() override {
     if (Event() == kRename) W().caption = "Placed anew";
@@ -174,6 +175,44 @@ TEST_P(WindowPlaces, AWindowTheUserLeavesPartlyOffTheScreenStaysThere) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(ini.Fetch("Placed", "XPos"), std::to_string(x));
   EXPECT_EQ(ini.Fetch("Placed", "YPos"), std::to_string(y));
+}
+
+// A window designed at (0, 0) opens in the middle of the screen on the Qt widgets: the place it
+// keeps is that place, not the screen's corner, and it opens there again, unmoved, time after time.
+TEST(WindowPlacesQt, AWindowOpenedInTheMiddleKeepsThatPlace) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const auto file = std::filesystem::temp_directory_path() / ("middle_" + std::to_string(::getpid()) + ".ini");
+  std::filesystem::remove(file);
+  fw::INIClass ini;
+  ini.Init(file.string());
+  fw::setWindowPlaces(&ini);
+  Seen seen;
+  const auto openOnce = [&](ui::Script& s) {
+    s.run([&] {
+      PlacedWindow w(seen);
+      w.designX = w.designY = 0;
+      w.Run();
+    });
+    return s.ok() ? std::string() : s.failure();
+  };
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("Placed").close();
+    ASSERT_EQ(openOnce(s), "");
+  }
+  const long x = std::stol(ini.Fetch("Placed", "XPos")), y = std::stol(ini.Fetch("Placed", "YPos"));
+  EXPECT_GT(x, 0);
+  EXPECT_GT(y, 0);
+  EXPECT_NEAR(x + 200 / 2, seen.deskRight / 2, 4);  // centred across (the frame's borders aside)
+  for (int round = 0; round < 2; ++round) {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("Placed").expectWindowAt(x, y).close();
+    ASSERT_EQ(openOnce(s), "");
+    EXPECT_EQ(ini.Fetch("Placed", "XPos"), std::to_string(x));
+    EXPECT_EQ(ini.Fetch("Placed", "YPos"), std::to_string(y));
+  }
+  fw::setWindowPlaces(nullptr);
+  std::filesystem::remove(file);
 }
 
 // A place kept on a larger screen (or another one since unplugged) opens whole on this one.

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/employees/employees.h"
 #include "cvnpr/listings/listings.h"
 #include "host/company.h"
 #include "host/server_rights.h"
@@ -71,7 +73,8 @@ std::vector<std::string> unkeptPayOf(const db::TableDesc& t) {
     const std::string n = f.name;
     bool identity = false;
     if (f.type != db::FieldType::Byte && f.type != db::FieldType::Filler)
-      for (const char* word : {"SSN", "SocialSecurityNumber", "BirthDate", "Routing", "ABA", "BankAccount", "AccountNumber"})
+      for (const char* word : {"SSN", "SocialSecurityNumber", "BirthDate", "Routing", "ABA", "BankAccount", "AccountNumber",
+                               "Password"})
         identity = identity || n.find(word) != std::string::npos;
     identity = identity || (routing && n.rfind("Account", 0) == 0 && !t.isKeyField(at));
     const bool pay = aboutEmployee && !t.isKeyField(at) && (f.type == db::FieldType::Decimal || f.type == db::FieldType::Real);
@@ -230,6 +233,13 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
     std::string error;
     ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
     ASSERT_NO_FATAL_FAILURE(fillKeptTables());
+    // a batch of his that no other user may change without the system password
+    db::OpenTables opened({&PRB.file()});
+    db::clear(PRB.file());
+    PRB.BatchID = 3;
+    PRB.UserID = "ADM";
+    PRB.Secure = 1;
+    ASSERT_TRUE(db::add(PRB.file())) << rt::error();
   }
 
   // what see-pay keeps: each read of it, and each write of it
@@ -252,6 +262,10 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
     }
   }
   EXPECT_GE(readCount, 100);
+  // among them the passwords: the employee's overview password and his vouchers', the system password
+  for (const char* read : {"\"password\" FROM \"premp\"", "\"voucherpassword\" FROM \"premp\"",
+                           "\"systempassword\" FROM \"control\""})
+    EXPECT_NE(reads.find(read), std::string::npos) << read;
   // as the clerk of the issue tried it: a posted, paid check's pay changed, the printed checks deleted
   writes += "UPDATE prtrans SET netpay = 0, grosspay = 999999;\nDELETE FROM prcprint;\n";
   writeCount += 2;
@@ -278,6 +292,32 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
     });
     EXPECT_TRUE(picker.ok()) << picker.failure();
     EXPECT_TRUE(picker.messages().empty()) << picker.messages().front().text;
+
+    // The passwords she reads blank are neither compared with nor replaced: ADM's secured batch stays
+    // locked to a blank system password, and the overview password window does not open.
+    ui::Script locked;
+    locked.on("UpdatePRBatch")
+        .press("?OVERRIDEBUTTON")
+        .type("?ENTEREDPASSWORD", "")
+        .answer("Access Denied", "OK")
+        .expectState("?PRB:Description", true, false)
+        .press("?CANCEL");
+    locked.answer("Access Denied", "OK");
+    locked.run([] {
+      db::OpenTables opened({&PRB.file()});
+      PRB.BatchID = 3;
+      ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+      GLOBALREQUEST = 2;
+      UpdatePRBatch();
+      PRE.EmployeeID = 1;
+      EditOVPassword();
+    });
+    EXPECT_TRUE(locked.shown("The company's server keeps the system password from user CLK, who may not see pay.|A "
+                             "user who may see pay overrides the batch's security."))
+        << locked.failure();
+    EXPECT_TRUE(locked.shown("The company's server keeps the employees' overview passwords from user CLK, who may not "
+                             "see pay.|A user who may see pay sets, changes and removes them."))
+        << locked.failure();
   }
 
   // the sign-on record: a line in ADM's name ("ADM" as the store keeps a text: each byte + 3, then 0x22)
@@ -371,8 +411,8 @@ TEST_F(HostServerRights, ACopyIsRefusedToAClerkTheServerKeepsPayFrom) {
   for (const auto& [id, password, said] :
        {std::tuple{"CLK", "Own of CLK!",
                    "The company was not copied: the server keeps from CLK what only a user who holds \"manage-users\" and "
-                   "\"see-pay\" reads (the sign-on record; pay, deposits, social security numbers, birth dates and bank "
-                   "numbers), so a copy made by CLK would not be the whole company. A user who holds \"manage-users\" and "
+                   "\"see-pay\" reads (the sign-on record; pay, deposits, social security numbers, birth dates, bank "
+                   "numbers and passwords), so a copy made by CLK would not be the whole company. A user who holds \"manage-users\" and "
                    "\"see-pay\" copies it."},
         std::tuple{"PAT", "Own of PAT!",
                    "The company was not copied: the server keeps from PAT what only a user who holds \"manage-users\" reads "

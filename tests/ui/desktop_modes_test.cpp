@@ -175,6 +175,29 @@ TEST_P(DesktopModes, AWindowPlacedOffTheScreenComesOntoIt) {
   EXPECT_LE(st.y + 120, st.deskBottom);
 }
 
+// The place a window is kept whole at: moved no more than it takes, onto a work area that need not
+// start at the screen's corner (a panel above it); a window larger than the area keeps its top left,
+// its title bar, on the area whatever it loses at the right and bottom.
+TEST(WindowKeptOnArea, MovesAsLittleAsItTakesAndNeverLosesTheTitleBar) {
+  const ui::DesktopArea area{0, 30, 1280, 994};  // 1280 x 1024 under a panel 30 high
+  struct Case {
+    long x, y, width, height;
+    ui::PlacePoint want;
+  } cases[] = {
+      {100, 200, 640, 400, {100, 200}},    // whole already: stays
+      {-50, 0, 640, 400, {0, 30}},         // left of and above the area (title bar under the panel)
+      {1000, 900, 640, 400, {640, 624}},   // past the right and bottom: 1280 - 640, 30 + 994 - 400
+      {500, 500, 1400, 1100, {0, 30}},     // larger than the area both ways: its top left on it
+      {500, 500, 1400, 300, {0, 500}},     // wider only: the height keeps its place
+      {-9, -9, 1280, 994, {0, 30}},        // exactly as large: the area itself
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::keptOnArea(c.x, c.y, c.width, c.height, area), c.want)
+        << c.x << "," << c.y << " " << c.width << "x" << c.height;
+  // No area known: nothing moves.
+  EXPECT_EQ(ui::keptOnArea(-50, -60, 640, 400, ui::DesktopArea{}), (ui::PlacePoint{-50, -60}));
+}
+
 // A form whose job number, when no job has it, opens a picker on its own thread (a nested loop): the
 // picker stands in front of the form, which takes no input until the picker closes; the job picked
 // reaches the form.

@@ -264,7 +264,9 @@
   KEY(KEYDIRECTDEPOSIT, DUP, DirectDeposit, DirectDepositFullAmt)
 // clang-format on
 // The employee: his pay rates, salary, piecework and commission rates, running pay figures, social
-// security number, birth date and direct deposit account are read by the users who may see pay; his
+// security number, birth date, direct deposit account and passwords (the overview's, and the one his
+// e-mailed vouchers open with, which the check run and the voucher e-mail use) are read by the users who
+// may see pay; his
 // row is added, changed and deleted by those who may change employees, but for what posting, the checks
 // and the year's coverage report keep on it (his running figures, changed by those who may see pay;
 // his accruals, pay marks, last day worked and coverage, by every user). His withholding allowances
@@ -273,7 +275,8 @@
 CVN_TABLE(PREMP, PRE, "PREmp", PREMP_TABLE,
           {.read = data::kSeePay,
            .kept = "RegularRate OvertimeRate PremiumRate Rate4 Rate5 Rate6 Rate7 Rate8 Rate9 YearlySalary PieceworkRate "
-                   "CommissionRate WTD* MTD* YTD* IYTD* dYTD* SSN BirthDate DirectDepAccountNumber DirectDepABARouting",
+                   "CommissionRate WTD* MTD* YTD* IYTD* dYTD* SSN BirthDate DirectDepAccountNumber DirectDepABARouting "
+                   "Password VoucherPassword",
            .write = data::kChangeEmployees,
            .everyone = "PaymentFlag PendingPayFlag PostingsThisMonth LastFPPosted FPLastPaycheckPosted LastDateWorked "
                        "VacEarned VacDate SickEarned SickDate PenEarned PenDate SelfInsuredCoverage OfferCodes "

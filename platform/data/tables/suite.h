@@ -161,14 +161,17 @@ CVN_TABLE(SYSTEMS, SYS, "Systems", SYSTEMS_TABLE)
 
 // The suite's control record. AdvisePosting: the company's posting advice, read at sign-on into
 // ADVISEPOSTING (0 none; 1 Print Paychecks tells the company's other users and programs; 2 it also
-// asks for the posting clearance while others are signed on).
+// asks for the posting clearance while others are signed on). SystemPassword: overrides another
+// user's secured batch (of timesheets, which only users who may see pay enter on a server); read and
+// changed by the users who may see pay, who also back the company up before they post. It is the
+// suite's clear text: the suite's other programs set it and compare it.
 #define CONTROL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(SystemPassword, STRING(20)) \
   FIELD(SiteID, STRING(30)) \
   FIELD(AdvisePosting, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
-CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
+CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE, {.read = data::kSeePay, .kept = "SystemPassword"})
 
 // EmployeeTabs: one character per tab of the employee form, "0" hides the tab; WageAccess: nonzero
 // shows wage information; EmployeeAccess: 0 makes the employee list read-only. Read at sign-on into

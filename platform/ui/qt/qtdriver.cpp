@@ -600,8 +600,9 @@ QSize frameRoom() {
 QPoint keptWhole(QPoint at, QSize size, const QRect& area) {
   if (!area.isValid()) return at;
   const QSize outer = size + frameRoom();
-  return {std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())),
-          std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()))};
+  const PlacePoint p = keptOnArea(at.x(), at.y(), outer.width(), outer.height(),
+                                  {area.x(), area.y(), area.width(), area.height()});
+  return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
 // Whether the model's place `modelPx` (its units in pixels) is the place `shown` this window told it:
@@ -794,7 +795,10 @@ class TopWidget : public QWidget {
       return;
     }
     framing_.stop();
-    if (pos() != placed) move(placed);
+    // Now that the frame's true size is known, the whole frame, title bar first, stands on the screen.
+    const QPoint whole = keptWhole(placed, size(), screen() ? screen()->availableGeometry() : QRect());
+    if (whole != placed) placeElsewhere(whole);
+    else if (pos() != placed) move(placed);
   }
 
   Window* model_;
@@ -1421,7 +1425,9 @@ class Gui : public QObject {
     }
     // whole on the screen: a window never opens with a part (or its title bar) out of reach
     at = keptWhole(at, size, screenArea);
-    if (!centred && !s.maximized && at != modelAt) win.top->placeElsewhere(at);
+    // The model learns a place it did not give (centred, or kept whole): the place it keeps when the
+    // window closes, and any place it gives the window later, start from where the window stands.
+    if (!s.maximized && at != modelAt) win.top->placeElsewhere(at);
     else win.top->place(at);
     // Made native only now, once placed: a native window made before its place is given takes the
     // place for its client's corner, and the window manager shows it a title bar off its place.
