@@ -6,6 +6,7 @@
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/local_amounts.h"
+#include "platform/gross/setup_once.h"
 
 namespace suite::pay {
 
@@ -25,7 +26,7 @@ void localResidenceCredits(PayResult& r) {
   std::vector<Rule> rules(r.localities.size());
   for (std::size_t k = 0; k < r.localities.size(); ++k) {
     PRLO.LocalID = r.localities[k].id;
-    if (!db::get(PRLO.KEYLOCALID)) continue;
+    if (!getLocalityRow()) continue;
     rules[k].schoolDistrict = PRLO.TaxType == 3;
     const std::vector<TaxBracket> schedule = taxLocalAllLines(r.localities[k].id);
     // a flat amount (a privilege or services tax) is no tax on the wages the residence taxes too

@@ -11,6 +11,7 @@
 #include "platform/gross/lines.h"
 #include "platform/gross/local_amounts.h"
 #include "platform/gross/local_credit.h"
+#include "platform/gross/setup_once.h"
 #include "platform/gross/states/methods.h"
 #include "platform/rt/strings.h"
 
@@ -39,7 +40,7 @@ bool localityStopsStateTax(bool noStateTax, const std::string& localityState, co
 bool localitiesStopStateTax(const EntryContext& c) {
   for (const std::string& id : checkLocalities(c)) {
     PRLO.LocalID = id;
-    if (db::get(PRLO.KEYLOCALID) && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), c.r.taxState))
+    if (getLocalityRow() && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), c.r.taxState))
       return true;
   }
   return false;
@@ -91,8 +92,9 @@ Decimal localPeriodExclusion(const std::vector<TaxBracket>& lines, const Decimal
 // 105.75, an exemption 19.25); the annual amount itself where that state prints none (Detroit's 600).
 Decimal localAllowanceOfYear(const std::string& localityState, const std::string& taxState, const Decimal& annual,
                              long periods) {
+  if (annual.isZero() || periods <= 0) return annual;
   const StateMethod* method = stateMethodOf(localityState.empty() ? taxState : localityState);
-  if (!method || !method->localAllowance || annual.isZero() || periods <= 0) return annual;
+  if (!method || !method->localAllowance) return annual;
   return method->localAllowance(annual, periods) * Decimal(periods);
 }
 
@@ -139,7 +141,7 @@ void localTaxes(EntryContext& c) {
       if (r.lines[i].carriesLocality(id)) lineWeights[i] = r.lines[i].localWages;
     for (const Decimal& w : lineWeights) loc.wages += w;
     PRLO.LocalID = id;
-    const bool known = db::get(PRLO.KEYLOCALID);
+    const bool known = getLocalityRow();
     if (known) loc.account = PRLO.WithholdingAccount.clip();
     if (known && !loc.wages.isZero()) {
       // A tax on the federal tax takes the locality's part of it: its wages over the check's local
@@ -172,7 +174,7 @@ void localTaxes(EntryContext& c) {
       // and a married employee takes the locality's married lines where it has them.
       PREL.EmployeeID = in.employee;
       PREL.LocalityID = id;
-      const bool certificate = db::get(PREL.KEYEMPLOYEELOCALITY);
+      const bool certificate = getEmployeeLocalityRow();
       const bool married = certificate && rt::upper(PREL.LocalFilingStatus.clip()) == "M";
       const std::vector<TaxBracket> schedule = taxLocalAllLines(id);
       if (base != "F" && base != "S") {

@@ -333,7 +333,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   }
   PRES.EmployeeID = c.in.employee;
   PRES.StateID = state;
-  const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
+  const bool empState = getEmployeeStateRow();
   // The employee's certificate of the state, where he has one: "exempt" withholds nothing; its counts
   // are his exemptions, its additional withholding (where it has one) is withheld in place of the row's,
   // and an elected percent is the rate of the table.
@@ -462,7 +462,7 @@ std::vector<PayResult::StateShare> stateSharesOfLines(const EntryContext& c) {
 bool stateStoppedByLocality(const EntryContext& c, const std::string& state) {
   for (const std::string& id : checkLocalities(c)) {
     PRLO.LocalID = id;
-    if (db::get(PRLO.KEYLOCALID) && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), state)) return true;
+    if (getLocalityRow() && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), state)) return true;
   }
   return false;
 }
