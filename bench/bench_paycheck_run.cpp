@@ -29,12 +29,13 @@
 // And a posting in several states beside the same checks in one, on companies made as a new office
 // makes one (Kentucky, New York and New Jersey with the tables, insurance programs and localities the
 // program carries for 2026) and the employer's side of the posting above (in Kentucky), with 4,200
-// Kentucky residents, each a week of five daily lines of 8 hours (three rounds, each company fresh):
+// Kentucky residents, each a week of five daily lines of 8 hours (four rounds, each company fresh,
+// each first in turn):
 //   posting_one_state_s_N    the lines in Kentucky, no locality
 //   posting_two_states_s_N   the same lines in New York (three) and New Jersey (two), whose programs
 //                            take their part, each line with two localities
-//   posting_states_raw_vs_one  the median of the ratios of the rows each wrote, written with raw
-//                            SQLite into a copy of its company as it was before
+//   posting_states_raw_vs_one  the ratio of the rows each wrote (the last round's), written with
+//                            raw SQLite into a copy of its company as it was before
 //   posting_states_vs_one    the median of the rounds' ratios (target at most 1.2)
 // "bench_paycheck_run states N [rounds]" runs it alone, for a profiler ("states N rounds two" posts
 // the companies of several states alone, "one" those of one).
@@ -729,10 +730,14 @@ void statesBenchMake(const std::string& folder, int employees, bool twoStates, l
   db::Database::setCurrent(nullptr);
 }
 
-// The tagged batch of a copy of the company made in `made` posted, and the rows it wrote written with
-// raw SQLite into another copy: the processor time of each in seconds. A posting that fails says what
+// The tagged batch of a copy of the company made in `made` posted in a folder of its own, beside
+// another copy: the folder and the posting's processor time in seconds. A posting that fails says what
 // it was told.
-PostingFigures statesBenchPost(const std::string& made) {
+struct StatesPosted {
+  std::string folder;
+  double posting = 0;
+};
+StatesPosted statesBenchPost(const std::string& made) {
   const std::string folder = paycheckBenchFolder("cvn-bench-states");
   paycheckBenchCopy(made + "/company.db", folder + "/company.db");
   paycheckBenchCopy(made + "/company.db", folder + "/before.db");
@@ -763,41 +768,59 @@ PostingFigures statesBenchPost(const std::string& made) {
     paycheckBenchCheck(false, ("posting in several states " + script.failure()).c_str());
   }
   paycheckBenchCloseCompany(db);
+  return {folder, t};
+}
+
+// The rows the posting in `posted` wrote, written with raw SQLite into the copy beside it; the folder
+// removed.
+PostingFigures statesBenchRaw(const StatesPosted& posted) {
   PostingFigures f;
-  f.posting = t;
-  f.raw = paycheckBenchRawSince(folder, folder + "/before.db", f.rows);
+  f.posting = posted.posting;
+  f.raw = paycheckBenchRawSince(posted.folder, posted.folder + "/before.db", f.rows);
   std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  std::filesystem::remove_all(posted.folder, ec);
   return f;
 }
 
-// The posting in several states beside the same checks in one, `rounds` times: answers the median of
-// the rounds' ratios, and prints the median of the ratios of their rows written raw beside it.
+// The posting in several states beside the same checks in one, `rounds` times, the two companies in
+// turns first: answers the median of the rounds' ratios, and prints beside it the ratio of the rows
+// the last round's postings wrote, written raw.
 // `only` "one" or "two" posts only those companies (for a profiler), answering 0.
 double statesBenchVsOne(int employees, int rounds, const std::string& only) {
   const long end = rt::date(3, 13, 2026);
   const std::string one = paycheckBenchFolder("cvn-bench-one-state"), two = paycheckBenchFolder("cvn-bench-two-states");
   if (only != "two") statesBenchMake(one, employees, false, end);
   if (only != "one") statesBenchMake(two, employees, true, end);
-  std::vector<double> oneState, twoStates, ratio, rawRatio;
+  std::vector<double> oneState, twoStates, ratio;
+  StatesPosted postedOne, postedTwo;
   for (int i = 0; i < rounds; ++i) {
-    const PostingFigures a = only == "two" ? PostingFigures{} : statesBenchPost(one);
-    const PostingFigures b = only == "one" ? PostingFigures{} : statesBenchPost(two);
-    oneState.push_back(a.posting);
-    twoStates.push_back(b.posting);
-    ratio.push_back(a.posting > 0 ? b.posting / a.posting : 0);
-    rawRatio.push_back(a.raw > 0 ? b.raw / a.raw : 0);
-    std::fprintf(stderr,
-                 "posting %d: one state %.3f s (%lld rows raw %.3f s), two states %.3f s (%lld rows raw %.3f s), %.2f\n",
-                 employees, a.posting, a.rows, a.raw, b.posting, b.rows, b.raw, ratio.back());
+    // Each in turn first; the raw writes (whose reading of every row leaves the heap as no posting
+    // does) only after the last round.
+    for (const StatesPosted* p : {&postedOne, &postedTwo}) {
+      std::error_code ec;
+      if (!p->folder.empty()) std::filesystem::remove_all(p->folder, ec);
+    }
+    postedOne = postedTwo = StatesPosted{};
+    for (const bool first : {i % 2 == 0, i % 2 != 0}) {
+      if (first && only != "two") postedOne = statesBenchPost(one);
+      if (!first && only != "one") postedTwo = statesBenchPost(two);
+    }
+    oneState.push_back(postedOne.posting);
+    twoStates.push_back(postedTwo.posting);
+    ratio.push_back(postedOne.posting > 0 ? postedTwo.posting / postedOne.posting : 0);
+    std::fprintf(stderr, "posting %d: one state %.3f s, two states %.3f s, %.2f\n", employees, postedOne.posting,
+                 postedTwo.posting, ratio.back());
   }
+  const PostingFigures a = postedOne.folder.empty() ? PostingFigures{} : statesBenchRaw(postedOne);
+  const PostingFigures b = postedTwo.folder.empty() ? PostingFigures{} : statesBenchRaw(postedTwo);
+  std::fprintf(stderr, "raw: one state %lld rows %.3f s, two states %lld rows %.3f s\n", a.rows, a.raw, b.rows, b.raw);
   std::error_code ec;
   std::filesystem::remove_all(one, ec);
   std::filesystem::remove_all(two, ec);
   const std::string n = std::to_string(employees);
   benchfig::value("posting_one_state_s_" + n, benchfig::median(oneState));
   benchfig::value("posting_two_states_s_" + n, benchfig::median(twoStates));
-  benchfig::value("posting_states_raw_vs_one", benchfig::median(rawRatio));
+  benchfig::value("posting_states_raw_vs_one", a.raw > 0 ? b.raw / a.raw : 0);
   return benchfig::median(ratio);
 }
 
@@ -858,7 +881,7 @@ int run(int argc, char** argv) {
   benchfig::atMost("run_vs_parts", parts > 0 ? large.run / parts : -1, 1.5);
   for (auto [employees, rounds] : {std::pair{5000, 5}, std::pair{20000, 3}})
     benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
-  benchfig::atMost("posting_states_vs_one", statesBenchVsOne(4200, 3, ""), 1.2);
+  benchfig::atMost("posting_states_vs_one", statesBenchVsOne(4200, 4, ""), 1.2);
   return benchfig::finish("bench_paycheck_run");
 }
 

@@ -28,7 +28,10 @@ void localResidenceCredits(PayResult& r) {
     PRLO.LocalID = r.localities[k].id;
     if (!getLocalityRow()) continue;
     rules[k].schoolDistrict = PRLO.TaxType == 3;
-    const std::vector<TaxBracket> schedule = taxLocalAllLines(r.localities[k].id);
+    std::vector<TaxBracket> read;
+    const std::vector<TaxBracket>* kept = keptLocalityLines(r.localities[k].id);
+    if (!kept) read = taxLocalAllLines(r.localities[k].id);
+    const std::vector<TaxBracket>& schedule = kept ? *kept : read;
     // a flat amount (a privilege or services tax) is no tax on the wages the residence taxes too
     rules[k].flat = std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
       return l.type == kLocalLineFlatPeriod || l.type == kLocalLineFlatMonth || l.type == kLocalLineFlatYear;

@@ -3,6 +3,7 @@
 #include "platform/gross/locals.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
@@ -21,6 +22,7 @@ using rt::Decimal;
 
 std::vector<std::string> checkLocalities(const EntryContext& c) {
   std::vector<std::string> locals;
+  locals.reserve(3);
   const auto add = [&](const std::string& id) {
     if (!id.empty() && std::find(locals.begin(), locals.end(), id) == locals.end()) locals.push_back(id);
   };
@@ -120,10 +122,12 @@ void localTaxes(EntryContext& c) {
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
     // The line's localities in the order it names them, each once, in its first slots.
-    std::vector<std::string> ids;
+    std::array<std::string, 3> ids;
+    std::size_t named = 0;
     for (const std::string* id : {&in.lines[i].locality, &in.lines[i].locality2, &in.lines[i].locality3})
-      if (!id->empty() && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
-    ids.resize(3);
+      if (!id->empty() && std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(named), *id) ==
+                              ids.begin() + static_cast<std::ptrdiff_t>(named))
+        ids[named++] = *id;
     o.locality = ids[0];
     o.locality2 = ids[1];
     o.locality3 = ids[2];
@@ -176,7 +180,11 @@ void localTaxes(EntryContext& c) {
       PREL.LocalityID = id;
       const bool certificate = getEmployeeLocalityRow();
       const bool married = certificate && rt::upper(PREL.LocalFilingStatus.clip()) == "M";
-      const std::vector<TaxBracket> schedule = taxLocalAllLines(id);
+      // the locality's lines as the posting keeps them with its row, else read
+      std::vector<TaxBracket> read;
+      const std::vector<TaxBracket>* kept = keptLocalityLines(id);
+      if (!kept) read = taxLocalAllLines(id);
+      const std::vector<TaxBracket>& schedule = kept ? *kept : read;
       if (base != "F" && base != "S") {
         // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
         amount -= localPeriodExclusion(schedule, amount, c.periods);

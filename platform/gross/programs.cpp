@@ -161,8 +161,14 @@ Decimal programShare(const Decimal& wages, const Decimal& rate, const Decimal& a
 
 }  // namespace
 
-std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day) {
-  if (ProgramsKept& kept = programsKept(); kept.scope)
+namespace {
+
+// programsInForce: kept under the posting's scope (the answer a reference to what is kept), else made
+// in `own`.
+const std::vector<PRSTPROG_Record>& programsInForceOf(const std::string& state, long day,
+                                                      std::vector<PRSTPROG_Record>& own) {
+  ProgramsKept& kept = programsKept();
+  if (kept.scope)
     if (auto it = kept.inForce.find({state, day}); it != kept.inForce.end()) return it->second;
   std::map<std::string, PRSTPROG_Record> latest;
   for (const PRSTPROG_Record& p : programsOfState(rt::upper(state))) {
@@ -175,8 +181,16 @@ std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day)
   for (const auto& [code, p] : latest) out.push_back(p);
   std::stable_sort(out.begin(), out.end(),
                    [](const PRSTPROG_Record& a, const PRSTPROG_Record& b) { return a.Sequence < b.Sequence; });
-  if (ProgramsKept& kept = programsKept(); kept.scope) kept.inForce.emplace(std::pair{state, day}, out);
-  return out;
+  if (kept.scope) return kept.inForce.emplace(std::pair{state, day}, std::move(out)).first->second;
+  own = std::move(out);
+  return own;
+}
+
+}  // namespace
+
+std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day) {
+  std::vector<PRSTPROG_Record> own;
+  return programsInForceOf(state, day, own);
 }
 
 bool programEditionOn(const std::string& state, const std::string& code, long day, PRSTPROG_Record& out) {
@@ -259,10 +273,14 @@ bool statePrograms(EntryContext& c, bool handCheck) {
     for (const std::string& state : states) {
       // A state still keeping its one disability setting of before (no program yet) is figured by it,
       // as its first program.
-      std::vector<PRSTPROG_Record> inForce = programsInForce(state, in.checkDate);
+      std::vector<PRSTPROG_Record> own;
+      const std::vector<PRSTPROG_Record>* programs = &programsInForceOf(state, in.checkDate, own);
       PRS.StateID = state;
-      if (inForce.empty() && getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()))
-        inForce.push_back(programOfDisabilitySetting());
+      if (programs->empty() && getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero())) {
+        own = {programOfDisabilitySetting()};
+        programs = &own;
+      }
+      const std::vector<PRSTPROG_Record>& inForce = *programs;
       std::set<std::string> codes;
       for (const PRSTPROG_Record& p : inForce) codes.insert(rt::upper(p.Code.clip()));
       bool first = true;
