@@ -448,6 +448,7 @@ int registerCompany(const std::string& folder, int employees) {
                 {"PRPRIORS", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PRPRIORL", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PRPRIORD", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
+                {"PRPRIORPROG", {{"EmployeeID", 100}}},
                 {"PREMPS", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PREMPL", {{"EmployeeID", 100}, {"RecordID", 10000000}}},
                 {"PREMPD", {{"EmployeeID", 100}, {"RecordID", 10000000}, {"Priority", 10000000}}},
@@ -630,8 +631,9 @@ double runUnion(const std::string& folder) {
   return t;
 }
 
-// One W-2 run of the year on the company in `folder`: Copy A on blank paper for every employee, the
-// totalling W-2 and the W-3, to page files (previews closed): processor milliseconds.
+// One W-2 run of the year on the company in `folder`: Copy A on blank paper for every employee with his
+// localities' lines, the totalling W-2 and the W-3, to page files (previews closed): processor
+// milliseconds.
 double runW2(const std::string& folder) {
   auto db = db::Database::open(folder, data::companyDictionary());
   benchCheck(db != nullptr, "W-2 company");
@@ -642,6 +644,7 @@ double runW2(const std::string& folder) {
   PRLIM.Report = cvnpr::kW2Report;
   PRLIM.ReportTitle = "Bench";
   PRLIM.W2Year = static_cast<std::uint16_t>(cvnpr::kDemoYear);
+  PRLIM.LocalTax = 1;   // the localities' lines, as a new setting of a company with localities has them
   PRLIM.ReportType = "A";
   PRLIM.StateFederal = "N";
   PRLIM.ReportBasedOn = "A";
@@ -952,7 +955,8 @@ const std::vector<std::string>& employeeYearReads() {
       "SELECT * FROM \"PREMPL\" ORDER BY \"EmployeeID\"",
       "SELECT * FROM \"PRPRIORS\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\", \"StateID\"",
       "SELECT * FROM \"PRPRIORL\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\", \"LocalityID\"",
-      "SELECT * FROM \"PRDED\"", "SELECT * FROM \"PRSTATE\"", "SELECT * FROM \"PRLOCAL\""};
+      "SELECT * FROM \"PRPRIORPROG\" WHERE \"EarningsYear\" = ?1 ORDER BY \"EmployeeID\", \"StateID\", \"Code\"",
+      "SELECT * FROM \"PRDED\"", "SELECT * FROM \"PRSTATE\"", "SELECT * FROM \"PRLOCAL\"", "SELECT * FROM \"PRSTPROG\""};
   return q;
 }
 std::vector<std::string> w2FileReads() {

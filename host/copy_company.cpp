@@ -5,6 +5,7 @@
 #include "host/company.h"
 #include "host/company_staging.h"
 #include "host/options.h"
+#include "host/server_rights.h"
 #include "host/signon.h"
 #include "platform/rt/safefiles.h"
 #include "platform/data/tables.h"
@@ -86,6 +87,7 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   // A company on a server is read and written as the user, signed on with his password there.
   db::ServerSignOn fromAs{o.user, "", ""}, toAs{o.user, "", ""};
   bool toServer = false;
+  std::vector<std::string> notHeld;   // the rights whose fields the server keeps from the user
   for (const auto& [end, endAs] : {std::pair{source, &fromAs}, std::pair{target, &toAs}}) {
     const std::string& folder = end;
     db::ServerSignOn* as = endAs;
@@ -94,16 +96,33 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
     if (as == &toAs) toServer = true;
     std::string user = o.user, error;
     const bool signedOn = signOnToServer(folder, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& tried, std::string& why) {
-      if (!db::Database::open(folder, data::companyDictionary(), folder == target, &tried)) {
+      const auto opened = db::Database::open(folder, data::companyDictionary(), folder == target, &tried);
+      if (!opened) {
         why = "The company in \"" + folder + "\" cannot be opened: " +
               (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error());
         return false;
       }
+      if (as == &fromAs) notHeld = serverRightsNotHeld(*opened);
       *as = tried;
       return true;
     });
     if (!signedOn) {
       err << error << "\nNothing was copied.\n";
+      staging.abandon();
+      return 1;
+    }
+    // A copy holds the whole company: one made by a user from whom the server keeps some of it would
+    // hold that blank, its totals agreeing all the same.
+    if (!notHeld.empty()) {
+      std::string rights, kept;
+      for (std::size_t i = 0; i < notHeld.size(); ++i) {
+        const std::string joint = i == 0 ? "" : i + 1 == notHeld.size() ? " and " : ", ";
+        rights += joint + "\"" + notHeld[i] + "\"";
+        kept += (i == 0 ? "" : "; ") + whatServerRightKeeps(notHeld[i]);
+      }
+      err << "The company was not copied: the server keeps from " << user << " what only a user who holds " << rights
+          << " reads (" << kept << "), so a copy made by " << user << " would not be the whole company. A user who holds "
+          << rights << " copies it.\nNothing was copied.\n";
       staging.abandon();
       return 1;
     }

@@ -85,6 +85,21 @@ bool offeredInCountry(std::string_view name) {
   return true;
 }
 
+// The menu texts a Canadian company reads in place of the module's own, where these name a state.
+struct CanadaCaption {
+  const char* name;
+  const char* caption;
+};
+constexpr CanadaCaption kCanadaCaptions[] = {{"BrowsePRWCState", "Workers Comp Rates by Province"},
+                                             {"BrowsePRLBState", "General Liability Rates by Province"}};
+
+std::string captionInCountry(const cvnpr::ExportedProcedure& e) {
+  if (upperText(rt::clip(COUNTRY.view())) == "CANADA")
+    for (const CanadaCaption& c : kCanadaCaptions)
+      if (rt::equalNoCase(c.name, e.name)) return c.caption;
+  return e.caption;
+}
+
 ExportedProcedure fromModule(const cvnpr::ExportedProcedure& e) {
   ExportedProcedure p;
   p.name = e.name;
@@ -92,7 +107,7 @@ ExportedProcedure fromModule(const cvnpr::ExportedProcedure& e) {
   // a menu text with an access key before the first character; the module's captions are titles, so a
   // "&" in one is a character, not an access key
   std::string title;
-  for (char c : e.caption) title += c == '&' ? std::string("&&") : std::string(1, c);
+  for (char c : captionInCountry(e)) title += c == '&' ? std::string("&&") : std::string(1, c);
   p.caption = title.empty() ? title : "&" + title;
   p.run = e.run;
   p.input = p.family == "Options" ? Input::None : Input::Window;

@@ -109,6 +109,7 @@ window SIGNON$WINDOW "Sign On" at(0,0,250,112) font("Segoe UI",9)
   prompt "&Password:" at(8,36,60,10) use(?Password:Prompt)
   entry @s128 at(72,36,170,10) use(?Password) password tip("Letter case and blanks count")
   string "" at(8,52,234,22) use(?Note)
+  string "" at(8,76,234,10) use(?Wait)
   button "&OK" at(138,90,50,16) use(?OK) default
   button "Cancel" at(192,90,50,16) use(?Cancel)
 end

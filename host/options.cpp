@@ -165,7 +165,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.procedure = value("the name of a procedure");
     } else if (a == "--user") {
       std::string u = value("a user id");
-      if (!u.empty() && !validUser(u)) fail("The user id \"" + u + "\" is not valid: at most 3 letters or digits");
+      if (!validUser(u)) fail("The user id \"" + u + "\" is not valid: at most 3 letters or digits");
       o.user = upperText(u);
     } else if (a == "--demo") {
       o.demo = true;

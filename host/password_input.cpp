@@ -5,9 +5,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <iostream>
+#include <thread>
 
 namespace host {
 
@@ -48,7 +53,34 @@ bool readHiddenLine(int tty, const std::string& prompt, Secret& out) {
   return ended || !out.empty();
 }
 
+// A wait said as one line where nothing can be redrawn (the terminal, standard error): why and until
+// when as it begins, its end once it has come.
+bool sayWaitOnALine(const PasswordQuestion& q, const std::function<void(const std::string&)>& say) {
+  say((q.note.empty() ? std::string() : q.note + "  ") + waitText(q.until, std::time(nullptr)) + " .. ");
+  sleepUntil(q.until);
+  say(std::string(kWaitEnded) + "\n");
+  return true;
+}
+
 }  // namespace
+
+std::string waitText(long long until, long long now) {
+  const std::time_t at = static_cast<std::time_t>(until);
+  std::tm local{};
+  char clock[16] = "";
+  if (::localtime_r(&at, &local)) std::strftime(clock, sizeof clock, "%H:%M:%S", &local);
+  const long long left = std::max(0LL, until - now);
+  return "This try waits until " + std::string(clock) + " (" + std::to_string(left) + (left == 1 ? " second)." : " seconds).");
+}
+
+void sleepUntil(long long until) {
+  for (;;) {
+    const auto now = std::chrono::system_clock::now();
+    const auto end = std::chrono::system_clock::time_point(std::chrono::seconds(until));
+    if (now >= end) return;
+    std::this_thread::sleep_for(std::min<std::chrono::system_clock::duration>(end - now, std::chrono::seconds(1)));
+  }
+}
 
 std::string passwordPrompt(const PasswordQuestion& q, bool again) {
   if (again) return "The same password again: ";
@@ -59,6 +91,7 @@ std::string passwordPrompt(const PasswordQuestion& q, bool again) {
       return "A new password for " + q.user + " (at least " + std::to_string(kPasswordMinLength) + " characters): ";
     case PasswordAsk::FirstOf:
       return "A first password for " + q.user + ", which " + q.user + " changes at the first sign-on: ";
+    case PasswordAsk::Wait: break;
   }
   return "Password: ";
 }
@@ -67,11 +100,18 @@ PasswordSource terminalPasswords() {
   return [](const PasswordQuestion& q, std::string& user, Secret& password, std::string& why) {
     user = q.user;
     const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (tty < 0 && q.ask == PasswordAsk::Wait)   // said where the program's messages go
+      return sayWaitOnALine(q, [](const std::string& text) { std::cerr << text << std::flush; });
     if (tty < 0) {
       why = noTerminalWhy();
       return false;
     }
     auto say = [tty](const std::string& text) { (void)!::write(tty, text.data(), text.size()); };
+    if (q.ask == PasswordAsk::Wait) {
+      const bool waited = sayWaitOnALine(q, say);
+      ::close(tty);
+      return waited;
+    }
     if (!q.note.empty()) say(q.note + "\n");
     bool ok = false;
     for (int tries = 0; tries < 3 && !ok; ++tries) {
@@ -99,25 +139,38 @@ PasswordSource terminalPasswords() {
 }
 
 bool readPasswordFile(const std::string& path, Secret& out, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // What the name is, looked at before anything is opened: opening a fifo waits for a writer.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) {
+    why = "The password file \"" + path + "\" cannot be read: " + std::strerror(errno) + ".";
+    return false;
+  }
+  auto notAFile = [&] {
+    why = "The password file \"" + path + "\" is not a file (a fifo, a device or a folder): a password file is a file "
+          "only you may read.";
+    return false;
+  };
+  if (!S_ISREG(named.st_mode)) return notAFile();
+  if (named.st_uid != ::geteuid() || (named.st_mode & 077) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(named.st_mode & 07777));
+    why = "The password file \"" + path + "\" is refused: " +
+          (named.st_uid != ::geteuid() ? std::string("it belongs to another user")
+                                       : std::string("others may read or change it (mode ") + mode + ")") +
+          ".  A password file belongs to you and only you may read it: chmod 600 \"" + path + "\".";
+    return false;
+  }
+  // Opened without waiting, and then the same file as looked at (not another put in its place since).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     why = "The password file \"" + path + "\" cannot be read: " + std::strerror(errno) + ".";
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != named.st_dev || st.st_ino != named.st_ino ||
+      st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
     ::close(fd);
-    why = "The password file \"" + path + "\" is not a file.";
-    return false;
-  }
-  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
-    ::close(fd);
-    char mode[8];
-    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-    why = "The password file \"" + path + "\" is refused: " +
-          (st.st_uid != ::geteuid() ? std::string("it belongs to another user")
-                                    : std::string("others may read or change it (mode ") + mode + ")") +
-          ".  A password file belongs to you and only you may read it: chmod 600 \"" + path + "\".";
+    why = "The password file \"" + path + "\" was replaced as it was opened: nothing was read from it.";
     return false;
   }
   std::string text;
@@ -145,6 +198,8 @@ bool readPasswordFile(const std::string& path, Secret& out, std::string& why) {
 PasswordSource filePasswords(const std::string& ownFile, const std::string& newFile) {
   return [ownFile, newFile](const PasswordQuestion& q, std::string& user, Secret& password, std::string& why) {
     user = q.user;
+    if (q.ask == PasswordAsk::Wait)   // a script's run says it where its messages go
+      return sayWaitOnALine(q, [](const std::string& text) { std::cerr << text << std::flush; });
     const bool chosen = q.ask == PasswordAsk::Change || q.ask == PasswordAsk::FirstOf;
     const std::string& file = chosen ? newFile : ownFile;
     if (file.empty()) {

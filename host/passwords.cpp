@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -12,6 +13,15 @@ namespace host {
 namespace {
 
 std::atomic<bool> gLeastPasswordCost{false};
+std::atomic<unsigned long long> gPasswordWork{0};
+
+// The cost a hash records ("$argon2id$v=19$m=65536,t=2,p=1$..."), as work done.
+void countWork(const std::string& hash) {
+  unsigned long memory = 0, passes = 0;
+  const std::size_t at = hash.find("$m=");
+  if (at != std::string::npos && std::sscanf(hash.c_str() + at, "$m=%lu,t=%lu", &memory, &passes) == 2)
+    gPasswordWork += static_cast<unsigned long long>(memory) * passes;
+}
 
 bool sodiumReady() {
   static const bool ready = sodium_init() >= 0;
@@ -69,7 +79,9 @@ std::string hashPassword(const Secret& p) {
   std::vector<char> out(crypto_pwhash_STRBYTES, '\0');
   if (crypto_pwhash_str_alg(out.data(), p.text().data(), p.text().size(), ops, memory, crypto_pwhash_ALG_ARGON2ID13) != 0)
     return {};
-  return std::string(out.data());
+  std::string made(out.data());
+  countWork(made);
+  return made;
 }
 
 bool isPasswordHash(const std::string& hash) {
@@ -80,9 +92,12 @@ bool passwordMatches(const std::string& hash, const Secret& p) {
   if (!sodiumReady() || !isPasswordHash(hash)) return false;
   std::vector<char> kept(crypto_pwhash_STRBYTES, '\0');
   std::memcpy(kept.data(), hash.data(), hash.size());
+  countWork(hash);
   return crypto_pwhash_str_verify(kept.data(), p.text().data(), p.text().size()) == 0;
 }
 
-void useLeastPasswordCostForTests() { gLeastPasswordCost = true; }
+void useLeastPasswordCostForTests(bool least) { gLeastPasswordCost = least; }
+
+unsigned long long passwordWorkForTests() { return gPasswordWork.load(); }
 
 }  // namespace host

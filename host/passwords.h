@@ -49,7 +49,11 @@ bool passwordMatches(const std::string& hash, const Secret& p);
 bool isPasswordHash(const std::string& hash);
 
 // Tests only: hashes made from now on take libsodium's least cost (a sign-on costs microseconds in
-// place of a tenth of a second). Hashes keep their cost, so a test's company checks at that cost.
-void useLeastPasswordCostForTests();
+// place of a tenth of a second), or the program's again (false). Hashes keep their cost, so a test's
+// company checks at that cost.
+void useLeastPasswordCostForTests(bool least = true);
+// Tests only: the hashing work this program has done so far, each hash made or checked counted by
+// its cost (its memory in kibibytes times its passes): what a sign-on's time is made of.
+unsigned long long passwordWorkForTests();
 
 }  // namespace host

@@ -8,11 +8,23 @@
 
 #include "platform/db/server_access.h"
 
+namespace db {
+class Database;
+}
+
 namespace host {
 
 // The rights the server keeps, by their command-line names ("manage-users" ...), and what each keeps
-// of the company's tables: every other right is kept by the program's windows alone.
+// of the company's tables, as each table declares it (its keeping: platform/data/tables/common.h):
+// every other right is kept by the program's windows alone.
 const db::AccessPlan& companyAccessPlan();
+
+// The rights whose fields the server keeps from the role `database` is signed on with (an open company
+// on a server): what that user cannot read of the company, by the rights' names; none on the embedded
+// store.
+std::vector<std::string> serverRightsNotHeld(db::Database& database);
+// What a right the server keeps keeps from the others, in words ("pay, deposits, ...").
+std::string whatServerRightKeeps(const std::string& right);
 
 // The rights of the user's row in the USERFILE buffer that the server keeps, by name.
 std::vector<std::string> serverRightsOfRow();

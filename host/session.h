@@ -5,7 +5,10 @@
 // the module (its command line, InitModuleGlobals); CVNPR::INIT with the host's error and INI managers.
 // Shut-down: CVNPR::KILL; unload the module (KillModuleGlobals); sign off; close the company. Start-up
 // and shut-down run on the thread that made the session. While the module is loaded the host's halt
-// handler serves the warnings that end the program (halt.h).
+// handler serves the warnings that end the program (halt.h). At the desktop, on a server, a password the
+// server stops taking while the program runs (changed elsewhere since it signed on) is asked again in
+// the "Sign On" window by the window that needed the server (db::setServerPasswordAsker); elsewhere the
+// program stops sending it and says why at each use of the company.
 #pragma once
 
 #include <memory>
@@ -43,7 +46,7 @@ class Session {
   Company company_;
   std::unique_ptr<fw::ErrorClass> errors_;
   std::unique_ptr<fw::INIClass> ini_;
-  bool signedOn_ = false, moduleStarted_ = false;
+  bool signedOn_ = false, moduleStarted_ = false, askerSet_ = false;
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/signon.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -93,31 +94,111 @@ bool userExists(const std::string& user) {
   return users.ok() && db::get(USR.KEYUSERID);
 }
 
-// A wrong password for a user the company has: counted, with its time.
-void countWrongPassword(const std::string& user) {
+// The tries of one id in a row that were not right are counted in its USERPASSWORD row with the time
+// the last one ended (a row is kept for an id the company does not have too, so that its tries are
+// counted and wait as a user's do: neither tells whether the user exists). After three, each further
+// try waits until the wait has passed since the one before ended. A try is counted as it is taken, in
+// one transaction with the look at the count, so that programs trying the same id at once take their
+// turns one after another; a right password clears the count once checked.
+enum class Turn { Taken, Cancelled, Failed };
+
+std::string turnStoreError(const std::string& id) {
+  return "The tries of " + id + " cannot be counted: " + signOnStoreError();
+}
+
+// The time a try of the id read into the buffer waits for; 0 when it need not wait.
+long long turnWaitsUntil(long long now) {
+  if (UPW.Failures < 3) return 0;
+  const long long wait = gWrongPasswordWait.load();
+  // Kept in whole seconds: the wait is whole after the end of the try before, however late in its
+  // second that ended (a clock set back waits no longer than one wait).
+  return std::min(static_cast<long long>(UPW.LastFailure) + wait + 1, now + wait + 1);
+}
+
+// Takes the id's turn: at once, or once the wait has passed (said through `source`). A try whose
+// turn another program took while it waited waits its own wait after that one.
+Turn takeTurn(const std::string& id, const PasswordSource& source, const std::string& company, std::string& error) {
   SignOnTable passwords(UPW.file());
-  for (int attempt = 0; passwords.ok() && attempt < 3; ++attempt) {
-    const bool found = readPasswordRow(user);
-    UPW.Failures = static_cast<std::uint16_t>(UPW.Failures + 1);
-    UPW.LastFailure = static_cast<std::uint32_t>(std::time(nullptr));
-    if (found ? db::put(UPW) : db::add(UPW)) return;
+  if (!passwords.ok()) {
+    error = turnStoreError(id);
+    return Turn::Failed;
+  }
+  const int seconds = gWrongPasswordWait.load();
+  const std::string wait = std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+  std::string note = "Three wrong passwords in a row for " + id + ": each further try waits " + wait +
+                     " after the one before.";
+  long long told = -1;   // the count the person was told of a wait at
+  for (;;) {
+    if (!db::beginTransaction({&UPW.file()}, 5)) {
+      error = turnStoreError(id);
+      return Turn::Failed;
+    }
+    const bool found = readPasswordRow(id);
+    const long long now = static_cast<long long>(std::time(nullptr));
+    const long long until = turnWaitsUntil(now);
+    if (until <= now) {
+      UPW.Failures = static_cast<std::uint16_t>(std::min<int>(UPW.Failures + 1, 0xFFFF));
+      UPW.LastFailure = static_cast<std::uint32_t>(now);
+      if ((found ? db::put(UPW) : db::add(UPW)) && db::commit()) return Turn::Taken;
+      error = turnStoreError(id);
+      if (db::inTransaction()) db::rollback();
+      return Turn::Failed;
+    }
+    const long long count = UPW.Failures;
+    db::rollback();
+    // Told once, and again when another program's try took the turn this one waited for; the end of
+    // the try before coming a second later than it was counted waits out quietly.
+    if (told < 0 || count != told) {
+      if (told >= 0)
+        note = "Another program tried " + id + " meanwhile: this try waits " + wait + " after that one.";
+      told = count;
+      PasswordQuestion q{PasswordAsk::Wait, id, company, note};
+      q.until = until;
+      std::string named = id, why;
+      Secret none;
+      if (!source || !source(q, named, none, why)) {
+        error = why.empty() ? "No one signed on." : why;
+        return Turn::Cancelled;
+      }
+    }
+    sleepUntil(until);
   }
 }
 
-// Three wrong passwords in a row: this try waits until the wait after the last one has passed.
-void waitAfterWrongPasswords(const std::string& user) {
+// The end of a taken try: a right one clears the count, a wrong one notes when it ended.
+void endTurn(const std::string& id, bool right) {
   SignOnTable passwords(UPW.file());
-  if (!passwords.ok() || !readPasswordRow(user) || UPW.Failures < 3) return;
-  const long long until = static_cast<long long>(UPW.LastFailure) + gWrongPasswordWait.load();
-  const long long now = static_cast<long long>(std::time(nullptr));
-  if (until > now) std::this_thread::sleep_for(std::chrono::seconds(until - now));
+  for (int attempt = 0; passwords.ok() && attempt < 3; ++attempt) {
+    if (!db::beginTransaction({&UPW.file()}, 5)) continue;
+    if (readPasswordRow(id)) {
+      if (right) {
+        UPW.Failures = 0;
+        UPW.LastFailure = 0;
+      } else {
+        UPW.LastFailure = std::max<std::uint32_t>(UPW.LastFailure, static_cast<std::uint32_t>(std::time(nullptr)));
+      }
+      if (!db::put(UPW)) {
+        if (db::inTransaction()) db::rollback();
+        continue;
+      }
+    }
+    if (db::commit()) return;
+  }
 }
 
-// Every hash check costs the same whether the user is known or not: an unknown user's password is
-// checked against a hash of nothing.
-const std::string& standInHash() {
-  static const std::string hash = hashPassword(Secret(std::string(16, 'x')));
-  return hash;
+// An id the company does not have is checked against a hash the company keeps (its answer not
+// looked at), so that its try costs what a user's does; a company that keeps none, against one made
+// here once.
+std::string standInHash() {
+  {
+    SignOnTable passwords(UPW.file(), db::kReadOnly);
+    db::clear(UPW);
+    if (passwords.ok() && db::set(UPW.KEYUSERID))
+      while (db::next(UPW))
+        if (isPasswordHash(UPW.Hash.clip())) return UPW.Hash.clip();
+  }
+  static const std::string made = hashPassword(Secret(std::string(16, 'x')));
+  return made;
 }
 
 bool askPassword(const PasswordSource& source, PasswordQuestion q, std::string& user, Secret& password,
@@ -407,10 +488,12 @@ bool proveFileUser(const Company& co, std::string& user, const PasswordSource& s
       noteSignOn(SignOnEvent::Refused, named, "no password yet");
       return false;
     }
-    if (known && !co.readOnly()) waitAfterWrongPasswords(named);
+    // The same steps for an id the company does not have: its try is counted, waits and costs alike.
+    if (!co.readOnly())
+      if (const Turn turn = takeTurn(named, source, company, error); turn != Turn::Taken) return false;
     const bool right = known ? userPasswordIs(named, p) : (passwordMatches(standInHash(), p), false);
+    if (!co.readOnly()) endTurn(named, right);
     if (!right) {
-      if (known && !co.readOnly()) countWrongPassword(named);
       noteSignOn(SignOnEvent::Refused, named, known ? "wrong password" : "no such user");
       error = q.note = kWrongUserOrPassword;
       q.again = true;
@@ -418,16 +501,8 @@ bool proveFileUser(const Company& co, std::string& user, const PasswordSource& s
       continue;
     }
     user = named;
-    // Right: the count of wrong ones starts again; a password given by another is changed now.
+    // Right (the count of wrong ones starts again): a password given by another is changed now.
     const KeptPassword kept = keptPassword(user);
-    if (!co.readOnly()) {
-      SignOnTable passwords(UPW.file());
-      if (passwords.ok() && readPasswordRow(user) && UPW.Failures != 0) {
-        UPW.Failures = 0;
-        UPW.LastFailure = 0;
-        db::put(UPW);
-      }
-    }
     if (kept.mustChange && !co.readOnly())
       return choosePassword(source, PasswordAsk::Change, user, company,
                             "The password of " + user + " was given by another user: " + user + " chooses a new one now.",

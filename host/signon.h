@@ -1,9 +1,11 @@
 // Proving who signs on. On a company file each user has a password, kept as a salted Argon2id hash in
 // the program's table USERPASSWORD (passwords.h); the sign-on asks for it through a PasswordSource
 // (password_input.h: the terminal, password files, the desktop's "Sign On" window) and refuses a wrong
-// one, or an unknown user, as "Wrong user or password". After three wrong passwords in a row for a
-// user, each further try first waits (30 seconds from the last wrong one), counted in the company so
-// that a new program does not start afresh. The demonstration company's users without a password
+// one, or an unknown user, as "Wrong user or password". After three tries in a row of an id that were
+// not right (a user's or one the company does not have, alike), each further try first waits its turn
+// (30 seconds after the try before ended), said through the PasswordSource (PasswordAsk::Wait) and
+// counted in the company, so that a new program does not start afresh and programs trying at once
+// take their turns one after another. The demonstration company's users without a password
 // sign on without one; a company none of whose users has a password yet (kept before passwords, or
 // made without users) has the user who signs on choose one.
 //
@@ -52,11 +54,12 @@ bool signOnToServer(const std::string& folder, std::string& user, const Password
 
 // Proves that the person is `user` on the open company (a company file): by his password, asked
 // through `source`; a wrong one is said ("Wrong user or password") and asked again, up to three times
-// in all (a source that cannot ask again, a file, once). A company without users takes `user` as its
+// in all (a source that cannot ask again, a file, once); a try that must wait its turn says so through
+// `source` first (Cancel there ends the sign-on untried). A company without users takes `user` as its
 // first user, with every right and the password he chooses. A user who must change his password
 // (given him by another) chooses a new one now. `user` may come back changed: the desktop's window
 // lets the person name another. False with the reason in `error`, nothing changed but the count of
-// wrong passwords. On a server the server proved the password as the company was opened: the user
+// tries. On a server the server proved the password as the company was opened: the user
 // must be one of the company's, a password given him is changed now (his role's), a company without
 // users takes him as its first user, and the company's owner lays out what its users may do
 // (server_rights.h).

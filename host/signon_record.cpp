@@ -101,7 +101,12 @@ bool printSignOnRecord(std::ostream& out, std::string& why) {
       char line[64];
       std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d:%02d  %-3s  ", rt::year(d), rt::month(d), rt::day(d),
                     rt::timeHours(t), rt::timeMinutes(t), rt::timeSeconds(t), SGL.UserID.clip().c_str());
-      out << line << rt::toUtf8(SGL.Machine.clip()) << "  " << SGL.Event.clip() << "  " << rt::toUtf8(SGL.Detail.clip()) << "\n";
+      out << line << rt::toUtf8(SGL.Machine.clip()) << "  " << SGL.Event.clip() << "  " << rt::toUtf8(SGL.Detail.clip());
+      // on a server the server says whose role wrote the line: a line another user's program wrote
+      // (a refusal it met, or a line made up) says so
+      const std::string writer = SGL.WrittenBy.clip();
+      if (!writer.empty() && writer != SGL.UserID.clip()) out << "  (written by " << rt::toUtf8(writer) << ")";
+      out << "\n";
     }
   const bool ok = rt::errorCode() == 0 || rt::errorCode() == rt::err::RecordNotAvailable;
   if (!ok) why = "The sign-on record cannot be read: " + recordStoreError();

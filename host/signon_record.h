@@ -24,8 +24,9 @@ void noteSignOn(SignOnEvent event, const std::string& user, const std::string& d
 void noteServerRefusal(const std::string& user, const std::string& detail);
 void writeServerRefusals();
 
-// The record, a line each, oldest first ("2026-03-13 09:12:05  ANN  clerk-pc  Refused  wrong password").
-// False with `why` when it cannot be read.
+// The record, a line each, oldest first ("2026-03-13 09:12:05  ANN  clerk-pc  Refused  wrong password"),
+// a line whose writer the server named as another user ending "  (written by BOB)". False with `why`
+// when it cannot be read.
 bool printSignOnRecord(std::ostream& out, std::string& why);
 
 // This machine's name, as the record keeps it.

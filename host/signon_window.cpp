@@ -1,6 +1,8 @@
 // The sign-on windows (signon_window.h).
 #include "host/signon_window.h"
 
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "host/signon.h"
@@ -36,14 +38,38 @@ class SignOnForm : public fw::WindowManager {
     ui::Window& w = W();
     w.bindUse("?User", ui::bindValue(user_));
     w.bindUse("?Password", ui::bindValue(password_));
-    w.setText(w.feq("?Company"), q_.company.empty() ? std::string() : "Company: " + q_.company);
-    w.setText(w.feq("?Note"), q_.note);
+    // the company's name and the notes are data: "Hart & Sons" keeps its "&"
+    w.setDataText(w.feq("?Company"), q_.company.empty() ? std::string() : "Company: " + q_.company);
+    w.setDataText(w.feq("?Note"), q_.note);
+    w.setHide(w.feq("?Wait"), !waiting());
+    if (waiting()) {
+      // The try given waits its turn: nothing can be typed, Cancel gives it up; the count goes on
+      // by the second, and the window closes by itself once the wait has ended.
+      for (const char* c : {"?User", "?Password", "?OK"}) w.setDisable(w.feq(c), true);
+      sayWait();
+      w.timer = 25;
+    }
     w.display(0);
-    if (!user().empty()) w.select(w.feq("?Password"));
+    if (waiting()) w.select(w.feq("?Cancel"));
+    else if (!user().empty()) w.select(w.feq("?Password"));
     return rc;
   }
 
+  int TakeWindowEvent() override {
+    if (waiting() && Event() == ui::Event::Timer) {
+      if (ended_ && std::chrono::steady_clock::now() - endedAt_ >= std::chrono::milliseconds(700)) {   // its end read
+        given = true;
+        SetResponse(fw::RequestCompleted);
+        return fw::Level::Benign;
+      }
+      sayWait();
+      return fw::Level::Benign;
+    }
+    return fw::WindowManager::TakeWindowEvent();
+  }
+
   int SaveRecord() override {
+    if (waiting()) return fw::Level::Notify;
     if (!validUserId(user())) {
       W().setText(W().feq("?Note"), "A user id is 1 to 3 letters or digits.");
       W().select(W().feq("?User"));
@@ -54,8 +80,19 @@ class SignOnForm : public fw::WindowManager {
   }
 
  private:
+  bool waiting() const { return q_.ask == PasswordAsk::Wait; }
+  // What is left of the wait, or its end.
+  void sayWait() {
+    const long long now = static_cast<long long>(std::time(nullptr));
+    if (!ended_ && now >= q_.until) endedAt_ = std::chrono::steady_clock::now();
+    ended_ = now >= q_.until;
+    W().setText(W().feq("?Wait"), ended_ ? std::string(kWaitEnded) : waitText(q_.until, now));
+  }
+
   PasswordQuestion q_;
   std::string user_, password_;
+  bool ended_ = false;
+  std::chrono::steady_clock::time_point endedAt_;
 };
 
 // Why the password window is asked, in words.
@@ -65,7 +102,8 @@ std::string passwordWhy(const PasswordQuestion& q) {
     case PasswordAsk::Set: return q.user + " has no password yet: choose one.";
     case PasswordAsk::Change: return "A new password for " + q.user + ".";
     case PasswordAsk::FirstOf: return "A first password for " + q.user + ", who chooses his own at his first sign-on.";
-    case PasswordAsk::SignOn: break;
+    case PasswordAsk::SignOn:
+    case PasswordAsk::Wait: break;
   }
   return {};
 }
@@ -150,7 +188,7 @@ bool askNewPassword(const PasswordQuestion& q, Secret& password) { return runPas
 PasswordSource windowPasswords(std::function<bool(const std::function<bool()>&)> onDesktop) {
   return [onDesktop](const PasswordQuestion& q, std::string& user, Secret& password, std::string& why) {
     auto ask = [&] {
-      if (q.ask == PasswordAsk::SignOn) return askSignOn(q, user, password);
+      if (q.ask == PasswordAsk::SignOn || q.ask == PasswordAsk::Wait) return askSignOn(q, user, password);
       user = q.user;
       return askNewPassword(q, password);
     };

@@ -12,6 +12,8 @@ namespace host {
 
 // The "Sign On" window (procedure "SignOn"): the company's name, the user (as given; the person may
 // type another) and the password, with `q.note` (the last refusal) below them. False on Cancel.
+// Asked PasswordAsk::Wait it takes nothing typed: it says why the try waits (`q.note`), until when,
+// counting down by the second, and its end, and closes by itself then (true); Cancel gives the try up.
 bool askSignOn(const PasswordQuestion& q, std::string& user, Secret& password);
 
 // The password window (procedure "ChoosePassword"): why it is asked, the new password and the same

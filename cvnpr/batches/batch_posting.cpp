@@ -642,8 +642,11 @@ bool PostTaggedBatches(const PostingWindow& window) {
   if (AfterPostingHandOff) AfterPostingHandOff();
   const bool posted = POSTTYPE == data::PostDone;
   if (!posted) {
-    // 15. the mark goes whatever the outcome (a failure said once: a server gone is not said again)
+    // 15. the mark goes whatever the outcome (a failure said once: a server gone is not said again);
+    // the posting's own error (what stopped it) stays the runtime's error where the release went well
+    const rt::ErrorState stopped = rt::saveError();
     mark.release();
+    if (rt::errorCode() == 0) rt::restoreError(stopped);
     return false;
   }
   const suite::PostedEntries entries = suite::lastPostedEntries();

@@ -63,7 +63,7 @@ struct ProofTDQ {
   Decimal GrossPay;
   std::string JobAccount, AccountType, FrTable, CertID, WCID;
   double WCEmplrRate = 0;
-  std::string Locality, NonTaxString;
+  std::string State, Locality, NonTaxString;
   unsigned long TimesheetID = 0;
   std::string JobID, JobName;
   Decimal JobNumber, CostCode, AccountNumber;
@@ -182,7 +182,7 @@ class ProofListing : public fw::SettingReportRun {
  private:
   report::Report* r_ = nullptr;
   // The report's values of a line's fields, found by name once per run (setLine sets them per line).
-  std::array<report::Cell*, 18> lineCells_{};
+  std::array<report::Cell*, 19> lineCells_{};
   bool showPay_ = true, premium_ = false, railroad_ = false;
   std::vector<std::string> limits_;
   std::vector<ProofTHQ> thq_;
@@ -399,7 +399,7 @@ class ProofListing : public fw::SettingReportRun {
                            : Decimal(PRTD.Amount);
     const std::string type = PRTD.DetailType.clip();
     if (type == "G/L Account") {
-      q.JobAccount = std::string(10, ' ') + PRTD.GLAccount.clip() + "A";
+      q.JobAccount = std::string(10, ' ') + PRTD.GLAccount.clip();
       q.AccountNumber = proofDigitsValue(PRTD.GLAccount.clip());
     } else if (type == "Equipment") {
       q.JobAccount = PRTD.EquipmentID.clip() + "     " + PRTD.CostCategory.clip();
@@ -443,6 +443,8 @@ class ProofListing : public fw::SettingReportRun {
       q.WCID = PRTD.WCID.clip();
       q.WCEmplrRate = PRTD.WCEmplrRate;
       q.Locality = PRTD.Locality.clip();
+      // the state whose wages the line is: its own withholding state, else the employee's tax state
+      q.State = PRTD.State.blank() ? PRE.TaxState.clip() : PRTD.State.clip();
     }
     q.JobID = PRTD.JobID.clip();
     if (q.JobID.empty()) {
@@ -457,7 +459,7 @@ class ProofListing : public fw::SettingReportRun {
     // a G/L line charged to the vacation, sick or pension pay account shows that pay's title
     if (rt::clip(q.AccountType).empty()) {
       std::string dist = proofLeftTrim(q.JobAccount);
-      auto account = [](const std::string& a) { return rt::clip(a).empty() ? std::string("\x01") : rt::clip(a) + "A"; };
+      auto account = [](const std::string& a) { return rt::clip(a).empty() ? std::string("\x01") : rt::clip(a); };
       if (dist == account(SYS.VacationPay.clip())) q.AccountType = SYS.VacationTitle.clip();
       else if (dist == account(SYS.SickPay.clip())) q.AccountType = SYS.SickTitle.clip();
       else if (dist == account(SYS.PensionPay.clip())) q.AccountType = SYS.PensionTitle.clip();
@@ -487,7 +489,7 @@ class ProofListing : public fw::SettingReportRun {
           "JobID",           "Locality",     "NonTaxable",   "OvtEarnings", "OvtHours",  "OvtRate",
           "PremiumEarnings", "PremiumHours", "PremiumRate",  "RecordType",  "RegEarnings", "RegHours",
           "RegRate",         "TimesheetID",  "WCEmplrRate",  "WCID",        "SpecialType", "FedWithholdingAmount",
-          "StateWithholdingAmount"};
+          "StateWithholdingAmount", "State"};
       for (const std::string& f : suite::entryLineRefusalFields())
         if (std::find(fields.begin(), fields.end(), f) == fields.end()) fields.push_back(f);
       lines_->setReadFields(fields);
@@ -549,6 +551,7 @@ class ProofListing : public fw::SettingReportRun {
     suite::pay::EntryInput in;
     in.employee = PRTH.EmployeeID;
     in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+    in.periodEnd = long(PRTH.EndDate);
     in.handCheck = handCheck;
     PRTD.TimesheetID = static_cast<std::int32_t>(h.TimesheetID);
     if (!wholeLines_) {
@@ -716,7 +719,8 @@ class ProofListing : public fw::SettingReportRun {
     static constexpr const char* kLineUses[] = {
         "TDQ:Date",     "TDQ:RegHours", "TDQ:OvtHours", "TDQ:PremiumHours", "TDQ:RegRate",     "TDQ:OvtRate",
         "TDQ:PremiumRate", "TDQ:GrossPay", "TDQ:JobAccount", "TDQ:AccountType", "TDQ:FrTable", "TDQ:CertID",
-        "TDQ:WCID",     "TDQ:WCEmplrRate", "TDQ:Locality", "TDQ:NonTaxString", "TDQ:JobID",     "TDQ:JobName"};
+        "TDQ:WCID",     "TDQ:WCEmplrRate", "TDQ:Locality", "TDQ:NonTaxString", "TDQ:JobID",     "TDQ:JobName",
+        "TDQ:State"};
     static_assert(std::size(kLineUses) == std::tuple_size_v<decltype(lineCells_)>);
     if (!lineCells_[0])
       for (std::size_t i = 0; i < lineCells_.size(); ++i) lineCells_[i] = &r_->value(kLineUses[i]);
@@ -739,6 +743,7 @@ class ProofListing : public fw::SettingReportRun {
     *c[15] = q.NonTaxString;
     *c[16] = q.JobID;
     *c[17] = q.JobName;
+    *c[18] = q.State;
   }
 
   // The sums of a printed line (step shared by both orders); employee totals too in employee order.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/amount_in_words.h"
@@ -89,6 +91,54 @@ void splitStubStates(CheckWork& w) {
     w.totalDedWTD -= s.wtd;
     w.totalDedYTD -= s.wtd;
   }
+}
+
+// The stubs this program built, by their row's record number (StubFiguresOf).
+std::mutex& stubFiguresMutex() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::uint32_t, StubFigures>& stubFiguresKept() {
+  static std::map<std::uint32_t, StubFigures> kept;
+  return kept;
+}
+
+// A stub entry withheld for a state or a locality rather than taken by a deduction: another state's
+// income tax (10 on), the state unemployment withheld (2), the insurance programs (100 on) and the
+// disability they leave ("SDI", 4). Workers compensation (1) and liability (3) stay deductions.
+bool stubEntryIsTax(const DeductionEntry& d) { return d.type == "P" && (d.id == 2 || d.id == 4 || d.id >= 10); }
+
+// The stub's taxes and deductions as the slots were filled (after step 1): each tax by its state or
+// locality, the deductions in slot order.
+StubFigures stubFiguresOf(const CheckWork& w) {
+  StubFigures f;
+  f.employee = w.employee;
+  f.checkNumber = w.checkNumber;
+  f.taxes.push_back({"", w.fedWTD, w.fedYTD});
+  f.taxes.push_back({"", w.ficaWTD, w.ficaYTD});
+  f.taxes.push_back({w.taxState.empty() ? std::string("State") : w.taxState + " Tax", w.stateWTD, w.stateYTD});
+  std::vector<const DeductionEntry*> states, others;
+  for (const DeductionEntry& d : w.DQ) {
+    if (d.wtd.isZero() && d.ytd.isZero()) continue;
+    if (!stubEntryIsTax(d)) f.deductions.push_back({d.name, d.wtd, d.ytd + d.wtd});
+    else (d.id >= 10 && d.id < 100 ? states : others).push_back(&d);
+  }
+  for (const DeductionEntry* d : states) f.taxes.push_back({d->name, d->wtd, d->ytd + d->wtd});
+  // The localities by id; what the local tax holds beyond them (or a check without any) is "Local".
+  std::vector<LocalTaxEntry> locals = w.locals;
+  std::sort(locals.begin(), locals.end(), [](const auto& a, const auto& b) { return a.locality < b.locality; });
+  Decimal restWTD = w.localWTD, restYTD = w.localYTD;
+  bool named = false;
+  for (const LocalTaxEntry& l : locals) {
+    if (l.locality.empty() || (l.wtd.isZero() && l.ytd.isZero())) continue;
+    f.taxes.push_back({l.locality, l.wtd, l.ytd + l.wtd});
+    restWTD -= l.wtd;
+    restYTD -= l.ytd + l.wtd;
+    named = true;
+  }
+  if (!named || !restWTD.isZero() || !restYTD.isZero()) f.taxes.push_back({"Local", restWTD, restYTD});
+  for (const DeductionEntry* d : others) f.taxes.push_back({d->name, d->wtd, d->ytd + d->wtd});
+  return f;
 }
 
 // Step 1: the deduction slots, with the year total counting each entry's current amount.
@@ -294,6 +344,19 @@ void messages(const CheckWork& w, Row& r, bool ofTheRun) {
 
 }  // namespace
 
+bool StubFiguresOf(std::uint32_t record, StubFigures& out) {
+  std::lock_guard lock(stubFiguresMutex());
+  const auto it = stubFiguresKept().find(record);
+  if (it == stubFiguresKept().end()) return false;
+  out = it->second;
+  return true;
+}
+
+void ForgetStubFigures() {
+  std::lock_guard lock(stubFiguresMutex());
+  stubFiguresKept().clear();
+}
+
 std::string CheckNumberText(const std::string& number) {
   const std::string n = rt::clip(number);
   if (!n.empty() && n.size() < 5) return std::string(5 - n.size(), '0') + n;
@@ -465,6 +528,10 @@ bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   if (!db::add(PRCP.file())) {
     checkRecordError(" Inserting PRCPrint");
     return false;
+  }
+  {
+    std::lock_guard lock(stubFiguresMutex());
+    stubFiguresKept()[r.RecordID] = stubFiguresOf(w);
   }
   if (policy.reprint) return true;   // a reprint keeps no history
   // Its history copy: every byte after the record number.

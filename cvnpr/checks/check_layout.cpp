@@ -9,6 +9,7 @@
 
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/check_server.h"
+#include "cvnpr/checks/check_stub_taxes.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/amount_in_words.h"
 #include "cvnpr/frame/report_kit.h"
@@ -154,6 +155,7 @@ class CheckLayoutRun : public fw::ReportRun {
       layout_.produce(row, r);
       return;
     }
+    stubGrids_.Find(r);   // before the company's options rename a caption ("RR Tax")
     companyOptions(r);
     // The pass's file; an older one is removed so that only pages of this pass are ever split.
     const std::string pdf = PaycheckPdfFolder() + (run.CheckPrintPass == "Vouchers" ? "Vouchers.pdf" : "Paychecks.pdf");
@@ -225,6 +227,9 @@ class CheckLayoutRun : public fw::ReportRun {
       bands = layout_.stubBands ? layout_.stubBands(row) : std::vector<std::string>{"STUB"};
       bands.insert(layout_.checkFirst ? bands.begin() : bands.end(), "FACE");
     }
+    std::vector<std::string> printed;
+    for (const std::string& band : bands) printed.push_back(band == "FACE" ? face : band);
+    stubGrids_.Place(r, printed);
     for (const std::string& band : bands) {
       if (band == "MULTIRATESTUB") fitRateLines(r);
       r.print(band == "FACE" ? face : band);
@@ -270,6 +275,7 @@ class CheckLayoutRun : public fw::ReportRun {
   }
 
   const CheckLayoutDesc& layout_;
+  StubTaxGrids stubGrids_;   // the stubs that name each tax
   std::map<int, int> narrowWidth_;  // the rate definitions' own widths, by control
   bool done_ = false;
   bool trackPremium_ = false, withDollars_ = true;

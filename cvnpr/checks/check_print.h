@@ -50,6 +50,12 @@ struct StateTaxEntry {
   std::string state;
   rt::Decimal wtd, ytd;
 };
+// A check's tax of one locality (its id; blank: what the check's local tax holds beyond its lines'
+// localities, a check of before they were kept): this check's and the year's before it.
+struct LocalTaxEntry {
+  std::string locality;
+  rt::Decimal wtd, ytd;
+};
 struct PayEntry {
   rt::Decimal hours, rate, pay;
   std::uint8_t totalFlag = 0;
@@ -82,7 +88,32 @@ struct CheckWork {
   // "<ST> Tax" (FinishCheck). Empty: the state line holds it all.
   std::string taxState;
   std::vector<StateTaxEntry> states;
+  // The local tax by locality (localWTD and localYTD are their sums): a stub line of its own each.
+  std::vector<LocalTaxEntry> locals;
 };
+
+// A line of a stub: a tax or a deduction by its name, this check's amount and the year's with it.
+struct StubFigure {
+  std::string name;
+  rt::Decimal wtd, ytd;
+};
+// What a check's stub shows under its taxes and its deductions, as the builder laid it out. The taxes:
+// federal and FICA first (unnamed: the stub's own captions), then the state of residence ("NJ Tax";
+// "State" without one), each other state ("NY Tax"), each locality by its id ("NYC"; "Local" for a
+// check without any), the state unemployment withheld ("Unemp") and the insurance programs ("NY DBL",
+// "SDI"). The deductions: the other stub entries in the order of the row's deduction slots. The row's
+// own fields hold the same figures as the fixed stocks print them (other states and programs in the
+// deduction slots, the localities summed).
+struct StubFigures {
+  std::uint16_t employee = 0;
+  std::string checkNumber;
+  std::vector<StubFigure> taxes, deductions;
+};
+// The stub of the check-print row numbered `record`, built by this program since its last job began
+// (false for a row it did not build: the row's fields are all there is).
+bool StubFiguresOf(std::uint32_t record, StubFigures& out);
+// Forgets the stubs of the last job (its rows are being removed).
+void ForgetStubFigures();
 
 // The states' insurance programs as stub deductions ("P" entries after the state items 1 to 4): each
 // program of the transaction `trans` by its code ("NY DBL"), with the employee's share, this check's

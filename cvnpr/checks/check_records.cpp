@@ -13,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/gross/posted_locals.h"
 #include "platform/gross/posted_states.h"
 #include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
@@ -209,6 +210,29 @@ checkprint::StateTaxEntry& checkStateEntry(CheckWork& w, const std::string& stat
   return w.states.back();
 }
 
+checkprint::LocalTaxEntry& checkLocalEntry(CheckWork& w, const std::string& locality) {
+  for (auto& l : w.locals)
+    if (l.locality == locality) return l;
+  w.locals.push_back({locality, Decimal(), Decimal()});
+  return w.locals.back();
+}
+
+// The local tax of the transaction in PRTR by locality into the check's year figures (a reprint's
+// earlier checks): each locality as its lines show it, the rest unnamed. PRDET is left as found.
+void checkTransactionLocalsYear(CheckWork& w) {
+  const PRDETAIL_Record kept = PRDET.record();
+  Decimal named;
+  PRDET.TransID = PRTR.TransID;
+  if (!PRTR.Local.value().isZero() && db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID)
+      for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record())) {
+        checkLocalEntry(w, l.id).ytd += l.tax;
+        named += l.tax;
+      }
+  if (const Decimal rest = PRTR.Local.value() - named; !rest.isZero()) checkLocalEntry(w, "").ytd += rest;
+  PRDET.record() = kept;
+}
+
 // The state tax of the transaction in PRTR by state into the check's current (`current`) or year
 // figures: each state's as its lines show it (posted_states.h), the transaction's tax state what the
 // others leave of its state tax.
@@ -275,7 +299,9 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
     PRPL.EmployeeID = w.employee;
     PRPL.LocalityID = l;
     PRPL.EarningsYear = year;
-    if (db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) w.localYTD += PRPL.YTDLocalTaxUser.value();
+    if (!db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) continue;
+    w.localYTD += PRPL.YTDLocalTaxUser.value();
+    checkLocalEntry(w, l).ytd += PRPL.YTDLocalTaxUser.value();
   }
   for (std::uint16_t n : deds) {
     PRPD.EmployeeID = w.employee;
@@ -411,6 +437,7 @@ void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int3
 // check number and date.
 // The check-print rows of the last job (or of a pass that stopped) removed.
 void checkClearPrintRows() {
+  checkprint::ForgetStubFigures();
   if (db::set(PRCP.file()))
     while (db::next(PRCP.file()))
       if (!db::del(PRCP.file()))
@@ -536,10 +563,17 @@ bool checkTransactionLines(CheckWork& w) {
   w.vacationHrs += PRTR.VacationHours.value();
   w.sickHrs += PRTR.SickHours.value();
   w.pensionHrs += PRTR.PensionHours.value();
-  // Detail lines into the stub's pay lines.
+  // Detail lines into the stub's pay lines, their localities' taxes into the stub's local lines.
+  const Decimal localTax = PRTR.Local.value();
+  Decimal localNamed;
   PRDET.TransID = PRTR.TransID;
   if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
     while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
+      if (!localTax.isZero())
+        for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record())) {
+          checkLocalEntry(w, l.id).wtd += l.tax;
+          localNamed += l.tax;
+        }
       const std::string label = checkLineLabel();
       const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
       if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
@@ -575,6 +609,7 @@ bool checkTransactionLines(CheckWork& w) {
       if (!PRDET.StateUnempWith.value().isZero()) checkEntry(w, "P", 2, "Unemp").wtd += PRDET.StateUnempWith.value();
       if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
     }
+  if (const Decimal rest = localTax - localNamed; !rest.isZero()) checkLocalEntry(w, "").wtd += rest;
   PRTR.TransID = transId;
   if (!db::get(PRTR.KEYTRANSID)) return false;
   checkUnionFringes(w);
@@ -719,9 +754,10 @@ void buildHandCheck() {
   run.CheckDate = long(PRTH.CheckDate);
   w.periodEnd = long(PRTH.EndDate);
   checkYearBefore(w, year);
-  // The hand check's state tax is one written figure until its posting shares it by state: its stub
-  // keeps the state line whole.
+  // The hand check's state and local taxes are written figures until its posting shares them: its
+  // stub keeps the state line and the local line whole.
   w.states.clear();
+  w.locals.clear();
   w.netPayWTD = PRTH.NetPay.value();
   w.fedWTD = PRTH.Federal.value();
   w.ficaWTD = PRTH.SocSec.value() + PRTH.Medicare.value();
@@ -873,6 +909,7 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
     fica += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
     state += PRTR.State.value();
     checkTransactionStates(w, false);
+    checkTransactionLocalsYear(w);
     local += PRTR.Local.value();
     const struct {
       int id;

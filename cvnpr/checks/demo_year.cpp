@@ -464,6 +464,7 @@ bool dyFinalPay(std::uint16_t batch, long end, const std::string& number) {
   suite::pay::EntryInput in;
   in.employee = kDyLeaver;
   in.checkDate = end - 1;
+  in.periodEnd = end;
   suite::pay::PayLine line;
   line.recordType = 2;
   line.regHours = Decimal(40);

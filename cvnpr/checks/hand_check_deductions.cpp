@@ -220,8 +220,10 @@ void RetrieveStandardDeductions(const rt::Decimal& distTotal) {
   const bool figured = suite::figureEntry(in, r);
   PRE.record() = keptEmployee;
   if (!figured) {
-    ui::Message(r.missing.empty() ? "Employee " + std::to_string(employee) + " was not found." : r.missing,
-                "Deductions Not Retrieved", ui::Icon::Exclamation);
+    const std::string why = r.missing.empty() ? "Employee " + std::to_string(employee) + " was not found." : r.missing;
+    ui::Message(why, "Deductions Not Retrieved", ui::Icon::Exclamation);
+    // the runtime's error says it too, for a caller that reads the error rather than the screen
+    rt::setError(rt::err::EntryNotFound, why);
     return;
   }
 

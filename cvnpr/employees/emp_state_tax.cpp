@@ -115,7 +115,7 @@ class StateTaxForm : public ChildForm {
   // The employee's withholding certificate of the row's state (PREMPSTW4), as its entries show it.
   std::string certStatus, certLetter;
   long certCount[3] = {0, 0, 0};
-  rt::Decimal certAnnual, certPercent, certAdditional;
+  rt::Decimal certAnnual, certPercent, certAdditional, certReduced, certAllocation;
   std::uint8_t certExempt = 0;
   std::uint8_t certNonresident = 0;
   std::string certState;                      // the state whose certificate the entries hold
@@ -132,6 +132,8 @@ class StateTaxForm : public ChildForm {
     w.bindUse("?CERT:Percent", ui::bind(certPercent));
     w.bindUse("?CERT:RateLetter", ui::bind(certLetter));
     w.bindUse("?CERT:AdditionalWithholding", ui::bind(certAdditional));
+    w.bindUse("?CERT:ReducedWithholding", ui::bind(certReduced));
+    w.bindUse("?CERT:AllocationPercent", ui::bind(certAllocation));
     w.bindUse("?CERT:Exempt", ui::bind(certExempt));
     w.bindUse("?CERT:Nonresident", ui::bind(certNonresident));
   }
@@ -145,6 +147,8 @@ class StateTaxForm : public ChildForm {
     c.percent = certPercent;
     c.rateLetter = rt::upper(rt::clip(certLetter));
     c.additional = certAdditional;
+    c.reduced = certReduced;
+    c.allocation = certAllocation;
     c.exempt = certExempt != 0;
     c.nonresident = certNonresident != 0;
     return c;
@@ -156,6 +160,8 @@ class StateTaxForm : public ChildForm {
     certPercent = c.percent;
     certLetter = c.rateLetter;
     certAdditional = c.additional;
+    certReduced = c.reduced;
+    certAllocation = c.allocation;
     certExempt = c.exempt ? 1 : 0;
     certNonresident = c.nonresident ? 1 : 0;
   }
@@ -163,11 +169,13 @@ class StateTaxForm : public ChildForm {
     return a.filingStatus == b.filingStatus && a.allowances[0] == b.allowances[0] && a.allowances[1] == b.allowances[1] &&
            a.allowances[2] == b.allowances[2] && a.annualAmount == b.annualAmount && a.percent == b.percent &&
            a.rateLetter == b.rateLetter && a.additional == b.additional && a.exempt == b.exempt &&
-           a.nonresident == b.nonresident;
+           a.nonresident == b.nonresident && a.reduced == b.reduced && a.allocation == b.allocation;
   }
 
-  // The row's certificate into the entries: the kept one, else a new one whose counted exemptions are
-  // the employee's state exemptions (what his checks are figured by without a certificate).
+  // The row's certificate into the entries: the kept one, else a new one. A new certificate of the
+  // withholding state starts at the employee's state exemptions (the Rates tab's count, which is that
+  // state's); one of another state starts blank, as his checks are figured there without one: never
+  // with the count of the state he lives in.
   void LoadCertificate() {
     certState = PRES.StateID.clip();
     certKept = false;
@@ -182,7 +190,7 @@ class StateTaxForm : public ChildForm {
       if (certKept) c = suite::pay::certificateOfRecord();
       PRSC.record() = keep;
     }
-    if (!certKept) {
+    if (!certKept && rt::equalNoCase(certState, PRE.TaxState.clip())) {
       for (const suite::pay::CertificateEntry& e : suite::pay::stateCertificateForm(certState).entries)
         if (e.counted && e.field == suite::pay::CertificateField::Allowances1) {
           c.allowances[0] = PRE.StateExempt.value().toInt();
@@ -264,11 +272,14 @@ class StateTaxForm : public ChildForm {
       w[feq].x = right ? 392 : 196;
       w[feq].y = y;
     }
-    // The state's certificate of nonresidence, where its reciprocal agreements give one (residence.h).
+    // The state's certificate of nonresidence, where its reciprocal agreements give one (residence.h):
+    // its own form's entry where the form claims it (the K-4's box 4), else the separate certificate.
     const NonresidenceCertificate nr = NonresidenceOf(certState);
     const int nonresident = w.feq("?CERT:Nonresident");
     w.setHide(nonresident, canada || nr.form.empty());
-    if (!nr.form.empty()) w.setText(nonresident, nr.form + " Certificate of Nonresidence on File");
+    if (!nr.form.empty())
+      w.setText(nonresident, form.nonresidentCaption.empty() ? nr.form + " Certificate of Nonresidence on File"
+                                                             : form.nonresidentCaption);
     w.display(0);
   }
 
@@ -305,6 +316,8 @@ class StateTaxForm : public ChildForm {
         {CertificateField::Percent, "?CERT:Percent"},
         {CertificateField::RateLetter, "?CERT:RateLetter"},
         {CertificateField::AdditionalWithholding, "?CERT:AdditionalWithholding"},
+        {CertificateField::ReducedWithholding, "?CERT:ReducedWithholding"},
+        {CertificateField::AllocationPercent, "?CERT:AllocationPercent"},
         {CertificateField::Exempt, "?CERT:Exempt"}};
     return uses;
   }
@@ -314,11 +327,15 @@ class StateTaxForm : public ChildForm {
     if (stateCountryIsCanada() || certState.empty()) return false;
     Update();
     // A certificate of nonresidence counts only for a resident of a state the agreements name.
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
     if (certNonresident) {
       const NonresidenceCertificate nr = NonresidenceOf(certState);
       if (!nr.form.empty() && !nr.coversResidence) {
         const std::string home = suite::pay::employeeResidence();
-        ui::Message("The " + nr.form + " Certificate of Nonresidence: " + (nr.stateName.empty() ? certState : nr.stateName) +
+        const std::string claim = form.nonresidentCaption.empty()
+                                      ? "The " + nr.form + " Certificate of Nonresidence"
+                                      : "The " + form.form + "'s \"" + form.nonresidentCaption + "\"";
+        ui::Message(claim + ": " + (nr.stateName.empty() ? certState : nr.stateName) +
                         " has no reciprocal agreement with " + (home.empty() ? std::string("a blank state") : home) +
                         ", the employee's Withholding State (his state of residence).|Clear the entry, or correct "
                         "his Withholding State.",
@@ -327,8 +344,17 @@ class StateTaxForm : public ChildForm {
         return true;
       }
     }
-    const suite::pay::CertificateProblem p =
-        suite::pay::certificateProblem(suite::pay::stateCertificateForm(certState), CertificateOfEntries());
+    // A nonresident's allocation is no resident's: the state taxes all of its resident's wages.
+    if (const suite::pay::CertificateEntry* e = form.entry(suite::pay::CertificateField::AllocationPercent);
+        e && certAllocation.sign() > 0 && rt::equalNoCase(suite::pay::employeeResidence(), certState)) {
+      ui::Message("The " + form.name + " " + form.form + " entry \"" + e->caption + "\" is a nonresident's, but " +
+                      certState + " is the employee's Withholding State (his state of residence).|Clear the entry, "
+                      "or correct his Withholding State.",
+                  "Invalid Certificate Entry", ui::Icon::Exclamation);
+      Select(W().feq("?CERT:AllocationPercent"));
+      return true;
+    }
+    const suite::pay::CertificateProblem p = suite::pay::certificateProblem(form, CertificateOfEntries());
     if (!p) return false;
     ui::Message(p.message, "Invalid Certificate Entry", ui::Icon::Exclamation);
     for (const auto& [field, use] : CertificateUses())
@@ -425,6 +451,8 @@ class StateTaxForm : public ChildForm {
       w.setText(w.feq("?PRES:StateID:Prompt"), "Province");
       w.setText(w.feq("?AddGroup"), "Additional Taxes");
       w.setText(w.feq("?StateTaxLabel"), "Provincial Tax");
+      w.setText(w.feq("?LimitNote"), "Only limits that differ from those in Province Setup");
+      CanadaPeriodRows();
       if (w.caption == "View/Modify State Tax Information") w.caption = "View/Modify Province Tax Information";
     }
     AddF2("?PRES:StateID", "?LookupState");
@@ -500,6 +528,29 @@ class StateTaxForm : public ChildForm {
     W().display(taxListFeq);
   }
 
+  // A province keeps no disability insurance: its rows ("State Disability", "SDI Wages") are left out
+  // and the rows under them close up.
+  static constexpr int kDisabilityRow = 7, kSDIWagesRow = 8;
+  bool disabilityRows = true;
+  void CanadaPeriodRows() {
+    ui::Window& w = W();
+    disabilityRows = false;
+    const auto cells = [](int row) {
+      std::vector<std::string> uses{"?M" + std::to_string(row)};
+      for (int c = 1; c <= 5; ++c) uses.push_back("?F" + std::to_string(row) + "_" + std::to_string(c));
+      return uses;
+    };
+    for (const char* label : {"?DisabilityLabel", "?SDIWagesLabel"}) w.setHide(w.feq(label), true);
+    for (int row : {kDisabilityRow, kSDIWagesRow})
+      for (const std::string& use : cells(row))
+        if (const int f = w.feq(use)) w.setHide(f, true);
+    const long gap = w[w.feq("?WCLabel")].y - w[w.feq("?DisabilityLabel")].y;
+    for (const char* label : {"?WCLabel", "?AddWCLabel", "?LiabLabel"}) w[w.feq(label)].y -= gap;
+    for (int row = kSDIWagesRow + 1; row <= kStateFigureCount; ++row)
+      for (const std::string& use : cells(row))
+        if (const int f = w.feq(use)) w[f].y -= gap;
+  }
+
   void ShowYear() {
     ui::Window& w = W();
     const bool row = years->Records() > 0 && years->UpdateBuffer();
@@ -520,7 +571,8 @@ class StateTaxForm : public ChildForm {
     const bool current = row && PRPS.EarningsYear == CURRENTYEAR;
     w.setHide(w.feq("?MonthHeading"), !current);
     for (int r = 1; r <= kStateFigureCount; ++r)
-      if (const int m = w.feq("?M" + std::to_string(r))) w.setHide(m, !current);
+      if (const int m = w.feq("?M" + std::to_string(r)))
+        w.setHide(m, !current || (!disabilityRows && (r == kDisabilityRow || r == kSDIWagesRow)));
     w.display(0);
   }
 

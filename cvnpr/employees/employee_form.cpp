@@ -622,6 +622,7 @@ class EmployeeForm : public FramedWindow {
     w.setText(w.feq("?PRE:SSN:Prompt"), "Social Insurance #");
     w[w.feq("?PRE:SSN")].picture = "@p###-###-###pb";
     w.setText(w.feq("?PRE:TaxState:Prompt"), "Tax Province");
+    w[w.feq("?PRE:TaxState")].tip = "The province whose income tax is withheld";
     w.setText(w.feq("?TabStateLocal"), "Pr&ovince");
     ui::Control& states = w[w.feq("?StateList")];
     if (!states.format.columns.empty()) states.format.columns[0].header = "Province";
@@ -635,8 +636,11 @@ class EmployeeForm : public FramedWindow {
           "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments",
           // the United States Form W-4 (a Canadian employee's claims are his TD1's)
           "?W4:FormYear", "?W4:FormYear:Prompt", "?W4:Step2", "?W4:Credits", "?W4:Credits:Prompt", "?W4:OtherIncome",
-          "?W4:OtherIncome:Prompt", "?W4:Deductions", "?W4:Deductions:Prompt"})
+          "?W4:OtherIncome:Prompt", "?W4:Deductions", "?W4:Deductions:Prompt",
+          // the United States W-2 (a Canadian employee's year is no W-2)
+          "?PreviewW2"})
       w.setHide(w.feq(c), true);
+    w.setText(w.feq("?SSOnCheckNote"), "Social Insurance Number Printing");
     w[w.feq("?PRE:AdditionalFederal")].tip = "Extra federal tax withheld each pay period";
     w.setText(w.feq("?StatesGroup"), "Provinces");
     w.setHide(w.feq("?TD1Group"), false);
@@ -1032,7 +1036,7 @@ class EmployeeForm : public FramedWindow {
     if (use == "?PHOTOFILE" && user && !PhotoRule()) return fw::Level::Notify;
     if (use == "?PRE:TAXSTATE" || use == "?LOOKUPTAXSTATE") {
       if (use == "?LOOKUPTAXSTATE") w.post(ui::Event::Accepted, w.feq("?PRE:TaxState"));
-      else if (user) WithholdingStateRule();
+      else if (user && !WithholdingStateRule()) return fw::Level::Notify;
     }
     for (int i = kChkWC; i < kChkCount; ++i)
       if (use == rt::upper(kEmpCheckUses[i]) && user && !EmployeeRowCheck(i)) return fw::Level::Notify;
@@ -1157,23 +1161,21 @@ class EmployeeForm : public FramedWindow {
     W().display(0);
   }
 
-  void WithholdingStateRule() {
+  // The withholding state, like the other states of the employee, must be one of his rows on the
+  // State/Local tab, where its table and certificate are chosen: a state without one is refused (the
+  // rows are made there, by the address state's question, or by OK for a new employee without a
+  // state), so no row is ever made behind the clerk's back with entries he never saw. A new
+  // employee's other three states follow it.
+  bool WithholdingStateRule() {
+    if (!EmployeeRowCheck(kChkTax)) return false;
     const std::string st = PRE.TaxState.clip();
-    if (!st.empty()) {
-      PRES.EmployeeID = PRE.EmployeeID;
-      PRES.StateID = st;
-      if (!db::get(PRES.KEYEMPLOYEESTATE)) {
-        EnsureEmployeeState(st);
-        Reset(true);
-      }
-      notSetUp[kChkTax] = 0;
-      if (Request == fw::InsertRecord) {
-        PRE.WCompState = st;
-        PRE.UnempState = st;
-        PRE.LBState = st;
-      }
+    if (!st.empty() && Request == fw::InsertRecord) {
+      PRE.WCompState = st;
+      PRE.UnempState = st;
+      PRE.LBState = st;
     }
     W().display(0);
+    return true;
   }
 
   bool EmployeeRowCheck(int field) {

@@ -11,6 +11,7 @@
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/changes.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/expr.h"
@@ -370,7 +371,12 @@ int EmployeeList::Init() {
   if (db::get(USR.KEYUSERID)) {
     mayChange = USR.EmployeeAccess != 0;
   } else {
-    ui::Message(rt::error() + " Getting User Record", "Employees", ui::Icon::Exclamation);
+    // a user removed from the company since he signed on is told that, not that his row is missing
+    const std::string error = rt::error();
+    if (const std::string removed = fw::SignedOnUserRefusal(); !removed.empty())
+      ui::Message(removed, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+    else
+      ui::Message(error + " Getting User Record", "Employees", ui::Icon::Exclamation);
     mayChange = false;
   }
 

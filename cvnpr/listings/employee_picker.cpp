@@ -7,6 +7,7 @@
 #include "cvnpr/listings/listings.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
+#include "platform/db/server_access.h"
 #include "platform/framework/browse.h"
 #include "platform/ui/template.h"
 
@@ -52,10 +53,13 @@ class PickerWindow : public cvnpr::FramedWindow {
   }
   int TakeNewSelection() override {
     // the order follows the tab shown: the second the names, the third the social security numbers,
-    // any other the employee numbers; the new order shows from its first row
+    // any other the employee numbers; the new order shows from its first row. Where the company's
+    // server keeps the numbers from the user (he may not see pay) they cannot order the list: the
+    // employee numbers do.
     if (Field() == Feq("?Sheet") && list) {
       const long tab = W().choice(Feq("?Sheet"));
-      if (list->SetSort(tab == 2 ? 2 : tab == 3 ? 3 : 1)) list->ResetFromTop();
+      const bool bySSN = tab == 3 && db::mayRead(PRE.file().desc(), "SSN");
+      if (list->SetSort(tab == 2 ? 2 : bySSN ? 3 : 1)) list->ResetFromTop();
     }
     return FramedWindow::TakeNewSelection();
   }

@@ -47,21 +47,11 @@ bool clHas(const ClPairs& pairs, std::string_view name) {
   return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return rt::equalNoCase(p.first, name); });
 }
 
-// Each field one of the table's, once, a number where the field is one, a text within its width.
+// Each field one of the table's, once, within what it holds and the rules its form applies
+// (CarriedRowProblem, published_year.h).
 bool clFields(db::File& f, const ClPairs& pairs, std::string& error) {
-  std::set<std::string> seen;
-  for (const auto& [field, value] : pairs) {
-    const int index = f.desc().findField(field);
-    if (index < 0) return (error = f.desc().name + " has no field " + field), false;
-    if (!seen.insert(rt::upper(field)).second) return (error = field + " is given twice"), false;
-    const auto& desc = f.desc().fields[static_cast<std::size_t>(index)];
-    rt::Decimal d;
-    if (desc.isNumeric() && (value.empty() || !rt::Decimal::parse(value, d)))
-      return (error = field + " is not a number: \"" + value + "\""), false;
-    if (!desc.isNumeric() && value.size() > desc.size)
-      return (error = field + " takes at most " + std::to_string(desc.size) + " characters: \"" + value + "\""), false;
-  }
-  return true;
+  error = CarriedRowProblem(f, pairs);
+  return error.empty();
 }
 
 // The company's own fields of a locality, never carried.
@@ -89,9 +79,11 @@ bool clIsLocalsName(const std::string& name) {
          rt::equalNoCase(name.substr(name.size() - std::string(kClSuffix).size()), kClSuffix);
 }
 
-void clAdd(ClRegistry& r, const std::string& name, const std::string& text) {
+// `unreadable`: the folder's file could not be read (its text is none).
+void clAdd(ClRegistry& r, const std::string& name, const std::string& text, bool unreadable = false) {
   auto entry = std::make_unique<ClEntry>();
-  if (!ReadCarriedLocalityFile(name, text, entry->file, entry->error)) {
+  if (unreadable) entry->error = name + ": the file cannot be read";
+  if (unreadable || !ReadCarriedLocalityFile(name, text, entry->file, entry->error)) {
     // a refused file keeps its place by its name, so its state says why it is not carried
     const std::size_t slash = name.find_last_of("/\\");
     const std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -122,7 +114,8 @@ ClRegistry& clLoaded() {
           if (!clIsLocalsName(f.name)) continue;
           const std::string path = rt::joinPath(rt::joinPath(folder, year.name), f.name);
           std::string text;
-          clAdd(r, path, rt::readFile(path, text) ? text : std::string("\x01"));   // unreadable: refused as damaged
+          const bool read = rt::readFile(path, text);
+          clAdd(r, path, text, !read);   // unreadable: refused
         }
   return r;
 }
@@ -147,6 +140,12 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
   if (!clIsLocalsName(base)) return refuse("the name does not end in \"" + std::string(kClSuffix) + "\"");
   if (yearText.size() != 4 || !std::all_of(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return refuse("the folder \"" + yearText + "\" is not a year");
+  // whole first: a file cut short is named as such, not by what its broken last row lacks
+  int endLine = 0;
+  if (const std::string cut = CarriedFileNotWhole(text, endLine); !cut.empty()) {
+    line = endLine;
+    return refuse(cut);
+  }
   bool header = false;
   std::string publication, edition;
   long effective = 0;
@@ -175,6 +174,10 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
       continue;
     }
     if (kind == "LOCALS") return refuse("a second LOCALS row");
+    if (kind == "END") {
+      if (line != endLine) return refuse("an END row above the file's last row");
+      continue;
+    }
     if (kind == "SOURCE") {
       publication = clFind(pairs, "Publication");
       edition = clFind(pairs, "Edition");
@@ -247,12 +250,36 @@ int LatestCarriedLocalityYear(const std::string& state, int year) {
   return latest;
 }
 
-const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, const std::string& nameOrId) {
-  const std::string wanted = rt::upper(clTrim(nameOrId));
+std::string RefusedCarriedLocalities(const std::string& state, int year) {
+  const int latest = LatestCarriedLocalityYear(state, year);
+  std::string refused;
+  for (const auto& [key, entry] : clLoaded().files)   // oldest first: the latest refused is kept
+    if (key.second == rt::upper(state) && key.first > latest && key.first <= year && !entry->error.empty())
+      refused = entry->error;
+  return refused;
+}
+
+const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, const std::string& nameOrId,
+                                           std::vector<const CarriedLocality*>* candidates) {
+  if (candidates) candidates->clear();
+  // the words typed, one blank between each, in capitals
+  std::string wanted;
+  for (char c : rt::upper(clTrim(nameOrId)))
+    if (c != ' ' || (!wanted.empty() && wanted.back() != ' ')) wanted += c;
+  if (wanted.empty()) return nullptr;
   for (const CarriedLocality& l : file.localities)
     if (rt::upper(l.name) == wanted) return &l;
   for (const CarriedLocality& l : file.localities)
     if (l.id == wanted) return &l;
+  // the first words of a name, ending where a word of it ends
+  std::vector<const CarriedLocality*> begun;
+  for (const CarriedLocality& l : file.localities) {
+    const std::string name = rt::upper(l.name);
+    if (name.size() > wanted.size() && name.compare(0, wanted.size(), wanted) == 0 && name[wanted.size()] == ' ')
+      begun.push_back(&l);
+  }
+  if (begun.size() == 1) return begun.front();
+  if (candidates) *candidates = begun;
   return nullptr;
 }
 

@@ -53,10 +53,16 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
 const CarriedLocalityFile* CarriedLocalitiesOf(const std::string& state, int year, std::string& error);
 // The latest year not after `year` whose localities of the state are carried; 0 when none.
 int LatestCarriedLocalityYear(const std::string& state, int year);
+// Why the state's carried localities are refused: the message of its refused file (its name, line and
+// what is wrong) of a year not after `year` and after LatestCarriedLocalityYear(state, year), the
+// latest such; "" when there is none. Newest figures refused are said, never passed over for older ones.
+std::string RefusedCarriedLocalities(const std::string& state, int year);
 
-// The carried locality of the file named `nameOrId` (its name or its code, in any letter case); null
-// when none.
-const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, const std::string& nameOrId);
+// The carried locality of the file the clerk names by `nameOrId`: its name or its code, in any letter
+// case, or the first words of one name alone ("Denver" of "Denver OPT"); null when none, or when the
+// words begin several names ("Detroit": `candidates`, when given, then holds those localities).
+const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, const std::string& nameOrId,
+                                           std::vector<const CarriedLocality*>* candidates = nullptr);
 
 // Adds the locality to the current database under the file's state, with its lines and `account` as
 // its withholding account, in the caller's transaction (or in one of its own when there is none).

@@ -1,5 +1,6 @@
 // State Setup's "Carried Localities": the localities the program carries for the state, added by name
 // (carried_locals.h).
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ int CarriedLocalitiesWindow(const std::string& state, const std::string& stateNa
   (void)cvnprset_templates();
   SetCurrentPayrollYear();
   const int year = LatestCarriedLocalityYear(state, CURRENTYEAR);
-  std::string refused;
-  const CarriedLocalityFile* file = year ? CarriedLocalitiesOf(state, year, refused) : nullptr;
+  // the newest file refused is said, never passed over for an older year's
+  std::string refused = RefusedCarriedLocalities(state, CURRENTYEAR);
+  const CarriedLocalityFile* file = year && refused.empty() ? CarriedLocalitiesOf(state, year, refused) : nullptr;
   if (!file) {
     ui::Message(refused.empty() ? "The program carries no locality of " + stateName +
                                       ": add its localities with Insert, typing their rates from the locality's publication."
@@ -70,7 +72,7 @@ int CarriedLocalitiesWindow(const std::string& state, const std::string& stateNa
   struct Window : FramedWindow {
     using FramedWindow::FramedWindow;
     const CarriedLocalityFile* file = nullptr;
-    std::string stateName, prompt;
+    std::string stateName, prompt, publication;
     std::vector<const CarriedLocality*> offered;
     int added = 0, listFeq = 0, addFeq = 0;
 
@@ -95,10 +97,29 @@ int CarriedLocalitiesWindow(const std::string& state, const std::string& stateNa
       offered = clwOffered(*file);
       w[listFeq].rows = ui::rowsOf(offered, {[](const CarriedLocality* l) { return l->id; },
                                              [](const CarriedLocality* l) { return l->name; },
-                                             [](const CarriedLocality* l) { return clwDay(l->effective); },
-                                             [](const CarriedLocality* l) { return l->publication + ", " + l->edition; }});
+                                             [](const CarriedLocality* l) { return clwDay(l->effective); }});
       w.setDisable(addFeq, offered.empty());
+      // a row is always highlighted: the one Add keeps, whose publication shows below
+      const long row = w.choice(listFeq);
+      if (!offered.empty() && (row < 1 || row > static_cast<long>(offered.size())))
+        w.setSelection(listFeq, std::min<long>(std::max<long>(row, 1), static_cast<long>(offered.size())));
       w.display(0);
+      ShowPublication();
+    }
+    // Where the highlighted locality's figures come from, whole under the list: a publication's name and
+    // edition run to a few lines, more than a column shows.
+    void ShowPublication() {
+      ui::Window& w = W();
+      const long row = w.choice(listFeq);
+      const CarriedLocality* l =
+          row >= 1 && row <= static_cast<long>(offered.size()) ? offered[static_cast<std::size_t>(row - 1)] : nullptr;
+      ShowNote(w, "?Publication", publication,
+               l ? "Published in: " + l->publication + (l->edition.empty() ? "" : ", " + l->edition) + "." : std::string());
+    }
+    int TakeNewSelection() override {
+      const int rc = FramedWindow::TakeNewSelection();
+      if (Field() == listFeq) ShowPublication();
+      return rc;
     }
     int TakeAccepted() override {
       const int f = Field();

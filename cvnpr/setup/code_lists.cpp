@@ -7,6 +7,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
+#include "platform/framework/changes.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/errors.h"
 #include "platform/suite/misc_services.h"
@@ -152,7 +153,11 @@ bool ReadUserRow() {
   if (db::get(USR.KEYUSERID)) return true;
   const std::string err = rt::clip(rt::error());
   db::clear(USR);
-  ui::Message(err + " Getting User Record");
+  // a user removed from the company since he signed on is told that, not that his row is missing
+  if (const std::string removed = fw::SignedOnUserRefusal(); !removed.empty())
+    ui::Message(removed, "Access Denied", ui::Icon::Exclamation, ui::Button::Ok);
+  else
+    ui::Message(err + " Getting User Record");
   return false;
 }
 

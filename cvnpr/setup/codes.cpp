@@ -17,6 +17,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/lookup.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -291,9 +292,11 @@ void RunRateLookup(bool liability) {
       int rc = WindowManager::Init();
       if (rc != fw::Level::Benign) return rc;
       ui::Window& w = W();
-      w.caption = liability ? "Lookup State General Liability Rates" : "Lookup State Workers Comp Rates";
+      // a Canadian company's rows are its provinces'
+      const std::string state = rt::upper(COUNTRY.clip()) == "CANADA" ? "Province" : "State";
+      w.caption = "Lookup " + state + (liability ? " General Liability Rates" : " Workers Comp Rates");
       w.help = liability ? "BrowsePRLBState" : "BrowsePRWCState";
-      sendToHeader = liability ? "General Liability Rates by State" : "Workers Comp Rates by State";
+      sendToHeader = (liability ? "General Liability Rates by " : "Workers Comp Rates by ") + state;
       if (liability) {
         w[w.feq("?List")].format = ui::ListFormat::parse(
             "24L(2)|M~State~@s2@36L(2)|M~GL Code~@s8@80L(2)|M~State Liability Code~@s20@[37R(2)|M~Employer~@n10.3@56R(2)|M~Employee~@n10.3@]|~Rates~");
@@ -308,6 +311,11 @@ void RunRateLookup(bool liability) {
         for (const char* c : {"PRSW:StateID", "PRSW:WCID", "PRSW:StateWCCode", "PRSW:EmployerRate", "PRSW:EmployeeRate",
                               "PRSW:RecordID"})
           list.AddField(c);
+      }
+      if (state != "State") {
+        ui::ListFormat& columns = w[w.feq("?List")].format;
+        if (!columns.columns.empty()) columns.columns[0].header = state;
+        if (columns.columns.size() > 2) columns.columns[2].header = (liability ? "Province Liability Code" : "Province WC Code");
       }
       OpenList();
       return rc;

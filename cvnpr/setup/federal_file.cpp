@@ -535,8 +535,9 @@ int FetchFederalTaxFile(FederalTaxFile& out, std::string& reason) {
     return rt::fileExists(target);
   };
   if (!fetch("/zlink.cv", probe)) return 1;
-  fetch("/FedTax.ini", file);
-  return ReadFederalTaxFile(file, out, reason) ? 0 : 2;
+  const bool arrived = fetch("/FedTax.ini", file) && rt::fileSize(file) > 0;
+  if (ReadFederalTaxFile(file, out, reason)) return 0;
+  return arrived ? 3 : 2;
 }
 
 bool BuildFederalTaxQueue(const FederalTaxFile& file) {
@@ -617,11 +618,12 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file) {
   return changed;
 }
 
-bool CheckFederalTaxUpdate(std::string* reason) {
+bool CheckFederalTaxUpdate(std::string* reason, int* fetched) {
   FederalTaxFile file;
   std::string why;
   const int rc = FetchFederalTaxFile(file, why);
   if (reason) *reason = why;
+  if (fetched) *fetched = rc;
   if (rc != 0) return false;
   MOD.TABLEEFFECTIVEDATE = file.effectiveDate;
   return BuildFederalTaxQueue(file);

@@ -110,7 +110,8 @@ bool ReadFederalTaxFile(const std::string& path, FederalTaxFile& out, std::strin
 bool ReadFederalTaxText(const std::string& text, FederalTaxFile& out, std::string& reason);
 
 // Fetches the probe and the file. Answers 0 fetched (out filled), 1 the probe did not arrive (no
-// connection), 2 the file did not arrive or is not a settings file (reason says why).
+// connection), 2 the file did not arrive (or arrived empty), 3 it arrived and is refused: not a
+// settings file, or not whole, or a value out of place (reason says why, naming the line).
 int FetchFederalTaxFile(FederalTaxFile& out, std::string& reason);
 
 // Rebuilds FederalTaxQueue from the company record in the SYS buffer, the federal tables and the
@@ -119,7 +120,9 @@ bool BuildFederalTaxQueue(const FederalTaxFile& file);
 
 // The check: fetch and rebuild. Answers whether an update is available; a failed fetch leaves the
 // list and MOD.TABLEEFFECTIVEDATE alone (reason filled for a file that is not a settings file).
-bool CheckFederalTaxUpdate(std::string* reason = nullptr);
+// `fetched`, when given, takes FetchFederalTaxFile's answer: Federal Tax Setup's Automatic Update offers
+// the list only when this fetch took the file, never the list of an earlier one.
+bool CheckFederalTaxUpdate(std::string* reason = nullptr, int* fetched = nullptr);
 
 // The federal tables the file carries, by name: "Single" and "Married" (always), "Head of Household"
 // and the three Form W-4 Step 2 tables "Single Step 2", "Married Step 2", "Head of Household Step 2"

@@ -318,26 +318,37 @@ class FederalForm : public FramedWindow {
     w.display(0);
   }
 
-  void Check(std::string* reason) {
-    updateAvailable = CheckFederalTaxUpdate(reason);
+  // Answers FetchFederalTaxFile's answer (0: the file was taken and the list built from it).
+  int Check(std::string* reason) {
+    int fetched = 1;
+    updateAvailable = CheckFederalTaxUpdate(reason, &fetched);
     SetUpdateCaption();
+    return fetched;
   }
   void SetUpdateCaption() {
     W().setText(autoFeq, updateAvailable ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update");
   }
 
+  // The file is fetched again at each press: the list shown is the one built from the file the server
+  // holds now, never one left from an earlier fetch (of this opening, another window or another company).
   void Apply() {
     std::string reason;
-    if (FederalTaxQueue.records() == 0) Check(&reason);
-    if (FederalTaxQueue.records() == 0) {
-      if (!reason.empty())
-        ui::Message(reason + "|Your federal tax settings have not been changed.", "Update Not Available",
-                    ui::Icon::Exclamation);
-      else
-        ui::Message("Attempts to download " + GNAME.clip() +
-                        " Update |information from the internet have failed.  Either |you do not currently have an "
-                        "open connection to the |internet or some other problem has occurred.",
-                    "Connection Failed", ui::Icon::Exclamation);
+    const int fetched = Check(&reason);
+    if (fetched == 3) {
+      ui::Message(reason + "|The file was refused: your federal tax settings have not been changed.", "Update Refused",
+                  ui::Icon::Exclamation);
+      return;
+    }
+    if (fetched == 2) {
+      ui::Message(reason + "|Your federal tax settings have not been changed.", "Update Not Available",
+                  ui::Icon::Exclamation);
+      return;
+    }
+    if (fetched != 0 || FederalTaxQueue.records() == 0) {
+      ui::Message("Attempts to download " + GNAME.clip() +
+                      " Update |information from the internet have failed.  Either |you do not currently have an "
+                      "open connection to the |internet or some other problem has occurred.",
+                  "Connection Failed", ui::Icon::Exclamation);
       return;
     }
     MOD.PROCEED = 0;

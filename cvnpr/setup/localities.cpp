@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cvnpr/frame/module.h"
@@ -195,6 +196,9 @@ class LocalityForm : public FramedWindow {
         Select(w.feq("?PRLO:TaxBatch"));
         return fw::Level::Notify;
       }
+      // the certificate's amounts as a carried locality's file is held to (tax_setup.h)
+      if (const suite::pay::TaxSetupProblem p = suite::pay::localitySetupProblem(); RefuseTaxSetup(*this, p, w.feq("?" + p.field)))
+        return fw::Level::Notify;
       const int request = Request;
       const int rc = FramedWindow::TakeAccepted();
       if (Response == fw::RequestCompleted) {
@@ -341,8 +345,9 @@ void UpdateLocalOtherLines(const std::string& code, const std::string& name) {
 
 // One of a locality's lines besides its brackets: its kind chosen by name from those the posting reads
 // (a new line starts as the first), each figure the kind keeps labelled as the kind means it and the
-// others hidden and stored as nothing; refused, naming the figure, where it is out of range, where
-// the line would take nothing, and where the locality keeps the same line already.
+// others hidden and stored as nothing (another kind chosen clears what it means otherwise); refused,
+// naming the figure, where it is out of range, where the line would take nothing or give back, and
+// where the locality keeps the same line already.
 void UpdateLocalLine() {
   using namespace cvnpr;
   (void)cvnprset_codes_templates();
@@ -361,6 +366,7 @@ void UpdateLocalLine() {
     RangeGuard range;
     std::string note;
     int kindFeq = 0;
+    int shownType = -1;   // the kind whose figures the entries show
     void PrimeFields() override {
       PRTI.TableID = 0;
       PRTI.Type = suite::pay::localLineKinds().front().type;
@@ -389,6 +395,7 @@ void UpdateLocalLine() {
     void ShowKind() {
       ui::Window& w = W();
       const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(PRTI.Type);
+      shownType = PRTI.Type;
       ShowNote(w, "?KindNote", note, kind ? kind->note : "This line is read by no method: choose its kind.");
       struct Figure {
         const char* entry;
@@ -417,21 +424,32 @@ void UpdateLocalLine() {
       range.TakeSelected(W(), Field());
       return FramedWindow::TakeSelected();
     }
+    // Another kind chosen: a figure typed under the kind before means something else under this one
+    // (an amount a month is no percent of the wages), so each figure the two kinds do not name alike goes
+    // back to nothing. The figures of a line of no kind are kept: choosing its kind says what they are.
+    void KindChosen() {
+      const suite::pay::LocalLineKind* before = suite::pay::localLineKindOf(shownType);
+      Update();
+      const suite::pay::LocalLineKind* now = suite::pay::localLineKindOf(PRTI.Type);
+      if (before && before != now) {
+        const auto same = [](const char* a, const char* b) { return a && b && std::string_view(a) == b; };
+        if (!now || !same(before->minimum, now->minimum)) PRTI.Minimum = 0;
+        if (!now || !same(before->rate, now->rate)) PRTI.Rate = 0;
+        if (!now || !same(before->amount, now->amount) || before->amountIsPercent != now->amountIsPercent)
+          PRTI.Amount = 0;
+        if (!now || !same(before->baseTax, now->baseTax)) PRTI.BaseTax = 0;
+      }
+      ShowKind();
+    }
     int TakeAccepted() override {
       if (range.Refused(*this)) return fw::Level::Notify;
       const int rc = FramedWindow::TakeAccepted();
-      if (Field() == kindFeq && kindFeq && !InAcceptAll()) {
-        Update();
-        ShowKind();
-      }
+      if (Field() == kindFeq && kindFeq && !InAcceptAll()) KindChosen();
       return rc;
     }
     int TakeNewSelection() override {
       const int rc = FramedWindow::TakeNewSelection();
-      if (Field() == kindFeq && kindFeq) {
-        Update();
-        ShowKind();
-      }
+      if (Field() == kindFeq && kindFeq) KindChosen();
       return rc;
     }
     // After the OK pass took every entry: the figures the kind does not keep go back to nothing, then

@@ -198,9 +198,10 @@ bool ncState(const std::string& state, const std::string& number, NewCompanyMade
   PRS.TaxID = number;
   if (!made.canada) PRS.FUTACredit = rt::Decimal::fromRaw(54, 1);   // federal unemployment's normal credit
   if (!ApplySetupFields(PRS.file(), published ? published->options : kNcStateDefaults, error)) return false;
-  // a state whose withholding is not carried still takes the year's unemployment wage base when known
-  const std::string wageBase = PublishedUnemploymentWageBase(state, made.year);
-  if (!published && !wageBase.empty() && !ApplySetupFields(PRS.file(), "UnempWageLimit=" + wageBase, error)) return false;
+  // a state whose withholding is not carried still takes the year's unemployment wage base and the
+  // worker's contribution when known
+  const std::string unemployment = PublishedUnemploymentFields(state, made.year);
+  if (!published && !unemployment.empty() && !ApplySetupFields(PRS.file(), unemployment, error)) return false;
   if (published) PRS.CarriedYear = static_cast<std::uint16_t>(carried);
   for (const NcField& f : kNcStateAccounts) PRS.file().fieldRef(f.field).set(rt::Value(std::string(f.account)));
   if (!db::add(PRS.file())) return false;
@@ -234,8 +235,8 @@ bool ncCarriedLocality(const std::string& state, const std::string& name, int ye
     return false;
   }
   const int carried = LatestCarriedLocalityYear(code, year);
-  std::string refused;
-  const CarriedLocalityFile* file = carried ? CarriedLocalitiesOf(code, carried, refused) : nullptr;
+  std::string refused = RefusedCarriedLocalities(code, year);
+  const CarriedLocalityFile* file = carried && refused.empty() ? CarriedLocalitiesOf(code, carried, refused) : nullptr;
   if (!refused.empty()) {
     error = "The carried localities of " + code + " are refused: " + refused;
     return false;
@@ -245,12 +246,18 @@ bool ncCarriedLocality(const std::string& state, const std::string& name, int ye
             "\" in State Setup (Local Taxes, Insert)";
     return false;
   }
-  found = FindCarriedLocality(*file, name);
+  std::vector<const CarriedLocality*> several;
+  found = FindCarriedLocality(*file, name, &several);
   if (!found) {
     std::string names;
-    for (const CarriedLocality& l : file->localities) names += (names.empty() ? "" : ", ") + l.name;
-    error = "The program carries no locality of " + code + " named \"" + rt::toUtf8(name) + "\" (it carries " +
-            names + ")";
+    if (several.empty())
+      for (const CarriedLocality& l : file->localities) names += (names.empty() ? "" : ", ") + l.name;
+    else
+      for (const CarriedLocality* l : several) names += (names.empty() ? "" : ", ") + l->name;
+    error = several.empty() ? "The program carries no locality of " + code + " named \"" + rt::toUtf8(name) +
+                                  "\" (it carries " + names + ")"
+                            : "\"" + rt::toUtf8(name) + "\" names several localities of " + code + ": " + names +
+                                  " (give the whole name)";
     return false;
   }
   return true;
@@ -509,16 +516,29 @@ bool ncHoldsCarried(const std::string& state, const CarriedStateFile& file) {
 int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   error.clear();
   const std::string code = rt::upper(state);
+  // the newest figures refused are said, never passed over for an older year's
+  if (const std::string refused = RefusedCarriedState(code, 9999); !refused.empty()) {
+    error = "The figures the program carries for " + code + " are refused: " + refused;
+    return 0;
+  }
   const std::vector<int> years = CarriedStateYears(code);
   if (years.empty()) return 0;
   const int year = years.back();
   const CarriedStateFile* file = CarriedStateOf(code, year, error);
   if (!file) return 0;
+  // the year's localities come with it: a refused file of them refuses the offer
+  const auto offered = [&] {
+    std::string refused;
+    CarriedLocalitiesOf(code, year, refused);
+    if (refused.empty()) return year;
+    error = "The localities the program carries for " + code + " are refused: " + refused;
+    return 0;
+  };
   // the year the state's carried figures came from, when kept: only a newer one is an update, or the
   // same year's editions where the state's tables lack one (figures taken before the year's earlier
   // edition was carried)
   const int taken = PRS.CarriedYear;
-  if (taken != 0 && year != taken) return year > taken ? year : 0;
+  if (taken != 0 && year != taken) return year > taken ? offered() : 0;
   DemoTables opened;
   if (!opened.open(PRTT.file()) || !opened.open(PRTI.file())) {
     error = "The tax tables cannot be opened: " + ncLastError();
@@ -526,11 +546,13 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   }
   const PRTAXTBL_Record keepTable = PRTT.record();
   const PRTAXITM_Record keepLine = PRTI.record();
+  // a row that took the year before its file carried the worker's unemployment rate lacks it
+  const bool workerMissing = !file->employeeUnemployment.empty() && double(PRS.UnempEmployeeRate) == 0;
   const bool holds = (taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file)) &&
-                     !CarriedProgramsMissing(code, *file);
+                     !CarriedProgramsMissing(code, *file) && !workerMissing;
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
-  return holds ? 0 : year;
+  return holds ? 0 : offered();
 }
 
 long CarriedStateEffectiveDate(const std::string& state, int year) {
@@ -810,6 +832,12 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
       return false;
     }
   }
+  // a state whose newest carried figures are refused is said by its file, never made without them
+  for (const auto& [state, number] : info.states)
+    if (const std::string refused = RefusedCarriedState(state, year); !refused.empty()) {
+      error = "The figures the program carries for " + rt::upper(state) + " are refused: " + refused;
+      return false;
+    }
   std::set<std::string> localIds;
   for (const auto& [state, name] : info.locals) {
     const CarriedLocality* l = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/framework/changes.h"
 #include "platform/framework/lookup.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/pickers.h"
 #include "platform/suite/user_log.h"
 #include "platform/ui/message.h"
@@ -122,6 +123,15 @@ class OtherPayForm : public FramedWindow {
                                                                      : "DO NOT Accrue " + accruals[i].second);
     ApplyLetterCase(w, descFeq, "PRO:Description");
     if (SYS.PayrollType == 1) w.setText(w.feq("?PRO:ExemptSocialSecurity"), "Tiers I && II");
+    // A Canadian company's exemptions, as its deductions name them: CPP, EI and the provincial tax; a
+    // province keeps no unemployment, disability or local tax of its own.
+    if (rt::upper(COUNTRY.clip()) == "CANADA") {
+      w.setText(w.feq("?PRO:ExemptSocialSecurity"), "Canada Pension Plan");
+      w.setText(w.feq("?PRO:ExemptMedicare"), "Employment Insurance");
+      w.setText(w.feq("?PRO:ExemptStateTax"), "Provincial Tax");
+      for (const char* c : {"?PRO:ExemptFUTA", "?PRO:ExemptSUTA", "?PRO:ExemptLocalTax", "?PRO:ExemptSDI"})
+        w.setHide(w.feq(c), true);
+    }
     programRules.Init(*this, Request == fw::InsertRecord ? 0 : std::uint32_t(PRO.RecordID));
     w.display(0);
     frame.Open(*this, {OkControl});

@@ -12,8 +12,12 @@
 #include <set>
 #include <sstream>
 
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/setup/entry_checks.h"
 #include "platform/data/tables.h"
+#include "platform/gross/programs.h"
 #include "platform/gross/residence.h"
+#include "platform/gross/tax_setup.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/files.h"
@@ -243,21 +247,19 @@ std::string pyFind(const std::vector<std::pair<std::string, std::string>>& pairs
   return {};
 }
 
-// The fields of a row against its table: each a field of the table, a number where the field is one.
-bool pyFields(db::File& f, const std::vector<std::pair<std::string, std::string>>& pairs, std::string& error) {
-  for (const auto& [field, value] : pairs) {
-    const int index = f.desc().findField(field);
-    if (index < 0) return (error = f.desc().name + " has no field " + field), false;
-    if (f.desc().fields[static_cast<std::size_t>(index)].isNumeric() && !pyNumber(value))
-      return (error = field + " is not a number: \"" + value + "\""), false;
-  }
-  return true;
+// The fields of a row against its table and the rules the forms apply (CarriedRowProblem).
+bool pyFields(db::File& f, const std::vector<std::pair<std::string, std::string>>& pairs, std::string& error,
+              const std::string& preset = {}) {
+  error = CarriedRowProblem(f, pairs, preset);
+  return error.empty();
 }
 
-void pyAdd(PyRegistry& r, const std::string& name, const std::string& text) {
+// `unreadable`: the folder's file could not be read (its text is none).
+void pyAdd(PyRegistry& r, const std::string& name, const std::string& text, bool unreadable = false) {
   auto entry = std::make_unique<PyCarried>();
   std::string error;
-  if (!ReadCarriedStateFile(name, text, entry->file, error)) {
+  if (unreadable) error = name + ": the file cannot be read";
+  if (unreadable || !ReadCarriedStateFile(name, text, entry->file, error)) {
     // a refused file keeps its place by its name, so its state says why it is not carried
     const std::size_t slash = name.find_last_of("/\\");
     const std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -301,8 +303,8 @@ PyRegistry& pyLoaded() {
           if (pyLocalsFile(f.name)) continue;   // a state's localities (carried_locals.h)
           const std::string path = rt::joinPath(rt::joinPath(r.folder, year.name), f.name);
           std::string text;
-          if (rt::readFile(path, text)) pyAdd(r, path, text);
-          else pyAdd(r, path, "\x01");   // unreadable: refused as damaged
+          const bool read = rt::readFile(path, text);
+          pyAdd(r, path, text, !read);   // unreadable: refused
         }
   return r;
 }
@@ -327,6 +329,100 @@ bool ReadSetupRowPairs(std::string_view text, std::vector<std::pair<std::string,
   return true;
 }
 
+std::string CarriedFileNotWhole(const std::string& text, int& line) {
+  line = 0;
+  int rows = 0, number = 0;
+  std::string last;
+  std::istringstream in(text);
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string row = pyTrim(raw);
+    if (row.empty() || row[0] == '#') continue;
+    ++rows;
+    last = row;
+    line = number;
+  }
+  if (rows == 0) return {};
+  const std::size_t space = last.find(' ');
+  if (last.substr(0, space) != "END") {
+    const std::string shown = last.size() > 60 ? last.substr(0, 57) + "..." : last;
+    return "the file ends with this row (\"" + shown +
+           "\"), without its last row \"END Rows=<the rows above it>\": it is not whole";
+  }
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string bad;
+  const std::string above = std::to_string(rows - 1);
+  if (space == std::string::npos || !ReadSetupRowPairs(std::string_view(last).substr(space + 1), pairs, bad) ||
+      pairs.size() != 1 || !rt::equalNoCase(pairs.front().first, "Rows"))
+    return "the END row does not count the rows above it as \"END Rows=" + above + "\" does";
+  if (pairs.front().second != above)
+    return "END Rows=" + pairs.front().second + ", but the file holds " + above + " rows above it: it is not whole";
+  return {};
+}
+
+std::string CarriedRowProblem(db::File& f, const std::vector<std::pair<std::string, std::string>>& pairs,
+                              const std::string& preset) {
+  std::set<std::string> seen;
+  std::string text;   // the pairs, for the row made below
+  for (const auto& [field, value] : pairs) {
+    const int index = f.desc().findField(field);
+    if (index < 0) return f.desc().name + " has no field " + field;
+    if (!seen.insert(rt::upper(field)).second) return field + " is given twice";
+    text += (text.empty() ? "" : " | ") + field + "=" + value;
+    const db::FieldDesc& d = f.desc().fields[static_cast<std::size_t>(index)];
+    if (!d.isNumeric()) {
+      if (value.size() > d.size)
+        return field + " takes at most " + std::to_string(d.size) + " characters: \"" + value + "\"";
+      continue;
+    }
+    rt::Decimal v;
+    if (!pyNumber(value) || !rt::Decimal::parse(value, v)) return field + " is not a number: \"" + value + "\"";
+    if (rt::Decimal low, high; FieldBounds(d, low, high) && (v < low || v > high))
+      return field + " " + value + " lies outside what its field holds: it must lie between " + low.toString() + " and " +
+             high.toString();
+    // a whole-number field keeps no places, a decimal field its own; a real any
+    const int places = d.type == db::FieldType::Decimal ? d.places : d.type == db::FieldType::Real ? -1 : 0;
+    if (places >= 0 && v.round(places) != v)
+      return field + " " + value + " has more decimal places than the " +
+             (places == 0 ? std::string("whole number") : std::to_string(places) + " places") + " it is kept with";
+  }
+  // The row as the company would keep it, held to the rule its form applies.
+  std::string problem, error;
+  auto made = [&] {
+    db::clear(f);
+    return ApplySetupFields(f, preset, error) && ApplySetupFields(f, text, error);
+  };
+  auto said = [](const suite::pay::TaxSetupProblem& p) {
+    std::string t = p.text;
+    std::replace(t.begin(), t.end(), '|', ' ');
+    return t;
+  };
+  if (&f == &PRS.file()) {
+    const PRSTATE_Record keep = PRS.record();
+    problem = !made() ? error : said(suite::pay::stateSetupProblem());
+    PRS.record() = keep;
+  } else if (&f == &PRTT.file()) {
+    const PRTAXTBL_Record keep = PRTT.record();
+    problem = !made() ? error : said(suite::pay::taxTableProblem());
+    PRTT.record() = keep;
+  } else if (&f == &PRTI.file()) {
+    const PRTAXITM_Record keep = PRTI.record();
+    problem = !made() ? error : said(suite::pay::taxLineProblem());
+    PRTI.record() = keep;
+  } else if (&f == &PRLO.file()) {
+    const PRLOCAL_Record keep = PRLO.record();
+    problem = !made() ? error : said(suite::pay::localitySetupProblem());
+    PRLO.record() = keep;
+  } else if (&f == &PRSP.file()) {
+    const PRSTPROG_Record keep = PRSP.record();
+    if (!made()) problem = error;
+    else if (const std::string p = suite::pay::programProblem(PRSP.record()); !p.empty())
+      problem = "the program " + PRSP.Code.clip() + ": " + p + ", which no check can be figured by";
+    PRSP.record() = keep;
+  }
+  return problem;
+}
+
 bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error) {
   out = CarriedStateFile();
   out.name = name;
@@ -343,6 +439,12 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
   };
   if (yearText.size() != 4 || !std::all_of(yearText.begin(), yearText.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return refuse("the folder \"" + yearText + "\" is not a year");
+  // whole first: a file cut short is named as such, not by what its broken last row lacks
+  int endLine = 0;
+  if (const std::string cut = CarriedFileNotWhole(text, endLine); !cut.empty()) {
+    line = endLine;
+    return refuse(cut);
+  }
   std::set<std::string> tables;   // the file's table numbers
   std::set<std::string> editionTables;   // the numbers of the tables of the edition being read
   // Each edition's table names (upper case), to hold every edition to the first one's tables.
@@ -392,6 +494,10 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       continue;
     }
     if (kind == "STATE") return refuse("a second STATE row");
+    if (kind == "END") {
+      if (line != endLine) return refuse("an END row above the file's last row");
+      continue;
+    }
     if (kind == "EDITION") {
       // An edition of the year's tables: the tables below it are in force from its day.
       if (stateEffective) return refuse("the STATE row's Effective and EDITION rows together: each edition names its own day");
@@ -406,7 +512,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
         return refuse("the edition from " + effective + " does not come after the one above it");
       if (!out.editions.empty() && editionNames.back() != editionNames.front())
         return refuse("the edition above does not carry the tables of the first edition, by name");
-      out.editions.push_back({day, edition});
+      // What the day is counted by: the check's date, or the first day of its pay period.
+      const std::string by = pyFind(pairs, "By");
+      if (!by.empty() && by != "CheckDate" && by != "PeriodStart")
+        return refuse("the EDITION row's By \"" + by + "\" is neither CheckDate nor PeriodStart");
+      out.editions.push_back({day, edition, by == "PeriodStart"});
       editionNames.emplace_back();
       editionTables.clear();
       continue;
@@ -419,6 +529,9 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       for (const char* sdi : {"SDIType", "SDIWageLimit", "SDIRate", "SDIEmplrRate"})
         if (!pyFind(pairs, sdi).empty())
           return refuse(std::string(sdi) + " on the PRSTATE row: a state's disability insurance is a PROGRAM row");
+      for (const char* worker : {"UnempEmployeeRate", "UnempWageLimitE", "UnempNoLimitE", "UnempBox14"})
+        if (!pyFind(pairs, worker).empty())
+          return refuse(std::string(worker) + " on the PRSTATE row: the worker's unemployment rate is the UNEMPLOYMENT row's");
       const std::string tax = pyFind(pairs, "Tax");
       if (tax != "0" && tax != "1") return refuse("PRSTATE's Tax is neither 0 nor 1");
       out.withholding = true;
@@ -429,6 +542,7 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       // plan, the row's day and year) are not the file's to say.
       CarriedProgram p;
       p.effective = rt::date(1, 1, out.year);
+      std::vector<std::pair<std::string, std::string>> figures;   // the row but its Effective
       for (const auto& [k, v] : pairs) {
         if (rt::equalNoCase(k, "Effective")) {
           if (!dayOf(v, p.effective)) return refuse("Effective \"" + v + "\" is not a day (YYYY-MM-DD) of " + yearText + " or the year before");
@@ -438,10 +552,10 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
                                 "LiabilityAccount", "ExpenseAccount", "Sequence"})
           if (rt::equalNoCase(k, own)) return refuse(std::string(own) + " is the company's, not a carried figure of a program");
         if (PRSP.file().desc().findField(k) < 0) return refuse("a program has no field " + k);
-        if (PRSP.file().desc().fields[static_cast<std::size_t>(PRSP.file().desc().findField(k))].isNumeric() && !pyNumber(v))
-          return refuse(k + " is not a number: \"" + v + "\"");
+        figures.emplace_back(k, v);
         p.fields += (p.fields.empty() ? "" : " | ") + k + "=" + v;
       }
+      if (!pyFields(PRSP.file(), figures, bad, "StateID=" + out.state)) return refuse(bad);
       p.code = pyFind(pairs, "Code");
       if (p.code.empty() || pyFind(pairs, "Name").empty()) return refuse("a PROGRAM row names no Code or no Name");
       if (p.code.size() > 12) return refuse("the program's Code \"" + p.code + "\" is longer than 12 characters");
@@ -455,9 +569,31 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (kind == "UNEMPLOYMENT") {
       if (unemployment) return refuse("a second UNEMPLOYMENT row");
       unemployment = true;
+      for (const auto& [k, v] : pairs)
+        if (!rt::equalNoCase(k, "WageBase") && !rt::equalNoCase(k, "EmployeeRate") &&
+            !rt::equalNoCase(k, "EmployeeWageBase") && !rt::equalNoCase(k, "Box14"))
+          return refuse("\"" + k + "\" is none of the UNEMPLOYMENT row's WageBase, EmployeeRate, EmployeeWageBase, Box14");
       const std::string base = pyFind(pairs, "WageBase");
       if (base != "unknown" && !pyNumber(base)) return refuse("WageBase is neither a number nor \"unknown\"");
+      // the state's unemployment wage limit, as the state form holds it
+      if (base != "unknown" && !pyFields(PRS.file(), {{"UnempWageLimit", base}}, bad))
+        return refuse("WageBase: " + bad);
       out.wageBase = base == "unknown" ? std::string() : base;
+      // The worker's contribution where the state's law takes one: its rate, the wages it is figured
+      // on (a wage base, or "none": all his wages), and the W-2's box 14 label of it.
+      const std::string rate = pyFind(pairs, "EmployeeRate"), limit = pyFind(pairs, "EmployeeWageBase"),
+                        box14 = pyFind(pairs, "Box14");
+      if (rate.empty() && (!limit.empty() || !box14.empty()))
+        return refuse("an employee wage base or box 14 label without an EmployeeRate");
+      if (!rate.empty()) {
+        if (limit.empty()) return refuse("an EmployeeRate without its EmployeeWageBase (a number, or \"none\": all wages)");
+        if (limit != "none" && !pyNumber(limit)) return refuse("EmployeeWageBase is neither a number nor \"none\"");
+        std::vector<std::pair<std::string, std::string>> worker{{"UnempEmployeeRate", rate}};
+        worker.emplace_back(limit == "none" ? "UnempNoLimitE" : "UnempWageLimitE", limit == "none" ? "1" : limit);
+        if (!box14.empty()) worker.emplace_back("UnempBox14", box14);
+        if (!pyFields(PRS.file(), worker, bad)) return refuse(bad);
+        for (const auto& [k, v] : worker) out.employeeUnemployment += (out.employeeUnemployment.empty() ? "" : " | ") + k + "=" + v;
+      }
     } else if (kind == "PRTAXTBL" || kind == "PRTAXITM") {
       const bool table = kind == "PRTAXTBL";
       if (!pyFields(table ? PRTT.file() : PRTI.file(), pairs, bad)) return refuse(bad);
@@ -469,11 +605,14 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
         if (!tables.insert(id).second) return refuse("a second table numbered " + id);
         if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveDate"); }))
           return refuse("EffectiveDate on a table: its first day is its EDITION row's Effective");
+        if (std::any_of(pairs.begin(), pairs.end(), [](const auto& p) { return rt::equalNoCase(p.first, "EffectiveBy"); }))
+          return refuse("EffectiveBy on a table: what its day counts by is its EDITION row's By");
         editionTables.insert(id);
         if (!editionNames.empty() && !editionNames.back().insert(rt::upper(pyFind(pairs, "TableName"))).second)
           return refuse("a second table named \"" + pyFind(pairs, "TableName") + "\" in one edition");
         // A later edition's tables keep its first day; the first edition's are in force from the start.
         if (out.editions.size() > 1) written += " | EffectiveDate=" + std::to_string(out.editions.back().effective);
+        if (out.editions.size() > 1 && out.editions.back().byPeriodStart) written += " | EffectiveBy=1";
       } else {
         if (!(out.editions.empty() ? tables : editionTables).count(id))
           return refuse("the line's table " + id + " is not a table of the " + (out.editions.empty() ? "file" : "edition") +
@@ -510,9 +649,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     } else if (!out.wageBase.empty()) {
       out.options += " | UnempWageLimit=" + out.wageBase;
     }
+    if (!out.employeeUnemployment.empty()) out.options += " | " + out.employeeUnemployment;
     // The rules for a resident of one state working in another (platform/gross/residence.h).
     if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
-                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"));
+                                                                 pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"),
+                                                                 pyFind(pairs, "ResidentWagesSpared"));
         !why.empty())
       return refuse("PRSTATE's rules of residence: " + why);
   }
@@ -545,10 +686,28 @@ int LatestCarriedStateYear(const std::string& state, int year) {
   return latest;
 }
 
+std::string RefusedCarriedState(const std::string& state, int year) {
+  const int latest = LatestCarriedStateYear(state, year);
+  std::string refused;
+  for (const auto& [key, entry] : pyLoaded().files)   // oldest first: the latest refused is kept
+    if (key.second == rt::upper(state) && key.first > latest && key.first <= year && !entry->error.empty())
+      refused = entry->error;
+  return refused;
+}
+
 std::string PublishedUnemploymentWageBase(const std::string& state, int year) {
   std::string error;
   const CarriedStateFile* f = CarriedStateOf(state, year, error);
   return f ? f->wageBase : std::string();
+}
+
+std::string PublishedUnemploymentFields(const std::string& state, int year) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(state, year, error);
+  if (!f) return {};
+  std::string fields = f->wageBase.empty() ? std::string() : "UnempWageLimit=" + f->wageBase;
+  if (!f->employeeUnemployment.empty()) fields += (fields.empty() ? "" : " | ") + f->employeeUnemployment;
+  return fields;
 }
 
 void SetCarriedStatesFolder(const std::string& folder) {

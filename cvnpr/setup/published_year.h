@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace db {
+class File;
+}
+
 namespace cvnpr {
 
 // The years whose federal figures the program carries, oldest first.
@@ -65,7 +69,10 @@ std::vector<const PublishedState*> PublishedStates(int year);
 //   STATE State=KY | Year=2026 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2026
 //         (Effective=2026-05-11: the first day the figures apply, when not 1 January of the year)
 //   PRSTATE StateName=Kentucky | Tax=1 | ...        the options of its method (absent: withholding not carried)
-//   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown"
+//   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown";
+//                | EmployeeRate=0.425 | EmployeeWageBase=44800 | Box14=UI/WF/SWF
+//                                                    the worker's contribution, where the state takes one
+//                                                    (EmployeeWageBase=none: on all his wages)
 //   PRTAXTBL TableID=11 | StateID=KY | ...           its withholding tables and their lines
 //   PRTAXITM TableID=11 | Minimum=0 | Rate=3.5
 //   PROGRAM Code=NY PFL | Name=... | Kind=F | EmployeeRate=0.432 | YearCap=411.91
@@ -86,6 +93,9 @@ std::vector<const PublishedState*> PublishedStates(int year);
 struct CarriedEdition {
   long effective = 0;        // a day number
   std::string edition;
+  // The edition is in force for the pay periods beginning on or after its day (its EDITION row's
+  // "By=PeriodStart"), not for the checks dated from it.
+  bool byPeriodStart = false;
 };
 
 // An insurance program of a state as its file carries it (a PROGRAM row): its code, the first day its
@@ -109,15 +119,36 @@ struct CarriedStateFile {
   bool incomeTax = false;    // ... with withholding on
   std::string options;       // the PRSTATE row's fields, with the wage base added when the row has none
   // The PRTAXTBL and PRTAXITM rows of every edition; a table of an edition after the first carries
-  // its day as "EffectiveDate=<day number>" (a table of the first edition none: in force from the start).
+  // its day as "EffectiveDate=<day number>" (a table of the first edition none: in force from the start),
+  // and "EffectiveBy=1" where its day counts by the pay period's first day.
   std::string tables;
   std::string wageBase;      // the unemployment wage base of the year; "" when not found
+  // The worker's unemployment contribution the UNEMPLOYMENT row carries, as PRSTATE fields
+  // ("UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF", or UnempNoLimitE=1 for
+  // all wages); "" where the state takes none. Added to `options`.
+  std::string employeeUnemployment;
   std::vector<CarriedProgram> programs;   // the state's insurance programs, in the file's order
 };
 
 // "Name=value | Name=value" (a row's text after its kind) as pairs in order, each trimmed; false with
 // `bad` the part that has no name and "=".
 bool ReadSetupRowPairs(std::string_view text, std::vector<std::pair<std::string, std::string>>& out, std::string& bad);
+
+// A carried file (a state's or a state's localities') is whole when its last row is "END Rows=<n>", n
+// the rows above it (comments and blank lines aside). "" when it is; else what is wrong, with `line` the
+// line it names (the line the file ends with, or the END row's). A file without a row says nothing
+// here: its reader refuses it for its missing first row.
+std::string CarriedFileNotWhole(const std::string& text, int& line);
+
+// A row of a carried file as the company would keep it: each name a field of `table`, once; a text within
+// its width; a number a number its field holds as written (within the field's range, with no more
+// decimal places than it keeps: never cut, wrapped or rounded); and the row, made from `preset` (the
+// fields the company's row takes besides, "StateID=KY") and the pairs, within the rules the setup forms
+// apply to it, in one place for both (platform/gross tax_setup.h, programs.h: a rate from 0 to 100, an
+// amount not below 0, a locality line of a kind posting reads ...). "" when it is; else what is wrong.
+// The table's buffer of the calling thread is left as it was.
+std::string CarriedRowProblem(db::File& table, const std::vector<std::pair<std::string, std::string>>& pairs,
+                              const std::string& preset = {});
 
 // Reads and checks one file's text; `name` is "states/<year>/<state>.txt" (or a path ending so).
 bool ReadCarriedStateFile(const std::string& name, const std::string& text, CarriedStateFile& out, std::string& error);
@@ -129,8 +160,15 @@ const CarriedStateFile* CarriedStateOf(const std::string& state, int year, std::
 std::vector<int> CarriedStateYears(const std::string& state);
 // The latest of those not after `year` (a company's current year); 0 when none.
 int LatestCarriedStateYear(const std::string& state, int year);
+// Why the state's figures are refused: the message of its refused file (its name, line and what is
+// wrong) of a year not after `year` and after LatestCarriedStateYear(state, year), the latest such; ""
+// when there is none. A state's newest figures refused are said, never passed over for older ones.
+std::string RefusedCarriedState(const std::string& state, int year);
 // The unemployment wage base of the state for `year` ("" when not carried or not found).
 std::string PublishedUnemploymentWageBase(const std::string& state, int year);
+// The PRSTATE fields of the state's unemployment for `year`: its wage base and the worker's
+// contribution ("UnempWageLimit=44800 | UnempEmployeeRate=0.425 | ..."); "" when none is carried.
+std::string PublishedUnemploymentFields(const std::string& state, int year);
 
 // Tests: a folder of files "<year>/<state>.txt" read beside the compiled ones (a file there replaces
 // the compiled one of its state and year); "" for none. Pointers handed out before are invalid after.

@@ -28,6 +28,23 @@ namespace {
 
 constexpr int kSpfAccountPicker = 10;
 
+// Whether the company keeps another edition of `mine`'s program in force from the same day (by code,
+// in any letter case). Read through a buffer of its own: the form's keeps the row being changed as it
+// was read, the row its save writes over.
+bool spfAnotherEditionOfTheDay(const PRSTPROG_Record& mine) {
+  PRSTPROG_Buffer other("PRSTPROG", "PRSPK");
+  // a table that cannot be read: the save's unique key still refuses the same code and day
+  if (!db::open(other.file(), db::kReadOnly)) return false;
+  bool taken = false;
+  other.StateID = mine.StateID.clip();
+  if (db::set(other.KEYSTATECODE, 1))
+    while (!taken && db::next(other.file()) && other.StateID.clip() == mine.StateID.clip())
+      taken = rt::equalNoCase(other.Code.clip(), mine.Code.clip()) &&
+              long(other.EffectiveDate) == long(mine.EffectiveDate) && other.RecordID != mine.RecordID;
+  db::close(other.file());
+  return taken;
+}
+
 class ProgramForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
@@ -148,15 +165,7 @@ class ProgramForm : public FramedWindow {
                     field.find("Rate") != std::string::npos ? "Invalid Rate" : "Invalid Amount", "?PRSP:" + field);
     // one edition of a program a day
     const PRSTPROG_Record mine = PRSP.record();
-    bool taken = false;
-    db::clear(PRSP.file());
-    PRSP.StateID = mine.StateID.clip();
-    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
-      while (!taken && db::next(PRSP.file()) && PRSP.StateID.clip() == mine.StateID.clip())
-        taken = rt::equalNoCase(PRSP.Code.clip(), mine.Code.clip()) && long(PRSP.EffectiveDate) == long(mine.EffectiveDate) &&
-                PRSP.RecordID != mine.RecordID;
-    PRSP.record() = mine;
-    if (taken)
+    if (spfAnotherEditionOfTheDay(mine))
       return refuse("The program " + mine.Code.clip() + " of " + mine.StateID.clip() + " already has its figures of that day" +
                         (long(mine.EffectiveDate) ? std::string() : " (from the start)") +
                         ": change those, or give these the day they are in force from.",

@@ -116,7 +116,7 @@ class StateForm : public FramedWindow {
   BracketEditor eip;
   std::uint16_t bracketTable = 0;
   std::vector<std::string> codes;   // the codes picked for a new row: what their lists added goes unless kept
-  int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
+  int idFeq = 0, taxFeq = 0, fedFeq = 0, ficaFeq = 0, noLimitFeq = 0, wcBaseFeq = 0, lbBaseFeq = 0, addWCFeq = 0, helpFeq = 0;
   int sheetFeq = 0, wcIncrease = 0, lbIncrease = 0, stateUpdateFeq = 0;
   int updateYear = 0;   // the newer year of the state's carried figures the form offers (0: none)
   bool changedAtOk = false;
@@ -143,6 +143,7 @@ class StateForm : public FramedWindow {
     taxFeq = w.feq("?PRS:Tax");
     fedFeq = w.feq("?PRS:DeductFederal");
     ficaFeq = w.feq("?PRS:DeductFICA");
+    noLimitFeq = w.feq("?PRS:UnempNoLimitE");
     wcBaseFeq = w.feq("?PRS:WCBase");
     lbBaseFeq = w.feq("?PRS:LBBase");
     addWCFeq = w.feq("?AddWC");
@@ -332,6 +333,9 @@ class StateForm : public FramedWindow {
       w.setHide(w.feq("?PRS:FICADeductLimit"), PRS.DeductFICA != 1);
       w.setHide(w.feq("?PRS:FICADeductLimit:Prompt"), PRS.DeductFICA != 1);
     }
+    // The employee's contribution on all his wages has no wage limit to enter.
+    if (PRS.UnempNoLimitE == 1) PRS.UnempWageLimitE = 0;
+    w.setDisable(w.feq("?PRS:UnempWageLimitE"), PRS.UnempNoLimitE == 1);
     w[w.feq("?WCList")].format = ui::ListFormat::parse(rateFormat(PRS.WCBase == 3, false));
     w[w.feq("?LBList")].format = ui::ListFormat::parse(rateFormat(PRS.LBBase == 3, true));
     for (StateList* l : {&taxes, &wc, &lb, &locals})
@@ -428,7 +432,7 @@ class StateForm : public FramedWindow {
       DECIMALVARIABLE = 0;
       return fw::Level::Notify;
     }
-    if (!InAcceptAll() && (f == taxFeq || f == fedFeq || f == ficaFeq || f == wcBaseFeq || f == lbBaseFeq)) {
+    if (!InAcceptAll() && (f == taxFeq || f == fedFeq || f == ficaFeq || f == noLimitFeq || f == wcBaseFeq || f == lbBaseFeq)) {
       int rc = FramedWindow::TakeAccepted();
       Rules();
       W().display(0);
@@ -662,7 +666,8 @@ class StateForm : public FramedWindow {
     if (!year) {
       ui::Message(error.empty() ? "The tables of " + state + " hold the newest figures the program carries.|Your state tax settings have not been changed."
                                 : error + "|Your state tax settings have not been changed.",
-                  "Update Not Available", error.empty() ? ui::Icon::Information : ui::Icon::Exclamation);
+                  error.find(" are refused: ") != std::string::npos ? "Update Refused" : "Update Not Available",
+                  error.empty() ? ui::Icon::Information : ui::Icon::Exclamation);
       CheckStateUpdate();
       return;
     }
@@ -713,6 +718,13 @@ class StateForm : public FramedWindow {
     const std::string state = PRS.StateID.clip();
     SetCurrentPayrollYear();
     const int current = CURRENTYEAR;
+    // the newest figures carried for the state refused: said by their file, never passed over for older ones
+    if (const std::string refused = RefusedCarriedState(state, current); !refused.empty()) {
+      ui::Message("The figures the program carries for " + state + " are refused: " + refused +
+                      "|The state was saved without its withholding tables and insurance programs.",
+                  "State Tables Not Added", ui::Icon::Exclamation);
+      return;
+    }
     const int year = LatestCarriedStateYear(state, current);
     if (year == 0) return;
     AddCarriedStatePrograms(state, year, current);

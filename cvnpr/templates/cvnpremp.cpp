@@ -168,7 +168,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         droplist at(92,50,86,10) use(?MARITALSTATUS) from("Single|Married")
         string "*" at(84,50,6,10) use(?MaritalMark) hide
         prompt "Withholding State" at(14,62,76,10) use(?PRE:TaxState:Prompt)
-        entry @s2 at(92,62,20,10) use(?PRE:TaxState) upper
+        entry @s2 at(92,62,20,10) use(?PRE:TaxState) upper tip("The state where the employee lives (his state of residence), not where he works: its tax is withheld on all his wages; a timesheet line worked in another state names that state")
         button "..." at(114,61,12,12) use(?LookupTaxState)
         prompt "Workers Comp State" at(14,74,76,10) use(?PRE:WCompState:Prompt)
         entry @s2 at(92,74,20,10) use(?PRE:WCompState) upper
@@ -211,7 +211,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         prompt "Federal Exemptions" at(14,150,76,10) use(?PRE:FedExempt:Prompt)
         entry @n3 at(92,150,24,10) use(?PRE:FedExempt) prop(whole,1)
         prompt "State Exemptions" at(14,164,76,10) use(?PRE:StateExempt:Prompt)
-        entry @n3 at(92,164,24,10) use(?PRE:StateExempt) prop(whole,1)
+        entry @n3 at(92,164,24,10) use(?PRE:StateExempt) prop(whole,1) tip("The Withholding State's exemptions; another state's are on its certificate on the State/Local tab")
         prompt "Pay Periods / Year" at(14,178,76,10) use(?PRE:PayPeriods:Prompt)
         entry @n3 at(92,178,24,10) use(?PRE:PayPeriods) prop(whole,1)
         string "*" at(118,178,6,10) use(?PayPeriodsMark) hide
@@ -230,7 +230,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         prompt "Rate 3" at(170,246,24,10) use(?PRE:ChargeRate3:Prompt)
         entry @n9.2 at(196,246,44,10) use(?PRE:ChargeRate3)
       end
-      string "Social Security Number Printing" at(8,260,120,8) use(?SSOnCheckNote)
+      string "Social Security Number Printing" at(8,260,160,8) use(?SSOnCheckNote)
       option "Check Stub Options" at(8,268,270,18) use(?PRE:SSOnCheck)
         radio "System Default" at(12,274,64,10) use(?SSDefault) value("0")
         radio "Full Number" at(80,274,56,10) use(?SSFull) value("1")

@@ -132,6 +132,10 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,402) font
     droplist at(392,336,30,10) use(?CERT:RateLetter)
     prompt "Additional Withholding" at(276,348,112,10) use(?CERT:AdditionalWithholding:Prompt)
     entry @n-12.2 at(392,348,64,10) use(?CERT:AdditionalWithholding)
+    prompt "Reduced Withholding" at(276,348,112,10) use(?CERT:ReducedWithholding:Prompt) hide
+    entry @n-12.2 at(392,348,64,10) use(?CERT:ReducedWithholding) hide
+    prompt "Allocation Percent" at(276,348,112,10) use(?CERT:AllocationPercent:Prompt) hide
+    entry @n-7.2 at(392,348,64,10) use(?CERT:AllocationPercent) hide
   end
   button "OK" at(306,384,48,14) use(?OK) default
   button "Cancel" at(358,384,48,14) use(?Cancel)

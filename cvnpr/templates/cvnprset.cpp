@@ -223,6 +223,7 @@ window TAXTBL$WINDOW "State Tax Table" at(0,0,360,250) font("Segoe UI",9) icon("
       end
       prompt "In Force From" at(12,196,60,10) use(?PRTT:EffectiveDate:Prompt)
       entry @d2 at(76,196,60,10) use(?PRTT:EffectiveDate) tip("The first day this edition of the table is in force; blank: from the start. A check is figured by the edition of its date")
+      check "For Pay Periods Beginning on or After It" at(142,196,200,10) use(?PRTT:EffectiveBy) values("1","0") tip("The edition is in force for the pay periods beginning on or after its day: a check whose pay period began before it is figured by the edition before, whenever it is paid")
       button "Additional Oklahoma Calculations" at(220,132,128,16) use(?OKSpecial) hide
       group "Oregon Allowances" at(220,44,128,78) use(?ORAllowanceGroup) hide
         prompt "Credit added up to wages of" at(226,56,116,10) use(?PRTT:AllowanceCreditWages:Prompt)
@@ -435,6 +436,9 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         entry @n13.2b at(130,104,70,10) use(?PRS:UnempWageLimit)
         prompt "Employee Wage Limit " at(18,118,110,10) use(?PRS:UnempWageLimitE:Prompt)
         entry @n13.2b at(130,118,70,10) use(?PRS:UnempWageLimitE)
+        check "No Employee Wage Limit" at(206,118,110,10) use(?PRS:UnempNoLimitE) values("1","0") tip("The employee's rate applies to all his wages (the state's own rule: Pennsylvania's)")
+        prompt "W-2 Box 14 Label" at(230,90,70,10) use(?PRS:UnempBox14:Prompt)
+        entry @s12 at(302,90,60,10) use(?PRS:UnempBox14) tip("The label of the employee's contributions of the year on his W-2 (New Jersey: UI/WF/SWF); blank: not printed")
       end
       group "Insurance Programs" at(12,136,396,124) use(?SDIGroup)
         list at(18,148,322,88) use(?ProgramList) vscroll format("48L(2)|M~Program~@s12@100L(2)|M~Name~@s40@48R(2)|M~Employee~@n10.6~%~b@48R(2)|M~Employer~@n10.6~%~b@40L(2)|M~From~@d2b@36L(2)|M~Plan~@s8@") tip("The state's disability, family leave, paid leave and care insurance; each program's editions by the day each is in force from (blank: from the start)")
@@ -598,30 +602,30 @@ window STPROG$WINDOW "Insurance Program" at(0,0,372,318) font("Segoe UI",9) icon
   droplist at(96,36,150,10) use(?PRSP:Kind) from("Disability|#D|Family Leave|#F|Paid Family and Medical Leave|#P|Long-Term Care|#C")
   group "Employee" at(4,52,178,92) use(?EmployeeGroup)
     prompt "Rate" at(10,64,80,10) use(?PRSP:EmployeeRate:Prompt)
-    entry @n10.6~%~b at(94,64,70,10) use(?PRSP:EmployeeRate)
+    entry @n10.6~%~b at(94,64,70,10) use(?PRSP:EmployeeRate) prop(exact,1)
     prompt "Or an Amount" at(10,78,80,10) use(?PRSP:EmployeeAmount:Prompt)
-    entry @n9.2b at(94,78,70,10) use(?PRSP:EmployeeAmount) tip("An amount each pay period in place of the rate")
+    entry @n9.2b at(94,78,70,10) use(?PRSP:EmployeeAmount) prop(exact,1) tip("An amount each pay period in place of the rate")
     prompt "Wage Base" at(10,92,80,10) use(?PRSP:WageBase:Prompt)
-    entry @n13.2b at(94,92,70,10) use(?PRSP:WageBase) tip("The wages a year the employee's share is figured on (blank: all)")
+    entry @n13.2b at(94,92,70,10) use(?PRSP:WageBase) prop(exact,1) tip("The wages a year the employee's share is figured on (blank: all)")
     prompt "Most a Week" at(10,106,80,10) use(?PRSP:WeeklyCap:Prompt)
-    entry @n9.2b at(94,106,70,10) use(?PRSP:WeeklyCap) tip("The most the employee pays a week (a pay period's: it times 52 over the pay periods)")
+    entry @n9.2b at(94,106,70,10) use(?PRSP:WeeklyCap) prop(exact,1) tip("The most the employee pays a week (a pay period's: it times 52 over the pay periods)")
     prompt "Most a Year" at(10,120,80,10) use(?PRSP:YearCap:Prompt)
-    entry @n13.2b at(94,120,70,10) use(?PRSP:YearCap)
+    entry @n13.2b at(94,120,70,10) use(?PRSP:YearCap) prop(exact,1)
   end
   group "Employer" at(188,52,180,92) use(?EmployerGroup)
     prompt "Rate" at(194,64,80,10) use(?PRSP:EmployerRate:Prompt)
-    entry @n10.6~%~b at(278,64,70,10) use(?PRSP:EmployerRate)
+    entry @n10.6~%~b at(278,64,70,10) use(?PRSP:EmployerRate) prop(exact,1)
     prompt "Or an Amount" at(194,78,80,10) use(?PRSP:EmployerAmount:Prompt)
-    entry @n9.2b at(278,78,70,10) use(?PRSP:EmployerAmount) tip("An amount each pay period in place of the rate")
+    entry @n9.2b at(278,78,70,10) use(?PRSP:EmployerAmount) prop(exact,1) tip("An amount each pay period in place of the rate")
     prompt "Wage Base" at(194,92,80,10) use(?PRSP:EmployerWageBase:Prompt)
-    entry @n13.2b at(278,92,70,10) use(?PRSP:EmployerWageBase) tip("Blank: the employee's wage base")
+    entry @n13.2b at(278,92,70,10) use(?PRSP:EmployerWageBase) prop(exact,1) tip("Blank: the employee's wage base")
     prompt "Pays From" at(194,106,80,10) use(?PRSP:EmployerMinimum:Prompt)
-    entry @n5b at(278,106,40,10) use(?PRSP:EmployerMinimum) tip("The employer pays its share only from this many employees on (the company's Number of Employees, Company Information)")
+    entry @n5b at(278,106,40,10) use(?PRSP:EmployerMinimum) prop(whole,1) tip("The employer pays its share only from this many employees on (the company's Number of Employees, Company Information)")
     string "employees" at(320,106,44,10) use(?EmployerMinimumUnit)
   end
   check "The wage bases are the year's Social Security wage base" at(8,150,240,10) use(?PRSP:SSWageBase) values("1","0")
   prompt "Applies From" at(8,164,84,10) use(?PRSP:ProgramMinimum:Prompt)
-  entry @n5b at(96,164,40,10) use(?PRSP:ProgramMinimum) tip("The program applies only from this many employees on (blank: to every employer)")
+  entry @n5b at(96,164,40,10) use(?PRSP:ProgramMinimum) prop(whole,1) tip("The program applies only from this many employees on (blank: to every employer)")
   string "employees" at(138,164,44,10) use(?ProgramMinimumUnit)
   group "Private Plan" at(4,180,364,44) use(?PlanGroup)
     check "The company's own approved plan takes the program's place: nothing is withheld or accrued" at(10,192,350,10) use(?PRSP:PrivatePlan) values("1","0")
@@ -923,7 +927,8 @@ end
 # The localities the program carries for a state, added from State Setup's Local Taxes tab (CarriedLocalities).
 window CARRIEDLOCALS$WINDOW "Carried Localities" at(0,0,420,236) font("Segoe UI",9) icon("pr.ico") resize alrt(F7)
   text at(4,4,412,26) use(?Prompt) readonly
-  list at(4,34,412,164) use(?List) vscroll format("34L(2)|M~Locality~@s5@96L(2)|M~Locality Name~@s20@46L(2)|M~Effective~@s10@400L(2)|M~Publication~@s200@")
+  list at(4,34,412,122) use(?List) vscroll format("34L(2)|M~Locality~@s5@96L(2)|M~Locality Name~@s20@46L(2)|M~Effective~@s10@")
+  text at(4,160,412,46) use(?Publication) readonly
   button "&Add" at(310,212,50,16) use(?Add) default
   button "Close" at(366,212,50,16) use(?Close)
 end

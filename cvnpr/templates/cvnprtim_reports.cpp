@@ -154,13 +154,14 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     text "Job" at(4800,0,1900,160)
     text "GL Account" at(4800,160,1900,160)
     text "Cost Code" at(5700,0,1000,160)
-    text "Description" at(6800,160,1500,160)
-    text "Fringe" at(8300,0,400,160)
-    text "Code" at(8300,160,400,160)
-    text "Craft" at(8750,0,450,160)
-    text "ID" at(8750,160,450,160)
-    text "Workers Comp" at(9200,0,700,160)
-    text "Locality" at(9950,160,450,160)
+    text "Description" at(6800,160,1280,160)
+    text "Fringe" at(8100,0,350,160)
+    text "Code" at(8100,160,350,160)
+    text "Craft" at(8480,0,420,160)
+    text "ID" at(8480,160,420,160)
+    text "Workers Comp" at(8900,0,780,160)
+    text "State" at(9700,160,300,160)
+    text "Locality" at(10020,160,380,160)
     line at(0,330,10400,0) linewidth(10)
   detail JOBCOLHEAD at(,,10400,340)
     text "Date" at(0,0,700,160)
@@ -175,14 +176,15 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     text "Rate" at(3450,160,550,160) right
     text "Gross" at(4000,160,700,160) right
     text "Employee Name" at(4800,160,1900,160)
-    text "Cost Code" at(6800,0,1500,160)
-    text "Description" at(6800,160,1500,160)
-    text "Fringe" at(8300,0,400,160)
-    text "Code" at(8300,160,400,160)
-    text "Craft" at(8750,0,450,160)
-    text "ID" at(8750,160,450,160)
-    text "Workers Comp" at(9200,0,700,160)
-    text "Locality" at(9950,160,450,160)
+    text "Cost Code" at(6800,0,1280,160)
+    text "Description" at(6800,160,1280,160)
+    text "Fringe" at(8100,0,350,160)
+    text "Code" at(8100,160,350,160)
+    text "Craft" at(8480,0,420,160)
+    text "ID" at(8480,160,420,160)
+    text "Workers Comp" at(8900,0,780,160)
+    text "State" at(9700,160,300,160)
+    text "Locality" at(10020,160,380,160)
     line at(0,330,10400,0) linewidth(10)
   detail LINE at(,,10400,170)
     string @d1b use(TDQ:Date) at(0,0,700,160)
@@ -194,13 +196,14 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     string @n-10.4b use(TDQ:PremiumRate) at(3450,0,550,160) right
     string @n-12.2 use(TDQ:GrossPay) at(4000,0,700,160) right
     string @s80 use(TDQ:JobAccount) at(4800,0,1950,160)
-    string @s35 use(TDQ:AccountType) at(6800,0,1500,160)
-    string @s10 use(TDQ:FrTable) at(8300,0,400,160)
-    string @s8 use(TDQ:CertID) at(8750,0,450,160)
-    string @s8 use(TDQ:WCID) at(9200,0,400,160)
-    string @n6.3b use(TDQ:WCEmplrRate) at(9550,0,400,160) right
-    string @s5 use(TDQ:Locality) at(9980,0,420,160)
-    string @s30 use(TDQ:NonTaxString) at(6800,0,1500,160)
+    string @s35 use(TDQ:AccountType) at(6800,0,1280,160)
+    string @s10 use(TDQ:FrTable) at(8100,0,350,160)
+    string @s8 use(TDQ:CertID) at(8480,0,420,160)
+    string @s8 use(TDQ:WCID) at(8900,0,380,160)
+    string @n6.3b use(TDQ:WCEmplrRate) at(9260,0,400,160) right
+    string @s2 use(TDQ:State) at(9700,0,300,160)
+    string @s5 use(TDQ:Locality) at(10020,0,380,160)
+    string @s30 use(TDQ:NonTaxString) at(6800,0,1280,160)
   detail EMPTOTALS at(,,10400,200)
     text "Employee Totals" at(0,0,1100,180) font("Arial",8,bold)
     text "Reg Hours:" at(1200,0,700,180) right
@@ -267,12 +270,13 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     string @n-10.4b use(TDQ:PremiumRate) at(3450,0,550,160) right
     string @n-12.2 use(TDQ:GrossPay) at(4000,0,700,160) right
     string @s50 use(EmpName) at(4800,0,1950,160)
-    string @s80 use(TDQ:JobAccount) at(6800,0,1500,160)
-    string @s10 use(TDQ:FrTable) at(8300,0,400,160)
-    string @s8 use(TDQ:CertID) at(8750,0,450,160)
-    string @s8 use(TDQ:WCID) at(9200,0,400,160)
-    string @n6.3b use(TDQ:WCEmplrRate) at(9550,0,400,160) right
-    string @s5 use(TDQ:Locality) at(9980,0,420,160)
+    string @s80 use(TDQ:JobAccount) at(6800,0,1280,160)
+    string @s10 use(TDQ:FrTable) at(8100,0,350,160)
+    string @s8 use(TDQ:CertID) at(8480,0,420,160)
+    string @s8 use(TDQ:WCID) at(8900,0,380,160)
+    string @n6.3b use(TDQ:WCEmplrRate) at(9260,0,400,160) right
+    string @s2 use(TDQ:State) at(9700,0,300,160)
+    string @s5 use(TDQ:Locality) at(10020,0,380,160)
   detail JOBTOTALS at(,,10400,200)
     text "Job Totals:" at(0,0,700,180) font("Arial",8,bold)
     string @n-9.2 use(JobReg) at(700,0,550,180) right
@@ -296,7 +300,7 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     string @n-16.2 use(SumJobs) at(4900,190,1000,170) right
     text "Cost Codes:" at(4000,360,900,170)
     string @n-14 use(SumCostCodes) at(4900,360,1000,170) right
-    text "Account Numbers:" at(4000,530,900,170)
+    text "Account Numbers:" at(4000,530,960,170)
     string @n-14 use(SumAccounts) at(4900,530,1000,170) right
     text "Handcheck Totals" at(6400,0,1500,180) font("Arial",9,bold)
     text "# of Checks:" at(6400,190,900,170)

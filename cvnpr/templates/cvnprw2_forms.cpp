@@ -2,6 +2,7 @@
 // layouts and the error report of the electronic W-2 file. The W-2 boxes stand where the official
 // form has them (thousandths of an inch from the form's top left); the copies of the wider and
 // smaller stock are the same boxes moved and scaled, so the text is made here from one table.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,7 +46,61 @@ struct W2tOptions {
   bool stackedStates = false;   // 15 to 17 above 18 to 20 (the condensed copy)
   bool y2026 = false;           // the 2026 edition: box 14a "Other" above box 14b
   bool halfHeight = false;      // the copy at half height (4-up): box 14b's codes beside its caption
+  double caption = 6;           // the point size of the box captions (drawn, or printed on the form)
 };
+
+// A figure at a place of the band itself (thousandths of an inch, not moved or scaled again).
+std::string w2t_Placed(const char* use, const char* picture, double x, double y, double w, double h, double size,
+                       const char* tail = "") {
+  return std::string("    string ") + picture + " use(" + use + ") at(" + w2t_Num(x) + "," + w2t_Num(y) + "," +
+         w2t_Num(w) + "," + w2t_Num(h) + ") " + w2t_Font(size) + tail + "\n";
+}
+
+// Box 14's four lines (14a from 2026) in the box's room under its caption: in one column below the
+// caption, in one column beside it, or in two columns beside it, whichever holds the larger type (at most
+// 0.8 of the figures', so that no line stands on another or on the caption). A line takes 14 thousandths
+// of an inch a point; a column 9 ems (a label of 4.5 and an amount up to 99,999.99).
+std::string w2t_Box14(const W2tGeo& g, const W2tOptions& o) {
+  const char* descs[] = {"W2BOX14ADESC", "W2BOX14BDESC", "W2BOX14CDESC", "W2BOX14DDESC"};
+  const char* amounts[] = {"W2BOX14AAMT", "W2BOX14BAMT", "W2BOX14CAMT", "W2BOX14DAMT"};
+  const double left = g.dx + 4780 * g.sx, right = g.dx + 6540 * g.sx;
+  const double top = g.dy + 3104 * g.sy, bottom = g.dy + (o.y2026 ? 3527 : 3760) * g.sy;
+  const double pad = 15, captionHigh = o.caption * 16, captionWide = o.caption * 13.9 * 0.55 * 10 + 40;   // "14a  Other"
+  struct Way {
+    double x, y, width, height;
+    int columns, rows;
+  };
+  const Way ways[] = {{left + pad, top + captionHigh, right - left - 2 * pad, bottom - top - captionHigh - pad, 1, 4},
+                      {left + captionWide, top + pad, right - left - captionWide - pad, bottom - top - 2 * pad, 1, 4},
+                      {left + captionWide, top + pad, right - left - captionWide - pad, bottom - top - 2 * pad, 2, 2}};
+  for (int tenths = static_cast<int>(std::lround(g.font * 8)); tenths >= 30; --tenths) {
+    const double size = tenths / 10.0;
+    for (const Way& w : ways) {
+      const double pitch = w.height / w.rows, column = w.width / w.columns;
+      if (pitch + 0.5 < size * 14 || column + 0.5 < 9 * size * 13.9) continue;
+      std::string s;
+      for (int k = 0; k < 4; ++k) {
+        const double x = w.x + (k / w.rows) * column, y = w.y + (k % w.rows) * pitch;
+        s += w2t_Placed(descs[k], "@s20", x, y, column * 0.5, size * 16, size);
+        s += w2t_Placed(amounts[k], "@n-14.2b", x + column * 0.5, y, column * 0.5 - 20, size * 16, size, " right");
+      }
+      return s;
+    }
+  }
+  return {};
+}
+
+// Box 20 of a line: the locality's name (up to 20 characters) in the type that shows it whole, on one line
+// or on two within the room the line leaves below its top (`room`, thousandths of an inch of the band).
+std::string w2t_Box20(const W2tGeo& g, const std::string& use, int x, int y, int w, double room) {
+  const double width = w * g.sx, em = 0.67 * 13.9;   // an upper-case letter of Arial, a point
+  const double oneLine = std::min(g.font, width / (20 * em));
+  const double twoLines = std::min({g.font, width / (12 * em), room / 32});
+  const bool wrap = twoLines > oneLine;
+  const double size = std::floor((wrap ? twoLines : oneLine) * 10) / 10;
+  return w2t_Placed(use.c_str(), "@s20", g.dx + x * g.sx, g.dy + y * g.sy, width, size * 16 * (wrap ? 2 : 1), size,
+                    wrap ? " wrap" : "");
+}
 
 // The figures of one copy.
 std::string w2t_Figures(const W2tGeo& g, const W2tOptions& o) {
@@ -88,39 +143,26 @@ std::string w2t_Figures(const W2tGeo& g, const W2tOptions& o) {
   s += w2t_Field(g, "W2BOX13A", 4950, 2930, 200, false, "@s1");
   s += w2t_Field(g, "W2BOX13B", 5490, 2930, 200, false, "@s1");
   s += w2t_Field(g, "W2BOX13C", 6070, 2930, 200, false, "@s1");
-  const char* descs[] = {"W2BOX14ADESC", "W2BOX14BDESC", "W2BOX14CDESC", "W2BOX14DDESC"};
-  const char* amts14[] = {"W2BOX14AAMT", "W2BOX14BAMT", "W2BOX14CAMT", "W2BOX14DAMT"};
+  s += w2t_Box14(g, o);
   if (o.y2026) {
-    // 14a keeps its four lines in a smaller type above 14b, which holds the tipped occupation codes.
-    W2tGeo small = g;
-    small.font = g.font * 0.7;
-    for (int k = 0; k < 4; ++k) {
-      const int y = 3190 + k * 84;
-      s += w2t_Field(small, descs[k], 4885, y, 700, false, "@s20");
-      s += w2t_Field(small, amts14[k], 5560, y, 940, true);
-    }
+    // 14b, under 14a's lines, holds the tipped occupation codes.
     W2tGeo codes = g;
     codes.font = g.font * 0.8;
     if (o.halfHeight) s += w2t_Field(codes, "W2BOX14B", 5980, 3534, 540, false, "@s20");
     else s += w2t_Field(codes, "W2BOX14B", 4885, 3628, 1600, false, "@s20");
-  } else {
-    for (int k = 0; k < 4; ++k) {
-      const int y = 3240 + k * 130;
-      s += w2t_Field(g, descs[k], 4885, y, 700, false, "@s20");
-      s += w2t_Field(g, amts14[k], 5560, y, 940, true);
-    }
   }
   for (int line = 0; line < (o.suffixB ? 2 : 1); ++line) {
     const std::string b = line == 0 ? "" : "B";
     if (o.stackedStates) {
-      const int ys = 3990 + line * 250, yl = 4520 + line * 250;
+      // the two state rows under their caption, the two locality rows under theirs, all within the copy
+      const int ys = 3870 + line * 190, yl = 4335 + line * 160;
       s += w2t_Field(g, ("W2BOX15STATE" + b).c_str(), 604, ys, 300, false, "@s2");
       s += w2t_Field(g, ("W2BOX15ID" + b).c_str(), 950, ys, 2500, false, "@s15");
       s += w2t_Field(g, ("W2BOX16" + b).c_str(), 3500, ys, 2300, true);
       s += w2t_Field(g, ("W2BOX17" + b).c_str(), 5900, ys, 2300, true);
       s += w2t_Field(g, ("W2BOX18" + b).c_str(), 604, yl, 2800, true);
       s += w2t_Field(g, ("W2BOX19" + b).c_str(), 3500, yl, 2300, true);
-      s += w2t_Field(g, ("W2BOX20" + b).c_str(), 5950, yl, 2250, false, "@s20");
+      s += w2t_Box20(g, "W2BOX20" + b, 5950, yl, 2250, 155 * g.sy);
     } else {
       const int y = line == 0 ? 4104 : 4438;
       s += w2t_Field(g, ("W2BOX15STATE" + b).c_str(), 604, y, 300, false, "@s2");
@@ -129,7 +171,7 @@ std::string w2t_Figures(const W2tGeo& g, const W2tOptions& o) {
       s += w2t_Field(g, ("W2BOX17" + b).c_str(), 3700, y, 1000, true);
       s += w2t_Field(g, ("W2BOX18" + b).c_str(), 4850, y, 1100, true);
       s += w2t_Field(g, ("W2BOX19" + b).c_str(), 6050, y, 1100, true);
-      s += w2t_Field(g, ("W2BOX20" + b).c_str(), 7300, y, 950, false, "@s20");
+      s += w2t_Box20(g, "W2BOX20" + b, 7300, y, 950, ((line == 0 ? 4330 : 4660) - y - 5) * g.sy);
     }
   }
   return s;
@@ -208,10 +250,10 @@ std::string w2t_Art(const W2tGeo& g, double cap, bool stackedStates, bool y2026)
   }
   if (stackedStates) {
     s += w2t_Caption(g, "15 State  Employer's state ID number      16 State wages, tips, etc.      17 State income tax",
-                     560, 3800, 7700, cap);
-    s += w2t_Rule(g, L, 4470, R, 4470);
+                     560, 3770, 7700, cap);
+    s += w2t_Rule(g, L, 4250, R, 4250);
     s += w2t_Caption(g, "18 Local wages, tips, etc.                   19 Local income tax              20 Locality name",
-                     560, 4480, 7700, cap);
+                     560, 4260, 7700, cap);
   } else {
     s += w2t_Rule(g, L, 3990, R, 3990);
     s += w2t_Rule(g, L, 4330, R, 4330);
@@ -486,6 +528,7 @@ std::string w2t_Text(bool y2026) {
     o.control = false;
     o.y2026 = y2026;
     o.halfHeight = true;
+    o.caption = 4.5;
     t += w2t_Art(g, 4.5, false, y2026);
     t += "    string @s4 use(TAXYEAR) at(6200,2420,600,180) " + w2t_Font(11, true) + "\n";
     t += "    text \"W-2 Wage and Tax Statement\" at(4500,2420,1700,150) " + w2t_Font(7.5, true) + "\n";
@@ -530,6 +573,7 @@ std::string w2t_Text(bool y2026) {
     o.name = 1;
     o.stackedStates = true;
     o.y2026 = y2026;
+    o.caption = 4.5;
     t += w2t_Figures(g, o);
     t += "  detail PAGEBREAK at(,,8104,0) pageafter\n";
     t += "end\n";

@@ -1003,6 +1003,7 @@ class LineForm : public fw::WindowManager {
   }
 
   void CostCodeAccepted(int f) {
+    const std::string typed = PRTD.CostCode.clip();
     PRTD.CostCode = CompleteCostCode(PRTD.CostCode.view(), ::data::costCodeLength());
     JOBFIELD = PRTD.JobID.view();
     W().display(f);
@@ -1011,8 +1012,14 @@ class LineForm : public fw::WindowManager {
       return;
     }
     if (!CostRecordExists(PRTD.JobID.view(), PRTD.CostCode.view()) &&
-        !Pick(kLfCostCode, f, [] { PRTD.CostCode = JCC.CostCode; }))
+        !Pick(kLfCostCode, f, [] { PRTD.CostCode = JCC.CostCode; })) {
+      // No code chosen: the entry shows what was typed, not the completion, which names no cost code
+      // of the job.
+      PRTD.CostCode = typed;
+      dist2_.clear();
+      W().display();
       return;
+    }
     if (!Hourly() && !OtherPay()) return;
     // the salary, other-pay and job line forms refuse a cost code made inactive since the line was
     // stored also when OK accepts it; the other forms only when the user enters it
@@ -1802,14 +1809,16 @@ class LineForm : public fw::WindowManager {
     }
   }
 
-  // The 23 fields on which two rows of the grid may not be equal.
+  // The fields on which two rows of the grid may not be equal: the distribution, the codes and the
+  // rates. The withholding state is among them: the same account in two states is two rows, each
+  // state's wages posted apart (as the grid's own grouping keeps them).
   static bool GridSameDistribution(const PRTIMDET_Record& a, const PRTIMDET_Record& b) {
 #define LINE_FORM_SAME(f) (std::memcmp(static_cast<const void*>(&a.f), static_cast<const void*>(&b.f), sizeof(a.f)) == 0)
     return LINE_FORM_SAME(RegRate) && LINE_FORM_SAME(OvtRate) && LINE_FORM_SAME(PremiumRate) &&
            LINE_FORM_SAME(EquipmentUsed) && LINE_FORM_SAME(DetailType) && LINE_FORM_SAME(GLAccount) &&
            LINE_FORM_SAME(JobID) && LINE_FORM_SAME(CostCode) && LINE_FORM_SAME(EquipmentID) &&
            LINE_FORM_SAME(CostCategory) && LINE_FORM_SAME(CertID) && LINE_FORM_SAME(WCID) && LINE_FORM_SAME(WCState) &&
-           LINE_FORM_SAME(LiabID) && LINE_FORM_SAME(LBState) && LINE_FORM_SAME(UnempState) && LINE_FORM_SAME(Locality) &&
+           LINE_FORM_SAME(LiabID) && LINE_FORM_SAME(LBState) && LINE_FORM_SAME(State) && LINE_FORM_SAME(UnempState) && LINE_FORM_SAME(Locality) &&
            LINE_FORM_SAME(Locality2) && LINE_FORM_SAME(Locality3) && LINE_FORM_SAME(FRTable) && LINE_FORM_SAME(EmployeeID) && LINE_FORM_SAME(BatchID) &&
            LINE_FORM_SAME(EquipmentRate) && LINE_FORM_SAME(Shift);
 #undef LINE_FORM_SAME

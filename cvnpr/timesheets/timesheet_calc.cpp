@@ -129,6 +129,7 @@ rt::Decimal TimesheetTaxableFringes(unsigned long timesheetID, const TimesheetGr
   suite::pay::EntryInput in;
   in.employee = PRTH.EmployeeID;
   in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+  in.periodEnd = long(PRTH.EndDate);
   in.handCheck = PRTH.Type.clip() == "H";
   fw::access(PRTD.file()).Open();
   if (tsCalcFirstLine(timesheetID))

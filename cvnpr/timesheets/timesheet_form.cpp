@@ -17,6 +17,7 @@
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/pay_packages.h"
+#include "cvnpr/timesheets/timesheet_changes.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "cvnpr/timesheets/timesheet_notes.h"
@@ -149,11 +150,18 @@ class TimesheetForm : public FramedWindow {
   std::string linesUnread;   // why the lines could not be read when last summed ("" when they were)
   PRTIMHD_Record openedHeader;   // a stored timesheet: its header as the window opened it
   bool postedMeanwhile = false;  // a stored timesheet found posted (or deleted): the window writes nothing more
+  TimesheetChanges changes;      // a stored timesheet: what the window's commands changed in it (Cancel puts it back)
+  bool gridChanged = false;      // the loaded grid's rows were changed since it was loaded
 
   int Init() override;
   int TakeAccepted() override;
   int TakeEvent() override;
+  int TakeTimesheetEvent();
   int TakeWindowEvent() override;
+  int TakeCancel() override;
+  bool CancelConfirmed() override;
+  bool OwnValuesChanged() override;
+  bool KeepsChanges() const { return Request == fw::ChangeRecord && !viewOnly && !postedMeanwhile; }
   int TakeNewSelection() override;
   int TakeSelected() override;
   int SaveRecord() override;
@@ -190,6 +198,7 @@ class TimesheetForm : public FramedWindow {
   bool StoredStillOpen(bool saving);
   void AfterLineStored();
   void TimesheetGone(bool keep = true);
+  void ClosedWithoutOk();
 };
 
 TimesheetLinesList::TimesheetLinesList(fw::WindowManager& wm, TimesheetForm& f)
@@ -356,7 +365,10 @@ int TimesheetForm::Init() {
   }
   notesTabs.Init(*this, Request, [this] { touched = true; });
   if (Request != fw::InsertRecord) enteredEmployee = std::to_string(PRTH.EmployeeID);
-  if (Request == fw::ChangeRecord) openedHeader = PRTH.record();
+  if (Request == fw::ChangeRecord) {
+    openedHeader = PRTH.record();
+    changes.Start(PRTH.TimesheetID);
+  }
 
   // the company's values for the line editors
   db::set(SYS.file());
@@ -587,6 +599,7 @@ void TimesheetForm::ShowGrid() {
 
 void TimesheetForm::LoadGrid(int mode) {
   grid.Load(mode, showPay);
+  gridChanged = false;
   ShowGrid();
   Sum();
 }
@@ -600,6 +613,7 @@ bool TimesheetForm::WriteGridBack() {
     return true;
   }
   if (grid.WriteBack()) {
+    gridChanged = false;
     rebuild.Run();
     return true;
   }
@@ -686,7 +700,20 @@ int TimesheetForm::TakeNewSelection() {
   return rc;
 }
 
+// A stored timesheet: what each command the clerk gives changes in it is kept, for Cancel to put back.
+// The commands are the accepted controls (buttons, with the editors they open) and the change of tab
+// (leaving a grid's tab writes the grid back).
 int TimesheetForm::TakeEvent() {
+  const bool command = KeepsChanges() && !InAcceptAll() &&
+                       (Event() == ui::Event::Accepted || (Event() == ui::Event::NewSelection && Field() &&
+                                                           Field() == Feq("?Sheet1")));
+  if (command) changes.Before();
+  const int rc = TakeTimesheetEvent();
+  if (command) changes.After();
+  return rc;
+}
+
+int TimesheetForm::TakeTimesheetEvent() {
   if (Event() == ui::Event::User) {
     lines.ResetSort(true);
     Sum();
@@ -736,26 +763,77 @@ int TimesheetForm::TakeEvent() {
 }
 
 int TimesheetForm::TakeWindowEvent() {
-  if ((Event() == ui::Event::CloseWindow || Event() == ui::Event::CloseDown) && !timesheetSaved) {
-    if (Request == fw::InsertRecord) {
-      // a new timesheet closed without OK was never stored: its lines go with it, so none is left
-      // pointing at a timesheet that does not exist
-      grid.rows.clear();
-      grid.Settle(true);
-      DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
-      if (Event() == ui::Event::CloseWindow) TimesheetNotesTabs::DiscardUnsavedTimesheetNotes(PRTH.TimesheetID);
-    } else if (!postedMeanwhile && !viewOnly && KeepLinesOfAPostedTimesheet(openedHeader) == 0) {
-      // posted meanwhile: the grid's rows are not written under its number
-      TimesheetGone(false);
-    } else if (!postedMeanwhile) {
-      // an existing timesheet closed without OK: the grid's rows go back to the file
-      WriteGridBack();
-    }
-    if (!viewOnly && !postedMeanwhile) rebuild.Run();
-  }
+  const bool closing = Event() == ui::Event::CloseWindow || Event() == ui::Event::CloseDown;
+  // The close is decided first (the window manager asks before a changed timesheet is left): a close
+  // refused ("Confirm Cancel" answered No) leaves the lines and the grid as they are.
   const int rc = fw::WindowManager::TakeWindowEvent();
+  if (closing && rc == fw::Level::Benign && !timesheetSaved) ClosedWithoutOk();
   if (Event() == ui::Event::Sized && HasWindow()) notesTabs.Resized();
   return rc;
+}
+
+// Cancel, Esc and the close box on a stored timesheet: the grid's rows, when changed, go back to the
+// file first, so that "Confirm Cancel" asks about them too and Yes puts them back with the rest;
+// answered No, the grid is shown again as it was.
+int TimesheetForm::TakeCancel() {
+  const int loaded = grid.mode();
+  const bool writeBack = KeepsChanges() && loaded != 0 && gridChanged && Event() != ui::Event::CloseDown;
+  if (writeBack) {
+    changes.Before();
+    WriteGridBack();
+    changes.Take();
+    changes.After();
+  }
+  const int rc = FramedWindow::TakeCancel();
+  if (rc != fw::Level::Benign && writeBack && HasWindow() && grid.mode() == 0 &&
+      Tab() == (loaded == 1 ? kTabWeekly : kTabBiWeekly))
+    LoadGrid(loaded);
+  return rc;
+}
+
+// What the clerk changed in a stored timesheet: its lines, commissions and header as the window's
+// commands stored them (the notes and attachments stay, as they do for a changed timesheet).
+bool TimesheetForm::OwnValuesChanged() { return KeepsChanges() && changes.Any(); }
+
+// A cancel of a stored timesheet (answered Yes, or with nothing to ask about) puts back what the
+// window's commands changed; when that cannot be done now the window stays open, the changes kept. The
+// program ending keeps them.
+bool TimesheetForm::CancelConfirmed() {
+  if (!KeepsChanges() || Event() == ui::Event::CloseDown) return true;
+  bool gone = false;
+  int left = 0;
+  if (changes.Any() && !changes.Undo(gone, left)) return false;
+  // the timesheet is as it was when the window opened: a grid still loaded holds its lines unchanged
+  // (or lines put back meanwhile) and is not written again
+  grid.rows.clear();
+  grid.Settle(true);
+  if (left)
+    ui::Message(std::to_string(left) + (left == 1 ? " row of this timesheet was" : " rows of this timesheet were") +
+                    " changed by another user after this window changed " + (left == 1 ? "it" : "them") +
+                    ", and " + (left == 1 ? "is" : "are") + " left as that user left " + (left == 1 ? "it" : "them") +
+                    ".|The rest of the timesheet is as it was when this window opened.",
+                "Timesheet Changed Elsewhere", ui::Icon::Information);
+  return true;
+}
+
+// The timesheet closes without OK: a new one takes its lines and notes with it, a stored one gets its
+// grid back in the file (a cancel has put it back as it was already).
+void TimesheetForm::ClosedWithoutOk() {
+  if (Request == fw::InsertRecord) {
+    // a new timesheet closed without OK was never stored: its lines go with it, so none is left
+    // pointing at a timesheet that does not exist
+    grid.rows.clear();
+    grid.Settle(true);
+    DiscardUnsavedTimesheetLines(PRTH.TimesheetID);
+    if (Event() == ui::Event::CloseWindow) TimesheetNotesTabs::DiscardUnsavedTimesheetNotes(PRTH.TimesheetID);
+  } else if (!postedMeanwhile && !viewOnly && KeepLinesOfAPostedTimesheet(openedHeader) == 0) {
+    // posted meanwhile: the grid's rows are not written under its number
+    TimesheetGone(false);
+  } else if (!postedMeanwhile) {
+    // an existing timesheet closed without OK: the grid's rows go back to the file
+    WriteGridBack();
+  }
+  if (!viewOnly && !postedMeanwhile) rebuild.Run();
 }
 
 void TimesheetForm::Reset(bool force) {
@@ -1287,6 +1365,7 @@ void TimesheetForm::GridCommand(int mode, char what) {
   }
   ShowGrid();
   touched = true;
+  gridChanged = true;
 }
 
 // Deletes the lines list's highlighted line and releases the commissions it pays, in one
@@ -1362,6 +1441,7 @@ void TimesheetForm::ProrateSalary() {
         r.line.PremiumRate = rate;
         TimesheetGrid::Describe(r, showPay);
       }
+      gridChanged = true;
       ShowGrid();
     } else if (grid.rows.size() > 1) {
       ui::Message("It is not possible to prorate the total salary amount, |since no hours have been entered.", "No Hours Found",

@@ -610,10 +610,12 @@ class w2e_Builder {
   };
 
   void stateRecord(const W2FileEmployee& e, const w2e_Employee& v, const w2e_Amounts& a, const W2FileState& s) {
-    if (s.wages.isZero() && s.tax.isZero()) return;
     const std::string st = w2e_Text(w2e_Clip(s.state), 2);
     const std::string code = W2StateCode(st);
     const bool md = st == "MD", ok = st == "OK";
+    // A record holds a state's wages or tax, or a locality's (Maryland's form has no locality's fields).
+    const bool local = s.hasLocality && !md && (!s.localWages.isZero() || !s.localTax.isZero());
+    if (s.wages.isZero() && s.tax.isZero() && !local) return;
     w2e_Record r("RS");
     if (!md) r.put(3, code.empty() ? "  " : code);
     r.put(10, v.ssn);

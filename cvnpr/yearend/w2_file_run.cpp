@@ -58,88 +58,29 @@ W2FileStamp w2e_Now() {
   return s;
 }
 
-// The employee's state lines of the year, each with its quarter wages and its reported locality (the
-// last locality of the state the employee has figures for).
+// The employee's state lines of the year for the state records: the W-2's lines (W2YearLinesOf), each
+// state with its quarter wages on its own line, each locality with the figures posting kept for it.
 std::vector<W2FileState> w2e_States(std::uint16_t employee, int year, int quarter, const std::string& onlyState) {
+  W2LineRules rules;
+  rules.onlyState = onlyState;
+  rules.localities = true;
   std::vector<W2FileState> out;
-  const W2YearRows* rows = W2YearRows::current();
-  if (rows && rows->year() != year) rows = nullptr;
-  std::vector<std::string> states;
-  if (rows) {
-    for (const PREMPS_Record& r : rows->states(employee)) states.push_back(r.StateID.clip());
-  } else {
-    db::clear(PRES.file());
-    PRES.EmployeeID = employee;
-    if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
-      while (db::next(PRES.file()) && PRES.EmployeeID == employee) states.push_back(PRES.StateID.clip());
-  }
-  // A state that taxed his lines without a state row of his: after his own.
-  for (const std::string& st : w2StatesWithWages(employee, year))
-    if (std::find(states.begin(), states.end(), st) == states.end()) states.push_back(st);
-  for (const std::string& st : states) {
-    if (!onlyState.empty() && st != onlyState) continue;
-    db::clear(PRPS.file());
-    PRPS.EmployeeID = employee;
-    PRPS.StateID = st;
-    PRPS.EarningsYear = static_cast<std::uint16_t>(year);
-    if (rows) {
-      const std::optional<PRPRIORS_Record> r = rows->priorState(employee, st);
-      if (!r) continue;
-      PRPS.record() = *r;
-    } else if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) {
-      continue;
-    }
+  for (const W2YearLine& l : W2YearLinesOf(employee, year, rules)) {
     W2FileState s;
-    s.state = st;
-    s.wages = PRPS.YTDStateGrossUser.value() - PRPS.YTDStateNonTaxableDedUser.value();
-    s.tax = PRPS.YTDStateTaxUser.value();
-    switch (quarter) {
-      case 1: s.quarterWages = PRPS.Q1StateGrossUser.value(); s.quarterUnemploymentWages = PRPS.Q1UnemploymentWagesUser.value(); break;
-      case 2: s.quarterWages = PRPS.Q2StateGrossUser.value(); s.quarterUnemploymentWages = PRPS.Q2UnemploymentWagesUser.value(); break;
-      case 3: s.quarterWages = PRPS.Q3StateGrossUser.value(); s.quarterUnemploymentWages = PRPS.Q3UnemploymentWagesUser.value(); break;
-      case 4: s.quarterWages = PRPS.Q4StateGrossUser.value(); s.quarterUnemploymentWages = PRPS.Q4UnemploymentWagesUser.value(); break;
-      default: break;
+    s.state = l.state;
+    s.accountNumber = l.stateTaxId;
+    s.wages = l.wages;
+    s.tax = l.tax;
+    if (l.stateRow && quarter >= 1 && quarter <= 4) {
+      s.quarterWages = l.quarterWages[static_cast<std::size_t>(quarter - 1)];
+      s.quarterUnemploymentWages = l.quarterUnemploymentWages[static_cast<std::size_t>(quarter - 1)];
     }
-    if (rows) {
-      if (const PRSTATE_Record* r = rows->state(st)) s.accountNumber = r->TaxID.clip();
-    } else {
-      db::clear(PRS.file());
-      PRS.StateID = st;
-      if (db::get(PRS.KEYSTATEID)) s.accountNumber = PRS.TaxID.clip();
-    }
-    struct Local {
-      std::string taxId;
-      int type;
-      std::string id;
-    };
-    std::vector<Local> locals;
-    if (rows) {
-      for (const PRLOCAL_Record& r : rows->localitiesOfState(st))
-        locals.push_back({r.TaxID.clip(), static_cast<int>(r.TaxType), r.LocalID.clip()});
-    } else {
-      db::clear(PRLO.file());
-      PRLO.StateID = st;
-      if (db::set(PRLO.KEYSTATEID, PRLO.KEYSTATEID))
-        while (db::next(PRLO.file()) && PRLO.StateID.clip() == st)
-          locals.push_back({PRLO.TaxID.clip(), static_cast<int>(PRLO.TaxType), PRLO.LocalID.clip()});
-    }
-    for (const Local& l : locals) {
-      db::clear(PRPL.file());
-      PRPL.EmployeeID = employee;
-      PRPL.LocalityID = l.id;
-      PRPL.EarningsYear = static_cast<std::uint16_t>(year);
-      if (rows) {
-        const std::optional<PRPRIORL_Record> r = rows->priorLocality(employee, l.id);
-        if (!r) continue;
-        PRPL.record() = *r;
-      } else if (!db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) {
-        continue;
-      }
+    if (!l.localId.empty()) {
       s.hasLocality = true;
-      s.localityTaxId = l.taxId;
-      s.localityTaxType = l.type;
-      s.localWages = PRPL.YTDLocalGrossUser.value();
-      s.localTax = PRPL.YTDLocalTaxUser.value();
+      s.localityTaxId = l.localTaxId;
+      s.localityTaxType = l.localType;
+      s.localWages = l.localWages;
+      s.localTax = l.localTax;
     }
     out.push_back(std::move(s));
   }

@@ -131,6 +131,37 @@ struct W2Boxes {
 // (PRPRIORPROG), in the room left (the rest in box14more). Reads PRPRIORD, PRDED and the programs.
 W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& rules);
 
+// One line of an employee's year for boxes 15 to 20 (and the electronic file's state records): a state
+// with its figures, a locality with the figures posting kept for it, or both.
+struct W2YearLine {
+  std::string state;             // box 15
+  std::string stateTaxId;        // the state's employer id (PRS:TaxID)
+  bool stateRow = false;         // the state's own line: its yearly row's figures (one line a state)
+  rt::Decimal wages, tax;        // boxes 16, 17: the state's wages (less the deductions exempt from its tax), its tax
+  std::array<rt::Decimal, 4> quarterWages{}, quarterUnemploymentWages{};   // the state's quarters (its own line)
+  bool disability = false;       // California's or Rhode Island's disability in boxes 18 to 20 ("SDI")
+  std::string localId;           // the locality (blank: none)
+  std::string localName;         // box 20: its name upper case ("SDI")
+  std::string localTaxId;        // the locality's tax id (PRLO:TaxID)
+  int localType = 0;             // 1 city, 2 county, 3 school district, 0 other
+  rt::Decimal localWages, localTax;   // boxes 18, 19: the locality's year as posted (wages less its exempt deductions)
+};
+
+struct W2LineRules {
+  std::string onlyState;          // blank: every state; else that state's lines only
+  bool localities = false;        // the localities' lines
+  bool disability = false;        // California's and Rhode Island's disability in the local boxes
+  bool disabilityWages = true;    // ... with its wages (else only its tax)
+  rt::Decimal ssLimit;            // the year's Social Security base (a disability program may take it)
+};
+
+// The employee's lines of the year: each of his states with a yearly state row (his state rows, then a
+// state that taxed his lines without one), then each locality that posting kept figures for in the year
+// (his locality rows, then a locality of his lines), on the first line of its state that holds none, else
+// on a line of its own after his other lines of that state (no state figures on it). A line without
+// any figure is left out. From the run's rows (W2YearRows) when a run of the year reads them.
+std::vector<W2YearLine> W2YearLinesOf(std::uint16_t employee, int year, const W2LineRules& rules);
+
 // The rows of the setting in the PRLIM buffer: the employee W-2s, the totalling W-2 and the W-3
 // figures (the additional W-2s for third and later lines are left in W2StateLocalQueue for
 // BuildAdditionalW2s). Answers whether a W-2 was built. False also, with `error`, when the year has
@@ -145,6 +176,10 @@ void BuildAdditionalW2s();
 // state in PRSTATE (0: none), "-" and the run's serial in three digits at least: from 1000 on the
 // serial takes the digits it needs, so every W-2 of a run keeps a number of its own.
 std::string W2ControlNumber(unsigned employee, int statePosition, unsigned long serial);
+
+// The values of a new W-2 setting, into PRLIM (its localities' lines ticked when the company keeps a
+// locality).
+void W2SettingDefaults();
 
 // The report name of the W-2 settings (PRLIM:Report).
 inline constexpr const char* kW2Report = "W2";

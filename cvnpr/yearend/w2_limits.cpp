@@ -115,7 +115,11 @@ void w2f_Print(unsigned long id) {
   if (GLO.PRINTPREVIEW == 0) GLO.PRINTPREVIEW = 1;
 }
 
-void w2f_Defaults(db::File&) {
+void w2f_Defaults(db::File&) { cvnpr::W2SettingDefaults(); }
+
+}  // namespace
+
+void cvnpr::W2SettingDefaults() {
   PRLIM.ReportType = "A";
   PRLIM.StateFederal = "N";
   PRLIM.ReportBasedOn = "N";
@@ -123,12 +127,20 @@ void w2f_Defaults(db::File&) {
   PRLIM.PrintOrder = "N";
   PRLIM.W2Year = static_cast<std::uint16_t>(rt::year(rt::today()));
   PRLIM.NonTaxDeductions = 1;
+  // A company that keeps localities has their tax on its W-2s (boxes 18 to 20) unless the clerk says not.
+  {
+    fw::access(PRLO.file()).Open();
+    PRLIM.LocalTax = db::records(PRLO.file()) > 0 ? 1 : 0;
+    fw::access(PRLO.file()).Close();
+  }
   PRLIM.JobTo = "Normal";
   PRLIM.Quarter = 1;
   // No folder and file name yet: the form proposes them (a proposal kept here could be cut to the
   // field's width before the form shows it).
   PRLIM.W2Filename = "";
 }
+
+namespace {
 
 void w2f_DeleteLists(unsigned long id) {
   fw::access(LL.file()).Open();

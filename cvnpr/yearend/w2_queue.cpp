@@ -59,7 +59,7 @@ void w2f_ReadAll(Buffer& buffer, const db::Key& key, Each each) {
 
 W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
   std::vector<db::File*> files = {&PRP.file(), &PRPD.file(), &PRPS.file(), &PRPL.file(), &PRES.file(),
-                                  &PREL.file(), &PRD.file(), &PRS.file(), &PRLO.file()};
+                                  &PREL.file(), &PRD.file(), &PRS.file(), &PRLO.file(), &PRPG.file(), &PRSP.file()};
   for (db::File* f : files) fw::access(*f).Open();
   // every row of the year once: read through the operating system's cache, not mapped into the
   // process page by page
@@ -78,10 +78,11 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
                     {"EmployeeID", "EarningsYear", "StateID", "YTDStateGrossUser", "YTDStateNonTaxableDedUser",
                      "YTDStateTaxUser", "YTDSDIWage", "YTDDisabilityUser", "Q1StateGrossUser", "Q2StateGrossUser",
                      "Q3StateGrossUser", "Q4StateGrossUser", "Q1UnemploymentWagesUser", "Q2UnemploymentWagesUser",
-                     "Q3UnemploymentWagesUser", "Q4UnemploymentWagesUser"});
+                     "Q3UnemploymentWagesUser", "Q4UnemploymentWagesUser", "YTDUnempEmployeeUser"});
   priorLocalities_.read(PRPL, PRPL.KEYEMPLOYEEYEAR, year,
                         {"EmployeeID", "EarningsYear", "LocalityID", "YTDLocalGrossUser", "YTDLocalNonTaxableDedUser",
                          "YTDLocalTaxUser"});
+  priorPrograms_.read(PRPG, PRPG.KEYEMPLOYEESTATEYEAR, year, {"EmployeeID", "StateID", "EarningsYear", "Code", "YTDEmployee"});
   states_.read(PRES, PRES.KEYEMPLOYEEID, 0, {"EmployeeID", "StateID"});
   localities_.read(PREL, PREL.KEYEMPLOYEEID, 0, {"EmployeeID", "LocalityID"});
   w2f_ReadAll(PRD, PRD.KEYDEDNUMBER,
@@ -91,6 +92,7 @@ W2YearRows::W2YearRows(int year) : year_(year), was_(w2f_currentRows) {
     localitiesByState_[r.StateID.clip()].push_back(r);
     localitySetup_.try_emplace(r.LocalID.clip(), r);
   });
+  w2f_ReadAll(PRSP, PRSP.KEYSTATECODE, [this](const PRSTPROG_Record& r) { programsByState_[r.StateID.clip()].push_back(r); });
   bounded.reset();
   for (db::File* f : files) fw::access(*f).Close();
   w2f_currentRows = this;
@@ -159,6 +161,12 @@ const std::vector<PRLOCAL_Record>& W2YearRows::localitiesOfState(const std::stri
   static const std::vector<PRLOCAL_Record> none;
   auto it = localitiesByState_.find(state);
   return it == localitiesByState_.end() ? none : it->second;
+}
+
+const std::vector<PRSTPROG_Record>& W2YearRows::programsOfState(const std::string& state) const {
+  static const std::vector<PRSTPROG_Record> none;
+  auto it = programsByState_.find(state);
+  return it == programsByState_.end() ? none : it->second;
 }
 
 std::string W2ControlNumber(unsigned employee, int statePosition, unsigned long serial) {
@@ -347,21 +355,96 @@ bool w2f_AllZero(const W2Row& r) {
   return true;
 }
 
-// The employee's year of each state insurance program whose program names a box 14 label: (label,
-// his share), by state and the programs' sequence; shares of one label added.
+// The run's rows of the year, when a run of that year is reading them (else nullptr).
+const W2YearRows* w2f_RunRows(int year) {
+  const W2YearRows* rows = W2YearRows::current();
+  return rows && rows->year() == year ? rows : nullptr;
+}
+
+// Each of the state's insurance program rows (every edition, in the order of their code and day): from
+// the run's rows, else read by key.
+template <class Each>
+void w2f_EachProgram(const std::string& state, int year, Each each) {
+  if (const W2YearRows* rows = w2f_RunRows(year)) {
+    for (const PRSTPROG_Record& r : rows->programsOfState(state)) each(r);
+    return;
+  }
+  const fw::OpenFiles open({&PRSP.file()});
+  const PRSTPROG_Record keep = PRSP.record();
+  db::clear(PRSP.file());
+  PRSP.StateID = state;
+  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state) each(PRSP.record());
+  PRSP.record() = keep;
+}
+
+// The employee's unemployment contributions of the year in each state whose setup names a box 14 label
+// for them (New Jersey's "UI/WF/SWF"): (state, label, amount).
+struct W2fUnempLine {
+  std::string state, label;
+  rt::Decimal amount;
+};
+std::vector<W2fUnempLine> w2f_UnemploymentLines(std::uint16_t employee, std::uint16_t year) {
+  std::vector<std::pair<std::string, double>> years;   // state, the year's contributions
+  const W2YearRows* rows = w2f_RunRows(year);
+  if (rows) {
+    for (const PRPRIORS_Record& r : rows->priorStates(employee))
+      if (r.EarningsYear == year && double(r.YTDUnempEmployeeUser) != 0) years.emplace_back(r.StateID.clip(), double(r.YTDUnempEmployeeUser));
+  } else {
+    const fw::OpenFiles open({&PRPS.file()});
+    const PRPRIORS_Record keep = PRPS.record();
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = employee;
+    PRPS.EarningsYear = year;
+    if (db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR))
+      while (db::next(PRPS.file()) && PRPS.EmployeeID == employee && PRPS.EarningsYear == year)
+        if (double(PRPS.YTDUnempEmployeeUser) != 0) years.emplace_back(PRPS.StateID.clip(), double(PRPS.YTDUnempEmployeeUser));
+    PRPS.record() = keep;
+  }
+  std::vector<W2fUnempLine> out;
+  if (years.empty()) return out;
+  std::optional<fw::OpenFiles> open;
+  if (!rows) open.emplace(std::vector<db::File*>{&PRS.file()});
+  const PRSTATE_Record keep = PRS.record();
+  for (const auto& [state, amount] : years) {
+    std::string label;
+    if (rows) {
+      if (const PRSTATE_Record* setup = rows->state(state)) label = rt::trim(setup->UnempBox14.clip());
+    } else {
+      db::clear(PRS.file());
+      PRS.StateID = state;
+      if (db::get(PRS.KEYSTATEID)) label = rt::trim(PRS.UnempBox14.clip());
+    }
+    if (!label.empty()) out.push_back({state, label, rt::Decimal::fromDouble(amount, 2)});
+  }
+  PRS.record() = keep;
+  return out;
+}
+
+// The employee's year of each state insurance program whose program names a box 14 label, and of his
+// unemployment contributions where his state names one: (label, his share), by state (its unemployment
+// first, then its programs by their sequence); shares of one label added.
 std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t employee, std::uint16_t year) {
-  const fw::OpenFiles open({&PRPG.file(), &PRSP.file()});
   struct Year {
     std::string state, code;
     rt::Decimal amount;
   };
+  const std::vector<W2fUnempLine> unemployment = w2f_UnemploymentLines(employee, year);
   std::vector<Year> years;
-  db::clear(PRPG.file());
-  PRPG.EmployeeID = employee;
-  if (db::set(PRPG.KEYEMPLOYEESTATEYEAR, 1))
-    while (db::next(PRPG.file()) && PRPG.EmployeeID == employee)
-      if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
-        years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
+  if (const W2YearRows* rows = w2f_RunRows(year)) {
+    for (const PRPRIORPROG_Record& r : rows->priorPrograms(employee))
+      if (r.EarningsYear == year && !r.YTDEmployee.value().isZero())
+        years.push_back({r.StateID.clip(), r.Code.clip(), r.YTDEmployee.value()});
+  } else {
+    const fw::OpenFiles open({&PRPG.file()});
+    db::clear(PRPG.file());
+    PRPG.EmployeeID = employee;
+    if (db::set(PRPG.KEYEMPLOYEESTATEYEAR, 1))
+      while (db::next(PRPG.file()) && PRPG.EmployeeID == employee)
+        if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
+          years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
+  }
+  if (years.empty() && unemployment.empty()) return {};
   const long yearEnd = rt::date(12, 31, year);
   struct Line {
     std::string state;
@@ -370,23 +453,25 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
     rt::Decimal amount;
   };
   std::vector<Line> lines;
+  for (const W2fUnempLine& u : unemployment) {
+    auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.label == u.label; });
+    if (same != lines.end()) same->amount += u.amount;
+    else lines.push_back({u.state, -1, u.label, u.amount});
+  }
   for (const Year& y : years) {
     // the program's edition of the year's end (else its first)
     std::string label;
     int sequence = 0;
     long best = -1;
-    db::clear(PRSP.file());
-    PRSP.StateID = y.state;
-    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
-      while (db::next(PRSP.file()) && PRSP.StateID.clip() == y.state) {
-        if (!rt::equalNoCase(PRSP.Code.clip(), y.code)) continue;
-        const long from = long(PRSP.EffectiveDate);
-        if (best < 0 || (from <= yearEnd && from >= best)) {
-          best = from;
-          label = rt::trim(PRSP.Box14.clip());
-          sequence = PRSP.Sequence;
-        }
+    w2f_EachProgram(y.state, year, [&](const PRSTPROG_Record& p) {
+      if (!rt::equalNoCase(p.Code.clip(), y.code)) return;
+      const long from = long(p.EffectiveDate);
+      if (best < 0 || (from <= yearEnd && from >= best)) {
+        best = from;
+        label = rt::trim(p.Box14.clip());
+        sequence = p.Sequence;
       }
+    });
     if (label.empty()) continue;
     auto same = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.label == label; });
     if (same != lines.end()) same->amount += y.amount;
@@ -403,24 +488,20 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
 // The wage base of a state's first insurance program as its edition of the year's end has it (the year's
 // Social Security base where the program takes that one; 0: none).
 rt::Decimal w2f_DisabilityWageBase(const std::string& state, std::uint16_t year, const rt::Decimal& ssLimit) {
-  const fw::OpenFiles open({&PRSP.file()});
   const long yearEnd = rt::date(12, 31, year);
   rt::Decimal base;
   int sequence = -1;
   long from = -1;
-  db::clear(PRSP.file());
-  PRSP.StateID = state;
-  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
-    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state) {
-      const int seq = PRSP.Sequence;
-      const long day = long(PRSP.EffectiveDate);
-      if (day > yearEnd && from >= 0) continue;
-      if (sequence < 0 || seq < sequence || (seq == sequence && day >= from)) {
-        sequence = seq;
-        from = day;
-        base = PRSP.SSWageBase ? ssLimit : PRSP.WageBase.value();
-      }
+  w2f_EachProgram(state, year, [&](const PRSTPROG_Record& p) {
+    const int seq = p.Sequence;
+    const long day = long(p.EffectiveDate);
+    if (day > yearEnd && from >= 0) return;
+    if (sequence < 0 || seq < sequence || (seq == sequence && day >= from)) {
+      sequence = seq;
+      from = day;
+      base = p.SSWageBase ? ssLimit : p.WageBase.value();
     }
+  });
   return base;
 }
 
@@ -503,6 +584,163 @@ W2Boxes W2BoxesOf(std::uint16_t employee, std::uint16_t year, const W2BoxRules& 
     }
   }
   return out;
+}
+
+std::vector<W2YearLine> W2YearLinesOf(std::uint16_t employee, int year, const W2LineRules& rules) {
+  const W2YearRows* rows = w2f_RunRows(year);
+  const fw::OpenFiles open(rows ? std::vector<db::File*>{}
+                                : std::vector<db::File*>{&PRES.file(), &PRPS.file(), &PREL.file(), &PRPL.file(),
+                                                         &PRS.file(), &PRLO.file()});
+  const PRPRIORS_Record keepS = PRPS.record();
+  const PRPRIORL_Record keepL = PRPL.record();
+  const PRSTATE_Record keepState = PRS.record();
+  const PRLOCAL_Record keepLocal = PRLO.record();
+  // The state's employer id (its tax id in the state setup; blank without one).
+  const auto stateTaxId = [&](const std::string& s) -> std::string {
+    if (rows) {
+      const PRSTATE_Record* r = rows->state(s);
+      return r ? r->TaxID.clip() : std::string();
+    }
+    db::clear(PRS.file());
+    PRS.StateID = s;
+    return db::get(PRS.KEYSTATEID) ? PRS.TaxID.clip() : std::string();
+  };
+
+  // His states: those of his state rows, then a state that taxed his lines without a row of his (a row
+  // of unemployment or insurance figures alone is not a W-2 state), each once.
+  std::vector<std::string> states;
+  const auto addState = [&](const std::string& s) {
+    if (s.empty() || (!rules.onlyState.empty() && s != rules.onlyState)) return;
+    if (std::find(states.begin(), states.end(), s) == states.end()) states.push_back(s);
+  };
+  if (rows) {
+    for (const PREMPS_Record& r : rows->states(employee)) addState(r.StateID.clip());
+  } else {
+    std::vector<std::string> own;
+    db::clear(PRES.file());
+    PRES.EmployeeID = employee;
+    if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+      while (db::next(PRES.file()) && PRES.EmployeeID == employee) own.push_back(PRES.StateID.clip());
+    for (const std::string& s : own) addState(s);
+  }
+  for (const std::string& s : w2StatesWithWages(employee, year)) addState(s);
+
+  std::vector<W2YearLine> lines;
+  for (const std::string& s : states) {
+    std::optional<PRPRIORS_Record> prior;
+    if (rows) {
+      prior = rows->priorState(employee, s);
+    } else {
+      db::clear(PRPS.file());
+      PRPS.EmployeeID = employee;
+      PRPS.StateID = s;
+      PRPS.EarningsYear = static_cast<std::uint16_t>(year);
+      if (db::get(PRPS.KEYEMPLOYEESTATEYEAR)) prior = PRPS.record();
+    }
+    if (!prior) continue;
+    W2YearLine l;
+    l.state = s;
+    l.stateTaxId = stateTaxId(s);
+    l.stateRow = true;
+    l.wages = prior->YTDStateGrossUser.value() - prior->YTDStateNonTaxableDedUser.value();
+    l.tax = prior->YTDStateTaxUser.value();
+    l.quarterWages = {prior->Q1StateGrossUser.value(), prior->Q2StateGrossUser.value(), prior->Q3StateGrossUser.value(),
+                      prior->Q4StateGrossUser.value()};
+    l.quarterUnemploymentWages = {prior->Q1UnemploymentWagesUser.value(), prior->Q2UnemploymentWagesUser.value(),
+                                  prior->Q3UnemploymentWagesUser.value(), prior->Q4UnemploymentWagesUser.value()};
+    if (rules.disability && (s == "CA" || s == "RI")) {
+      // California's and Rhode Island's disability stands in the line's local boxes, its wages within the
+      // wage base of the state's disability (its first insurance program, the year's edition)
+      l.disability = true;
+      l.localWages = rules.disabilityWages ? prior->YTDSDIWage.value() : rt::Decimal(0);
+      l.localTax = prior->YTDDisabilityUser.value();
+      if (const rt::Decimal base = w2f_DisabilityWageBase(s, static_cast<std::uint16_t>(year), rules.ssLimit);
+          base > rt::Decimal(0) && l.localWages > base)
+        l.localWages = base;
+      if (!l.localWages.isZero() || !l.localTax.isZero()) l.localName = "SDI";
+    }
+    lines.push_back(std::move(l));
+  }
+
+  if (rules.localities) {
+    // His localities: those of his locality rows, then a locality that taxed his lines without a row of
+    // his; each with the figures posting kept for it in the year (none, or nothing in them: no line).
+    std::vector<std::string> localities;
+    const auto addLocality = [&localities](const std::string& id) {
+      if (!id.empty() && std::find(localities.begin(), localities.end(), id) == localities.end())
+        localities.push_back(id);
+    };
+    if (rows) {
+      for (const PREMPL_Record& r : rows->localities(employee)) addLocality(r.LocalityID.clip());
+      for (const PRPRIORL_Record& r : rows->priorLocalities(employee)) addLocality(r.LocalityID.clip());
+    } else {
+      std::vector<std::string> own, posted;
+      db::clear(PREL.file());
+      PREL.EmployeeID = employee;
+      if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
+        while (db::next(PREL.file()) && PREL.EmployeeID == employee) own.push_back(PREL.LocalityID.clip());
+      db::clear(PRPL.file());
+      PRPL.EmployeeID = employee;
+      PRPL.EarningsYear = static_cast<std::uint16_t>(year);
+      if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR))
+        while (db::next(PRPL.file()) && PRPL.EmployeeID == employee && PRPL.EarningsYear == year)
+          posted.push_back(PRPL.LocalityID.clip());
+      for (const std::string& id : own) addLocality(id);
+      for (const std::string& id : posted) addLocality(id);
+    }
+    for (const std::string& loc : localities) {
+      std::optional<PRPRIORL_Record> prior;
+      std::optional<PRLOCAL_Record> setup;
+      if (rows) {
+        prior = rows->priorLocality(employee, loc);
+        if (const PRLOCAL_Record* r = rows->locality(loc)) setup = *r;
+      } else {
+        db::clear(PRPL.file());
+        PRPL.EmployeeID = employee;
+        PRPL.LocalityID = loc;
+        PRPL.EarningsYear = static_cast<std::uint16_t>(year);
+        if (db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) prior = PRPL.record();
+        db::clear(PRLO.file());
+        PRLO.LocalID = loc;
+        if (db::get(PRLO.KEYLOCALID)) setup = PRLO.record();
+      }
+      if (!prior || !setup) continue;
+      if (prior->YTDLocalTaxUser.value().isZero() && prior->YTDLocalGrossUser.value().isZero()) continue;
+      const std::string s = setup->StateID.clip();
+      if (!rules.onlyState.empty() && s != rules.onlyState) continue;
+      // On the first line of its state that holds no locality yet; else on a line of its own after his
+      // other lines of that state (the state's figures are on its first line only).
+      auto free = std::find_if(lines.begin(), lines.end(), [&](const W2YearLine& l) {
+        return l.state == s && !l.disability && l.localId.empty();
+      });
+      if (free == lines.end()) {
+        W2YearLine l;
+        l.state = s;
+        l.stateTaxId = stateTaxId(s);
+        auto after = lines.end();
+        for (auto it = lines.begin(); it != lines.end(); ++it)
+          if (it->state == s) after = it + 1;
+        free = lines.insert(after, std::move(l));
+      }
+      free->localId = loc;
+      free->localName = w2f_Upper(setup->LocalName.clip());
+      free->localTaxId = setup->TaxID.clip();
+      free->localType = static_cast<int>(setup->TaxType);
+      free->localWages = prior->YTDLocalGrossUser.value() - prior->YTDLocalNonTaxableDedUser.value();
+      free->localTax = prior->YTDLocalTaxUser.value();
+    }
+  }
+  // A line with nothing to report is no line.
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [](const W2YearLine& l) {
+                               return l.wages.isZero() && l.tax.isZero() && l.localWages.isZero() && l.localTax.isZero();
+                             }),
+              lines.end());
+  PRPS.record() = keepS;
+  PRPL.record() = keepL;
+  PRS.record() = keepState;
+  PRLO.record() = keepLocal;
+  return lines;
 }
 
 namespace {
@@ -597,144 +835,32 @@ void w2f_Fill(W2fRun& run, W2Row row) {
 void w2f_StateLines(const std::string& onlyState) {
   W2ModuleData& m = W2Module();
   const std::uint16_t employee = PRE.EmployeeID, year = PRLIM.W2Year;
-  const std::size_t first = m.W2StateLocalQueue.size();   // the employee's lines come after the others
-  std::string sortName = rt::clip(PRE.PreferredName.clip()).empty()
-                             ? rt::upper(std::string(PRE.LastName.view()) + std::string(PRE.FirstName.view()) +
-                                         std::string(PRE.Middle.view()) + std::string(PRE.Suffix.view()))
-                             : rt::upper(std::string(PRE.LastName.view()) + std::string(PRE.PreferredName.view()));
-  const W2YearRows* rows = W2YearRows::current();
-  if (rows && rows->year() != year) rows = nullptr;
-  std::vector<std::string> states;
-  const auto addState = [&](const std::string& s) {
-    if (s.empty() || (!onlyState.empty() && s != onlyState)) return;
-    states.push_back(s);
-  };
-  if (rows) {
-    for (const PREMPS_Record& r : rows->states(employee)) addState(r.StateID.clip());
-  } else {
-    db::clear(PRES.file());
-    PRES.EmployeeID = employee;
-    if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
-      while (db::next(PRES.file()) && PRES.EmployeeID == employee) addState(PRES.StateID.clip());
-  }
-  // A state that taxed his lines without a state row of his keeps its wages in the year's state rows: it
-  // is listed after his own (a row of unemployment or insurance figures alone is not a W-2 state).
-  for (const std::string& s : w2StatesWithWages(employee, year))
-    if (std::find(states.begin(), states.end(), s) == states.end()) addState(s);
-  std::vector<std::string> localities;
-  if (PRLIM.LocalTax == 1) {
-    if (rows) {
-      for (const PREMPL_Record& r : rows->localities(employee)) localities.push_back(r.LocalityID.clip());
-    } else {
-      db::clear(PREL.file());
-      PREL.EmployeeID = employee;
-      if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
-        while (db::next(PREL.file()) && PREL.EmployeeID == employee) localities.push_back(PREL.LocalityID.clip());
-    }
-    // A locality that taxed his lines without a locality row of his keeps its figures in the year's
-    // locality rows: it is listed after his own.
-    auto addLocality = [&localities](const std::string& id) {
-      if (std::find(localities.begin(), localities.end(), id) == localities.end()) localities.push_back(id);
-    };
-    if (rows) {
-      for (const PRPRIORL_Record& r : rows->priorLocalities(employee)) addLocality(r.LocalityID.clip());
-    } else {
-      std::vector<std::string> kept;
-      db::clear(PRPL.file());
-      PRPL.EmployeeID = employee;
-      PRPL.EarningsYear = year;
-      if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR))
-        while (db::next(PRPL.file()) && PRPL.EmployeeID == employee && PRPL.EarningsYear == year)
-          kept.push_back(PRPL.LocalityID.clip());
-      for (const std::string& id : kept) addLocality(id);
-    }
-  }
-  for (const std::string& s : states) {
-    PRPS.EmployeeID = employee;
-    PRPS.StateID = s;
-    PRPS.EarningsYear = year;
-    if (rows) {
-      const std::optional<PRPRIORS_Record> r = rows->priorState(employee, s);
-      if (!r) continue;
-      PRPS.record() = *r;
-    } else if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) {
-      continue;
-    }
-    db::clear(PRS.file());
-    PRS.StateID = s;
-    bool known = false;
-    if (rows) {
-      if (const PRSTATE_Record* r = rows->state(s)) PRS.record() = *r, known = true;
-    } else {
-      known = db::get(PRS.KEYSTATEID);
-    }
+  const std::string sortName = rt::clip(PRE.PreferredName.clip()).empty()
+                                   ? rt::upper(std::string(PRE.LastName.view()) + std::string(PRE.FirstName.view()) +
+                                               std::string(PRE.Middle.view()) + std::string(PRE.Suffix.view()))
+                                   : rt::upper(std::string(PRE.LastName.view()) + std::string(PRE.PreferredName.view()));
+  W2LineRules rules;
+  rules.onlyState = onlyState;
+  rules.localities = PRLIM.LocalTax == 1;
+  rules.disability = true;
+  rules.disabilityWages = PRLIM.IncludeLocalitySummary == 0;
+  rules.ssLimit = m.SSLIMIT;
+  for (const W2YearLine& l : W2YearLinesOf(employee, year, rules)) {
     W2StateLocalRow r;
     r.EMPLOYEEID = employee;
-    r.STATEID = s;
-    r.STATETAXID = known ? PRS.TaxID.clip() : "";
+    r.STATEID = l.state;
+    r.STATETAXID = l.stateTaxId;
     r.FIRSTNAME = w2f_Upper(PRE.FirstName.clip());
     r.LASTNAME = w2f_Upper(PRE.LastName.clip());
     r.MIDDLE = w2f_Upper(PRE.Middle.clip());
     r.SORTNAME = sortName;
-    r.STATEWAGES = PRPS.YTDStateGrossUser.value() - PRPS.YTDStateNonTaxableDedUser.value();
-    r.STATETAX = PRPS.YTDStateTaxUser.value();
-    if (s == "CA" || s == "RI") {
-      r.LOCALWAGES = PRLIM.IncludeLocalitySummary == 0 ? PRPS.YTDSDIWage.value() : rt::Decimal(0);
-      r.LOCALTAX = PRPS.YTDDisabilityUser.value();
-      // within the wage base of the state's disability (its first insurance program, the year's edition)
-      if (const rt::Decimal base = w2f_DisabilityWageBase(s, year, m.SSLIMIT); base > rt::Decimal(0) && r.LOCALWAGES > base)
-        r.LOCALWAGES = base;
-      r.LOCALNAME = r.LOCALWAGES.isZero() && r.LOCALTAX.isZero() ? "" : "SDI";
-      m.W2StateLocalQueue.push_back(r);
-      continue;
-    }
-    m.W2StateLocalQueue.push_back(r);
-    for (const std::string& loc : localities) {
-      PRPL.EmployeeID = employee;
-      PRPL.LocalityID = loc;
-      PRPL.EarningsYear = year;
-      if (rows) {
-        const std::optional<PRPRIORL_Record> r = rows->priorLocality(employee, loc);
-        if (!r) continue;
-        PRPL.record() = *r;
-      } else if (!db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) {
-        continue;
-      }
-      if (PRPL.YTDLocalTaxUser.value().isZero() && PRPL.YTDLocalGrossUser.value().isZero()) continue;
-      db::clear(PRLO.file());
-      PRLO.LocalID = loc;
-      if (rows) {
-        const PRLOCAL_Record* r = rows->locality(loc);
-        if (!r) continue;
-        PRLO.record() = *r;
-      } else if (!db::get(PRLO.KEYLOCALID)) {
-        continue;
-      }
-      if (PRLO.StateID.clip() != s) continue;
-      const rt::Decimal wages = PRPL.YTDLocalGrossUser.value() - PRPL.YTDLocalNonTaxableDedUser.value();
-      const rt::Decimal tax = PRPL.YTDLocalTaxUser.value();
-      const std::string name = w2f_Upper(PRLO.LocalName.clip());
-      bool placed = false;
-      for (std::size_t k = first; k < m.W2StateLocalQueue.size(); ++k)
-        if (W2StateLocalRow& q = m.W2StateLocalQueue[k];
-            q.EMPLOYEEID == employee && q.STATEID == s && rt::clip(q.LOCALNAME).empty()) {
-          q.LOCALID = loc;
-          q.LOCALWAGES = wages;
-          q.LOCALTAX = tax;
-          q.LOCALNAME = name;
-          placed = true;
-        }
-      if (!placed) {
-        W2StateLocalRow n = r;
-        n.STATEWAGES = 0;
-        n.STATETAX = 0;
-        n.LOCALID = loc;
-        n.LOCALWAGES = wages;
-        n.LOCALTAX = tax;
-        n.LOCALNAME = name;
-        m.W2StateLocalQueue.push_back(n);
-      }
-    }
+    r.STATEWAGES = l.wages;
+    r.STATETAX = l.tax;
+    r.LOCALID = l.localId;
+    r.LOCALNAME = l.localName;
+    r.LOCALWAGES = l.localWages;
+    r.LOCALTAX = l.localTax;
+    m.W2StateLocalQueue.push_back(std::move(r));
   }
 }
 

@@ -1,6 +1,6 @@
 // The rows a W-2 run reads for its employees, read once for the year when the run starts: the yearly
-// federal, deduction, state and locality figures, the employees' states and localities, and the
-// deduction, state and locality setups. While one is alive on a thread it is the run's (`current`):
+// federal, deduction, state, locality and insurance program figures, the employees' states and
+// localities, and the deduction, state, locality and insurance program setups. While one is alive on a thread it is the run's (`current`):
 // the W-2 rows (BuildW2Queue, W2BoxesOf) and the electronic file take each employee's rows from it
 // instead of reading them again by key. Without one (a W-2 preview of one employee) they read by key.
 // The yearly rows hold only the fields those readers use (the others cleared): a reader that needs
@@ -19,6 +19,7 @@
 #include "cvnpr/frame/rows_by_employee.h"
 #include "platform/data/tables/employee_children.h"
 #include "platform/data/tables/payroll_setup.h"
+#include "platform/data/tables/programs.h"
 #include "platform/data/tables/yearly.h"
 
 namespace cvnpr {
@@ -48,12 +49,16 @@ class W2YearRows {
   // The employee's yearly state rows of the year (a state his lines were taxed by, with or without a
   // state row of his own).
   RowsByEmployee<PRPRIORS_Record>::Rows priorStates(std::uint16_t employee) const { return priorStates_.of(employee); }
+  // The employee's yearly rows of the states' insurance programs (state, code and his share of the year).
+  RowsByEmployee<PRPRIORPROG_Record>::Rows priorPrograms(std::uint16_t employee) const { return priorPrograms_.of(employee); }
   // The setups: a deduction by number, a state by id, a locality by id, a state's localities in the
   // order of their state key.
   const PRDED_Record* deduction(std::uint16_t number) const;
   const PRSTATE_Record* state(const std::string& id) const;
   const PRLOCAL_Record* locality(const std::string& id) const;
   const std::vector<PRLOCAL_Record>& localitiesOfState(const std::string& state) const;
+  // A state's insurance program rows (every edition), in the order of their state and code.
+  const std::vector<PRSTPROG_Record>& programsOfState(const std::string& state) const;
 
  private:
   int year_;
@@ -64,10 +69,12 @@ class W2YearRows {
   RowsByEmployee<PRPRIORL_Record> priorLocalities_;
   RowsByEmployee<PREMPS_Record> states_;
   RowsByEmployee<PREMPL_Record> localities_;
+  RowsByEmployee<PRPRIORPROG_Record> priorPrograms_;
   std::map<std::uint16_t, PRDED_Record> deductions_;
   std::map<std::string, PRSTATE_Record> stateSetup_;
   std::map<std::string, PRLOCAL_Record> localitySetup_;
   std::map<std::string, std::vector<PRLOCAL_Record>> localitiesByState_;
+  std::map<std::string, std::vector<PRSTPROG_Record>> programsByState_;
 };
 
 // The states of the employee's yearly state rows of `year` that hold state wages or tax (a row of

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,14 @@ struct ServerSignOn {
 // (UnknownRole), or the role may not sign on (NoSignOnRight). None: not refused at sign-on.
 enum class SignOnRefusal { None, PasswordWanted, WrongPassword, UnknownRole, NoSignOnRight };
 SignOnRefusal lastSignOnRefusal();
+
+// A company on a server whose password was refused to one of its new connections (the user's password
+// changed elsewhere, her role removed, since the program signed on) sends it no more: each further
+// connection is refused at once, as the server refused it. `ask`, when set, is asked then (by one
+// thread at a time; another meanwhile is refused at once) for the password the server now wants, with the role and the refusal in words: a password it
+// gives is tried once and, taken, used by every connection from then on; false (no one to ask on this
+// thread, or the person declined) keeps the refusal. Process-wide; an empty function removes it.
+void setServerPasswordAsker(std::function<bool(const std::string& role, const std::string& refusal, std::string& password)> ask);
 
 // The company's role on its server of the program's user `user`, for the database `database`
 // ("acme_payroll" and "ANN": "acme_payroll.ann"); a database name too long to leave room for the
@@ -383,7 +392,8 @@ inline constexpr const char* kServerFileName = "company.server";
 // The PostgreSQL backend over the database the folder's connection file names. Null with the error
 // set: 2 no connection file or no such database, 5 sign-on refused (wrong or missing password, a
 // password in the connection file), 47 a database holding another program's tables, 90 the server
-// cannot be reached (its text in rt::fileError()).
+// cannot be reached (its text in rt::fileError()). Without `signOn`, the current database's sign-on
+// when it is the same company (openBackend).
 std::unique_ptr<Backend> openPostgresBackend(const std::string& folder, bool create, const ServerSignOn* signOn = nullptr);
 
 // The check of a server company (the folder holds its connection file): every recorded key index
@@ -397,7 +407,14 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
 int folderStore(const std::string& folder, bool& server);
 
 // Whichever store the folder holds: its server when it has a connection file, else its SQLite file
-// (refused as folderStore refuses).
+// (refused as folderStore refuses). A server company opened without `signOn` while the same company is
+// the current database (Database::current) signs on as the current one did: the same role, with its
+// password as it is now (a check, a copy or a backup of the signed-on company connects as its clerk,
+// never as the system's user); another company with libpq's defaults.
 std::unique_ptr<Backend> openBackend(const std::string& folder, bool create, const ServerSignOn* signOn = nullptr);
+
+class Database;
+// The backend of an open database (for the table layer's own code).
+Backend& backendOf(Database& database);
 
 }  // namespace db

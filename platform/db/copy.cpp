@@ -89,6 +89,17 @@ bool copyCompany(std::string_view from, std::string_view to, const Dictionary& d
   Connection* sc = src->connection();
   Connection* dc = dst->connection();
   if (!sc || !dc) return false;
+  // A field the server keeps from the user reads blank or zero: the copy would lose it and its totals
+  // would still agree. Refused before anything is written.
+  for (const TableDesc* t : dictionary)
+    for (std::size_t i = 0; i < t->fields.size(); ++i)
+      if (!sc->mayRead(*t, static_cast<int>(i))) {
+        rt::setError(rt::err::AccessDenied,
+                     rt::errorTextFor(rt::err::AccessDenied) + " (the server keeps " + t->displayName + "." + t->fields[i].name +
+                         " from this user: a copy made by this user would not hold it; nothing was copied)",
+                     src->location());
+        return false;
+      }
   // Into an empty company only: rows already there would be mixed with the copied ones.
   for (const TableDesc* t : dictionary) {
     long long n = 0;

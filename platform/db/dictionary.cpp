@@ -30,6 +30,13 @@ int TableDesc::findField(std::string_view n) const {
   return -1;
 }
 
+bool TableDesc::isKeyField(int field) const {
+  for (const KeyDesc& k : keys)
+    for (const KeyComponent& c : k.components)
+      if (c.field == field) return true;
+  return false;
+}
+
 int TableDesc::findKey(std::string_view n) const {
   for (std::size_t i = 0; i < keys.size(); ++i)
     if (rt::equalNoCase(keys[i].name, n)) return static_cast<int>(i);
@@ -76,6 +83,33 @@ void TableBuilder::declared(const FieldSpec* fields, std::size_t fieldCount, con
     field(std::move(f));
   }
   for (; keys->name; ++keys) key(keys->name, keys->flags, keys->componentText);
+}
+
+std::vector<int> TableBuilder::keepingFields(const char* words, const char* what) const {
+  std::vector<int> out;
+  std::string_view rest = words ? words : "";
+  while (!rest.empty()) {
+    const std::size_t blank = rest.find(' ');
+    const std::string word(rest.substr(0, blank));
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    if (word.empty()) continue;
+    const bool every = word == "amounts" || word == "all", prefixed = word.back() == '*';
+    const std::string prefix = prefixed ? word.substr(0, word.size() - 1) : word;
+    bool named = every;
+    for (std::size_t i = 0; i < d_.fields.size(); ++i) {
+      const FieldDesc& f = d_.fields[i];
+      bool takes;
+      if (every)
+        takes = f.type != FieldType::Filler && !d_.isKeyField(static_cast<int>(i)) &&
+                (word == "all" || f.type == FieldType::Decimal || f.type == FieldType::Real);
+      else
+        takes = prefixed ? f.name.rfind(prefix, 0) == 0 : rt::upper(f.name) == rt::upper(word);
+      named = named || takes;
+      if (takes && std::find(out.begin(), out.end(), static_cast<int>(i)) == out.end()) out.push_back(static_cast<int>(i));
+    }
+    if (!named) declarationError(d_.name, std::string("the keeping's ") + what + " names no field: " + word);
+  }
+  return out;
 }
 
 TableDesc TableBuilder::build() {
@@ -160,6 +194,28 @@ TableDesc TableBuilder::build() {
     if (d_.findKey(k.name) >= 0) declarationError(d_.name, "key " + k.name + " is declared twice");
     if (d_.findField(k.name) >= 0) declarationError(d_.name, "key " + k.name + " has the name of a field");
     d_.keys.push_back(std::move(k));
+  }
+  if (keepingDeclared_) {
+    TableKeeping& k = d_.keeping;
+    k.declared = true;
+    k.read = keeping_.read ? keeping_.read : "";
+    k.write = keeping_.write ? keeping_.write : "";
+    k.append = keeping_.append;
+    k.kept = keepingFields(keeping_.kept, "kept");
+    k.everyone = keepingFields(keeping_.everyone, "everyone");
+    k.open = keepingFields(keeping_.open, "open");
+    if (!k.kept.empty() && k.read.empty()) declarationError(d_.name, "the keeping keeps fields without a right to read them");
+    for (int f : k.everyone)
+      if (std::find(k.kept.begin(), k.kept.end(), f) != k.kept.end())
+        declarationError(d_.name, "the keeping's field " + d_.fields[static_cast<std::size_t>(f)].name +
+                                      " is kept and changed by everyone");
+    if (keeping_.writer && *keeping_.writer) {
+      const std::vector<int> w = keepingFields(keeping_.writer, "writer");
+      const FieldDesc& f = d_.fields[static_cast<std::size_t>(w.front())];
+      if (w.size() != 1 || f.type != FieldType::String || f.isArray() || d_.isKeyField(w.front()))
+        declarationError(d_.name, "the keeping's writer must be one text field that is no key's");
+      k.writer = w.front();
+    }
   }
   return std::move(d_);
 }

@@ -12,6 +12,9 @@
 //     KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, -Middle, INCLUDE(Rate, Filler1))
 //   CVN_TABLE(TESTEMP, TE, "TestEmp", TESTEMP_TABLE)
 //
+// A table holding what not every user may read or write says who keeps it (Keeping, below) as the last
+// argument: CVN_TABLE(TESTPAY, TP, "TestPay", TESTPAY_TABLE, {.read = "see-pay", .kept = "amounts"}).
+//
 // Field types: BYTE, SHORT, USHORT, LONG, ULONG, REAL, DECIMAL(p,d), STRING(n), CSTRING(n), DATE,
 // TIME and FILLER(n) (named bytes kept as they are). An optional DIM(n) or DIM(n,m) makes an array.
 // Fields follow each other without padding (#pragma pack(1)), so offsets are the sum of the sizes
@@ -108,6 +111,32 @@ struct KeyDesc {
   bool unique = false, nocase = false, primary = false, autoNumber = false;
 };
 
+// Who may read and write a table where the store keeps its users' rights (a company on a server,
+// platform/db/server_access.h): declared with the table, as the last argument of CVN_TABLE, so that a
+// table says where it is declared which right keeps it. Rights are named as the store keeps them
+// ("see-pay"). Fields are given as words between blanks: a field's name; "Prefix*", the fields whose
+// names begin so; "amounts", every money, hours or rate field (decimal or real) that is no key's;
+// "all", every field that is no key's. A word naming no field stops the program at start-up, naming
+// the table. A table declaring nothing is read and written whole by every user.
+struct Keeping {
+  const char* read = "";      // the right whose holders alone read the kept fields, and alone change them
+  const char* kept = "";      // the kept fields
+  const char* write = "";     // adding and deleting rows, changing the fields not kept: "" every user
+  const char* everyone = "";  // fields every user changes all the same (not kept ones)
+  const char* open = "";      // numbers about an employee or a check every user reads, said so on purpose
+  bool append = false;        // every user adds rows and changes and deletes none (a record)
+  const char* writer = "";    // a text field the store sets to the user who writes the row
+};
+
+// A table's Keeping with its words resolved to field indexes.
+struct TableKeeping {
+  bool declared = false;
+  std::string read, write;
+  std::vector<int> kept, everyone, open;
+  bool append = false;
+  int writer = -1;
+};
+
 struct TableDesc {
   std::string name;         // "PREMP": the table's name in the database
   std::string prefix;       // "PRE"
@@ -115,8 +144,10 @@ struct TableDesc {
   std::size_t recordSize = 0;
   std::vector<FieldDesc> fields;
   std::vector<KeyDesc> keys;
+  TableKeeping keeping;
 
   int findField(std::string_view name) const;  // ignoring letter case; -1 when absent
+  bool isKeyField(int field) const;            // a component of one of the keys
   int findKey(std::string_view name) const;    // ignoring letter case; -1 when absent
   // Fills a record with the cleared state: strings blank, numbers and everything else zero.
   void clearRecord(unsigned char* rec) const;
@@ -186,10 +217,14 @@ class TableBuilder {
   void key(const char* name, unsigned flags, const char* componentText);
   // The fields, then the keys, of a declaration; the keys end at the first without a name.
   void declared(const FieldSpec* fields, std::size_t fieldCount, const KeySpec* keys);
+  void keep(const Keeping& k) { keeping_ = k; keepingDeclared_ = true; }
   TableDesc build();
 
  private:
+  std::vector<int> keepingFields(const char* words, const char* what) const;
   TableDesc d_;
+  Keeping keeping_;
+  bool keepingDeclared_ = false;
   struct PendingKey {
     std::string name;
     unsigned flags;
@@ -226,7 +261,7 @@ class TableBuilder {
 #define CVN_KEY_DESC_(name, flags, ...) {#name, (flags), #__VA_ARGS__},
 #define CVN_KEY_MEMBER_(name, ...) ::db::Key name{file_, #name};
 
-#define CVN_TABLE(NAME, PREFIX, DISPLAY, LIST)                                                     \
+#define CVN_TABLE(NAME, PREFIX, DISPLAY, LIST, ...)                                                \
   _Pragma("pack(push, 1)") struct NAME##_Record {                                                  \
     LIST(CVN_MEMBER_, CVN_IGNORE_)                                                                 \
   };                                                                                               \
@@ -241,6 +276,7 @@ class TableBuilder {
       static constexpr ::db::KeySpec keys[] = {LIST(CVN_IGNORE_, CVN_KEY_DESC_){nullptr, 0, nullptr}}; \
       ::db::TableBuilder b(#NAME, #PREFIX, DISPLAY, sizeof(Rec));                                  \
       b.declared(fields, sizeof fields / sizeof fields[0], keys);                                  \
+      __VA_OPT__(b.keep(::db::Keeping(__VA_ARGS__));)                                              \
       return b.build();                                                                            \
     }();                                                                                           \
     return desc;                                                                                   \

@@ -129,6 +129,7 @@ std::shared_ptr<Database> Database::current() {
 }
 
 const std::string& Database::location() const { return impl_->backend->location(); }
+Backend& backendOf(Database& database) { return *database.impl_->backend; }
 const Dictionary& Database::dictionary() const { return impl_->dictionary; }
 bool Database::readOnly() const { return impl_->backend->readOnly(); }
 
@@ -303,6 +304,7 @@ void invalidateOwnReads(File& f) { ++*f.state().tableStamp; }
 bool levelWrite(File& f);
 // The thread's writes that are still there (writesSoFar).
 thread_local long long t_writes = 0;
+thread_local WriteWatcher t_watcher;
 
 }  // namespace
 
@@ -681,6 +683,7 @@ bool put(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  if (t_watcher) t_watcher(f);
   keepAsRead(f);
   s.curVer = nv;
   s.writtenStamp = *s.tableStamp;
@@ -718,6 +721,7 @@ bool add(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  if (t_watcher) t_watcher(f);
   s.curPos = pos;
   s.curVer = ver;
   s.partRow = false;
@@ -736,6 +740,7 @@ bool del(File& f) {
   invalidateOwnReads(f);
   if (e != 0) return false;
   ++t_writes;
+  if (t_watcher) t_watcher(f);
   s.writtenStamp = *s.tableStamp;
   s.writtenPos = s.curPos;
   s.writtenDeleted = true;
@@ -1355,6 +1360,12 @@ void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped) {
 
 int changeLevels() { return static_cast<int>(t_levels.size()); }
 long long writesSoFar() { return t_writes; }
+
+WriteWatcher watchWrites(WriteWatcher w) {
+  WriteWatcher before = std::move(t_watcher);
+  t_watcher = std::move(w);
+  return before;
+}
 
 bool inTransaction() { return t_transactionDb != nullptr; }
 

@@ -39,8 +39,9 @@ class Database {
   // A schema already as declared is only read (no write lock is taken). Refused: an empty (0-byte)
   // company.db, an SQLite file of another program, a damaged column-type record, a read-only
   // company whose schema would need changes. Null with the error set on failure.
-  // A company on a server is signed on to as `signOn` says (none: libpq's defaults); a sign-on the
-  // server refused is told by lastSignOnRefusal().
+  // A company on a server is signed on to as `signOn` says (none: as the current database is, when it
+  // is that company, else libpq's defaults: openBackend); a sign-on the server refused is told by
+  // lastSignOnRefusal().
   static std::shared_ptr<Database> open(std::string_view folder, const Dictionary& dictionary, bool create = true,
                                         const ServerSignOn* signOn = nullptr);
   // The database files open on when none is named (the signed-on company). Process-wide.
@@ -91,6 +92,7 @@ class Database {
   Database& operator=(const Database&) = delete;
 
  private:
+  friend Backend& backendOf(Database& database);
   Database();
   struct Impl;
   std::unique_ptr<Impl> impl_;
@@ -100,7 +102,8 @@ class Database {
 // integrity check (with the collations its keys use) and the column-type records. False with the
 // error set when it cannot be checked (missing, empty, not a company, no permission); otherwise
 // true with the findings, {"ok"} when sound.
-// A company on a server is signed on to as `signOn` says (none: libpq's defaults).
+// A company on a server is signed on to as `signOn` says (none: as the current database is, when it is
+// that company, else libpq's defaults: openBackend).
 bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings, const ServerSignOn* signOn = nullptr);
 
 // Copies every table of the dictionary from the company in folder `from` to the one in `to`, each
@@ -108,10 +111,12 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings,
 // rows' stored order. The source is read in one transaction that only reads, so the copy is the
 // company as it stood at one moment while other users go on working. The target must hold no rows;
 // it is written in one transaction and the row count and the total of every number of each table are
-// read back and compared before it commits, so a failure leaves it empty. `summary` gets a line per
+// read back and compared before it commits, so a failure leaves it empty. A source on a server whose
+// user may not read every field of every table (the server keeps pay from him) is refused (5, the first
+// such field named), as the copy would not be the company. `summary` gets a line per
 // table ("PREMP: 12 rows"); `progress`, when given, is told each table as its copy starts; `rows`,
 // when given, gets the number of rows copied in all. A company on a server is signed on to as
-// `fromSignOn` or `toSignOn` says (none: libpq's defaults). False with the error set.
+// `fromSignOn` or `toSignOn` says (none: as openBackend says). False with the error set.
 bool copyCompany(std::string_view from, std::string_view to, const Dictionary& dictionary, std::vector<std::string>& summary,
                  const std::function<void(const std::string&)>& progress = {}, long long* rows = nullptr,
                  const ServerSignOn* fromSignOn = nullptr, const ServerSignOn* toSignOn = nullptr);
@@ -344,6 +349,11 @@ void whenLevelEnds(std::function<void()> kept, std::function<void()> dropped = {
 // A count of the thread's writes (adds, puts, deletes, empties that were done), less those of levels
 // dropped since: two counts differ when something was written between them that is still there.
 long long writesSoFar();
+// Who watches the calling thread's writes: each add, put and del that succeeded on this thread is told
+// with its file, whose buffer holds the row (as written; a deleted row as it was last read). It may not
+// read or write. Answers the watcher it replaces, to be put back when done; an empty one watches nothing.
+using WriteWatcher = std::function<void(File& f)>;
+WriteWatcher watchWrites(WriteWatcher w);
 // Who this program writes for (a user's id): a program whose write waits in vain for the company's
 // lock (SQLite, 32) is told who holds it ("the program of user ABC (process 4711)") and what to do.
 void setWriterName(const std::string& who);

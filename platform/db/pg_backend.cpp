@@ -348,10 +348,18 @@ void pgClearField(const FieldDesc& f, unsigned char* rec) {
 // ---- the connection file -------------------------------------------------------------------------
 
 // The password a backend's connections sign on with when the server asks one: shared by every copy
-// of the address, so that a password the user changes is the one every later connection sends.
+// of the address, so that a password the user changes is the one every later connection sends. Once the
+// server refused it to a new connection (the user's password was changed elsewhere, or her role
+// removed, since the program signed on), it is not sent again: each further connection fails at once
+// with that refusal (kept in `refusal`) until a new password is set, so that a program whose
+// connections go on being made (the session's keeper, four times a second) does not try a refused
+// password over and over.
 struct PgCredential {
   std::mutex mutex;
   std::string password;
+  bool refused = false;
+  rt::ErrorState refusal;
+  SignOnRefusal why = SignOnRefusal::None;
   ~PgCredential() { pgWipe(password); }
   std::string get() {
     std::lock_guard<std::mutex> g(mutex);
@@ -361,8 +369,27 @@ struct PgCredential {
     std::lock_guard<std::mutex> g(mutex);
     pgWipe(password);
     password = p;
+    refused = false;
+  }
+  void refuse(const rt::ErrorState& e, SignOnRefusal w) {
+    std::lock_guard<std::mutex> g(mutex);
+    refused = true;
+    refusal = e;
+    why = w;
+  }
+  // Whether it was refused: the refusal then set as the thread's error.
+  bool wasRefused() {
+    std::lock_guard<std::mutex> g(mutex);
+    if (!refused) return false;
+    rt::restoreError(refusal);
+    tSignOnRefusal = why;
+    return true;
   }
 };
+
+// Who asks a person for the password the server now wants (setServerPasswordAsker); one ask at a time.
+std::mutex gAskerMutex;
+std::function<bool(const std::string&, const std::string&, std::string&)> gAsker;
 
 // `user`: the role signed on as (blank: libpq's default).
 struct PgAddress {
@@ -511,9 +538,44 @@ bool pgServerEnded(PGconn* c) {
   return PQstatus(c) != CONNECTION_OK;
 }
 
+PGconn* pgConnectOnce(const PgAddress& a, bool watched);
+
+// A connection signed on with the address's password as it is now. A password the server refused once
+// is not sent again: the connection fails at once with that refusal, unless a person is asked
+// (setServerPasswordAsker) and gives another, which is tried once and kept when the server takes it.
 // `watched`: the connection is kept open the whole session and must notice a peer that is gone (a
 // cut network) by itself: the system's keepalive probes are asked for (TCP only).
 PGconn* pgConnectTo(const PgAddress& a, bool watched = false) {
+  if (!a.credential || !a.credential->wasRefused()) {
+    PGconn* c = pgConnectOnce(a, watched);
+    if (!c && a.credential && tSignOnRefusal != SignOnRefusal::None) a.credential->refuse(rt::saveError(), tSignOnRefusal);
+    return c;
+  }
+  // One thread asks at a time; another meanwhile (the session's keeper, another window) is refused at
+  // once rather than waiting on a person.
+  std::unique_lock<std::mutex> one(gAskerMutex, std::try_to_lock);
+  if (!one.owns_lock()) return nullptr;   // the refusal is the thread's error
+  if (!a.credential->wasRefused()) return pgConnectOnce(a, watched);   // answered meanwhile
+  std::string password;
+  const std::string said = rt::error();
+  // a removed role, or one the server does not know, has no password to give
+  const bool passwordRefused = tSignOnRefusal == SignOnRefusal::WrongPassword || tSignOnRefusal == SignOnRefusal::PasswordWanted;
+  if (!passwordRefused || !gAsker || !gAsker(a.user, said, password)) {
+    a.credential->wasRefused();   // the refusal, as the thread's error
+    pgWipe(password);
+    return nullptr;
+  }
+  PgAddress trial = a;
+  trial.credential = std::make_shared<PgCredential>();
+  trial.credential->set(password);
+  PGconn* c = pgConnectOnce(trial, watched);
+  if (c) a.credential->set(password);
+  pgWipe(password);
+  return c;
+}
+
+PGconn* pgConnectOnce(const PgAddress& a, bool watched) {
+  tSignOnRefusal = SignOnRefusal::None;
   std::vector<const char*> keys, vals;
   auto add = [&](const char* k, const std::string& v) {  // v lives until the connection is made
     if (v.empty()) return;
@@ -2345,27 +2407,60 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
     }
     return list;
   };
+  // The text key (appendTextKey) of a role's user id, made by the server: what the writer field of a
+  // record holds. The company's roles give their user id ("acme_payroll.ann": ANN), any other role its
+  // name; a character outside printable ASCII is written "?".
+  const std::string writerKey =
+      "CREATE OR REPLACE FUNCTION _cvn_writer_key(who text) RETURNS bytea LANGUAGE plpgsql IMMUTABLE AS $f$\n"
+      "DECLARE k bytea := ''::bytea; c int;\nBEGIN\n"
+      "FOR i IN 1..least(length(who), 63) LOOP c := ascii(substr(who, i, 1)); IF c <= 32 OR c > 126 THEN c := 63; END IF;\n"
+      "  k := k || set_byte('\\x00'::bytea, 0, c + 3); END LOOP;\nRETURN k || '\\x22'::bytea;\nEND $f$;\n";
+  const std::string writerName = "CASE WHEN starts_with(session_user::text, " + literal(prefix) +
+                                 ") THEN upper(substr(session_user::text, char_length(" + literal(prefix) +
+                                 ") + 1)) ELSE session_user::text END";
+  bool writerKeyMade = false;
   for (const TableAccess& a : plan.tables) {
     if (!a.table) continue;
     const std::string tbl = ident(pgTableName(*a.table));
+    const std::string readers = a.readRight.empty() ? users : ident(prefix + a.readRight);
+    const std::string writers = a.writeRight.empty() ? users : ident(prefix + a.writeRight);
+    const std::string open = columnsOf(*a.table, a.keptFields, false), kept = columnsOf(*a.table, a.keptFields, true);
     sql += "REVOKE ALL ON " + tbl + " FROM " + users + ";\n";
-    if (a.keptFields.empty()) {
+    // reading: the kept fields by the holders of the right alone
+    if (kept.empty()) {
       sql += "GRANT SELECT ON " + tbl + " TO " + users + ";\n";
     } else {
-      const std::string open = columnsOf(*a.table, a.keptFields, false), kept = columnsOf(*a.table, a.keptFields, true);
       sql += "GRANT SELECT (_pos, _ver" + (open.empty() ? std::string() : ", " + open) + ") ON " + tbl + " TO " + users + ";\n";
-      if (!kept.empty() && !a.readRight.empty())
-        sql += "GRANT SELECT (" + kept + ") ON " + tbl + " TO " + ident(prefix + a.readRight) + ";\n";
+      sql += "GRANT SELECT (" + kept + ") ON " + tbl + " TO " + readers + ";\n";
     }
+    // writing: a record is added to by everyone; otherwise rows are added and deleted, and the fields
+    // not kept changed, by the writers; the kept fields changed by those who read them alone
     if (a.appendOnly) {
       sql += "GRANT INSERT ON " + tbl + " TO " + users + ";\n";
-    } else if (a.writeRight.empty()) {
-      sql += "GRANT INSERT, UPDATE, DELETE ON " + tbl + " TO " + users + ";\n";
     } else {
-      sql += "GRANT INSERT, UPDATE, DELETE ON " + tbl + " TO " + ident(prefix + a.writeRight) + ";\n";
+      sql += "GRANT INSERT, DELETE ON " + tbl + " TO " + writers + ";\n";
+      if (kept.empty()) {
+        sql += "GRANT UPDATE ON " + tbl + " TO " + writers + ";\n";
+      } else {
+        if (!open.empty()) sql += "GRANT UPDATE (_ver, " + open + ") ON " + tbl + " TO " + writers + ";\n";
+        sql += "GRANT UPDATE (_ver, " + kept + ") ON " + tbl + " TO " + readers + ";\n";
+      }
       // every user's own: read by the holders of the right too, through the users' role
-      if (const std::string own = columnsOf(*a.table, a.everyoneChanges, true); !own.empty())
+      if (const std::string own = columnsOf(*a.table, a.everyoneChanges, true); !own.empty() && !a.writeRight.empty())
         sql += "GRANT UPDATE (_ver, " + own + ") ON " + tbl + " TO " + users + ";\n";
+    }
+    // who wrote a row: set by the server as it is written
+    const int writer = a.writerField.empty() ? -1 : a.table->findField(a.writerField);
+    const std::string trigger = ident("_cvn_writer_" + pgLower(a.table->name));
+    if (writer >= 0) {
+      if (!writerKeyMade) sql += writerKey;
+      writerKeyMade = true;
+      const FieldDesc& f = a.table->fields[static_cast<std::size_t>(writer)];
+      sql += "CREATE OR REPLACE FUNCTION " + trigger + "() RETURNS trigger LANGUAGE plpgsql AS $f$\nBEGIN\n  NEW." +
+             ident(pgColName(f)) + " := _cvn_writer_key(" + writerName + ");\n  NEW." + ident(pgUpperColName(f)) +
+             " := _cvn_writer_key(upper(" + writerName + "));\n  RETURN NEW;\nEND $f$;\n";
+      sql += "DROP TRIGGER IF EXISTS _cvn_writer ON " + tbl + ";\nCREATE TRIGGER _cvn_writer BEFORE INSERT OR UPDATE ON " + tbl +
+             " FOR EACH ROW EXECUTE FUNCTION " + trigger + "();\n";
     }
   }
   // The functions that make, change and end the users' roles: run as the owner, who may make roles;
@@ -2631,6 +2726,21 @@ int PgConnection::rollback() {
   return 0;
 }
 
+// Takes into `a` the role and the password (shared: a change of it is followed) the current database
+// signed on with, when it is the company whose connection file `a` was read from (the same file,
+// however its folder is written); false otherwise.
+bool pgSignOnAsCurrent(PgAddress& a) {
+  const std::shared_ptr<Database> current = Database::current();
+  const auto* backend = current ? dynamic_cast<const PgBackend*>(&backendOf(*current)) : nullptr;
+  if (!backend) return false;
+  struct stat mine {}, theirs {};
+  if (::stat(a.file.c_str(), &mine) != 0 || ::stat(backend->address().file.c_str(), &theirs) != 0) return false;
+  if (mine.st_dev != theirs.st_dev || mine.st_ino != theirs.st_ino) return false;
+  a.user = backend->address().user;
+  a.credential = backend->address().credential;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, bool create, const ServerSignOn* signOn) {
@@ -2643,6 +2753,8 @@ std::unique_ptr<Backend> openPostgresBackend(const std::string& givenFolder, boo
   if (signOn) {
     a.user = !signOn->role.empty() ? signOn->role : signOn->user.empty() ? std::string() : serverRoleName(a.database, signOn->user);
     a.credential->set(signOn->password);
+  } else {
+    pgSignOnAsCurrent(a);   // the signed-on company opened again (its data check, a copy, a backup): as its clerk
   }
   PGconn* c = pgConnectTo(a);
   if (!c) return nullptr;
@@ -2700,6 +2812,11 @@ bool checkServerIntegrity(const std::string& folder, std::vector<std::string>& f
 ServerSignOn::~ServerSignOn() { pgWipe(password); }
 
 SignOnRefusal lastSignOnRefusal() { return tSignOnRefusal; }
+
+void setServerPasswordAsker(std::function<bool(const std::string&, const std::string&, std::string&)> ask) {
+  std::lock_guard<std::mutex> g(gAskerMutex);
+  gAsker = std::move(ask);
+}
 
 std::string serverRoleName(const std::string& database, const std::string& user) {
   if (database.empty()) return {};

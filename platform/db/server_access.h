@@ -22,20 +22,25 @@ namespace db {
 
 struct TableDesc;
 
-// What the users may do with one table. A table the plan does not name: every user reads and
-// writes all of it.
+// What the users may do with one table (the table's keeping, db::Keeping). A table the plan does not
+// name: every user reads and writes all of it.
 struct TableAccess {
   const TableDesc* table = nullptr;
-  // Fields only the holders of `readRight` may read (a user without it reads them blank or zero, and
-  // a row he writes back keeps them as stored); every user reads the others.
+  // Fields only the holders of `readRight` may read and change (a user without it reads them blank or
+  // zero, and a row he writes back keeps them as stored); every user reads the others.
   std::vector<std::string> keptFields;
   std::string readRight;
-  // Adding, changing and deleting rows: "" every user, else the holders of this right; the fields of
-  // `everyoneChanges` every user may change all the same.
+  // Adding and deleting rows and changing the fields not kept: "" every user, else the holders of this
+  // right; the fields of `everyoneChanges` every user may change all the same.
   std::string writeRight;
   std::vector<std::string> everyoneChanges;
-  // Every user adds rows and changes none (a record); the kept fields are read by `readRight` only.
+  // Every user adds rows and changes and deletes none (a record); the kept fields are read by
+  // `readRight` only.
   bool appendOnly = false;
+  // A text field the server sets, as each row is written, to the user id of the writing role (the
+  // role's name where it is none of the company's users'), whatever the program sent: what a record
+  // says of who wrote it.
+  std::string writerField;
 };
 
 struct AccessPlan {

@@ -506,7 +506,7 @@ void BrowseClass::Init() {
       valueField_[static_cast<std::size_t>(maxField + 1) + (i - cols)] = static_cast<int>(i) + 1;
     if (cols == 0)
       for (std::size_t i = 0; i < fields_.size(); ++i) valueField_[i + 1] = static_cast<int>(i) + 1;
-    list.rows = ui::rowsFrom([this] { return static_cast<long>(page_.size()); },
+    list.rows = ui::rowsFrom([this] { return static_cast<long>(page_.size()) + (newLine_ ? 1 : 0); },
                              [this](long row, int field) { return Cell(row, field); });
     // The list pages itself (arrow and paging keys come as scroll events, see Window::pressKey) and
     // hands typed characters to the locator; the keys acting on the highlighted row are alerted.
@@ -756,6 +756,26 @@ int BrowseClass::PageRows() const {
   if (ItemsToFill > 0) return ItemsToFill;
   if (!ListControl) return 10;
   return wm_->W().pageRows(ListControl);  // the rows the list's height shows
+}
+
+void BrowseClass::ShowNewLine(bool on) {
+  if (!ListControl || on == newLine_) return;
+  ui::Window& w = wm_->W();
+  ui::Control& list = w[ListControl];
+  if (on) {
+    keptSelected_ = list.selected;
+    keptTopRow_ = list.topRow;
+    newLine_ = true;
+    list.selected = 0;
+    list.blankRow = NewLine();
+    list.topRow = std::max(1L, NewLine() - w.pageRows(ListControl) + 1);
+  } else {
+    newLine_ = false;
+    list.blankRow = 0;
+    list.selected = std::min(keptSelected_, Records());
+    list.topRow = keptTopRow_;
+  }
+  w.display(ListControl);
 }
 
 long BrowseClass::Selected() const {

@@ -306,6 +306,12 @@ class BrowseClass : public ViewManager, public WindowComponent {
   void ScrollTo(int percent);            // the scroll-bar thumb let go at 0..100 (by the sort's step)
   int PageRows() const;                  // rows the list shows at once: what Page Up and Page Down move
 
+  // While a new row is edited in place: the list shows one blank line after its rows, scrolled into
+  // view and with no row highlighted, for the editors to stand on, so that they hide no row; off, the
+  // highlight and the first row shown are as before. NewLine() is that line's row (0 when not shown).
+  void ShowNewLine(bool on);
+  long NewLine() const { return newLine_ ? Records() + 1 : 0; }
+
   // The page.
   long Records() const { return static_cast<long>(page_.size()); }   // rows shown (0 = empty)
   long Selected() const;                                             // highlighted row of the page
@@ -372,6 +378,8 @@ class BrowseClass : public ViewManager, public WindowComponent {
   class SortHeaderClass* header_ = nullptr;
   std::unique_ptr<class SortHeaderClass> ownHeader_;   // the header sort of a list given none
   class EIPManager* eip_ = nullptr;
+  bool newLine_ = false;                  // ShowNewLine: the blank line shown after the rows
+  long keptSelected_ = 0, keptTopRow_ = 1;   // the highlight and first row shown before it
   rt::Ref Resolve(std::string_view name);
   bool LoadSelected(bool report);        // UpdateBuffer; report: show and refresh when the row has gone
   bool ResetFieldsChanged();

@@ -115,8 +115,10 @@ std::vector<int> EIPManager::EditorControls() const {
 
 void EIPManager::Show(bool on, int column) {
   ui::Window& w = wm_->W();
+  // A new row stands on the blank line after the rows (ShowNewLine), a changed one over itself.
+  browse_->ShowNewLine(on && request_ == InsertRecord);
   const ui::Control* list = browse_->ListControl ? w.control(browse_->ListControl) : nullptr;
-  long row = std::max(1L, browse_->Selected());
+  long row = browse_->NewLine() ? browse_->NewLine() : std::max(1L, browse_->Selected());
   for (auto& [c, e] : editors_) {
     if (!e->Feq) continue;
     if (list) {  // over the row as the list draws it: below its frame and header, from its first shown row

@@ -218,6 +218,8 @@ void WindowManager::Ask() {
   auto hooks = std::move(afterOpen_);
   afterOpen_.clear();
   for (auto& fn : hooks) fn();
+  // Esc is the Cancel button's: the form's own Cancel work, then the question, before anything closes.
+  window_->escapeButton = CancelControl;
   // A window that put itself at its start place while setting up (the user's STARTX, STARTY) opens
   // where it was left when a place was kept: else one opening would keep the start place moved by the
   // window manager and the next the place left, and the window would jump between them. Without a
@@ -572,6 +574,7 @@ int WindowManager::TakeCancel() {
     W().acceptTyped();  // the form stays: what was being typed counts as typed
     return Level::Notify;
   }
+  if (!CancelConfirmed()) return Level::Notify;
   if (insertedOnOpen_ && Primary) {  // the row inserted at opening goes again
     Primary->TryDelete();
     insertedOnOpen_ = false;

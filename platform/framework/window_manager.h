@@ -16,6 +16,11 @@
 // calling the base runs first and can end the event. Answers: Level::Benign goes on, Level::Notify
 // ends the event (the later stages do not run; a close is refused), Level::Fatal ends the window.
 //
+// Cancel (the Cancel control) and Esc, which presses it while it is shown and enabled (the window's
+// escape button), take one road: the form's own handling of the button, then TakeCancel, which asks
+// before it throws away changes; only then does the window close. The close box (CloseWindow without
+// an answer) goes to TakeCancel as well.
+//
 // OK (the OK control): in view mode it closes (response cancelled). Otherwise every value control is
 // accepted once more in tab order (InAcceptAll() is true during that pass, so lookups and questions
 // that must follow only the user's own input can skip it); a handler that moves the focus (Select)
@@ -177,6 +182,10 @@ class WindowManager {
   // A form's own values kept beside its row (bound to variables of the form, stored by its SaveRecord):
   // whether the user changed one since the window opened, which Cancel asks about as about the row.
   virtual bool OwnValuesChanged() { return false; }
+  // A cancel that goes ahead (the question answered Yes, or nothing to ask about), before the window
+  // closes: a form drops here what it stored of its own while open beside its row (rows its commands
+  // wrote at once). False keeps the window open (the form has said why).
+  virtual bool CancelConfirmed() { return true; }
   void KeepShownCopy();                   // takes that copy again (the form has set the row up anew)
   int Incomplete() const;                 // the first required control left blank (0 = none)
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
@@ -49,7 +50,8 @@ struct BracketsKept {
   std::uint64_t scope = 0;
   std::map<std::uint16_t, std::vector<TaxBracket>> lines;
   std::map<std::uint16_t, PRTAXTBL_Record> tables;  // found ones only
-  std::map<std::pair<std::uint16_t, long>, std::uint16_t> editions;  // (table, day) -> the edition in force
+  // (table, the check's date, its pay period's first day) -> the edition in force
+  std::map<std::tuple<std::uint16_t, long, long>, std::uint16_t> editions;
   std::map<std::string, bool> stateTables;  // state -> whether it has a table
 };
 
@@ -142,11 +144,12 @@ bool taxTableRow(std::uint16_t table) {
   return found;
 }
 
-std::uint16_t taxTableEditionOn(std::uint16_t table, long day) {
+std::uint16_t taxTableEditionOn(std::uint16_t table, long day, long periodStart) {
   if (table == 0 || day == 0) return table;
+  if (periodStart == 0) periodStart = day;
   BracketsKept& kept = bracketsKept();
   if (kept.scope)
-    if (auto it = kept.editions.find({table, day}); it != kept.editions.end()) return it->second;
+    if (auto it = kept.editions.find({table, day, periodStart}); it != kept.editions.end()) return it->second;
   const PRTAXTBL_Record before = PRTT.record();
   std::uint16_t chosen = table;
   if (taxTableRow(table)) {
@@ -155,19 +158,23 @@ std::uint16_t taxTableEditionOn(std::uint16_t table, long day) {
     struct Edition {
       std::uint16_t id;
       long from;
+      bool inForce;
     };
     std::vector<Edition> editions;
     db::clear(PRTT.file());
     PRTT.StateID = owner;
     if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
       while (db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == owner)
-        if (PRTT.TableID != 0 && rt::equalNoCase(PRTT.TableName.clip(), name))
-          editions.push_back({PRTT.TableID, long(PRTT.EffectiveDate)});
-    // The latest edition in force on the day, else (a day before them all) the earliest.
-    const bool anyInForce = std::any_of(editions.begin(), editions.end(), [&](const Edition& e) { return e.from <= day; });
+        if (PRTT.TableID != 0 && rt::equalNoCase(PRTT.TableName.clip(), name)) {
+          // an edition for the pay periods beginning on or after its day counts by the period's first day
+          const long counted = PRTT.EffectiveBy == 1 ? periodStart : day;
+          editions.push_back({PRTT.TableID, long(PRTT.EffectiveDate), long(PRTT.EffectiveDate) <= counted});
+        }
+    // The latest edition in force for the check, else (a check before them all) the earliest.
+    const bool anyInForce = std::any_of(editions.begin(), editions.end(), [](const Edition& e) { return e.inForce; });
     const Edition* best = nullptr;
     for (const Edition& e : editions) {
-      if (anyInForce && e.from > day) continue;
+      if (anyInForce && !e.inForce) continue;
       const bool better = !best || (anyInForce ? e.from > best->from : e.from < best->from) ||
                           (e.from == best->from && best->id != table && (e.id == table || e.id < best->id));
       if (better) best = &e;
@@ -175,7 +182,7 @@ std::uint16_t taxTableEditionOn(std::uint16_t table, long day) {
     if (best) chosen = best->id;
   }
   PRTT.record() = before;
-  if (kept.scope) kept.editions.emplace(std::make_pair(table, day), chosen);
+  if (kept.scope) kept.editions.emplace(std::make_tuple(table, day, periodStart), chosen);
   return chosen;
 }
 

@@ -10,9 +10,10 @@
 
 namespace suite::pay {
 
-// PRTI:Type of a table's line. The last four are step schedules by the annual wages (Connecticut's):
-// the exemption, the personal tax credit's decimal, the phase-out add-back and the benefit recapture
-// (annual amounts), each kept in the line's Rate.
+// PRTI:Type of a table's line. The last four are step schedules by the annual wages, which the common
+// method reads in any table (states/common.h; Connecticut's tables keep them): the exemption, the
+// personal tax credit's decimal, the phase-out add-back and the benefit recapture (annual amounts), each
+// kept in the line's Rate.
 inline constexpr std::uint8_t kTaxLineBracket = 0;
 inline constexpr std::uint8_t kTaxLineExemption = 1;
 inline constexpr std::uint8_t kTaxLineCredit = 2;
@@ -75,13 +76,16 @@ bool taxTableRow(std::uint16_t table);
 // Whether the setup keeps a withholding table of `state` (upper case); the PRTT buffer is left as it was.
 bool stateHasTaxTable(const std::string& state);
 
-// The edition of `table` in force on `day` (a day number). The rows of one owner (PRTT:StateID) and
-// one name (PRTT:TableName, as names compare: letter case and trailing blanks aside) are the editions
-// of one table, each in force from its PRTT:EffectiveDate (0: from the start). The one in force is
-// the latest whose day is not after `day`; a day before every edition's takes the earliest; of
-// editions of one day, `table` itself, else the lowest number. A table of one edition, and any table
-// on day 0, is itself; 0 stays 0. An employee's row may name any edition: the check's date chooses.
-std::uint16_t taxTableEditionOn(std::uint16_t table, long day);
+// The edition of `table` in force for a check dated `day` (a day number) whose pay period begins on
+// `periodStart` (0: not known, the check's date stands for it). The rows of one owner (PRTT:StateID)
+// and one name (PRTT:TableName, as names compare: letter case and trailing blanks aside) are the
+// editions of one table, each in force from its PRTT:EffectiveDate (0: from the start), counted by the
+// check's date or, where the edition says so (PRTT:EffectiveBy 1, "for pay periods beginning on or
+// after"), by the pay period's first day. The one in force is the latest whose day is not after the day
+// it is counted by; a check before every edition's takes the earliest; of editions of one day, `table`
+// itself, else the lowest number. A table of one edition, and any table on day 0, is itself; 0 stays 0.
+// An employee's row may name any edition: the check chooses.
+std::uint16_t taxTableEditionOn(std::uint16_t table, long day, long periodStart = 0);
 
 // Percentage method: the period's wages made annual, less `lessAnnual` (standard deduction and
 // exemptions), taxed over the bracket lines, and brought back to one period, to the cent.

@@ -2,9 +2,11 @@
 // and allowed values, and the plain form of every other state.
 #include "platform/gross/certificates.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/data/tables.h"
+#include "platform/gross/figures.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -41,7 +43,7 @@ std::vector<StateCertificateForm> certForms() {
   std::vector<StateCertificateForm> forms;
   auto add = [&](const char* state, const char* name, const char* form, std::vector<CertificateEntry> entries,
                  const char* additional, const char* exempt) {
-    StateCertificateForm f{state, name, form, std::move(entries)};
+    StateCertificateForm f{state, name, form, std::move(entries), {}, {}};
     certCommon(f, additional, exempt);
     forms.push_back(std::move(f));
   };
@@ -57,8 +59,13 @@ std::vector<StateCertificateForm> certForms() {
        certEntry(F::Allowances1, "Dependents", true)},
       "Additional Amount Each Pay Period", "Exempt");
   // Arkansas AR4EC: the total of the exemptions claimed (the employee, the spouse, head of household,
-  // dependents), each a credit off the tax.
-  add("AR", "Arkansas", "AR4EC", {certEntry(F::Allowances1, "Total Exemptions Claimed", true)},
+  // dependents), each a credit off the tax; line 5, the employee who qualifies for the low income tax
+  // rates, by the status and dependents whose income range he falls in (states/arkansas.h).
+  CertificateEntry arLowIncome =
+      certChoices(F::FilingStatus, "Line 5: Low Income Tax Tables", {"S", "MJ1", "MJ2", "HH1", "HH2"},
+                  {"Single", "Married Filing Jointly, 0 or 1 Dependent", "Married Filing Jointly, 2 or More Dependents",
+                   "Head of Household, 0 or 1 Dependent", "Head of Household, 2 or More Dependents"});
+  add("AR", "Arkansas", "AR4EC", {arLowIncome, certEntry(F::Allowances1, "Total Exemptions Claimed", true)},
       "Additional Amount Each Pay Period", "Exempt");
   // Arizona A-4 (2026): the elected percent of the gross taxable wages, or zero withholding.
   CertificateEntry azPercent = certEntry(F::Percent, "Withholding Percentage");
@@ -74,8 +81,10 @@ std::vector<StateCertificateForm> certForms() {
   add("CO", "Colorado", "DR 0004", {certEntry(F::AnnualAmount, "Annual Withholding Allowance")},
       "Additional Withholding Each Pay Period", "Exempt");
   // Connecticut CT-W4: the withholding code (A, B, C, D or F) is the table the employee's State tab names;
-  // code E withholds nothing (the form's exemption). No allowances.
-  add("CT", "Connecticut", "CT-W4", {}, "Additional Withholding Amount Per Pay Period", "Withholding Code E");
+  // code E withholds nothing (the form's exemption). No allowances. Line 3: the amount each pay period
+  // withheld less than the code's figure (never below 0).
+  add("CT", "Connecticut", "CT-W4", {certEntry(F::ReducedWithholding, "Line 3: Reduced Withholding Per Pay Period")},
+      "Additional Withholding Amount Per Pay Period", "Withholding Code E");
   add("DE", "Delaware", "DE W-4", {certEntry(F::Allowances1, "Total Number of Allowances", true)},
       "Additional Amount Each Pay Period", "Exempt");
   // District of Columbia D-4: the allowances. Its tax filing status is not asked here: the District
@@ -93,6 +102,21 @@ std::vector<StateCertificateForm> certForms() {
       {certStatus("Marital Status", {"Single", "Married", "Married at Single"}, {"Single", "Married", "Single"}),
        certEntry(F::Allowances1, "Total Number of Allowances", true)},
       "Additional Dollar Amount Each Pay Period", "Exempt");
+  // Iowa IA W-4 (2024 and later): line 6's total allowances in dollars a year (lines 1 to 5 added:
+  // 40 for the employee, 40 a dependent, the itemized deductions' and adjustments' allowances ...), off
+  // the year's tax; a certificate of before 2024 gives a count of allowances, which the Department
+  // converts at its amount each (the table's Exemption1). The one or the other (states/iowa.h).
+  {
+    StateCertificateForm ia{"IA",
+                            "Iowa",
+                            "IA W-4",
+                            {certEntry(F::AnnualAmount, "Line 6: Total Allowances (Dollars)"),
+                             certEntry(F::Allowances1, "Allowances (IA W-4 before 2024)", true)},
+                            {{F::AnnualAmount, F::Allowances1}},
+                            {}};
+    certCommon(ia, "Line 7: Additional Amount Each Pay Period", "Exempt");
+    forms.push_back(std::move(ia));
+  }
   add("IL", "Illinois", "IL-W-4",
       {certEntry(F::Allowances1, "Line 1: Basic Allowances", true),
        certEntry(F::Allowances2, "Line 2: Additional Allowances")},
@@ -149,14 +173,28 @@ std::vector<StateCertificateForm> certForms() {
       {certEntry(F::Allowances1, "Nebraska Allowances", true),
        certEntry(F::Allowances2, "Lower Withholding Justified", false, 1)},
       "Additional Withholding Each Pay Period", "Exempt");
-  add("MI", "Michigan", "MI-W4", {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
-      "Line 7: Additional Amount Each Pay Period", "Exempt");
+  // Michigan MI-W4: line 8b's exemption of a resident of a reciprocal state working in Michigan is the
+  // claim of its certificate of nonresidence (kept so: his state of residence withholds, residence.h);
+  // line 8a, and 8b's other reasons (a military spouse), withhold nothing.
+  {
+    StateCertificateForm mi{"MI", "Michigan", "MI-W4",
+                            {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
+                            {}, "Line 8b: Resident of a Reciprocal State"};
+    certCommon(mi, "Line 7: Additional Amount Each Pay Period", "Exempt (Line 8a, or 8b Otherwise)");
+    forms.push_back(std::move(mi));
+  }
   add("NC", "North Carolina", "NC-4", {certEntry(F::Allowances1, "Line 1: Total Number of Allowances", true)},
       "Line 2: Additional Amount Each Pay Period", "Exempt");
-  // Kentucky K-4 (2026): no allowances (a flat rate after the standard deduction); any of its four
-  // exemption boxes (no liability expected, the Fort Campbell certificate, the nonresident military
-  // spouse, a reciprocal state's resident) stops the withholding; the additional withholding agreed.
-  add("KY", "Kentucky", "K-4", {}, "Additional Withholding Per Pay Period", "Exempt (Box 1, 2, 3 or 4)");
+  // Kentucky K-4 (2026): no allowances (a flat rate after the standard deduction); its exemption boxes
+  // 1 to 3 (no liability expected, the Fort Campbell certificate, the nonresident military spouse) stop
+  // the withholding; box 4, a resident of a reciprocal state, is the claim of the certificate of
+  // nonresidence (42A809): Kentucky withholds nothing and his state of residence withholds on those
+  // wages (residence.h); the additional withholding agreed.
+  {
+    StateCertificateForm ky{"KY", "Kentucky", "K-4", {}, {}, "Box 4: Resident of a Reciprocal State (or 42A809 on File)"};
+    certCommon(ky, "Additional Withholding Per Pay Period", "Exempt (Box 1, 2 or 3)");
+    forms.push_back(std::move(ky));
+  }
   // Massachusetts M-4: line 4's total exemptions (a spouse counts 4); box A head of household, boxes B
   // and C the employee's and the spouse's blindness (each 0 or 1), which lower the wages by Circular M's
   // amounts (states/massachusetts.h); box D, the full-time student earning no more than $8,000, whom the
@@ -176,10 +214,13 @@ std::vector<StateCertificateForm> certForms() {
   // New Mexico and Utah: the federal W-4's filing status chooses the table; no allowances.
   add("NM", "New Mexico", "W-4", {}, "Additional Amount Each Pay Period", "Exempt");
   // New York IT-2104: the status and the state allowances (no New York City tax is figured, so the
-  // form does not ask the city's allowances).
+  // form does not ask the city's allowances); a nonresident's IT-2104.1, Part 1: the percent of his
+  // services he estimates are performed in New York State, whose share of all his wages New York
+  // withholds on (none given: the wages of his lines in New York).
   add("NY", "New York", "IT-2104",
       {certStatus("Status", {"Single", "Married", "Married at Single"}, {"Single", "Married", "Single"}),
-       certEntry(F::Allowances1, "New York State Allowances", true)},
+       certEntry(F::Allowances1, "New York State Allowances", true),
+       certEntry(F::AllocationPercent, "IT-2104.1: Percent of Services in New York State")},
       "Additional New York State Amount", "Exempt");
   add("RI", "Rhode Island", "RI W-4", {certEntry(F::Allowances1, "Total Number of Allowances", true)},
       "Additional Amount Each Pay Period", "Exempt");
@@ -278,6 +319,8 @@ StateCertificate certificateOfRecord() {
   c.additional = PRSC.AdditionalWithholding.value();
   c.exempt = PRSC.Exempt != 0;
   c.nonresident = PRSC.Nonresident != 0;
+  c.reduced = PRSC.ReducedWithholding.value();
+  c.allocation = PRSC.AllocationPercent.value();
   return c;
 }
 
@@ -292,6 +335,8 @@ void certificateToRecord(const StateCertificate& c) {
   PRSC.AdditionalWithholding = c.additional;
   PRSC.Exempt = c.exempt ? 1 : 0;
   PRSC.Nonresident = c.nonresident ? 1 : 0;
+  PRSC.ReducedWithholding = c.reduced;
+  PRSC.AllocationPercent = c.allocation;
 }
 
 std::string CertificateEntry::choiceText(std::size_t i) const {
@@ -307,6 +352,40 @@ std::string CertificateEntry::choiceOf(std::string_view value) const {
 }
 
 namespace {
+
+// Whether the certificate gives entry `f` (a value other than none), and that value as a message shows it.
+bool certGiven(F f, const StateCertificate& c) {
+  switch (f) {
+    case F::FilingStatus: return !c.filingStatus.empty();
+    case F::Allowances1: return c.allowances[0] != 0;
+    case F::Allowances2: return c.allowances[1] != 0;
+    case F::Allowances3: return c.allowances[2] != 0;
+    case F::AnnualAmount: return !c.annualAmount.isZero();
+    case F::Percent: return !c.percent.isZero();
+    case F::RateLetter: return !c.rateLetter.empty();
+    case F::AdditionalWithholding: return !c.additional.isZero();
+    case F::Exempt: return c.exempt;
+    case F::ReducedWithholding: return !c.reduced.isZero();
+    case F::AllocationPercent: return !c.allocation.isZero();
+  }
+  return false;
+}
+std::string certValueText(F f, const StateCertificate& c) {
+  switch (f) {
+    case F::FilingStatus: return c.filingStatus;
+    case F::Allowances1: return std::to_string(c.allowances[0]);
+    case F::Allowances2: return std::to_string(c.allowances[1]);
+    case F::Allowances3: return std::to_string(c.allowances[2]);
+    case F::AnnualAmount: return c.annualAmount.toString(2);
+    case F::Percent: return c.percent.toString() + " percent";
+    case F::RateLetter: return c.rateLetter;
+    case F::AdditionalWithholding: return c.additional.toString(2);
+    case F::Exempt: return "claimed";
+    case F::ReducedWithholding: return c.reduced.toString(2);
+    case F::AllocationPercent: return c.allocation.toString() + " percent";
+  }
+  return {};
+}
 
 // The form's refusals; `choices` false: only those of counts and amounts.
 CertificateProblem certProblemOf(const StateCertificateForm& form, const StateCertificate& c, bool choices) {
@@ -344,6 +423,13 @@ CertificateProblem certProblemOf(const StateCertificateForm& form, const StateCe
       case F::AdditionalWithholding:
         if (c.additional.sign() < 0) return refuse("cannot be negative.");
         break;
+      case F::ReducedWithholding:
+        if (c.reduced.sign() < 0) return refuse("cannot be negative.");
+        break;
+      case F::AllocationPercent:
+        if (c.allocation.sign() < 0) return refuse("cannot be negative.");
+        if (c.allocation > Decimal(100)) return refuse("cannot be more than 100 percent.");
+        break;
       case F::Percent: {
         if (c.percent.sign() < 0) return refuse("cannot be negative.");
         if (!choices || c.percent.isZero() || e.percents.empty()) break;
@@ -359,6 +445,15 @@ CertificateProblem certProblemOf(const StateCertificateForm& form, const StateCe
       case F::Exempt: break;
     }
   }
+  // The one entry or the other: both given, the form would be read two ways.
+  for (const auto& [one, other] : form.eitherOr) {
+    const CertificateEntry* a = form.entry(one);
+    const CertificateEntry* b = form.entry(other);
+    if (!choices || !a || !b || !certGiven(one, c) || !certGiven(other, c)) continue;
+    return {other, "The " + form.name + " " + form.form + " gives its \"" + a->caption + "\" (" + certValueText(one, c) +
+                       ") and its \"" + b->caption + "\" (" + certValueText(other, c) +
+                       ") both.|A certificate has the one or the other: clear the one it does not give."};
+  }
   // Exemption is claimed in place of the lines that withhold: an amount or a percent beside it would
   // be kept and never withheld.
   const CertificateEntry* exempt = form.entry(F::Exempt);
@@ -372,6 +467,9 @@ CertificateProblem certProblemOf(const StateCertificateForm& form, const StateCe
   if (const CertificateEntry* pct = form.entry(F::Percent); pct && c.percent.sign() > 0)
     return {F::Percent, claims + "; its \"" + pct->caption + "\" (" + c.percent.toString() +
                             " percent) cannot be given as well" + clear};
+  if (const CertificateEntry* less = form.entry(F::ReducedWithholding); less && c.reduced.sign() > 0)
+    return {F::ReducedWithholding, claims + "; its \"" + less->caption + "\" (" + c.reduced.toString(2) +
+                                       ") cannot be given as well" + clear};
   return {};
 }
 
@@ -408,6 +506,16 @@ std::string certificateStatusTable(const StateCertificateForm& form, const State
 
 Decimal certificateElectedPercent(const StateCertificateForm& form, const StateCertificate& c) {
   return form.has(F::Percent) ? c.percent : Decimal();
+}
+
+Decimal certificateReducedWithholding(const StateCertificateForm& form, const StateCertificate& c) {
+  return form.has(F::ReducedWithholding) ? figureMax0(c.reduced) : Decimal();
+}
+
+std::optional<Decimal> certificateAllocatedWages(const StateCertificateForm& form, const StateCertificate& c,
+                                                 const Decimal& allWages) {
+  if (!form.has(F::AllocationPercent) || c.allocation.sign() <= 0) return std::nullopt;
+  return (allWages * std::min(c.allocation, Decimal(100)) / Decimal(100)).round(2);
 }
 
 }  // namespace suite::pay

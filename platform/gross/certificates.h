@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/rt/decimal.h"
@@ -29,6 +31,9 @@ enum class CertificateField : std::uint8_t {
   RateLetter,             // PRSC:RateLetter: a rate table's letter (choices)
   AdditionalWithholding,  // PRSC:AdditionalWithholding: an amount each pay period (0 or more)
   Exempt,                 // PRSC:Exempt: no state income tax withheld
+  ReducedWithholding,     // PRSC:ReducedWithholding: an amount each pay period withheld less (0 or more)
+  AllocationPercent,      // PRSC:AllocationPercent: a nonresident's percent of his services in the state
+                          // (0 to 100; 0: none given)
 };
 
 struct CertificateEntry {
@@ -56,6 +61,13 @@ struct StateCertificateForm {
   std::string name;   // "Arizona"
   std::string form;   // the form's name as the state names it ("A-4"); blank: "Withholding Certificate"
   std::vector<CertificateEntry> entries;
+  // Two entries of which the form takes one or the other (Iowa's line 6 in dollars, or an older
+  // certificate's count of allowances): a certificate giving both is refused.
+  std::vector<std::pair<CertificateField, CertificateField>> eitherOr;
+  // The entry by which the state's own form claims what its certificate of nonresidence claims
+  // (Kentucky's K-4 box 4, a resident of a reciprocal state): kept as the certificate of nonresidence
+  // (PRSC:Nonresident) and captioned so; blank: the state's separate certificate (PRSTATE:NonresidentForm).
+  std::string nonresidentCaption;
   const CertificateEntry* entry(CertificateField f) const;
   bool has(CertificateField f) const { return entry(f) != nullptr; }
   // "the Arizona A-4" or "the withholding certificate": how a message names the form.
@@ -73,6 +85,8 @@ struct StateCertificate {
   rt::Decimal annualAmount, percent;
   std::string rateLetter;
   rt::Decimal additional;
+  rt::Decimal reduced;     // withheld less each pay period (Connecticut's CT-W4 line 3)
+  rt::Decimal allocation;  // a nonresident's percent of his services in the state (New York's IT-2104.1)
   bool exempt = false;
   // The state's certificate of nonresidence is on file (PRSC:Nonresident): under the state's reciprocal
   // agreement with his state of residence it withholds nothing (residence.h).
@@ -111,5 +125,14 @@ std::string certificateStatusTable(const StateCertificateForm& form, const State
 
 // The percent the employee elected where the state's form has one (0: none elected).
 rt::Decimal certificateElectedPercent(const StateCertificateForm& form, const StateCertificate& c);
+
+// The amount a pay period the certificate has withheld less where the state's form has the entry (0: none).
+rt::Decimal certificateReducedWithholding(const StateCertificateForm& form, const StateCertificate& c);
+
+// The share of all his wages a nonresident's allocation (New York's IT-2104.1) gives the state where the
+// state's form has the entry and he gave a percent: `allWages` at that percent, to the cent; none where he
+// gave none (the state then withholds on the wages of its own lines).
+std::optional<rt::Decimal> certificateAllocatedWages(const StateCertificateForm& form, const StateCertificate& c,
+                                                     const rt::Decimal& allWages);
 
 }  // namespace suite::pay

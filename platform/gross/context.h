@@ -79,6 +79,7 @@ struct EntryContext {
   PayResult& r;
   long periods = 52;  // pay periods a year (the employee's; 52 when none)
   long year = 0;      // the check's year: the year of every limit
+  long periodStart = 0;  // the first day of the check's pay period (0: not known; figurePeriodStart)
   rt::Decimal hours;  // the lines' regular, overtime and premium hours
   YearToDate ytd;
   std::vector<DedCalc> oneTime;  // the entry's one-time deductions, from its lines

@@ -386,6 +386,33 @@ void emplFutaOnceARate(PayResult& r) {
   }
 }
 
+// State unemployment, the employer's and the employee's, is figured once a check on the wages its
+// lines bear in the state (each within its limit) and shared over them by those wages, as federal
+// unemployment is: New Jersey's 0.425 % of the worker's 1,691.00 is 7.19, where four lines of 304.00
+// and one of 475.00 rounded a line at a time were 4 x 1.29 + 2.02 = 7.18.
+namespace {
+struct EmplSuta {
+  Decimal rate, rateE;
+  std::vector<std::size_t> lines;
+  std::vector<Decimal> wages, wagesE;
+};
+void emplSutaOnceAState(PayResult& r, const std::map<std::string, EmplSuta>& states) {
+  for (const auto& [state, s] : states) {
+    Decimal wages, wagesE;
+    for (std::size_t k = 0; k < s.lines.size(); ++k) {
+      wages += s.wages[k];
+      wagesE += s.wagesE[k];
+    }
+    const auto accrued = splitByWeights(figurePercent(wages, s.rate), s.wages);
+    const auto withheld = splitByWeights(figurePercent(wagesE, s.rateE), s.wagesE);
+    for (std::size_t k = 0; k < s.lines.size(); ++k) {
+      r.lines[s.lines[k]].sutaAccrual = accrued[k];
+      r.lines[s.lines[k]].sutaWithheld = withheld[k];
+    }
+  }
+}
+}  // namespace
+
 bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, const EmployerSubject& subject, long year,
                      PayResult& r, const std::vector<LineTerms>& terms, const std::vector<Decimal>& stateWeights) {
   const std::size_t n = r.lines.size();
@@ -436,6 +463,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   EmplRoom futaRoom = emplRoomOf(futaLimit, railroadPayroll() ? railroadMonthUnemploymentWages(in.employee, in.checkDate) : ytd.futa);
 
   std::map<std::string, EmplRoom> sutaRoom, sutaEmpleRoom, wcYear, wcPeriod, lbYear, lbPeriod;
+  std::map<std::string, EmplSuta> sutaOnce;
   for (std::size_t i = 0; i < n && i < in.lines.size(); ++i) {
     PayLineOut& o = r.lines[i];
     const PayLine& l = in.lines[i];
@@ -479,19 +507,29 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
         return emplMissing(r, where + " has an employer wage limit but no employer rate: enter the company's own rate on "
                                       "the state's \"Unemployment & Disability\" tab in State Setup");
       if (!emplPair(r, rate > 0, limit.sign() > 0, where, "employer rate", "employer wage limit")) return false;
-      if (rateE > 0 && limitE.sign() <= 0)
-        return emplMissing(r, where + " has an employee rate but no employee wage limit");
+      // The employee's contribution has its own wage limit, or none where the state says so (a rule of
+      // its own: "No Employee Wage Limit", Pennsylvania's on all wages); a rate without either is missing.
+      const bool allWages = PRS.UnempNoLimitE == 1;
+      if (rateE > 0 && limitE.sign() <= 0 && !allWages)
+        return emplMissing(r, where + " has an employee rate but no employee wage limit (nor \"No Employee Wage Limit\")");
       if (!sutaRoom.count(u)) sutaRoom[u] = emplRoomOf(limit, ytd.suta.count(u) ? ytd.suta.at(u) : Decimal());
       o.sutaWages = sutaRoom[u].take(sutaSubject[i]).round(16);
-      o.sutaAccrual = figurePercent(o.sutaWages, figureRate(rate));
+      EmplSuta& once = sutaOnce[u];
+      once.rate = figureRate(rate);
+      once.lines.push_back(i);
+      once.wages.push_back(o.sutaWages);
+      Decimal employeeWages;
       if (rateE > 0) {
         // The employee's limit counts the year's unemployment wages, or the year's pay in the state
         // when it is above the employer's limit (which caps those wages).
         const bool within = limit.sign() > 0 && limitE <= limit;
         const auto& used = within ? ytd.suta : ytd.sutaPay;
-        if (!sutaEmpleRoom.count(u)) sutaEmpleRoom[u] = emplRoomOf(limitE, used.count(u) ? used.at(u) : Decimal());
-        o.sutaWithheld = figurePercent(sutaEmpleRoom[u].take(sutaSubject[i]), figureRate(rateE));
+        if (!sutaEmpleRoom.count(u))
+          sutaEmpleRoom[u] = allWages ? EmplRoom{} : emplRoomOf(limitE, used.count(u) ? used.at(u) : Decimal());
+        employeeWages = sutaEmpleRoom[u].take(sutaSubject[i]);
+        once.rateE = figureRate(rateE);
       }
+      once.wagesE.push_back(employeeWages);
     }
 
     // Workers compensation of the line's code and state, unless its pay type is exempt. ("Force WC
@@ -544,6 +582,7 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
     }
   }
   emplFutaOnceARate(r);
+  emplSutaOnceAState(r, sutaOnce);
   for (const PayLineOut& o : r.lines) {
     r.futa += o.futaAccrual;
     r.futaWages += o.futaWages;

@@ -1,6 +1,7 @@
 // The posting control's employer side of one paycheck (a stand-in of the suite's own): workers
-// compensation, liability and state unemployment per pay line (rates of the line's codes and states,
-// wage limits of the year and the pay period), federal unemployment, the employer's Social Security
+// compensation and liability per pay line (rates of the line's codes and states, wage limits of the
+// year and the pay period), state unemployment (the employer's and the employee's figured once a check
+// in each state, spread over its lines), federal unemployment, the employer's Social Security
 // and Medicare (figured once on the check's wages, spread over the lines), and each line's share of
 // the check's wages and taxes. Computed only from the
 // company's setup; a row, rate or limit the check needs and the setup lacks is named in `missing`.

@@ -190,6 +190,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   EntryContext c(in, r);
   c.periods = employeePayPeriods();
   c.year = figureYearOf(in.checkDate);
+  c.periodStart = figurePeriodStart(in.periodEnd, c.periods);
 
   // The lines' earnings, then the union fringes of their wage tables: taxable employer fringes are
   // wages for the taxes (and join gross pay once net is figured), an employee's fringe is a deduction.

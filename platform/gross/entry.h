@@ -57,6 +57,7 @@ struct HandFigures {
 struct EntryInput {
   std::uint16_t employee = 0;
   long checkDate = 0;  // a day count; its year is the year of the limits
+  long periodEnd = 0;  // the pay period's last day (PRTH:EndDate; 0: not known, the check's date stands for it)
   std::string lineState;  // the lines' state when the employee has no withholding state
   std::vector<PayLine> lines;
   bool handCheck = false;

@@ -7,6 +7,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/deductions.h"
+#include "platform/gross/employer.h"
 #include "platform/gross/federal.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/states.h"
@@ -101,7 +102,50 @@ void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneT
         break;
     }
   }
+  linesEarningsOnceARate(in, r);
   r.gross = r.regEarnings + r.ovtEarnings + r.premiumEarnings + r.otherPay;
+}
+
+void linesEarningsOnceARate(const EntryInput& in, PayResult& r) {
+  // A part: a line's regular, overtime or premium hours at their rate.
+  struct Part {
+    std::size_t line;
+    int kind;   // 0 regular, 1 overtime, 2 premium
+    Decimal hours;
+  };
+  std::map<std::pair<std::string, int>, std::vector<Part>> byRate;   // (the rate's text, the hours' sign)
+  std::map<std::pair<std::string, int>, Decimal> rates;
+  for (std::size_t i = 0; i < in.lines.size() && i < r.lines.size(); ++i) {
+    if (in.lines[i].recordType != 1) continue;
+    const PayLine& l = in.lines[i];
+    const PayLineOut& o = r.lines[i];
+    const Decimal hours[3] = {l.regHours, l.ovtHours, l.premiumHours};
+    const double rate[3] = {o.regRate, o.ovtRate, o.premiumRate};
+    for (int k = 0; k < 3; ++k) {
+      if (hours[k].isZero()) continue;
+      const Decimal at = Decimal::fromDouble(rate[k], 6);
+      const std::pair<std::string, int> key{at.toString(6), hours[k].sign()};
+      byRate[key].push_back({i, k, hours[k]});
+      rates[key] = at;
+    }
+  }
+  for (const auto& [key, parts] : byRate) {
+    if (parts.size() < 2) continue;
+    Decimal hours;
+    std::vector<Decimal> weights;
+    for (const Part& p : parts) {
+      hours += p.hours;
+      weights.push_back(p.hours);
+    }
+    const std::vector<Decimal> shares = splitByWeights(figureMoney(hours * rates.at(key)), weights);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      PayLineOut& o = r.lines[parts[k].line];
+      Decimal& pay = parts[k].kind == 0 ? o.reg : parts[k].kind == 1 ? o.ovt : o.premium;
+      Decimal& sum = parts[k].kind == 0 ? r.regEarnings : parts[k].kind == 1 ? r.ovtEarnings : r.premiumEarnings;
+      sum += shares[k] - pay;
+      pay = shares[k];
+    }
+  }
 }
 
 namespace {

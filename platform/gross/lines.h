@@ -35,6 +35,14 @@ rt::Decimal lineLocalTips(const PayLine& l, const LineTerms& t);
 void lineEarnings(const EntryInput& in, PayResult& r, std::vector<DedCalc>* oneTime,
                   const std::vector<LineTerms>* terms = nullptr);
 
+// The hours of the entry's timesheet lines (kind 1) are paid once on the check at each rate they bear:
+// the hours at one rate times that rate, to the cent, shared over the lines by their hours (the shares
+// add up to it), in place of each line's hours times the rate rounded on its own, which is cents off a
+// check of several lines (a week's salary of 3,461.54 spread over five days of 8 hours at 86.5385 is
+// five lines of 692.308: 3,461.55 rounded a day at a time). Lines of negative hours are paid apart.
+// lineEarnings calls it; r.lines hold each line's earnings, the check's sums follow.
+void linesEarningsOnceARate(const EntryInput& in, PayResult& r);
+
 // The employee's pay periods a year (PRE), 52 when none is set.
 long employeePayPeriods();
 

@@ -31,6 +31,24 @@ ResidentWagesRule stateResidentWagesRule() {
   return rule;
 }
 
+bool ResidentWages::covers(std::string_view workState, bool withholds) const {
+  if (withholds && std::find(spared.begin(), spared.end(), rt::upper(rt::trim(workState))) != spared.end()) return false;
+  switch (rule) {
+    case ResidentWagesRule::AllLessCredit:
+    case ResidentWagesRule::All: return true;
+    case ResidentWagesRule::AllButWithheld: return !withholds;
+    case ResidentWagesRule::Own: break;
+  }
+  return false;
+}
+
+ResidentWages stateResidentWages() {
+  ResidentWages out;
+  out.rule = stateResidentWagesRule();
+  out.spared = reciprocalStatesOf(PRS.ResidentWagesSpared.clip());
+  return out;
+}
+
 std::vector<std::string> reciprocalStatesOf(std::string_view list) {
   std::vector<std::string> out;
   std::string word;
@@ -55,7 +73,7 @@ bool stateAgreementCovers(std::string_view residence) {
 }
 
 std::string residenceRulesProblem(std::string_view state, std::string_view reciprocal, std::string_view form,
-                                  std::string_view residentWages) {
+                                  std::string_view residentWages, std::string_view spared) {
   const std::string id = rt::upper(rt::trim(state));
   ResidentWagesRule rule;
   if (!residentWagesRuleOf(residentWages, rule))
@@ -69,6 +87,11 @@ std::string residenceRulesProblem(std::string_view state, std::string_view recip
   }
   if (!states.empty() && rt::trim(form).empty()) return id + ": Reciprocal without the NonresidentForm its residents file";
   if (states.empty() && !rt::trim(form).empty()) return id + ": a NonresidentForm without Reciprocal states";
+  for (const std::string& s : reciprocalStatesOf(spared)) {
+    const bool code = s.size() == 2 && std::isalpha(static_cast<unsigned char>(s[0])) &&
+                      std::isalpha(static_cast<unsigned char>(s[1]));
+    if (!code || s == id) return id + ": ResidentWagesSpared names \"" + s + "\", not another state's two letters";
+  }
   return {};
 }
 

@@ -8,6 +8,8 @@
 //                    certificate's Nonresident entry of that state) is on file; the residence state
 //                    withholds on those wages in its place
 //   ResidentWages    what it withholds from its own residents' wages earned in another state
+//   ResidentWagesSpared  the work states whose own withholding on those wages spares them its own,
+//                    whatever that rule (Wisconsin's special arrangement for Minnesota)
 // The states unit (states.cpp) applies them to a check whose lines name several states.
 #pragma once
 
@@ -32,15 +34,28 @@ bool residentWagesRuleOf(std::string_view code, ResidentWagesRule& rule);
 // The rule of the state row in PRS.
 ResidentWagesRule stateResidentWagesRule();
 
+// What a state of residence withholds on its resident's lines in another state: its rule, and the work
+// states whose withholding spares those lines whatever the rule.
+struct ResidentWages {
+  ResidentWagesRule rule = ResidentWagesRule::Own;
+  std::vector<std::string> spared;
+  // Whether it taxes the lines of `workState` too, `withholds` telling whether that state withholds
+  // its own tax on them.
+  bool covers(std::string_view workState, bool withholds) const;
+};
+// The rules of the state row in PRS.
+ResidentWages stateResidentWages();
+
 // The states a PRSTATE:Reciprocal list names ("IA KY MI WI"; "*" alone: every state), in upper case.
 std::vector<std::string> reciprocalStatesOf(std::string_view list);
 // Whether the state row in PRS has a reciprocal agreement that covers a resident of `residence` (never
 // its own residents).
 bool stateAgreementCovers(std::string_view residence);
 
-// What a state's carried rules may not say: a rule letter that names none, a code of the agreements that
-// is not two letters, an agreement without its certificate's name; blank when they are sound.
+// What a state's carried rules may not say: a rule letter that names none, a code of the agreements or
+// of the sparing states that is not another state's two letters, an agreement without its certificate's
+// name; blank when they are sound.
 std::string residenceRulesProblem(std::string_view state, std::string_view reciprocal, std::string_view form,
-                                  std::string_view residentWages);
+                                  std::string_view residentWages, std::string_view spared = {});
 
 }  // namespace suite::pay

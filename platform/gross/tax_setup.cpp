@@ -149,6 +149,12 @@ TaxSetupProblem stateSetupProblem() {
   return taxSetupFirst(percents, amounts);
 }
 
+TaxSetupProblem localitySetupProblem() {
+  return taxSetupFirst({}, {{"PRLO:ExemptionAmount", "Each Exemption amount", PRLO.ExemptionAmount.value()},
+                            {"PRLO:DeductionAmount", "Deduction amount", PRLO.DeductionAmount.value()},
+                            {"PRLO:DeductionMarried", "Married Deduction amount", PRLO.DeductionMarried.value()}});
+}
+
 namespace {
 
 // A figure of a tax line the line check reads: its field, its name in a message and whether it is a
@@ -219,14 +225,22 @@ TaxSetupProblem taxLineProblem() {
               "A locality's line of type " + std::to_string(int(PRTI.Type)) + " is read by nothing.|Choose its kind: " +
                   names + "."};
     }
+    // The figure the line takes (or lets off, or credits) by must be more than 0: 0 would do nothing,
+    // less than 0 would give back.
     const bool credit = kind->type == kLocalLineResidenceCredit;
     const char* takes = credit ? kind->rate : kind->amount;
     const Decimal value = credit ? Decimal::fromDouble(double(PRTI.Rate), 4) : PRTI.Amount.value();
-    if (takes && value.isZero())
+    // An exclusion step of none from wages above 0 ends the steps below it (Yonkers' nonresidents: none
+    // from 30,000): only one from the start lets off nothing.
+    const bool endsSteps = kind->type == kLocalLineExclusion && PRTI.Minimum.value().sign() > 0;
+    if (takes && (value.sign() < 0 || (value.isZero() && !endsSteps))) {
+      const std::string does = kind->type == kLocalLineExclusion ? "let off" : credit ? "credit" : "take";
       return {credit ? "PRTI:Rate" : "PRTI:Amount", "Invalid Amount",
-              std::string("The ") + takes + " of the " + kind->name + " line is 0: the line would " +
-                  (kind->type == kLocalLineExclusion ? "let off" : credit ? "credit" : "take") +
-                  " nothing.|Enter it, or delete the line."};
+              std::string("The ") + takes + " of the " + kind->name + " line " +
+                  (value.isZero() ? "is 0: the line would " + does + " nothing"
+                                  : "cannot be less than 0 (" + value.toString() + ")") +
+                  ".|Enter more than 0, or delete the line."};
+    }
   }
   std::vector<TaxSetupValue> percents, amounts;
   const std::vector<TaxLineFigure> figures = taxLineFigures(PRTI.Type, locality);   // the prompts live as long

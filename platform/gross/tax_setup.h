@@ -34,11 +34,16 @@ TaxSetupProblem taxTableProblem();
 // to 100, its wage limits, limits per pay period and the FICA limit not below 0.
 TaxSetupProblem stateSetupProblem();
 
+// The locality in PRLO: the annual amounts of its employee's certificate (each exemption, the deduction,
+// the married deduction) not below 0.
+TaxSetupProblem localitySetupProblem();
+
 // The line in PRTI: a minimum and an (Oregon) federal tax amount not below 0; a bracket's rate (type 0)
 // within 0 to 100 (an exemption or credit line keeps an amount or a decimal there). A locality's own
 // line (TableID 0) by its kind (local_lines.h): each figure the kind keeps, named as the kind means
 // it, not below 0 and a percent not above 100; a type no unit reads, or a line whose amount (the
-// residence credit: its percent) is 0, is refused.
+// residence credit: its percent) is 0, is refused (an exclusion step of none from wages above 0 ends the
+// steps below it, and is kept).
 TaxSetupProblem taxLineProblem();
 
 // The values taxLineProblem lets a field of a line of `type` hold ("PRTI:Rate" of a bracket: 0 to 100),

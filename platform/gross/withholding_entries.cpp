@@ -13,6 +13,7 @@ using WK = WithholdingEntryKind;
 
 constexpr const char* kWithholdingRates = "the employee's Rates tab";
 constexpr const char* kWithholdingState = "the employee's State tab";
+constexpr const char* kWithholdingProvince = "the employee's Province tab";
 constexpr const char* kWithholdingLocal = "the employee's locality";
 
 // The calling thread's buffer of the table whose prefix the field's name begins with (null: none),
@@ -61,15 +62,16 @@ const std::vector<WithholdingEntry>& withholdingEntries() {
       {"PRE:AdditionalFederal", "Additional Federal Tax", kWithholdingRates, WK::AmountOrPercent,
        "PRE:AdditionalFederalType", 'B'},
       {"PRE:FedExempt", "Federal Exemptions", kWithholdingRates, WK::Count, "", 'U'},
-      {"PRE:StateExempt", "State Exemptions", kWithholdingRates, WK::Count, "", 'B'},
+      {"PRE:StateExempt", "State Exemptions", kWithholdingRates, WK::Count, "", 'B', "Dependants"},
       {"PRE:PayPeriods", "Pay Periods / Year", kWithholdingRates, WK::Count, "", 'B'},
       {"PRE:Rate4", "Total Federal Claim Amount", kWithholdingRates, WK::Amount, "", 'C'},
       {"PRW4:Credits", "Form W-4 Step 3 Credits", kWithholdingRates, WK::Amount, "", 'U'},
       {"PRW4:OtherIncome", "Form W-4 Step 4(a) Other Income", kWithholdingRates, WK::Amount, "", 'U'},
       {"PRW4:Deductions", "Form W-4 Step 4(b) Deductions", kWithholdingRates, WK::Amount, "", 'U'},
       {"PRES:AdditionalState", "Additional State Taxes", kWithholdingState, WK::AmountOrPercent,
-       "PRES:AdditionalStateType", 'B'},
-      {"PRES:TotalExemptAmount", "Total Exempt Amount", kWithholdingState, WK::Amount, "", 'C'},
+       "PRES:AdditionalStateType", 'B', "Additional Taxes", kWithholdingProvince},
+      {"PRES:TotalExemptAmount", "Total Exempt Amount", kWithholdingState, WK::Amount, "", 'C', nullptr,
+       kWithholdingProvince},
       {"PREL:AdditionalLocal", "Additional Local Tax", kWithholdingLocal, WK::AmountOrPercent,
        "PREL:AdditionalLocalType", 'B'},
       {"PREL:LocalExemptions", "Exemptions", kWithholdingLocal, WK::Count, "", 'B'},
@@ -77,19 +79,27 @@ const std::vector<WithholdingEntry>& withholdingEntries() {
   return entries;
 }
 
-WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const Decimal& value, bool percent) {
+const char* withholdingEntryCaption(const WithholdingEntry& e, bool canada) {
+  return canada && e.canadaCaption ? e.canadaCaption : e.caption;
+}
+
+const char* withholdingEntryWhere(const WithholdingEntry& e, bool canada) {
+  return canada && e.canadaWhere ? e.canadaWhere : e.where;
+}
+
+WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const Decimal& value, bool percent,
+                                                bool canada) {
   const bool negative = value.sign() < 0, fraction = e.kind == WK::Count && value != value.round(0),
              overPercent = e.kind == WK::AmountOrPercent && percent && value > Decimal(100);
   if (!negative && !fraction && !overPercent) return {};
   const std::string v = e.kind == WK::Count ? value.toString() : value.toString(2);
+  const std::string the = std::string("The ") + withholdingEntryCaption(e, canada);
   if (negative)
-    return {&e, "Invalid Amount",
-            std::string("The ") + e.caption + " cannot be less than 0 (" + v + ").|Please enter 0 or more."};
+    return {&e, "Invalid Amount", the + " cannot be less than 0 (" + v + ").|Please enter 0 or more.", canada};
   if (e.kind == WK::Count && value != value.round(0))
-    return {&e, "Invalid Entry", std::string("The ") + e.caption + " must be a whole number, not " + v + "."};
+    return {&e, "Invalid Entry", the + " must be a whole number, not " + v + ".", canada};
   if (e.kind == WK::AmountOrPercent && percent && value > Decimal(100))
-    return {&e, "Invalid Rate",
-            std::string("The ") + e.caption + " (" + v + " percent of gross) cannot be more than 100 percent."};
+    return {&e, "Invalid Rate", the + " (" + v + " percent of gross) cannot be more than 100 percent.", canada};
   return {};
 }
 
@@ -100,7 +110,9 @@ WithholdingEntryProblem withholdingEntriesProblem(std::string_view prefix, bool 
     const WithholdingEntry& e = entries[i];
     if (!rt::equalNoCase(fields[i].prefix, prefix) || e.country == (canada ? 'U' : 'C')) continue;
     const bool percent = *e.percentType && withholdingFieldValue(fields[i].percentType) == Decimal(1);
-    if (WithholdingEntryProblem p = withholdingValueProblem(e, withholdingFieldValue(fields[i].value), percent)) return p;
+    if (WithholdingEntryProblem p =
+            withholdingValueProblem(e, withholdingFieldValue(fields[i].value), percent, canada))
+      return p;
   }
   return {};
 }
@@ -109,9 +121,10 @@ std::string withholdingEntryRefusal(const std::string& who, const WithholdingEnt
   std::string text = p.text.substr(0, p.text.find('|'));
   if (!text.empty() && text.back() == '.') text.pop_back();
   // "The Additional State Taxes cannot ..." -> "the Additional State Taxes of state CA cannot ..."
-  const std::string caption = std::string("The ") + p.entry->caption;
-  if (text.rfind(caption, 0) == 0) text = "the " + std::string(p.entry->caption) + of + text.substr(caption.size());
-  return who + ": " + text + ": correct it on " + p.entry->where;
+  const std::string name = withholdingEntryCaption(*p.entry, p.canada);
+  const std::string caption = "The " + name;
+  if (text.rfind(caption, 0) == 0) text = "the " + name + of + text.substr(caption.size());
+  return who + ": " + text + ": correct it on " + withholdingEntryWhere(*p.entry, p.canada);
 }
 
 }  // namespace suite::pay

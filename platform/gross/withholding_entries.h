@@ -30,7 +30,15 @@ struct WithholdingEntry {
   const char* percentType;  // AmountOrPercent: the field whose 1 makes the entry a percent of gross
   char country;             // whose checks take it: 'B' both, 'U' a United States employee's, 'C' a
                             // Canadian one's (a province his tax state)
+  // How a Canadian company's form names it and where it is corrected there, where that differs (null:
+  // as above): the province form's "Additional Taxes" on the employee's Province tab.
+  const char* canadaCaption = nullptr;
+  const char* canadaWhere = nullptr;
 };
+
+// The entry's caption and place as the company's forms show them (`canada`: a Canadian company's).
+const char* withholdingEntryCaption(const WithholdingEntry& e, bool canada);
+const char* withholdingEntryWhere(const WithholdingEntry& e, bool canada);
 
 // Every such entry, by the table whose buffer holds it: PRE, PREMPW4 (PRW4), PRES, PREL.
 const std::vector<WithholdingEntry>& withholdingEntries();
@@ -41,14 +49,18 @@ struct WithholdingEntryProblem {
   const WithholdingEntry* entry = nullptr;
   std::string caption;
   std::string text;
+  bool canada = false;   // named as a Canadian company's forms name the entry
   explicit operator bool() const { return entry != nullptr; }
 };
 
-// One entry's value as given (a form's own variable), a percent of gross where `percent`.
-WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const rt::Decimal& value, bool percent);
+// One entry's value as given (a form's own variable), a percent of gross where `percent`; the entry
+// named as a Canadian company's forms name it where `canada`.
+WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const rt::Decimal& value, bool percent,
+                                                bool canada = false);
 
 // The first entry held in the buffer of the table whose prefix is given ("PRES") with such a value,
-// of those a Canadian (`canada`) or a United States employee's checks take.
+// of those a Canadian (`canada`) or a United States employee's checks take, named as that company's
+// forms name it.
 WithholdingEntryProblem withholdingEntriesProblem(std::string_view prefix, bool canada);
 
 // The posting's words for it: "Employee 5 (Ann Lee): the Additional State Taxes of state CA cannot be

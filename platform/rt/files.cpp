@@ -243,12 +243,9 @@ bool renameFile(std::string_view from, std::string_view to) {
 }
 
 bool makeFolder(std::string_view path) {
-  std::error_code ec;
-  const std::string p = nativePath(path);
-  fs::create_directories(p, ec);
-  if (ec) return fail(ec, path);
-  if (!fs::is_directory(p, ec)) return fail(ENOTDIR, path);
-  return true;
+  // What is made is its owner's only, whatever the umask (the folders keep payroll and what the program
+  // reads back: settings, federal updates, layouts).
+  return makeOwnerOnlyFolder(nativePath(path));
 }
 
 bool createEmptyFile(std::string_view path) {
@@ -441,7 +438,7 @@ bool writeFileAtomic(std::string_view path, std::string_view data) {
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return fail(errno, path);
   struct stat st;
-  ::fchmod(fd, ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+  ::fchmod(fd, ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);   // a new file: its owner's only
   const char* q = data.data();
   std::size_t left = data.size();
   while (left > 0) {

@@ -31,7 +31,7 @@ bool removeFile(std::string_view path);       // false when missing or not remov
 int removeMatching(std::string_view pattern); // "folder\Voucher*.pdf": removes matching files, returns the count
 bool copyFile(std::string_view from, std::string_view to);     // replaces an existing target
 bool renameFile(std::string_view from, std::string_view to);   // moves across folders too; replaces
-bool makeFolder(std::string_view path);       // with its parents; true when it exists afterwards
+bool makeFolder(std::string_view path);       // with its parents (made 0700); true when it exists afterwards
 bool createEmptyFile(std::string_view path);  // creates or truncates
 long long fileSize(std::string_view path);    // -1 when missing
 
@@ -73,7 +73,8 @@ std::string extensionOf(std::string_view path);       // ".pdf" or ""
 std::string replaceExtension(std::string_view path, std::string_view ext);   // ext with its "."
 
 // Whole-file helpers (bytes). writeFileAtomic writes a temporary file beside the target and renames
-// it over the target, so a crash never leaves half a file. readFile reads regular files only: a FIFO,
+// it over the target, so a crash never leaves half a file; the target keeps its mode, a new one is
+// its owner's only (0600), whatever the umask. readFile reads regular files only: a FIFO,
 // a device or a folder is refused at once rather than waited on.
 bool readFile(std::string_view path, std::string& out);
 bool writeFileAtomic(std::string_view path, std::string_view data);

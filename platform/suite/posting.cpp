@@ -35,6 +35,7 @@
 #include "platform/data/tables.h"
 #include "platform/data/timesheet_numbers.h"
 #include "platform/db/backend.h"
+#include "platform/db/server_access.h"
 #include "platform/db/text_codec.h"
 #include "platform/db/view.h"
 #include "platform/framework/changes.h"
@@ -417,9 +418,20 @@ void PREPOSTBACKUP() {
     // A company on a server is copied into a company file of its own, as --copy-company copies it (the
     // signed-on sessions belong to the programs running on it and are left out); a company file is
     // copied whole by SQLite's online backup.
+    // On a server the copy is made as the signed-on clerk: a table she may read nothing of but its keys
+    // (the sign-on record, to a clerk who may not manage users) is left out; one she reads in part (her
+    // pay kept from her) refuses the copy, which would not restore the company.
     db::Dictionary tables;
-    for (const db::TableDesc* t : data::companyDictionary())
-      if (t != &NETSESSION_desc()) tables.push_back(t);
+    for (const db::TableDesc* t : data::companyDictionary()) {
+      if (t == &NETSESSION_desc()) continue;
+      bool keysAlone = !server.empty(), fieldsBesideKeys = false;
+      for (std::size_t i = 0; keysAlone && i < t->fields.size(); ++i) {
+        if (t->isKeyField(static_cast<int>(i))) continue;
+        fieldsBesideKeys = true;
+        keysAlone = !db::mayRead(*t, t->fields[i].name);
+      }
+      if (!keysAlone || !fieldsBesideKeys) tables.push_back(t);
+    }
     const bool made = server.empty() ? suite::backupDatabase(from, tmp) && rt::renameFile(tmp, target)
                                      : suite::copyServerTablesToFile(server, tables, target);
     if (made) {
@@ -561,6 +573,7 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
   pay::EntryInput in;
   in.employee = PRTH.EmployeeID;
   in.checkDate = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+  in.periodEnd = long(PRTH.EndDate);
   in.handCheck = PRTH.Type.clip() == "H";
   if (in.handCheck) {
     in.hand.federal = PRTH.Federal.value();
@@ -2252,6 +2265,7 @@ void postingRolledBack(const char* what) {
   }
   if (!suite::postingMissingSetup().empty()) {
     if (db::inTransaction()) db::rollback();
+    // the runtime's error says it too, once the posting's tables are closed (POSTINGCONTROL)
     ui::Message("The posting stopped: " + suite::postingMissingSetup() + ".|Nothing was posted.  Please complete the setup and post again.",
                 "Missing Setup", ui::Icon::Exclamation, ui::Button::Ok);
     return;
@@ -2419,7 +2433,21 @@ void setPostingEntriesReadHook(std::function<void()> hook) { postingEntriesReadH
 void setPostingEntryPostedHook(std::function<void()> hook) { postingEntryPostedHook = std::move(hook); }
 }  // namespace suite
 
+namespace {
+void postingControl();
+}  // namespace
+
+// The posting control. A posting the setup stopped leaves what stopped it as the runtime's error, once
+// its tables are closed (closing clears the error), for a caller that reads the error.
 void POSTINGCONTROL() {
+  postingControl();
+  if (!suite::postingMissingSetup().empty() && rt::errorCode() == 0)
+    rt::setError(rt::err::EntryNotFound, "The posting stopped: " + suite::postingMissingSetup() + ".");
+}
+
+namespace {
+
+void postingControl() {
   suite::PostingCall call{"POSTINGCONTROL", POSTTYPE, suite::taggedBatches(), 0, {}};
   suite::postingMissingSetup().clear();
   suite::postingRefusal().clear();
@@ -2604,3 +2632,5 @@ void POSTINGCONTROL() {
   call.answer = POSTTYPE;
   suite::postingLog().record(call);
 }
+
+}  // namespace

@@ -275,7 +275,7 @@ long Control::rowCount() const {
 }
 
 std::string Control::cellText(long row, int column) const {
-  if (row < 1 || row > rowCount()) return {};
+  if (row < 1 || row > rowCount() || row == blankRow) return {};
   if (!rows) return column <= 1 ? items[static_cast<std::size_t>(row - 1)].text : std::string();
   if (format.columns.empty()) return rows->cell(row, column);
   if (column < 1 || column > static_cast<int>(format.columns.size())) return {};

@@ -234,6 +234,7 @@ class Control {
   std::shared_ptr<RowSource> rows;                // bound rows (when set, items are unused)
   long selected = 0;                              // list: highlighted row (1-based, 0 none); sheet: tab
   long topRow = 1;                                // list: the first row shown (the highlight is kept in view)
+  long blankRow = 0;                              // list: a row drawn with blank cells (a new row entered in place)
   long rangeLow = 0, rangeHigh = 100, step = 1;   // spin, progress
   long progress = 0;                              // progress value
   std::map<std::pair<long, int>, CellColours> cellColours;  // (row, column) colours set by code

@@ -153,6 +153,20 @@ bool screenHasFraction(std::string_view screen, std::string_view picture) {
 #endif
 }
 
+bool screenFinerThanPicture(std::string_view screen, std::string_view picture, int& places) {
+#ifdef CVN_UI_HAVE_PICTURES
+  rt::Decimal v;
+  places = picturePlaces(picture);
+  return pictureFamily(picture) == 'N' && places <= rt::Decimal::kMaxPlaces && rt::parseNumber(screen, picture, v) &&
+         v != v.round(places);
+#else
+  (void)screen;
+  (void)picture;
+  places = 0;
+  return false;
+#endif
+}
+
 char pictureFamily(std::string_view picture) {
 #ifdef CVN_UI_HAVE_PICTURES
   if (picture.empty()) return 0;

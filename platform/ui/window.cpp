@@ -72,6 +72,13 @@ bool typedFraction(const Control& c) {
   return c.prop("whole") == "1" && screenHasFraction(c.screen, c.picture);
 }
 
+// An entry that keeps numbers only as typed (property "exact") holding one with more places than it
+// shows; `places` the places it shows.
+bool typedTooFine(const Control& c, int& places) {
+  places = 0;
+  return c.prop("exact") == "1" && screenFinerThanPicture(c.screen, c.picture, places);
+}
+
 bool sameValue(std::string_view a, std::string_view b, bool numeric) {
   if (numeric) return detail::toDouble(a) == detail::toDouble(b);
   return clipped(a) == clipped(b);
@@ -524,7 +531,8 @@ bool Window::entryReads(int f) const {
   if (!screenReads(c->screen, c->picture)) return false;
   std::string value, low, high;
   if (numberOutOfRange(c->screen, c->picture, c->var, value, low, high, c->prop("Low"), c->prop("High"))) return false;
-  return !typedFraction(*c);
+  int places = 0;
+  return !typedFraction(*c) && !typedTooFine(*c, places);
 }
 
 void Window::refuseEntry(int f) {
@@ -562,6 +570,12 @@ void Window::refuseEntry(int f) {
     // A count (property "whole"): a fraction typed is never rounded into another count.
     Message("\"" + clipped(c->screen) + "\" is not a whole number" + (name.empty() ? "" : " for " + name) +
                 ".|Please enter a count without a fraction.",
+            "Invalid Entry", Icon::Exclamation);
+  } else if (int places = 0; typedTooFine(*c, places)) {
+    // An amount or rate kept as typed (property "exact"): never rounded into another figure.
+    Message("\"" + clipped(c->screen) + "\" has more decimal places than " + (name.empty() ? "this entry" : name) +
+                " keeps (" + std::to_string(places) + ").|Please enter it with no more than " + std::to_string(places) +
+                " decimal places.",
             "Invalid Entry", Icon::Exclamation);
   } else {
     std::string what = "a number";
@@ -641,6 +655,9 @@ bool Window::leavesTyped(const EventRecord& e) const {
         f->kind == Kind::DropCombo))
     return false;
   bool moves = false;  // to another control or tab; else a press, a click or a key elsewhere
+  // Esc pressing the escape button leaves the person's typing as it is: the button's question counts it
+  // as a change, and a refused cancel takes it as typed (acceptTyped).
+  if (e.event == Event::Accepted && e.keyCode == Key::Esc && e.control == escapeButton && escapeButton) return false;
   switch (e.event) {
     case Event::WindowLeft:
       return true;
@@ -1042,7 +1059,10 @@ void Window::pressKey(int key) {
     }
     return;
   }
-  if (key == Key::Esc) post(Event::CloseWindow);
+  if (key == Key::Esc) {
+    if (escapeButton && visible(escapeButton) && enabled(escapeButton)) post(Event::Accepted, escapeButton, Key::Esc);
+    else post(Event::CloseWindow);
+  }
 }
 
 

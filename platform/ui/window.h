@@ -72,6 +72,10 @@ class Window {
   Font font{"Microsoft Sans Serif", 8, -1, FontStyle::Regular, 0};
   bool hide = false, maximized = false, resizable = false, modal = false, centred = false;
   long timer = 0;             // hundredths of a second between Timer events; 0 = none
+  // The button Esc presses (a form's Cancel), 0 = none: while it is shown and enabled, Esc is a press
+  // of it (Accepted with the key code Esc), the road the button takes when clicked; else Esc posts
+  // CloseWindow as the close box does.
+  int escapeButton = 0;
   // The status bar: one zone per width (window units; -1 takes the room left), none = no status bar.
   // Each zone shows its text; setStatus() changes it and a shown window follows.
   std::vector<long> statusWidths;
@@ -185,7 +189,9 @@ class Window {
   // PRESSKEY: the key as if the user pressed it on the focused control: an alerted key posts PreAlertKey
   // and AlertKey; otherwise Tab/Enter/Shift+Tab move the focus (accepting the control left), Enter on a
   // button presses it, Enter on another control accepts it and then, unless the loop refuses that
-  // accept (CYCLE), presses the default button; Esc posts CloseWindow. On a list that pages itself
+  // accept (CYCLE), presses the default button; Esc presses the escape button (escapeButton), else
+  // posts CloseWindow. Text typed into the focused entry and not yet accepted stays typed when Esc
+  // presses the button (it is not taken first, as a click would take it). On a list that pages itself
   // (property "imm") the arrow and paging keys post ScrollUp/ScrollDown/PageUp/PageDown/ScrollTop/
   // ScrollBottom; on a list with a locator (property "locator") typed characters and Backspace post
   // Locate with the key. On a drop list a letter or digit highlights the next item whose text begins
@@ -285,5 +291,9 @@ char pictureFamily(std::string_view picture);
 // Whether the text reads as a number of the picture with a fraction ("1.5"): an entry that takes
 // counts only (its property "whole" is "1") refuses it, never rounding it into another count.
 bool screenHasFraction(std::string_view screen, std::string_view picture);
+// Whether the text reads as a number of the picture with more decimal places than it shows ("1.999"
+// under "@n9.2"; `places` the picture's): an entry that keeps numbers only as typed (its property
+// "exact" is "1") refuses it, never rounding it into another amount.
+bool screenFinerThanPicture(std::string_view screen, std::string_view picture, int& places);
 
 }  // namespace ui

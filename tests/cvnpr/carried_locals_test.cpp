@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cvnpr/setup/carried_locals.h"
 #include "cvnpr/setup/new_company.h"
@@ -50,13 +51,40 @@ TEST(CarriedLocals, EveryFileReadsAndEachCodeIsOneOfItsOwn) {
   ASSERT_NE(detroit, nullptr);
   EXPECT_EQ(detroit->id, "DETR");
   EXPECT_EQ(cvnpr::FindCarriedLocality(*mi, "detn")->name, "Detroit Nonres");
-  EXPECT_EQ(cvnpr::FindCarriedLocality(*mi, "Detroit"), nullptr);
+  // the first words of one name alone; of several, none, those named
+  std::vector<const cvnpr::CarriedLocality*> several;
+  EXPECT_EQ(cvnpr::FindCarriedLocality(*mi, "Detroit", &several), nullptr);
+  ASSERT_EQ(several.size(), 2u);
+  EXPECT_EQ(several[0]->name + "/" + several[1]->name, "Detroit Res/Detroit Nonres");
+  EXPECT_EQ(cvnpr::FindCarriedLocality(*mi, "Detro"), nullptr);   // a word cut short begins nothing
+  const cvnpr::CarriedLocalityFile* co = cvnpr::CarriedLocalitiesOf("CO", 2026, error);
+  ASSERT_NE(co, nullptr) << error;
+  const cvnpr::CarriedLocality* denver = cvnpr::FindCarriedLocality(*co, "  denver ", &several);
+  ASSERT_NE(denver, nullptr);
+  EXPECT_EQ(denver->id, "DENOP");
+  EXPECT_TRUE(several.empty());
   EXPECT_EQ(cvnpr::LatestCarriedLocalityYear("MI", 2027), 2026);
   EXPECT_EQ(cvnpr::LatestCarriedLocalityYear("MI", 2025), 0);
   EXPECT_EQ(cvnpr::LatestCarriedLocalityYear("TX", 2026), 0);
 }
 
-// Each damage refuses the whole file, naming it and the line.
+// A file edited by hand as its maker would: its last row counts the rows above it again.
+std::string sealed(const std::string& text) {
+  int rows = 0;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    const std::string row = text.substr(from, end - from);
+    if (!row.empty() && row[0] != '#') ++rows;
+    from = end + 1;
+  }
+  return text.empty() ? text : text + "END Rows=" + std::to_string(rows) + "\n";
+}
+
+// Each damage refuses the whole file, naming it and the line: its structure, a file cut short, and a
+// figure the locality's forms would refuse (a rate below 0, a credit above 100 percent, an amount
+// below 0 or finer than its field).
 TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
   const std::string head = "LOCALS State=MI | Year=2027\n"
                            "SOURCE Publication=City of Detroit, Form 5469 | Edition=2027 | Effective=2027-01-01\n";
@@ -92,11 +120,20 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
       {head + detroit + "PRTAXITM LocalID=DETR | Minimum=500\n", "line 5: the line has no Minimum or no Rate"},
       {head + detroit + "PRSTATE Tax=1\n", "line 5: \"PRSTATE\" is not a row of a state's localities file"},
       {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res\n", "the locality DETR has no line"},
+      {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res | ExemptionAmount=-600\nPRTAXITM LocalID=DETR | Minimum=0 | Rate=2.4\n",
+       "line 3: The Each Exemption amount cannot be less than 0."},
+      {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res | ExemptionAmount=600.125\nPRTAXITM LocalID=DETR | Minimum=0 | Rate=2.4\n",
+       "line 3: ExemptionAmount 600.125 has more decimal places than the 2 places"},
+      {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res\nPRTAXITM LocalID=DETR | Minimum=0 | Rate=-2.5\n",
+       "line 4: The line's Rate cannot be less than 0."},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=1000 | Type=6 | Amount=2.5\n",
+       "line 5: The line's Credit, Percent of Work Tax (1000 percent) cannot be more than 100 percent."},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=0 | Type=9 | Amount=2.5\n", "line 5: A locality's line of type 9 is read by nothing."},
   };
   for (const Case& c : cases) {
     cvnpr::CarriedLocalityFile f;
     std::string error;
-    const bool read = cvnpr::ReadCarriedLocalityFile("states/2027/MI.locals.txt", c.text, f, error);
+    const bool read = cvnpr::ReadCarriedLocalityFile("states/2027/MI.locals.txt", sealed(c.text), f, error);
     if (!*c.message) {
       EXPECT_TRUE(read) << error;
       continue;
@@ -107,6 +144,23 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
               std::string::npos)
         << error;
     EXPECT_TRUE(f.localities.empty() || !read);
+  }
+  // cut short: after a line, inside its last row, or the count not the rows above it
+  const struct {
+    std::string text;
+    const char* message;
+  } cut[] = {
+      {head + detroit, "line 4: the file ends with this row (\"PRTAXITM LocalID=DETR | Minimum=0 | Rate=2.4\"), without its last "
+                       "row \"END Rows=<the rows above it>\": it is not whole"},
+      {head + detroit.substr(0, detroit.find("Rate=2")), "line 4: the file ends with this row (\"PRTAXITM LocalID=DETR | Minimum=0 |\")"},
+      {head + detroit + "END Rows=3\n", "line 5: END Rows=3, but the file holds 4 rows above it: it is not whole"},
+      {head + detroit + "END Rows=4\nPRTAXITM LocalID=DETR | Minimum=500 | Rate=3\n", "line 6: the file ends with this row"},
+  };
+  for (const auto& c : cut) {
+    cvnpr::CarriedLocalityFile f;
+    std::string error;
+    EXPECT_FALSE(cvnpr::ReadCarriedLocalityFile("states/2027/MI.locals.txt", c.text, f, error)) << c.message;
+    EXPECT_NE(error.find(std::string("states/2027/MI.locals.txt, ") + c.message), std::string::npos) << error;
   }
 }
 
@@ -132,7 +186,7 @@ class CarriedLocalsFolder : public ::testing::Test {
 TEST_F(CarriedLocalsFolder, ADamagedFileLeavesItsStateWithoutCarriedLocalities) {
   std::ofstream(folder + "/2026/MI.locals.txt", std::ios::binary)
       << "LOCALS State=MI | Year=2026\nSOURCE Publication=x | Edition=y | Effective=2026-01-01\n"
-         "PRLOCAL LocalID=DETR | LocalName=Detroit Res\nPRTAXITM LocalID=DETR | Minimum=0 | Rate=two\n";
+         "PRLOCAL LocalID=DETR | LocalName=Detroit Res\nPRTAXITM LocalID=DETR | Minimum=0 | Rate=two\nEND Rows=4\n";
   cvnpr::SetCarriedStatesFolder(folder);
   std::string error;
   EXPECT_EQ(cvnpr::CarriedLocalitiesOf("MI", 2026, error), nullptr);
@@ -170,7 +224,8 @@ TEST_F(CarriedLocalsFolder, ALocalityIsAddedOnceWithItsLines) {
 // keeps, with the state's, in its one transaction: Denver's 2027 amount replaces its line, the
 // company's name, account, vendor, batch and identification number of it stay, and a figure the year
 // does not carry goes back to a new locality's; a carried locality the year's file leaves out, and the
-// clerk's own, are not touched. A refused file of the year's localities refuses the update whole.
+// clerk's own, are not touched. A refused file of the year's localities is said in place of the offer
+// and refuses the update whole.
 TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocalities) {
   for (db::File* f : {&PRS.file(), &PRTT.file(), &PRES.file()}) ASSERT_TRUE(co.open(*f));
   std::string error;
@@ -202,7 +257,7 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
   std::filesystem::create_directories(folder + "/2027");
   std::ofstream(folder + "/2027/CO.txt", std::ios::binary)
       << "STATE State=CO | Year=2027 | Publication=Colorado test figures | Edition=2027\n"
-         "PRSTATE StateName=Colorado | Tax=0 | TaxBase=G\nUNEMPLOYMENT WageBase=30000\n";
+         "PRSTATE StateName=Colorado | Tax=0 | TaxBase=G\nUNEMPLOYMENT WageBase=30000\nEND Rows=3\n";
   const std::string denver2027 =
       "LOCALS State=CO | Year=2027\nSOURCE Publication=Denver OPT | Edition=2027 | Effective=2027-01-01\n"
       "PRLOCAL LocalID=DENOP | LocalName=Denver OPT | TaxType=1\n"
@@ -229,18 +284,25 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
                     "Aurora|CO|||0|0|0|1 4 250 2.00");
 
   // a damaged file of the year's localities: the update is refused, nothing changed
-  std::ofstream(folder + "/2027/CO.locals.txt", std::ios::binary) << denver2027 << "PRTAXITM LocalID=DENOP | Minimum=x | Rate=0\n";
+  std::ofstream(folder + "/2027/CO.locals.txt", std::ios::binary)
+      << denver2027 << "PRTAXITM LocalID=DENOP | Minimum=x | Rate=0\nEND Rows=5\n";
   cvnpr::SetCarriedStatesFolder(folder);
   std::string summary;
   db::clear(PRS);
   PRS.StateID = "CO";
   ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("CO", error), 2027) << error;
+  // not offered, the file named ...
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("CO", error), 0);
+  EXPECT_NE(error.find("The localities the program carries for CO are refused: " + folder +
+                       "/2027/CO.locals.txt, line 5: Minimum is not a number"),
+            std::string::npos)
+      << error;
+  // ... and refused if taken all the same
   EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error));
   EXPECT_NE(error.find("CO.locals.txt, line 5: Minimum is not a number"), std::string::npos) << error;
   EXPECT_EQ(denver("DENOP") + "/" + denver("GWVOP") + "/" + denver("AURK"), before);
 
-  std::ofstream(folder + "/2027/CO.locals.txt", std::ios::binary) << denver2027;
+  std::ofstream(folder + "/2027/CO.locals.txt", std::ios::binary) << denver2027 << "END Rows=4\n";
   cvnpr::SetCarriedStatesFolder("");
   cvnpr::SetCarriedStatesFolder(folder);
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error)) << error;

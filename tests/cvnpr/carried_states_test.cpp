@@ -46,6 +46,54 @@ TEST(CarriedStates, EveryFileReadsAndEachStateHasOne) {
   for (const char* s : {"AL", "CA", "DC", "KY", "NY", "WY", "ON"}) EXPECT_TRUE(states.count(s)) << s;
 }
 
+// Every file the program carries (the states' and their localities') is taken whole or not at all: cut
+// after any of its lines it is refused, naming the file and the row it ends with; cut anywhere inside
+// New Jersey's (its wage base 171100 cut to 1711, a program's row to its first fields) it is refused
+// too. Only the whole text, with or without its last new line, is read.
+TEST(CarriedFiles, EveryFileIsTakenWholeOrNotAtAll) {
+  auto read = [](const std::string& name, const std::string& text, std::string& error) {
+    if (name.ends_with(".locals.txt")) {
+      cvnpr::CarriedLocalityFile f;
+      return cvnpr::ReadCarriedLocalityFile(name, text, f, error);
+    }
+    cvnpr::CarriedStateFile f;
+    return cvnpr::ReadCarriedStateFile(name, text, f, error);
+  };
+  std::size_t files = 0;
+  for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i) {
+    const std::string name = cvnpr::kCarriedStateTexts[i].name, whole = cvnpr::kCarriedStateTexts[i].text;
+    SCOPED_TRACE(name);
+    ++files;
+    std::string error;
+    ASSERT_TRUE(read(name, whole, error)) << error;
+    // cut after each line but the last: named by the last row it keeps (comments and blank lines aside)
+    int line = 0, lastRow = 0;
+    for (std::size_t at = whole.find('\n'); at + 1 < whole.size(); at = whole.find('\n', at + 1)) {
+      ++line;
+      const std::size_t start = whole.rfind('\n', at - 1) == std::string::npos ? 0 : whole.rfind('\n', at - 1) + 1;
+      const std::string row = whole.substr(start, at - start);
+      if (!row.empty() && row[0] != '#') lastRow = line;
+      if (lastRow == 0) continue;   // no row yet: refused for its missing first row
+      EXPECT_FALSE(read(name, whole.substr(0, at + 1), error)) << "cut after line " << line;
+      EXPECT_EQ(error.rfind(name + ", line " + std::to_string(lastRow) + ": the file ends with this row", 0), 0u)
+          << "cut after line " << line << ": " << error;
+    }
+  }
+  EXPECT_EQ(files, 63u);   // 52 states' files and 11 of localities
+  const std::string nj = [] {
+    for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i)
+      if (std::string(cvnpr::kCarriedStateTexts[i].name) == "states/2026/NJ.txt") return std::string(cvnpr::kCarriedStateTexts[i].text);
+    return std::string();
+  }();
+  ASSERT_NE(nj.find("WageBase=171100 |"), std::string::npos);
+  for (std::size_t cut = 0; cut + 1 < nj.size(); ++cut) {
+    std::string error;
+    EXPECT_FALSE(read("states/2026/NJ.txt", nj.substr(0, cut), error)) << "cut after " << cut << " characters";
+  }
+  std::string error;
+  EXPECT_TRUE(read("states/2026/NJ.txt", nj.substr(0, nj.size() - 1), error)) << error;
+}
+
 // The withholding figures, as the publications give them and the demonstration year's checks use them.
 TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(carriedTablesOf("KY"),
@@ -75,7 +123,7 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(std::string(ky->source), "Kentucky Department of Revenue, withholding formula 2026");
   EXPECT_EQ(std::string(ky->options),
             "StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12000 | "
-            "Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809");
+            "Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809 | ResidentWages=A");
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("MA", 2026)->source), "Massachusetts Department of Revenue, Circular M 2026");
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("OK", 2026)->source), "Oklahoma Tax Commission, Packet OW-2 2026");
   // the states carried with their setup: those withholding (Ontario a province), nine taxing no wages
@@ -88,7 +136,14 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(carried, (std::set<std::string>{"AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA", "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "ON", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY"}));
   EXPECT_EQ(cvnpr::PublishedStateOf("KY", 2025), nullptr);
   // a state without income tax whose row names no wage base takes the file's
-  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("AK", 2026)->options), "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200");
+  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("AK", 2026)->options),
+            "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200 | UnempEmployeeRate=0.5 | UnempWageLimitE=54200");
+  // the worker's unemployment of the three states that take it: New Jersey's within its base and named
+  // on the W-2, Pennsylvania's on all wages (a rule of its own, never a missing limit)
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("NJ", 2026),
+            "UnempWageLimit=44800 | UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("PA", 2026), "UnempWageLimit=10000 | UnempEmployeeRate=0.07 | UnempNoLimitE=1");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("KY", 2026), "UnempWageLimit=12000");
   // the wage bases: found for every state, with income tax or without; not found for the province
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CA", 2026), "7000");
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CO", 2026), "30600");
@@ -102,14 +157,18 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
     if (std::string(s->id) != "ON") EXPECT_NE(cvnpr::PublishedUnemploymentWageBase(s->id, 2026), "") << s->id;
 }
 
-// A damaged file, or one of an unknown year, is refused with its name and the line.
+// A damaged file, or one of an unknown year, is refused with its name and the line: a file cut short
+// (its END row missing or not counting the rows above it) and a figure the setup forms would refuse
+// (a rate above 100 or below 0, an amount below 0, a number wider or finer than its field) too.
 TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
   const std::string good =
       "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
       "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | UnempWageLimit=12500\n"
       "UNEMPLOYMENT WageBase=12500\n"
       "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
-      "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+      "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
+      "PROGRAM Code=KY TDI | Name=Kentucky Test Disability | Kind=D | EmployeeRate=0.19 | EmployerMinimum=10\n"
+      "END Rows=6\n";
   cvnpr::CarriedStateFile f;
   std::string error;
   ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", good, f, error)) << error;
@@ -120,8 +179,8 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
     std::string text;
     const char* message;
   };
-  auto replace = [&](const std::string& from, const std::string& to) {
-    std::string t = good;
+  auto replace = [&](const std::string& from, const std::string& to, std::string t = {}) {
+    if (t.empty()) t = good;
     t.replace(t.find(from), from.size(), to);
     return t;
   };
@@ -133,17 +192,62 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
       {"states/2027/KY.txt", replace("StDedAmt=3400", "StDedAmt"), "line 4: \"StDedAmt\" is not Name=value"},
       {"states/2027/KY.txt", replace("StateID=KY", "StateID=OH"), "line 4: the table is not of KY"},
       {"states/2027/KY.txt", replace("UnempWageLimit=12500", "UnempWageLimit=12000"), "states/2027/KY.txt: PRSTATE's UnempWageLimit"},
-      {"states/2027/KY.txt", replace("UNEMPLOYMENT WageBase=12500\n", ""), "states/2027/KY.txt: the file has no UNEMPLOYMENT row"},
-      {"states/2027/KY.txt", good.substr(0, good.find("PRTAXTBL")), "without its tables"},
+      {"states/2027/KY.txt", replace("END Rows=6", "END Rows=5", replace("UNEMPLOYMENT WageBase=12500\n", "")),
+       "states/2027/KY.txt: the file has no UNEMPLOYMENT row"},
+      {"states/2027/KY.txt", good.substr(0, good.find("PRTAXTBL")) + "END Rows=3\n", "without its tables"},
       {"states/2027/KY.txt", replace("Year=2027", "Year=2028"), "line 1: the year \"2028\" is not the year of its folder, 2027"},
       {"states/2027/KY.txt", replace("Year=2027", "Year=twenty"), "line 1: the year \"twenty\""},
       {"states/20x7/KY.txt", good, "states/20x7/KY.txt: the folder \"20x7\" is not a year"},
       {"states/2027/OH.txt", good, "line 1: the file is named for OH but holds \"KY\""},
-      {"states/2027/KY.txt", "# only a note\nPRTAXITM TableID=11 | Minimum=0 | Rate=3\n", "line 2: the first row is not the STATE row"},
+      {"states/2027/KY.txt", "# only a note\nPRTAXITM TableID=11 | Minimum=0 | Rate=3\nEND Rows=1\n",
+       "line 2: the first row is not the STATE row"},
       {"states/2027/KY.txt", replace("Tax=1 | ", "Tax=1\x01 | "), "line 2: the row holds a character that is not text"},
       {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | Effective=2027-02-30"), "line 1: Effective \"2027-02-30\" is not a day"},
       {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | Effective=June 1, 2027"), "line 1: Effective \"June 1, 2027\""},
       {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | Effective=2028-01-01"), "of 2027 or the year before"},
+      // cut short after a line, or inside its END row, or with a row after it
+      {"states/2027/KY.txt", good.substr(0, good.find("PROGRAM")),
+       "states/2027/KY.txt, line 5: the file ends with this row (\"PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\"), "
+       "without its last row \"END Rows=<the rows above it>\": it is not whole"},
+      {"states/2027/KY.txt", good.substr(0, good.find("StDedAmt=34")), "line 4: the file ends with this row"},
+      {"states/2027/KY.txt", replace("END Rows=6", "END Rows="), "line 7: END Rows=, but the file holds 6 rows above it"},
+      {"states/2027/KY.txt", replace("END Rows=6", "END Row"), "line 7: the END row does not count the rows above it"},
+      {"states/2027/KY.txt", good + "# a note after the end\nUNEMPLOYMENT WageBase=12500\n", "line 9: the file ends with this row"},
+      {"states/2027/KY.txt", replace("END Rows=6", "END Rows=7", replace("UNEMPLOYMENT", "END Rows=2\nUNEMPLOYMENT")),
+       "line 3: an END row above the file's last row"},
+      // figures the forms refuse, never cut or clamped
+      {"states/2027/KY.txt", replace("Rate=3.25", "Rate=150"), "line 5: The line's Rate (150 percent) cannot be more than 100 percent."},
+      {"states/2027/KY.txt", replace("Minimum=0", "Minimum=-5"), "line 5: The line's Minimum cannot be less than 0."},
+      {"states/2027/KY.txt", replace("Minimum=0", "Minimum=1000000000"), "line 5: Minimum 1000000000 lies outside what its field holds"},
+      {"states/2027/KY.txt", replace("Minimum=0", "Minimum=0.5"), "line 5: Minimum 0.5 has more decimal places than the whole number"},
+      {"states/2027/KY.txt", replace("StDedAmt=3400", "StDedAmt=-3400"), "line 4: The Annual Amount of the standard deduction cannot be less than 0."},
+      {"states/2027/KY.txt", replace("StDedAmt=3400", "StDedAmt=3400.555"), "line 4: StDedAmt 3400.555 has more decimal places than the 2 places"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=100000000000000000000"),
+       "line 3: WageBase: UnempWageLimit 100000000000000000000 lies outside what its field holds: it must lie between "
+       "-9999999999999.99 and 9999999999999.99"},
+      {"states/2027/KY.txt", replace("TaxBase=G", "TaxBase=G | FUTACredit=540"), "line 2: The Federal Unemployment Credit (540 percent)"},
+      // the worker's unemployment: the UNEMPLOYMENT row's, its rate with the wages it is figured on
+      {"states/2027/KY.txt", replace("TaxBase=G", "TaxBase=G | UnempEmployeeRate=0.1"),
+       "line 2: UnempEmployeeRate on the PRSTATE row: the worker's unemployment rate is the UNEMPLOYMENT row's"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1"),
+       "line 3: an EmployeeRate without its EmployeeWageBase (a number, or \"none\": all wages)"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1 | EmployeeWageBase=all"),
+       "line 3: EmployeeWageBase is neither a number nor \"none\""},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | Box14=UI"),
+       "line 3: an employee wage base or box 14 label without an EmployeeRate"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRates=0.1"),
+       "line 3: \"EmployeeRates\" is none of the UNEMPLOYMENT row's"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=125 | EmployeeWageBase=none"),
+       "line 3: The unemployment Employee Rate (125 percent)"},
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1 | EmployeeWageBase=1 | Box14=A LABEL TOO LONG"),
+       "line 3: UnempBox14 takes at most 12 characters"},
+      {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=-0.19"),
+       "line 6: the program KY TDI: its Employee Rate -0.19 is not a percent from 0 to 100"},
+      {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=0.19 | EmployerRate=150"),
+       "line 6: the program KY TDI: its Employer Rate 150 is not a percent from 0 to 100"},
+      {"states/2027/KY.txt", replace("EmployerMinimum=10", "EmployerMinimum=2.5"), "line 6: EmployerMinimum 2.5 has more decimal places"},
+      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Temporary Disability Insurance Program"),
+       "line 6: Name takes at most 40 characters"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(cvnpr::ReadCarriedStateFile(c.name, c.text, f, error)) << c.message;
@@ -189,7 +293,7 @@ TEST(CarriedStates, EachEditionFromItsDay) {
   std::string error;
   ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/AK.txt",
                                           "STATE State=AK | Year=2027 | Publication=Alaska taxes no wages | Edition=2027 | "
-                                          "Effective=2026-12-01\nUNEMPLOYMENT WageBase=unknown\n",
+                                          "Effective=2026-12-01\nUNEMPLOYMENT WageBase=unknown\nEND Rows=2\n",
                                           f, error))
       << error;
   EXPECT_EQ(f.effective, rt::date(12, 1, 2026));
@@ -207,7 +311,8 @@ TEST(CarriedStates, AFileOfEditionsIsCheckedByLine) {
       "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
       "EDITION Effective=2027-07-01 | Edition=July 2027\n"
       "PRTAXTBL TableID=12 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
-      "PRTAXITM TableID=12 | Minimum=0 | Rate=3\n";
+      "PRTAXITM TableID=12 | Minimum=0 | Rate=3\n"
+      "END Rows=9\n";
   cvnpr::CarriedStateFile f;
   std::string error;
   ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", good, f, error)) << error;
@@ -232,14 +337,32 @@ TEST(CarriedStates, AFileOfEditionsIsCheckedByLine) {
       {replace("PRTAXITM TableID=12", "PRTAXITM TableID=11"), "line 9: the line's table 11 is not a table of the edition above it"},
       {replace("StDedAmt=3400\nPRTAXITM TableID=12", "StDedAmt=3400 | EffectiveDate=83000\nPRTAXITM TableID=12"),
        "line 8: EffectiveDate on a table"},
-      {replace("EDITION Effective=2027-01-01 | Edition=January 2027\n", ""), "line 6: tables above the first EDITION row"},
+      {[&] {
+         std::string t = replace("EDITION Effective=2027-01-01 | Edition=January 2027\n", "");
+         return t.replace(t.find("END Rows=9"), 10, "END Rows=8");
+       }(),
+       "line 6: tables above the first EDITION row"},
       {replace("Edition=2027\n", "Edition=2027 | Effective=2027-01-01\n"), "line 4: the STATE row's Effective and EDITION rows"},
-      {good + "EDITION Effective=2027-09-01 | Edition=September 2027\n", "the last edition holds no table"},
+      {replace("END Rows=9", "EDITION Effective=2027-09-01 | Edition=September 2027\nEND Rows=10"), "the last edition holds no table"},
+      {replace("Edition=July 2027", "Edition=July 2027 | By=PayDate"),
+       "line 7: the EDITION row's By \"PayDate\" is neither CheckDate nor PeriodStart"},
+      {replace("StDedAmt=3400\nPRTAXITM TableID=12", "StDedAmt=3400 | EffectiveBy=1\nPRTAXITM TableID=12"),
+       "line 8: EffectiveBy on a table"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", c.text, f, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+  // An edition in force for the pay periods beginning on or after its day: its tables say so.
+  ASSERT_TRUE(cvnpr::ReadCarriedStateFile("states/2027/KY.txt", replace("Edition=July 2027", "Edition=July 2027 | By=PeriodStart"),
+                                          f, error))
+      << error;
+  EXPECT_TRUE(f.editions[1].byPeriodStart);
+  EXPECT_FALSE(f.editions[0].byPeriodStart);
+  EXPECT_NE(f.tables.find("TableName=Kentucky | StDedAmt=3400 | EffectiveDate=" + std::to_string(rt::date(7, 1, 2027)) +
+                          " | EffectiveBy=1\n"),
+            std::string::npos)
+      << f.tables;
 }
 
 class CarriedStatesFolder : public ::testing::Test {
@@ -272,7 +395,8 @@ TEST_F(CarriedStatesFolder, ADamagedFileChangesNothingOfTheCompany) {
         "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G\n"
         "UNEMPLOYMENT WageBase=12500\n"
         "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
-        "PRTAXITM TableID=11 | Minimum=0 | Rate=three\n");
+        "PRTAXITM TableID=11 | Minimum=0 | Rate=three\n"
+        "END Rows=5\n");
   cvnpr::SetCarriedStatesFolder(folder);
   bool added = true;
   std::string error;
@@ -299,7 +423,8 @@ const char* const kKentucky2027 =
     "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
     "UNEMPLOYMENT WageBase=12500\n"
     "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
-    "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+    "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
+    "END Rows=5\n";
 
 // The state row as a new company makes it from the carried options.
 void addCarriedStateRow(const char* state, int year) {
@@ -348,7 +473,8 @@ TEST_F(CarriedStatesFolder, ANewerYearReplacesTheCarriedTablesAndKeepsTheClerksO
   write("2027/AK.txt",
         "STATE State=AK | Year=2027 | Publication=Alaska taxes no wages | Edition=2027\n"
         "PRSTATE StateName=Alaska | Tax=0 | TaxBase=G\n"
-        "UNEMPLOYMENT WageBase=55000\n");
+        "UNEMPLOYMENT WageBase=55000\n"
+        "END Rows=3\n");
   cvnpr::SetCarriedStatesFolder(folder);
   readStateRow("KY");
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 2027) << error;
@@ -420,6 +546,13 @@ TEST_F(CarriedStatesFolder, ARefusedNewerYearIsSaidAndChangesNothing) {
   write("2027/KY.txt", damaged);
   cvnpr::SetCarriedStatesFolder(folder);
   readStateRow("KY");
+  // said in place of the offer, by its file and line, never passed over for the year before
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0);
+  EXPECT_NE(error.find("The figures the program carries for KY are refused: " + folder + "/2027/KY.txt, line 5:"),
+            std::string::npos)
+      << error;
+  EXPECT_NE(cvnpr::RefusedCarriedState("KY", 2027), "");
+  EXPECT_EQ(cvnpr::RefusedCarriedState("KY", 2026), "");   // a company of 2026 takes 2026's
   std::string summary;
   EXPECT_FALSE(cvnpr::ApplyCarriedStateUpdate("KY", 2027, summary, error));
   EXPECT_NE(error.find("/2027/KY.txt, line 5:"), std::string::npos) << error;
@@ -428,6 +561,43 @@ TEST_F(CarriedStatesFolder, ARefusedNewerYearIsSaidAndChangesNothing) {
   PRTT.TableID = 1;
   ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
   EXPECT_EQ(PRTT.StDedAmt.value().toString(2), "3360.00");
+}
+
+// New Jersey's file of the year cut after its status B lines, in the folder in place of the compiled
+// one: a new company naming NJ is refused by the file and the line it ends with, and nothing is made;
+// a company that took the year's figures is not offered them and is told why. The compiled file serves
+// again once the folder's goes.
+TEST_F(CarriedStatesFolder, AFileCutShortIsRefusedByNameNeverTakenInPart) {
+  std::string nj;
+  for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i)
+    if (std::string(cvnpr::kCarriedStateTexts[i].name) == "states/2026/NJ.txt") nj = cvnpr::kCarriedStateTexts[i].text;
+  const std::size_t rateC = nj.find("# Rate C\n");
+  ASSERT_NE(rateC, std::string::npos);
+  std::filesystem::create_directories(folder + "/2026");
+  write("2026/NJ.txt", nj.substr(0, rateC));   // its 45 lines up to status C
+  cvnpr::SetCarriedStatesFolder(folder);
+  const std::string said = "The figures the program carries for NJ are refused: " + folder +
+                           "/2026/NJ.txt, line 45: the file ends with this row (\"PRTAXITM TableID=71 | Minimum=1000000";
+  cvnpr::NewCompanyInfo info;
+  info.name = "Garden State Builders";
+  info.states = {{"NY", ""}, {"NJ", ""}};
+  info.year = 2026;
+  cvnpr::NewCompanyMade made;
+  std::string error;
+  EXPECT_FALSE(cvnpr::MakeNewCompany(info, co.folder(), made, error));
+  EXPECT_NE(error.find(said), std::string::npos) << error;
+  EXPECT_EQ(rows(PRS.file()), 0);
+  EXPECT_EQ(rows(PRTT.file()), 0);
+  // a company that took 2026's figures of NJ before
+  addCarriedStateRow("NY", 2026);
+  db::clear(PRS);
+  PRS.StateID = "NJ", PRS.StateName = "New Jersey", PRS.Tax = 1, PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::add(PRS.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 0);
+  EXPECT_NE(error.find(said), std::string::npos) << error;
+  cvnpr::SetCarriedStatesFolder("");
+  EXPECT_EQ(cvnpr::RefusedCarriedState("NJ", 2026), "");
+  EXPECT_NE(cvnpr::PublishedStateOf("NJ", 2026), nullptr);
 }
 
 // The year the state's carried figures came from decides the offer: a figure the clerk corrected (her
@@ -457,6 +627,34 @@ TEST_F(CarriedStatesFolder, OnlyANewerYearThanTheOneTakenIsOffered) {
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("KY", 2028), 2027);
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("OH", 2027), 2026);
   EXPECT_EQ(cvnpr::LatestCarriedStateYear("KY", 2025), 0);
+}
+
+// A company whose New Jersey row took the figures of 2026 before the program carried the worker's
+// unemployment (no employee rate) is offered the same year again; the update sets the worker's 0.425 %,
+// its base of 44,800.00 and its box 14 label, keeping the company's own employer rate; then nothing
+// more is offered.
+TEST_F(CarriedStatesFolder, TheWorkersUnemploymentIsOfferedToARowThatTookTheYearWithoutIt) {
+  std::string error, summary;
+  bool added = false;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("NJ", 2026, added, error)) << error;
+  addCarriedStateRow("NJ", 2026);
+  readStateRow("NJ");
+  EXPECT_EQ(double(PRS.UnempEmployeeRate), 0.425);   // a new company takes it with the state
+  PRS.CarriedYear = 2026;
+  PRS.UnempEmployeeRate = 0;
+  PRS.UnempWageLimitE = 0;
+  PRS.UnempBox14 = "";
+  PRS.UnempEmployerRate = 3.1;
+  ASSERT_TRUE(db::put(PRS.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 2026) << error;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("NJ", 2026, summary, error)) << error;
+  readStateRow("NJ");
+  EXPECT_EQ(double(PRS.UnempEmployeeRate), 0.425);
+  EXPECT_EQ(PRS.UnempWageLimitE.value().toString(2), "44800.00");
+  EXPECT_EQ(int(PRS.UnempNoLimitE), 0);
+  EXPECT_EQ(PRS.UnempBox14.clip(), "UI/WF/SWF");
+  EXPECT_EQ(double(PRS.UnempEmployerRate), 3.1);
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 0) << error;
 }
 
 // A company that took Georgia's 2026 figures before the year's first edition was carried (one table
@@ -529,7 +727,8 @@ TEST_F(CarriedStatesFolder, TheYearsEditionsAreOfferedAndWrittenTogether) {
         "PRSTATE StateName=Georgia | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=9500\n"
         "UNEMPLOYMENT WageBase=9500\n"
         "PRTAXTBL TableID=91 | StateID=GA | TableName=Georgia | StDedAmt=16000 | Exemption1=5000\n"
-        "PRTAXITM TableID=91 | Minimum=0 | Rate=4.89\n");
+        "PRTAXITM TableID=91 | Minimum=0 | Rate=4.89\n"
+        "END Rows=5\n");
   cvnpr::SetCarriedStatesFolder(folder);
   readStateRow("GA");
   ASSERT_EQ(cvnpr::CarriedStateUpdateYear("GA", error), 2027) << error;
@@ -590,7 +789,8 @@ TEST_F(CarriedStatesFolder, ANewerYearsProgramsAreAddedKeepingTheCompanysOwn) {
         "PROGRAM Code=WA PFML | Name=Washington Paid Family and Medical Leave | Kind=P | EmployeeRate=0.9 | "
         "EmployerRate=0.3 | SSWageBase=1 | EmployerMinimum=50\n"
         "PROGRAM Code=WA Cares | Name=WA Cares Fund | Kind=C | EmployeeRate=0.58\n"
-        "PROGRAM Code=WA Test | Name=A program new in 2027 | Kind=D | EmployeeRate=0.1\n");
+        "PROGRAM Code=WA Test | Name=A program new in 2027 | Kind=D | EmployeeRate=0.1\n"
+        "END Rows=6\n");
   cvnpr::SetCarriedStatesFolder(folder);
   readStateRow("WA");
   ASSERT_EQ(cvnpr::CarriedStateUpdateYear("WA", error), 2027) << error;

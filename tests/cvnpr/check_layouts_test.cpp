@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "tests/cvnpr/batches_fixture.h"
 #include "tests/cvnpr/pdf_test_util.h"
 #include "tests/fixtures/test_folder.h"
+#include "tests/fixtures/text.h"
 
 CVN_USE_REPORT_TEMPLATES(cvnprcheck_layouts);
 
@@ -3847,6 +3849,131 @@ TEST_F(CheckLayoutTest, TheLaserLayoutMovesItsFieldsForItsStocksAndLogsThePass) 
   COUNTRY.clear();
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(textAt(pages[0], 250 + 1600, stubTop + 1420), "CPP/EI");
+}
+
+// A New Jersey resident's week with two days in New York, three localities and New York's programs, on
+// a laser stub: each tax under the taxes by its state or locality, the deductions to their right.
+//   the check: federal 61.50, FICA 70.25; New Jersey 10.00 on the New Jersey line, New York 16.07 on
+//   the New York line (26.07); New York City 20.00 and Yonkers 5.00 on the first line, Philadelphia
+//   17.00 on the second (42.00); NY DBL 0.60 and NY PFL 4.32 (the disability withheld, 4.92); HLTH 25.00.
+//   The taxes are nine: five columns, row by row (Federal, FICA, NJ Tax, NY Tax, NYC above; PHLN, YKR,
+//   NY DBL, NY PFL below), the deductions in the three columns left. Pictures of the page for a look.
+TEST_F(CheckLayoutTest, EachTaxStandsUnderTheTaxesByItsStateOrLocality) {
+  for (db::File* f : {&PRD.file(), &PRTRD.file(), &PRTP.file()}) ASSERT_TRUE(co.open(*f));
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "NJ";
+  ASSERT_TRUE(db::put(PRE.file()));
+  db::clear(PRD.file());
+  PRD.DedNumber = 1;
+  PRD.Description = "Health";
+  PRD.Abbreviation = "HLTH";
+  ASSERT_TRUE(db::add(PRD.file()));
+  for (db::File* f : {&PRTR.file(), &PRDET.file()})
+    if (db::set(*f))
+      while (db::next(*f)) db::del(*f);
+  transaction(7, 1000, 150, 811.34);
+  const std::int32_t trans = PRTR.TransID;
+  PRTR.TaxState = "NJ";
+  PRTR.State = testfx::decimal("26.07");
+  PRTR.Local = testfx::decimal("42.00");
+  PRTR.SDIWithheld = testfx::decimal("4.92");
+  ASSERT_TRUE(db::put(PRTR.file()));
+  std::vector<long long> lines;
+  PRDET.TransID = trans;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+  while (db::next(PRDET.file()) && PRDET.TransID == trans) lines.push_back(db::position(PRDET.file()));
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_TRUE(db::getPosition(PRDET.file(), lines[0]));
+  PRDET.StateWith = testfx::decimal("10.00");
+  PRDET.Locality = "NYC";
+  PRDET.LocWith = testfx::decimal("20.00");
+  PRDET.Locality2 = "YKR";
+  PRDET.Loc2With = testfx::decimal("5.00");
+  ASSERT_TRUE(db::put(PRDET.file()));
+  ASSERT_TRUE(db::getPosition(PRDET.file(), lines[1]));
+  PRDET.State = "NY";
+  PRDET.StateWith = testfx::decimal("16.07");
+  PRDET.Locality = "PHLN";
+  PRDET.LocWith = testfx::decimal("17.00");
+  ASSERT_TRUE(db::put(PRDET.file()));
+  for (const auto& [code, amount] : {std::pair{"NY DBL", "0.60"}, std::pair{"NY PFL", "4.32"}}) {
+    db::clear(PRTP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTP.KEYRECORDID));
+    PRTP.TransID = trans;
+    PRTP.EmployeeID = 7;
+    PRTP.StateID = "NY";
+    PRTP.Code = code;
+    PRTP.Employee = testfx::decimal(amount);
+    ASSERT_TRUE(db::add(PRTP.file()));
+  }
+  db::clear(PRTRD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+  PRTRD.TransID = trans;
+  PRTRD.EmployeeID = 7;
+  PRTRD.DedNumber = 1;
+  PRTRD.Amount = testfx::decimal("25.00");
+  ASSERT_TRUE(db::add(PRTRD.file()));
+
+  const auto printOn = [&](const std::string& format) {
+    auto& run = cvnpr::PaycheckRun();
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = Decimal(1001);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = format;
+    run.PrintHeight = "Normal";
+    cvnpr::PayQueueRow q;
+    q.PAYEmpID = 7;
+    run.PAYQueue.push_back(q);
+    DECIMALVARIABLE = 0;
+    pages.clear();
+    serve();
+  };
+  // Every stock prints the check cleanly; those whose stub names its figures name each tax, the
+  // others (the stock's paper prints the captions; the multi-rate stubs) keep the row's fields.
+  const std::set<std::string> kNamed = {"9020", "9022", "9024", "Custom", "9085", "Magnetic-C", "9085(b)", "9039(b)"};
+  for (const Stock& stock : kStocks) {
+    SCOPED_TRACE(stock.format);
+    printOn(stock.format);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(printedBadly(pages[0].page), "");
+    const bool names = pages[0].dump.find(" \"NJ Tax\"") != std::string::npos ||
+                       pages[0].dump.find(" \"NJ TAX\"") != std::string::npos;
+    EXPECT_EQ(names, kNamed.count(stock.format) == 1);
+    if (std::string(stock.format) == "9039(b)") {
+      std::string why;
+      const std::string pg2 = co.folder() + "/stub_taxes_b.pg";
+      ASSERT_TRUE(report::writePageFile(pg2, pages[0].page, why)) << why;
+      EXPECT_TRUE(report::writePng(pg2, (std::filesystem::current_path() / "cvn_stub_taxes_9039b.png").string(), 100, why))
+          << why;
+    }
+  }
+  printOn("9085");
+  ASSERT_EQ(pages.size(), 1u);
+  const LayoutPage& page = pages[0];
+  std::string error;
+  const std::string pg = co.folder() + "/stub_taxes.pg";
+  const std::string png = (std::filesystem::current_path() / "cvn_stub_taxes.png").string();
+  ASSERT_TRUE(report::writePageFile(pg, page.page, error)) << error;
+  EXPECT_TRUE(report::writePng(pg, png, 100, error)) << error;
+  // The stub below the check (the 9085 family): each place's name, this check's and the year's amount.
+  const int top = 344 + 167 + 3333, left = 250;
+  const auto place = [&](int row, int col) {
+    const int y = top + (row == 0 ? 1420 : 1980), x = left + (col < 2 ? 800 * (col + 1) : 2500 + 800 * (col - 2));
+    return textAt(page, x, y) + " " + textAt(page, left + 600 + 800 * col, y + 170) + "/" +
+           textAt(page, left + 600 + 800 * col, y + 340);
+  };
+  const char* above[] = {"Federal 61.50/61.50", "FICA 70.25/70.25", "NJ Tax 10.00/10.00", "NY Tax 16.07/16.07",
+                         "NYC 20.00/20.00", "HLTH 25.00/25.00"};
+  const char* below[] = {"PHLN 17.00/17.00", "YKR 5.00/5.00", "NY DBL 0.60/0.60", "NY PFL 4.32/4.32"};
+  for (int col = 0; col < 6; ++col) EXPECT_EQ(place(0, col), above[col]) << col;
+  for (int col = 0; col < 4; ++col) EXPECT_EQ(place(1, col), below[col]) << col;
+  EXPECT_EQ(place(1, 4), "(none) (none)/(none)");   // the taxes' last place: nothing
+  // the captions move by half the columns the taxes took from the deductions (the deductions' first
+  // from 2200 to 4600): 500 and 3800 + 1200
+  EXPECT_EQ(textAt(page, left + 1700, top + 1250), "Withholding Taxes");
+  EXPECT_EQ(textAt(page, left + 5000, top + 1250), "Standard Deductions");
 }
 
 // A run prints at the height its windows chose (the reprint window's choice is not stored in the

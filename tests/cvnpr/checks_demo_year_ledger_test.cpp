@@ -105,8 +105,10 @@ TEST(DemoYearLedger, BalancesClearsWagesPayableAndHoldsWhatTheChecksAccrued) {
   // The company distributes FICA and unemployment to 6100 in every column, workers compensation to
   // 6110, liability to 6120, matching to 6130 and union to 6140.
   // FUTA: each check's FUTA wages x 0.6 %, rounded once a check (the 280,000.00 of the year's FUTA
-  // wages, 7,000.00 for each of the 40, give 1,679.92 so; rounded line by line they gave 1,679.89)
-  EXPECT_EQ(dylMoney(ficaUnemployment), "204444.07");  // 190,234.11 + 1,679.92 + 12,530.04
+  // wages, 7,000.00 for each of the 40, give 1,679.92 so; rounded line by line they gave 1,679.89);
+  // state unemployment likewise, each check's wages in a state x its rate rounded once (12,531.42;
+  // rounded line by line they gave 12,530.04)
+  EXPECT_EQ(dylMoney(ficaUnemployment), "204445.45");  // 190,234.11 + 1,679.92 + 12,531.42
   EXPECT_EQ(dylMoney(byAccount["6100"]), dylMoney(ficaUnemployment));
   EXPECT_EQ(dylMoney(workComp), "103746.15");
   EXPECT_EQ(dylMoney(byAccount["6110"]), dylMoney(workComp));

@@ -484,14 +484,18 @@ TEST_F(ChildFormsTest, ACancelledNewEmployeeLeavesNoRowsBehind) {
 
 // ---- the employee's state withholding certificate ----------------------------------------------------
 
-// An Illinois row of a new state: the IL-W-4's own entries under its own captions (nothing of another
-// state's form), line 1 starting from the employee's state exemptions; a negative line 2 is refused
-// naming it, the entries kept; what OK stores is the certificate, read back on the next opening.
+// An Illinois row of a new state, his withholding state: the IL-W-4's own entries under its own
+// captions (nothing of another state's form), line 1 starting from the employee's state exemptions; a
+// negative line 2 is refused naming it, the entries kept; what OK stores is the certificate, read back
+// on the next opening.
 TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
   ASSERT_TRUE(co.open(PRSC.file()));
   addState("IL", "Illinois", 1);
   addTaxTable(5, "IL", "IL Flat");
-  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) { e.StateExempt = 1; }));
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) {
+    e.StateExempt = 1;
+    e.TaxState = "IL";
+  }));
   ui::Script s;
   s.on("UpdatePREmployeeStateTax")
       .type("?PRES:StateID", "IL")
@@ -642,7 +646,10 @@ TEST_F(ChildFormsTest, StateFormWritesNoCertificateNobodyEntered) {
   ASSERT_TRUE(co.open(PRSC.file()));
   addState("IL", "Illinois", 1);
   addTaxTable(5, "IL", "IL Flat");
-  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) { e.StateExempt = 3; }));
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) {
+    e.StateExempt = 3;
+    e.TaxState = "IL";
+  }));
   const std::uint32_t row = addEmpState(1, "IL", 5);
   ui::Script s;
   s.on("UpdatePREmployeeStateTax").expect("?CERT:Allowances1", "   3").type("?PRES:AdditionalState", "4").press("OK");
@@ -657,6 +664,33 @@ TEST_F(ChildFormsTest, StateFormWritesNoCertificateNobodyEntered) {
   PRES.RecordID = row;
   ASSERT_TRUE(db::get(PRES.KEYRECORDID));
   EXPECT_EQ(PRES.AdditionalState.value().toString(2), "4.00");
+}
+
+// The employee's state exemptions are his withholding state's count: a New Jersey resident's two
+// allowances start his New Jersey certificate, never a new row of the state he works in, which starts
+// at none (his checks there count none until he gives that state's certificate).
+TEST_F(ChildFormsTest, OnlyTheWithholdingStatesNewCertificateStartsFromTheStateExemptions) {
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("NJ", "New Jersey", 1);
+  addTaxTable(6, "NJ", "NJ Rate A");
+  addState("IL", "Illinois", 1);
+  addTaxTable(5, "IL", "IL Flat");
+  ASSERT_TRUE(addEmp(1, "Lincoln", "Abe", 1, [](PREMP_Record& e) {
+    e.StateExempt = 2;
+    e.TaxState = "NJ";
+  }));
+  const struct {
+    const char* state;
+    const char* startsAt;
+  } cases[] = {{"NJ", "   2"}, {"IL", "   0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    ui::Script s;
+    s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", c.state).expect("?CERT:Allowances1", c.startsAt)
+        .press("Cancel").answer("Confirm Cancel", "&Yes");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+  }
 }
 
 // Each entry a state's form gives as a choice is a drop list of the form's own words (blank first: not
@@ -852,6 +886,114 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificateOfNonresidenceOnlyUnderAnAgre
   ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRSC.Nonresident, 1);
   EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+// The certificates' newer lines through the Qt widgets: Iowa's IA W-4 line 6 in dollars, refused beside
+// an older certificate's count and kept alone; Connecticut's CT-W4 line 3; Kentucky's K-4 box 4 shown as
+// its nonresidence entry and kept as such, its exemption boxes 1 to 3 apart; New York's IT-2104.1 percent,
+// refused for a New York resident. Pictures of the Iowa and Kentucky forms for a look by eye.
+TEST_F(ChildFormsTest, StateFormTakesTheCertificatesNewerLines) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addState("IA", "Iowa", 1);
+  addTaxTable(11, "IA", "Single");
+  addState("CT", "Connecticut", 1);
+  addTaxTable(12, "CT", "Withholding Code F");
+  addState("KY", "Kentucky", 1);
+  PRS.Reciprocal = "IL IN MI OH VA WV WI";
+  PRS.NonresidentForm = "42A809";
+  ASSERT_TRUE(db::put(PRS));
+  addTaxTable(13, "KY", "Kentucky");
+  addState("NY", "New York", 1);
+  addTaxTable(14, "NY", "Single");
+  ASSERT_TRUE(addEmp(1, "Illini", "Ira", 1, [](PREMP_Record& e) { e.TaxState = "IL"; }));
+  ASSERT_TRUE(addEmp(2, "Gotham", "Nia", 1, [](PREMP_Record& e) { e.TaxState = "NY"; }));
+  const auto employee = [](std::uint16_t id) {
+    PRE.EmployeeID = id;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return [held = PRE.record(), id] {
+      PRE.record() = held;
+      newRowOf(PRES, id);
+    };
+  };
+  const auto kept = [](std::uint16_t id, const char* state) {
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    return db::get(PRSC.KEYEMPLOYEESTATE);
+  };
+  const auto iowaPng = std::filesystem::current_path() / "cvn_state_certificate_iowa_qt.png";
+  const auto kentuckyPng = std::filesystem::current_path() / "cvn_state_certificate_kentucky_qt.png";
+  std::filesystem::remove(iowaPng);
+  std::filesystem::remove(kentuckyPng);
+
+  ui::Script ia(ui::Script::Mode::Qt);
+  ia.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "IA")
+      .pick("?TaxTableList", "Single")
+      .expect("?CERT:AnnualAmount:Prompt", "Line 6: Total Allowances (Dollars)")
+      .expect("?CERT:Allowances1:Prompt", "Allowances (IA W-4 before 2024)")
+      .type("?CERT:AnnualAmount", "187")
+      .type("?CERT:Allowances1", "4")
+      .press("OK")
+      .answer("Invalid Certificate Entry", "OK")
+      .expectFocus("?CERT:Allowances1")
+      .type("?CERT:Allowances1", "0")
+      .snapshot(iowaPng.string())
+      .press("OK");
+  runChild(ia, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(ia.ok()) << ia.failure();
+  EXPECT_TRUE(ia.shown("The Iowa IA W-4 gives its \"Line 6: Total Allowances (Dollars)\" (187.00) and its \"Allowances "
+                       "(IA W-4 before 2024)\" (4) both."));
+  ASSERT_TRUE(kept(1, "IA"));
+  EXPECT_EQ(PRSC.AnnualAmount.value().toString(2), "187.00");
+  EXPECT_EQ(PRSC.Allowances1, 0);
+
+  ui::Script ct(ui::Script::Mode::Qt);
+  ct.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "CT")
+      .pick("?TaxTableList", "Withholding Code F")
+      .expect("?CERT:ReducedWithholding:Prompt", "Line 3: Reduced Withholding Per Pay Period")
+      .expectState("?CERT:AllocationPercent", false, true)
+      .type("?CERT:ReducedWithholding", "10")
+      .press("OK");
+  runChild(ct, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(ct.ok()) << ct.failure();
+  ASSERT_TRUE(kept(1, "CT"));
+  EXPECT_EQ(PRSC.ReducedWithholding.value().toString(2), "10.00");
+
+  ui::Script ky(ui::Script::Mode::Qt);
+  ky.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "KY")
+      .pick("?TaxTableList", "Kentucky")
+      .expectState("?CERT:Nonresident", true, true)
+      .expectWhole("?CERT:Nonresident")
+      .expectWhole("?CERT:Exempt")
+      .check("?CERT:Nonresident")
+      .snapshot(kentuckyPng.string())
+      .press("OK");
+  runChild(ky, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
+  ASSERT_TRUE(ky.ok()) << ky.failure();
+  ASSERT_TRUE(kept(1, "KY"));
+  EXPECT_EQ(PRSC.Nonresident, 1);
+  EXPECT_EQ(PRSC.Exempt, 0);
+
+  ui::Script ny(ui::Script::Mode::Qt);
+  ny.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "NY")
+      .pick("?TaxTableList", "Single")
+      .expect("?CERT:AllocationPercent:Prompt", "IT-2104.1: Percent of Services in New York State")
+      .type("?CERT:AllocationPercent", "40")
+      .press("OK")
+      .answer("Invalid Certificate Entry", "OK")
+      .expectFocus("?CERT:AllocationPercent")
+      .type("?CERT:AllocationPercent", "0")
+      .press("OK");
+  runChild(ny, UpdatePREmployeeStateTax, fw::InsertRecord, employee(2));
+  ASSERT_TRUE(ny.ok()) << ny.failure();
+  EXPECT_TRUE(ny.shown("The New York IT-2104 entry \"IT-2104.1: Percent of Services in New York State\" is a "
+                       "nonresident's, but NY is the employee's Withholding State (his state of residence)."));
+  EXPECT_TRUE(std::filesystem::exists(iowaPng));
+  EXPECT_TRUE(std::filesystem::exists(kentuckyPng));
 }
 
 // ---- employee locality -----------------------------------------------------------------------------------

@@ -481,27 +481,45 @@ TEST_P(EmployeeFormModes, TheThirdDefaultLocalityIsChosenFromItsPicker) {
 }
 
 // A Canadian company's employee: the Rates tab shows his TD1 claim and none of the United States Form
-// W-4's entries, his Province tab lists his provinces, and a new province's row opens as a province's.
+// W-4's entries, the Federal tab no W-2, his Province tab lists his provinces, and a new province's row
+// opens as a province's: named in Canada's words, without the states' disability rows, an additional
+// tax below 0 refused by the name the form gives it.
 TEST_P(EmployeeFormModes, ACanadianEmployeeShowsHisTD1AndHisProvinces) {
   COUNTRY = "Canada";
+  db::clear(PRS);
+  PRS.StateID = "ON";
+  PRS.StateName = "Ontario";
+  ASSERT_TRUE(db::add(PRS));
   ui::Script s(GetParam());
   auto form = s.on("UpdatePREmp");
   form.tab("?TabRates")
       .expect("?PRE:TaxState:Prompt", "Tax Province")
-      .expectState("?PRE:Rate4", true, true);
+      .expectState("?PRE:Rate4", true, true)
+      .expect("?SSOnCheckNote", "Social Insurance Number Printing")
+      .expectWhole("?SSOnCheckNote");
   for (const char* w4 : {"?W4:FormYear", "?W4:Step2", "?W4:Credits", "?W4:OtherIncome", "?W4:Deductions"})
     form.expectState(w4, false, true);
   if (GetParam() == Mode::Qt) form.snapshot(picture("employee_form_canada_rates"));
+  form.tab("?TabFederal").expectState("?PreviewW2", false, true);
   form.tab("?TabStateLocal").expect("?StatesGroup", "Provinces").press("?StateInsert");
   auto province = s.on("Adding an Employee Province Tax Record");
-  province.expect("?PRES:StateID:Prompt", "Province").expectState("?PRES:TotalExemptAmount", true, true);
+  province.expect("?PRES:StateID:Prompt", "Province").expectState("?PRES:TotalExemptAmount", true, true)
+      .expect("?AddGroup", "Additional Taxes")
+      .expect("?LimitNote", "Only limits that differ from those in Province Setup")
+      .expectWhole("?LimitNote")
+      .expectState("?DisabilityLabel", false, true)
+      .expectState("?SDIWagesLabel", false, true)
+      .expectState("?F7_5", false, true)
+      .expectState("?WCLabel", true, true);
   if (GetParam() == Mode::Qt) province.snapshot(picture("employee_province_row"));
-  province.press("Cancel");
+  province.type("?PRES:StateID", "ON").type("?PRES:AdditionalState", "-5").press("OK").answer("Invalid Amount", "OK")
+      .expectFocus("?PRES:AdditionalState").press("Cancel").answer("Confirm Cancel", "&Yes");
   s.on("UpdatePREmp").press("&Cancel");
   runChange(s);
   COUNTRY.clear();
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_TRUE(s.shown("The Additional Taxes cannot be less than 0 (-5.00).|Please enter 0 or more."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),

@@ -306,6 +306,46 @@ TEST_F(FormTest, PayAndTaxSettingsChange) {
   EXPECT_EQ(+PRE.FICA, 2);   // "both" kept while the check stays on
 }
 
+// The withholding state is one of the employee's states like the others: typed for a state he has no
+// row of (on the State/Local tab, where its table and certificate are chosen), each is refused with
+// the same message, the focus kept on it and no row made behind the clerk's back. A state he has a
+// row of is taken.
+TEST_F(FormTest, EveryStateFieldTakesOnlyAStateOfTheEmployeesRows) {
+  ASSERT_TRUE(addEmp(7, "Brown", "Bea", 1, [](PREMP_Record& e) {
+    e.TaxTable = 3;
+    e.TaxState = e.WCompState = e.LBState = e.UnempState = "NJ";
+    e.PayPeriods = 52;
+  }));
+  addEmpState(7, "NJ");
+  addEmpState(7, "PA");
+  for (const char* st : {"NJ", "NY", "PA"}) {
+    db::clear(PRS);
+    PRS.StateID = st;
+    ASSERT_TRUE(db::add(PRS)) << rt::error();
+  }
+  const auto rowsOf7 = [] {
+    std::string out;
+    PRES.EmployeeID = 7;
+    if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
+      while (db::next(PRES.file()) && PRES.EmployeeID == 7) out += PRES.StateID.clip() + " ";
+    return out;
+  };
+  for (const char* field : {"?PRE:TaxState", "?PRE:WCompState"}) {
+    SCOPED_TRACE(field);
+    ui::Script s;
+    auto on = s.on("UpdatePREmp");
+    on.tab("?Sheet", 3).type(field, "NY").answer("Invalid State ID", 1).expectFocus(field);
+    on.type(field, "PA").press("&OK");
+    runForm(s, fw::ChangeRecord, 7);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The state entered (NY) has not been set up for this employee.  To use this state, you must "
+                        "first add the state to the State/Local Tab for this employee."));
+    EXPECT_EQ(rowsOf7(), "NJ PA ");
+    ASSERT_TRUE(readEmp(7));
+    EXPECT_EQ((std::string(field) == "?PRE:TaxState" ? PRE.TaxState : PRE.WCompState).clip(), "PA");
+  }
+}
+
 // The payroll year of the form's figures is the current fiscal period's (the period the sign-on set,
 // else the company's current one), not the calendar's: the fringe figures of that year show, each in its
 // own column.

@@ -43,4 +43,24 @@ TEST_F(GrossArkansas, TheFormulasRowsOnTheMidpoint) {
   }
 }
 
+// The AR4EC's line 5 (the low income tax tables), which the program does not carry: a check of an
+// employee claiming it stops, naming the employee, the state and the line, where the formula would
+// withhold in its place (single, one exemption, 280.00 a week: 14,560 - 2,470 = 12,090: 12,050 x 3 % -
+// 223.97 = 137.53: 138 - 29 = 109 / 52 = 2.096: 2.10); without the line the formula's 2.10.
+TEST_F(GrossArkansas, LineFiveOfTheLowIncomeTablesStopsTheCheck) {
+  carried("AR");
+  ASSERT_TRUE(co.open(PRSC.file()));
+  employee("AR", 21, 52, 1, 7);
+  certificate("AR", [] { PRSC.Allowances1 = 1; });
+  EXPECT_EQ(stateTax(40), "2.10");
+  certificate("AR", [] {
+    PRSC.Allowances1 = 1;
+    PRSC.FilingStatus = "S";
+  });
+  EXPECT_EQ(refusal(40),
+            "Employee 7 (Ann Smith): state AR: his Arkansas AR4EC claims \"Line 5: Low Income Tax Tables\" (Single), "
+            "whose tables the program does not carry: figure his Arkansas tax by the Department's low income tax "
+            "tables on a hand check, or clear the line on his State tab");
+}
+
 }  // namespace

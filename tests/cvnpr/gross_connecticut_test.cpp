@@ -1,10 +1,12 @@
-// Connecticut's schedules (connecticut.cpp) by the order of the Department of Revenue Services' Form
+// Connecticut's schedules (states/common.cpp) by the order of the Department of Revenue Services' Form
 // TPG-211, Withholding Calculation Rules (2026): the exemption of the wages (Table A) off the annual
 // wages, the tax over the brackets (Table B), plus the phase-out add-back (Table C) and the benefit
 // recapture (Table D) of the wages, less the personal tax credit's decimal of that sum (Table E), over
 // the pay periods. The first test's tables have the rules' form with amounts chosen, each case worked
 // by hand on them; the second's are the rules' own tables of 2026 (Rev. 12/25) as the program carries
-// them. TPG-211 prints no worked example.
+// them. TPG-211 prints no worked example. The CT-W4's line 3 is Connecticut's method's own
+// (states/connecticut.cpp).
+#include "platform/gross/certificates.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -100,6 +102,42 @@ TEST_F(GrossConnecticut, ByTheCarriedTables) {
   EXPECT_EQ(stateTax(40), "46.52");
   certificate("CT", [] { PRSC.Exempt = 1; });
   EXPECT_EQ(stateTax(40), "0.00");
+}
+
+// The CT-W4's line 3, the reduced withholding amount a pay period, comes off the period's tax the code
+// figures, never below 0. Code F, weekly 931.00: 48,412 a year, exemption 0 (above 44,000); 200 + 4.5 %
+// x 38,412 = 1,928.54; credit 0.10 (33,300 to 60,000): 1,735.686 / 52 = 33.3786: 33.38.
+TEST_F(GrossConnecticut, LineThreeReducesThePeriodsTax) {
+  carried("CT");
+  employee("CT", 95, 52, 0, 46.55);
+  certificate("CT", nullptr);
+  EXPECT_EQ(stateTax(20), "33.38");
+  const struct {
+    const char* what;
+    long reduced, additional;
+    const char* expected;
+  } cases[] = {
+      {"line 3 of 10.00: 33.38 - 10.00", 10, 0, "23.38"},
+      {"line 3 above the tax: nothing, not below 0", 40, 0, "0.00"},
+      {"line 3 of 10.00 beside line 2's 5.00: 23.38 + 5.00", 10, 5, "28.38"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    certificate("CT", [&] {
+      PRSC.ReducedWithholding = rt::Decimal(c.reduced);
+      PRSC.AdditionalWithholding = rt::Decimal(c.additional);
+    });
+    EXPECT_EQ(stateTax(20), c.expected);
+  }
+  // Code E claims the exemption: a line 3 beside it is refused by the form, naming both entries.
+  suite::pay::StateCertificate cert;
+  cert.state = "CT";
+  cert.exempt = true;
+  cert.reduced = rt::Decimal(10);
+  EXPECT_EQ(suite::pay::certificateProblem(suite::pay::stateCertificateForm("CT"), cert).message,
+            "The Connecticut CT-W4 claims \"Withholding Code E\", so nothing is withheld; its \"Line 3: Reduced "
+            "Withholding Per Pay Period\" (10.00) cannot be given as well.|The form asks for one or the other: clear "
+            "the amount, or the exemption.");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // deduction, the flat rate, 40 an allowance off the tax; to the cent. Worked by hand.
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/published_year.h"
+#include "platform/gross/certificates.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -63,6 +64,61 @@ TEST_F(GrossIowa, TheFormulasOwnExamples) {
     employee("IA", c.table, c.periods, c.allowances, c.rate);
     EXPECT_EQ(stateTax(c.hours), c.expected);
   }
+}
+
+// The IA W-4 of 2024 and later gives line 6, its total allowances, in dollars a year: they come off the
+// year's tax as they are; a certificate of before 2024 gives a count, 40 each, as does an employee
+// without a certificate (his state exemptions). Single, weekly 931.00: 48,412 - 13,000 = 35,412 x 3.8 % =
+// 1,345.656 a year before the allowances.
+TEST_F(GrossIowa, LineSixInDollarsAndAnOlderCertificatesCount) {
+  carried("IA");
+  struct Case {
+    const char* what;
+    long dollars, count, exemptions;
+    bool kept;
+    const char* expected;
+  } cases[] = {
+      // 1,345.656 - 187 = 1,158.656 / 52 = 22.2818: 22.28
+      {"line 6 of 187.00", 187, 0, 0, true, "22.28"},
+      // the older certificate's 4: 1,345.656 - 160 = 1,185.656 / 52 = 22.8011: 22.80
+      {"an older certificate's four allowances", 0, 4, 0, true, "22.80"},
+      // no certificate, five state exemptions: 1,345.656 - 200 = 1,145.656 / 52 = 22.0318: 22.03
+      {"no certificate, five exemptions", 0, 0, 5, false, "22.03"},
+      // line 6 of 0 (no allowance claimed): 1,345.656 / 52 = 25.878: 25.88, the employee's own exemptions aside
+      {"a certificate claiming none", 0, 0, 5, true, "25.88"},
+      // line 6 above the tax: nothing
+      {"line 6 of 1,400.00", 1400, 0, 0, true, "0.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee("IA", 147, 52, static_cast<int>(c.exemptions), 46.55);
+    if (c.kept)
+      certificate("IA", [&] {
+        PRSC.AnnualAmount = rt::Decimal(c.dollars);
+        PRSC.Allowances1 = static_cast<std::int16_t>(c.count);
+      });
+    else
+      certificate("IA", nullptr);
+    EXPECT_EQ(stateTax(20), c.expected);
+  }
+}
+
+// The form takes line 6's dollars or an older certificate's count, not both: the State tab refuses a
+// certificate giving both, naming the two entries; either alone passes.
+TEST(IowaCertificateForm, LineSixOrACountNotBoth) {
+  const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm("IA");
+  suite::pay::StateCertificate c;
+  c.state = "IA";
+  c.annualAmount = rt::Decimal(187);
+  EXPECT_FALSE(suite::pay::certificateProblem(form, c));
+  c.allowances[0] = 4;
+  const suite::pay::CertificateProblem p = suite::pay::certificateProblem(form, c);
+  EXPECT_EQ(p.message,
+            "The Iowa IA W-4 gives its \"Line 6: Total Allowances (Dollars)\" (187.00) and its \"Allowances (IA W-4 "
+            "before 2024)\" (4) both.|A certificate has the one or the other: clear the one it does not give.");
+  EXPECT_EQ(p.field, suite::pay::CertificateField::Allowances1);
+  c.annualAmount = rt::Decimal();
+  EXPECT_FALSE(suite::pay::certificateProblem(form, c));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Nebraska as the program carries it (cvnpr/setup/states/2026/NE.txt), by the common calculator:
 // Circular EN's percentage method with the W-4N's allowances, and the special withholding minimum
 // (nebraska.cpp). Each case worked by hand beside it.
+#include "cvnpr/batches/batch_work.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/fiscal_year.h"
+#include "platform/rt/errors.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -43,9 +47,10 @@ TEST_F(GrossNebraska, PercentageMethodByTheCarriedTables) {
   }
 }
 
-// The special withholding minimum: at least half of what the table withholds for a single employee
-// claiming one allowance (married: two), unless the employee has justified lower withholding (the W-4N's
-// "Lower Withholding Justified"). Circular EN's tables as carried; weekly; no federal tax nor FICA.
+// The special withholding minimum: where the formula withholds less than 1.5 % of the wages, at least
+// half of what the table withholds for a single employee claiming one allowance (married: two), unless
+// the employee has justified lower withholding (the W-4N's "Lower Withholding Justified"); a formula's
+// figure of 1.5 % or more stands. Circular EN's tables as carried; weekly; no federal tax nor FICA.
 TEST_F(GrossNebraska, TheSpecialWithholdingMinimum) {
   struct Case {
     const char* what;
@@ -54,9 +59,9 @@ TEST_F(GrossNebraska, TheSpecialWithholdingMinimum) {
     double rate;
     const char* expected;
   } cases[] = {
-      // ten allowances: 48,412 - 24,400 = 24,012; 560.35 + 4.21 % x 2,202 = 653.0542 / 52 = 12.56. One
-      // allowance: 48,412 - 2,440 = 45,972; 1,343.55 + 4.48 % x 5,842 = 1,605.2716 / 52 = 30.87; half:
-      // 15.435: 15.44, above 12.56
+      // ten allowances: 48,412 - 24,400 = 24,012; 560.35 + 4.21 % x 2,202 = 653.0542 / 52 = 12.56, below
+      // 1.5 % of 931.00 (13.965). One allowance: 48,412 - 2,440 = 45,972; 1,343.55 + 4.48 % x 5,842 =
+      // 1,605.2716 / 52 = 30.87; half: 15.435: 15.44, above 12.56
       {"single, ten allowances, 931.00", 128, 10, 0, 1, 931, "15.44"},
       // the same employee who has justified lower withholding: 12.56
       {"single, ten allowances, lower withholding justified", 128, 10, 1, 1, 931, "12.56"},
@@ -65,8 +70,16 @@ TEST_F(GrossNebraska, TheSpecialWithholdingMinimum) {
       {"single, two allowances, 931.00", 128, 2, 0, 1, 931, "28.77"},
       // married, twelve allowances: 62,400 - 29,280 = 33,120; 733.29 + 4.21 % x 720 = 763.602 / 52 =
       // 14.68. Two allowances: 62,400 - 4,880 = 57,520; 1,491.09 + 4.35 % x 7,120 = 1,800.81 / 52 = 34.63;
-      // half: 17.315: 17.32
+      // half: 17.315: 17.32 (14.68 below 1.5 % of 1,200.00, 18.00)
       {"married, twelve allowances, 1,200.00", 129, 12, 0, 40, 30, "17.32"},
+      // seventeen allowances: 1,634.62 x 52 = 85,000.24 - 41,480 = 43,520.24; 1,343.55 + 4.48 % x 3,390.24
+      // = 1,495.4328 / 52 = 28.7583: 28.76, not below 1.5 % of 1,634.62 (24.5193): it stands, though half
+      // the one-allowance figure is more (85,000.24 - 2,440 = 82,560.24; 2,922.30 + 4.6 % x 7,190.24 =
+      // 3,253.051 / 52 = 62.56; half 31.28)
+      {"single, seventeen allowances, 1,634.62", 128, 17, 0, 1, 1634.62, "28.76"},
+      // the same pay with forty allowances: 85,000.24 - 97,600: nothing; 0.00 below 24.5193: the minimum
+      // 31.28
+      {"single, forty allowances, 1,634.62", 128, 40, 0, 1, 1634.62, "31.28"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,6 +90,57 @@ TEST_F(GrossNebraska, TheSpecialWithholdingMinimum) {
     });
     EXPECT_EQ(stateTax(c.hours), c.expected);
   }
+}
+
+// A table keeping the minimum without the rate below which it applies cannot say whether it applies:
+// the posting stops, naming the employee, the state and the line the table lacks.
+TEST_F(GrossNebraska, AMinimumWithoutItsRateStopsTheCheck) {
+  employee("NE", 128, 52, 17, 1634.62);
+  dropLines(128, 131);
+  EXPECT_EQ(refusal(1),
+            "Employee 7 (Ann Smith): state NE: the Nebraska table \"Single\" has the special withholding minimum "
+            "(type 130) but not the special withholding rate below which it applies (type 131), as the carried "
+            "Nebraska tables have");
+}
+
+// The same table on a posted week: the posting stops, writes nothing, and says which employee, which
+// state and which line, on the screen and in the runtime's error.
+TEST_F(GrossNebraska, AMinimumWithoutItsRateStopsThePostingNamingItOnScreenAndInTheError) {
+  for (db::File* f : {&PRTF.file(), &GLT.file(), &PRP.file(), &PRPS.file()}) ASSERT_TRUE(co.open(*f));
+  ASSERT_TRUE(testfx::AddFiscalYear(2026));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  rt::setTestClock(end, rt::makeTime(9, 0));
+  employee("NE", 128, 52, 17, 40);
+  dropLines(128, 131);
+  addBatch(1);
+  const unsigned long ts = addEntry(1, 7, end);
+  addLine(ts, 7, end - 1);
+  TAGQUE.free();
+  TAGQUE->TAGPTR = 1;
+  TAGQUE.add();
+  cvnpr::PostingWindow window;
+  window.untagAll = [] { TAGQUE.free(); };
+  window.resetWindow = [] {};
+  ui::Script s;
+  s.answer("Missing Setup", "Ok");
+  bool posted = true;
+  std::string error;   // the runtime's error of the thread that posted, once the posting returned
+  s.run([&] {
+    PRB.BatchID = 1;
+    db::get(PRB.KEYBATCHID);
+    posted = cvnpr::PostTaggedBatches(window);
+    error = rt::error();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_FALSE(posted);
+  const std::string why =
+      "Employee 7 (Ann Smith): state NE: the Nebraska table \"Single\" has the special withholding minimum (type "
+      "130) but not the special withholding rate below which it applies (type 131), as the carried Nebraska tables have";
+  EXPECT_TRUE(s.shown(why)) << s.failure();
+  EXPECT_EQ(error, "The posting stopped: " + why + ".");
+  EXPECT_EQ(db::records(PRTR.file()), 0);
 }
 
 }  // namespace

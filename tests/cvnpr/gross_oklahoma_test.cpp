@@ -1,4 +1,4 @@
-// Oklahoma's settings of a table (oklahoma.cpp): the federal marital status's standard deduction and
+// Oklahoma's settings of a table (states/common.cpp): the federal marital status's standard deduction and
 // the cutoff with its percentage, on tables keyed from the Oklahoma Tax Commission's Packet OW-2
 // (2026) and on a plain table, each case worked by hand beside it.
 #include "platform/gross/certificates.h"

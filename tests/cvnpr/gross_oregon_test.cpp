@@ -1,4 +1,4 @@
-// Oregon's parts of a table (oregon.cpp): each bracket line's federal tax subtraction and the
+// Oregon's parts of a table (states/common.cpp): each bracket line's federal tax subtraction and the
 // allowance credit's wage amounts, on tables keyed from the Department of Revenue's withholding
 // formula 150-206-436 (2026), each case worked by hand beside it.
 #include "tests/cvnpr/carried_state_fixture.h"

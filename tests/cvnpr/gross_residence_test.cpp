@@ -2,12 +2,14 @@
 // the state of residence's own rule for its residents' wages earned elsewhere and the states' reciprocal
 // agreements (residence.h), each figure worked by hand from the states' publications (the rules quoted
 // in the carried files: Cal. Code Regs. tit. 22, § 4320-1; N.Y. tit. 20, § 171.5(b); 61 Pa. Code §
-// 113.2; NJ-WT; Wisconsin's withholding for residents employed in another state; the agreements with
-// their certificates IL-W-5-NR, W-220, NJ-165 and REV-419).
+// 113.2; NJ-WT; Wisconsin's withholding for residents employed in another state and its special
+// arrangement for Minnesota; Georgia's; Neb. Admin. Code 316-21-005.02; the agreements with their
+// certificates IL-W-5-NR, W-220, NJ-165 and REV-419).
 #include <functional>
 #include <initializer_list>
 #include <string>
 
+#include "platform/gross/certificates.h"
 #include "platform/gross/residence.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
@@ -220,23 +222,122 @@ TEST_F(GrossResidence, ReciprocalAgreementsEachWayWithAndWithoutTheCertificate) 
   }
 }
 
+// A New Jersey resident whose two state exemptions are his New Jersey count, with two days in Illinois
+// and no IL-W-4 on file: Illinois counts no allowance (IL-700-T: the employee without a certificate
+// claims none), never his New Jersey two. Illinois on its 16 hours at 25.00 = 400.00 a week:
+//   20,800 x 4.95 % = 1,029.60 / 52 = 19.80 (with New Jersey's two: (20,800 - 5,850) x 4.95 % = 14.23).
+// With his IL-W-4 of one allowance it counts that one: (20,800 - 2,925) x 4.95 % = 884.8125 / 52 = 17.02.
+TEST_F(GrossResidence, AWorkStateWithoutItsCertificateCountsNoneOfTheResidenceStatesExemptions) {
+  carried("NJ");
+  carried("IL");
+  const auto illinois = [](const suite::pay::PayResult& r) {
+    for (const auto& sh : r.stateShares)
+      if (sh.id == "IL") return sh.wages.toString(2) + "/" + sh.tax.toString(2);
+    return std::string("none");
+  };
+  employeeOf("NJ", {{"NJ", 71}, {"IL", 140}});
+  PRE.EmployeeID = 7;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.StateExempt = 2;
+  ASSERT_TRUE(db::put(PRE.file()));
+  EXPECT_EQ(illinois(week(24, 25, "IL", 16, 25)), "400.00/19.80");
+  certificateOf("IL", [] { PRSC.Allowances1 = 1; });
+  EXPECT_EQ(illinois(week(24, 25, "IL", 16, 25)), "400.00/17.02");
+}
+
+// Kentucky's K-4 box 4 (a resident of a reciprocal state) is the claim of its certificate of nonresidence:
+// kept so, Kentucky withholds nothing and Illinois, his state of residence, withholds on all 1,000.00:
+// 46.72 (IL-700-T, IL-W-4 Line 1: 1; see above). Its boxes 1 to 3 ("exempt") stop Kentucky's withholding
+// alone: Illinois leaves a resident's wages earned elsewhere to that state and withholds on its 600.00:
+// 26.92.
+TEST_F(GrossResidence, KentuckysBoxFourHandsTheLinesToTheStateOfResidence) {
+  carried("IL");
+  carried("KY");
+  // The forms whose own lines claim nonresidence keep it apart from their exemption: Kentucky's K-4 box
+  // 4, Michigan's MI-W4 line 8b for a reciprocal state's resident.
+  const struct {
+    const char *state, *exempt, *nonresident;
+  } forms[] = {{"KY", "Exempt (Box 1, 2 or 3)", "Box 4: Resident of a Reciprocal State (or 42A809 on File)"},
+               {"MI", "Exempt (Line 8a, or 8b Otherwise)", "Line 8b: Resident of a Reciprocal State"}};
+  for (const auto& f : forms) {
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(f.state);
+    EXPECT_EQ(form.entry(suite::pay::CertificateField::Exempt)->caption, f.exempt);
+    EXPECT_EQ(form.nonresidentCaption, f.nonresident);
+  }
+  const struct {
+    const char* what;
+    bool box4, exempt;
+    const char* shares;
+    const char* total;
+  } cases[] = {
+      {"box 4", true, false, "IL 1000.00/46.72", "46.72"},
+      {"box 1, 2 or 3", false, true, "IL 600.00/26.92, KY 400.00/0.00", "26.92"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    employeeOf("IL", {{"IL", 140}, {"KY", 11}});
+    certificateOf("IL", [] { PRSC.Allowances1 = 1; });
+    certificateOf("KY", [&] {
+      PRSC.Nonresident = c.box4 ? 1 : 0;
+      PRSC.Exempt = c.exempt ? 1 : 0;
+    });
+    const suite::pay::PayResult r = week(24, 25, "KY", 16, 25);
+    EXPECT_EQ(shares(r), c.shares);
+    EXPECT_EQ(r.state.toString(2), c.total);
+  }
+}
+
+// New York's IT-2104.1: the California resident above estimates 40 % of her services in New York State;
+// New York withholds on that share of all her wages, 40 % of 1,367.28 = 546.912 -> 546.91, in place of
+// her New York days' 547.20: 546.91 - 152.90 - 38.50 = 355.51; 11.27 + 5.4 % of 88.51 = 4.77954:
+// 16.04954 -> 16.05. California withholds its 17.15 on all less New York's: 1.10, over her lines by
+// their wages, 1.10 x 820.08 / 1,367.28 = 0.6598 -> 0.66 and 0.44. New York's tax stays on its own line.
+TEST_F(GrossResidence, NewYorksAllocationTaxesItsShareOfAllTheWages) {
+  carried("CA");
+  carried("NY");
+  employeeOf("CA", {{"CA", 22}, {"NY", 52}});
+  certificateOf("CA", [] {
+    PRSC.FilingStatus = "Married (one income)";
+    PRSC.Allowances1 = 2;
+  });
+  certificateOf("NY", [] {
+    PRSC.FilingStatus = "Married";
+    PRSC.Allowances1 = 2;
+    PRSC.AllocationPercent = rt::Decimal(40);
+  });
+  const suite::pay::PayResult r = week(24, 34.17, "NY", 16, 34.20);
+  EXPECT_EQ(shares(r), "CA 1367.28/1.10, NY 547.20/16.05");
+  EXPECT_EQ(r.state.toString(2), "17.15");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(line(r.lines[0]), "CA 820.08/0.66 +0.00/0.00");
+  EXPECT_EQ(line(r.lines[1]), "NY 547.20/16.05 +547.20/0.44");
+}
+
 // The publications' own examples, their states' figures keyed as flat weekly tables that give them
 // (the examples quote wage bracket tables of their day): a California resident paid 100.00 a week in
 // Maine, California 3.40 and Maine 2.50, withholds 0.90 of California's; with New York's 6.80 in place
 // of Maine's, none (Cal. Code Regs. tit. 22, § 4320-1, Examples 1 and 2). A New York resident paid
 // 100.00 a week, 70.00 of it in Massachusetts, New York 2.60 on all of it and Massachusetts 1.53 (its
 // table's figure, given here as his Massachusetts withholding): 1.07 of New York's (N.Y. tit. 20, §
-// 171.5(b), Example 1).
+// 171.5(b), Example 1). A Nebraska resident paid 1,000.00 a week, Nebraska 20.00 and Kansas 12.50:
+// 7.50 of Nebraska's; with Iowa's 25.00 in place of Kansas's, none (316 Neb. Admin. Code ch. 21, §
+// 005.02A and B).
 TEST_F(GrossResidence, TheRulesOwnExamples) {
   carried("CA");
   carried("NY");
+  carried("NE");
   state("ME", false);
   state("MA", false);
+  state("KS", false);
+  state("IA", false);
   table(901, "CA", "Flat", {{0, 3.4}});
   table(902, "ME", "Flat", {{0, 2.5}});
   table(903, "NY", "Flat", {{0, 2.6}});
   table(904, "MA", "Flat", {{0, 0}});
   table(905, "NY", "Flat 6.8", {{0, 6.8}});
+  table(906, "NE", "Flat", {{0, 2}});
+  table(907, "KS", "Flat", {{0, 1.25}});
+  table(908, "IA", "Flat", {{0, 2.5}});
   struct Case {
     const char *what, *home, *other;
     std::uint16_t homeTable, otherTable;
@@ -246,6 +347,8 @@ TEST_F(GrossResidence, TheRulesOwnExamples) {
       {"California and Maine", "CA", "ME", 901, 902, 0, 100, "CA 100.00/0.90, ME 100.00/2.50"},
       {"California and New York", "CA", "NY", 901, 905, 0, 100, "CA 100.00/0.00, NY 100.00/6.80"},
       {"New York and Massachusetts", "NY", "MA", 903, 904, 30, 70, "NY 100.00/1.07, MA 70.00/1.53"},
+      {"Nebraska and Kansas", "NE", "KS", 906, 907, 0, 1000, "NE 1000.00/7.50, KS 1000.00/12.50"},
+      {"Nebraska and Iowa", "NE", "IA", 906, 908, 0, 1000, "NE 1000.00/0.00, IA 1000.00/25.00"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -254,6 +357,58 @@ TEST_F(GrossResidence, TheRulesOwnExamples) {
     const suite::pay::PayResult r = week(k.homeHours, 1, k.other, k.otherHours, 1);
     EXPECT_EQ(shares(r), k.shares);
   }
+}
+
+// A Georgia resident whose week is all in Florida, which taxes no wages (G-4: A, single; the Employer's
+// Tax Guide's January 2026 edition, in force on 13 March): Georgia withholds on them, as it does unless
+// the state of the work withholds. 40 hours at 25.00 = 1,000.00; 52,000 - the standard deduction 12,000
+// = 40,000 x 5.19 % = 2,076 / 52 = 39.923: 39.92 (before: nothing, Georgia taxing its own lines alone).
+TEST_F(GrossResidence, AGeorgiaResidentWorkingInFlorida) {
+  carried("GA");
+  carried("FL");
+  employeeOf("GA", {{"GA", 90}, {"FL", 0}});
+  certificateOf("GA", [] { PRSC.FilingStatus = "A"; });
+  const suite::pay::PayResult r = week(0, 0, "FL", 40, 25);
+  EXPECT_EQ(shares(r), "GA 1000.00/39.92, FL 1000.00/0.00");
+  EXPECT_EQ(r.state.toString(2), "39.92");
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(line(r.lines[0]), "FL 1000.00/0.00 +1000.00/39.92");
+}
+
+// A Wisconsin resident (WT-4: single, 1 exemption) working in Minnesota (no W-4MN: no allowance), at
+// 25.00 an hour. Wisconsin withholds on all its resident's wages, but not on those Minnesota withholds
+// on (the special withholding arrangement of 20 January 2010); on another state's, as before (Illinois
+// without the IL-W-5-NR, in ReciprocalAgreementsEachWayWithAndWithoutTheCertificate).
+//   Minnesota, to the whole dollar (its table: 0 to 4,700, 5.35 % to 38,010, 1,782.09 plus 6.8 %):
+//     400.00: 20,800 - 4,700 = 16,100 x 5.35 % = 861.35 / 52 = 16.56 -> 17.00;
+//     1,000.00: 1,782.09 + 6.8 % x (52,000 - 38,010) = 2,733.41 / 52 = 52.57 -> 53.00.
+//   Wisconsin on its own 600.00 (W-166): 31,200 - (6,702 - 12 % x 13,420) - 400 = 25,708.40;
+//     1,045.04 + 5.3 % x 188.40 = 1,055.0252 / 52 = 20.29 (before: 44.03 on all 1,000.00).
+TEST_F(GrossResidence, AWisconsinResidentWorkingInMinnesota) {
+  carried("WI");
+  carried("MN");
+  struct Case {
+    const char* what;
+    int homeHours, otherHours;
+    const char* shares;
+  } cases[] = {
+      {"three days at home, two in Minnesota", 24, 16, "WI 600.00/20.29, MN 400.00/17.00"},
+      {"the whole week in Minnesota", 0, 40, "MN 1000.00/53.00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    employeeOf("WI", {{"WI", 91}, {"MN", 123}});
+    certificateOf("WI", [] {
+      PRSC.FilingStatus = "Single";
+      PRSC.Allowances1 = 1;
+    });
+    const suite::pay::PayResult r = week(k.homeHours, 25, "MN", k.otherHours, 25);
+    EXPECT_EQ(shares(r), k.shares);
+  }
+  // Spared only where Minnesota withholds: his certificate of Minnesota "exempt", Wisconsin takes those
+  // lines as its own again (all 1,000.00: 44.03).
+  certificateOf("MN", [] { PRSC.Exempt = 1; });
+  EXPECT_EQ(shares(week(24, 25, "MN", 16, 25)), "WI 1000.00/44.03, MN 400.00/0.00");
 }
 
 // The certificate of nonresidence counts only where the state's agreement names the employee's state of
@@ -280,6 +435,9 @@ TEST_F(GrossResidence, AnAgreementCoversOnlyTheStatesItNames) {
   EXPECT_NE(suite::pay::residenceRulesProblem("IL", "IA Kentucky", "IL-W-5-NR", ""), "");
   EXPECT_NE(suite::pay::residenceRulesProblem("IL", "IL", "IL-W-5-NR", ""), "");
   EXPECT_NE(suite::pay::residenceRulesProblem("IL", "IA KY", "", ""), "");
+  EXPECT_EQ(suite::pay::residenceRulesProblem("WI", "IL", "W-220", "A", "MN"), "");
+  EXPECT_NE(suite::pay::residenceRulesProblem("WI", "IL", "W-220", "A", "Minnesota"), "");
+  EXPECT_NE(suite::pay::residenceRulesProblem("WI", "IL", "W-220", "A", "WI"), "");
 }
 
 }  // namespace

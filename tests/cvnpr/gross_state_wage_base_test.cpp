@@ -144,24 +144,26 @@ TEST_F(GrossStateWageBase, EachStateTakesItsOwnRuleForTheSameDeduction) {
   }
 }
 
-// A week of 24 hours in Pennsylvania (600.00) and 16 in Kentucky, his tax state (400.00): the deferral
+// A week of 24 hours in Kentucky (600.00) and 16 in Pennsylvania, his tax state (400.00): the deferral
 // is shared 60.00 : 40.00 over the lines by their wages and lowers the Kentucky line's alone. State
-// wages 600.00 + 360.00 = 960.00; Pennsylvania 600.00 x 3.07 % = 18.42; Kentucky (360.00 x 52 =
-// 18,720.00 - 3,360.00) x 3.5 % = 537.60 / 52 = 10.338: 10.34; 28.76 in all.
+// wages 540.00 + 400.00 = 940.00; Kentucky (540.00 x 52 = 28,080.00 - 3,360.00) x 3.5 % = 865.20 / 52 =
+// 16.638: 16.64; Pennsylvania 400.00 x 3.07 % = 12.28, not on the Kentucky line, which Kentucky
+// withholds on (61 Pa. Code § 113.2(1)); 28.92 in all.
 TEST_F(GrossStateWageBase, ACheckInBothStatesLowersTheWagesOfTheExemptingStatesLinesAlone) {
   taxState("KY");
-  const suite::pay::PayResult r = check(24, "PA");
-  EXPECT_EQ(r.stateWages.toString(2), "960.00");
-  EXPECT_EQ(r.state.toString(2), "28.76");
+  taxState("PA");
+  const suite::pay::PayResult r = check(24, "KY");
+  EXPECT_EQ(r.stateWages.toString(2), "940.00");
+  EXPECT_EQ(r.state.toString(2), "28.92");
   ASSERT_EQ(r.stateShares.size(), 2u);
   for (const auto& s : r.stateShares) {
     SCOPED_TRACE(s.id);
-    EXPECT_EQ(s.wages.toString(2), s.id == "PA" ? "600.00" : "360.00");
-    EXPECT_EQ(s.tax.toString(2), s.id == "PA" ? "18.42" : "10.34");
+    EXPECT_EQ(s.wages.toString(2), s.id == "KY" ? "540.00" : "400.00");
+    EXPECT_EQ(s.tax.toString(2), s.id == "KY" ? "16.64" : "12.28");
   }
   ASSERT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(r.lines[0].stateWages.toString(2), "600.00");
-  EXPECT_EQ(r.lines[1].stateWages.toString(2), "360.00");
+  EXPECT_EQ(r.lines[0].stateWages.toString(2), "540.00");
+  EXPECT_EQ(r.lines[1].stateWages.toString(2), "400.00");
 }
 
 // The rule itself: the definition's row for the state, else its exemption less the deferral codes the

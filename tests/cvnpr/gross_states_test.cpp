@@ -818,6 +818,30 @@ TEST_F(GrossStates, EachLineIsTaxedByItsOwnWithholdingState) {
   }
 }
 
+// A table whose bracket line lets the federal tax off the wages (all of it: Amount 10000) takes, for a
+// state of some of the lines, the part of the check's federal tax its lines' wages are of the check's,
+// as a state subtracting the federal tax by its setup does: 50.00 of federal tax, YY's 400.00 of the
+// 1,000.00 week: 20.00.
+TEST_F(GrossStates, AStatesLinesLetOffTheirPartOfTheFederalTaxNotTheChecks) {
+  gsSecondStateYY();
+  db::clear(PRTI.file());
+  PRTI.TableID = 41;
+  ASSERT_TRUE(db::set(PRTI.KEYTABLEID, PRTI.KEYTABLEID) && db::next(PRTI.file()) && PRTI.TableID == 41);
+  PRTI.Amount = 10000;
+  ASSERT_TRUE(db::put(PRTI.file()));
+  gsChangeEmployee([] { PRE.AdditionalFederal = 50; });
+  suite::pay::PayResult r;
+  ASSERT_TRUE(suite::pay::computeEntry(gsTwoStateWeek(end, "", "YY"), r)) << r.missing;
+  EXPECT_EQ(r.federal.toString(2), "50.00");
+  ASSERT_EQ(r.lines.size(), 2u);
+  // ZZ: 600 x 52 x 5 % = 1,560 / 52 = 30.00
+  EXPECT_EQ(r.lines[0].stateWith.toString(2), "30.00");
+  // YY: (400 - 20.00) x 52 = 19,760 x 3 % = 592.80 / 52 = 11.40 (the check's 50.00 off its 400.00:
+  // 18,200 x 3 % = 546 / 52 = 10.50)
+  EXPECT_EQ(r.lines[1].stateWith.toString(2), "11.40");
+  EXPECT_EQ(r.state.toString(2), "41.40");
+}
+
 // A hand check of those lines, 600.00 in ZZ and 400.00 in YY, keeps the state tax written on it, shared
 // by what each state would withhold (30.00 and 12.00, as above), or by the wages where neither would.
 TEST_F(GrossStates, AHandChecksWrittenStateTaxIsSharedByItsLinesStates) {

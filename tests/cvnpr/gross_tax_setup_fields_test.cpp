@@ -79,9 +79,10 @@ class TaxSetupFields : public ::testing::Test {
 };
 
 constexpr const char* kTaxSetupStates = "platform/gross/states.cpp";
+constexpr const char* kTaxSetupStateTax = "platform/gross/state_tax.cpp";
+constexpr const char* kTaxSetupStateShares = "platform/gross/state_shares.cpp";
 constexpr const char* kTaxSetupLocals = "platform/gross/locals.cpp";
-constexpr const char* kTaxSetupOklahoma = "platform/gross/states/oklahoma.cpp";
-constexpr const char* kTaxSetupOregon = "platform/gross/states/oregon.cpp";
+constexpr const char* kTaxSetupCommon = "platform/gross/states/common.cpp";
 constexpr const char* kTaxSetupBrackets = "platform/gross/brackets.cpp";
 constexpr const char* kTaxSetupEmployer = "platform/gross/employer.cpp";
 constexpr const char* kTaxSetupFederal = "platform/gross/federal.cpp";
@@ -101,15 +102,15 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"StateName", {"", "the name the lists, forms and reports show"}},
       {"TaxID", {"", "the employer's state number for the returns and state files"}},
       {"WithholdingAccount", {kTaxSetupPosting, "PRS.WithholdingAccount"}},
-      {"Tax", {kTaxSetupStates, "PRS.Tax == 1"}},
-      {"Rounding", {kTaxSetupStates, "PRS.Rounding"}},
-      {"TaxBase", {kTaxSetupStates, "PRS.TaxBase"}},
-      {"Cumulative", {kTaxSetupStates, "PRS.Cumulative"}},
-      {"StandardDed", {kTaxSetupStates, "PRS.StandardDed"}},
-      {"Exemptions", {kTaxSetupStates, "PRS.Exemptions"}},
-      {"DeductFICA", {kTaxSetupStates, "PRS.DeductFICA"}},
-      {"DeductFederal", {kTaxSetupStates, "PRS.DeductFederal"}},
-      {"AnnualFedLimit", {kTaxSetupStates, "PRS.AnnualFedLimit"}},
+      {"Tax", {kTaxSetupStateTax, "PRS.Tax == 1"}},
+      {"Rounding", {kTaxSetupCommon, "PRS.Rounding"}},
+      {"TaxBase", {kTaxSetupStateTax, "PRS.TaxBase"}},
+      {"Cumulative", {kTaxSetupCommon, "PRS.Cumulative"}},
+      {"StandardDed", {kTaxSetupCommon, "PRS.StandardDed"}},
+      {"Exemptions", {kTaxSetupCommon, "PRS.Exemptions"}},
+      {"DeductFICA", {kTaxSetupStateTax, "PRS.DeductFICA"}},
+      {"DeductFederal", {kTaxSetupStateTax, "PRS.DeductFederal"}},
+      {"AnnualFedLimit", {kTaxSetupStateTax, "PRS.AnnualFedLimit"}},
       // the one disability setting of before: a state without programs is figured by it (as its first
       // program) until the company's next opening moves it into one
       {"SDIType", {kTaxSetupPrograms, "PRS.SDIType"}},
@@ -133,7 +134,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"LBBase", {kTaxSetupEmployer, "PRS.LBBase"}},
       {"LBWageLimit", {kTaxSetupEmployer, "PRS.LBWageLimit"}},
       {"LBPayPeriodLimit", {kTaxSetupEmployer, "PRS.LBPayPeriodLimit"}},
-      {"FICADeductLimit", {kTaxSetupStates, "PRS.FICADeductLimit"}},
+      {"FICADeductLimit", {kTaxSetupStateTax, "PRS.FICADeductLimit"}},
       {"TaxedBox12Codes", {"platform/gross/deductions.cpp", "PRS.TaxedBox12Codes"}},
       {"TaxVendorID", kTaxSetupPayables}, {"WCVendorID", kTaxSetupPayables}, {"LBVendorID", kTaxSetupPayables},
       {"UnempVendorID", kTaxSetupPayables}, {"SDIVendorID", kTaxSetupPayables},
@@ -157,6 +158,9 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"NonresidentForm", {"", "the name of the certificate of nonresidence, the caption of its entry on the "
                                "employee's state form; the entry moves pay"}},
       {"ResidentWages", {"platform/gross/residence.cpp", "PRS.ResidentWages"}},
+      {"ResidentWagesSpared", {"platform/gross/residence.cpp", "PRS.ResidentWagesSpared"}},
+      {"UnempNoLimitE", {kTaxSetupEmployer, "PRS.UnempNoLimitE"}},
+      {"UnempBox14", {"", "the label of the employee's unemployment contributions on the W-2's box 14"}},
   });
 }
 
@@ -165,32 +169,33 @@ TEST_F(TaxSetupFields, EveryFieldOfTheWithholdingTablesAndTheirLinesHasItsRule) 
       {"TableID", {kTaxSetupBrackets, "PRTT.TableID = table"}},
       {"StateID", {kTaxSetupPosting, "rt::upper(PRTT.StateID.clip()) == state"}},   // a table of another state is refused
       {"TableName", {"", "the name the lists show; the employee's row names the table by its number"}},
-      {"FederalMaritalStatus", {kTaxSetupOklahoma, "PRTT.FederalMaritalStatus"}},
-      {"StDedAmt", {kTaxSetupStates, "PRTT.StDedAmt"}},
-      {"StDedMin", {kTaxSetupStates, "PRTT.StDedMin"}},
-      {"StDedMax", {kTaxSetupStates, "PRTT.StDedMax"}},
-      {"AdditiveAmount", {kTaxSetupStates, "PRTT.AdditiveAmount"}},
-      {"StDedRate", {kTaxSetupStates, "PRTT.StDedRate"}},
-      {"StdTaxCredit", {kTaxSetupStates, "PRTT.StdTaxCredit"}},
-      {"Exemption1", {kTaxSetupStates, "PRTT.Exemption1"}},
-      {"Exemption2", {kTaxSetupStates, "PRTT.Exemption2"}},
-      {"Exemption3", {kTaxSetupStates, "PRTT.Exemption3"}},
-      {"GAMinimum1", {kTaxSetupStates, "PRTT.GAMinimum1"}}, {"GAMinimum2", {kTaxSetupStates, "PRTT.GAMinimum2"}},
-      {"GAMinimum3", {kTaxSetupStates, "PRTT.GAMinimum3"}},
-      {"GAPercent1", {kTaxSetupStates, "PRTT.GAPercent1"}}, {"GAPercent2", {kTaxSetupStates, "PRTT.GAPercent2"}},
-      {"GAPercent3", {kTaxSetupStates, "PRTT.GAPercent3"}},
-      {"GAAdd1", {kTaxSetupStates, "PRTT.GAAdd1"}}, {"GAAdd2", {kTaxSetupStates, "PRTT.GAAdd2"}}, {"GAAdd3", {kTaxSetupStates, "PRTT.GAAdd3"}},
-      {"TSMinimum1", {kTaxSetupStates, "PRTT.TSMinimum1"}}, {"TSMinimum2", {kTaxSetupStates, "PRTT.TSMinimum2"}},
-      {"TSMinimum3", {kTaxSetupStates, "PRTT.TSMinimum3"}},
-      {"TSSurcharge1", {kTaxSetupStates, "PRTT.TSSurcharge1"}}, {"TSSurcharge2", {kTaxSetupStates, "PRTT.TSSurcharge2"}},
-      {"TSSurcharge3", {kTaxSetupStates, "PRTT.TSSurcharge3"}},
-      {"AddTableMaximum", {kTaxSetupOklahoma, "PRTT.AddTableMaximum"}},
-      {"AddPercentOverMax", {kTaxSetupOklahoma, "PRTT.AddPercentOverMax"}},
+      {"FederalMaritalStatus", {kTaxSetupCommon, "PRTT.FederalMaritalStatus"}},
+      {"StDedAmt", {kTaxSetupCommon, "PRTT.StDedAmt"}},
+      {"StDedMin", {kTaxSetupCommon, "PRTT.StDedMin"}},
+      {"StDedMax", {kTaxSetupCommon, "PRTT.StDedMax"}},
+      {"AdditiveAmount", {kTaxSetupCommon, "PRTT.AdditiveAmount"}},
+      {"StDedRate", {kTaxSetupCommon, "PRTT.StDedRate"}},
+      {"StdTaxCredit", {kTaxSetupCommon, "PRTT.StdTaxCredit"}},
+      {"Exemption1", {kTaxSetupCommon, "PRTT.Exemption1"}},
+      {"Exemption2", {kTaxSetupCommon, "PRTT.Exemption2"}},
+      {"Exemption3", {kTaxSetupCommon, "PRTT.Exemption3"}},
+      {"GAMinimum1", {kTaxSetupCommon, "PRTT.GAMinimum1"}}, {"GAMinimum2", {kTaxSetupCommon, "PRTT.GAMinimum2"}},
+      {"GAMinimum3", {kTaxSetupCommon, "PRTT.GAMinimum3"}},
+      {"GAPercent1", {kTaxSetupCommon, "PRTT.GAPercent1"}}, {"GAPercent2", {kTaxSetupCommon, "PRTT.GAPercent2"}},
+      {"GAPercent3", {kTaxSetupCommon, "PRTT.GAPercent3"}},
+      {"GAAdd1", {kTaxSetupCommon, "PRTT.GAAdd1"}}, {"GAAdd2", {kTaxSetupCommon, "PRTT.GAAdd2"}}, {"GAAdd3", {kTaxSetupCommon, "PRTT.GAAdd3"}},
+      {"TSMinimum1", {kTaxSetupCommon, "PRTT.TSMinimum1"}}, {"TSMinimum2", {kTaxSetupCommon, "PRTT.TSMinimum2"}},
+      {"TSMinimum3", {kTaxSetupCommon, "PRTT.TSMinimum3"}},
+      {"TSSurcharge1", {kTaxSetupCommon, "PRTT.TSSurcharge1"}}, {"TSSurcharge2", {kTaxSetupCommon, "PRTT.TSSurcharge2"}},
+      {"TSSurcharge3", {kTaxSetupCommon, "PRTT.TSSurcharge3"}},
+      {"AddTableMaximum", {kTaxSetupCommon, "PRTT.AddTableMaximum"}},
+      {"AddPercentOverMax", {kTaxSetupCommon, "PRTT.AddPercentOverMax"}},
       {"CTFilingStatus", {"", "the Connecticut filing status the table serves: a label; the table's own exemption, "
                               "credit, add-back, recapture and bracket lines carry that status's figures"}},
-      {"AllowanceCreditWages", {kTaxSetupOregon, "PRTT.AllowanceCreditWages"}},
-      {"AllowanceWageLimit", {kTaxSetupOregon, "PRTT.AllowanceWageLimit"}},
+      {"AllowanceCreditWages", {kTaxSetupCommon, "PRTT.AllowanceCreditWages"}},
+      {"AllowanceWageLimit", {kTaxSetupCommon, "PRTT.AllowanceWageLimit"}},
       {"EffectiveDate", {kTaxSetupBrackets, "long(PRTT.EffectiveDate)"}},   // the edition in force on the check's date
+      {"EffectiveBy", {kTaxSetupBrackets, "PRTT.EffectiveBy == 1"}},   // ... or for the pay period beginning then
   });
   ExpectEveryFieldRuled(PRTI.file().desc(), "PRTI", {
       {"RecordID", {"", "the line's number, by which the lists find it"}},
@@ -255,11 +260,11 @@ TEST_F(TaxSetupFields, EveryFieldOfAStatesInsuranceProgramHasItsRule) {
 TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
   ExpectEveryFieldRuled(PRES.file().desc(), "PRES", {
       {"RecordID", {kTaxSetupPosting, "PRES.RecordID"}},
-      {"EmployeeID", {kTaxSetupStates, "PRES.EmployeeID"}},
-      {"StateID", {kTaxSetupStates, "PRES.StateID"}},
-      {"TaxTable", {kTaxSetupStates, "PRES.TaxTable"}},
-      {"AdditionalState", {kTaxSetupStates, "PRES.AdditionalState"}},
-      {"AdditionalStateType", {kTaxSetupStates, "PRES.AdditionalStateType"}},
+      {"EmployeeID", {kTaxSetupStateTax, "PRES.EmployeeID"}},
+      {"StateID", {kTaxSetupStateTax, "PRES.StateID"}},
+      {"TaxTable", {kTaxSetupStateTax, "PRES.TaxTable"}},
+      {"AdditionalState", {kTaxSetupStateTax, "PRES.AdditionalState"}},
+      {"AdditionalStateType", {kTaxSetupStateTax, "PRES.AdditionalStateType"}},
       {"StTaxRaw", {"", "a figure the posting control keeps (the unadjusted state tax), not a setting"}},
       {"StGrossRaw", {"", "a figure the posting control keeps (the unadjusted state gross), not a setting"}},
       {"SDIRaw", {"", "a figure the posting control keeps (the unadjusted disability), not a setting"}},
@@ -325,7 +330,7 @@ TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
   ExpectEveryFieldRuled(PRE.file().desc(), "PRE", {
       {"TaxTable", {kTaxSetupFederal, "taxTableEditionOn(PRE.TaxTable, c.in.checkDate)"}},
       {"FedExempt", {kTaxSetupFederal, "PRE.FedExempt"}},   // the allowances of a Form W-4 before 2020
-      {"StateExempt", {kTaxSetupStates, "PRE.StateExempt"}},
+      {"StateExempt", {kTaxSetupStateTax, "PRE.StateExempt"}},
       {"AdditionalFederal", {kTaxSetupFederal, "PRE.AdditionalFederal.value()"}},
       {"AdditionalFederalType", {kTaxSetupFederal, "PRE.AdditionalFederalType == 1"}},
       {"AdditionalState", {"", "bound for the user's own reports only; the additional state tax is each state row's "
@@ -397,8 +402,8 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"FEDUNEMPRATE", {kTaxSetupRates, "SYS.FEDUNEMPRATE"}},
       {"FEDUNEMPLIMIT", {kTaxSetupRates, "SYS.FEDUNEMPLIMIT"}},
       {"ROUNDFEDERALTAX", {kTaxSetupFederal, "SYS.ROUNDFEDERALTAX"}},
-      {"SINGLESTDDEDUCTION", {kTaxSetupOklahoma, "SYS.SINGLESTDDEDUCTION"}},
-      {"MARRIEDSTDDEDUCTION", {kTaxSetupOklahoma, "SYS.MARRIEDSTDDEDUCTION"}},
+      {"SINGLESTDDEDUCTION", {kTaxSetupCommon, "SYS.SINGLESTDDEDUCTION"}},
+      {"MARRIEDSTDDEDUCTION", {kTaxSetupCommon, "SYS.MARRIEDSTDDEDUCTION"}},
       {"NONRESIDENTALIENAMOUNT", {kTaxSetupRates, "SYS.NONRESIDENTALIENAMOUNT"}},
       {"PayrollType", {kTaxSetupRailroad, "SYS.PayrollType"}},
       {"IndustryDescription", {"", "the company's line of business for the returns and reports"}},
@@ -433,18 +438,21 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
   // The employee's state withholding certificate: read whole by the states unit, each further entry by the
   // unit of the state whose form has it.
   ExpectEveryFieldRuled(PRSC.file().desc(), "PREMPSTW4", {
-      {"EmployeeID", {kTaxSetupStates, "PRSC.EmployeeID == c.in.employee"}},
-      {"StateID", {kTaxSetupStates, "k.state == state"}},
-      {"FilingStatus", {kTaxSetupStates, "certificateStatusTable(form, *cert)"}},
-      {"Allowances1", {kTaxSetupStates, "certificateExemptionCount(form, *cert"}},
+      {"EmployeeID", {kTaxSetupStateTax, "PRSC.EmployeeID == c.in.employee"}},
+      {"StateID", {kTaxSetupStateTax, "k.state == state"}},
+      {"FilingStatus", {kTaxSetupStateTax, "certificateStatusTable(form, *cert)"}},
+      {"Allowances1", {kTaxSetupStateTax, "certificateExemptionCount(form, *cert"}},
       {"Allowances2", {"platform/gross/states/california.cpp", "in.certificate->allowances[1]"}},
       {"Allowances3", {"platform/gross/states/massachusetts.cpp", "c->allowances[2]"}},
       {"AnnualAmount", {"platform/gross/states/colorado.cpp", "in.certificate->annualAmount"}},
-      {"Percent", {kTaxSetupStates, "certificateElectedPercent(form, *cert)"}},
+      {"Percent", {kTaxSetupStateTax, "certificateElectedPercent(form, *cert)"}},
       {"RateLetter", {"platform/gross/states/new_jersey.cpp", "certificate->rateLetter"}},
-      {"AdditionalWithholding", {kTaxSetupStates, "cert->additional"}},
-      {"Exempt", {kTaxSetupStates, "cert->exempt"}},
-      {"Nonresident", {kTaxSetupStates, "cert->nonresident"}},
+      {"AdditionalWithholding", {kTaxSetupStateTax, "cert->additional"}},
+      {"Exempt", {kTaxSetupStateTax, "cert->exempt"}},
+      {"Nonresident", {kTaxSetupStateShares, "cert->nonresident"}},
+      {"ReducedWithholding", {"platform/gross/states/connecticut.cpp",
+                              "certificateReducedWithholding(stateCertificateForm(\"CT\"), *in.certificate)"}},
+      {"AllocationPercent", {kTaxSetupStateShares, "certificateAllocatedWages(stateCertificateForm(s.id), *cert"}},
   });
 }
 

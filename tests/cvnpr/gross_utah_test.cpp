@@ -2,6 +2,7 @@
 // Withholding Tax Guide (revised 4/26, for pay periods beginning on or after 1 June 2026), each case
 // worked by hand beside it.
 #include "platform/rt/datetime.h"
+#include "platform/gross/figures.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -60,10 +61,10 @@ TEST_F(GrossUtah, ByPublication14) {
 
 // The schedule the program carries from 1 June 2026 (Publication 14 revised 4/26, annual): 4.45 %, the
 // base allowance 485 (married 970) reduced by 1.3 % of the annual wages above 9,348 (married 18,696).
-// The employee's allowances count for nothing. Checks of 5 June 2026.
+// The employee's allowances count for nothing. Checks of 12 June 2026.
 TEST_F(GrossUtah, ByTheCarriedSchedule) {
   carried("UT");
-  end = rt::date(6, 5, 2026);
+  end = rt::date(6, 12, 2026);
   struct Case {
     const char* what;
     std::uint16_t table;
@@ -105,6 +106,63 @@ TEST_F(GrossUtah, UntilJuneTheScheduleOf2025) {
   // 1 June takes the revision: 694.20 - 403.724 = 290.476 / 52 = 5.586: 5.59
   end = rt::date(6, 1, 2026);
   expectStateTaxes("UT", {{"single, weekly 300.00, 1 June", 39, 0, 20, 15, "5.59"}});
+}
+
+// The revision of 4/26 is in force for the pay periods beginning on or after 1 June 2026: a check is
+// figured by it where its pay period begins on or after that day, whenever it is paid; a period that
+// began in May keeps the schedule before it. Single, 300.00 a week (15,600 a year): by the revision
+// 290.476 / 52 = 5.586: 5.59; before it 336.409 / 52 = 6.469: 6.47 (see the tests above); 600.00 a two
+// weeks: 290.476 / 26 = 11.172: 11.17 and 336.409 / 26 = 12.939: 12.94; 650.00 semimonthly and 1,300.00
+// monthly (15,600 a year again): 290.476 / 24 = 12.103: 12.10, 336.409 / 12 = 28.034: 28.03.
+TEST_F(GrossUtah, ThePayPeriodsFirstDayChoosesTheRevision) {
+  carried("UT");
+  struct Case {
+    const char* what;
+    int periods;
+    long periodEnd, paid;
+    int hours;
+    const char* expected;
+  } cases[] = {
+      {"the week of 31 May to 6 June, paid 5 June", 52, rt::date(6, 6, 2026), rt::date(6, 5, 2026), 20, "6.47"},
+      {"the week of 30 May to 5 June, paid 5 June", 52, rt::date(6, 5, 2026), rt::date(6, 5, 2026), 20, "6.47"},
+      {"the week of 1 to 7 June, paid 5 June", 52, rt::date(6, 7, 2026), rt::date(6, 5, 2026), 20, "5.59"},
+      {"the week of 6 to 12 June, paid 12 June", 52, rt::date(6, 12, 2026), rt::date(6, 12, 2026), 20, "5.59"},
+      {"two weeks of 30 May to 12 June, paid 12 June", 26, rt::date(6, 12, 2026), rt::date(6, 12, 2026), 40, "12.94"},
+      {"two weeks of 13 to 26 June, paid 26 June", 26, rt::date(6, 26, 2026), rt::date(6, 26, 2026), 40, "11.17"},
+      {"the half month of 1 to 15 June, paid 12 June", 24, rt::date(6, 15, 2026), rt::date(6, 12, 2026), 26, "12.10"},
+      {"the month of May, paid 1 June", 12, rt::date(5, 31, 2026), rt::date(6, 1, 2026), 52, "28.03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    employee("UT", 39, c.periods, 0, 15);
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = c.paid;
+    in.periodEnd = c.periodEnd;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(c.hours);
+    if (c.periods == 24) l.regRate = 25;   // 26 h x 25.00 = 650.00
+    if (c.periods == 12) l.regRate = 25;   // 52 h x 25.00 = 1,300.00
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(r.state.toString(2), c.expected);
+  }
+}
+
+// The first day of a pay period from its last day and the pay periods a year.
+TEST(PayPeriodStart, FromThePeriodsLastDay) {
+  const struct {
+    long periods, end, start;
+  } cases[] = {
+      {52, rt::date(6, 6, 2026), rt::date(5, 31, 2026)},  {26, rt::date(6, 12, 2026), rt::date(5, 30, 2026)},
+      {24, rt::date(6, 15, 2026), rt::date(6, 1, 2026)},  {24, rt::date(6, 30, 2026), rt::date(6, 16, 2026)},
+      {12, rt::date(5, 31, 2026), rt::date(5, 1, 2026)},  {12, rt::date(6, 20, 2026), rt::date(5, 21, 2026)},
+      {12, rt::date(3, 30, 2026), rt::date(3, 1, 2026)},  {4, rt::date(6, 30, 2026), rt::date(4, 1, 2026)},
+      {1, rt::date(12, 31, 2026), rt::date(1, 1, 2026)},  {52, 0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(suite::pay::figurePeriodStart(c.end, c.periods), c.start) << c.periods << " periods ending " << c.end;
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/data/tables/yearly.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
@@ -763,6 +765,65 @@ TEST_F(EmployerPostingTest, AHandCheckLineOfAnAmountIsPaidThatAmount) {
   }
 }
 
+// One account worked in two states in a week, entered as two rows of the weekly grid that differ only
+// in their withholding state: the check posts each state's wages apart, on its lines and in each
+// state's figures of the year. The clerk's figures at 25.00 an hour: Ohio, Monday to Wednesday,
+// 24 x 25.00 = 600.00; Kentucky, Thursday and Friday, 16 x 25.00 = 400.00; the check 1,000.00.
+TEST_F(EmployerPostingTest, OneAccountInTwoStatesPostsEachStatesWagesApart) {
+  state("OH", 1.0, 9000, 0);
+  state("KY", 1.0, 9000, 0);
+  employee(62, [](PREMP_Record& e) {
+    e.TaxState = "KY";
+    e.UnempState = "KY";
+    e.WComp = "";
+  });
+  const unsigned long ts = entry(62);
+  {
+    PRB.BatchID = 1;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    // the week ends Friday 13 March: day 1 is Saturday, days 3 to 5 Monday to Wednesday
+    for (const auto& [st, first, last] : {std::tuple{"OH", 3, 5}, std::tuple{"KY", 6, 7}}) {
+      cvnpr::PRTempQRow row;
+      row.line.RecordType = 1;
+      row.line.EmployeeID = 62;
+      row.line.DetailType = "G/L Account";
+      row.line.GLAccount = "5000";
+      row.line.RegRate = 25;
+      row.line.State = st;
+      row.line.UnempState = "KY";
+      for (int d = first; d <= last; ++d) row.regHours[d - 1] = 8;
+      grid.rows.push_back(row);
+    }
+    ASSERT_TRUE(grid.WriteBack()) << grid.lastError();
+  }
+  ASSERT_TRUE(post());
+  const PRTRANS_Record r = posted(62);
+  EXPECT_EQ(money(r.GrossPay.value()), "1000.00");
+  std::map<std::string, rt::Decimal> wages, hours;
+  PRDET.TransID = r.TransID;
+  ASSERT_TRUE(db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID));
+  while (db::next(PRDET.file()) && PRDET.TransID == r.TransID) {
+    const std::string st = PRDET.State.blank() ? std::string(r.TaxState.clip()) : PRDET.State.clip();
+    wages[st] += PRDET.StateWages.value();
+    hours[st] += PRDET.RegHours.value();
+  }
+  EXPECT_EQ(money(wages["OH"]), "600.00");
+  EXPECT_EQ(money(wages["KY"]), "400.00");
+  EXPECT_EQ(money(hours["OH"]), "24.00");
+  EXPECT_EQ(money(hours["KY"]), "16.00");
+  // the year's figures of each state, once the check is paid
+  pay(62, "5001");
+  for (const auto& [st, gross] : {std::pair{"OH", "600.00"}, std::pair{"KY", "400.00"}}) {
+    PRPS.EmployeeID = 62, PRPS.StateID = st, PRPS.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR)) << st;
+    EXPECT_EQ(money(PRPS.Q1StateGross.value()), gross) << st;
+  }
+}
+
 // A hand check with a pre-tax deduction is posted as a paycheck is: each taxable wage is the gross
 // less the deductions exempt from that tax, the employer's shares are figured on them, every line
 // carries its share, and the state's yearly and month figures keep the gross apart from the taxable
@@ -1024,6 +1085,15 @@ TEST_F(EmployerPostingTest, MissingSetupStopsThePostingNamingTheEmployeeAndTheRo
        },
        "has an employer wage limit but no employer rate: enter the company's own rate on the state's \"Unemployment & "
        "Disability\" tab in State Setup"},
+      {"the employee's unemployment rate with neither its limit nor the rule of all wages",
+       [] {
+         PRS.StateID = "UT";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.UnempEmployeeRate = 0.07;
+         ASSERT_TRUE(db::put(PRS.file()));
+       },
+       "the unemployment setup of state UT (PRState) has an employee rate but no employee wage limit (nor \"No "
+       "Employee Wage Limit\")"},
       {"federal unemployment rate without its limit",
        [] {
          ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));

@@ -255,6 +255,51 @@ TEST_F(ProofListingTest, PagesShowTheBatchTotalsSummaryAndMissingEmployees) {
     EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 
+// Each line shows the state whose wages it is (its own withholding state, else the employee's tax
+// state) on its own row, and a ledger line its account as keyed: 5000 and 5100, never "5000A"; the
+// vacation account still takes its title.
+TEST_F(ProofListingTest, EachLineShowsItsStateAndItsAccountAsKeyed) {
+  PRE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.TaxState = "OH";
+  ASSERT_TRUE(db::put(PRE.file()));
+  addLine(102, 8, 1, [](PRTIMDET_Record& d) {
+    d.DetailType = "G/L Account";
+    d.GLAccount = "5000";
+    d.RegHours = 16;
+    d.RegRate = 25;
+    d.RegEarnings = 400;
+    d.State = "KY";
+  });
+  captureDumps();
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(co.folder() + "/states.pdf");
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  // the height a text stands at on the first page (its blanks aside)
+  const auto rowOf = [this](const std::string& text) -> std::string {
+    std::istringstream in(dumps.substr(0, dumps.find("\npage ", 1)));
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("text ", 0) != 0) continue;
+      const std::size_t open = line.find('"', line.find('"', line.find('"') + 1) + 1);
+      if (open == std::string::npos || rt::trim(line.substr(open + 1, line.size() - open - 2)) != text) continue;
+      return line.substr(line.find(',') + 1, line.find(' ', 5) - line.find(',') - 1);
+    }
+    return "none: " + text;
+  };
+  EXPECT_EQ(rowOf("400.00"), rowOf("KY"));   // the Kentucky line: 16 x 25.00
+  EXPECT_EQ(rowOf("120.00"), rowOf("OH"));   // the vacation line names no state: the employee's
+  EXPECT_EQ(rowOf("400.00"), rowOf("5000"));
+  EXPECT_EQ(rowOf("120.00"), rowOf("5100"));
+  EXPECT_EQ(rowOf("120.00"), rowOf("Vacation Pay"));
+  EXPECT_NE(rowOf("400.00"), rowOf("120.00"));
+  EXPECT_EQ(dumps.find("5000A"), std::string::npos);
+  EXPECT_EQ(dumps.find("5100A"), std::string::npos);
+  EXPECT_EQ(cutTexts, "");
+}
+
 // A timesheet without a line prints nothing of its own: the notes name it with its batch, since
 // posting leaves it out; timesheets with lines are not named.
 TEST_F(ProofListingTest, ATimesheetWithoutLinesIsNamed) {

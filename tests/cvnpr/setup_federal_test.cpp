@@ -2,6 +2,7 @@
 // audit rows and update, and the bracket lines of a federal table edited in place.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -427,6 +428,46 @@ TEST_F(FederalTest, AnUpdateThatCannotOpenOrCommitItsTransactionStoresNothing) {
     // the form's commit stores its row and lines with what its lists wrote
     EXPECT_TRUE(s.shown(atCommit ? "The form could not be saved: No space left on device."
                                  : "Saving the federal settings with their tax table lines could not start"));
+    readCompany();
+    EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
+    EXPECT_EQ(linesOf(single), (std::vector<std::string>{"0@0", "6000@10", "17600@12"}));
+  }
+}
+
+// Automatic Update fetches the file again at each press and offers only what it took then: a file
+// damaged since the form opened (its button lit by the good one), or a list another window left from
+// an earlier good file, is not offered; the damaged file is said as refused, its line named, and
+// nothing changes.
+TEST_F(FederalTest, AutomaticUpdateReadsTheFileAgainAndSaysARefusedOne) {
+  const std::string good = replaced(exported(), "Social Security Wage Limit=", "Social Security Wage Limit=176100");
+  const std::string cut = good.substr(0, good.find("Single Table Rate 2="));   // broken off after "Single Table Minimum 2=6000"
+  std::atomic<int> goodFetches{0};
+  testing_http::LocalHttpServer server([&](const std::string& path) -> testing_http::Reply {
+    if (path == "/zlink.cv") return reply(200, "1");
+    if (path == "/FedTax.ini") return reply(200, goodFetches-- > 0 ? good : cut);
+    return reply(404, "");
+  });
+  SetFederalTaxServer(server.url(""));
+  for (const bool atOpening : {true, false}) {
+    SCOPED_TRACE(atOpening ? "good when the form opened" : "good for another window before");
+    FederalTaxQueue.free();
+    goodFetches = 1;
+    if (!atOpening) {
+      readCompany();
+      ASSERT_TRUE(CheckFederalTaxUpdate());   // the list of the good file, left in the process
+      ASSERT_GT(FederalTaxQueue.records(), 0);
+    }
+    ui::Script s;
+    s.on("UpdatePRFed")
+        .expect("?AutoUpdate", atOpening ? "Tax Table Update Available!  Click Here to Update..." : "Automatic Update")
+        .press("?AutoUpdate");
+    s.answer("Update Refused", "OK");
+    s.on("UpdatePRFed").expect("?AutoUpdate", "Automatic Update").press("Cancel");
+    s.run([] { UpdatePRFed(); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The federal tax update file ends with its line 19, \"Single Table Minimum 2=6000\", without its "
+                        "last line \"Entry Count=\": it was not received whole.|The file was refused: your federal tax "
+                        "settings have not been changed."));
     readCompany();
     EXPECT_EQ(SYS.SSLIMIT.value().toString(), "168600");
     EXPECT_EQ(linesOf(single), (std::vector<std::string>{"0@0", "6000@10", "17600@12"}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ TEST(LocalLineRules, EachKindIsCheckedAsItMeansItsFigures) {
       {"a bracket of the locality", "DEN", 0, 0, 2.5, 0, ""},
       {"a bracket over 100 percent", "DEN", 0, 0, 100.5, 0, "PRTI:Rate"},
       {"an exclusion step (Yonkers: 3,000.00 from 4,000)", "DEN", 1, 4000, 0, 300000, ""},
-      {"an exclusion step letting off nothing", "DEN", 1, 4000, 0, 0, "PRTI:Amount"},
+      {"an exclusion step letting off nothing from the start", "DEN", 1, 0, 0, 0, "PRTI:Amount"},
+      {"an exclusion step of none ending those below (Yonkers: from 30,000)", "DEN", 1, 30000, 0, 0, ""},
       {"a married line of 0 percent from 0 is a bracket", "DEN", 2, 0, 0, 0, ""},
       {"a married line over 100 percent", "DEN", 2, 12000, 101, 0, "PRTI:Rate"},
       {"Denver's 5.75 a month from 500.00", "DEN", 4, 500, 0, 575, ""},
@@ -184,6 +186,66 @@ TEST_F(LocalLinesForm, KindsByNameTheirFiguresLabelledAndRefusedByName) {
     EXPECT_TRUE(s.shown("A locality's line of type 77 is read by nothing.|Choose its kind: Exclusion step, Married line"));
     if (ok) EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "4 500 0 5.75", "6 0 100 2.50"}));
     else EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "77 0 0 0.00"}));
+  }
+}
+
+// A figure typed under one kind is not kept under another that means something else by it (a month's
+// threshold and amount are no year's, no credit's limit), while one both kinds name alike stays; an
+// amount below 0 is refused saying the rule the line keeps (more than 0), on the window model and on
+// the Qt widgets.
+TEST_F(LocalLinesForm, AnotherKindDropsTheFiguresItReadsOtherwiseAndTheRuleIsSaid) {
+  for (const ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Script s(mode);
+    s.on("UpdatePRLocal").press("Other &Lines...");
+    s.on("UpdateLocalOtherLines").press("&Insert");
+    s.on("UpdateLocalLine")
+        .pick("?PRTI:Type", "Amount a month").type("?PRTI:Minimum", "500").type("?PRTI:Amount", "5.75")
+        .pick("?PRTI:Type", "Amount a year")
+        .expect("?PRTI:Minimum", std::string(11, ' ')).expect("?PRTI:Amount", std::string(10, ' '))
+        .type("?PRTI:Amount", "52")
+        .pick("?PRTI:Type", "Residence credit")   // its limit is a percent of the wages, not 52.00
+        .expect("?PRTI:Amount", std::string(7, ' '))
+        .pick("?PRTI:Type", "Amount a month").type("?PRTI:Minimum", "500").type("?PRTI:Amount", "-5.75")
+        .press("OK")
+        .answer("Invalid Amount", "OK")
+        .expectFocus("?PRTI:Amount")
+        .type("?PRTI:Amount", "5.75")
+        .press("OK");
+    s.on("UpdateLocalOtherLines").press("&Insert");
+    // an exclusion step's wages are a married line's too
+    s.on("UpdateLocalLine").type("?PRTI:Minimum", "4000").type("?PRTI:Amount", "300").pick("?PRTI:Type", "Married line")
+        .expect("?PRTI:Minimum", "      4,000").type("?PRTI:Rate", "1.5").press("OK");
+    s.on("UpdateLocalOtherLines")
+        .expectRows("?List", {"Type 77|read by no method: choose its kind",
+                              "Amount a month|5.75 a month, from 500.00 of the month's wages",
+                              "Married line|From 4,000 of annual wages: 1.5000 %"})
+        .press("Close");
+    s.on("UpdatePRLocal").press("OK");
+    s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
+      const db::OpenTables t({&PRS.file(), &PRLO.file()});
+      db::clear(PRS);
+      PRS.StateID = "OH";
+      ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+      db::clear(PRLO);
+      PRLO.LocalID = "CLE";
+      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePRLocal();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("The Amount a Month of the Amount a month line cannot be less than 0 (-5.75).|Enter more than 0, "
+                        "or delete the line."));
+    EXPECT_FALSE(s.shown("Please enter 0 or more"));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "2 4000 1.5 0.00", "4 500 0 5.75", "77 0 0 0.00"}));
+    // back to Cleveland's two lines for the next run
+    db::clear(PRTI);
+    std::vector<long long> added;
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI))
+        if (PRTI.Type == 2 || PRTI.Type == 4) added.push_back(db::position(PRTI));
+    for (long long at : added) ASSERT_TRUE(db::getPosition(PRTI, at) && db::del(PRTI));
   }
 }
 

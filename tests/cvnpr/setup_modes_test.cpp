@@ -106,6 +106,97 @@ TEST_P(SetupModes, StateProgramsListedAndInsertedThroughTheirForm) {
   EXPECT_EQ(int(PRSP.Sequence), 2);   // after the state's first
 }
 
+// A state's programs changed through their form: the first of three marked as the company's private
+// plan, the last left by OK unchanged, the clerk's own given another rate; each is stored over itself,
+// no other row touched, and a second edition of a program's day is still refused.
+TEST_P(SetupModes, StateProgramsChangedThroughTheirForm) {
+  addState("NJ", "New Jersey");
+  addState("NY", "New York");
+  const auto program = [](const char* state, const char* code, const char* name, double rate) {
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = state;
+    PRSP.Code = code;
+    PRSP.Name = name;
+    PRSP.Kind = "D";
+    PRSP.EmployeeRate = rate;
+    ASSERT_TRUE(db::add(PRSP.file())) << rt::error();
+  };
+  program("NJ", "NJ TDI", "New Jersey Temporary Disability", 0.19);
+  program("NY", "NY DBL", "New York Disability Benefits", 0.5);
+  program("NY", "NY PFL", "New York Paid Family Leave", 0.432);
+  program("NY", "NY OWN", "Our Own Program", 0.1);
+  ui::Script s(GetParam());
+  s.on("UpdatePRState").tab("?UnempTab").choose("?ProgramList", 1).press("?ProgramChange");
+  s.on("UpdatePRStateProgram").expect("?PRSP:Code", "NY DBL").expectState("?PRSP:PlanNumber", true, false)
+      .check("?PRSP:PrivatePlan", true).expectState("?PRSP:PlanNumber", true, true).type("?PRSP:PlanNumber", "DBL-4471")
+      .press("OK");
+  s.on("UpdatePRState").choose("?ProgramList", 3).press("?ProgramChange");
+  s.on("UpdatePRStateProgram").expect("?PRSP:Code", "NY PFL").press("OK");
+  s.on("UpdatePRState").choose("?ProgramList", 2).press("?ProgramChange");
+  s.on("UpdatePRStateProgram").expect("?PRSP:Code", "NY OWN").type("?PRSP:EmployeeRate", "0.25").press("OK");
+  // a second edition of one day is still refused, the code in any letter case
+  s.on("UpdatePRState").press("?ProgramInsert");
+  s.on("UpdatePRStateProgram").type("?PRSP:Code", "ny pfl").type("?PRSP:Name", "Again").press("OK")
+      .answer("Program Already Kept", "OK").expectFocus("?PRSP:EffectiveDate").press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  s.on("UpdatePRState")
+      .expectRows("?ProgramList", {"NY DBL|New York Disability Benefits|0.500000%|||Private",
+                                   "NY OWN|Our Own Program|0.250000%|||",
+                                   "NY PFL|New York Paid Family Leave|0.432000%|||"})
+      .press("OK");
+  s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
+    const db::OpenTables t({&PRS.file()});
+    db::clear(PRS);
+    PRS.StateID = "NY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePRState();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  std::vector<std::string> stored;
+  db::clear(PRSP.file());
+  ASSERT_TRUE(db::set(PRSP.KEYSTATECODE));
+  while (db::next(PRSP.file()))
+    stored.push_back(PRSP.Code.clip() + " " + PRSP.EmployeeRate.value().toString(3) + " " +
+                     std::to_string(int(PRSP.PrivatePlan)) + " " + PRSP.PlanNumber.clip());
+  EXPECT_EQ(stored, (std::vector<std::string>{"NJ TDI 0.190 0 ", "NY DBL 0.500 1 DBL-4471", "NY OWN 0.250 0 ",
+                                              "NY PFL 0.432 0 "}));
+}
+
+// A program's counts and amounts are kept as typed or refused: 2.5 employees is no count, 1.999 a week
+// and a rate of seven places are finer than their entries keep; each is said, the focus kept on the
+// entry, and once mended the program is stored with what was typed.
+TEST_P(SetupModes, AProgramsCountsAndAmountsAreNeverRounded) {
+  addState("NJ", "New Jersey");
+  const std::string form = (std::filesystem::current_path() / "cvn_state_program_refused.png").string();
+  ui::Script s(GetParam());
+  s.on("BrowsePRState").press("&Change");
+  s.on("UpdatePRState").tab("?UnempTab").press("?ProgramInsert");
+  s.on("UpdatePRStateProgram").type("?PRSP:Code", "NJ TDI").type("?PRSP:Name", "New Jersey Temporary Disability Ins.")
+      .type("?PRSP:EmployerMinimum", "2.5").answer("Invalid Entry", "OK").expectFocus("?PRSP:EmployerMinimum")
+      .type("?PRSP:EmployerMinimum", "3")
+      .type("?PRSP:WeeklyCap", "1.999").answer("Invalid Entry", "OK").expectFocus("?PRSP:WeeklyCap")
+      .snapshot(form).type("?PRSP:WeeklyCap", "2")
+      .type("?PRSP:EmployeeRate", "0.1900001").answer("Invalid Entry", "OK").expectFocus("?PRSP:EmployeeRate")
+      .type("?PRSP:EmployeeRate", "0.19").press("OK");
+  s.on("UpdatePRState").press("OK");
+  s.on("BrowsePRState").press("Close");
+  s.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("\"2.5\" is not a whole number for Pays From.|Please enter a count without a fraction."));
+  EXPECT_TRUE(s.shown("\"1.999\" has more decimal places than Most a Week keeps (2).|Please enter it with no more than 2 "
+                      "decimal places."));
+  EXPECT_TRUE(s.shown("\"0.1900001\" has more decimal places than Rate (Employee) keeps (6)."));
+  db::clear(PRSP.file());
+  PRSP.StateID = "NJ";
+  PRSP.Code = "NJ TDI";
+  ASSERT_TRUE(db::get(PRSP.KEYSTATECODE));
+  EXPECT_EQ(int(PRSP.EmployerMinimum), 3);
+  EXPECT_EQ(PRSP.WeeklyCap.value().toString(2), "2.00");
+  EXPECT_EQ(PRSP.EmployeeRate.value().toString(6), "0.190000");
+}
+
 // The tax table's brackets edited in place: a cell typed into, Tab to the next cell, Down to the
 // same cell of the next row (the row left is stored), Enter stores the last.
 TEST_P(SetupModes, TaxTableBracketsEditInPlace) {

@@ -3,6 +3,7 @@
 // the menus opening on the demo company.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -270,6 +271,46 @@ TEST_F(PayTest, OtherPayFormProtectionsAndTypeSwitch) {
   EXPECT_EQ(int(PRO.ExemptMedicare) + int(PRO.NoFringes) + int(PRO.NoDeductions), 0);
   EXPECT_EQ(int(PRO.TimesheetType), 3);
   EXPECT_EQ(PRO.TaxState.clip(), "");
+}
+
+// A Canadian company's pay type names its exemptions as its deductions do (CPP, EI, the provincial tax)
+// and shows none a province does not keep; its rates by province are looked up as such. On the window
+// model and on the Qt widgets.
+TEST_F(PayTest, ACanadianCompanysPayTypeAndRatesNameItsProvinces) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSW.file()));
+  db::clear(PRO);
+  ASSERT_TRUE(db::primeAutoNumber(PRO.KEYRECORDID));
+  PRO.Description = "Bonus";
+  PRO.TimesheetType = 3;
+  ASSERT_TRUE(db::add(PRO)) << rt::error();
+  const std::string picture = (std::filesystem::current_path() / "cvn_canada_other_pay.png").string();
+  for (const ui::Script::Mode mode : {ui::Script::Mode::Headless, ui::Script::Mode::Qt}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    COUNTRY = "Canada";
+    ui::Script s(mode);
+    auto form = s.on("UpdatePROther");
+    // the boxes' captions (a look by eye on the picture) fit their places
+    for (const char* named : {"?PRO:ExemptSocialSecurity", "?PRO:ExemptMedicare", "?PRO:ExemptStateTax"})
+      form.expectState(named, true, true).expectWhole(named);
+    for (const char* hidden : {"?PRO:ExemptFUTA", "?PRO:ExemptSUTA", "?PRO:ExemptLocalTax", "?PRO:ExemptSDI"})
+      form.expectState(hidden, false, true);
+    if (mode == ui::Script::Mode::Qt) form.snapshot(picture);
+    form.press("Cancel");
+    auto rates = s.on("Lookup Province Workers Comp Rates").expectWhole("?List");
+    if (mode == ui::Script::Mode::Qt)
+      rates.snapshot((std::filesystem::current_path() / "cvn_canada_wc_rates.png").string());
+    rates.press("Close");
+    s.run([] {
+      const db::OpenTables t({&PRO.file()});   // on the Qt widgets, a thread of its own: its own buffers
+      ASSERT_TRUE(readOther("Bonus"));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePROther();
+      BrowsePRWCState();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  }
 }
 
 // A pay type's own rules for the states' insurance programs are set on its form: a program the state

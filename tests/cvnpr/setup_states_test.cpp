@@ -214,6 +214,42 @@ TEST_F(StateTest, AStateAddedInALaterYearTakesTheLatestCarriedFigures) {
   EXPECT_EQ(PRS.CarriedYear, 2026);
 }
 
+// A state added in 2027 whose 2027 file is refused (a figure of its table out of range) is told so by
+// the file and line, and is saved without tables and programs rather than with the older year's.
+TEST_F(StateTest, AStateAddedWhoseNewestFileIsRefusedIsToldSoAndTakesNoOlderYear) {
+  rt::setTestClock(rt::date(1, 4, 2027), rt::makeTime(9, 0));
+  struct ClockBack {
+    ~ClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  db::OpenTables t({&PRTT.file(), &PRTI.file(), &PRSP.file()});
+  const std::string folder = co.folder() + "/carried";
+  std::filesystem::create_directories(folder + "/2027");
+  std::ofstream(folder + "/2027/KY.txt", std::ios::binary)
+      << "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+         "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | UnempWageLimit=12500\n"
+         "UNEMPLOYMENT WageBase=12500\n"
+         "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+         "PRTAXITM TableID=11 | Minimum=0 | Rate=-3.25\n"
+         "END Rows=5\n";
+  cvnpr::SetCarriedStatesFolder(folder);
+  struct FolderBack {
+    ~FolderBack() { cvnpr::SetCarriedStatesFolder(""); }
+  } folderBack;
+  ui::Script s;
+  s.on("UpdatePRState").pick("?PRS:StateID", "KY").press("OK");
+  s.answer("State Tables Not Added", "OK");
+  GLOBALREQUEST = 1;
+  s.run([] { UpdatePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The figures the program carries for KY are refused: " + folder +
+                      "/2027/KY.txt, line 5: The line's Rate cannot be less than 0."))
+      << testing::PrintToString(s.transcript());
+  EXPECT_EQ(rowsOf(PRTT.file()), 0);
+  EXPECT_EQ(rowsOf(PRSP.file()), 0);
+  readState("KY");
+  EXPECT_EQ(PRS.CarriedYear, 0);
+}
+
 // The state update through the real widgets: Kentucky set up with the 2026 figures, the program
 // carrying 2027's (a test folder), the form's "Automatic Update" says an update is there; pressing it
 // asks, naming 1 January 2027 as the day the figures take effect, replaces the Kentucky table's
@@ -255,7 +291,8 @@ TEST_F(StateTest, TheStateFormOffersAndTakesTheFiguresOfANewerYear) {
              "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
              "UNEMPLOYMENT WageBase=12500\n"
              "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
-             "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n";
+             "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
+             "END Rows=5\n";
     }
     cvnpr::SetCarriedStatesFolder(folder);
     struct FolderBack {
@@ -314,6 +351,59 @@ TEST_F(StateTest, TheStateFormOffersAndTakesTheFiguresOfANewerYear) {
   }
 }
 
+// A newer year's file cut short (its last table line broken off) is not offered: the button stays
+// "Automatic Update", and pressing it says the file refused by its name and line; nothing changes.
+TEST_F(StateTest, TheStateFormSaysACutFileRefused) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  rt::setTestClock(rt::date(1, 2, 2027), rt::makeTime(9, 0));
+  struct UpdateClockBack {
+    ~UpdateClockBack() { rt::clearTestClock(); }
+  } clockBack;
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  db::clear(PRS);
+  PRS.StateID = "KY";
+  ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf("KY", 2026)->options, error)) << error;
+  PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::add(PRS));
+  const std::string folder = co.folder() + "/carried";
+  std::filesystem::create_directories(folder + "/2027");
+  {
+    std::ofstream out(folder + "/2027/KY.txt", std::ios::binary);
+    out << "STATE State=KY | Year=2027 | Publication=Kentucky Department of Revenue, withholding formula | Edition=2027\n"
+           "PRSTATE StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12500\n"
+           "UNEMPLOYMENT WageBase=12500\n"
+           "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
+           "PRTAXITM TableID=11 | Minimum=0 | Rate=3";   // 3.25 broken off, and the END row with it
+  }
+  cvnpr::SetCarriedStatesFolder(folder);
+  struct FolderBack {
+    ~FolderBack() { cvnpr::SetCarriedStatesFolder(""); }
+  } folderBack;
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePRState").expect("?StateUpdate", "Automatic Update").press("?StateUpdate").answer("Update Refused", "OK")
+      .expect("?StateUpdate", "Automatic Update").press("Cancel");
+  s.run([] {
+    std::vector<db::File*> opened;
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(),
+                        &APV.file(), &APB.file(), &PRES.file(), &PRTD.file(), &USL.file()})
+      if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+    readState("KY");
+    GLOBALREQUEST = 2;
+    UpdatePRState();
+    for (db::File* f : opened) db::close(*f);
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The figures the program carries for KY are refused: " + folder +
+                      "/2027/KY.txt, line 5: the file ends with this row (\"PRTAXITM TableID=11 | Minimum=0 | Rate=3\"), "
+                      "without its last row \"END Rows=<the rows above it>\": it is not whole|Your state tax settings have "
+                      "not been changed."));
+  readState("KY");
+  EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "12000.00");
+  EXPECT_EQ(PRS.CarriedYear, 2026);
+}
+
 // A changed unemployment rate reaches every line of the state once the state is saved: workers
 // compensation and liability rates come from the state's rate rows, a code without a row keeps its
 // rates, lines of other states stay.
@@ -345,6 +435,53 @@ TEST_F(StateTest, SavingAChangeRefreshesTheTimesheetLines) {
   s2.run([] { UpdatePRState(); });
   ASSERT_TRUE(s2.ok()) << s2.failure();
   EXPECT_EQ(logTexts().size(), 1u);
+}
+
+// The worker's unemployment of a state that takes it on all his wages (Pennsylvania's) is kept as a rule
+// of its own: "No Employee Wage Limit" blanks and locks the employee's wage limit, and OK stores the rule
+// with the rate and the W-2's box 14 label typed beside them. Headless, then through the Qt widgets.
+TEST_F(StateTest, TheWorkersUnemploymentOnAllWagesIsARuleOfItsOwn) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (ui::Script::Mode mode : {ui::Script::Mode::Qt, ui::Script::Mode::Headless}) {
+    SCOPED_TRACE(mode == ui::Script::Mode::Qt ? "Qt" : "headless");
+    db::clear(PRS);
+    PRS.StateID = "PA";
+    if (db::get(PRS.KEYSTATEID)) ASSERT_TRUE(db::del(PRS.file()));
+    addState("PA", "Pennsylvania", 3.822);
+    readState("PA");
+    PRS.UnempWageLimit = 10000;
+    ASSERT_TRUE(db::put(PRS.file()));
+    ui::Script s(mode);
+    auto w = s.on("UpdatePRState");
+    w.tab("?UnempTab")
+        .type("?PRS:UnempEmployeeRate", "0.07")
+        .type("?PRS:UnempWageLimitE", "10000")
+        .expectState("?PRS:UnempWageLimitE", true, true)
+        .check("?PRS:UnempNoLimitE")
+        .expectState("?PRS:UnempWageLimitE", true, false)
+        .type("?PRS:UnempBox14", "PA UC");
+    if (mode == ui::Script::Mode::Qt)
+      w.snapshot((std::filesystem::temp_directory_path() / "cvn_state_worker_unemployment.png").string());
+    w.press("OK");
+    s.run([] {
+      // on the procedure's thread, whose files and buffers the form reads
+      std::vector<db::File*> opened;
+      for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(),
+                          &APV.file(), &APB.file(), &PRES.file(), &PRTD.file(), &USL.file()})
+        if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+      readState("PA");
+      GLOBALREQUEST = 2;
+      UpdatePRState();
+      for (db::File* f : opened) db::close(*f);
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    readState("PA");
+    EXPECT_EQ(double(PRS.UnempEmployeeRate), 0.07);
+    EXPECT_EQ(int(PRS.UnempNoLimitE), 1);
+    EXPECT_TRUE(PRS.UnempWageLimitE.value().isZero());
+    EXPECT_EQ(PRS.UnempBox14.clip(), "PA UC");
+    EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "10000.00");
+  }
 }
 
 // The refresh of the lines is done whole or not at all: the state is saved either way, and the user is

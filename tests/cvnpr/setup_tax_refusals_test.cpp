@@ -74,6 +74,10 @@ const std::vector<TaxRefusalCase>& taxRefusalCases() {
        },
        "Value Out of Range", "The value 101 is out of range for Rate.", "", "It must lie between 0.0000% and 100.0000%.",
        "?EIP:Rate", "101"},
+      // as a carried locality's file is refused for it
+      {"a locality's exemption below 0", "UpdatePRLocal",
+       [](ui::Script::On& on) { on.type("?PRLO:ExemptionAmount", "-600").press("OK"); },
+       "Invalid Amount", "The Each Exemption amount cannot be less than 0.", "?PRLO:ExemptionAmount"},
   };
   return cases;
 }

@@ -193,8 +193,8 @@ TEST_F(TaxEditions, AVoidedWeekPutBackIsFiguredByItsOwnDatesEditions) {
 namespace {
 
 // State Setup shows each edition of a table with the day it is in force from, and the table form
-// corrects that day; a day another edition of the table already has is refused, the clerk put back on
-// the day. On the model and on the Qt widgets, each window kept as a picture for a look by eye.
+// corrects that day and says whether it counts by the pay period's first day; a day another edition of
+// the table already has is refused, the clerk put back on the day. On the model and on the Qt widgets, each window kept as a picture for a look by eye.
 class TaxEditionWindows : public TaxEditions, public ::testing::WithParamInterface<ui::Script::Mode> {
  public:
   static void runStateForm(ui::Script& s) {
@@ -228,7 +228,12 @@ TEST_P(TaxEditionWindows, TheStateFormListsEachEditionAndTheTableFormCorrectsIts
   state.expectRow("?TaxList", 0, "2").expectRow("?TaxList", 1, "Georgia|").expectRow("?TaxList", 2, "Georgia|5/11/2026");
   if (!picture("cvn_state_tax_editions.png").empty()) state.snapshot(picture("cvn_state_tax_editions.png"));
   state.choose("?TaxList", 2).press("?TaxChange");
-  s.on("UpdatePRTaxTbl").expect("?PRTT:EffectiveDate", " 5/11/2026").type("?PRTT:EffectiveDate", "5/12/2026").press("OK");
+  s.on("UpdatePRTaxTbl")
+      .expect("?PRTT:EffectiveDate", " 5/11/2026")
+      .type("?PRTT:EffectiveDate", "5/12/2026")
+      .expectWhole("?PRTT:EffectiveBy")
+      .check("?PRTT:EffectiveBy")
+      .press("OK");
   s.on("UpdatePRState").expectRow("?TaxList", 2, "Georgia|5/12/2026").choose("?TaxList", 1).press("?TaxChange");
   auto first = s.on("UpdatePRTaxTbl");
   first.expect("?PRTT:EffectiveDate", "          ").type("?PRTT:EffectiveDate", "5/12/2026").press("OK");
@@ -240,7 +245,9 @@ TEST_P(TaxEditionWindows, TheStateFormListsEachEditionAndTheTableFormCorrectsIts
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The table \"Georgia\" (number 91) is already in force from 05/12/2026."));
   EXPECT_EQ(dayOf(91), rt::date(5, 12, 2026));
+  EXPECT_EQ(PRTT.EffectiveBy, 1);   // for the pay periods beginning on or after it
   EXPECT_EQ(dayOf(90), 0);
+  EXPECT_EQ(PRTT.EffectiveBy, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TaxEditionWindows, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),

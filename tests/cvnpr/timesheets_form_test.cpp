@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "cvnpr/batches/batch_work.h"
+#include "cvnpr/timesheets/commissions.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
+#include "cvnpr/timesheets/timesheet_changes.h"
 #include "cvnpr/timesheets/timesheet_grid.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/files.h"
@@ -264,7 +267,7 @@ TEST_F(TimesheetFormTest, OvertimeRateFromTheHourlyLinesOnly) {
   ui::Script s;
   s.on("UpdatePRTimHd").press("?OvertimeRate");
   s.answer("Confirm Recalculation of Overtime Rate", "&Yes");
-  s.on("UpdatePRTimHd").press("?Cancel");
+  s.on("UpdatePRTimHd").press("?OK");
   s.run([] { openExisting(60); });
   ASSERT_TRUE(s.ok()) << s.failure();
   db::clear(PRTD.file());
@@ -398,6 +401,7 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
       .key(ui::Key::MouseRight, "?List2").popup("&Delete");
   s.answer("Confirm Delete", "&Yes");
   s.on("UpdatePRTimHd").expect("?GTREGHOURS", "     0.00").press("&Help").tab("?TabDeductions").press("&Help").press("?Cancel");
+  s.answer("Confirm Cancel", "&Yes");
   s.run([] { openExisting(64); });
   ASSERT_TRUE(s.ok()) << s.failure();
   // the deductions tab keeps the topic set last
@@ -405,7 +409,143 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   ASSERT_EQ(launcher.requests().size(), 2u);
   EXPECT_EQ(launcher.requests()[0].file, weekly);
   EXPECT_EQ(launcher.requests()[1].file, weekly);
-  EXPECT_TRUE(linesOf(64).empty());   // the deleted row's day went with it
+  // the deleted row's day went with it when the grid was left, and Cancel put it back
+  EXPECT_EQ(linesOf(64), (std::vector<std::string>{"1 -1 8.00 0.00"}));
+}
+
+// Escape is the Cancel button: on a new timesheet holding a line of 8 hours at 20.00, "Confirm Cancel"
+// answered No keeps the line listed and counted (160.00), Insert goes on adding lines (320.00) and OK
+// stores the timesheet with both; answered Yes, nothing of it is left. On the window model and on the
+// Qt widgets.
+TEST_P(TimesheetFormDrivers, EscapeAnsweredNoKeepsTheTimesheetAndYesDropsIt) {
+  ui::Script y(GetParam());
+  y.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").key(ui::Key::Esc);
+  y.answer("Confirm Cancel", "&Yes");
+  y.run(openNew);
+  ASSERT_TRUE(y.ok()) << y.failure();
+  EXPECT_EQ(db::records(PRTH.file()), 0);
+  EXPECT_EQ(db::records(PRTD.file()), 0);
+
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimHd").type("?ENTEREDEMPLOYEE", "7").press("?Insert").key(ui::Key::Esc);
+  s.answer("Confirm Cancel", "&No");
+  auto kept = s.on("UpdatePRTimHd");
+  kept.expectRow("?List", 0, "1").expect("?GTGROSSPAY", "       160.00");
+  if (GetParam() == ui::Script::Mode::Qt)
+    kept.snapshot((std::filesystem::temp_directory_path() / "cvn_timesheet_escape_no.png").string());
+  kept.press("?Insert").expectRow("?List", 0, "2").expect("?GTGROSSPAY", "       320.00").press("?OK");
+  s.run(openNew);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_EQ(db::records(PRTH.file()), 1);
+  db::set(PRTH.file());
+  ASSERT_TRUE(db::next(PRTH.file()));
+  EXPECT_EQ(linesOf(PRTH.TimesheetID), (std::vector<std::string>{"1 0 8.00 0.00", "1 0 8.00 0.00"}));
+}
+
+// A stored timesheet left by Escape after a change asks "Confirm Cancel", as its Cancel button does:
+// No keeps the change in the window; Yes puts the timesheet back as it was when the window opened (a
+// line added, a line deleted, a row of the weekly grid). Left unchanged, it closes without asking.
+TEST_P(TimesheetFormDrivers, AStoredTimesheetLeftByEscapeIsPutBackAsItWas) {
+  ASSERT_TRUE(addHeader(40, 7));
+  ASSERT_TRUE(addLine(40, 1, kEnd, "8", "0", 20));
+  PRTD.RegEarnings = 160;   // 8 hours at 20.00, as its editor stored it
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const std::vector<std::string> stored = linesOf(40);
+  ASSERT_EQ(stored, (std::vector<std::string>{"1 0 8.00 0.00"}));
+  struct Case {
+    const char* what;
+    std::function<void(ui::Script&)> steps;
+  } cases[] = {
+      {"unchanged", [](ui::Script& s) { s.on("UpdatePRTimHd").key(ui::Key::Esc); }},
+      {"unchanged, its weekly grid looked at", [](ui::Script& s) { s.on("UpdatePRTimHd").tab("?TabWeekly").key(ui::Key::Esc); }},
+      {"a line added",
+       [](ui::Script& s) {
+         s.on("UpdatePRTimHd").press("?Insert").key(ui::Key::Esc);
+         s.answer("Confirm Cancel", "&No");
+         s.on("UpdatePRTimHd").expectRow("?List", 0, "2").expect("?GTGROSSPAY", "       320.00").key(ui::Key::Esc);
+         s.answer("Confirm Cancel", "&Yes");
+       }},
+      {"a line deleted",
+       [](ui::Script& s) {
+         s.on("UpdatePRTimHd").choose("?List", 1).press("?Delete");
+         s.answer("Confirm Delete", "&Yes");
+         s.on("UpdatePRTimHd").expectRow("?List", 0, "0").key(ui::Key::Esc);
+         s.answer("Confirm Cancel", "&Yes");
+       }},
+      {"a row of the weekly grid",
+       [](ui::Script& s) {
+         s.on("UpdatePRTimHd").tab("?TabWeekly").press("?Insert2").expect("?GTREGHOURS", "    48.00").key(ui::Key::Esc);
+         s.answer("Confirm Cancel", "&Yes");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Script s(GetParam());
+    c.steps(s);
+    s.run([] { openExisting(40); });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    if (std::string(c.what).rfind("unchanged", 0) == 0) EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(linesOf(40), stored);
+    ASSERT_EQ(db::records(PRTH.file()), 1);
+  }
+}
+
+// What a stored timesheet's window changed is put back row by row: a deleted commission line comes back
+// with its commission tied to it again, a changed line gets its hours back, a line the window added
+// goes; a row another user changed after the window did is left as that user left it, and counted.
+TEST_F(TimesheetFormTest, PuttingBackAStoredTimesheetLeavesAnotherUsersRowAlone) {
+  ASSERT_TRUE(co.open("ARINVC"));
+  ASSERT_TRUE(addHeader(40, 7));
+  ASSERT_TRUE(addLine(40, 3, kEnd, "0", "0", 0, "150"));
+  const std::uint32_t paying = PRTD.DetailID;
+  PRTD.Commission = 1;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  db::clear(ARIC.file());
+  ARIC.CommissionID = 5, ARIC.EmployeeID = 7, ARIC.TimHdID = 40, ARIC.TimDetID = paying, ARIC.AmountToPay = 150;
+  ASSERT_TRUE(db::add(ARIC.file()));
+  ASSERT_TRUE(addLine(40, 1, kEnd, "8", "0", 20));
+  const std::uint32_t hourly = PRTD.DetailID;
+  const std::vector<std::string> stored = linesOf(40);
+
+  cvnpr::TimesheetChanges changes;
+  changes.Start(40);
+  changes.Before();   // the commission line deleted, its commission released
+  ASSERT_TRUE(cvnpr::ReleaseLineCommissions(40, paying));
+  PRTD.DetailID = paying;
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID) && db::del(PRTD.file()));
+  changes.After();
+  changes.Before();   // a line added
+  ASSERT_TRUE(addLine(40, 1, kEnd - 1, "4", "0", 20));
+  const std::uint32_t added = PRTD.DetailID;
+  changes.After();
+  changes.Before();   // the hourly line changed
+  PRTD.DetailID = hourly;
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = 10;
+  ASSERT_TRUE(db::put(PRTD.file()));
+  changes.After();
+  EXPECT_TRUE(changes.Any());
+  // another user changes the added line afterwards
+  PRTD.DetailID = added;
+  ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+  PRTD.RegHours = 6;
+  ASSERT_TRUE(db::put(PRTD.file()));
+
+  bool gone = true;
+  int left = 0;
+  ASSERT_TRUE(changes.Undo(gone, left));
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(left, 1);
+  std::vector<std::string> want = stored;
+  want.push_back("1 -1 6.00 0.00");   // the other user's
+  EXPECT_EQ(linesOf(40), want);
+  ARIC.CommissionID = 5;
+  ASSERT_TRUE(db::get(ARIC.KEYCOMMISSIONID));
+  EXPECT_EQ(static_cast<unsigned long>(ARIC.TimHdID), 40ul);
+  EXPECT_EQ(static_cast<unsigned long>(ARIC.TimDetID), static_cast<unsigned long>(paying));
+  EXPECT_EQ(ARIC.AmountToPay.value().toString(2), "150.00");
+  EXPECT_FALSE(changes.Any());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, TimesheetFormDrivers, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
@@ -519,6 +659,9 @@ TEST_F(TimesheetFormTest, DeletingACommissionLineReleasesItsCommissions) {
   PRTD.Description = "Commission";
   ASSERT_TRUE(db::put(PRTD.file()));
   const unsigned long line = PRTD.DetailID;
+  ASSERT_TRUE(addLine(66, 1, kEnd, "8", "0", 20));   // the timesheet's pay, so that OK keeps it
+  PRTD.RegEarnings = 160;
+  ASSERT_TRUE(db::put(PRTD.file()));
   for (unsigned long id : {1ul, 2ul, 3ul}) {
     db::clear(ARIC.file());
     ARIC.CommissionID = static_cast<std::uint32_t>(id);
@@ -538,10 +681,10 @@ TEST_F(TimesheetFormTest, DeletingACommissionLineReleasesItsCommissions) {
   s.answer("Confirm Delete", "&No");   // No: line and commissions untouched
   s.on("UpdatePRTimHd").press("?Delete");
   s.answer("Confirm Delete", "&Yes");
-  s.on("UpdatePRTimHd").press("?Cancel");
+  s.on("UpdatePRTimHd").press("?OK");
   s.run([] { openExisting(66); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(linesOf(66).empty());
+  EXPECT_EQ(linesOf(66), (std::vector<std::string>{"1 0 8.00 0.00"}));   // the hourly line alone
   EXPECT_EQ(state(1), "0/0/0.00");
   EXPECT_EQ(state(2), "0/0/0.00");
   EXPECT_EQ(state(3), "66/0/75.00");
@@ -559,10 +702,12 @@ TEST_F(TimesheetFormTest, GridChangedByAnotherUserIsNotWrittenOverIt) {
   auto editor = cvnpr::FindExport("UpdatePRTempQ");
   cvnpr::RegisterExport("UpdatePRTempQ", "", [this, editor, theirs] {
     editor();
-    const PRTIMDET_Record keep = PRTD.record();
-    PRTD.DetailID = static_cast<std::uint32_t>(theirs);
-    if (db::get(PRTD.KEYDETAILID) && db::del(PRTD.file())) addLine(67, 1, kEnd - 1, "6", "0", 20);
-    PRTD.record() = keep;
+    std::thread([this, theirs] {   // the other user's program: buffers and a connection of its own
+      ASSERT_TRUE(db::open(PRTD.file()));
+      PRTD.DetailID = static_cast<std::uint32_t>(theirs);
+      if (db::get(PRTD.KEYDETAILID) && db::del(PRTD.file())) addLine(67, 1, kEnd - 1, "6", "0", 20);
+      db::close(PRTD.file());
+    }).join();
   });
   ui::Script s;
   s.on("UpdatePRTimHd").press("?Insert2").expect("?GTREGHOURS", "    54.00").press("?OK");

@@ -660,6 +660,47 @@ TEST_F(LineFormTest, GridRowsAddedChangedAndDuplicatesRefused) {
   EXPECT_EQ(static_cast<unsigned long>(PRTD.DetailID), 4242ul);   // the caller's line buffer given back
 }
 
+// The withholding state is part of a row's distribution: the same account worked in the employee's
+// state (CA) on Monday and in Kentucky on Tuesday is two rows; a third row in CA again on the account
+// is the first one's duplicate.
+TEST_F(LineFormTest, GridRowsOfOneAccountInTwoStatesAreTwoRows) {
+  db::clear(PRS.file());
+  PRS.StateID = "KY";
+  ASSERT_TRUE(db::add(PRS.file()));
+  std::vector<cvnpr::PRTempQRow> rows;
+  ui::Script s;
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS2", "8").press("?OkButton");
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS3", "8").press("?ChangeTaxButton");
+  s.on("UpdatePRTempQ2").expect("?PRTD:State", "CA").type("?PRTD:State", "KY").press("?OK");
+  s.on("UpdatePRTempQ").expect("?PRTD:State", "KY").press("?OkButton");
+  s.on("UpdatePRTempQ").type("?PRTD:GLAccount", "5").type("?QREGHOURS4", "8")
+      .press("?OkButton").answer("Duplicate Timesheet Found", "OK").press("?Cancel");
+  s.run([&rows] {
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Open();
+    PRB.BatchID = 3;
+    db::get(PRB.KEYBATCHID);
+    PRTH.TimesheetID = 40;
+    db::get(PRTH.KEYTIMESHEETID);
+    PRE.EmployeeID = 7;
+    db::get(PRE.KEYEMPLOYEEID);
+    cvnpr::TimesheetGrid grid;
+    grid.Load(1, true);
+    for (int i = 0; i < 3; ++i) {
+      cvnpr::EntryAction = 'I';
+      grid.editing = 0;
+      UpdatePRTempQ();
+    }
+    rows = grid.rows;
+    for (db::File* f : {&PRB.file(), &PRTH.file(), &PRE.file(), &PRTD.file()}) fw::access(*f).Close();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].line.GLAccount.clip() + " " + rows[0].line.State.clip(), "50000000 CA");
+  EXPECT_EQ(rows[1].line.GLAccount.clip() + " " + rows[1].line.State.clip(), "50000000 KY");
+  EXPECT_EQ(rows[1].regHours[2], rt::Decimal(8));
+}
+
 // Opens the weekly row editor for a new row of timesheet `timesheet` and hands back the grid's rows.
 std::vector<cvnpr::PRTempQRow> AddWeeklyRow(ui::Script& s, unsigned long timesheet = 40, void (*form)() = UpdatePRTempQ) {
   std::vector<cvnpr::PRTempQRow> rows;
@@ -930,6 +971,27 @@ TEST_P(LineCodesPicker, TheStatePickerOfALinesTaxCodesChoosesAndLetsGo) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].line.State.clip(), "MA");
   EXPECT_EQ(rows[0].line.UnempState.clip(), "OK");
+}
+
+// A cost code that no cost line of the job has opens the job's cost code picker; left by Escape, the
+// entry shows the code as it was typed (not its completion "10000L", which names no cost code of the
+// job), the focus on it, and a code of the job typed then is taken.
+TEST_P(LineCodesPicker, ACostCodePickerLeftByEscapeLeavesTheCodeAsTyped) {
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimDetDaily").pick("?PRTD:DetailType", "Job").type("?PRTD:JobID", "1").type("?PRTD:CostCode", "1");
+  s.on("BROWSEJCCOST").key(ui::Key::Esc, "?List");
+  s.on("UpdatePRTimDetDaily")
+      .expect("?PRTD:CostCode", "1")
+      .expectFocus("?PRTD:CostCode")
+      .snapshot(png("cvn_line_cost_code_picker_left"))
+      .type("?PRTD:CostCode", "01000")
+      .expect("?PRTD:CostCode", "01000L")
+      .expect("?DISTRIBUTION2", "Framing")
+      .press("?Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
 // A line's third locality (a school district beside the work and the residence city) chosen from the

@@ -214,7 +214,7 @@ TEST_F(WithholdingEntryForms, EachEntryRefusesWhatWouldBeWrongMoneyAndStoresWhat
       EXPECT_EQ(s.stepsLeft(), 0u);   // the refused value kept the form open
       const std::vector<ui::MessageRequest> said = s.messages();
       EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const ui::MessageRequest& m) {
-        return m.text.find(e.caption) != std::string::npos;
+        return m.text.find(suite::pay::withholdingEntryCaption(e, canada)) != std::string::npos;
       })) << (said.empty() ? std::string("nothing said") : said.front().caption + ": " + said.front().text);
       const auto [value, percent] = stored(e, canada);
       EXPECT_EQ(value, rt::Decimal(1));
@@ -328,27 +328,32 @@ class WithholdingEntryPosting : public BatchFixture {
 TEST_F(WithholdingEntryPosting, AKeptValueNoCheckCanBeFiguredByStopsTheEntry) {
   int walked = 0;
   for (const WithholdingEntry& e : suite::pay::withholdingEntries()) {
-    const char* state = e.country == 'C' ? "ON" : "ZZ";
-    struct Kept {
-      rt::Decimal value;
-      bool percent;
-    };
-    std::vector<Kept> kept = {{rt::Decimal(-5), false}};
-    if (e.kind == WithholdingEntryKind::AmountOrPercent) kept.push_back({rt::Decimal(150), true});
-    for (const Kept& k : kept) {
-      SCOPED_TRACE(std::string(e.field) + " " + k.value.toString());
-      ASSERT_NO_FATAL_FAILURE(keep(e, k.value, k.percent, state));
-      const std::string why = refusal(state);
-      EXPECT_EQ(why.rfind("Employee 7", 0), 0u) << why;
-      EXPECT_NE(why.find(e.caption), std::string::npos) << why;
-      EXPECT_NE(why.find(e.where), std::string::npos) << why;
-      ASSERT_NO_FATAL_FAILURE(keep(e, rt::Decimal(0), false, state));
-      const std::string after = refusal(state);   // another want of a province's setup aside
-      EXPECT_EQ(after.find(e.caption), std::string::npos) << after;
-      ++walked;
+    // a state row's entry of both countries is walked on a province too, named as the Province tab names it
+    std::vector<const char*> states = {e.country == 'C' ? "ON" : "ZZ"};
+    if (e.country == 'B' && std::string(e.field).rfind("PRES:", 0) == 0) states.push_back("ON");
+    for (const char* state : states) {
+      struct Kept {
+        rt::Decimal value;
+        bool percent;
+      };
+      std::vector<Kept> kept = {{rt::Decimal(-5), false}};
+      if (e.kind == WithholdingEntryKind::AmountOrPercent) kept.push_back({rt::Decimal(150), true});
+      for (const Kept& k : kept) {
+        SCOPED_TRACE(std::string(e.field) + " " + k.value.toString());
+        ASSERT_NO_FATAL_FAILURE(keep(e, k.value, k.percent, state));
+        const std::string why = refusal(state);
+        EXPECT_EQ(why.rfind("Employee 7", 0), 0u) << why;
+        const bool canada = std::string(state) == "ON";
+        EXPECT_NE(why.find(suite::pay::withholdingEntryCaption(e, canada)), std::string::npos) << why;
+        EXPECT_NE(why.find(suite::pay::withholdingEntryWhere(e, canada)), std::string::npos) << why;
+        ASSERT_NO_FATAL_FAILURE(keep(e, rt::Decimal(0), false, state));
+        const std::string after = refusal(state);   // another want of a province's setup aside
+        EXPECT_EQ(after.find(suite::pay::withholdingEntryCaption(e, canada)), std::string::npos) << after;
+        ++walked;
+      }
     }
   }
-  EXPECT_GE(walked, 14);
+  EXPECT_GE(walked, 16);
 }
 
 // A line naming a locality State Setup does not keep stops the entry, naming the locality and where it is

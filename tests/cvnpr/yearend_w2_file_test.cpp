@@ -347,6 +347,39 @@ TEST(YearendW2File, OregonOklahomaAndQuarterStateRecords) {
   for (const auto& c : cases) EXPECT_EQ(At(c.rec, c.from, c.to), c.want) << c.rec.substr(0, 4) << " " << c.from;
 }
 
+// A state's further locality (a line of the W-2 without the state's figures) has a state record of its
+// own: the state's wages and tax at zero there, so that the state's total counts them once; Maryland's
+// record has no locality's fields, so a locality alone writes none.
+TEST(YearendW2File, AFurtherLocalityOfAStateHasARecordOfItsOwn) {
+  cvnpr::W2FileEmployee e = Worker(123456789, "Jo", "Smith");
+  cvnpr::W2FileState city;
+  city.state = "OH";
+  city.accountNumber = "OH-778899";
+  city.wages = D("48000.00");
+  city.tax = D("1200.00");
+  city.hasLocality = true;
+  city.localityTaxId = "CMH";
+  city.localityTaxType = 1;
+  city.localWages = D("48000.00");
+  city.localTax = D("1200.00");
+  cvnpr::W2FileState school = city;
+  school.wages = D("0");
+  school.tax = D("0");
+  school.localityTaxId = "SD2504";
+  school.localityTaxType = 3;
+  school.localTax = D("720.00");
+  cvnpr::W2FileState md = school;
+  md.state = "MD";
+  md.accountNumber = "MD12345678";
+  e.states = {city, school, md};
+  const cvnpr::W2FileResult r = Build({e});
+  ASSERT_EQ(Types(r), "RA RE RW RS RS RT RV RF ");
+  const std::string &first = r.records[3], &further = r.records[4], &total = r.records[6];
+  EXPECT_EQ(At(first, 274, 330), "390000480000000000120000CMH       C0000480000000000120000");
+  EXPECT_EQ(At(further, 274, 330), "390000000000000000000000SD2504    E0000480000000000072000");
+  EXPECT_EQ(At(total, 1, 39), "RV0000002000000004800000000000000120000");
+}
+
 TEST(YearendW2File, ZipPhoneAndAmountRules) {
   struct Case {
     const char* zip;

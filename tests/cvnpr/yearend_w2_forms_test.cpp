@@ -25,6 +25,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/open_files.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
 #include "platform/rt/datetime.h"
@@ -327,6 +328,67 @@ TEST_F(W2FormsRules, RailroadEmployerReportsTheTiersInBox14) {
   for (int k = 3; k <= 7; ++k) EXPECT_TRUE(r.W2BOX[k].isZero()) << k;
   EXPECT_EQ(r.W2BOX14DESC[1], "RRTA1");
   EXPECT_EQ(r.W2BOX14DESC[3], "RRTA1M");
+}
+
+// A state whose setup names a box 14 label for the worker's unemployment (New Jersey's "UI/WF/SWF")
+// gives his W-2 that line with his contributions of the year, in the run of every W-2 (which reads the
+// year's rows once) as in the W-2 of one employee; without the label nothing is printed for them.
+TEST_F(W2FormsRules, TheWorkersUnemploymentIsInBox14WhereItsStateNamesALabel) {
+  const std::uint16_t employee = nthEmployee(0);
+  ASSERT_TRUE(employee);
+  const fw::OpenFiles open({&PRPS.file(), &PRS.file(), &PRP.file()});
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = employee;
+  PRPS.EarningsYear = cvnpr::kDemoYear;
+  ASSERT_TRUE(db::set(PRPS.KEYEMPLOYEEYEAR, PRPS.KEYEMPLOYEEYEAR) && db::next(PRPS.file()));
+  ASSERT_EQ(PRPS.EmployeeID, employee);
+  const PRPRIORS_Record keepYear = PRPS.record();
+  const std::string state = PRPS.StateID.clip();
+  PRPS.YTDUnempEmployeeUser = 123.45;
+  ASSERT_TRUE(db::put(PRPS.file()));
+  db::clear(PRS.file());
+  PRS.StateID = state;
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  const PRSTATE_Record keepState = PRS.record();
+  const auto lineOf = [](const std::array<std::string, 4>& desc, const std::array<Decimal, 4>& amt) {
+    for (std::size_t k = 0; k < desc.size(); ++k)
+      if (rt::trim(desc[k]) == "UI/WF/SWF") return amt[k].toString(2);
+    return std::string("none");
+  };
+  cvnpr::W2BoxRules rules;
+  rules.ssLimit = cvnpr::W2WageBase(cvnpr::kDemoYear);
+  PRP.EmployeeID = employee;
+  PRP.EarningsYear = cvnpr::kDemoYear;
+  ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+  cvnpr::W2Boxes one = cvnpr::W2BoxesOf(employee, cvnpr::kDemoYear, rules);
+  EXPECT_EQ(lineOf(one.box14desc, one.box14amt), "none");   // no label: nothing printed
+  db::clear(PRS.file());
+  PRS.StateID = state;
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.UnempBox14 = "UI/WF/SWF";
+  ASSERT_TRUE(db::put(PRS.file()));
+  one = cvnpr::W2BoxesOf(employee, cvnpr::kDemoYear, rules);
+  addW2Setting(cvnpr::kDemoYear);
+  std::string error;
+  cvnpr::BuildW2Queue(&error);
+  // the demonstration year as it was, for the tests after
+  db::clear(PRS.file());
+  PRS.StateID = state;
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.record() = keepState;
+  ASSERT_TRUE(db::put(PRS.file()));
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = employee;
+  PRPS.StateID = state;
+  PRPS.EarningsYear = cvnpr::kDemoYear;
+  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  PRPS.record() = keepYear;
+  ASSERT_TRUE(db::put(PRPS.file()));
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(lineOf(one.box14desc, one.box14amt), "123.45");
+  const std::vector<const cvnpr::W2Row*> rows = rowsOf(employee);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(lineOf(rows.front()->W2BOX14DESC, rows.front()->W2BOX14AMT), "123.45");
 }
 
 // A year without federal setup is refused; a run that builds nothing leaves no W-3 figures behind.

@@ -307,6 +307,52 @@ TEST_F(ListTest, LocatorTakesTypedCharactersButNotFunctionOrKeypadCommandKeys) {
   }
 }
 
+// A row inserted in place is edited on a blank line after the list's rows, so that its editors hide
+// no row: on a list with room (7 rows) and on a full page (the page scrolls a row up for it). No row is
+// highlighted meanwhile; Esc gives the highlight back as it was, Enter stores the row and highlights it.
+TEST_F(ListTest, ARowInsertedInPlaceStandsOnANewLineAfterTheRows) {
+  for (const int extra : {0, 30}) {
+    SCOPED_TRACE(extra);
+    ASSERT_TRUE(db::empty(FWE));
+    addPeople();   // by name: Adams, Baker, Cole, Smith, Smythe, Young, Zane
+    for (int i = 0; i < extra; ++i) ASSERT_TRUE(addEmp(100 + i, ("Moss" + std::to_string(10 + i)).c_str(), ("Mo" + std::to_string(i)).c_str()));
+    NameList wm;
+    fw::BrowseEIPManager eip;
+    eip.AddEditor(1, std::make_unique<fw::EditEntryClass>());
+    eip.AddEditor(3, std::make_unique<fw::EditEntryClass>());
+    wm.AfterOpen([&] { eip.Init(wm, wm.list); });
+    long rows = 0, newLine = 0, shownRows = 0;
+    wm.onUser = [&] {
+      ui::Window& w = wm.W();
+      const ui::Control& list = w[wm.list.ListControl];
+      const int f = wm.list.ListControl;
+      rows = wm.list.Records();
+      newLine = wm.list.NewLine();
+      shownRows = list.rowCount();
+      EXPECT_EQ(list.selected, 0);
+      EXPECT_EQ(list.cellText(newLine, 1), "");
+      // the new line is in view, and the editors stand on it
+      EXPECT_GE(newLine, list.topRow);
+      EXPECT_LT(newLine, list.topRow + w.pageRows(f));
+      const long top = w.toPixelsY(list.y) + ui::kListFramePixels + w.headerPixels(f) + (newLine - list.topRow) * w.rowPixels(f);
+      for (const char* editor : {"?EIP:LastName", "?EIP:FirstName"}) {
+        const long y = w.toPixelsY(w.at(editor).y);
+        EXPECT_GE(y, top) << editor;
+        EXPECT_LT(y, top + w.rowPixels(f)) << editor;
+      }
+    };
+    ui::Script t;
+    t.on("NameList").choose("?List", 2).press("?Insert").post(ui::Event::User).key(ui::Key::Esc, "?EIP:LastName")
+        .expectHighlight("?List", "Baker").press("?Insert").typeAndStay("?EIP:LastName", "Quinn")
+        .key(ui::Key::Enter, "?EIP:LastName").expectHighlight("?List", "Quinn").press("Close");
+    t.run([&] { wm.Run(); });
+    ASSERT_TRUE(t.ok()) << t.failure();
+    EXPECT_EQ(shownRows, rows + 1);
+    EXPECT_EQ(newLine, rows + 1);
+    EXPECT_EQ(count(FWE), 7 + extra + 1);   // Quinn stored
+  }
+}
+
 TEST_F(ListTest, ARowDeletedElsewhereIsReportedAndNoActionLandsOnItsNeighbour) {
   for (const char* how : {"change", "delete", "select", "enter", "eip", "renamed"}) {
     SCOPED_TRACE(how);

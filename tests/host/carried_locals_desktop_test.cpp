@@ -45,7 +45,14 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
   // Michigan's cities in the file's order: Detroit's two first, then Albion's
   s.on("CarriedLocalities")
       .expectRows("?List", {"DETR|Detroit Res|01/01/2026", "DETN|Detroit Nonres|01/01/2026", "ALBR|Albion Res"})
-      .snapshot(carriedPicture("01_carried_localities")).choose("?List", 1).press("&Add")
+      // the highlighted city's publication whole under the list, the longest of the state's too
+      .expect("?Publication", "Published in: Michigan Department of Treasury, cities that levy an income tax; City of "
+                              "Detroit, Form 5469 and withholding guide, list for 2023, in force in 2026.")
+      .expectWhole("?Publication").choose("?List", 3)
+      .expect("?Publication", "Published in: Michigan Department of Treasury, cities that levy an income tax; City of "
+                              "Grand Rapids Income Tax Department, Michigan Cities Imposing an Income Tax (exemption "
+                              "amounts), list for 2023 (exemption amounts of tax year 2016), in force in 2026.")
+      .expectWhole("?Publication").snapshot(carriedPicture("01_carried_localities")).choose("?List", 1).press("&Add")
       .expectRows("?List", {"DETN|Detroit Nonres", "ALBR|Albion Res"}).snapshot(carriedPicture("02_detroit_added"))
       .press("Close");
   s.on("UpdatePRState").expectRows("?LocalList", {"DETR|Detroit Res"}).snapshot(carriedPicture("03_local_taxes"))

@@ -655,14 +655,15 @@ TEST_P(Clerks, ATimesheetSavedDuringAPostingIsPostedAndCountedOrLeftForTheNextOn
   host::signOff();
 }
 
-// Bob deletes the only line of his saved timesheet for employee 17 and closes it; Ann posts the
+// Bob deletes the only line of his saved timesheet for employee 17, and his program ends with the
+// window open (what the window's commands stored stays: only its Cancel puts it back); Ann posts the
 // batch. The posting names that timesheet, and Ann leaves it out: no check for employee 17, whose
 // timesheet stays in the batch, and employee 19's 8 x 23.40 = 187.20 is posted.
 TEST_P(Clerks, ATimesheetAnotherClerkLeftWithoutLinesIsNamedAndLeftOut) {
   OtherClerk bob(asBob([](OtherClerk& me) {
     const unsigned long id = saveTimesheet(17, 29);
     ui::Script s;
-    s.on("UpdatePRTimHd").press("?Delete").answer("Confirm Delete", "&Yes").press("?Cancel");
+    s.on("UpdatePRTimHd").press("?Delete").answer("Confirm Delete", "&Yes").post(ui::Event::CloseDown);
     s.run([id] {
       db::OpenTables t({&PRB.file(), &PRTH.file()});
       PRB.BatchID = 1;

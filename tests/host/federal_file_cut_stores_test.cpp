@@ -113,7 +113,7 @@ TEST_P(HostFederalFileCut, EveryCutIsRefusedWithItsLineAndOnlyTheWholeFileIsAppl
       s.answer("Process Complete", "OK");
       s.on("UpdatePRFed").press("OK");
     } else {
-      s.answer("Update Not Available", "OK");
+      s.answer("Update Refused", "OK");
       s.on("UpdatePRFed").press("Cancel");
     }
     s.run([] { UpdatePRFed(); });

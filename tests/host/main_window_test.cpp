@@ -58,17 +58,19 @@ TEST(HostMainWindow, MenusOfferTheProceduresByFamily) {
 }
 
 // The menus offer a company the setup of its own country: a Canadian company "Province Setup" and
-// "Canadian Federal Tax Setup", a United States company "State Setup" and "Federal Tax Setup"; the
-// Canadian company's Province Setup opens from its menu on the Qt widgets (a picture for a look by eye).
+// "Canadian Federal Tax Setup", a United States company "State Setup" and "Federal Tax Setup", and the
+// rates of each by province or by state; the Canadian company's Province Setup opens from its menu on
+// the Qt widgets (a picture for a look by eye).
 TEST(HostMainWindow, MenusOfferTheSetupOfTheCompanysCountry) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   struct CountryCase {
     const char* country;
     const char* offered[2];
     const char* left[2];
+    const char* by;   // the rates' menu texts: "... by Province"
   } const cases[] = {
-      {"Canada", {"?BrowsePRProvince", "?UpdatePRFedCanada"}, {"?BrowsePRState", "?UpdatePRFed"}},
-      {"United States", {"?BrowsePRState", "?UpdatePRFed"}, {"?BrowsePRProvince", "?UpdatePRFedCanada"}},
+      {"Canada", {"?BrowsePRProvince", "?UpdatePRFedCanada"}, {"?BrowsePRState", "?UpdatePRFed"}, "Province"},
+      {"United States", {"?BrowsePRState", "?UpdatePRFed"}, {"?BrowsePRProvince", "?UpdatePRFedCanada"}, "State"},
   };
   for (const CountryCase& c : cases) {
     SCOPED_TRACE(c.country);
@@ -84,6 +86,11 @@ TEST(HostMainWindow, MenusOfferTheSetupOfTheCompanysCountry) {
     host::buildMainWindow(w);
     for (const char* item : c.offered) EXPECT_NE(w.feq(item), 0) << item;
     for (const char* item : c.left) EXPECT_EQ(w.feq(item), 0) << item;
+    for (const auto& [item, text] : {std::pair{"?BrowsePRWCState", "&Workers Comp Rates by "},
+                                     std::pair{"?BrowsePRLBState", "&General Liability Rates by "}}) {
+      ASSERT_NE(w.feq(item), 0) << item;
+      EXPECT_EQ(w[w.feq(item)].text, std::string(text) + c.by);
+    }
     if (std::string(c.country) != "Canada") continue;
     ui::Script s(ui::Script::Mode::Qt);
     s.on("Main").press("&Province Setup");

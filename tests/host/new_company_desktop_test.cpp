@@ -140,14 +140,14 @@ TEST_F(HostNewCompanyDesktop, FromTheNewCompanyQuestionToPrintedChecks) {
   s.on("Main").press("&Employees");
   s.on("BrowsePREmp").snapshot(deskPicture("11_employees_empty")).press("&Insert");
   // Ann works in Kentucky, single, 25.00 an hour
-  s.on("UpdatePREmp").type("?PRE:FirstName", "Ann").type("?PRE:LastName", "Carter").tab("?Sheet", 2)
+  s.on("UpdatePREmp").type("?PRE:FirstName", "Ann").type("?PRE:LastName", "Carter").type("?PRE:State", "KY").tab("?Sheet", 2)
       .type("?PRE:SSN", "400200001").type("?PRE:HireDate", "3/2/26").tab("?Sheet", 3)
       .pick("?MARITALSTATUS", "Single").type("?PRE:TaxState", "KY").type("?PRE:PayPeriods", "52")
       .check("?LOC:FICA").pick("?PRE:PayType", "Hourly").type("?PRE:RegularRate", "25").type("?PRE:OvertimeRate", "37.5")
       .snapshot(deskPicture("12_employee_ann_rates")).press("&OK");
   s.on("BrowsePREmp").press("&Insert");
   // Dana works in Oklahoma, married, two state allowances, 30.00 an hour
-  s.on("UpdatePREmp").type("?PRE:FirstName", "Dana").type("?PRE:LastName", "Reyes").tab("?Sheet", 2)
+  s.on("UpdatePREmp").type("?PRE:FirstName", "Dana").type("?PRE:LastName", "Reyes").type("?PRE:State", "OK").tab("?Sheet", 2)
       .type("?PRE:SSN", "400200002").type("?PRE:HireDate", "3/2/26").tab("?Sheet", 3)
       .pick("?MARITALSTATUS", "Married").type("?PRE:TaxState", "OK").type("?PRE:WCompState", "OK")
       .type("?PRE:LBState", "OK").type("?PRE:UnempState", "OK").type("?PRE:StateExempt", "2").type("?PRE:PayPeriods", "52")

@@ -82,7 +82,7 @@ TEST_P(HostNewCompanyHandCheck, RetrieveFiguresTheWholeCheckAfterRecalc) {
   s.on("BrowsePRDed").press("Close");
   s.on("Main").press("&Employees");
   s.on("BrowsePREmp").press("&Insert");
-  s.on("UpdatePREmp").type("?PRE:FirstName", "Ann").type("?PRE:LastName", "Carter").tab("?Sheet", 2)
+  s.on("UpdatePREmp").type("?PRE:FirstName", "Ann").type("?PRE:LastName", "Carter").type("?PRE:State", "KY").tab("?Sheet", 2)
       .type("?PRE:SSN", "400200001").type("?PRE:HireDate", "3/2/26").tab("?Sheet", 3)
       .pick("?MARITALSTATUS", "Single").type("?PRE:TaxState", "KY").type("?PRE:UnempState", "KY").type("?PRE:PayPeriods", "52")
       .type("?PRE:DefaultAccount", "5000").pick("?PRE:PayType", "Hourly").type("?PRE:RegularRate", "24")

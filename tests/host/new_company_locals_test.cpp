@@ -166,6 +166,8 @@ TEST_P(HostNewCompanyLocals, ALocalityNotCarriedForAStateOfTheCompanyIsRefusedWi
       {"IN", "Marion County", "--locals \"Marion County\" is not a state and a locality's name"},
       {"IN", "IN=Marion County, IN=IN049", "The locality Marion County (IN049) is named twice"},
       {"TX", "TX=Houston", "The program carries no locality of TX: add \"Houston\" in State Setup"},
+      // the first words of several names: those named
+      {"MI", "MI=detroit", "\"detroit\" names several localities of MI: Detroit Res, Detroit Nonres (give the whole name)"},
   };
   for (const Refusal& r : refusals) {
     const hosttest::HostRun made =
@@ -173,7 +175,10 @@ TEST_P(HostNewCompanyLocals, ALocalityNotCarriedForAStateOfTheCompanyIsRefusedWi
     EXPECT_NE(made.rc, 0) << r.locals;
     EXPECT_NE(made.err.find(r.said), std::string::npos) << made.err;
   }
-  // Nothing was made: the folder takes the company afterwards.
-  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder_, "--states", "IN", "--locals", "IN=IN049"});
+  // Nothing was made: the folder takes the company afterwards, with Denver's tax by the name a clerk
+  // calls it (the carried name is "Denver OPT").
+  const hosttest::HostRun made =
+      hosttest::runHost({"--new-company", folder_, "--states", "IN, CO", "--locals", "IN=IN049, CO=Denver"});
   EXPECT_EQ(made.rc, 0) << made.out << made.err;
+  EXPECT_NE(made.out.find("the carried localities IN049 Marion County, DENOP Denver OPT"), std::string::npos) << made.out;
 }

@@ -167,10 +167,17 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
   // the check keeps their sum as its disability: 0.60 + 4.32
   hosttest::findCheckOf(1);
   EXPECT_EQ(PRTR.SDIWithheld.value().toString(2), "4.92");
+  // New Jersey's worker's unemployment comes with the state as its base does: 1,000.00 x 0.425 % = 4.25;
+  // the 100,000.00 week reaches the base of 44,800.00 at once, 44,800.00 x 0.425 % = 190.40.
+  hosttest::findCheckOf(2);
+  EXPECT_EQ(PRTR.StateUnempWith.value().toString(2), "4.25");
+  hosttest::findCheckOf(15);
+  EXPECT_EQ(PRTR.StateUnempWith.value().toString(2), "190.40");
 
   // The W-2's box 14: New York's disability 0.60 + 0.60 = 1.20 and family leave 411.91; New Jersey's
-  // disability 190.00 + 135.09 = 325.09 and family leave 230.00 + 163.53 = 393.53 (the state's most of
-  // 2026 for each: 0.19 % and 0.23 % of 171,100.00).
+  // worker's unemployment of the year first ("UI/WF/SWF", the Division's samples), 190.40 (the second
+  // week's wages above the base took none), then disability 190.00 + 135.09 = 325.09 and family leave
+  // 230.00 + 163.53 = 393.53 (the state's most of 2026 for each: 0.19 % and 0.23 % of 171,100.00).
   cvnpr::W2BoxRules rules;
   rules.ssLimit = testfx::decimal("184500");
   rules.newBoxes = true;
@@ -182,7 +189,7 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
     return lines;
   };
   EXPECT_EQ(box14(14), (std::vector<std::string>{"NYSDI 1.20", "NYPFL 411.91"}));
-  EXPECT_EQ(box14(15), (std::vector<std::string>{"DI 325.09", "FLI 393.53"}));
+  EXPECT_EQ(box14(15), (std::vector<std::string>{"UI/WF/SWF 190.40", "DI 325.09", "FLI 393.53"}));
   EXPECT_EQ(box14(4), std::vector<std::string>{});   // California asks for none there
 
   // The stub of New Jersey's second week names each program with the week's amount and the year's
@@ -208,7 +215,8 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
       named.push_back(name + " " + rt::trim(PRCP.file().fieldRef(std::string("Deduction") + n + "WTD").get().toString()) +
                       " " + rt::trim(PRCP.file().fieldRef(std::string("Deduction") + n + "YTD").get().toString()));
     }
-    EXPECT_EQ(named, (std::vector<std::string>{"NJ TDI 135.09 325.09", "NJ FLI 163.53 393.53"}));
+    // (the worker's unemployment first: none this week, 190.40 in the year)
+    EXPECT_EQ(named, (std::vector<std::string>{"Unemp 0 190.4", "NJ TDI 135.09 325.09", "NJ FLI 163.53 393.53"}));
   }
 
   // The ledger: each program's shares in the accounts the new company made for it (both shares in its
@@ -233,14 +241,14 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
   EXPECT_EQ(ncpLedger(njTdiExpense).toString(2), "229.00");
 
   // A void of New Jersey's second week (check 1017) gives its programs back: box 14 holds the first
-  // week's 190.00 and 230.00 again, the disability account 555.99 - 135.09 = 420.90, the employer's
+  // week's 190.00 and 230.00 again (and its unemployment, which the second week did not add to), the disability account 555.99 - 135.09 = 420.90, the employer's
   // share (none that week) as it was.
   {
     db::OpenTables voids({&PRB.file(), &PRTH.file()});
     const std::uint16_t batch = hosttest::addBatch("Void");
     ASSERT_TRUE(hosttest::postVoid(batch, 15, "1017", week2));
   }
-  EXPECT_EQ(box14(15), (std::vector<std::string>{"DI 190.00", "FLI 230.00"}));
+  EXPECT_EQ(box14(15), (std::vector<std::string>{"UI/WF/SWF 190.40", "DI 190.00", "FLI 230.00"}));
   EXPECT_EQ(ncpLedger(njTdiLiability).toString(2), "-420.90");
   EXPECT_EQ(ncpLedger(njTdiExpense).toString(2), "229.00");
   session.stop();

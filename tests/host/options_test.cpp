@@ -69,6 +69,7 @@ TEST(HostOptions, RefusesWhatCannotBeUsed) {
       {{"--user"}, "--user needs a user id"},
       {{"--user", "ABCD"}, "The user id \"ABCD\" is not valid: at most 3 letters or digits"},
       {{"--user", "A B"}, "The user id \"A B\" is not valid: at most 3 letters or digits"},
+      {{"--user", ""}, "The user id \"\" is not valid: at most 3 letters or digits"},
       {{"--frobnicate"}, "Unknown option --frobnicate"},
       {{"one", "two"}, "Only one company folder can be given (\"one\" and \"two\")"},
       {{"--report", "--list"}, "--list cannot be combined with another mode"},

@@ -1,5 +1,6 @@
 // Employees who live in one state and work in another, in a company made from nothing with
-// --new-company for California, New York, Illinois, Wisconsin, Pennsylvania and New Jersey, on the
+// --new-company for California, New York, Illinois, Wisconsin, Pennsylvania, New Jersey, Georgia,
+// Florida and Minnesota, on the
 // tables and the rules the program carries for them: the week entered with a line in each state,
 // posted and paid, each state's amount kept on the check, posted to its own withholding account,
 // carried into its yearly figures, printed on the stub under its state and shown on its W-2 line; a
@@ -7,6 +8,7 @@
 // tests/cvnpr/gross_residence_test.cpp (GrossResidence), from the states' publications.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 #include <string>
@@ -31,15 +33,17 @@ using rt::Decimal;
 
 // The states of the company, each with a withholding account of its own, as the clerk keys them in
 // State Setup.
-const std::map<std::string, std::string> kResidenceAccounts = {{"CA", "2141"}, {"NY", "2142"}, {"IL", "2143"},
-                                                               {"WI", "2144"}, {"PA", "2145"}, {"NJ", "2146"}};
+const std::map<std::string, std::string> kResidenceAccounts = {
+    {"CA", "2141"}, {"NY", "2142"}, {"IL", "2143"}, {"WI", "2144"}, {"PA", "2145"},
+    {"NJ", "2146"}, {"GA", "2147"}, {"FL", "2148"}, {"MN", "2149"}};
 
 // An employee living in `home` and working part of the week in `other`, his row of each state on its
-// table `homeTable` / `otherTable`.
+// table `homeTable` / `otherTable` (none for a state that taxes no wages: no row).
 void residenceEmployee(std::uint16_t id, const char* last, const char* home, const char* homeTable, const char* other,
                        const char* otherTable) {
   hosttest::addHourlyEmployee({.id = id, .first = "Lee", .last = last, .ssn = static_cast<std::int32_t>(500600000 + id),
                                .state = home, .rate = 25.00, .stateTable = homeTable});
+  if (!otherTable) return;
   db::clear(PRES.file());
   ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
   PRES.EmployeeID = id;
@@ -60,8 +64,8 @@ void residenceCertificate(std::uint16_t id, const char* state, const char* statu
   ASSERT_TRUE(db::add(PRSC.file()));
 }
 
-// The employee's week in `batch`: `homeHours` at `homeRate` in his own state (the line names none),
-// `otherHours` at `otherRate` in `other`, as the timesheet keeps the lines.
+// The employee's week in `batch`: `homeHours` at `homeRate` in his own state (the line names none; no
+// line for none), `otherHours` at `otherRate` in `other`, as the timesheet keeps the lines.
 void residenceWeek(std::uint16_t id, std::uint16_t batch, long end, int homeHours, double homeRate, const char* other,
                    int otherHours, double otherRate) {
   PRE.EmployeeID = id;
@@ -75,6 +79,7 @@ void residenceWeek(std::uint16_t id, std::uint16_t batch, long end, int homeHour
   PRTH.Type = "T";
   ASSERT_TRUE(db::add(PRTH.file()));
   for (const auto& [hours, rate, state] : {std::tuple{homeHours, homeRate, ""}, std::tuple{otherHours, otherRate, other}}) {
+    if (hours == 0) continue;
     db::clear(PRTD.file());
     ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
     PRTIMDET_Record& l = PRTD.record();
@@ -142,7 +147,7 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   rt::setTestClock(end - 1, rt::makeTime(9, 0));
   const hosttest::HostRun made = hosttest::runHost(
       {"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "PA", "--federal-id", "23-7654321",
-       "--states", "CA=1, NY=2, IL=3, WI=4, PA=5, NJ=6"});
+       "--states", "CA=1, NY=2, IL=3, WI=4, PA=5, NJ=6, GA=7, FL=8, MN=9"});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
 
   host::Session session;
@@ -164,7 +169,8 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   // California and 16 at 34.20 in New York. 2: an Illinois resident with Wisconsin's W-220 on file. 3: a
   // Wisconsin resident without Illinois's IL-W-5-NR. 4: a Pennsylvania resident with New Jersey's
   // NJ-165. 5: a New Jersey resident without Pennsylvania's REV-419. 2 to 5: 24 hours at home and 16 in
-  // the other state, at 25.00.
+  // the other state, at 25.00. 6: a Georgia resident (G-4: A) whose week, 40 hours at 25.00, is all in
+  // Florida. 7: a Wisconsin resident (WT-4: single, 1) with 24 hours at home and 16 in Minnesota.
   ASSERT_NO_FATAL_FAILURE(residenceEmployee(1, "Carter", "CA", "Married", "NY", "Married"));
   ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "CA", "Married (one income)", 2, false));
   ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "NY", "Married", 2, false));
@@ -178,6 +184,10 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   ASSERT_NO_FATAL_FAILURE(residenceCertificate(4, "NJ", "Single", 1, true));
   ASSERT_NO_FATAL_FAILURE(residenceEmployee(5, "Jersey", "NJ", "New Jersey", "PA", "Pennsylvania"));
   ASSERT_NO_FATAL_FAILURE(residenceCertificate(5, "NJ", "Single", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(6, "Gale", "GA", "Georgia", "FL", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(6, "GA", "A", 0, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(7, "Wolfe", "WI", "Single", "MN", "Single"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(7, "WI", "Single", 1, false));
   ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
   const std::uint16_t batch = PRB.BatchID;
   ASSERT_NO_FATAL_FAILURE(residenceWeek(1, batch, end, 24, 34.17, "NY", 16, 34.20));
@@ -185,6 +195,8 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 24, 25, "IL", 16, 25));
   ASSERT_NO_FATAL_FAILURE(residenceWeek(4, batch, end, 24, 25, "NJ", 16, 25));
   ASSERT_NO_FATAL_FAILURE(residenceWeek(5, batch, end, 24, 25, "PA", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(6, batch, end, 0, 25, "FL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(7, batch, end, 24, 25, "MN", 16, 25));
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
 
   struct Expect {
@@ -196,6 +208,11 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
       {3, "61.05", "IL 400.00/17.02, WI 1000.00/44.03", "IL Tax 17.02"},
       {4, "30.70", "PA 1000.00/30.70", ""},
       {5, "28.19", "NJ 1000.00/15.91, PA 400.00/12.28", "PA Tax 12.28"},
+      // Georgia on the Florida week (Florida taxes no wages): (52,000 - 12,000) x 5.19 % / 52 = 39.92
+      {6, "39.92", "FL 1000.00/0.00, GA 1000.00/39.92", ""},
+      // Wisconsin on its own 600.00 alone (20.29), Minnesota on its 400.00 (17.00), as worked in
+      // GrossResidence.AWisconsinResidentWorkingInMinnesota
+      {7, "37.29", "MN 400.00/17.00, WI 600.00/20.29", "MN Tax 17.00"},
   };
   std::vector<cvnpr::PayQueueRow> stubs;
   for (const Expect& e : expect) {
@@ -214,8 +231,9 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
     stubs.push_back(row);
   }
   // Each state's withholding to its own account: California 1.08, New York 16.07, Illinois 46.72 +
-  // 17.02, Wisconsin 44.03, Pennsylvania 30.70 + 12.28, New Jersey 15.91.
-  EXPECT_EQ(residenceLedger(), "CA 1.08, IL 63.74, NJ 15.91, NY 16.07, PA 42.98, WI 44.03");
+  // 17.02, Wisconsin 44.03 + 20.29, Pennsylvania 30.70 + 12.28, New Jersey 15.91, Georgia 39.92,
+  // Minnesota 17.00.
+  EXPECT_EQ(residenceLedger(), "CA 1.08, GA 39.92, IL 63.74, MN 17.00, NJ 15.91, NY 16.07, PA 42.98, WI 64.32");
 
   // The stubs: the state line the employee's own state's, each other state's a line of its own.
   cvnpr::BuildStubPrintRecords(stubs, "9039");
@@ -238,6 +256,8 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   EXPECT_EQ(printed[3], "44.03/44.03|IL Tax 17.02/17.02");
   EXPECT_EQ(printed[4], "30.70/30.70|");
   EXPECT_EQ(printed[5], "15.91/15.91|PA Tax 12.28/12.28");
+  EXPECT_EQ(printed[6], "39.92/39.92|");
+  EXPECT_EQ(printed[7], "20.29/20.29|MN Tax 17.00/17.00");
 
   // The W-2: a line of each state, its wages (box 16) and tax (box 17).
   {
@@ -254,5 +274,80 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
   const std::uint16_t voids = hosttest::addBatch("Void");
   ASSERT_TRUE(hosttest::postVoid(voids, 1, "1001", end));
   EXPECT_EQ(residenceYear(1), "");
+  session.stop();
+}
+
+// A California resident whose IT-2104.1 estimates 40 % of her services in New York State, and Illinois
+// residents working two days in Kentucky, one whose K-4 claims box 4 (a resident of a reciprocal state),
+// one whose K-4 claims an exemption of boxes 1 to 3: each week posted and paid, each state's amount kept
+// in its yearly figures. Worked by hand in tests/cvnpr/gross_residence_test.cpp: New York 16.05 on 40 % of
+// 1,367.28, California 17.15 less it, 1.10; Illinois 46.72 on all 1,000.00 under box 4; under boxes 1 to 3
+// Kentucky nothing and Illinois 26.92 on its own 600.00.
+TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 13, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made =
+      hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "IL", "--federal-id",
+                         "23-7654321", "--states", "CA=1, NY=2, IL=3, KY=4"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  cvnpr::DemoTables opened;
+  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
+                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
+                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
+  for (const char* state : {"CA", "NY", "IL", "KY"}) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+    PRS.UnempEmployerRate = 2.0;
+    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
+    ASSERT_TRUE(db::put(PRS.file()));
+  }
+  const auto certificate = [](std::uint16_t id, const char* state, const std::function<void()>& edit) {
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    edit();
+    ASSERT_TRUE(db::add(PRSC.file()));
+  };
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(1, "Carter", "CA", "Married", "NY", "Married"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "CA", "Married (one income)", 2, false));
+  ASSERT_NO_FATAL_FAILURE(certificate(1, "NY", [] {
+    PRSC.FilingStatus = "Married";
+    PRSC.Allowances1 = 2;
+    PRSC.AllocationPercent = Decimal(40);
+  }));
+  for (std::uint16_t id : {2, 3}) {
+    ASSERT_NO_FATAL_FAILURE(residenceEmployee(id, id == 2 ? "Irwin" : "Ives", "IL", "Illinois", "KY", "Kentucky"));
+    ASSERT_NO_FATAL_FAILURE(residenceCertificate(id, "IL", "", 1, false));
+    ASSERT_NO_FATAL_FAILURE(certificate(id, "KY", [id] {
+      PRSC.Nonresident = id == 2 ? 1 : 0;
+      PRSC.Exempt = id == 3 ? 1 : 0;
+    }));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+  const std::uint16_t batch = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(1, batch, end, 24, 34.17, "NY", 16, 34.20));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 24, 25, "KY", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 24, 25, "KY", 16, 25));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
+  const struct {
+    std::uint16_t id;
+    const char *stateTax, *year;
+  } expect[] = {
+      {1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05"},
+      {2, "46.72", "IL 1000.00/46.72"},
+      {3, "26.92", "IL 600.00/26.92, KY 400.00/0.00"},
+  };
+  for (const auto& e : expect) {
+    SCOPED_TRACE(e.id);
+    ASSERT_TRUE(hosttest::firstCheck(e.id));
+    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
+    const std::string number = std::to_string(1000 + e.id);
+    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
+    EXPECT_EQ(residenceYear(e.id), e.year);
+  }
   session.stop();
 }

@@ -171,14 +171,19 @@ TEST_F(HostSignOn, ThreeUsersOfACompanyFileEachSignOnWithTheirOwnPassword) {
   ASSERT_TRUE(co.open(folder_, error)) << error;
   ASSERT_TRUE(db::open(UPW.file()));
   db::clear(UPW);
-  int kept = 0;
+  std::string kept, counted;
   ASSERT_TRUE(db::set(UPW.KEYUSERID));
   while (db::next(UPW)) {
-    ++kept;
-    EXPECT_EQ(UPW.Hash.clip().rfind("$argon2id$", 0), 0u) << UPW.UserID.clip();
     EXPECT_EQ(int(UPW.MustChange), 0) << UPW.UserID.clip();
+    if (UPW.Hash.clip().empty()) {
+      counted += UPW.UserID.clip() + " ";
+      continue;
+    }
+    kept += UPW.UserID.clip() + " ";
+    EXPECT_EQ(UPW.Hash.clip().rfind("$argon2id$", 0), 0u) << UPW.UserID.clip();
   }
-  EXPECT_EQ(kept, 2);   // ADM and ANN: BOB's went with him
+  EXPECT_EQ(kept, "ADM ANN ");   // BOB's went with him
+  EXPECT_EQ(counted, "BOB ZZZ ");   // the tries of ids the company does not have, counted alone
   db::close(UPW.file());
 }
 
@@ -219,16 +224,20 @@ TEST_F(HostSignOn, AfterThreeWrongPasswordsTheNextTryWaits) {
   EXPECT_LT(took.count(), 4.0);
 }
 
-// A password file others may read, or one that is not the user's, is refused naming it; a password is
-// never an argument of the program.
+// A password file others may read, or one that is not a file (a fifo no one writes to, which opened
+// would keep the program waiting without a word), is refused at once naming it; a password is never an
+// argument of the program.
 TEST_F(HostSignOn, APasswordFileOthersMayReadIsRefusedNamingIt) {
   const std::string adm = signOnPasswordFile(tmp_, "adm", "Right password");
   ASSERT_EQ(signOnRun({"--new-company", folder_, "--password-file", adm}).rc, 0);
-  const std::string open = signOnPasswordFile(tmp_, "open", "Right password", 0644);
-  const std::string refused = signOnSession(folder_, "ADM", open);
-  EXPECT_NE(refused.find("The password file \"" + open + "\" is refused: others may read or change it (mode 0644)"),
-            std::string::npos)
-      << refused;
+  const std::string open = signOnPasswordFile(tmp_, "open", "Right password", 0644), fifo = tmp_ / "fifo.pw";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [file, said] :
+       {std::pair{open, "\" is refused: others may read or change it (mode 0644)"},
+        std::pair{fifo, "\" is not a file (a fifo, a device or a folder): a password file is a file only you may read."}}) {
+    const std::string refused = signOnSession(folder_, "ADM", file);
+    EXPECT_NE(refused.find("The password file \"" + file + said), std::string::npos) << refused;
+  }
   const hosttest::HostRun argument = signOnRun({folder_, "--password", "Right password"});
   EXPECT_EQ(argument.rc, 2);
   EXPECT_NE(argument.err.find("A password is never given on the command line"), std::string::npos) << argument.err;
@@ -415,14 +424,14 @@ TEST_F(HostSignOnServer, ThreeUsersEachSignOnWithTheirOwnRole) {
                          "\", has no right to sign on (a user who may manage users removed BOB).");
   EXPECT_EQ(signOnSession(folder_, "BOB", ann), host::kWrongUserOrPassword);
 
-  // the record: the refusals the server gave this program are written at its next sign-on there; a
-  // clerk reads none of it, even with psql
+  // the record: the refusals the server gave this program are written at its next sign-on there (by
+  // the program signing on then, as the server says); a clerk reads none of it, even with psql
   const hosttest::HostRun record = signOnRun({"--users", folder_, "record", "--password-file", adm});
   ASSERT_EQ(record.rc, 0) << record.err;
   const std::string at = "  " + host::machineName() + "  ";
   for (const std::string& line : {"ADM" + at + "User  added ANN (see-pay) with a first password\n", "ANN" + at + "Sign-on  \n",
                                    "ANN" + at + "Refused  wrong password, or a role the server does not know\n",
-                                   "ADM" + at + "User  removed BOB\n", "BOB" + at + "Refused  the role may not sign on (removed)\n"})
+                                   "ADM" + at + "User  removed BOB\n", "BOB" + at + "Refused  the role may not sign on (removed)  (written by ADM)\n"})
     EXPECT_NE(record.out.find(line), std::string::npos) << line << record.out;
   server_->psql(database_, role("ANN"), "Ann chose this", "SELECT detail FROM signonlog;\n", said);
   EXPECT_NE(said.find("permission denied for table signonlog"), std::string::npos) << said;

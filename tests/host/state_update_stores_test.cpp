@@ -40,7 +40,8 @@ const char* const kStateUpdateKentucky2027 =
     "PRTAXTBL TableID=11 | StateID=KY | TableName=Kentucky | StDedAmt=3400\n"
     "PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\n"
     "PRTAXITM TableID=11 | Type=20 | Minimum=0 | Rate=0 | Amount=1500\n"
-    "PRTAXITM TableID=11 | Type=21 | Minimum=0 | Rate=0.5 | BaseTax=12.5\n";
+    "PRTAXITM TableID=11 | Type=21 | Minimum=0 | Rate=0.5 | BaseTax=12.5\n"
+    "END Rows=7\n";
 
 class HostStateUpdate : public hosttest::StoresCompany {
  protected:

@@ -62,6 +62,7 @@ struct WalkCase {
   Decimal annualAmount, percent;
   std::string rateLetter;
   Decimal additional;
+  Decimal reduced;     // the certificate's reduced withholding a pay period (Reduced=)
   bool exempt = false;
   Decimal stateExempt;
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
@@ -72,10 +73,11 @@ struct WalkCase {
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
   std::string localStatus;
   long date = 0;       // the day the case's checks are dated (0: the walk's week)
+  long periodEnd = 0;  // the last day of their pay period (PeriodEnd=; 0: the day they are dated)
   // a certificate row is written when any of its entries is not the default
   bool certificate() const {
     return !status.empty() || allowances[0] || allowances[1] || allowances[2] || !annualAmount.isZero() ||
-           !percent.isZero() || !rateLetter.empty() || !additional.isZero() || exempt;
+           !percent.isZero() || !rateLetter.empty() || !additional.isZero() || exempt || !reduced.isZero();
   }
   std::string who() const { return state + " case \"" + name + "\" (" + where + ")"; }
 };
@@ -322,6 +324,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "Percent") amount(c.percent);
       else if (key == "RateLetter") c.rateLetter = value;
       else if (key == "Additional") amount(c.additional);
+      else if (key == "Reduced") amount(c.reduced);
       else if (key == "Exempt") {
         long e = 0;
         count(e);
@@ -345,6 +348,14 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
                           d >= 1 && d <= 31 && y == kWalkYear;
         c.date = read ? rt::date(m, d, y) : 0;
         if (!read || rt::day(c.date) != d) fault("Date=" + value + " is not a day (YYYY-MM-DD) of " + std::to_string(kWalkYear));
+      } else if (key == "PeriodEnd") {
+        int y = 0, m = 0, d = 0;
+        char rest = 0;
+        const bool read = std::sscanf(value.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) == 3 && m >= 1 && m <= 12 &&
+                          d >= 1 && d <= 31 && y == kWalkYear;
+        c.periodEnd = read ? rt::date(m, d, y) : 0;
+        if (!read || rt::day(c.periodEnd) != d)
+          fault("PeriodEnd=" + value + " is not a day (YYYY-MM-DD) of " + std::to_string(kWalkYear));
       } else fault("unknown key " + key);
       if (bar == rest.size()) break;
     }
@@ -359,6 +370,7 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
     if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
+    if (c.periodEnd && !c.date) fault("PeriodEnd needs Date (the day the checks are dated)");
     if (c.deduction.isZero() != c.box12.empty()) fault("Deduction and Box12 go together");
     else if (!c.box12.empty() && cvnpr::Box12CodeOf(cvnpr::Box12EntryOf(c.box12)) != c.box12)
       fault("Box12=" + c.box12 + " is not a code the deduction form offers");
@@ -547,6 +559,7 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
   cert.percent = c.percent;
   cert.rateLetter = c.rateLetter;
   cert.additional = c.additional;
+  cert.reduced = c.reduced;
   cert.exempt = c.exempt;
   const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(c.state);
   const std::pair<CertificateField, bool> given[] = {
@@ -558,9 +571,10 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
       {CertificateField::Percent, !c.percent.isZero()},
       {CertificateField::RateLetter, !c.rateLetter.empty()},
       {CertificateField::AdditionalWithholding, !c.additional.isZero()},
-      {CertificateField::Exempt, c.exempt}};
+      {CertificateField::Exempt, c.exempt},
+      {CertificateField::ReducedWithholding, !c.reduced.isZero()}};
   static const char* const kKeys[] = {"Status",  "Allowances1", "Allowances2", "Allowances3", "AnnualAmount",
-                                      "Percent", "RateLetter",  "Additional",  "Exempt"};
+                                      "Percent", "RateLetter",  "Additional",  "Exempt",      "Reduced"};
   for (const auto& [field, set] : given)
     if (set && !form.has(field))
       return std::string(kKeys[static_cast<int>(field)]) + " is not an entry of " + form.title();
@@ -582,7 +596,8 @@ std::uint32_t walkEntry(std::uint16_t batch, const WalkCase& c, long end, const 
   EXPECT_TRUE(db::primeAutoNumber(PRTH.KEYTIMESHEETID));
   PRTH.EmployeeID = PRE.EmployeeID;
   PRTH.BatchID = std::to_string(batch);
-  PRTH.EndDate = end;
+  // a case paying before its period ends: the period's last day, the check dated its own day
+  PRTH.EndDate = c.periodEnd && c.date == end ? c.periodEnd : end;
   PRTH.CheckDate = end;
   PRTH.Type = check.empty() ? "T" : "H";
   PRTH.CheckNo = check;
@@ -594,7 +609,7 @@ std::uint32_t walkEntry(std::uint16_t batch, const WalkCase& c, long end, const 
   l.TimesheetID = static_cast<std::int32_t>(ts);
   l.EmployeeID = PRE.EmployeeID;
   l.BatchID = batch;
-  l.Date = end - 1;
+  l.Date = long(PRTH.EndDate) - 1;
   l.DetailType = "G/L Account";
   l.RecordType = 1;
   cvnpr::LineRuleSettings s{'C'};

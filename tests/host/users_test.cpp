@@ -19,6 +19,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/timesheets/timesheets.h"
+#include "cvnpr/union/union_forms.h"
 #include "host/app.h"
 #include "host/company.h"
 #include "host/main_window.h"
@@ -355,7 +356,8 @@ TEST_P(HostUsersStores, TheSameUserSigningOnInTwoProgramsAtOnceIsNotRefused) {
 }
 
 // A clerk removed from the company while her program is open: her open timesheet window saves
-// nothing, and her posting is refused; both say she was removed.
+// nothing, and her posting is refused; both say she was removed, as do the lists that read her rights
+// as they open (not that her row is missing).
 TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
   const long end = rt::date(3, 13, 2026);
   {
@@ -497,6 +499,17 @@ TEST_P(HostUsersStores, ARemovedUserSavesAndPostsNothingAndIsToldWhy) {
     EXPECT_TRUE(direct.shown(removed));
     EXPECT_NE(POSTTYPE, data::PostDone);
     POSTTYPE = 0;
+  }
+  // The employee and union lists read her rights as they open: they say she was removed.
+  for (const auto& [list, run] : {std::pair<const char*, void (*)()>{"BrowsePREmp", BrowsePREmp},
+                                  std::pair<const char*, void (*)()>{"BrowsePRUnHd", BrowsePRUnHd}}) {
+    ui::Script s;
+    s.answer("Access Denied", "OK");
+    s.on(list).close();
+    s.run(run);
+    EXPECT_TRUE(s.ok()) << list << ": " << s.failure();
+    EXPECT_TRUE(s.shown(removed)) << list;
+    EXPECT_FALSE(s.shown("Getting User Record")) << list;
   }
   // Nothing of hers was written: the one timesheet saved before, unpaid.
   {

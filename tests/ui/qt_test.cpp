@@ -357,19 +357,27 @@ namespace {
 
 // A message opens centred over the window that asked for it, however long its text: the box is laid
 // out to its final size before it is placed. Two windows at different places, each asking a short and
-// a long message; the box's centre is the window's, to a few pixels.
+// a long message; the box's centre is the window's, to a few pixels. However short its text, the box
+// is wide enough for its caption in the title bar (taken as bold), beside the title bar's icon and
+// its three buttons, each about twice the font's height wide: a window manager cuts a caption wider
+// than its box ("Compan...Opened").
 TEST(QtDriver, AMessageOpensCentredOverTheWindowThatAsked) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   struct Case {
     long x, y;
     const char* text;
-  } cases[] = {{40, 30, "Done."},
+    const char* caption;
+  } cases[] = {{40, 30, "Done.", "Asked"},
                {40, 30, "The system has detected that the selected Direct Deposit |Cash account does not contain a valid "
-                        "ABA Routing number. |Please correct this situation in Payroll Accounts && |Accrual Distribution."},
-               {300, 200, "Are you sure you want to cancel this|check run?"}};
+                        "ABA Routing number. |Please correct this situation in Payroll Accounts && |Accrual Distribution.",
+                "Asked"},
+               {300, 200, "Are you sure you want to cancel this|check run?", "Asked"},
+               {40, 30, "Wrong user or password", "Company Not Opened"},
+               {40, 30, "Done.", "Payroll Tax Calculations Were Not Updated"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     QRect window, box;
+    int captionNeeds = 0;
     char arg0[] = "test_ui";
     char* argv[] = {arg0, nullptr};
     ui::runQt(1, argv, [&] {
@@ -388,6 +396,10 @@ TEST(QtDriver, AMessageOpensCentredOverTheWindowThatAsked) {
                 if (t->windowTitle() == "Asking Window") window = t->frameGeometry();
                 if (auto* b = qobject_cast<QMessageBox*>(t); b && b->isVisible()) {
                   box = b->frameGeometry();
+                  QFont bold = b->font();
+                  bold.setBold(true);
+                  const QFontMetrics title(bold);
+                  captionNeeds = title.horizontalAdvance(b->windowTitle()) + 4 * 2 * title.height();
                   b->defaultButton() ? b->defaultButton()->click() : b->reject();
                   answered = true;
                 }
@@ -397,7 +409,7 @@ TEST(QtDriver, AMessageOpensCentredOverTheWindowThatAsked) {
             std::this_thread::sleep_for(5ms);
           }
         });
-        ui::Message(c.text, "Asked", ui::Icon::Information, ui::Button::Ok);
+        ui::Message(c.text, c.caption, ui::Icon::Information, ui::Button::Ok);
         done = true;
         person.join();
         w.post(ui::Event::CloseWindow);
@@ -408,6 +420,7 @@ TEST(QtDriver, AMessageOpensCentredOverTheWindowThatAsked) {
                                                                     << "x" << box.height() << " window " << window.x() << ","
                                                                     << window.y() << " " << window.width() << "x" << window.height();
     EXPECT_LE(std::abs(box.center().y() - window.center().y()), 2);
+    EXPECT_GE(box.width(), captionNeeds) << c.caption;
   }
 }
 

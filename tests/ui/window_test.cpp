@@ -475,17 +475,23 @@ TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
     bool alertIt;
     std::vector<std::string> want;
     bool cycleIt = false;  // the loop refuses the entry's accept
+    int escape = 0;        // the window's escape button: 0 none, 1 shown and enabled, 2 disabled
+    bool typed = false;    // text typed into ?A and not yet accepted before the key
   } cases[] = {
       {"tab", ui::Key::Tab, false, {"accepted ?A", "selected ?B"}},
       {"shift tab", ui::Key::ShiftTab, false, {"selected ?OK"}},
       {"enter presses the default button", ui::Key::Enter, false, {"accepted ?A", "accepted ?OK"}},
       {"enter refused by the loop presses nothing", ui::Key::Enter, false, {"accepted ?A"}, true},
       {"esc", ui::Key::Esc, false, {"close"}},
+      {"esc presses the escape button", ui::Key::Esc, false, {"accepted ?Cancel 27"}, false, 1},
+      {"esc leaves the typing as it is", ui::Key::Esc, false, {"accepted ?Cancel 27"}, false, 1, true},
+      {"esc with the escape button disabled closes", ui::Key::Esc, false, {"close"}, false, 2},
       {"alerted", ui::Key::Down, true, {"prealert ?A 40", "alert ?A 40"}},
       {"other", ui::Key::F9, false, {}},
   };
   for (const auto& c : cases) {
     ui::Script s;
+    if (c.typed) s.on("Keys").typeAndStay("?A", "typed");
     s.on("Keys").key(c.key);
     std::vector<std::string> seen;
     s.run([&] {
@@ -494,6 +500,10 @@ TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
       w.add(ui::Kind::Entry, "?A");
       w.add(ui::Kind::Entry, "?B");
       w.add(ui::Kind::Button, "?OK").isDefault = true;
+      if (c.escape) {
+        w.escapeButton = w.add(ui::Kind::Button, "?Cancel").feq;
+        w.at("?Cancel").disable = c.escape == 2;
+      }
       w.bindUse("?A", ui::bind(a));
       w.bindUse("?B", ui::bind(b));
       if (c.alertIt) w.at("?A").setAlert(253, c.key);
@@ -501,7 +511,9 @@ TEST(Window, KeysTakeDefaultActionsUnlessAlerted) {
       while (!quit && w.accept()) {
         std::string f = w.field() ? w[w.field()].use : "";
         switch (w.event()) {
-          case ui::Event::Accepted: seen.push_back("accepted " + f); break;
+          case ui::Event::Accepted:
+            seen.push_back("accepted " + f + (w.keyCode() == ui::Key::Esc ? " 27" : ""));
+            break;
           case ui::Event::Selected: seen.push_back("selected " + f); break;
           case ui::Event::PreAlertKey: seen.push_back("prealert " + f + " " + std::to_string(w.keyCode())); break;
           case ui::Event::AlertKey: seen.push_back("alert " + f + " " + std::to_string(w.keyCode())); break;

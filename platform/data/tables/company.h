@@ -123,7 +123,9 @@ CVN_TABLE(PRFEDYEAR, PRFY, "PRFedYear", PRFEDYEAR_TABLE)
   FIELD(OtherIncome, DECIMAL(15, 2)) \
   FIELD(Deductions, DECIMAL(15, 2)) \
   KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY, EmployeeID)
-CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
+// The employee's withholding certificate as he filled it in: his setup, which every user reads (as the
+// employee form shows it).
+CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE, {.open = "amounts"})
 
 // An employee's state withholding certificate, beside his state row (PREMPS) for the same state: the
 // entries of the state's own form, kept in generic fields whose meaning and caption per state are the
@@ -134,7 +136,10 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
 // exemptions (PRE:StateExempt) and the state row's additional state tax. Nonresident: the state's
 // certificate of nonresidence (PRSTATE:NonresidentForm, "IL-W-5-NR") is on file: a state whose
 // reciprocal agreement covers the employee's state of residence withholds nothing, the residence state
-// withholds on those wages (platform/gross/residence.h).
+// withholds on those wages (platform/gross/residence.h). ReducedWithholding: an amount each pay period
+// withheld less (Connecticut CT-W4 line 3). AllocationPercent: the percent of his services a
+// nonresident estimates he performs in the state (New York IT-2104.1): the state withholds on that
+// share of all his wages (0: none given, the wages of the lines in the state).
 #define PREMPSTW4_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -148,8 +153,11 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE)
   FIELD(AdditionalWithholding, DECIMAL(15, 2)) \
   FIELD(Exempt, BYTE) \
   FIELD(Nonresident, BYTE) \
+  FIELD(ReducedWithholding, DECIMAL(15, 2)) \
+  FIELD(AllocationPercent, DECIMAL(5, 2)) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
-CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE)
+// The same of a state's certificate.
+CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE, {.open = "amounts"})
 
 // The railroad figures of one payroll year: the tier II employee and employer rates (percent) and
 // their compensation bases (0: none). Tier I and Medicare are the year's PRFEDYEAR figures. The
@@ -195,9 +203,10 @@ CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
 CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
 
 // A user's password as the company keeps it, beside his USERFILE row. On a company file: Hash, the
-// password's salted Argon2id hash (blank: the user has no password yet), and the wrong passwords
-// given in a row (Failures) with the time of the last one (LastFailure, seconds since 1970), from
-// which a sign-on after three waits. On a server the server keeps the password itself (its role's):
+// password's salted Argon2id hash (blank: the user has no password yet), and the tries in a row that
+// were not right (Failures, each counted as it is taken) with the time the last one ended
+// (LastFailure, seconds since 1970), from which a try after three waits its turn. An id the company
+// does not have keeps a row of its tries alone (no hash), so that its tries wait alike. On a server the server keeps the password itself (its role's):
 // Hash stays blank. MustChange 1: the password was given by a user who manages users, and its user
 // chooses his own at his next sign-on.
 #define USERPASSWORD_TABLE(FIELD, KEY) \
@@ -207,13 +216,17 @@ CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
   FIELD(Failures, USHORT) \
   FIELD(LastFailure, ULONG) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
-CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
+// The passwords' marks (on a server its roles keep the passwords themselves): changed by the users who
+// may manage users; the mark of a password given him cleared by its user once he changed it.
+CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE,
+          {.write = data::kManageUsers, .everyone = "MustChange"})
 
 // The record of signing on: each sign-on, refused sign-on, password change and change of a user, with
 // who (the user id given: of a refusal, the one typed), when (the machine's date and time), from which
 // machine (its name) and what happened (Event: "Sign-on", "Refused", "Password", "User"; Detail in
 // words). Only a user who may manage users reads it (on a server the server keeps it from the others,
-// who only add to it).
+// who only add to it). WrittenBy: on a server, the user whose role wrote the line (the role's name
+// where it is none of the company's users'), set by the server whatever the program sent.
 #define SIGNONLOG_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(Date, DATE) \
@@ -222,8 +235,10 @@ CVN_TABLE(USERPASSWORD, UPW, "UserPassword", USERPASSWORD_TABLE)
   FIELD(Machine, STRING(64)) \
   FIELD(Event, STRING(10)) \
   FIELD(Detail, STRING(120)) \
+  FIELD(WrittenBy, STRING(63)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
-CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE)
+CVN_TABLE(SIGNONLOG, SGL, "SignOnLog", SIGNONLOG_TABLE,
+          {.read = data::kManageUsers, .kept = "all", .append = true, .writer = "WrittenBy"})
 
 // clang-format on
 

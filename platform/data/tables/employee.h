@@ -259,7 +259,23 @@
   KEY(KEYDRIVERLICENSE, DUP, DriverLicense) \
   KEY(KEYDIRECTDEPOSIT, DUP, DirectDeposit, DirectDepositFullAmt)
 // clang-format on
-CVN_TABLE(PREMP, PRE, "PREmp", PREMP_TABLE)
+// The employee: his pay rates, salary, piecework and commission rates, running pay figures, social
+// security number, birth date and direct deposit account are read by the users who may see pay; his
+// row is added, changed and deleted by those who may change employees, but for what posting, the checks
+// and the year's coverage report keep on it (his running figures, changed by those who may see pay;
+// his accruals, pay marks, last day worked and coverage, by every user). His withholding allowances
+// and extra withholding, pay periods, accrual settings, billing rates and lowest premiums are his
+// setup, which every user reads.
+CVN_TABLE(PREMP, PRE, "PREmp", PREMP_TABLE,
+          {.read = data::kSeePay,
+           .kept = "RegularRate OvertimeRate PremiumRate Rate4 Rate5 Rate6 Rate7 Rate8 Rate9 YearlySalary PieceworkRate "
+                   "CommissionRate WTD* MTD* YTD* IYTD* dYTD* SSN BirthDate DirectDepAccountNumber DirectDepABARouting",
+           .write = data::kChangeEmployees,
+           .everyone = "PaymentFlag PendingPayFlag PostingsThisMonth LastFPPosted FPLastPaycheckPosted LastDateWorked "
+                       "VacEarned VacDate SickEarned SickDate PenEarned PenDate SelfInsuredCoverage OfferCodes "
+                       "SafeHarborCodes CoverageMonths InsurancePlanID PolicyOrigin ShopIdentifier LowPremium*",
+           .open = "FedExempt StateExempt AdditionalFederal AdditionalState PayPeriods HoursPerPayPeriod Vac* Sick* Pen* "
+                   "ChargeRate* LowPremium*"})
 
 CVN_DECLARE_BUFFER(PREMP, PRE)
 // PREMPALIAS: a second buffer on the employee table, to read another employee while PRE holds

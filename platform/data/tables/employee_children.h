@@ -42,7 +42,10 @@
   KEY(KEYPRIORITY, UNIQUE, Priority) \
   KEY(KEYDEDNUMBER, DUP, DedNumber) \
   KEY(KEYEMPLOYEEDED, UNIQUE, EmployeeID, DedNumber)
-CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE)
+// The employee's deductions: their rates, limits and balances read, and changed, by the users who may
+// see pay (posting lowers a balance); the rows added and deleted by those who may change employees.
+CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE,
+          {.read = data::kSeePay, .kept = "amounts", .write = data::kChangeEmployees})
 
 #define PREMPS_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
@@ -163,7 +166,14 @@ CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEESTATE, UNIQUE, EmployeeID, StateID) \
   KEY(KEYSTATEID, DUP, StateID)
-CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE)
+// The employee's state: its running figures read, and changed, by the users who may see pay (posting);
+// the row added, changed and deleted by those who may change employees; his extra withholding, wage
+// limits and exempt amount are his setup.
+CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
+          {.read = data::kSeePay,
+           .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* StTaxRaw StGrossRaw SDIRaw",
+           .write = data::kChangeEmployees,
+           .open = "AdditionalState WCWageLimit LBWageLimit TotalExemptAmount"})
 
 // LocalExemptions, LocalFilingStatus (the project's own): the employee's locality certificate (the
 // city's own form, Detroit's or New York City's allowances of the IT-2104): the exemptions it claims
@@ -219,7 +229,12 @@ CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEELOCALITY, UNIQUE, EmployeeID, LocalityID) \
   KEY(KEYLOCALID, DUP, LocalityID)
-CVN_TABLE(PREMPL, PREL, "PREmpL", PREMPL_TABLE)
+// The employee's locality: kept as his state is.
+CVN_TABLE(PREMPL, PREL, "PREmpL", PREMPL_TABLE,
+          {.read = data::kSeePay,
+           .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* LocTaxRaw LocGrossRaw",
+           .write = data::kChangeEmployees,
+           .open = "AdditionalLocal LocalExemptions"})
 
 #define PREMPDEP_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
@@ -234,7 +249,9 @@ CVN_TABLE(PREMPL, PREL, "PREmpL", PREMPL_TABLE)
   FIELD(CoverageMonths, STRING(13)) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
-CVN_TABLE(PREMPDEP, PREP, "PREmpDep", PREMPDEP_TABLE)
+// The employee's dependents: their social security numbers and birth dates read by the users who may
+// see pay.
+CVN_TABLE(PREMPDEP, PREP, "PREmpDep", PREMPDEP_TABLE, {.read = data::kSeePay, .kept = "SSN BirthDate"})
 
 #define PREMPHST_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
@@ -274,7 +291,10 @@ CVN_TABLE(PREMPDEP, PREP, "PREmpDep", PREMPDEP_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYDATE, DUP, Date)
-CVN_TABLE(PREMPHST, PREH, "PREmpHst", PREMPHST_TABLE)
+// The employee's history: a rate change's new wage read by the users who may see pay; the entries added,
+// changed and deleted by those who may change employees.
+CVN_TABLE(PREMPHST, PREH, "PREmpHst", PREMPHST_TABLE,
+          {.read = data::kSeePay, .kept = "NewWage", .write = data::kChangeEmployees})
 
 #define PRDDEP_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
@@ -287,7 +307,11 @@ CVN_TABLE(PREMPHST, PREH, "PREmpHst", PREMPHST_TABLE)
   FIELD(Current, DECIMAL(15, 2)) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
-CVN_TABLE(PRDDEP, PRDD, "PRDDep", PRDDEP_TABLE)
+// The employee's deposit accounts: the bank's routing and account numbers and what was deposited read,
+// and changed, by the users who may see pay (posting keeps the deposits); the accounts added, changed
+// and deleted by those who may change employees.
+CVN_TABLE(PRDDEP, PRDD, "PRDDep", PRDDEP_TABLE,
+          {.read = data::kSeePay, .kept = "Routing Account YTD Current", .write = data::kChangeEmployees})
 
 #define EXPIRE_TABLE(FIELD, KEY) \
   FIELD(ExpireID, USHORT) \

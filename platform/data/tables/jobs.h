@@ -118,7 +118,8 @@ CVN_TABLE(JCWAGE, JCW, "JCWage", JCWAGE_TABLE)
   FIELD(Rate, REAL) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYJOBEMPLOYEE, DUP, CostRecordID, EmployeeID)
-CVN_TABLE(JCPIECE, JCPW, "JCPiece", JCPIECE_TABLE)
+// An employee's piece rate on a cost: read by the users who may see pay.
+CVN_TABLE(JCPIECE, JCPW, "JCPiece", JCPIECE_TABLE, {.read = data::kSeePay, .kept = "Rate"})
 
 // An exception line of a certified job's statement of compliance: a craft and its explanation.
 #define JCEXCEPT_TABLE(FIELD, KEY) \

@@ -52,7 +52,9 @@ CVN_TABLE(GLFISCAL, GLF, "GLFiscal", GLFISCAL_TABLE)
   FIELD(AccountNumber, STRING(20)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYACCOUNT, DUP, Account)
-CVN_TABLE(GLBANK, GLBK, "GLBank", GLBANK_TABLE)
+// The bank's routing and account numbers of a cash account: read by the users who may see pay (the
+// paycheck run prints them).
+CVN_TABLE(GLBANK, GLBK, "GLBank", GLBANK_TABLE, {.read = data::kSeePay, .kept = "Routing AccountNumber"})
 
 // An account's balance at the end of a fiscal period: every ledger line of the account dated in that
 // period or before it.
@@ -94,7 +96,9 @@ CVN_TABLE(GLBAL, GLBAL, "GLBal", GLBAL_TABLE)
   KEY(KEYJOURNALNO, DUP, JournalNo) \
   KEY(KEYPRTRANSID, DUP, PRTransID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
-CVN_TABLE(GLTRANS, GLT, "GLTrans", GLTRANS_TABLE)
+// A ledger line names the employee and the check it was posted for: its amount is read, and the lines
+// are written (by posting), by the users who may see pay.
+CVN_TABLE(GLTRANS, GLT, "GLTrans", GLTRANS_TABLE, {.read = data::kSeePay, .kept = "Amount", .write = data::kSeePay})
 
 CVN_TABLE(GLTRANSGROUP, GLTRANSGROUP, "GLTRANSGROUP", CVN_DATA_RECORDID_TABLE)
 

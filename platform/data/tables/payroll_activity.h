@@ -77,7 +77,7 @@ CVN_TABLE(PRBATCH, PRB, "PRBatch", PRBATCH_TABLE)
   KEY(KEYBATCHEMPLOYEE, DUP, BatchID, EmployeeID) \
   KEY(KEYBATCHID, DUP, BatchID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
-CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
+CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE, data::kPayTable)
 
 // A timesheet line. RecordType: 1 hourly, 2 hand-check distribution, 3 taxable other pay, 4
 // non-taxable other pay, 5 one-time deduction, 6 salary. KEYTIMESHEETDATE is the job timesheet's
@@ -162,7 +162,7 @@ CVN_TABLE(PRTIMHD, PRTH, "PRTimHd", PRTIMHD_TABLE)
   KEY(KEYJOBTIMESHEETID, DUP, JobTimesheetID) \
   KEY(KEYTIMESHEETDATE, DUP, JobTimesheetID, Date) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
-CVN_TABLE(PRTIMDET, PRTD, "PRTimDet", PRTIMDET_TABLE)
+CVN_TABLE(PRTIMDET, PRTD, "PRTimDet", PRTIMDET_TABLE, data::kPayTable)
 
 // A job timesheet: one per batch and job that has job lines. Its JobTimesheetID is unique across the
 // table and primed from the register of numbers (platform/data/timesheet_numbers.h), which is what
@@ -190,7 +190,7 @@ CVN_TABLE(PRTIMHDJ, PRTHJ, "PRTimHdJ", PRTIMHDJ_TABLE)
   FIELD(DedNumber, USHORT) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTIMESHEETID, DUP, TimesheetID)
-CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
+CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE, data::kPayTable)
 
 // ReportedTips and SSTips: the tips the employee reported and those subject to Social Security (the
 // federal quarter-end report reads them).
@@ -297,7 +297,7 @@ CVN_TABLE(PRHCKDET, PRHCD, "PRHCkDet", PRHCKDET_TABLE)
   KEY(KEYFPPOSTED, DUP, FPPosted) \
   KEY(KEYEMPLOYEEFPPAID, DUP, EmployeeID, FPPaid) \
   KEY(KEYPAIDJOURNALNO, DUP, PaidJournalNo)
-CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
+CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE, data::kPayTable)
 
 // A payroll transaction's deduction amount: withheld from net pay, or (Accrual 1) an employer
 // accrual that is not; MatchAmount is the employer's match of the deduction.
@@ -315,7 +315,7 @@ CVN_TABLE(PRTRANS, PRTR, "PRTrans", PRTRANS_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYEMPLOYEEDED, DUP, EmployeeID, DedNumber)
-CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
+CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE, data::kPayTable)
 
 // A payroll transaction's fringe amount, one row per fringe of the paycheck: FringeID names the
 // PRFRINGE row (0 none); PaidBy "Employer" or "Employee" and PaidToEmployee (1 = paid in cash with
@@ -335,7 +335,7 @@ CVN_TABLE(PRTDED, PRTRD, "PRTDed", PRTDED_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYEMPLOYEEFRINGE, DUP, EmployeeID, FringeID)
-CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
+CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE, data::kPayTable)
 
 // A posted payroll line of a transaction. FRTable: the union wage table (PRUT:TableID) the line was
 // paid under, 0 none; the union transactions window lets the user change it. State: the line's work
@@ -448,7 +448,7 @@ CVN_TABLE(PRTFRNG, PRTF, "PRTFrng", PRTFRNG_TABLE)
   KEY(KEYDATEJOB, DUP, Date, JobID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYPERIODENDDATEJOB, DUP, PeriodEndDate, JobID)
-CVN_TABLE(PRDETAIL, PRDET, "PRDetail", PRDETAIL_TABLE)
+CVN_TABLE(PRDETAIL, PRDET, "PRDetail", PRDETAIL_TABLE, data::kPayTable)
 
 // The check-print record: one row per printed check or voucher copy, every figure and text the check
 // face and its stub show (3,981 bytes, the stored order and sizes). RecordID is primed on insert;
@@ -649,9 +649,9 @@ CVN_TABLE(PRDETAIL, PRDET, "PRDetail", PRDETAIL_TABLE)
   FIELD(VacationSickMessage, STRING(200)) \
   FIELD(PaycheckMessage, STRING(1000)) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
-CVN_TABLE(PRCPRINT, PRCP, "PRCPrint", PRCPRINT_TABLE)
+CVN_TABLE(PRCPRINT, PRCP, "PRCPrint", PRCPRINT_TABLE, data::kPrintedCheck)
 
-CVN_TABLE(PRCHIST, PRCH, "PRCHist", PRCPRINT_TABLE)
+CVN_TABLE(PRCHIST, PRCH, "PRCHist", PRCPRINT_TABLE, data::kPrintedCheck)
 
 // A saved report setting, shared by all users of a company: the first five fields and Locked mean the
 // same for every report; each report gives the option fields its own meaning (docs/ARCHITECTURE.md,

@@ -22,7 +22,11 @@
 // certificate's name ("IL-W-5-NR"); ResidentWages, what it withholds from its own residents' wages
 // earned in another state: blank only the wages earned in it, "C" its tax on all the wages less the
 // other state's withholding on them, "A" its tax on all the wages, "O" its tax on all the wages but
-// those another state withholds on.
+// those another state withholds on; ResidentWagesSpared, the work states whose own withholding on those
+// wages spares them the state's, whatever its ResidentWages rule (blank-separated codes, "MN").
+// The employee's unemployment contribution (UnempEmployeeRate) is figured within UnempWageLimitE, or on
+// all his wages where UnempNoLimitE is 1 (a state's own rule: Pennsylvania's); UnempBox14 is the label
+// of the year's contributions on the W-2's box 14 ("UI/WF/SWF", New Jersey's; blank: not printed).
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -104,6 +108,9 @@
   FIELD(Reciprocal, STRING(60)) \
   FIELD(NonresidentForm, STRING(12)) \
   FIELD(ResidentWages, STRING(1)) \
+  FIELD(ResidentWagesSpared, STRING(60)) \
+  FIELD(UnempNoLimitE, BYTE) \
+  FIELD(UnempBox14, STRING(12)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
@@ -174,6 +181,8 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
 // EffectiveDate (the project's own): the first day the table's figures are in force, 0 for none (in
 // force from the start). The rows of one owner (StateID) and one name (TableName) are the editions of
 // one table; a check is figured by the edition in force on its date (platform/gross/brackets.h).
+// EffectiveBy (the project's own): what the edition's day is counted by: 0 the check's date, 1 the first
+// day of the check's pay period (an edition "for pay periods beginning on or after" its day).
 #define PRTAXTBL_TABLE(FIELD, KEY) \
   FIELD(TableID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -210,6 +219,7 @@ CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
   FIELD(AllowanceCreditWages, DECIMAL(15, 2)) \
   FIELD(AllowanceWageLimit, DECIMAL(15, 2)) \
   FIELD(EffectiveDate, DATE) \
+  FIELD(EffectiveBy, BYTE) \
   KEY(KEYTABLEID, DUP | AUTO, TableID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRTAXTBL, PRTT, "PRTaxTbl", PRTAXTBL_TABLE)
@@ -503,7 +513,7 @@ CVN_TABLE(PRUNDET, PRUD, "PRUnDet", PRUNDET_TABLE)
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYDATE, DUP, PostingDate) \
   KEY(KEYTRANSUNIONFRINGE, DUP, TransID, UnionID, FringeID)
-CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE)
+CVN_TABLE(PRUNTRAN, PRUNTR, "PRUnTran", PRUNTRAN_TABLE, data::kPayTable)
 
 // The health coverage forms' providers: every row but record 1 is an issuer or other coverage provider
 // an employee points to (PRE:InsurancePlanID); record 1 is the employer's own transmittal data (the

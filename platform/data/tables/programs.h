@@ -69,7 +69,7 @@ CVN_TABLE(PRSTPROG, PRSP, "PRStProg", PRSTPROG_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYTRANSID, DUP, TransID) \
   KEY(KEYEMPLOYEETRANS, DUP, EmployeeID, TransID)
-CVN_TABLE(PRTRPROG, PRTP, "PRTrProg", PRTRPROG_TABLE)
+CVN_TABLE(PRTRPROG, PRTP, "PRTrProg", PRTRPROG_TABLE, data::kPayTable)
 
 // An employee's year of one program of one state, by quarter, as the paid checks (and their voids'
 // reversals) left it: the employee share's wages, the employee's and the employer's amounts.
@@ -95,7 +95,7 @@ CVN_TABLE(PRTRPROG, PRTP, "PRTrProg", PRTRPROG_TABLE)
   FIELD(YTDEmployer, DECIMAL(15, 2)) \
   KEY(KEYEMPLOYEESTATEYEAR, UNIQUE | PRIMARY, EmployeeID, StateID, EarningsYear, Code) \
   KEY(KEYSTATEYEAR, DUP, StateID, EarningsYear, EmployeeID)
-CVN_TABLE(PRPRIORPROG, PRPG, "PRPriorProg", PRPRIORPROG_TABLE)
+CVN_TABLE(PRPRIORPROG, PRPG, "PRPriorProg", PRPRIORPROG_TABLE, data::kPayTable)
 
 // A deduction's (Kind "D", Number its DedNumber) or a pay type's (Kind "P", Number its PROTHER record)
 // own rule for one program, where it differs from its "Disability Insurance" exemption, which is every

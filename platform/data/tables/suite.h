@@ -213,7 +213,10 @@ CVN_TABLE(CONTROL, CTRL, "Control", CONTROL_TABLE)
   FIELD(Email, STRING(60)) \
   FIELD(ManageUsers, BYTE) \
   KEY(KEYUSERID, UNIQUE | PRIMARY, UserID)
-CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE)
+// The users: changed by those who may manage users; each user's own preferences (window places, the
+// e-mail message) by himself.
+CVN_TABLE(USERFILE, USR, "UserFile", USERFILE_TABLE,
+          {.write = data::kManageUsers, .everyone = "StartX StartY OpenMax MaxHeight EmailMessage"})
 
 #define USERDEF_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \

@@ -76,7 +76,8 @@ CVN_TABLE(ARINVB, ARIB, "ARInvB", ARINVB_TABLE)
   KEY(KEYCOMMISSIONID, UNIQUE | PRIMARY | AUTO, CommissionID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYTIMHDID, DUP, TimHdID)
-CVN_TABLE(ARINVC, ARIC, "ARInvC", ARINVC_TABLE)
+// An employee's commission on an invoice: its amounts read, and changed, by the users who may see pay.
+CVN_TABLE(ARINVC, ARIC, "ARInvC", ARINVC_TABLE, {.read = data::kSeePay, .kept = "amounts"})
 
 // A commission paid through payroll: one row per paycheck detail line that paid (part of) a commission
 // line (PRDetailID is that line's PRDETAIL RecordID).
@@ -89,7 +90,8 @@ CVN_TABLE(ARINVC, ARIC, "ARInvC", ARINVC_TABLE)
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYCOMMISSIONID, DUP, CommissionID) \
   KEY(KEYPRDETAILID, DUP, PRDetailID)
-CVN_TABLE(ARINVCP, ARICP, "ARInvCP", ARINVCP_TABLE)
+// A commission paid on a check: kept as the commission is.
+CVN_TABLE(ARINVCP, ARICP, "ARInvCP", ARINVCP_TABLE, {.read = data::kSeePay, .kept = "amounts"})
 
 CVN_TABLE(APDETPMB, APDETPMB, "APDETPMB", CVN_DATA_RECORDID_TABLE)
 

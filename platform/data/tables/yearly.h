@@ -136,7 +136,7 @@
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEYEAR, UNIQUE, EmployeeID, EarningsYear) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID)
-CVN_TABLE(PRPRIOR, PRP, "PRPrior", PRPRIOR_TABLE)
+CVN_TABLE(PRPRIOR, PRP, "PRPrior", PRPRIOR_TABLE, data::kPayTable)
 
 // State figures, 922 bytes; the employee's workers compensation, additional workers compensation,
 // unemployment and liability shares are floating point, calculated and user alike.
@@ -163,7 +163,7 @@ CVN_TABLE(PRPRIOR, PRP, "PRPrior", PRPRIOR_TABLE)
   KEY(KEYRECORDID, DUP | AUTO, RecordID) \
   KEY(KEYEMPLOYEESTATEYEAR, UNIQUE | PRIMARY, EmployeeID, StateID, EarningsYear) \
   KEY(KEYEMPLOYEEYEAR, DUP, EmployeeID, EarningsYear)
-CVN_TABLE(PRPRIORS, PRPS, "PRPriorS", PRPRIORS_TABLE)
+CVN_TABLE(PRPRIORS, PRPS, "PRPriorS", PRPRIORS_TABLE, data::kPayTable)
 
 // Local figures, 333 bytes (the five-character locality puts the figures at odd offsets).
 #define PRPRIORL_TABLE(FIELD, KEY) \
@@ -178,7 +178,7 @@ CVN_TABLE(PRPRIORS, PRPS, "PRPriorS", PRPRIORS_TABLE)
   KEY(KEYRECORDID, DUP | AUTO, RecordID) \
   KEY(KEYEMPLOYEELOCALITYYEAR, UNIQUE | PRIMARY, EmployeeID, LocalityID, EarningsYear) \
   KEY(KEYEMPLOYEEYEAR, DUP, EmployeeID, EarningsYear)
-CVN_TABLE(PRPRIORL, PRPL, "PRPriorL", PRPRIORL_TABLE)
+CVN_TABLE(PRPRIORL, PRPL, "PRPriorL", PRPRIORL_TABLE, data::kPayTable)
 
 // Deduction and employer-match figures, 274 bytes. The deduction number is a two-byte decimal here
 // (a ushort in PREMPD and PRDED: copies convert); the months are single figures. YearAfterTax (a
@@ -208,7 +208,7 @@ CVN_TABLE(PRPRIORL, PRPL, "PRPriorL", PRPRIORL_TABLE)
   KEY(KEYRECORDID, DUP | AUTO, RecordID) \
   KEY(KEYEMPLOYEEDEDYEAR, UNIQUE | PRIMARY, EmployeeID, DedNumber, EarningsYear) \
   KEY(KEYEMPLOYEEYEAR, DUP, EmployeeID, EarningsYear)
-CVN_TABLE(PRPRIORD, PRPD, "PRPriorD", PRPRIORD_TABLE)
+CVN_TABLE(PRPRIORD, PRPD, "PRPriorD", PRPRIORD_TABLE, data::kPayTable)
 
 // Fringe figures, 92 bytes. The fringe is the fringe dictionary's number whole (a ulong, as in
 // PRFRINGE, whose numbers pass 255), so the figures stand three bytes further than they would after a
@@ -222,7 +222,7 @@ CVN_TABLE(PRPRIORD, PRPD, "PRPriorD", PRPRIORD_TABLE)
   KEY(KEYRECORDID, DUP | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEEYEAR, DUP, EmployeeID, EarningsYear, FringeID)
-CVN_TABLE(PRPRIORF, PRPF, "PRPriorF", PRPRIORF_TABLE)
+CVN_TABLE(PRPRIORF, PRPF, "PRPriorF", PRPRIORF_TABLE, data::kPayTable)
 // clang-format on
 
 CVN_DECLARE_BUFFER(PRPRIOR, PRP)

@@ -5,7 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -25,7 +25,7 @@ Decimal alabamaStandardDeduction(const std::vector<TaxBracket>& lines, const Dec
   return std::max(deduction, PRTT.StDedMin.value());
 }
 
-std::optional<Decimal> alabamaTax(const StateMethodInput& in) {
+StateAnswer alabamaTax(const StateMethodInput& in) {
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   const std::vector<TaxBracket>& lines = *in.lines;
   std::vector<TaxBracket> brackets;
@@ -44,12 +44,10 @@ std::optional<Decimal> alabamaTax(const StateMethodInput& in) {
   // A table without the lines of the formula would withhold too little, saying nothing: it stops.
   const std::string table = "the Alabama table \"" + PRTT.TableName.clip() + "\" has no line of ";
   if (!slide) {
-    in.missing = table + "the standard deduction's fall (type 80), as the carried Alabama tables have";
-    return std::nullopt;
+    return StateAnswer::lacking(table + "the standard deduction's fall (type 80), as the carried Alabama tables have");
   }
   if (!dependent && in.exemptionCount.sign() > 0) {
-    in.missing = table + "the dependents' exemption (type 81), as the carried Alabama tables have";
-    return std::nullopt;
+    return StateAnswer::lacking(table + "the dependents' exemption (type 81), as the carried Alabama tables have");
   }
   const Decimal dependents = dependent ? figureMax0(in.exemptionCount) * dependent->amount : Decimal();
   // The base is the gross wages less the federal tax withheld (the state's option).

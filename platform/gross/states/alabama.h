@@ -31,7 +31,7 @@ inline constexpr StateLineKind kAlabamaLineKinds[] = {
     {kAlabamaDependentExemption, "Dependent exemption by wages"}};
 
 // The period's Alabama tax of the employee's table (in PRTT) and certificate.
-std::optional<rt::Decimal> alabamaTax(const StateMethodInput& in);
+StateAnswer alabamaTax(const StateMethodInput& in);
 
 // The standard deduction of the table in PRTT for `annualWages`, by its slide line among `lines`.
 rt::Decimal alabamaStandardDeduction(const std::vector<TaxBracket>& lines, const rt::Decimal& annualWages);

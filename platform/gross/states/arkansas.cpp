@@ -2,23 +2,37 @@
 #include "platform/gross/states/arkansas.h"
 
 #include "platform/data/tables.h"
+#include "platform/gross/certificates.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
+#include "platform/rt/strings.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> arkansasTax(const StateMethodInput& in) {
+StateAnswer arkansasTax(const StateMethodInput& in) {
+  // Line 5: the low income tax tables, which the program does not carry; asked before the pay, so the
+  // proof listing says it too.
+  const StateCertificateForm& form = stateCertificateForm("AR");
+  if (const CertificateEntry* line5 = form.entry(CertificateField::FilingStatus);
+      line5 && in.certificate && !in.certificate->filingStatus.empty()) {
+    std::string status = in.certificate->filingStatus;
+    for (std::size_t i = 0; i < line5->choices.size(); ++i)
+      if (rt::equalNoCase(line5->choices[i], status)) status = line5->choiceText(i);
+    return StateAnswer::lacking("his Arkansas AR4EC claims \"" + line5->caption + "\" (" + status +
+                                "), whose tables the program does not carry: figure his Arkansas tax by the "
+                                "Department's low income tax tables on a hand check, or clear the line on his State tab");
+  }
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   const std::vector<TaxBracket>& lines = *in.lines;
   bool midpoint = false;
   for (const TaxBracket& l : lines) midpoint = midpoint || l.type == kArkansasMidpoint;
   // A table without the formula's midpoint line would figure another income than the formula's: it stops.
   if (!midpoint) {
-    in.missing = "the Arkansas table \"" + PRTT.TableName.clip() +
-                 "\" has no line of the net taxable income's midpoint (type 86), as the carried Arkansas table has";
-    return std::nullopt;
+    return StateAnswer::lacking(
+        "the Arkansas table \"" + PRTT.TableName.clip() +
+        "\" has no line of the net taxable income's midpoint (type 86), as the carried Arkansas table has");
   }
   Decimal income = in.annualBase - PRTT.StDedAmt.value();
   if (income.sign() <= 0) return Decimal();

@@ -6,6 +6,11 @@
 // claims on his AR4EC (Exemption1 each), never below 0; a period's share to the cent. Tests:
 // `GrossArkansas`.
 //
+// The AR4EC's line 5 (the employee qualifies for the low income tax rates) asks the Department's low
+// income tax tables in place of the formula. The program carries no such table (the Department's own
+// tables of 2026 were not found, only one secondary transcription): an employee claiming line 5 is
+// refused, naming the line, rather than withheld from by the formula it replaces.
+//
 // The table's bracket lines (type 0) are the formula's rows, each from its Minimum: Rate the percent of
 // the whole net taxable income, BaseTax the amount the row takes off it (not a tax on the minimum).
 // The line of Arkansas's own type:
@@ -26,6 +31,6 @@ inline constexpr StateLineKind kArkansasLineKinds[] = {
     {kArkansasMidpoint, "Midpoint of income ranges"}};
 
 // The period's Arkansas tax of the employee's table (in PRTT) and exemptions.
-std::optional<rt::Decimal> arkansasTax(const StateMethodInput& in);
+StateAnswer arkansasTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -10,7 +10,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -32,15 +32,15 @@ const TaxBracket* californiaColumn(const std::vector<TaxBracket>& lines, std::ui
 
 }  // namespace
 
-std::optional<Decimal> californiaTax(const StateMethodInput& in) {
-  if (!in.lines) return std::nullopt;
+StateAnswer californiaTax(const StateMethodInput& in) {
+  if (!in.lines) return stateCommonTax(in);
   const std::vector<TaxBracket>& lines = *in.lines;
   // A table keyed without California's own lines (a clerk's own, keyed before the program carried
   // California) stays the common calculator's, as it was figured before.
   const bool own = std::any_of(lines.begin(), lines.end(), [](const TaxBracket& l) {
     return l.type >= kTaxLineCaliforniaLowIncome && l.type <= kTaxLineCaliforniaPeriodRate;
   });
-  if (!own) return std::nullopt;
+  if (!own) return stateCommonTax(in);
   if (in.periods <= 0) return Decimal();
   const long periods = in.periods;
   // The period's own tax rate table, else the annual table over the annual wages.

@@ -41,8 +41,8 @@ inline constexpr StateLineKind kCaliforniaLineKinds[] = {
     {kTaxLineCaliforniaEstimated, "Estimated deduction (Table 2)"},
     {kTaxLineCaliforniaPeriodRate, "Pay period's tax rate table"}};
 
-// The period's tax by Method B, to the cent; none (the common calculator's) for a table without any
-// of California's own lines, as a clerk keyed one before the program carried California's.
-std::optional<rt::Decimal> californiaTax(const StateMethodInput& in);
+// The period's tax by Method B, to the cent; the common method's for a table without any of
+// California's own lines, as a clerk keyed one before the program carried California's.
+StateAnswer californiaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

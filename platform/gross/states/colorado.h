@@ -15,6 +15,6 @@
 
 namespace suite::pay {
 
-std::optional<rt::Decimal> coloradoTax(const StateMethodInput& in);
+StateAnswer coloradoTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

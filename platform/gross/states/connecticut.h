@@ -1,26 +1,19 @@
-// Connecticut's schedules beside a table's brackets: the exemption, the phase-out add-back, the
-// benefit recapture and the personal tax credit, each a step schedule by the annual wages kept as the
-// table's lines of its own type (brackets.h, kTaxLine...). The common calculator (states) calls them
-// for any table; a table without such lines is left as it is.
+// Connecticut's withholding: Connecticut Department of Revenue Services, Form TPG-211, Withholding
+// Calculation Rules (2026), by the common method: the exemption (Table A) off the annual wages, the tax
+// over the brackets (Table B), plus the phase-out add-back (Table C) and the benefit recapture (Table D),
+// less the personal tax credit (Table E), each a step schedule by the annual wages kept as the table's
+// exemption, add-back, recapture and credit lines (brackets.h), which the common method reads in any
+// table. Form CT-W4 (2026), line 3: the reduced withholding amount a pay period the employee asks for
+// comes off the period's figure, never below 0. Registered in methods.cpp for "CT". Tests:
+// `GrossConnecticut`.
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "platform/gross/brackets.h"
+#include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
-// The exemption of the wages' line (Table A) where the table keeps exemption lines: it stands in
-// place of the employee's exemptions, and 0 where no line holds the wages; none without such lines.
-std::optional<rt::Decimal> connecticutExemption(const std::vector<TaxBracket>& lines, const rt::Decimal& annual);
-
-// What the phase-out add-back and benefit recapture lines (types 3 and 4) add to the annual tax: the
-// amount of the line holding the annual wages, of each type.
-rt::Decimal connecticutAddedTax(const std::vector<TaxBracket>& lines, const rt::Decimal& annual);
-
-// What the personal tax credit (type 2 lines) takes off the annual tax: the decimal of the line holding
-// the annual wages times the tax; nothing on a tax of 0 or a table without credit lines.
-rt::Decimal connecticutCredit(const std::vector<TaxBracket>& lines, const rt::Decimal& annual, const rt::Decimal& tax);
+// The common method's period's tax, less the certificate's line 3 (where the state's form has the
+// entry), never below 0; the common method's as it is without a certificate.
+StateAnswer connecticutTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -3,7 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -18,7 +18,9 @@ Decimal exemptionKindsAnnual(const StateMethodInput& in) {
   return total;
 }
 
-std::optional<Decimal> exemptionKindsTax(const StateMethodInput& in) {
+namespace {
+
+Decimal exemptionKindsPeriodTax(const StateMethodInput& in) {
   if (in.periods <= 0 || in.annualBase.sign() <= 0 || !in.lines) return Decimal();
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : *in.lines)
@@ -27,6 +29,14 @@ std::optional<Decimal> exemptionKindsTax(const StateMethodInput& in) {
   if (taxable.sign() <= 0 || brackets.empty()) return Decimal();
   const Decimal annual = taxOverBrackets(brackets, taxable, PRS.Cumulative != 0);
   return statePeriodTax(annual / Decimal(in.periods));
+}
+
+}  // namespace
+
+StateAnswer exemptionKindsTax(const StateMethodInput& in) {
+  StateAnswer answer = exemptionKindsPeriodTax(in);
+  answer.exemptions = exemptionKindsAnnual(in);
+  return answer;
 }
 
 }  // namespace suite::pay

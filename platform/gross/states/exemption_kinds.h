@@ -6,8 +6,6 @@
 // of the common calculator). Without a certificate the employee's state exemptions are of the first kind.
 #pragma once
 
-#include <optional>
-
 #include "platform/gross/states/methods.h"
 
 namespace suite::pay {
@@ -16,7 +14,8 @@ namespace suite::pay {
 rt::Decimal exemptionKindsAnnual(const StateMethodInput& in);
 
 // The period's tax: the annual base less exemptionKindsAnnual, over the table's bracket lines
-// (cumulative as the state says), divided by the periods, to the cent.
-std::optional<rt::Decimal> exemptionKindsTax(const StateMethodInput& in);
+// (cumulative as the state says), divided by the periods, to the cent; with exemptionKindsAnnual as the
+// exemptions it let off.
+StateAnswer exemptionKindsTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

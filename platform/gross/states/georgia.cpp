@@ -5,7 +5,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -23,8 +23,8 @@ long georgiaStatusPlace(const StateCertificate* c) {
 
 }  // namespace
 
-std::optional<Decimal> georgiaTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer georgiaTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   std::vector<TaxBracket> brackets;
   std::optional<Decimal> statusDeduction;
   const long status = georgiaStatusPlace(in.certificate);
@@ -33,10 +33,11 @@ std::optional<Decimal> georgiaTax(const StateMethodInput& in) {
     if (l.type == kGeorgiaStatusDeduction && status > 0 && l.minimum == Decimal(status)) statusDeduction = l.amount;
   }
   if (status > 0 && !statusDeduction) {
-    in.missing = "the withholding table \"" + PRTT.TableName.clip() + "\" has no standard deduction for his Georgia G-4 marital status " +
-                 rt::upper(rt::clip(in.certificate->filingStatus)) + " (a line of type " +
-                 std::to_string(kGeorgiaStatusDeduction) + " whose minimum is " + std::to_string(status) + ")";
-    return std::nullopt;
+    return StateAnswer::lacking("the withholding table \"" + PRTT.TableName.clip() +
+                                "\" has no standard deduction for his Georgia G-4 marital status " +
+                                rt::upper(rt::clip(in.certificate->filingStatus)) + " (a line of type " +
+                                std::to_string(kGeorgiaStatusDeduction) + " whose minimum is " + std::to_string(status) +
+                                ")");
   }
   const Decimal deduction = statusDeduction.value_or(PRTT.StDedAmt.value());
   if (brackets.empty()) return Decimal();

@@ -26,6 +26,6 @@ inline constexpr StateLineKind kGeorgiaLineKinds[] = {
 
 // The period's tax: dependent allowances from the certificate's counted entry (else the employee's state
 // exemptions), additional allowances from its second count, the status from its letter.
-std::optional<rt::Decimal> georgiaTax(const StateMethodInput& in);
+StateAnswer georgiaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -5,7 +5,6 @@
 
 namespace suite::pay {
 
-std::optional<rt::Decimal> illinoisTax(const StateMethodInput& in) { return exemptionKindsTax(in); }
-rt::Decimal illinoisExemptions(const StateMethodInput& in) { return exemptionKindsAnnual(in); }
+StateAnswer illinoisTax(const StateMethodInput& in) { return exemptionKindsTax(in); }
 
 }  // namespace suite::pay

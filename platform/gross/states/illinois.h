@@ -5,13 +5,11 @@
 // the rate is the table's bracket line. No line of the state's own type.
 #pragma once
 
-#include <optional>
-
 #include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
-std::optional<rt::Decimal> illinoisTax(const StateMethodInput& in);
-rt::Decimal illinoisExemptions(const StateMethodInput& in);
+// The period's tax, with the exemptions its certificate's kinds let off (exemption_kinds.h).
+StateAnswer illinoisTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -5,7 +5,6 @@
 
 namespace suite::pay {
 
-std::optional<rt::Decimal> indianaTax(const StateMethodInput& in) { return exemptionKindsTax(in); }
-rt::Decimal indianaExemptions(const StateMethodInput& in) { return exemptionKindsAnnual(in); }
+StateAnswer indianaTax(const StateMethodInput& in) { return exemptionKindsTax(in); }
 
 }  // namespace suite::pay

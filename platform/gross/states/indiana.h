@@ -12,13 +12,11 @@
 // unit figured.
 #pragma once
 
-#include <optional>
-
 #include "platform/gross/states/methods.h"
 
 namespace suite::pay {
 
-std::optional<rt::Decimal> indianaTax(const StateMethodInput& in);
-rt::Decimal indianaExemptions(const StateMethodInput& in);
+// The period's tax, with the exemptions its certificate's kinds let off (exemption_kinds.h).
+StateAnswer indianaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

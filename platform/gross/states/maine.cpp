@@ -8,7 +8,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -24,11 +24,11 @@ Decimal maineStandardDeduction(const std::vector<TaxBracket>& lines, const Decim
   return figureMoney(amount * ratio);
 }
 
-std::optional<Decimal> maineTax(const StateMethodInput& in) {
+StateAnswer maineTax(const StateMethodInput& in) {
   const std::vector<TaxBracket>& lines = *in.lines;
   if (std::none_of(lines.begin(), lines.end(),
                    [](const TaxBracket& l) { return l.type == kTaxLineMaineStandardPhaseOut; }))
-    return std::nullopt;
+    return stateCommonTax(in);
   if (in.annualBase.sign() <= 0 || in.periods <= 0) return Decimal();
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : lines)

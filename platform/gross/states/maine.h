@@ -27,7 +27,7 @@ rt::Decimal maineStandardDeduction(const std::vector<TaxBracket>& lines, const r
 
 // The period's tax to the cent (the state's "round to the dollar" is the state's setting): the annual
 // wages less the standard deduction and the allowances (the table's exemption value each) over the
-// table's brackets. None (the common calculator's) where the table keeps no phase-out line.
-std::optional<rt::Decimal> maineTax(const StateMethodInput& in);
+// table's brackets. The common method's where the table keeps no phase-out line.
+StateAnswer maineTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

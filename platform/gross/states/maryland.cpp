@@ -5,7 +5,7 @@
 
 #include "platform/gross/certificates.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 #include "platform/data/tables.h"
 #include "platform/rt/strings.h"
 
@@ -33,9 +33,8 @@ std::string marylandMissing(const StateMethodInput& in) {
          "county on his State tab";
 }
 
-std::optional<Decimal> marylandTax(const StateMethodInput& in) {
-  in.missing = marylandMissing(in);
-  if (!in.missing.empty()) return std::nullopt;
+StateAnswer marylandTax(const StateMethodInput& in) {
+  if (std::string missing = marylandMissing(in); !missing.empty()) return StateAnswer::lacking(std::move(missing));
   if (!in.lines || in.periods <= 0 || in.annualBase.sign() <= 0) return Decimal();
   const Decimal taxable =
       in.annualBase - stateStandardDeduction(in.annualWages) - stateExemptions(in.exemptionCount);

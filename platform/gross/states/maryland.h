@@ -32,7 +32,7 @@ std::string marylandMissing(const StateMethodInput& in);
 // The period's state and county tax: the annual base less the table's standard deduction and the
 // MW507's exemptions at the table's value, over the table's brackets and the county's lines alike;
 // divided by the periods, to the cent. Without a county on the certificate, the state's tax alone; a
-// county the table has no line of is said in `in.missing` (marylandMissing), and nothing figured.
-std::optional<rt::Decimal> marylandTax(const StateMethodInput& in);
+// county the table has no line of is answered missing (marylandMissing), and nothing figured.
+StateAnswer marylandTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

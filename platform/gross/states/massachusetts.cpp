@@ -12,7 +12,7 @@
 #include "platform/gross/states/massachusetts.h"
 
 #include "platform/data/tables.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -29,8 +29,8 @@ const TaxBracket* massachusettsLine(const std::vector<TaxBracket>& lines, std::u
 
 }  // namespace
 
-std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer massachusettsTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   const StateCertificate* c = in.certificate;
   const bool headOfHousehold = c && rt::equalNoCase(rt::clip(c->filingStatus), "Head of Household");
   const long blind = c ? (c->allowances[1] > 0 ? 1 : 0) + (c->allowances[2] > 0 ? 1 : 0) : 0;
@@ -38,19 +38,17 @@ std::optional<Decimal> massachusettsTax(const StateMethodInput& in) {
   const TaxBracket* blindness = massachusettsLine(*in.lines, kTaxLineMassachusettsBlind);
   const std::string table = "the table \"" + PRTT.TableName.clip() + "\"";
   if (headOfHousehold && !household) {
-    in.missing = "his Massachusetts M-4 checks box A (head of household), but " + table +
-                 " holds no head of household amount (a line of type 140): add it in State Setup";
-    return std::nullopt;
+    return StateAnswer::lacking("his Massachusetts M-4 checks box A (head of household), but " + table +
+                                " holds no head of household amount (a line of type 140): add it in State Setup");
   }
   if (blind > 0 && !blindness) {
-    in.missing = "his Massachusetts M-4 checks box B or C (blind), but " + table +
-                 " holds no blind amount (a line of type 141): add it in State Setup";
-    return std::nullopt;
+    return StateAnswer::lacking("his Massachusetts M-4 checks box B or C (blind), but " + table +
+                                " holds no blind amount (a line of type 141): add it in State Setup");
   }
   if (const TaxBracket* noTax = massachusettsLine(*in.lines, kTaxLineMassachusettsNoTaxWages);
       noTax && in.exemptionCount.sign() > 0 && in.annualWages <= noTax->amount)
     return Decimal();
-  if (!headOfHousehold && blind == 0) return std::nullopt;
+  if (!headOfHousehold && blind == 0) return stateCommonTax(in);
   Decimal boxes;
   if (headOfHousehold) boxes += household->amount;
   if (blind > 0) boxes += blindness->amount * Decimal(blind);

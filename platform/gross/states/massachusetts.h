@@ -32,8 +32,8 @@ inline constexpr StateLineKind kMassachusettsLineKinds[] = {
 
 // Nothing where the employee claims an exemption and his annual wages are at most the table's no-tax
 // wages; else the period's tax where the certificate checks box A, B or C: the common calculator's with
-// the boxes' amounts beside the exemptions; none otherwise (the common calculator's own). A box checked
-// whose amount the table holds no line of stops the posting, saying so (`missing`).
-std::optional<rt::Decimal> massachusettsTax(const StateMethodInput& in);
+// the boxes' amounts beside the exemptions; otherwise the common method's. A box checked whose amount
+// the table holds no line of is answered missing, which stops the posting.
+StateAnswer massachusettsTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

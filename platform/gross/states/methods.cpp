@@ -1,13 +1,17 @@
-// The registered state methods: one line a state, in the order of the codes.
+// The registered state methods: one line a state, in the order of the codes; every other state is
+// figured by the common method.
 #include "platform/gross/states/methods.h"
 
 #include "platform/gross/states/alabama.h"
 #include "platform/gross/states/arkansas.h"
 #include "platform/gross/states/california.h"
 #include "platform/gross/states/colorado.h"
+#include "platform/gross/states/common.h"
+#include "platform/gross/states/connecticut.h"
 #include "platform/gross/states/georgia.h"
 #include "platform/gross/states/illinois.h"
 #include "platform/gross/states/indiana.h"
+#include "platform/gross/states/iowa.h"
 #include "platform/gross/states/maine.h"
 #include "platform/gross/states/maryland.h"
 #include "platform/gross/states/massachusetts.h"
@@ -18,6 +22,7 @@
 #include "platform/gross/states/oregon.h"
 #include "platform/gross/states/new_york.h"
 #include "platform/gross/states/south_carolina.h"
+#include "platform/gross/states/utah.h"
 #include "platform/gross/states/virginia.h"
 #include "platform/gross/states/wisconsin.h"
 #include "platform/rt/strings.h"
@@ -26,25 +31,28 @@ namespace suite::pay {
 
 const std::vector<StateMethod>& stateMethods() {
   static const std::vector<StateMethod> methods = {
-      {"AL", &alabamaTax, nullptr, kAlabamaLineKinds},
-      {"AR", &arkansasTax, nullptr, kArkansasLineKinds},
-      {"CA", &californiaTax, nullptr, kCaliforniaLineKinds},
+      {"AL", &alabamaTax, kAlabamaLineKinds},
+      {"AR", &arkansasTax, kArkansasLineKinds},
+      {"CA", &californiaTax, kCaliforniaLineKinds},
       {"CO", &coloradoTax},
-      {"GA", &georgiaTax, nullptr, kGeorgiaLineKinds},
-      {"IL", &illinoisTax, &illinoisExemptions},
-      {"IN", &indianaTax, &indianaExemptions},
-      {"MA", &massachusettsTax, nullptr, kMassachusettsLineKinds},
-      {"MD", &marylandTax, nullptr, kMarylandLineKinds},
-      {"ME", &maineTax, nullptr, kMaineLineKinds},
+      {"CT", &connecticutTax},
+      {"GA", &georgiaTax, kGeorgiaLineKinds},
+      {"IA", &iowaTax},
+      {"IL", &illinoisTax},
+      {"IN", &indianaTax},
+      {"MA", &massachusettsTax, kMassachusettsLineKinds},
+      {"MD", &marylandTax, kMarylandLineKinds},
+      {"ME", &maineTax, kMaineLineKinds},
       {"MS", &mississippiTax},
-      {"NE", &nebraskaTax, nullptr, kNebraskaLineKinds},
-      {"NJ", &newJerseyTax, nullptr, kNewJerseyLineKinds},
-      {"NM", &newMexicoTax, nullptr, kNewMexicoLineKinds},
-      {"NY", &newYorkTax, nullptr, {}, &newYorkPeriodAllowanceOf},
-      {"OR", nullptr, nullptr, kOregonLineKinds},   // the common calculator figures it; its own lines named
+      {"NE", &nebraskaTax, kNebraskaLineKinds},
+      {"NJ", &newJerseyTax, kNewJerseyLineKinds},
+      {"NM", &newMexicoTax, kNewMexicoLineKinds},
+      {"NY", &newYorkTax, {}, &newYorkPeriodAllowanceOf},
+      {"OR", &oregonTax, kOregonLineKinds},
       {"SC", &southCarolinaTax},
-      {"VA", &virginiaTax, nullptr, kVirginiaLineKinds},
-      {"WI", &wisconsinTax, nullptr, kWisconsinLineKinds},
+      {"UT", &utahTax},
+      {"VA", &virginiaTax, kVirginiaLineKinds},
+      {"WI", &wisconsinTax, kWisconsinLineKinds},
   };
   return methods;
 }
@@ -58,6 +66,12 @@ std::string stateLineKindName(std::string_view state, std::uint8_t type) {
   for (const StateLineKind& k : stateLineKinds(state))
     if (k.type == type) return k.name;
   return {};
+}
+
+const StateMethod& stateMethod(std::string_view state) {
+  static const StateMethod common{"", &stateCommonTax};
+  const StateMethod* own = stateMethodOf(state);
+  return own ? *own : common;
 }
 
 const StateMethod* stateMethodOf(std::string_view state) {

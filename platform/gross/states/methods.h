@@ -1,13 +1,14 @@
-// The states whose published employer method the common calculator (states.h) cannot express: each
-// such state's method is a unit of its own in this folder (named after the state, citing its
-// publication and year beside the code), registered in methods.cpp by its two-letter code. The states
-// unit asks `stateMethodOf` for the state it figures: a registered method figures the period's tax in
-// place of the common calculator; a state without one goes through the common calculator.
+// Every state's withholding is figured by a method, one entry point a state: the state's own, a unit
+// of its own in this folder (named after the state, citing its publication and year beside the code)
+// registered in methods.cpp by its two-letter code, or, for a state with no rule of its own, the
+// common method (common.h). The states unit hands the method its input and takes its answer: the
+// period's tax, or what it lacks to figure the employee.
 //
 // A method reads its figures from the state's setup, never from code: the state (PRS) and the
 // employee's table (PRTT) are in their buffers, the table's lines of every type are given; a figure no
 // field of the table holds is a line of the state's own type (kTaxLineStateOwnFirst and above, brackets.h),
-// whose meaning the state's unit names in its header.
+// whose meaning the state's unit names in its header. A state's own method calls the common method's
+// steps (common.h) for what it shares with it.
 #pragma once
 
 #include <cstdint>
@@ -28,23 +29,36 @@ struct StateMethodInput {
   rt::Decimal annualBase;     // the state's base a year: the state wages less the federal tax and FICA the
                               // state subtracts (PRS options), before any deduction of the table
   rt::Decimal annualWages;    // the state wages a year (before any subtraction)
-  rt::Decimal annualFederal;  // the check's federal income tax withheld, made annual
-  rt::Decimal annualFica;     // the check's Social Security and Medicare withheld, made annual
+  rt::Decimal annualFederal;  // the check's federal income tax withheld, made annual (where the state
+                              // taxes the wages of some of the lines, their part of it)
+  rt::Decimal annualFica;     // the check's Social Security and Medicare withheld, the same
   long periods = 52;          // pay periods a year
   const StateCertificate* certificate = nullptr;  // the employee's certificate of the state (null: none)
   rt::Decimal exemptionCount;  // the certificate's counted entries, else the employee's state exemptions
-  // What the method lacks to figure this employee (a certificate entry the state's method needs, a
-  // figure its table does not hold), said in the clerk's words ("his New Jersey NJ-W4 gives no rate
-  // table"): set, the posting stops naming the employee and the state, and writes nothing.
-  mutable std::string missing;
 };
 
-// The period's tax as withheld (statePeriodTax, states.h, of the exact figure: the state's setup says whether to
-// the cent or to the whole dollar), or none where the method leaves this table to the common calculator.
-using StateMethodTax = std::optional<rt::Decimal> (*)(const StateMethodInput&);
-// The annual exemptions the method let off the wages (a county taxing the state's wages less them,
-// locals.h); none given: the common calculator's valuing of the exemption count.
-using StateMethodExemptions = rt::Decimal (*)(const StateMethodInput&);
+// What a method answers: the period's tax as withheld (statePeriodTax, common.h, of the exact figure:
+// the state's setup says whether to the cent or to the whole dollar), or what it lacks to figure this
+// employee.
+struct StateAnswer {
+  rt::Decimal tax;
+  // The annual exemptions it let off the wages, where it values them its own way (a county taxing the
+  // state's wages less them, locals.h); none: the table's value of the exemption count (stateExemptions).
+  std::optional<rt::Decimal> exemptions;
+  // What it lacks (a certificate entry the state's method needs, a figure its table does not hold),
+  // said in the clerk's words ("his New Jersey NJ-W4 gives no rate table"): set, nothing is figured,
+  // and the posting stops naming the employee and the state, and writes nothing.
+  std::string missing;
+
+  StateAnswer(rt::Decimal periodTax = {}) : tax(std::move(periodTax)) {}
+  static StateAnswer lacking(std::string what) {
+    StateAnswer a;
+    a.missing = std::move(what);
+    return a;
+  }
+};
+
+using StateMethodTax = StateAnswer (*)(const StateMethodInput&);
 // An annual allowance of an employee's locality certificate (the deduction of his filing status, one
 // exemption) made the pay period's as the state's locality tables print it, for `periods` pay periods
 // a year.
@@ -59,16 +73,18 @@ struct StateLineKind {
 };
 
 struct StateMethod {
-  const char* state;        // "CA"
+  const char* state;        // "CA"; "" for the common method
   StateMethodTax tax;
-  StateMethodExemptions exemptions = nullptr;
   std::span<const StateLineKind> lineKinds = {};   // the kinds of its own lines it reads
   // How the state's localities make an allowance the period's where their tables print it a period at
   // a time (locals.cpp); none: the annual allowance comes off the wages made annual as it is.
   StateLocalAllowance localAllowance = nullptr;
 };
 
-// The registered method of `state`; null where the common calculator figures it.
+// The method `state` is figured by: its own, else the common method. The one way into a state's
+// withholding: `stateMethod(state).tax(input)`.
+const StateMethod& stateMethod(std::string_view state);
+// The registered method of `state`; null where the common method figures it.
 const StateMethod* stateMethodOf(std::string_view state);
 
 // Every registered method (for the tests and the documentation).

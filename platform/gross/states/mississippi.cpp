@@ -3,13 +3,13 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> mississippiTax(const StateMethodInput& in) {
+StateAnswer mississippiTax(const StateMethodInput& in) {
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : *in.lines)

@@ -14,6 +14,6 @@
 namespace suite::pay {
 
 // The period's Mississippi tax of the employee's table (in PRTT) and certificate.
-std::optional<rt::Decimal> mississippiTax(const StateMethodInput& in);
+StateAnswer mississippiTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -23,13 +23,13 @@ char newJerseyRateLetter(const StateCertificate* certificate) {
   return status == "Single" || status == "Married Separate" ? 'A' : 'B';
 }
 
-std::optional<Decimal> newJerseyTax(const StateMethodInput& in) {
+StateAnswer newJerseyTax(const StateMethodInput& in) {
   const std::vector<TaxBracket>& lines = *in.lines;
   const bool keepsRates = std::any_of(lines.begin(), lines.end(), [](const TaxBracket& l) {
     return l.type >= kTaxLineNewJerseyRateB && l.type <= kTaxLineNewJerseyRateE;
   });
   const char letter = newJerseyRateLetter(in.certificate);
-  if (!keepsRates || !letter) return std::nullopt;
+  if (!keepsRates || !letter) return stateCommonTax(in);
   const auto ofType = [&](std::uint8_t type) {
     std::vector<TaxBracket> rate;
     for (const TaxBracket& l : lines)
@@ -39,7 +39,7 @@ std::optional<Decimal> newJerseyTax(const StateMethodInput& in) {
   std::vector<TaxBracket> rate = ofType(static_cast<std::uint8_t>(kTaxLineNewJerseyRateA + (letter - 'A')));
   if (rate.empty() && letter == 'A') rate = ofType(kTaxLineBracket);
   // A table without the named rate's lines withholds by its own brackets, as it would without the letter.
-  if (rate.empty()) return std::nullopt;
+  if (rate.empty()) return stateCommonTax(in);
   if (in.annualBase.sign() <= 0 || in.periods <= 0) return Decimal();
   const Decimal taxable = figureMax0(in.annualBase - stateExemptions(in.exemptionCount));
   return statePeriodTax(taxOverBrackets(std::move(rate), taxable, true) / Decimal(in.periods));

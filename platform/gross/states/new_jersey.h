@@ -33,8 +33,8 @@ inline constexpr StateLineKind kNewJerseyLineKinds[] = {
 char newJerseyRateLetter(const StateCertificate* certificate);
 
 // The period's tax: the annual wages less the allowances (the table's exemption value each), over the
-// brackets of the certificate's rate table, to the cent. None (the common calculator's, by the table's
-// own brackets) where the table keeps no lines of rates B to E, or the certificate names no rate.
-std::optional<rt::Decimal> newJerseyTax(const StateMethodInput& in);
+// brackets of the certificate's rate table, to the cent. The common method's (by the table's own
+// brackets) where the table keeps no lines of rates B to E, or the certificate names no rate.
+StateAnswer newJerseyTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

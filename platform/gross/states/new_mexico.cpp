@@ -3,14 +3,14 @@
 #include "platform/gross/states/new_mexico.h"
 
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> newMexicoTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer newMexicoTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   if (in.annualBase.sign() <= 0) return Decimal();
   const Decimal periods(in.periods);
   std::vector<TaxBracket> own;
@@ -20,7 +20,7 @@ std::optional<Decimal> newMexicoTax(const StateMethodInput& in) {
   if (!own.empty()) return statePeriodTax(taxOverBrackets(own, in.annualBase / periods, true));
   // No table of the pay period: the common calculator figures the annual table over the year, as it
   // figures a table keyed by the clerk.
-  return std::nullopt;
+  return stateCommonTax(in);
 }
 
 }  // namespace suite::pay

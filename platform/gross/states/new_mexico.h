@@ -1,7 +1,7 @@
 // New Mexico's withholding: the Taxation and Revenue Department's FYI-104 (effective January 1, 2026),
 // the percentage method tables of each pay period by the employee's federal filing status. A whole
-// method (methods.h): the table of the employee's pay period where the state's table holds one; else it
-// leaves the table to the common calculator, which figures its annual bracket lines over the year's
+// method (methods.h): the table of the employee's pay period where the state's table holds one; else the
+// common method, which figures its annual bracket lines over the year's
 // wages. Tests: `GrossNewMexico`.
 //
 // The figures are the table's lines: the annual table in its bracket lines (type 0, with each "$X plus"
@@ -23,8 +23,8 @@ inline constexpr std::uint8_t kTaxLineNewMexicoPeriodRate = kTaxLineStateOwnFirs
 inline constexpr StateLineKind kNewMexicoLineKinds[] = {
     {kTaxLineNewMexicoPeriodRate, "Pay period's tax rate table"}};
 
-// The period's tax by the pay period's table, to the cent; none where the table holds no table of the
-// employee's pay period.
-std::optional<rt::Decimal> newMexicoTax(const StateMethodInput& in);
+// The period's tax by the pay period's table, to the cent; the common method's where the table holds no
+// table of the employee's pay period.
+StateAnswer newMexicoTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -24,7 +24,7 @@
 #include <algorithm>
 
 #include "platform/data/tables.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -113,9 +113,13 @@ Decimal newYorkPeriodAllowanceOf(const Decimal& annual, long periods) {
   return newYorkPeriodAllowance(annual, period->table) * Decimal(period->factor);
 }
 
-std::optional<Decimal> newYorkTax(const StateMethodInput& in) {
+StateAnswer newYorkTax(const StateMethodInput& in) {
   const NewYorkPeriod* period = newYorkPeriodOf(in.periods);
-  if (!period) return std::nullopt;
+  if (!period) {
+    StateTaxInput year = stateTableInput(in);
+    year.ownTax = &newYorkWholeAmountTax;
+    return stateTableTax(*in.lines, year);
+  }
   const std::vector<TaxBracket>& lines = *in.lines;
   if (in.annualBase.sign() <= 0) return Decimal();
   const long periods = period->table;

@@ -32,7 +32,8 @@ rt::Decimal newYorkPeriodAllowanceOf(const rt::Decimal& annual, long periods);
 
 // The period's tax by the tables of the check's payroll period (weekly, biweekly, semimonthly,
 // monthly, daily, annual; quarterly and semiannual by the monthly tables, four-weekly by the biweekly,
-// as the state converts them); none (the common calculator's, over the year) for any other period.
-std::optional<rt::Decimal> newYorkTax(const StateMethodInput& in);
+// as the state converts them); for any other period the common calculator's over the year, the
+// whole-amount lines taxing the whole amount above their minimum.
+StateAnswer newYorkTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -5,23 +5,18 @@
 // wage amounts are the table's (AllowanceCreditWages, AllowanceWageLimit), the credit its first
 // exemption's value. A single employee claiming three or more allowances is figured by the married
 // rates and standard deduction, keeping the single federal tax phase-out and allowance limit (the Single
-// table's lines of Oregon's own types carry that schedule). Tests: `GrossOregon`.
+// table's lines of Oregon's own types carry that schedule). The federal tax subtraction, the allowance
+// credit and its wage amounts are options of the table the common calculator reads (common.h); the
+// many allowances' schedule is Oregon's own. Tests: `GrossOregon`.
 #include "platform/gross/states/oregon.h"
 
 #include <algorithm>
 
-#include "platform/data/tables.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
-
-Decimal oregonFederalDeductible(const std::vector<TaxBracket>& lines, const Decimal& annual, const Decimal& annualFederal) {
-  const TaxBracket* line = taxStepLine(lines, annual);
-  if (!line || line->amount.sign() <= 0 || annualFederal.sign() <= 0) return {};
-  if (line->amount >= Decimal(10000)) return annualFederal;
-  return std::min(annualFederal, line->amount);
-}
 
 std::optional<OregonSchedule> oregonManyAllowances(const std::vector<TaxBracket>& lines, const Decimal& allowances) {
   const auto from = std::find_if(lines.begin(), lines.end(), [](const TaxBracket& l) { return l.type == kOregonManyAllowances; });
@@ -34,12 +29,15 @@ std::optional<OregonSchedule> oregonManyAllowances(const std::vector<TaxBracket>
   return schedule;
 }
 
-Decimal oregonAllowanceCredit(const Decimal& allowances, const Decimal& annual) {
-  const Decimal limit = PRTT.AllowanceWageLimit.value();
-  Decimal credit = limit.sign() > 0 && annual > limit ? Decimal() : allowances;
-  const Decimal creditWages = PRTT.AllowanceCreditWages.value();
-  if (creditWages.sign() > 0 && annual <= creditWages) credit -= PRTT.Exemption1.value();
-  return credit;
+StateAnswer oregonTax(const StateMethodInput& in) {
+  if (!in.lines) return Decimal();
+  StateTaxInput year = stateTableInput(in);
+  const std::optional<OregonSchedule> many = oregonManyAllowances(*in.lines, in.exemptionCount);
+  if (many) {
+    year.brackets = &many->brackets;
+    year.standardDeduction = many->standardDeduction;
+  }
+  return stateTableTax(*in.lines, year);
 }
 
 }  // namespace suite::pay

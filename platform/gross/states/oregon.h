@@ -1,7 +1,8 @@
-// Oregon's parts of a table: the federal tax each bracket line lets off the wages, the allowance
-// credit's wage amounts, and the schedule a single employee with many allowances takes. The common
-// calculator (states) calls them for any table; a table whose lines carry no federal amount, whose
-// allowance wage amounts are 0 and which has no line of Oregon's own types is left as it is.
+// Oregon's withholding: Oregon's method (registered in methods.cpp for "OR") is the common method,
+// whose table options keep most of formula 150-206-436 (each bracket line's federal tax subtraction in
+// its amount, the allowance credit's wage amounts in the table's AllowanceCreditWages and
+// AllowanceWageLimit, the state's "exemptions from the tax"), with Oregon's own schedule for a single
+// employee with many allowances in place of the table's rates and deduction.
 //
 // Oregon's own lines of a table (a Single table's):
 // - kOregonManyAllowances: Minimum, the allowances from which the employee takes the schedule of the
@@ -37,14 +38,7 @@ struct OregonSchedule {
 };
 std::optional<OregonSchedule> oregonManyAllowances(const std::vector<TaxBracket>& lines, const rt::Decimal& allowances);
 
-// The federal tax the bracket line holding the annual wages lets the employee deduct (its
-// PRTI:Amount): all of it (10000), none (0) or at most the line's amount.
-rt::Decimal oregonFederalDeductible(const std::vector<TaxBracket>& lines, const rt::Decimal& annual,
-                                    const rt::Decimal& annualFederal);
-
-// The allowances' credit a table that takes exemptions from the tax takes off, by the table in PRTT:
-// the value of the allowances, none above the table's allowance wage limit, less one allowance's credit
-// (so added to the tax) at or below its allowance credit wages; each wage amount unused at 0.
-rt::Decimal oregonAllowanceCredit(const rt::Decimal& allowances, const rt::Decimal& annual);
+// Oregon's method: the common calculator, with the many allowances' schedule where the employee takes it.
+StateAnswer oregonTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

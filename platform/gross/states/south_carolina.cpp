@@ -5,14 +5,14 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> southCarolinaTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer southCarolinaTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   std::vector<TaxBracket> brackets;
   for (const TaxBracket& l : *in.lines)
     if (l.type == kTaxLineBracket) brackets.push_back(l);

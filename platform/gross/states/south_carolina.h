@@ -14,6 +14,6 @@
 
 namespace suite::pay {
 
-std::optional<rt::Decimal> southCarolinaTax(const StateMethodInput& in);
+StateAnswer southCarolinaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

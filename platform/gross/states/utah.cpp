@@ -7,6 +7,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/states/common.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -26,6 +27,12 @@ Decimal utahTax(const Decimal& annual, const Decimal& allowances) {
   const Decimal line8 = line7 * PRTT.GAPercent2.value() / Decimal(100);
   const Decimal line9 = figureMax0(line6 - line8);
   return figureMax0(line2 - line9);
+}
+
+StateAnswer utahTax(const StateMethodInput& in) {
+  if (!utahFormulaTable()) return stateCommonTax(in);
+  if (in.annualBase.sign() <= 0 || in.periods <= 0) return Decimal();
+  return statePeriodTax(utahTax(in.annualBase, in.exemptionCount) / Decimal(in.periods));
 }
 
 }  // namespace suite::pay

@@ -1,10 +1,11 @@
 // Utah's withholding: no bracket lines but the state's own formula, whose figures a Utah table keeps in
-// fields of its own (the table form's "Tax Formula" tab). The common calculator (states) calls it for
-// a table that keeps the formula.
+// fields of its own (the table form's "Tax Formula" tab). Utah's method (registered in methods.cpp for
+// "UT") figures a table that keeps the formula by it, any other table by the common method.
 #pragma once
 
 #include <string>
 
+#include "platform/gross/states/methods.h"
 #include "platform/rt/decimal.h"
 
 namespace suite::pay {
@@ -19,5 +20,8 @@ bool utahFormulaTableOf(const std::string& state);
 // allowances (each at the table's amount, plus the base allowance: lines 4 to 6) reduced by the
 // reduction rate of the wages above the table's amount (lines 7 and 8), neither below 0.
 rt::Decimal utahTax(const rt::Decimal& annual, const rt::Decimal& allowances);
+
+// Utah's method: the period's tax by the formula over the annual base, where the table keeps it.
+StateAnswer utahTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -5,14 +5,14 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
 using rt::Decimal;
 
-std::optional<Decimal> virginiaTax(const StateMethodInput& in) {
-  if (!in.lines || in.periods <= 0) return std::nullopt;
+StateAnswer virginiaTax(const StateMethodInput& in) {
+  if (!in.lines || in.periods <= 0) return stateCommonTax(in);
   std::vector<TaxBracket> brackets;
   std::optional<Decimal> ageBlindValue;
   for (const TaxBracket& l : *in.lines) {
@@ -21,11 +21,10 @@ std::optional<Decimal> virginiaTax(const StateMethodInput& in) {
   }
   const long ageBlindCount = in.certificate ? std::max(0L, in.certificate->allowances[1]) : 0L;
   if (ageBlindCount > 0 && !ageBlindValue) {
-    in.missing = "his Virginia VA-4 claims " + std::to_string(ageBlindCount) +
-                 " exemptions for age 65 and over or blindness, and the withholding table \"" + PRTT.TableName.clip() +
-                 "\" has no value for them (a line of type " + std::to_string(kVirginiaAgeBlindExemption) +
-                 " whose amount is one such exemption)";
-    return std::nullopt;
+    return StateAnswer::lacking("his Virginia VA-4 claims " + std::to_string(ageBlindCount) +
+                                " exemptions for age 65 and over or blindness, and the withholding table \"" +
+                                PRTT.TableName.clip() + "\" has no value for them (a line of type " +
+                                std::to_string(kVirginiaAgeBlindExemption) + " whose amount is one such exemption)");
   }
   if (brackets.empty()) return Decimal();
   const Decimal personal = figureMax0(in.exemptionCount);

@@ -27,6 +27,6 @@ inline constexpr StateLineKind kVirginiaLineKinds[] = {
 
 // The period's tax: personal exemptions from the certificate's counted entry (else the employee's state
 // exemptions), age and blind exemptions from its second count.
-std::optional<rt::Decimal> virginiaTax(const StateMethodInput& in);
+StateAnswer virginiaTax(const StateMethodInput& in);
 
 }  // namespace suite::pay

@@ -3,7 +3,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
-#include "platform/gross/states.h"
+#include "platform/gross/states/common.h"
 
 namespace suite::pay {
 
@@ -19,7 +19,7 @@ Decimal wisconsinStandardDeduction(const std::vector<TaxBracket>& lines, const D
   return figureMax0(deduction);
 }
 
-std::optional<Decimal> wisconsinTax(const StateMethodInput& in) {
+StateAnswer wisconsinTax(const StateMethodInput& in) {
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   const std::vector<TaxBracket>& lines = *in.lines;
   std::vector<TaxBracket> brackets;
@@ -30,9 +30,9 @@ std::optional<Decimal> wisconsinTax(const StateMethodInput& in) {
   }
   // A table without the deduction's fall would withhold too little, saying nothing: it stops.
   if (!slide) {
-    in.missing = "the Wisconsin table \"" + PRTT.TableName.clip() +
-                 "\" has no line of the standard deduction's fall (type 84), as the carried Wisconsin tables have";
-    return std::nullopt;
+    return StateAnswer::lacking(
+        "the Wisconsin table \"" + PRTT.TableName.clip() +
+        "\" has no line of the standard deduction's fall (type 84), as the carried Wisconsin tables have");
   }
   const Decimal exemptions = figureMax0(in.exemptionCount) * PRTT.Exemption1.value();
   const Decimal taxable = in.annualBase - wisconsinStandardDeduction(lines, in.annualWages) - exemptions;

@@ -24,7 +24,7 @@ inline constexpr StateLineKind kWisconsinLineKinds[] = {
     {kWisconsinDeductionSlide, "Standard deduction falling with wages"}};
 
 // The period's Wisconsin tax of the employee's table (in PRTT) and exemptions.
-std::optional<rt::Decimal> wisconsinTax(const StateMethodInput& in);
+StateAnswer wisconsinTax(const StateMethodInput& in);
 
 // The standard deduction of the table in PRTT for `annualWages`, by its slide line among `lines`.
 rt::Decimal wisconsinStandardDeduction(const std::vector<TaxBracket>& lines, const rt::Decimal& annualWages);

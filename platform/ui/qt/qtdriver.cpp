@@ -2292,6 +2292,21 @@ class CentredOver : public Dialog {
 
 long fromQDate(const QDate& d) { return rt::date(d.month(), d.day(), d.year()); }
 
+// A message box's caption stands whole in its title bar: a short text would leave the box narrower
+// than the caption, which the window manager then cuts ("Compan...Opened"). Title bars draw their
+// caption bold on most desktops, beside an icon and three buttons, each taken as about twice the
+// font's height wide, and a margin.
+void widenForCaption(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid || box.windowTitle().isEmpty()) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const QFontMetrics title(bold);
+  const int needs = title.horizontalAdvance(box.windowTitle()) + 5 * 2 * title.height();
+  grid->addItem(new QSpacerItem(needs, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 class QtDriver : public Driver {
  public:
   explicit QtDriver(Gui* gui) : gui_(gui) {}
@@ -2359,6 +2374,7 @@ class QtDriver : public Driver {
         QAbstractButton* escape = r.escapeIndex >= 0 && r.escapeIndex < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(r.escapeIndex)] : nullptr;
         if (escape) box.setEscapeButton(escape);
       }
+      widenForCaption(box);
       box.exec();
       for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) answer = static_cast<int>(i) + 1;

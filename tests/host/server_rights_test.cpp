@@ -1,0 +1,389 @@
+// What the company's server keeps from a clerk, table by table: every table holding pay, deposits,
+// social security numbers, birth dates or bank numbers says which right keeps it; on a server a clerk
+// who may not see pay reads none of it and writes no pay with a SQL client of her own, the sign-on record
+// says who wrote each line, a clerk's own role prints paychecks (the data check connects as her), and a
+// copy of the company by a clerk the server keeps something from is refused.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/listings/listings.h"
+#include "host/company.h"
+#include "host/server_rights.h"
+#include "host/session.h"
+#include "platform/data/globals.h"
+#include "platform/data/tables.h"
+#include "platform/db/backend.h"
+#include "platform/db/file.h"
+#include "platform/db/server_access.h"
+#include "platform/rt/datetime.h"
+#include "platform/rt/strings.h"
+#include "platform/ui/headless.h"
+#include "tests/fixtures/office_printer.h"
+#include "tests/host/host_test_util.h"
+#include "tests/host/new_company_week.h"
+#include "tests/host/post_batch.h"
+#include "tests/host/stores_fixture.h"
+#include "tests/pgserver/pg_server.h"
+
+// A table as a careless change would add one: a check's bonus beside the employee and his bank account,
+// declared without a right to keep them.
+#define RIGHTSBONUS_TABLE(FIELD, KEY) \
+  FIELD(RecordID, ULONG)              \
+  FIELD(EmployeeID, USHORT)           \
+  FIELD(Bonus, DECIMAL(15, 2))        \
+  FIELD(Routing, STRING(10))          \
+  FIELD(Account, STRING(20))          \
+  FIELD(Note, STRING(20))             \
+  KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
+CVN_TABLE(RIGHTSBONUS, RB, "RightsBonus", RIGHTSBONUS_TABLE)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fields of `t` that hold pay, deposits, social security numbers, birth dates or bank numbers and
+// that no right keeps: "TABLE.Field". A number (decimal or real, no key's) of a table about an employee
+// or a paycheck (an EmployeeID, TransID or PRTransID field) is pay, unless the table says on purpose that every
+// user reads it; a social security number, birth date, routing or bank account number anywhere (and a
+// table's Account beside a routing number) is kept always.
+std::vector<std::string> unkeptPayOf(const db::TableDesc& t) {
+  std::vector<std::string> unkept;
+  bool aboutEmployee = false, routing = false;
+  for (const db::FieldDesc& f : t.fields) {
+    const std::string n = f.name;
+    aboutEmployee = aboutEmployee || n == "EmployeeID" || n == "TransID" || n == "PRTransID";
+    routing = routing || n.find("Routing") != std::string::npos;
+  }
+  const db::TableKeeping& k = t.keeping;
+  auto in = [](const std::vector<int>& fields, int i) { return std::find(fields.begin(), fields.end(), i) != fields.end(); };
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    const db::FieldDesc& f = t.fields[i];
+    const int at = static_cast<int>(i);
+    const std::string n = f.name;
+    bool identity = false;
+    if (f.type != db::FieldType::Byte && f.type != db::FieldType::Filler)
+      for (const char* word : {"SSN", "SocialSecurityNumber", "BirthDate", "Routing", "ABA", "BankAccount", "AccountNumber"})
+        identity = identity || n.find(word) != std::string::npos;
+    identity = identity || (routing && n.rfind("Account", 0) == 0 && !t.isKeyField(at));
+    const bool pay = aboutEmployee && !t.isKeyField(at) && (f.type == db::FieldType::Decimal || f.type == db::FieldType::Real);
+    const bool kept = !k.read.empty() && in(k.kept, at);
+    if ((identity && !kept) || (pay && !kept && !in(k.open, at))) unkept.push_back(t.name + "." + n);
+  }
+  return unkept;
+}
+
+class HostServerRights : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    server_ = pgtest::Server::get();
+    if (!server_) {
+      if (!pgtest::Server::missing()) ADD_FAILURE() << pgtest::Server::whyNot();
+      GTEST_SKIP() << "no PostgreSQL server: " << pgtest::Server::whyNot();
+    }
+    database_ = hosttest::newCompanyDatabase(*server_);
+    fs::create_directories(folder_);
+    server_->writeServerFile(folder_, database_);
+    // as an office's server: every role signs on with its password, the system's user with none
+    server_->sql("postgres", "ALTER ROLE \"" + role("ADM") + "\" PASSWORD 'The office gave this'");
+    server_->checkPasswords(role("ADM"));
+    adm_ = passwordFile("adm", "The office gave this");
+  }
+  std::string role(const std::string& user) const { return db::serverRoleName(database_, user); }
+  std::string passwordFile(const std::string& name, const std::string& password) {
+    const std::string path = tmp_ / (name + ".pw");
+    std::ofstream(path) << password << "\n";
+    ::chmod(path.c_str(), 0600);
+    return path;
+  }
+  // The company made from nothing by ADM, and clerk `id` with `rights`, who chose `password`.
+  void makeCompany() {
+    const hosttest::HostRun made = hosttest::runHostAsGiven(
+        {"--new-company", folder_, "--name", "Acme Builders", "--states", "KY=123456", "--password-file", adm_});
+    ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  }
+  void addClerk(const std::string& id, const std::string& rights, const std::string& password) {
+    const std::string first = passwordFile(id + "1", "First of " + id), own = passwordFile(id, password);
+    std::vector<std::string> args{"--users", folder_, "add", id};
+    if (!rights.empty()) args.push_back(rights);
+    for (const std::string& a : {std::string("--password-file"), adm_, std::string("--new-password-file"), first}) args.push_back(a);
+    const hosttest::HostRun added = hosttest::runHostAsGiven(args);
+    ASSERT_EQ(added.rc, 0) << added.err;
+    server_->checkPasswords(role(id));
+    host::Options o = hosttest::options({folder_, "--user", id});
+    o.passwordFile = first;
+    o.newPasswordFile = own;
+    host::Session chose;
+    std::string error;
+    ASSERT_TRUE(chose.start(o, error)) << error;
+  }
+  host::Options as(const std::string& id, const std::string& file) {
+    host::Options o = hosttest::options({folder_, "--user", id});
+    o.passwordFile = file;
+    o.newPasswordFile = "";
+    return o;
+  }
+
+  pgtest::Server* server_ = nullptr;
+  std::string database_;
+  hosttest::TempFolder tmp_;
+  const std::string folder_ = tmp_ / "acme-on-server";
+  std::string adm_;
+};
+
+// A row in each table see-pay keeps, its kept fields filled: added by ADM, who owns the tables.
+void fillKeptTables() {
+  for (const db::TableAccess& a : host::companyAccessPlan().tables) {
+    if (a.readRight != "see-pay") continue;
+    db::File* f = data::threadBuffer(a.table->name);
+    for (db::File* own : data::programTables())
+      if (!f && &own->desc() == a.table) f = own;
+    ASSERT_NE(f, nullptr) << a.table->name;
+    db::OpenTables opened({f});
+    db::clear(*f);
+    for (const std::string& name : a.keptFields) {
+      const db::FieldDesc& field = a.table->fields[static_cast<std::size_t>(a.table->findField(name))];
+      if (field.isArray()) continue;
+      if (field.type == db::FieldType::String) f->fieldRef(name).set(rt::Value(std::string("12345")));
+      else if (field.type == db::FieldType::Date) f->fieldRef(name).set(rt::Value(static_cast<long long>(rt::date(5, 4, 1980))));
+      else if (field.isNumeric()) f->fieldRef(name).set(rt::Value(static_cast<long long>(123)));
+    }
+    for (const db::KeyDesc& k : a.table->keys)
+      if (k.autoNumber) ASSERT_TRUE(db::primeAutoNumber(db::Key(*f, k.name.c_str()))) << a.table->name;
+    ASSERT_TRUE(db::add(*f)) << a.table->name << ": " << rt::error();
+  }
+}
+
+// The rows of one table of an SQLite company file, read as any program would; -1 when it cannot be read.
+long long rightsBackupRows(const std::string& file, const char* table) {
+  sqlite3* raw = nullptr;
+  long long n = -1;
+  if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, (std::string("SELECT count(*) FROM ") + table).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(raw);
+  return n;
+}
+
+int permissionRefusals(const std::string& said) {
+  int n = 0;
+  for (std::size_t at = said.find("permission denied"); at != std::string::npos; at = said.find("permission denied", at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Every table of the company holding pay, deposits, social security numbers, birth dates or bank numbers
+// keeps them with a right the server lays out; the walk names the fields of a table that forgets to.
+TEST(HostServerRightsDeclared, EveryTableHoldingPayOrIdentityDeclaresTheRightThatKeepsIt) {
+  std::vector<std::string> unkept;
+  std::set<std::string> declared;
+  const std::vector<std::string>& rights = host::companyAccessPlan().rights;
+  for (const db::TableDesc* t : data::companyDictionary()) {
+    for (const std::string& f : unkeptPayOf(*t)) unkept.push_back(f);
+    for (const std::string& right : {t->keeping.read, t->keeping.write}) {
+      if (!right.empty()) EXPECT_NE(std::find(rights.begin(), rights.end(), right), rights.end()) << t->name << " " << right;
+    }
+    if (!t->keeping.kept.empty() || !t->keeping.write.empty() || t->keeping.append) declared.insert(t->name);
+  }
+  EXPECT_EQ(unkept, std::vector<std::string>{});
+  // the server lays out what each declares
+  std::set<std::string> planned;
+  for (const db::TableAccess& a : host::companyAccessPlan().tables) planned.insert(a.table->name);
+  EXPECT_EQ(planned, declared);
+  // among them the tables a clerk read pay by before each said who keeps it
+  for (const char* t : {"PRTRPROG", "PRPRIORPROG", "PRDDEP", "PREMPHST", "PRUNTRAN", "PREMPS", "PREMPL", "PREMPDEP", "GLBANK"})
+    EXPECT_TRUE(planned.count(t)) << t;
+  // a table declared without a keeping is named field by field
+  EXPECT_EQ(unkeptPayOf(RIGHTSBONUS_desc()),
+            (std::vector<std::string>{"RIGHTSBONUS.Bonus", "RIGHTSBONUS.Routing", "RIGHTSBONUS.Account"}));
+}
+
+// With psql, signed on as herself, a clerk who may not see pay (she may post, change employees and enter
+// hand checks) is refused every field a right keeps from her, on a company holding a row of each such
+// table (its insurance programs, deposit accounts, union lines ...), and every write of pay: the checks'
+// amounts, the printed checks, a rate. A clerk who may see pay reads and changes the same. A line she adds
+// to the sign-on record in another's name is shown as hers.
+TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
+  ASSERT_NO_FATAL_FAILURE(makeCompany());
+  ASSERT_NO_FATAL_FAILURE(addClerk("CLK", "post=yes", "Own of CLK!"));
+  ASSERT_EQ(hosttest::runHostAsGiven({"--users", folder_, "change", "CLK", "change-employees=yes", "handchecks=yes",
+                                      "--password-file", adm_})
+                .rc,
+            0);
+  ASSERT_NO_FATAL_FAILURE(addClerk("PAT", "see-pay=yes", "Own of PAT!"));
+  {
+    host::Session adm;
+    std::string error;
+    ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
+    ASSERT_NO_FATAL_FAILURE(fillKeptTables());
+  }
+
+  // what see-pay keeps: each read of it, and each write of it
+  std::string reads, writes, sameWrites;
+  int readCount = 0, writeCount = 0;
+  for (const db::TableAccess& a : host::companyAccessPlan().tables) {
+    const std::string table = "\"" + rt::lower(a.table->name) + "\"";
+    if (a.readRight != "see-pay") continue;
+    for (const std::string& f : a.keptFields) {
+      reads += "SELECT \"" + rt::lower(f) + "\" FROM " + table + ";\n";
+      ++readCount;
+    }
+    const std::string first = "\"" + rt::lower(a.keptFields.front()) + "\"";
+    writes += "UPDATE " + table + " SET " + first + " = DEFAULT;\n";
+    sameWrites += "UPDATE " + table + " SET " + first + " = DEFAULT WHERE false;\n";
+    ++writeCount;
+    if (a.writeRight == "see-pay") {
+      writes += "DELETE FROM " + table + ";\nINSERT INTO " + table + " DEFAULT VALUES;\n";
+      writeCount += 2;
+    }
+  }
+  EXPECT_GE(readCount, 100);
+  // as the clerk of the issue tried it: a posted, paid check's pay changed, the printed checks deleted
+  writes += "UPDATE prtrans SET netpay = 0, grosspay = 999999;\nDELETE FROM prcprint;\n";
+  writeCount += 2;
+  std::string said;
+  server_->psql(database_, role("CLK"), "Own of CLK!", reads + writes, said);
+  EXPECT_EQ(permissionRefusals(said), readCount + writeCount) << said;
+  server_->psql(database_, role("PAT"), "Own of PAT!", reads + sameWrites, said);
+  EXPECT_EQ(permissionRefusals(said), 0) << said;
+  int rows = 0;   // each read finds the table's row
+  for (std::size_t at = said.find("(1 row)"); at != std::string::npos; at = said.find("(1 row)", at + 1)) ++rows;
+  EXPECT_EQ(rows, readCount) << said;
+
+  // in the program she picks employees by their social security numbers' tab: ordered by their numbers,
+  // which the server keeps from her, the list is ordered by employee number (one employee)
+  {
+    host::Session clk;
+    std::string error;
+    ASSERT_TRUE(clk.start(as("CLK", passwordFile("clk-own", "Own of CLK!")), error)) << error;
+    ui::Script picker;
+    picker.on("SelectPREmp").tab("?Sheet", 3).expectRow("?List", 0, "1").press("Close");
+    picker.run([] {
+      GLOBALREQUEST = 0;
+      SelectPREmp();
+    });
+    EXPECT_TRUE(picker.ok()) << picker.failure();
+    EXPECT_TRUE(picker.messages().empty()) << picker.messages().front().text;
+  }
+
+  // the sign-on record: a line in ADM's name ("ADM" as the store keeps a text: each byte + 3, then 0x22)
+  // is added, shown as written by CLK; she neither changes nor removes a line
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "INSERT INTO signonlog (recordid, userid, \"userid~u\", event, \"event~u\", detail, \"detail~u\", writtenby, "
+                "\"writtenby~u\") VALUES (9999, '\\x44475022', '\\x44475022', '\\x5876687522', '\\x5856485522', "
+                "'\\x44475022', '\\x44475022', '\\x44475022', '\\x44475022');\n"
+                "UPDATE signonlog SET detail = DEFAULT;\nDELETE FROM signonlog;\n",
+                said);
+  EXPECT_EQ(permissionRefusals(said), 2) << said;   // the line is added; its change and removal refused
+  const hosttest::HostRun record = hosttest::runHostAsGiven({"--users", folder_, "record", "--password-file", adm_});
+  ASSERT_EQ(record.rc, 0) << record.err;
+  EXPECT_NE(record.out.find("  User  ADM  (written by CLK)\n"), std::string::npos) << record.out;
+}
+
+// Posting and Print Paychecks by a clerk who may see pay and post, signed on as her own role on a server
+// where the system's user has no sign-on: the backup before posting is made as her (without the sign-on
+// record, which she may not read), the data check before the run connects as her and finds the company
+// sound, and the check is printed and posted.
+TEST_F(HostServerRights, AClerksOwnRolePrintsPaychecksOnAServer) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 7, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  ASSERT_NO_FATAL_FAILURE(makeCompany());
+  ASSERT_NO_FATAL_FAILURE(addClerk("PAT", "see-pay=yes", "Own of PAT!"));
+  ASSERT_EQ(hosttest::runHostAsGiven(
+                {"--users", folder_, "change", "PAT", "post=yes", "backup-before-post=yes", "--password-file", adm_})
+                .rc,
+            0);
+  // the machine's user is no role of the server's (the tests' server otherwise signs it on as its own)
+  struct DefaultRoleBack {
+    std::string role = std::getenv("PGUSER") ? std::getenv("PGUSER") : "";
+    DefaultRoleBack() { ::unsetenv("PGUSER"); }
+    ~DefaultRoleBack() {
+      if (!role.empty()) ::setenv("PGUSER", role.c_str(), 1);
+    }
+  } defaultRoleBack;
+  {
+    host::Session adm;
+    std::string error;
+    ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
+    db::OpenTables t({&PRE.file(), &PRES.file(), &PRTT.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRS.file(),
+                      &SYS.file(), &GLM.file(), &GLL.file()});
+    PRS.StateID = "KY";   // the company's own unemployment rate, as the clerk enters it in State Setup
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.UnempEmployerRate = 2.7;
+    ASSERT_TRUE(db::put(PRS.file()));
+    hosttest::addHourlyEmployee({.id = 1, .first = "Ann", .last = "Carter", .ssn = 400200001, .state = "KY", .rate = 25.00});
+    ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(1, end, {1}));
+  }
+  host::Session pat;
+  std::string error;
+  ASSERT_TRUE(pat.start(as("PAT", passwordFile("pat-own", "Own of PAT!")), error)) << error;
+  ui::Script post;
+  EXPECT_TRUE(hosttest::postBatchOne(post));
+  EXPECT_FALSE(post.shown("Backup Not Made")) << post.messages().front().text;
+  std::vector<std::string> backups;
+  for (const auto& e : fs::directory_iterator(folder_ + "/Backups")) backups.push_back(e.path().string());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(rightsBackupRows(backups[0], "PREMP"), 1);
+  EXPECT_EQ(rightsBackupRows(backups[0], "SIGNONLOG"), -1);
+
+  testfx::ScopedNoPrinter noPrinter;   // the pages go to a PDF in a folder of the test's
+  const std::string spool = tmp_ / "printed";
+  fs::create_directories(spool);
+  setenv("CVN_PRINT_SPOOL", spool.c_str(), 1);
+  struct SpoolBack {
+    ~SpoolBack() { unsetenv("CVN_PRINT_SPOOL"); }
+  } spoolBack;
+  ui::Script print(ui::Script::Mode::Qt);
+  print.on("PaycheckOptions").press("&Print Checks");
+  print.answer("Paycheck Printing", "&Yes");
+  print.run([] { cvnpr::PaycheckOptions(); });
+  EXPECT_TRUE(print.ok()) << print.failure();
+  for (const auto& m : print.messages()) EXPECT_NE(m.caption, "Data Integrity") << m.text;
+  db::OpenTables t({&PRTR.file()});
+  hosttest::findCheckOf(1);
+  EXPECT_EQ(PRTR.Paid, 1);
+  EXPECT_EQ(PRTR.GrossPay.value().toString(2), "1000.00");   // 40 hours x 25.00
+}
+
+// A copy of the company is refused to a clerk the server keeps something from, naming the rights a copy
+// needs, and nothing is made; the first user, who reads everything, copies it.
+TEST_F(HostServerRights, ACopyIsRefusedToAClerkTheServerKeepsPayFrom) {
+  ASSERT_NO_FATAL_FAILURE(makeCompany());
+  ASSERT_NO_FATAL_FAILURE(addClerk("CLK", "post=yes", "Own of CLK!"));
+  ASSERT_NO_FATAL_FAILURE(addClerk("PAT", "see-pay=yes", "Own of PAT!"));
+  const std::string copy = tmp_ / "copy";
+  for (const auto& [id, password, said] :
+       {std::tuple{"CLK", "Own of CLK!",
+                   "The company was not copied: the server keeps from CLK what only a user who holds \"manage-users\" and "
+                   "\"see-pay\" reads (the sign-on record; pay, deposits, social security numbers, birth dates and bank "
+                   "numbers), so a copy made by CLK would not be the whole company. A user who holds \"manage-users\" and "
+                   "\"see-pay\" copies it."},
+        std::tuple{"PAT", "Own of PAT!",
+                   "The company was not copied: the server keeps from PAT what only a user who holds \"manage-users\" reads "
+                   "(the sign-on record), so a copy made by PAT would not be the whole company."}}) {
+    const hosttest::HostRun r = hosttest::runHostAsGiven(
+        {"--copy-company", folder_, copy, "--user", id, "--password-file", passwordFile(std::string(id) + "-own", password)});
+    EXPECT_EQ(r.rc, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(copy)) << id;
+  }
+  const hosttest::HostRun r = hosttest::runHostAsGiven({"--copy-company", folder_, copy, "--password-file", adm_});
+  EXPECT_EQ(r.rc, 0) << r.err;
+  EXPECT_NE(r.out.find("Copied: every table's row count and totals agree with the original"), std::string::npos) << r.out;
+}
