@@ -1,29 +1,30 @@
-// The company and the signed-on user: opening a company data folder, listing what it holds, and the
-// data module's company, user and folder globals.
+// The company: opening a company data folder (as a user, through the sign-on of signon.h), listing
+// what it holds, checking it, and its identity row. It knows nothing of how users are kept: the
+// sign-on is handed what it needs of the company (companyForSignOn) and reads the users' file itself.
 //
 //   host::Company co;
 //   if (!co.open("company", error)) ...              // creates the folder and every table when missing
 //   host::printReport(std::cout, co);                // each table with its row count
-//   if (!host::signOn(co, "SUP", error)) ...         // COMPANYID, USERID, DATAPATH, INIPATH ...
-//   ...
-//   host::signOff();                                 // the globals back to blank
 //   co.close();
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/password_input.h"
+
 namespace db {
 class Database;
+class File;
 struct ServerSignOn;
 }
 
 namespace host {
 
 struct Options;
+struct SignOnCompany;
 
 class Company {
  public:
@@ -59,6 +60,37 @@ class Company {
   std::string folder_;
   std::shared_ptr<db::Database> db_;
   bool created_ = false;
+};
+
+// Opens the company in `folder` as `user`. On a server: signed on with the company's role of `user`
+// and his password, which the server checks (SCRAM); it is asked through `source` when the server
+// asks for one (none is sent first: libpq's password file of the user's home may give it) or refused
+// the one given ("Wrong user or password", three tries in all; the person may name another user at
+// the desktop, and `user` comes back changed). Refused in words, once: a wrong user or password, a
+// server that does not know the user's role, a role without the right to sign on (a removed user),
+// a server that cannot be reached (with what to do). A company file opens as Company::open does; its
+// password is proven by proveUser.
+bool openCompanyAs(Company& co, const std::string& folder, std::string& user, const PasswordSource& source,
+                   std::string& error, bool create = true);
+
+// What the sign-on is handed of the open company (signon.h, proveUser): its name as the program shows
+// it, whether this user can only read it, whether it is the demonstration company.
+SignOnCompany companyForSignOn(const Company& co);
+
+// A table open on the calling thread on the company for a scope, unless the thread has it open
+// already (usable then when it is open on this company).
+class OpenFor {
+ public:
+  OpenFor(db::File& f, const Company& co, int mode);
+  OpenFor(db::File& f, const std::shared_ptr<db::Database>& database, int mode);
+  ~OpenFor();
+  OpenFor(const OpenFor&) = delete;
+  OpenFor& operator=(const OpenFor&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  db::File& f_;
+  bool ok_ = false, mine_ = false;
 };
 
 // Whether the program can keep a company folder's name whole: DATAPATH and CONTROLPATH keep 250
@@ -97,12 +129,6 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err);
 // server (each user's role keeps hers there).
 int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err);
 
-// The folders of a signed-on user: the suite's INI folder (INIPATH: $CVN_INI_PATH, else
-// $XDG_CONFIG_HOME/cvnpr, else $HOME/.config/cvnpr) and the application-data folder (APPDATAFOLDER:
-// $CVN_APPDATA_PATH, else $XDG_DATA_HOME/cvnpr, else $HOME/.local/share/cvnpr).
-std::string iniFolder();
-std::string appDataFolder();
-
 // The company id a folder gives a company signed on to through it for the first time (the company
 // keeps it from then on, whatever folder it is later opened through): the folder name's letters and
 // digits in upper case, at most 5 ("Smith Co" is "SMITH"); "CO" when the name has none.
@@ -122,27 +148,9 @@ std::string companyCountry(const Company& company);
 // The company's name as the program shows it (Windows-1252): its company record's, else its folder's.
 std::string companyDisplayName(const Company& company);
 
-// Whether the signed-on company is the demonstration company (set by signOn, cleared by signOff).
-bool signedOnToDemonstration();
-
-// Signs `user` on to the open company: the company's first user (a company without users) is added to
-// the users with every right; in a company with users the user must be one of them. Begins the
-// program's session with the company (data::BeginSession; signOff ends it). Sets COMPANYID (the id
-// kept in the company), COMPANYNAME (the company record's name, else the folder's name in
-// Windows-1252), USERID, GNAME,
-// DATAPATH, CONTROLPATH (the company folder, its bytes as the file system has them), INIPATH,
-// APPDATAFOLDER (both made when missing, with the "Tessaly" folder the paycheck files go to),
-// GLO.TEMPPATH, and from the user's USERFILE row EXECPR, GLO.LOGUSERACTIVITY, STARTX, STARTY, OPENMAX
-// and MAXHEIGHT, and COSTCODELEN and COUNTRY from the company's identity row (companyCostCodeLength,
-// companyCountry). False with a
-// message, globals untouched, when refused.
-bool signOn(const Company& company, const std::string& user, std::string& error);
-// Every data-module global back to blank or zero.
-void signOff();
-
-// Tests: `step` runs in each sign-on after it has read the user's signed-on row (NETUSER) and before
-// it writes it, where another program signing on as the same user may write it too. Empty: none.
-void setSignOnStep(std::function<void()> step);
-std::function<void()>& signOnStep();
+// Whether the company is the demonstration company (its identity row says so), and the marking of
+// it, done where the demonstration rows are made (--demo-year, --demo, --first).
+bool companyIsDemonstration(const Company& co);
+bool markDemonstration(const Company& co, std::string& error);
 
 }  // namespace host

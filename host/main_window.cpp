@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "cvnpr/frame/warnings.h"
-#include "host/company.h"
+#include "host/session.h"
 #include "host/company_report.h"
 #include "host/exports.h"
 #include "host/halt.h"

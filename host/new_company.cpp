@@ -128,6 +128,7 @@ std::string ncSaid(const std::string& folder, const cvnpr::NewCompanyMade& made)
   if (!made.statesWithTables.empty()) s += ",\n  with their withholding tables: " + list(made.statesWithTables);
   if (!made.statesWithoutTax.empty()) s += ",\n  taxing no wages: " + list(made.statesWithoutTax);
   if (!made.programs.empty()) s += ",\n  their insurance programs, each with its accounts: " + list(made.programs);
+  if (!made.localityStates.empty()) s += ",\n  every carried locality of " + list(made.localityStates);
   if (!made.localities.empty()) s += ",\n  the carried localities " + list(made.localities);
   if (!made.statesToComplete.empty())
     s += ",\n  withholding income tax, with tables the program does not carry (enter them in " + states + " before "

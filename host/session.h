@@ -9,8 +9,13 @@
 // server stops taking while the program runs (changed elsewhere since it signed on) is asked again in
 // the "Sign On" window by the window that needed the server (db::setServerPasswordAsker); elsewhere the
 // program stops sending it and says why at each use of the company.
+//
+// Signing on (signOn below) is the session's: the user proven (signon.h), it admits him to the open
+// company through the users' file (users.h) and sets the data module's company, user and folder
+// globals; signOff puts them back.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,5 +53,34 @@ class Session {
   std::unique_ptr<fw::INIClass> ini_;
   bool signedOn_ = false, moduleStarted_ = false, askerSet_ = false;
 };
+
+// The folders of a signed-on user: the suite's INI folder (INIPATH: $CVN_INI_PATH, else
+// $XDG_CONFIG_HOME/cvnpr, else $HOME/.config/cvnpr) and the application-data folder (APPDATAFOLDER:
+// $CVN_APPDATA_PATH, else $XDG_DATA_HOME/cvnpr, else $HOME/.local/share/cvnpr).
+std::string iniFolder();
+std::string appDataFolder();
+
+// Whether the signed-on company is the demonstration company (set by signOn, cleared by signOff).
+bool signedOnToDemonstration();
+
+// Signs `user` on to the open company: the company's first user (a company without users) is added to
+// the users with every right; in a company with users the user must be one of them. Begins the
+// program's session with the company (data::BeginSession; signOff ends it). Sets COMPANYID (the id
+// kept in the company), COMPANYNAME (the company record's name, else the folder's name in
+// Windows-1252), USERID, GNAME,
+// DATAPATH, CONTROLPATH (the company folder, its bytes as the file system has them), INIPATH,
+// APPDATAFOLDER (both made when missing, with the "Tessaly" folder the paycheck files go to),
+// GLO.TEMPPATH, and from the user's USERFILE row EXECPR, GLO.LOGUSERACTIVITY, STARTX, STARTY, OPENMAX
+// and MAXHEIGHT, and COSTCODELEN and COUNTRY from the company's identity row (companyCostCodeLength,
+// companyCountry). False with a
+// message, globals untouched, when refused.
+bool signOn(const Company& company, const std::string& user, std::string& error);
+// Every data-module global back to blank or zero.
+void signOff();
+
+// Tests: `step` runs in each sign-on after it has read the user's signed-on row (NETUSER) and before
+// it writes it, where another program signing on as the same user may write it too. Empty: none.
+void setSignOnStep(std::function<void()> step);
+std::function<void()>& signOnStep();
 
 }  // namespace host

@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "cvnpr/employees/demo_company.h"
-#include "host/company.h"
 #include "host/options.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "host/server_rights.h"
 #include "host/signon_record.h"
+#include "host/users.h"
 #include "platform/db/file.h"
 #include "platform/db/server_access.h"
 #include "platform/rt/errors.h"
@@ -25,55 +25,20 @@ namespace {
 
 std::atomic<int> gWrongPasswordWait{30};
 
-// A table open on the calling thread for a scope, unless it is open already.
-class SignOnTable {
- public:
-  explicit SignOnTable(db::File& f, int mode = db::kReadWriteDenyNone) : f_(f) {
-    if (f_.isOpen()) {
-      ok_ = true;
-      return;
-    }
-    ok_ = db::open(f_, mode);
-    mine_ = ok_;
-  }
-  ~SignOnTable() {
-    if (mine_) db::close(f_);
-  }
-  SignOnTable(const SignOnTable&) = delete;
-  SignOnTable& operator=(const SignOnTable&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  db::File& f_;
-  bool ok_ = false, mine_ = false;
-};
-
 std::string signOnStoreError() {
   std::string text = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error();
   if (text.empty()) text = "error " + std::to_string(rt::errorCode());
   return text;
 }
 
-// The user's row of USERPASSWORD into the buffer; false when he has none (the buffer then cleared and
-// holding his id).
-bool readPasswordRow(const std::string& user) {
-  db::clear(UPW);
-  UPW.UserID = user;
-  if (db::get(UPW.KEYUSERID)) return true;
-  db::clear(UPW);
-  UPW.UserID = user;
-  return false;
-}
-
 // Who the company has, for the question of how its user signs on.
-struct SignOnCompany {
+struct SignOnUsers {
   long users = 0;        // rows of USERFILE
   bool anyPassword = false;
-  bool demonstration = false;
 };
 
-bool readSignOnCompany(const Company& co, SignOnCompany& c, std::string& error) {
-  SignOnTable users(USR.file()), passwords(UPW.file());
+bool readSignOnUsers(SignOnUsers& c, std::string& error) {
+  ScopedTable users(USR.file()), passwords(UPW.file());
   if (!users.ok() || !passwords.ok()) {
     error = "The users of the company cannot be read: " + signOnStoreError();
     return false;
@@ -83,12 +48,11 @@ bool readSignOnCompany(const Company& co, SignOnCompany& c, std::string& error) 
   if (db::set(UPW.KEYUSERID))
     while (db::next(UPW))
       if (isPasswordHash(UPW.Hash.clip())) c.anyPassword = true;
-  c.demonstration = companyIsDemonstration(co);
   return true;
 }
 
 bool userExists(const std::string& user) {
-  SignOnTable users(USR.file());
+  ScopedTable users(USR.file());
   db::clear(USR);
   USR.UserID = user;
   return users.ok() && db::get(USR.KEYUSERID);
@@ -118,7 +82,7 @@ long long turnWaitsUntil(long long now) {
 // Takes the id's turn: at once, or once the wait has passed (said through `source`). A try whose
 // turn another program took while it waited waits its own wait after that one.
 Turn takeTurn(const std::string& id, const PasswordSource& source, const std::string& company, std::string& error) {
-  SignOnTable passwords(UPW.file());
+  ScopedTable passwords(UPW.file());
   if (!passwords.ok()) {
     error = turnStoreError(id);
     return Turn::Failed;
@@ -167,7 +131,7 @@ Turn takeTurn(const std::string& id, const PasswordSource& source, const std::st
 
 // The end of a taken try: a right one clears the count, a wrong one notes when it ended.
 void endTurn(const std::string& id, bool right) {
-  SignOnTable passwords(UPW.file());
+  ScopedTable passwords(UPW.file());
   for (int attempt = 0; passwords.ok() && attempt < 3; ++attempt) {
     if (!db::beginTransaction({&UPW.file()}, 5)) continue;
     if (readPasswordRow(id)) {
@@ -191,7 +155,7 @@ void endTurn(const std::string& id, bool right) {
 // here once.
 std::string standInHash() {
   {
-    SignOnTable passwords(UPW.file(), db::kReadOnly);
+    ScopedTable passwords(UPW.file(), db::kReadOnly);
     db::clear(UPW);
     if (passwords.ok() && db::set(UPW.KEYUSERID))
       while (db::next(UPW))
@@ -277,7 +241,7 @@ bool changeServerPassword(const PasswordSource& source, const std::string& user,
       error = "The password of " + user + " cannot be changed on the server: " + signOnStoreError();
       return false;
     }
-    SignOnTable passwords(UPW.file());
+    ScopedTable passwords(UPW.file());
     if (passwords.ok() && readPasswordRow(user)) {
       UPW.MustChange = 0;
       db::put(UPW);
@@ -289,20 +253,20 @@ bool changeServerPassword(const PasswordSource& source, const std::string& user,
 }
 
 // The server proved who signs on (his role's password) as the company was opened.
-bool proveServerUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
-  SignOnCompany c;
-  if (!readSignOnCompany(co, c, error)) return false;
-  if (!co.readOnly()) writeServerRefusals();   // the refusals the server gave this program before
-  const std::string company = companyDisplayName(co);
+bool proveServerUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error) {
+  SignOnUsers c;
+  if (!readSignOnUsers(c, error)) return false;
+  if (!co.readOnly) writeServerRefusals();   // the refusals the server gave this program before
+  const std::string& company = co.name;
   if (c.users == 0) {
-    if (co.readOnly()) return true;   // sign-on refuses it, saying why
+    if (co.readOnly) return true;   // sign-on refuses it, saying why
     // the company's first user: the role that made its tables, which keeps every right
     if (!db::serverOwner()) {
       error = "The company on the server has no users yet, and its first user is the one whose role made its tables (" +
               db::serverRole("ADM") + " for ADM): " + user + " cannot be its first user.";
       return false;
     }
-    SignOnTable users(USR.file());
+    ScopedTable users(USR.file());
     if (!users.ok() || !db::beginTransaction({&USR.file()}, 5)) {
       error = "The first user " + user + " cannot be added: " + signOnStoreError();
       return false;
@@ -322,7 +286,7 @@ bool proveServerUser(const Company& co, std::string& user, const PasswordSource&
     return false;
   }
   if (!keepServerAccess(error)) return false;
-  if (keptPassword(user).mustChange && !co.readOnly()) return changeServerPassword(source, user, company, error);
+  if (keptPassword(user).mustChange && !co.readOnly) return changeServerPassword(source, user, company, error);
   return true;
 }
 
@@ -336,92 +300,13 @@ PasswordSource passwordSourceFor(const Options& o) {
   return terminalPasswords();
 }
 
-bool companyIsDemonstration(const Company& co) {
-  if (!co.isOpen()) return false;
-  SignOnTable info(COINF.file(), db::kReadOnly);
-  if (!info.ok()) return false;
-  db::clear(COINF);
-  COINF.RecordID = 1;
-  return db::get(COINF.KEYRECORDID) && COINF.Demonstration == 1;
-}
-
-bool markDemonstration(const Company& co, std::string& error) {
-  keepCompanyIdentity(co);
-  SignOnTable info(COINF.file());
-  db::clear(COINF);
-  COINF.RecordID = 1;
-  if (info.ok() && db::get(COINF.KEYRECORDID)) {
-    COINF.Demonstration = 1;
-    if (db::put(COINF)) return true;
-  }
-  error = "The demonstration company cannot be marked as such: " + signOnStoreError();
-  return false;
-}
-
-KeptPassword keptPassword(const std::string& user) {
-  SignOnTable passwords(UPW.file(), db::kReadOnly);
-  KeptPassword k;
-  if (passwords.ok() && readPasswordRow(user)) {
-    k.has = isPasswordHash(UPW.Hash.clip());
-    k.mustChange = UPW.MustChange != 0;
-  }
-  if (db::onServer()) k.has = true;   // a role signs on with its password
-  return k;
-}
-
-bool userPasswordIs(const std::string& user, const Secret& p) {
-  if (db::onServer()) return db::serverPasswordIs(p.text());   // the signed-on role's, tried by the server
-  SignOnTable passwords(UPW.file(), db::kReadOnly);
-  return passwords.ok() && readPasswordRow(user) && passwordMatches(UPW.Hash.clip(), p);
-}
-
-bool keepUserPassword(const std::string& user, const Secret& p, bool mustChange, std::string& why) {
-  const std::string hash = hashPassword(p);
-  if (hash.empty()) {
-    why = "The password of " + user + " cannot be kept: its hash could not be made (not enough memory).";
-    return false;
-  }
-  SignOnTable passwords(UPW.file());
-  if (!passwords.ok()) {
-    why = "The password of " + user + " cannot be kept: " + signOnStoreError();
-    return false;
-  }
-  const bool found = readPasswordRow(user);
-  UPW.Hash = hash;
-  UPW.MustChange = mustChange ? 1 : 0;
-  UPW.Failures = 0;
-  UPW.LastFailure = 0;
-  if (found ? db::put(UPW) : db::add(UPW)) return true;
-  why = "The password of " + user + " cannot be kept: " + signOnStoreError();
-  return false;
-}
-
-bool keepUserPasswordMark(const std::string& user, bool mustChange, std::string& why) {
-  SignOnTable passwords(UPW.file());
-  if (passwords.ok()) {
-    const bool found = readPasswordRow(user);
-    UPW.MustChange = mustChange ? 1 : 0;
-    if (found ? db::put(UPW) : db::add(UPW)) return true;
-  }
-  why = "The password of " + user + " cannot be kept: " + signOnStoreError();
-  return false;
-}
-
-bool forgetUserPassword(const std::string& user, std::string& why) {
-  SignOnTable passwords(UPW.file());
-  if (passwords.ok() && !readPasswordRow(user)) return true;
-  if (passwords.ok() && db::del(UPW)) return true;
-  why = "The password of " + user + " cannot be removed: " + signOnStoreError();
-  return false;
-}
-
 bool addFirstUser(const std::string& user, const Secret& p, std::string& error) {
   const bool server = db::onServer();   // there the password is his role's, which signed on
   if (const std::string refused = passwordRefusal(p); !server && !refused.empty()) {
     error = refused;
     return false;
   }
-  SignOnTable users(USR.file()), passwords(UPW.file());
+  ScopedTable users(USR.file()), passwords(UPW.file());
   if (!users.ok() || !passwords.ok() || !db::beginTransaction({&USR.file(), &UPW.file()}, 5)) {
     error = "The first user " + user + " cannot be added: " + signOnStoreError();
     return false;
@@ -444,34 +329,34 @@ bool addFirstUser(const std::string& user, const Secret& p, std::string& error) 
 }
 
 namespace {
-bool proveFileUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error);
+bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error);
 }  // namespace
 
-bool proveUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
+bool proveUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error) {
   const bool proven = db::onServer() ? proveServerUser(co, user, source, error) : proveFileUser(co, user, source, error);
-  if (proven && !co.readOnly()) noteSignOn(SignOnEvent::SignOn, user, companyIsDemonstration(co) ? "the demonstration" : "");
+  if (proven && !co.readOnly) noteSignOn(SignOnEvent::SignOn, user, co.demonstration ? "the demonstration" : "");
   return proven;
 }
 
 namespace {
 
-bool proveFileUser(const Company& co, std::string& user, const PasswordSource& source, std::string& error) {
-  SignOnCompany c;
-  if (!readSignOnCompany(co, c, error)) return false;
-  const std::string company = companyDisplayName(co);
+bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error) {
+  SignOnUsers c;
+  if (!readSignOnUsers(c, error)) return false;
+  const std::string& company = co.name;
   if (c.users == 0) {
-    if (co.readOnly()) return true;   // sign-on refuses it, saying why
-    if (c.demonstration) return true;
+    if (co.readOnly) return true;   // sign-on refuses it, saying why
+    if (co.demonstration) return true;
     return chooseFirstUser(user, source, company, error);
   }
   // A user without a password: the demonstration's signs on without one; in a company none of whose
   // users has one yet, he chooses his now.
   if (userExists(user) && !keptPassword(user).has) {
-    if (c.demonstration) return true;
+    if (co.demonstration) return true;
     if (!c.anyPassword) {
       // Read-only here, none can be kept: it is looked at as before (whoever may read the file reads
       // its data without the program anyway), and nothing can be saved.
-      if (co.readOnly()) return true;
+      if (co.readOnly) return true;
       return choosePassword(source, PasswordAsk::Set, user, company,
                             "The company's users have no passwords yet: " + user + " chooses one now.", error);
     }
@@ -489,10 +374,10 @@ bool proveFileUser(const Company& co, std::string& user, const PasswordSource& s
       return false;
     }
     // The same steps for an id the company does not have: its try is counted, waits and costs alike.
-    if (!co.readOnly())
+    if (!co.readOnly)
       if (const Turn turn = takeTurn(named, source, company, error); turn != Turn::Taken) return false;
     const bool right = known ? userPasswordIs(named, p) : (passwordMatches(standInHash(), p), false);
-    if (!co.readOnly()) endTurn(named, right);
+    if (!co.readOnly) endTurn(named, right);
     if (!right) {
       noteSignOn(SignOnEvent::Refused, named, known ? "wrong password" : "no such user");
       error = q.note = kWrongUserOrPassword;
@@ -503,7 +388,7 @@ bool proveFileUser(const Company& co, std::string& user, const PasswordSource& s
     user = named;
     // Right (the count of wrong ones starts again): a password given by another is changed now.
     const KeptPassword kept = keptPassword(user);
-    if (kept.mustChange && !co.readOnly())
+    if (kept.mustChange && !co.readOnly)
       return choosePassword(source, PasswordAsk::Change, user, company,
                             "The password of " + user + " was given by another user: " + user + " chooses a new one now.",
                             error);
@@ -559,13 +444,6 @@ bool signOnToServer(const std::string& folder, std::string& user, const Password
     if (!askPassword(source, q, named, p, error)) return false;
     as = db::ServerSignOn{named, "", p.text()};
   }
-}
-
-bool openCompanyAs(Company& co, const std::string& folder, std::string& user, const PasswordSource& source,
-                   std::string& error, bool create) {
-  return signOnToServer(folder, user, source, error, [&](const db::ServerSignOn& as, std::string& why) {
-    return co.open(folder, why, create, &as);
-  });
 }
 
 }  // namespace host

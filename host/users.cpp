@@ -4,15 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <ostream>
-#include <utility>
 
 #include "cvnpr/employees/demo_company.h"
-#include "host/company.h"
-#include "host/options.h"
 #include "host/server_rights.h"
-#include "host/signon.h"
 #include "host/signon_record.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -33,15 +27,10 @@ constexpr std::int32_t kUserTableLock = 0x55535253;  // "USRS"
 
 const char* const kUsersWhat = "The change of the users";
 
-std::string usersStoreError() {
-  std::string text = fw::ChangesFailureReason();
+std::string passwordStoreError() {
+  std::string text = rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error();
   if (text.empty()) text = "error " + std::to_string(rt::errorCode());
   return text;
-}
-
-std::vector<unsigned char> usersRowBytes() {
-  db::File& f = USR.file();
-  return std::vector<unsigned char>(f.record(), f.record() + f.recordSize());
 }
 
 void usersSetRowBytes(const std::vector<unsigned char>& bytes) {
@@ -167,6 +156,17 @@ bool keepPasswordOf(const std::string& id, const Secret& p, bool given, std::str
 
 }  // namespace
 
+std::string usersStoreError() {
+  std::string text = fw::ChangesFailureReason();
+  if (text.empty()) text = "error " + std::to_string(rt::errorCode());
+  return text;
+}
+
+std::vector<unsigned char> usersRowBytes() {
+  db::File& f = USR.file();
+  return std::vector<unsigned char>(f.record(), f.record() + f.recordSize());
+}
+
 // ---- what can be set ----------------------------------------------------------------------------------
 
 const std::vector<UserFlag>& userFlags() {
@@ -250,6 +250,76 @@ std::string rightsSummary() {
     return "every right but " + missing;
   }
   return held;
+}
+
+// ---- the kept passwords -------------------------------------------------------------------------------
+
+// The user's row of USERPASSWORD into the buffer; false when he has none (the buffer then cleared and
+// holding his id).
+bool readPasswordRow(const std::string& user) {
+  db::clear(UPW);
+  UPW.UserID = user;
+  if (db::get(UPW.KEYUSERID)) return true;
+  db::clear(UPW);
+  UPW.UserID = user;
+  return false;
+}
+
+KeptPassword keptPassword(const std::string& user) {
+  ScopedTable passwords(UPW.file(), db::kReadOnly);
+  KeptPassword k;
+  if (passwords.ok() && readPasswordRow(user)) {
+    k.has = isPasswordHash(UPW.Hash.clip());
+    k.mustChange = UPW.MustChange != 0;
+  }
+  if (db::onServer()) k.has = true;   // a role signs on with its password
+  return k;
+}
+
+bool userPasswordIs(const std::string& user, const Secret& p) {
+  if (db::onServer()) return db::serverPasswordIs(p.text());   // the signed-on role's, tried by the server
+  ScopedTable passwords(UPW.file(), db::kReadOnly);
+  return passwords.ok() && readPasswordRow(user) && passwordMatches(UPW.Hash.clip(), p);
+}
+
+bool keepUserPassword(const std::string& user, const Secret& p, bool mustChange, std::string& why) {
+  const std::string hash = hashPassword(p);
+  if (hash.empty()) {
+    why = "The password of " + user + " cannot be kept: its hash could not be made (not enough memory).";
+    return false;
+  }
+  ScopedTable passwords(UPW.file());
+  if (!passwords.ok()) {
+    why = "The password of " + user + " cannot be kept: " + passwordStoreError();
+    return false;
+  }
+  const bool found = readPasswordRow(user);
+  UPW.Hash = hash;
+  UPW.MustChange = mustChange ? 1 : 0;
+  UPW.Failures = 0;
+  UPW.LastFailure = 0;
+  if (found ? db::put(UPW) : db::add(UPW)) return true;
+  why = "The password of " + user + " cannot be kept: " + passwordStoreError();
+  return false;
+}
+
+bool keepUserPasswordMark(const std::string& user, bool mustChange, std::string& why) {
+  ScopedTable passwords(UPW.file());
+  if (passwords.ok()) {
+    const bool found = readPasswordRow(user);
+    UPW.MustChange = mustChange ? 1 : 0;
+    if (found ? db::put(UPW) : db::add(UPW)) return true;
+  }
+  why = "The password of " + user + " cannot be kept: " + passwordStoreError();
+  return false;
+}
+
+bool forgetUserPassword(const std::string& user, std::string& why) {
+  ScopedTable passwords(UPW.file());
+  if (passwords.ok() && !readPasswordRow(user)) return true;
+  if (passwords.ok() && db::del(UPW)) return true;
+  why = "The password of " + user + " cannot be removed: " + passwordStoreError();
+  return false;
 }
 
 // ---- sign-on ------------------------------------------------------------------------------------------
@@ -479,143 +549,7 @@ bool removeUser(const std::string& acting, const std::string& id, std::string& w
   return change.commit(why);
 }
 
-// ---- the command --------------------------------------------------------------------------------------
-
-namespace {
-
-bool usersFolderHoldsCompany(const std::string& folder) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(folder) / "company.db", ec) ||
-         std::filesystem::exists(std::filesystem::path(folder) / db::kServerFileName, ec);
-}
-
-struct UserText {
-  const char* key;
-  const char* field;
-  std::size_t length;
-};
-const UserText kUserTexts[] = {
-    {"first", "FirstName", 20}, {"middle", "MiddleInitial", 1}, {"last", "LastName", 20}, {"email", "Email", 60}};
-
-const UserFlag* findUserFlag(const std::string& key) {
-  for (const UserFlag& f : userFlags())
-    if (key == f.key) return &f;
-  return nullptr;
-}
-
-
-// "yes" / "no" (or 1 / 0): -1 when neither.
-int usersYesNo(const std::string& v) {
-  if (v == "yes" || v == "1") return 1;
-  if (v == "no" || v == "0") return 0;
-  return -1;
-}
-
-// A setting KEY=VALUE checked before anything is opened; applied to the buffer by applyUserSetting.
-bool checkUserSetting(const std::string& word, std::string& why) {
-  const std::size_t eq = word.find('=');
-  if (eq == std::string::npos || eq == 0) {
-    why = "\"" + word + "\" is not a setting: settings are KEY=VALUE (see --help)";
-    return false;
-  }
-  const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
-  for (const UserText& t : kUserTexts)
-    if (key == t.key) {
-      if (const std::string refused = unkeptCharacter(value); !refused.empty()) {
-        // the value as typed, but for bytes that are no text
-        const std::string shown = refused.rfind("a byte", 0) == 0 ? rt::toUtf8(rt::fromUtf8(value)) : value;
-        why = key + " cannot hold " + refused + " (\"" + shown + "\"): a user's name and e-mail address are kept in "
-              "Western European (Windows-1252) characters, without tabs or other control characters";
-        return false;
-      }
-      if (rt::fromUtf8(value).size() > t.length) {
-        why = key + " takes at most " + std::to_string(t.length) + " characters: \"" + value + "\"";
-        return false;
-      }
-      return true;
-    }
-  if (key == "rights") {
-    if (value == "all" || value == "none") return true;
-    why = "rights= takes all or none, not \"" + value + "\"";
-    return false;
-  }
-  if (key == "hidden-tabs") {
-    std::size_t at = 0;
-    while (at < value.size()) {
-      std::size_t comma = value.find(',', at);
-      if (comma == std::string::npos) comma = value.size();
-      const std::string tab = value.substr(at, comma - at);
-      const auto& tabs = employeeTabs();
-      if (std::none_of(tabs.begin(), tabs.end(), [&](const EmployeeTab& t) { return tab == t.key; })) {
-        std::string names;
-        for (const EmployeeTab& t : tabs) names += (names.empty() ? "" : ", ") + std::string(t.key);
-        why = "\"" + tab + "\" is not a tab of the employee form (" + names + ")";
-        return false;
-      }
-      at = comma + 1;
-    }
-    return true;
-  }
-  if (findUserFlag(key)) {
-    if (usersYesNo(value) >= 0) return true;
-    why = key + "= takes yes or no, not \"" + value + "\"";
-    return false;
-  }
-  why = "\"" + key + "\" is not a setting of a user (see --help)";
-  return false;
-}
-
-void applyUserSetting(const std::string& word) {
-  const std::size_t eq = word.find('=');
-  const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
-  for (const UserText& t : kUserTexts)
-    if (key == t.key) {
-      USR.file().fieldRef(t.field).set(rt::Value(rt::fromUtf8(value)));
-      return;
-    }
-  if (key == "rights") {
-    for (const UserFlag& f : userFlags())
-      if (f.right) setFlag(f, value == "all");
-    return;
-  }
-  if (key == "hidden-tabs") {
-    const std::string list = "," + value + ",";
-    const auto& tabs = employeeTabs();
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-      setTabShown(i, list.find("," + std::string(tabs[i].key) + ",") == std::string::npos);
-    return;
-  }
-  if (const UserFlag* f = findUserFlag(key)) setFlag(*f, usersYesNo(value) == 1);
-}
-
-void showUser(std::ostream& out) {
-  out << "user=" << USR.UserID.clip() << "\n";
-  for (const UserText& t : kUserTexts)
-    out << t.key << "=" << rt::toUtf8(rt::clip(USR.file().fieldRef(t.field).get().toString())) << "\n";
-  for (const UserFlag& f : userFlags()) out << f.key << "=" << (flagOn(f) ? "yes" : "no") << "\n";
-  std::string hidden;
-  const auto& tabs = employeeTabs();
-  for (std::size_t i = 0; i < tabs.size(); ++i)
-    if (!tabShown(i)) hidden += (hidden.empty() ? "" : ",") + std::string(tabs[i].key);
-  out << "hidden-tabs=" << hidden << "\n";
-}
-
-// The user table open on the calling thread for the command.
-class UsersTableOpen {
- public:
-  explicit UsersTableOpen(const Company& co) { ok_ = db::open(USR.file(), co.database()); }
-  ~UsersTableOpen() {
-    if (ok_) db::close(USR.file());
-  }
-  UsersTableOpen(const UsersTableOpen&) = delete;
-  UsersTableOpen& operator=(const UsersTableOpen&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_ = false;
-};
-
-}  // namespace
+// ---- the command's help -------------------------------------------------------------------------------
 
 std::string usersUsage() {
   std::string flags;
@@ -638,160 +572,6 @@ std::string usersUsage() {
          "  Settings: first=, middle=, last=, email= (the name and e-mail address); rights=all or none;\n"
          "  hidden-tabs=TAB,... (the employee form's tabs the user does not see: " + tabs + ");\n"
          "  and each of these =yes or =no:\n" + flags;
-}
-
-int usersCommand(const Options& o, std::ostream& out, std::ostream& err) {
-  const std::vector<std::string>& a = o.usersArgs;
-  auto unusable = [&](const std::string& why) {
-    err << why << "\n\n" << usersUsage();
-    return 2;
-  };
-  if (a.empty())
-    return unusable("--users " + o.folder + " needs what to do: list, show, add, change, remove, password or record");
-  const std::string action = a[0];
-  const bool withId =
-      action == "show" || action == "add" || action == "change" || action == "remove" || action == "password";
-  if (action != "list" && action != "record" && !withId) return unusable("\"" + action + "\" is not something --users does");
-  std::string id;
-  if (withId) {
-    if (a.size() < 2) return unusable(action + " needs a user id");
-    id = rt::upper(a[1]);
-    if (!validUserId(id)) return unusable("The user id \"" + a[1] + "\" is not valid: at most 3 letters or digits");
-  }
-  const std::size_t firstSetting = withId ? 2 : 1;
-  if ((action == "list" || action == "record" || action == "show" || action == "remove" || action == "password") &&
-      a.size() > firstSetting)
-    return unusable(action + " takes nothing more (\"" + a[firstSetting] + "\")");
-  if (action == "change" && a.size() == firstSetting) return unusable("change " + id + " needs the settings to change");
-  for (std::size_t i = firstSetting; i < a.size(); ++i) {
-    std::string why;
-    if (!checkUserSetting(a[i], why)) return unusable(why);
-  }
-
-  if (!usersFolderHoldsCompany(o.folder)) {
-    err << "The folder \"" << o.folder << "\" holds no company.\n";
-    return 1;
-  }
-  Company co;
-  std::string error;
-  // who does it proves it first: on a server by his role's password as the company is opened, on a
-  // company file by his password once it is open
-  std::string acting = o.user;
-  const PasswordSource passwords = passwordSourceFor(o);
-  if (!openCompanyAs(co, o.folder, acting, passwords, error)) {
-    err << error << "\n";
-    return 1;
-  }
-  const bool writes = action == "add" || action == "change" || action == "remove" || action == "password";
-  if (writes && co.readOnly()) {
-    err << co.warning() << "\n";
-    return 1;
-  }
-  UsersTableOpen table(co);
-  if (!table.ok()) {
-    err << "The users of the company cannot be read: " << usersStoreError() << "\n";
-    return 1;
-  }
-  if (!proveUser(co, acting, passwords, error) || !admitUser(acting, co.readOnly(), o.folder, error)) {
-    err << error << "\n";
-    return 1;
-  }
-  std::string why;
-  if (action == "password" && id == acting) {   // one's own: no right needed
-    std::string named = acting;
-    Secret p;
-    if (!passwords({PasswordAsk::Change, acting, companyDisplayName(co), ""}, named, p, why) ||
-        !givePassword(acting, acting, p, why)) {
-      err << (why.empty() ? std::string("No password was given.") : why) << "\n";
-      return 1;
-    }
-    out << "The password of " << acting << " was changed.\n";
-    return 0;
-  }
-  if (!mayManageUsers(acting)) {
-    err << notAllowedToManageUsers(acting) << "\n";
-    return 1;
-  }
-  // a first password, given by the one who adds or resets: asked before anything is written
-  Secret given;
-  if (action == "add" || action == "password") {
-    std::string named = id;
-    if (!passwords({PasswordAsk::FirstOf, id, companyDisplayName(co), ""}, named, given, why)) {
-      err << (why.empty() ? std::string("No password was given.") : why) << "\n";
-      return 1;
-    }
-  }
-
-  if (action == "record") {
-    if (!printSignOnRecord(out, why)) {
-      err << why << "\n";
-      return 1;
-    }
-    return 0;
-  }
-  if (action == "list") {
-    // The name column is padded in characters (the name is one byte a character before it becomes
-    // UTF-8), so an accented name keeps the rights in their column.
-    auto column = [](std::string text, std::size_t width) {
-      text.append(text.size() < width ? width - text.size() : 1, ' ');
-      return rt::toUtf8(text);
-    };
-    out << column("User", 6) << column("Name", 28) << "Rights\n";
-    rt::clearError();
-    db::clear(USR);
-    if (db::set(USR.KEYUSERID))
-      while (db::next(USR)) out << column(USR.UserID.clip(), 6) << column(userName(), 28) << rightsSummary() << "\n";
-    if (rt::errorCode() != 0 && rt::errorCode() != rt::err::RecordNotAvailable) {
-      err << "The users of the company cannot be read: " << usersStoreError() << "\n";
-      return 1;
-    }
-    return 0;
-  }
-  if (action == "add") {
-    db::clear(USR);
-    USR.UserID = id;
-    for (std::size_t i = firstSetting; i < a.size(); ++i) applyUserSetting(a[i]);
-    if (!addUser(acting, given, why)) {
-      err << why << "\n";
-      return 1;
-    }
-    out << "The user " << id << " was added (" << rightsSummary() << ").\n";
-    return 0;
-  }
-  db::clear(USR);
-  USR.UserID = id;
-  if (!db::get(USR.KEYUSERID)) {
-    err << "The company has no user " << id << ".\n";
-    return 1;
-  }
-  if (action == "show") {
-    showUser(out);
-    return 0;
-  }
-  if (action == "password") {
-    if (!givePassword(acting, id, given, why)) {
-      err << why << "\n";
-      return 1;
-    }
-    out << "The password of " << id << " was given: " << id << " chooses a new one at the next sign-on.\n";
-    return 0;
-  }
-  if (action == "remove") {
-    if (!removeUser(acting, id, why)) {
-      err << why << "\n";
-      return 1;
-    }
-    out << "The user " << id << " was removed.\n";
-    return 0;
-  }
-  const std::vector<unsigned char> asRead = usersRowBytes();
-  for (std::size_t i = firstSetting; i < a.size(); ++i) applyUserSetting(a[i]);
-  if (!changeUser(acting, asRead, why)) {
-    err << why << "\n";
-    return 1;
-  }
-  out << "The user " << id << " was changed (" << rightsSummary() << ").\n";
-  return 0;
 }
 
 std::string unkeptCharacter(const std::string& value) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "host/passwords.h"
+#include "platform/db/file.h"
 
 namespace host {
 
@@ -51,6 +52,35 @@ const std::vector<EmployeeTab>& employeeTabs();
 // 1 to 3 letters or digits.
 bool validUserId(std::string_view id);
 
+// A table open on the calling thread for a scope, unless it is open already (the users' tables, for
+// their own functions below and for the sign-on, signon.h).
+class ScopedTable {
+ public:
+  explicit ScopedTable(db::File& f, int mode = db::kReadWriteDenyNone) : f_(f) {
+    if (f_.isOpen()) {
+      ok_ = true;
+      return;
+    }
+    ok_ = db::open(f_, mode);
+    mine_ = ok_;
+  }
+  ~ScopedTable() {
+    if (mine_) db::close(f_);
+  }
+  ScopedTable(const ScopedTable&) = delete;
+  ScopedTable& operator=(const ScopedTable&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  db::File& f_;
+  bool ok_ = false, mine_ = false;
+};
+
+// Why the users' store failed, in words (the store's own reason, as a change of the users says it).
+std::string usersStoreError();
+// The row in the USERFILE buffer, byte for byte (changeUser's `asRead`).
+std::vector<unsigned char> usersRowBytes();
+
 // The row in the USERFILE buffer.
 bool flagOn(const UserFlag& f);
 void setFlag(const UserFlag& f, bool on);
@@ -58,6 +88,30 @@ bool tabShown(std::size_t tab);   // numbered from 0
 void setTabShown(std::size_t tab, bool shown);
 std::string userName();           // "Ann B. Clerk" (blank when the row has no name)
 std::string rightsSummary();      // "every right", "no rights", or the rights' names ("see-pay, post")
+
+// The users' passwords on a company file: each user's row of USERPASSWORD (his hash, whether he must
+// change it, and the count of his wrong tries that the sign-on keeps). Each works on the calling
+// thread, USERPASSWORD opened for it when it is not open, inside the caller's transaction when one is.
+//
+// The user's row of USERPASSWORD into the buffer; false when he has none (the buffer then cleared and
+// holding his id).
+bool readPasswordRow(const std::string& user);
+// The user's kept password on the company file: a new hash of `p`, MustChange as given, the count of
+// wrong passwords cleared. False with `why` in words.
+bool keepUserPassword(const std::string& user, const Secret& p, bool mustChange, std::string& why);
+// The mark that the user changes his password at his next sign-on (a server keeps the password
+// itself: the row holds no hash there).
+bool keepUserPasswordMark(const std::string& user, bool mustChange, std::string& why);
+// Removes a user's kept password (the user is removed); true when there was none.
+bool forgetUserPassword(const std::string& user, std::string& why);
+// Whether the user has a password on the company file, and whether he must change it.
+struct KeptPassword {
+  bool has = false, mustChange = false;
+};
+KeptPassword keptPassword(const std::string& user);
+// Whether `p` is the user's password on the company file (the current database, calling thread); on a
+// server, whether the server signs the signed-on role on with it.
+bool userPasswordIs(const std::string& user, const Secret& p);
 
 // Lets `user` sign on to the company whose USERFILE is open: a company without users takes him as its
 // first user, with every right; otherwise he must be one of its users. A company none of whose users

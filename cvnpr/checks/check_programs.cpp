@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "cvnpr/checks/check_print.h"
+#include "cvnpr/setup/state_programs.h"
 #include "platform/data/tables.h"
 #include "platform/framework/open_files.h"
 #include "platform/rt/strings.h"
@@ -36,6 +37,26 @@ int cpgEntryId(const std::string& state, const std::string& code) {
   return 1000 + hash;
 }
 
+// The program's name on the stub, at most the six characters its deduction column holds: the company's
+// StubName of the code (its latest edition that gives one), else the one the program's carried figures
+// give it, else the code.
+std::string cpgStubName(const std::string& state, const std::string& code) {
+  if (rt::upper(code) == "SDI") return "SDI";
+  std::string name;
+  {
+    const fw::OpenFiles open({&PRSP.file()});
+    const PRSTPROG_Record keep = PRSP.record();
+    db::clear(PRSP.file());
+    PRSP.StateID = state;
+    if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+      while (db::next(PRSP.file()) && PRSP.StateID.clip() == state)
+        if (rt::equalNoCase(PRSP.Code.clip(), code) && !PRSP.StubName.clip().empty()) name = PRSP.StubName.clip();
+    PRSP.record() = keep;
+  }
+  if (name.empty()) name = CarriedProgramStubName(state, code);
+  return name.empty() ? code : name;
+}
+
 DeductionEntry& cpgEntry(std::vector<DeductionEntry>& dq, int id, const std::string& name) {
   for (auto& d : dq)
     if (d.type == "P" && d.id == id) return d;
@@ -58,7 +79,7 @@ void AddProgramEntries(std::vector<DeductionEntry>& dq, std::int32_t trans, cons
   Decimal programs;
   for (const PRTRPROG_Record& r : rows) {
     if (r.Employee.value().isZero()) continue;
-    DeductionEntry& e = cpgEntry(dq, cpgEntryId(r.StateID.clip(), r.Code.clip()), r.Code.clip());
+    DeductionEntry& e = cpgEntry(dq, cpgEntryId(r.StateID.clip(), r.Code.clip()), cpgStubName(r.StateID.clip(), r.Code.clip()));
     (current ? e.wtd : e.ytd) += r.Employee.value();
     programs += r.Employee.value();
   }
@@ -83,7 +104,7 @@ void AddYearProgramEntries(std::vector<DeductionEntry>& dq, std::uint16_t employ
   Decimal programs;
   for (const auto& [code, amount] : years) {
     if (amount.isZero()) continue;
-    cpgEntry(dq, cpgEntryId(state, code), code).ytd += amount;
+    cpgEntry(dq, cpgEntryId(state, code), cpgStubName(state, code)).ytd += amount;
     programs += amount;
   }
   if (!disability) return;

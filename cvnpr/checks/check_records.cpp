@@ -259,6 +259,14 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   PRES.EmployeeID = w.employee;
   if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
     while (db::next(PRES.file()) && PRES.EmployeeID == w.employee) states.push_back(PRES.StateID.clip());
+  // and every state of the year's figures without a row of the employee's (where his lines' work was,
+  // whose insurance programs he paid)
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = w.employee;
+  if (db::set(PRPS.KEYEMPLOYEESTATEYEAR, 1))
+    while (db::next(PRPS.file()) && PRPS.EmployeeID == w.employee)
+      if (PRPS.EarningsYear == year && std::find(states.begin(), states.end(), PRPS.StateID.clip()) == states.end())
+        states.push_back(PRPS.StateID.clip());
   // Every locality that taxed the year's checks (the lines' localities, not only the employee's rows).
   db::clear(PRPL.file());
   PRPL.EmployeeID = w.employee;

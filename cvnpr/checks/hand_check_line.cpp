@@ -486,7 +486,7 @@ class HandCheckCodesDialog : public FramedWindow {
   // Closed another way (Esc, the close box): the same refusal as OK's.
   int TakeCloseEvent() override {
     Update();
-    if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
+    if (LineStateNotSetUpRefused(*this, statesOpened_) || LineLocalityRepeatedRefused(*this)) return fw::Level::Notify;
     return FramedWindow::TakeCloseEvent();
   }
 
@@ -494,7 +494,7 @@ class HandCheckCodesDialog : public FramedWindow {
     const int f = Field();
     if (f == OkControl) {
       Update();
-      if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
+      if (LineStateNotSetUpRefused(*this, statesOpened_) || LineLocalityRepeatedRefused(*this)) return fw::Level::Notify;
       SetResponse(fw::RequestCompleted);
       return fw::Level::Notify;
     }

@@ -295,7 +295,7 @@ const std::vector<DictField>& fieldsPRLOCAL() {
       {"PRLO:LocalName", "@s20", "Locality Name"},
       {"PRLO:TaxID", "@s15", "Local Tax Identification Number"},
       {"PRLO:WithholdingAccount", "@s12", "G/L Account for Local Withholding"},
-      {"PRLO:TaxBase", "@s1", "Indicate whether the tax is based on Gross Pay, Federal Tax, State Tax, the state's wages less the employee's state exemptions, or the state's wages"},
+      {"PRLO:TaxBase", "@s1", "Indicate whether the tax is based on Gross Pay, Federal Tax, State Tax, the state's wages less the employee's state exemptions, the state's wages, or the Medicare wages"},
       {"PRLO:Cumulative", "@n3", "Indicate whether tax tables for this state are Cumulative"},
       {"PRLO:WTDTax", "@n-21.2", "WTDT ax"},
       {"PRLO:NoStateTax", "@n3", "No State Tax"},

@@ -1,7 +1,8 @@
 // The employee state form (UpdatePREmployeeStateTax): one PREMPS row with its withholding table,
 // additional state tax, wage limits and (Canada) total exempt amount, the employee's withholding
-// certificate of the state (PREMPSTW4, the state's own form's entries), the running month figures and
-// the yearly state figures of the employee and state.
+// certificate of the state (PREMPSTW4, the state's own form's entries), his exemptions from the state's
+// insurance programs the state approved (PREMPPROG), the running month figures and the yearly state
+// figures of the employee and state.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -386,25 +387,187 @@ class StateTaxForm : public ChildForm {
     return ok;
   }
 
+  // The state's insurance programs that take an employee's exemption (PRSTPROG:EmployeeExemption, their
+  // latest edition), in their order, each with the employee's exemption (PREMPPROG) as its entries show
+  // it: the day it is in force from (blank: none) and the approval letter's number.
+  static constexpr int kExemptionRows = 2;
+  struct ExemptionRow {
+    std::string code;
+    bool kept = false;            // a row was kept for it
+    long openedFrom = 0;          // as loaded
+    std::string openedReference;
+  };
+  std::vector<ExemptionRow> exemptions;
+  std::string exemptState;
+  std::string exemptName[kExemptionRows];
+  long exemptFrom[kExemptionRows] = {0, 0};
+  std::string exemptReference[kExemptionRows];
+
+  static std::string ExemptUse(int row, const char* part) { return "?EXEMPT" + std::to_string(row + 1) + ":" + part; }
+
+  void BindExemptions(ui::Window& w) {
+    for (int k = 0; k < kExemptionRows; ++k) {
+      w.bindUse(ExemptUse(k, "Name"), ui::bind(exemptName[k]));
+      w.bindUse(ExemptUse(k, "From"), ui::bind(exemptFrom[k]));
+      w.bindUse(ExemptUse(k, "Reference"), ui::bind(exemptReference[k]));
+    }
+  }
+
+  void LoadExemptions() {
+    exemptState = PRES.StateID.clip();
+    exemptions.clear();
+    std::vector<std::pair<int, PRSTPROG_Record>> latest;   // by code: the latest edition, with its sequence
+    if (!exemptState.empty()) {
+      const PRSTPROG_Record keep = PRSP.record();
+      db::clear(PRSP.file());
+      PRSP.StateID = exemptState;
+      if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
+        while (db::next(PRSP.file()) && PRSP.StateID.clip() == exemptState) {
+          auto at = std::find_if(latest.begin(), latest.end(),
+                                 [](const auto& l) { return rt::equalNoCase(l.second.Code.clip(), PRSP.Code.clip()); });
+          if (at == latest.end()) latest.emplace_back(int(PRSP.Sequence), PRSP.record());
+          else if (long(PRSP.EffectiveDate) >= long(at->second.EffectiveDate)) *at = {int(PRSP.Sequence), PRSP.record()};
+        }
+      PRSP.record() = keep;
+    }
+    std::stable_sort(latest.begin(), latest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int k = 0; k < kExemptionRows; ++k) {
+      exemptName[k].clear();
+      exemptFrom[k] = 0;
+      exemptReference[k].clear();
+    }
+    for (const auto& [sequence, p] : latest) {
+      if (p.EmployeeExemption != 1 || static_cast<int>(exemptions.size()) >= kExemptionRows) continue;
+      const int k = static_cast<int>(exemptions.size());
+      ExemptionRow row;
+      row.code = p.Code.clip();
+      exemptName[k] = p.Name.clip().empty() ? row.code : p.Name.clip();
+      if (PRES.EmployeeID != 0) {
+        const PREMPPROG_Record keep = PREX.record();
+        db::clear(PREX.file());
+        PREX.EmployeeID = PRES.EmployeeID;
+        PREX.StateID = exemptState;
+        PREX.Code = row.code;
+        row.kept = db::get(PREX.KEYEMPLOYEEPROGRAM);
+        if (row.kept) {
+          row.openedFrom = long(PREX.ExemptFrom);
+          row.openedReference = PREX.Reference.clip();
+        }
+        PREX.record() = keep;
+      }
+      exemptFrom[k] = row.openedFrom;
+      exemptReference[k] = row.openedReference;
+      exemptions.push_back(row);
+    }
+    ShowExemptions();
+  }
+
+  // A row for each program that takes an exemption; none: the group says so. A province has none.
+  void ShowExemptions() {
+    ui::Window& w = W();
+    const bool canada = stateCountryIsCanada();
+    w.setHide(w.feq("?ExemptGroup"), canada);
+    for (int k = 0; k < kExemptionRows; ++k) {
+      const bool shown = !canada && k < static_cast<int>(exemptions.size());
+      for (const char* part : {"From:Prompt", "From", "Reference:Prompt", "Reference"}) w.setHide(w.feq(ExemptUse(k, part)), !shown);
+      w.setHide(w.feq(ExemptUse(k, "Name")), canada || (!shown && k > 0));
+    }
+    if (exemptions.empty() && !canada)
+      exemptName[0] = exemptState.empty() ? std::string()
+                                          : "No insurance program of " +
+                                                (PRS.StateName.clip().empty() ? exemptState : PRS.StateName.clip()) +
+                                                " takes an employee's exemption.";
+    w.display(0);
+  }
+
+  // An approval letter's number without the day the exemption is in force from is refused, the day's
+  // entry focused.
+  bool ExemptionsRefused() {
+    if (stateCountryIsCanada()) return false;
+    Update();
+    for (int k = 0; k < static_cast<int>(exemptions.size()); ++k)
+      if (exemptFrom[k] == 0 && !rt::trim(exemptReference[k]).empty()) {
+        ui::Message("Enter the day the exemption from " + exemptName[k] +
+                        " is in force from, as the state's approval letter gives it (or clear the letter's number).",
+                    "Exemption Date Required", ui::Icon::Exclamation);
+        Select(W().feq(ExemptUse(k, "From")));
+        return true;
+      }
+    return false;
+  }
+
+  bool ExemptionsToWrite() const {
+    if (stateCountryIsCanada()) return false;
+    for (int k = 0; k < static_cast<int>(exemptions.size()); ++k)
+      if (exemptFrom[k] != exemptions[k].openedFrom || rt::trim(exemptReference[k]) != exemptions[k].openedReference)
+        return true;
+    return false;
+  }
+
+  // Each exemption's row, in the transaction of the state row: kept with its day, removed without one.
+  bool WriteExemptions() {
+    const PREMPPROG_Record keep = PREX.record();
+    bool ok = true;
+    for (int k = 0; ok && k < static_cast<int>(exemptions.size()); ++k) {
+      const ExemptionRow& row = exemptions[k];
+      if (exemptFrom[k] == row.openedFrom && rt::trim(exemptReference[k]) == row.openedReference) continue;
+      db::clear(PREX.file());
+      PREX.EmployeeID = PRES.EmployeeID;
+      PREX.StateID = PRES.StateID.clip();
+      PREX.Code = row.code;
+      const bool kept = db::get(PREX.KEYEMPLOYEEPROGRAM);
+      if (exemptFrom[k] == 0) {
+        if (kept && !db::del(PREX.file())) {
+          ShowRecordWriteError(" Deleting PREmpProg");
+          ok = false;
+        }
+        continue;
+      }
+      if (!kept) {
+        db::clear(PREX.file());
+        PREX.EmployeeID = PRES.EmployeeID;
+        PREX.StateID = PRES.StateID.clip();
+        PREX.Code = row.code;
+      }
+      PREX.ExemptFrom = exemptFrom[k];
+      PREX.Reference = rt::trim(exemptReference[k]);
+      if (!(kept ? db::put(PREX.file()) : db::add(PREX.file()))) {
+        ShowRecordWriteError(kept ? " Saving PREmpProg" : " Inserting PREmpProg");
+        ok = false;
+      }
+    }
+    PREX.record() = keep;
+    return ok;
+  }
+
   int SaveRecord() override {
-    if ((Request != fw::InsertRecord && Request != fw::ChangeRecord) || !CertificateToWrite())
+    const bool certificate = CertificateToWrite(), exempt = ExemptionsToWrite();
+    if ((Request != fw::InsertRecord && Request != fw::ChangeRecord) || (!certificate && !exempt))
       return ChildForm::SaveRecord();
-    if (!db::beginTransaction({&PRES.file(), &PRSC.file()}, 5)) {
+    if (!db::beginTransaction({&PRES.file(), &PRSC.file(), &PREX.file()}, 5)) {
       ui::Message("This state could not be saved: another user is saving in this company at the moment.|"
                   "Nothing was written.  Please press OK again.",
                   "Record Not Saved", ui::Icon::Exclamation);
       return fw::Level::Notify;
     }
     int rc = ChildForm::SaveRecord();
-    if (rc == fw::Level::Benign && !WriteCertificate()) rc = fw::Level::Notify;
+    if (rc == fw::Level::Benign && certificate && !WriteCertificate()) rc = fw::Level::Notify;
+    if (rc == fw::Level::Benign && exempt && !WriteExemptions()) rc = fw::Level::Notify;
     if (rc == fw::Level::Benign && !db::commit()) {
       ShowRecordWriteError(" Committing PREmpS");
       rc = fw::Level::Notify;
     }
     if (rc != fw::Level::Benign && db::inTransaction()) db::rollback();
     if (rc == fw::Level::Benign) {
-      certKept = true;
-      certOpened = CertificateOfEntries();
+      if (certificate) {
+        certKept = true;
+        certOpened = CertificateOfEntries();
+      }
+      for (int k = 0; k < static_cast<int>(exemptions.size()); ++k) {
+        exemptions[k].kept = exemptFrom[k] != 0;
+        exemptions[k].openedFrom = exemptFrom[k];
+        exemptions[k].openedReference = rt::trim(exemptReference[k]);
+      }
     }
     return rc;
   }
@@ -419,6 +582,7 @@ class StateTaxForm : public ChildForm {
       if (w0.feq("?M" + std::to_string(r + 1))) w0.bindUse("?M" + std::to_string(r + 1), ui::bind(month[r]));
     }
     BindCertificate(w0);
+    BindExemptions(w0);
     w0.bindUse("?TableNote", ui::bind(tableNote));
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
@@ -459,6 +623,7 @@ class StateTaxForm : public ChildForm {
     ReadState();
     LoadTaxTables();
     LoadCertificate();
+    LoadExemptions();
     statusFollowed = rt::clip(certStatus);
     FollowStatus(false);
     ShowYear();
@@ -622,7 +787,8 @@ class StateTaxForm : public ChildForm {
     if (f == taxListFeq) TakeTaxTable();
     if (f && f == W().feq("?CERT:FilingStatus") && !InAcceptAll()) TakeCertificateStatus();
     if (f && f == OkControl && Request != fw::ViewRecord &&
-        (MissingTaxTable() || TaxTableWithoutLines() || WithholdingEntryRefused("PRES") || CertificateRefused()))
+        (MissingTaxTable() || TaxTableWithoutLines() || WithholdingEntryRefused("PRES") || CertificateRefused() ||
+         ExemptionsRefused()))
       return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
@@ -631,6 +797,7 @@ class StateTaxForm : public ChildForm {
       DropTableOfAnotherState();
       // Another state typed on a new row: its own form's entries, from that state's certificate.
       if (PRES.StateID.clip() != certState) LoadCertificate();
+      if (PRES.StateID.clip() != exemptState) LoadExemptions();
       statusFollowed = rt::clip(certStatus);
       FollowStatus(false);
       ShowYear();
@@ -758,7 +925,7 @@ void UpdatePREmployeeStateTax() {
   fw::WindowDesc d;
   d.procedure = "UpdatePREmployeeStateTax";
   d.primary = &PRES.file();
-  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file(), &PRSC.file()};
+  d.files = {&PRE.file(), &PRTT.file(), &PRPS.file(), &PRS.file(), &PRTI.file(), &PRSC.file(), &PRSP.file(), &PREX.file()};
   d.viewCaption = "View Record";
   // a Canadian company's row is a province's
   const bool canada = stateCountryIsCanada();

@@ -376,6 +376,7 @@ class EmployeeForm : public FramedWindow {
         {"?PRE:DefaultLocality1", "?LookupLocality1", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
         {"?PRE:DefaultLocality2", "?LookupLocality2", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
         {"?PRE:DefaultLocality3", "?LookupLocality3", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
+        {"?PRE:ResidenceLocality", "?LookupResidence", &PRLO.file(), "KEYLOCALID", "LocalID", kEmpLocal},
         {"?PRE:DefaultAccount", "?LookupAccount", &GLM.file(), "KEYACCOUNT", "Account", kEmpGL},
         {"?PRE:WComp", "?LookupWComp", &PRWC.file(), "KEYWCID", "WCID", kEmpWC},
         {"?PRE:Liability", "?LookupLiability", &PRL.file(), "KEYLBID", "LBID", kEmpLiab},
@@ -632,6 +633,7 @@ class EmployeeForm : public FramedWindow {
           "?LookupUnempState", "?PRE:DefaultLocality1", "?PRE:DefaultLocality1:Prompt", "?LookupLocality1",
           "?PRE:DefaultLocality2", "?PRE:DefaultLocality2:Prompt", "?LookupLocality2", "?PRE:DefaultLocality3",
           "?PRE:DefaultLocality3:Prompt", "?LookupLocality3", "?PRE:NoLocalOverride",
+          "?PRE:ResidenceLocality", "?PRE:ResidenceLocality:Prompt", "?LookupResidence",
           "?NoLocalOverrideNote", "?PRE:FedExempt", "?PRE:FedExempt:Prompt", "?LOC:FICA", "?PRE:WCExempt", "?PRE:WComp", "?PRE:WComp:Prompt", "?LookupWComp",
           "?PRE:Liability", "?PRE:Liability:Prompt", "?LookupLiability", "?TabDocuments",
           // the United States Form W-4 (a Canadian employee's claims are his TD1's)

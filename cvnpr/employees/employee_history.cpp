@@ -163,6 +163,7 @@ std::vector<std::string> EmployeeChangeLines(const PREMP_Record& b, const PREMP_
   histQuoted(out, "Default Locality 1", b.DefaultLocality1.clip(), n.DefaultLocality1.clip());
   histQuoted(out, "Default Locality 2", b.DefaultLocality2.clip(), n.DefaultLocality2.clip());
   histQuoted(out, "Default Locality 3", b.DefaultLocality3.clip(), n.DefaultLocality3.clip());
+  histQuoted(out, "Residence Locality", b.ResidenceLocality.clip(), n.ResidenceLocality.clip());
   histNumberQuoted(out, "Pay Periods per Year", b.PayPeriods.value(), n.PayPeriods.value());
   histNumberQuoted(out, "Federal Exemptions", b.FedExempt.value(), n.FedExempt.value());
   histNumberQuoted(out, "State Exemptions", b.StateExempt.value(), n.StateExempt.value());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,7 +57,7 @@ bool clFields(db::File& f, const ClPairs& pairs, std::string& error) {
 
 // The company's own fields of a locality, never carried.
 const char* const kClCompanyFields[] = {"StateID", "TaxID", "WithholdingAccount", "WTDTax", "TaxVendorID", "TaxBatch",
-                                        "TaxCreateNew"};
+                                        "TaxCreateNew", "CarriedYear"};
 
 struct ClEntry {
   CarriedLocalityFile file;
@@ -171,6 +172,9 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
       if (out.state != stateOfName) return refuse("the file is named for " + stateOfName + " but holds \"" + out.state + "\"");
       if (year != yearText) return refuse("the year \"" + year + "\" is not the year of its folder, " + yearText);
       out.year = std::atoi(year.c_str());
+      const std::string with = clFind(pairs, "WithState");
+      if (!with.empty() && with != "0" && with != "1") return refuse("WithState \"" + with + "\" is not 0 or 1");
+      out.withState = with == "1";
       continue;
     }
     if (kind == "LOCALS") return refuse("a second LOCALS row");
@@ -312,6 +316,7 @@ bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& 
   PRLO.LocalID = locality.id;
   PRLO.StateID = file.state;
   PRLO.WithholdingAccount = account;
+  PRLO.CarriedYear = static_cast<std::uint16_t>(file.year);
   if (!db::add(PRLO.file())) return fail("The locality " + locality.id + " cannot be added: " + rt::error());
   for (const std::string& l : locality.lines) {
     db::clear(PRTI.file());
@@ -328,6 +333,78 @@ bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& 
   return true;
 }
 
+namespace {
+
+// What the company's locality `kept` becomes with the carried figures of `l`: the year's fields over a
+// new locality's, the company's own back (its name, accounts, ids, vendor and week-to-date figure), and
+// its lines, each as it is written (no number, no locality). False with `error` when a field is bad.
+bool clTaken(const CarriedLocality& l, const PRLOCAL_Record& kept, int year, PRLOCAL_Record& out,
+             std::vector<PRTAXITM_Record>& lines, std::string& error) {
+  const PRLOCAL_Record keepBuffer = PRLO.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  auto done = [&](bool ok) {
+    PRLO.record() = keepBuffer;
+    PRTI.record() = keepLine;
+    return ok;
+  };
+  ClPairs pairs;
+  std::string bad;
+  if (!clPairs(l.fields, pairs, bad)) return (error = l.id + ": " + bad), done(false);
+  std::string carried;
+  for (const auto& [k, v] : pairs)
+    if (!rt::equalNoCase(k, "LocalID") && !rt::equalNoCase(k, "LocalName")) carried += (carried.empty() ? "" : " | ") + k + "=" + v;
+  db::clear(PRLO.file());
+  PRLO.TaxBase = "G";
+  PRLO.Cumulative = 1;
+  if (!ApplySetupFields(PRLO.file(), carried, error)) return done(false);
+  PRLO.Unused1 = kept.Unused1;
+  PRLO.LocalID = kept.LocalID;
+  PRLO.StateID = kept.StateID;
+  PRLO.LocalName = kept.LocalName;
+  PRLO.TaxID = kept.TaxID;
+  PRLO.WithholdingAccount = kept.WithholdingAccount;
+  PRLO.WTDTax = kept.WTDTax;
+  PRLO.TaxVendorID = kept.TaxVendorID;
+  PRLO.TaxBatch = kept.TaxBatch;
+  PRLO.TaxCreateNew = kept.TaxCreateNew;
+  PRLO.CarriedYear = static_cast<std::uint16_t>(year);
+  out = PRLO.record();
+  lines.clear();
+  for (const std::string& line : l.lines) {
+    db::clear(PRTI.file());
+    if (!ApplySetupFields(PRTI.file(), line, error)) return done(false);
+    PRTI.LocalID = kept.LocalID;
+    PRTI.TableID = 0;
+    lines.push_back(PRTI.record());
+  }
+  return done(true);
+}
+
+// A line's figures, as compared: its kind, minimum, rate, amount and published tax.
+std::string clLineFigures(const PRTAXITM_Record& r) {
+  const PRTAXITM_Record keep = PRTI.record();
+  PRTI.record() = r;
+  char rate[40];
+  std::snprintf(rate, sizeof rate, "%.10g", double(PRTI.Rate));
+  const std::string out = std::to_string(int(PRTI.Type)) + "|" + PRTI.Minimum.value().toString() + "|" + rate + "|" +
+                          PRTI.Amount.value().toString() + "|" + PRTI.BaseTax.value().toString();
+  PRTI.record() = keep;
+  return out;
+}
+
+// The company's lines of the locality `id` (its schedule, TableID 0): their positions.
+std::vector<long long> clLinePositions(const std::string& id) {
+  std::vector<long long> rows;
+  db::clear(PRTI.file());
+  PRTI.LocalID = id;
+  if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+    while (db::next(PRTI.file()) && rt::upper(PRTI.LocalID.clip()) == id)
+      if (PRTI.TableID == 0) rows.push_back(db::position(PRTI.file()));
+  return rows;
+}
+
+}  // namespace
+
 bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error) {
   replaced = 0;
   const std::string code = rt::upper(state);
@@ -342,54 +419,87 @@ bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced,
     db::clear(PRLO.file());
     PRLO.LocalID = l.id;
     if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
+    if (PRLO.CarriedYear == year) continue;   // the year's figures taken already: the clerk's since stay
     const PRLOCAL_Record kept = PRLO.record();
     const long long at = db::position(PRLO.file());
-    // the year's fields over a new locality's, then the company's own back
-    ClPairs pairs;
-    std::string bad;
-    if (!clPairs(l.fields, pairs, bad)) return (error = l.id + ": " + bad), false;
-    std::string carried;
-    for (const auto& [k, v] : pairs)
-      if (!rt::equalNoCase(k, "LocalID") && !rt::equalNoCase(k, "LocalName")) carried += (carried.empty() ? "" : " | ") + k + "=" + v;
-    db::clear(PRLO.file());
-    PRLO.TaxBase = "G";
-    PRLO.Cumulative = 1;
-    if (!ApplySetupFields(PRLO.file(), carried, error)) return false;
-    PRLO.Unused1 = kept.Unused1;
-    PRLO.LocalID = kept.LocalID;
-    PRLO.StateID = kept.StateID;
-    PRLO.LocalName = kept.LocalName;
-    PRLO.TaxID = kept.TaxID;
-    PRLO.WithholdingAccount = kept.WithholdingAccount;
-    PRLO.WTDTax = kept.WTDTax;
-    PRLO.TaxVendorID = kept.TaxVendorID;
-    PRLO.TaxBatch = kept.TaxBatch;
-    PRLO.TaxCreateNew = kept.TaxCreateNew;
-    const PRLOCAL_Record updated = PRLO.record();
+    PRLOCAL_Record updated;
+    std::vector<PRTAXITM_Record> lines;
+    if (!clTaken(l, kept, year, updated, lines, error)) return false;
     if (!db::getPosition(PRLO.file(), at)) return (error = "The locality " + l.id + " cannot be read: " + rt::error()), false;
     PRLO.record() = updated;
     if (!db::put(PRLO.file())) return (error = "The locality " + l.id + " cannot be stored: " + rt::error()), false;
     // its lines, every kind: the year's in place of the company's
-    std::vector<long long> rows;
-    db::clear(PRTI.file());
-    PRTI.LocalID = l.id;
-    if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
-      while (db::next(PRTI.file()) && rt::upper(PRTI.LocalID.clip()) == l.id)
-        if (PRTI.TableID == 0) rows.push_back(db::position(PRTI.file()));
-    for (long long p : rows)
+    for (long long p : clLinePositions(l.id))
       if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file()))
         return (error = "A line of " + l.id + " cannot be removed: " + rt::error()), false;
-    for (const std::string& line : l.lines) {
+    for (const PRTAXITM_Record& line : lines) {
       db::clear(PRTI.file());
       if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return (error = "A line of " + l.id + " cannot be numbered: " + rt::error()), false;
-      if (!ApplySetupFields(PRTI.file(), line, error)) return false;
-      PRTI.LocalID = kept.LocalID;
-      PRTI.TableID = 0;
+      const std::uint32_t number = PRTI.RecordID;
+      PRTI.record() = line;
+      PRTI.RecordID = number;
       if (!db::add(PRTI.file())) return (error = "A line of " + l.id + " cannot be added: " + rt::error()), false;
     }
     ++replaced;
   }
   return true;
+}
+
+int CarriedLocalitiesUpdateYear(const std::string& state, std::string& error) {
+  error.clear();
+  const std::string code = rt::upper(state);
+  if (const std::string refused = RefusedCarriedLocalities(code, 9999); !refused.empty()) {
+    error = "The localities the program carries for " + code + " are refused: " + refused;
+    return 0;
+  }
+  const int year = LatestCarriedLocalityYear(code, 9999);
+  const CarriedLocalityFile* file = year ? CarriedLocalitiesOf(code, year, error) : nullptr;
+  if (!file) return 0;
+  DemoTables opened;
+  if (!opened.open(PRLO.file()) || !opened.open(PRTI.file())) {
+    error = "The localities cannot be opened: " + rt::error();
+    return 0;
+  }
+  const PRLOCAL_Record keepLocality = PRLO.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  int offered = 0;
+  for (const CarriedLocality& l : file->localities) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = l.id;
+    if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
+    if (PRLO.CarriedYear != 0) {
+      if (PRLO.CarriedYear < year) offered = year;
+    } else {
+      // no year kept: the figures it holds compared with the year's
+      const PRLOCAL_Record kept = PRLO.record();
+      PRLOCAL_Record taken;
+      std::vector<PRTAXITM_Record> lines;
+      std::string bad;
+      if (!clTaken(l, kept, 0, taken, lines, bad) || std::memcmp(&taken, &kept, sizeof taken) != 0) {
+        offered = year;
+      } else {
+        std::multiset<std::string> held, carried;
+        for (long long p : clLinePositions(l.id))
+          if (db::getPosition(PRTI.file(), p)) held.insert(clLineFigures(PRTI.record()));
+        for (const PRTAXITM_Record& r : lines) carried.insert(clLineFigures(r));
+        if (held != carried) offered = year;
+      }
+    }
+    if (offered) break;
+  }
+  PRLO.record() = keepLocality;
+  PRTI.record() = keepLine;
+  return offered;
+}
+
+long CarriedLocalitiesEffectiveDate(const std::string& state, int year) {
+  std::string error;
+  const CarriedLocalityFile* file = CarriedLocalitiesOf(state, year, error);
+  long first = 0;
+  if (file)
+    for (const CarriedLocality& l : file->localities)
+      if (!first || l.effective < first) first = l.effective;
+  return first ? first : rt::date(1, 1, year);
 }
 
 }  // namespace cvnpr

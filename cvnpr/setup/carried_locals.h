@@ -9,7 +9,11 @@
 //   if (!cvnpr::AddCarriedLocality(*marion, "2180", error)) ...
 //
 // A file is rows, "#" starting a comment:
-//   LOCALS State=IN | Year=2026                        first: the state and year of the file's name
+//   LOCALS State=IN | Year=2026 | WithState=1          first: the state and year of the file's name;
+//                                                      WithState=1 (optional, 0 the default): every
+//                                                      locality of the file taxes every employee of the
+//                                                      state by where he lives, and a new company of the
+//                                                      state keeps them all (Indiana's 92 counties)
 //   SOURCE Publication=... | Edition=... | Effective=2026-01-01
 //                                                      the publication the localities below come from, its
 //                                                      edition and the first day its figures apply (a day
@@ -41,6 +45,7 @@ struct CarriedLocalityFile {
   std::string name;                      // "states/2026/IN.locals.txt", or a path ending so
   std::string state;
   int year = 0;
+  bool withState = false;                // WithState=1: a new company of the state keeps every locality
   std::vector<CarriedLocality> localities;   // in the file's order
 };
 
@@ -65,20 +70,34 @@ const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, cons
                                            std::vector<const CarriedLocality*>* candidates = nullptr);
 
 // Adds the locality to the current database under the file's state, with its lines and `account` as
-// its withholding account, in the caller's transaction (or in one of its own when there is none).
+// its withholding account and the file's year as the year its figures were taken from (CarriedYear),
+// in the caller's transaction (or in one of its own when there is none).
 // Refused, with nothing written: a locality of that code the company holds already (`error` names it).
 bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& locality, const std::string& account,
                         std::string& error);
 
 // The state update's part of the localities (new_company.h, ApplyCarriedStateUpdate), in the caller's
 // transaction: each locality of the state's file of `year` that the company keeps (its code, under that
-// state) takes the year's figures: the fields the file carries (those it does not name go back to a new
-// locality's: tax base "Gross Pay", a cumulative schedule, nothing else) and its lines, every kind, in
-// place of the company's; its name, identification number, withholding account, vendor, batch and
-// week-to-date figure are the company's and stay. A year without a file of the state's localities
-// changes none; a locality the file does not carry (the clerk's own) is not touched. `replaced` counts
-// them. False with `error` where the year's file is refused or a row cannot be written.
+// state) and that has not taken that year's figures already (its CarriedYear) takes them: the fields the
+// file carries (those it does not name go back to a new locality's: tax base "Gross Pay", a cumulative
+// schedule, nothing else) and its lines, every kind, in place of the company's, and the year; its
+// name, identification number, withholding account, vendor, batch and week-to-date figure are the
+// company's and stay. A year without a file of the state's localities changes none; a locality the
+// file does not carry (the clerk's own), and one that took the year's figures already (a figure the
+// clerk corrected since stays), are not touched. `replaced` counts them. False with `error` where the
+// year's file is refused or a row cannot be written.
 bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error);
+
+// The newest year of the state's carried localities the company has still to take, with or without a
+// newer year of the state's own figures (new_company.h, CarriedStateUpdateYear, offers it): the newest
+// year's file carries a locality the company keeps under the state whose figures came from an older
+// year (CarriedYear), or whose year is not known (0: a company from before) and whose fields or lines
+// differ from the file's. 0: nothing to take; 0 with `error` when the newest file of the state's
+// localities is refused (it is said, never passed over for an older year's).
+int CarriedLocalitiesUpdateYear(const std::string& state, std::string& error);
+// The first day the figures of the state's carried localities of `year` apply (a day number): the
+// earliest day of the file's publications; 1 January of the year when no file is carried.
+long CarriedLocalitiesEffectiveDate(const std::string& state, int year);
 
 // State Setup's "Carried..." on the Local Taxes tab: the window "Carried Localities" lists the carried
 // localities of `state` (the latest year not after the current payroll year) that the company does not

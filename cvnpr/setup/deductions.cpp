@@ -28,8 +28,9 @@ namespace cvnpr {
 
 namespace {
 
-// A definition's state and program rules (PRDEDST, PRPROGEX of kind "D") removed.
+// A definition's state, program and locality rules (PRDEDST, PRPROGEX and PRLOCEX of kind "D") removed.
 bool DeleteDeductionRules(std::uint16_t number) {
+  if (!DeleteLocalityRules("D", number)) return false;
   db::clear(PRDS.file());
   PRDS.DedNumber = number;
   while (db::set(PRDS.KEYDEDSTATE, 1) && db::next(PRDS.file()) && PRDS.DedNumber == number)
@@ -90,11 +91,14 @@ class DeductionForm : public FramedWindow {
   int numberFeq = 0, kindFeq = 0, matchFeq = 0, directFeq = 0, limitBaseFeq = 0, matchBaseFeq = 0, matchGLFeq = 0,
       typeFeq = 0, descFeq = 0, abbrevFeq = 0, helpFeq = 0, accNumberFeq = 0, rulesFeq = 0, ruleStateFeq = 0;
   // The definition's own rule for a state whose tax treats it otherwise than its "State Tax" box
-  // (PRDEDST, `program` blank), or for a state's insurance program that treats it otherwise than its
-  // "Disability Insurance" box (PRPROGEX, `program` its code), kept with the row at OK.
+  // (PRDEDST, `program` blank), for a state's insurance program that treats it otherwise than its
+  // "Disability Insurance" box (PRPROGEX, `program` its code), or for a locality of the state whose tax
+  // treats it otherwise than the locality's tax base says (PRLOCEX, `program` the locality's code,
+  // `locality` set), kept with the row at OK.
   struct StateRule {
     std::string state, program;
     bool exempt = false;
+    bool locality = false;
   };
   std::vector<StateRule> stateRules;
   std::uint16_t rulesNumber = 0;  // the number the stored rules are under (0: none yet)
@@ -215,23 +219,29 @@ class DeductionForm : public FramedWindow {
       if (db::set(PRPX.KEYRULE, 2))
         while (db::next(PRPX.file()) && PRPX.Kind.clip() == "D" && std::uint32_t(PRPX.Number) == rulesNumber)
           stateRules.push_back({PRPX.StateID.clip(), PRPX.Code.clip(), PRPX.Exempt != 0});
-      std::stable_sort(stateRules.begin(), stateRules.end(), [](const StateRule& a, const StateRule& b) {
-        return std::tie(a.state, a.program) < std::tie(b.state, b.program);
-      });
+      for (const LocalityRule& r : LocalityRulesOf("D", rulesNumber))
+        stateRules.push_back({r.state, r.locality, r.exempt, true});
+      std::stable_sort(stateRules.begin(), stateRules.end(), StateRuleOrder);
     }
     StateRulesShow();
+  }
+  static bool StateRuleOrder(const StateRule& a, const StateRule& b) {
+    return std::tie(a.state, a.locality, a.program) < std::tie(b.state, b.locality, b.program);
   }
   void StateRulesShow() {
     ui::Window& w = W();
     w[rulesFeq].rows = ui::rowsOf(
         stateRules, {[](const StateRule& r) { return r.state; },
-                     [](const StateRule& r) { return r.program.empty() ? std::string("State Tax") : r.program; },
                      [](const StateRule& r) {
-                       return std::string(r.exempt ? "Exempt" : r.program.empty() ? "Taxed" : "Wages");
+                       return r.locality ? LocalityRuleCaption(r.program)
+                                         : r.program.empty() ? std::string("State Tax") : r.program;
+                     },
+                     [](const StateRule& r) {
+                       return std::string(r.exempt ? "Exempt" : r.program.empty() || r.locality ? "Taxed" : "Wages");
                      }});
   }
-  // "Set": the typed state's rule (of its tax, or of the program typed), added or changed; a state State
-  // Setup does not hold, or a program the state does not keep, is refused.
+  // "Set": the typed state's rule (of its tax, or of the program or locality typed), added or changed; a
+  // state State Setup does not hold, or a code that is none of its programs or localities, is refused.
   void SetStateRule() {
     ui::Window& w = W();
     w.update(ruleStateFeq);
@@ -252,21 +262,22 @@ class DeductionForm : public FramedWindow {
       Select(ruleStateFeq);
       return;
     }
-    if (!program.empty() && !KeptProgramCode(state, program)) {
-      ui::Message("State " + state + " keeps no insurance program " + program +
-                      ": its programs are on the \"Unemployment & Disability\" tab of State Setup.",
+    // one of the state's programs, else one of its localities
+    const bool locality = !program.empty() && !KeptProgramCode(state, program) && KeptLocalityCode(state, program);
+    if (!program.empty() && !locality && !KeptProgramCode(state, program)) {
+      ui::Message("State " + state + " keeps no insurance program or locality " + program +
+                      ": its programs are on the \"Unemployment & Disability\" tab of State Setup, its localities "
+                      "on its \"Local Taxes\" tab.",
                   "State Tax by State", ui::Icon::Exclamation);
       Select(w.feq("?StateRuleProgram"));
       return;
     }
-    auto at = std::find_if(stateRules.begin(), stateRules.end(),
-                           [&](const StateRule& r) { return r.state == state && rt::equalNoCase(r.program, program); });
+    auto at = std::find_if(stateRules.begin(), stateRules.end(), [&](const StateRule& r) {
+      return r.state == state && r.locality == locality && rt::equalNoCase(r.program, program);
+    });
+    const StateRule rule{state, program, false, locality};
     if (at == stateRules.end())
-      at = stateRules.insert(std::upper_bound(stateRules.begin(), stateRules.end(), StateRule{state, program, false},
-                                              [](const StateRule& a, const StateRule& b) {
-                                                return std::tie(a.state, a.program) < std::tie(b.state, b.program);
-                                              }),
-                             StateRule{state, program, false});
+      at = stateRules.insert(std::upper_bound(stateRules.begin(), stateRules.end(), rule, StateRuleOrder), rule);
     at->exempt = ruleExempt == 1;
     ruleState.clear();
     ruleProgram.clear();
@@ -287,6 +298,10 @@ class DeductionForm : public FramedWindow {
       if (!DeleteDeductionRules(n)) return false;
     }
     for (const StateRule& r : rules) {
+      if (r.locality) {
+        if (!AddLocalityRule("D", number, r.program, r.exempt)) return false;
+        continue;
+      }
       if (!r.program.empty()) {
         if (!AddProgramRule("D", number, r.state, r.program, r.exempt)) return false;
         continue;
@@ -423,7 +438,7 @@ class DeductionForm : public FramedWindow {
     const bool gross = PRD.LimitBase.clip() == "Gross Wage";
     // The row and its state rules are stored together, or neither.
     const char* const what = "Saving the deduction with its state rules";
-    if (!fw::BeginChanges({&PRD.file(), &PRDS.file(), &PRPX.file()}, 5, what)) return fw::Level::Notify;
+    if (!fw::BeginChanges({&PRD.file(), &PRDS.file(), &PRPX.file(), &PRLX.file()}, 5, what)) return fw::Level::Notify;
     if (gross) PRD.LimitBase = "Gross";
     // An accrual is no one's wages: its state rules go with the kind.
     const std::vector<StateRule> rules = PRD.SeparateAPLineItems == 1 ? std::vector<StateRule>{} : stateRules;
@@ -498,8 +513,8 @@ void UpdatePRDed() {
   d.procedures[kDeductionGLPicker] = BROWSEGLMASTER;
   d.procedures[kDeductionVendorPicker] = BROWSEAPVENDOR;
   d.procedures[kDeductionBatchPicker] = SELECTAPBATCH;
-  // the definition's state and program rules, tables of the program's own
-  db::OpenTables rules{&PRDS.file(), &PRPX.file(), &PRSP.file()};
+  // the definition's state, program and locality rules, tables of the program's own
+  db::OpenTables rules{&PRDS.file(), &PRPX.file(), &PRSP.file(), &PRLX.file(), &PRLO.file()};
   DeductionForm wm(std::move(d));
   wm.Run();
 }
@@ -578,7 +593,7 @@ void BrowsePRDed() {
       rowGone = [] { return RowGoneByKey(PRD.KEYDEDNUMBER); };
       // the definition's state rules go with it (a later definition of the number starts without them)
       afterDelete = [] {
-        db::OpenTables rules{&PRDS.file(), &PRPX.file()};
+        db::OpenTables rules{&PRDS.file(), &PRPX.file(), &PRLX.file()};
         DeleteDeductionRules(static_cast<std::uint16_t>(PRD.DedNumber));
       };
       OpenList();

@@ -263,6 +263,8 @@ std::string LocalLineText() {
       return money(amount) + " a pay period, from " + money(minimum) + " of the period's wages";
     case suite::pay::kLocalLineFlatMonth:
       return money(amount) + " a month, from " + money(minimum) + " of the month's wages";
+    case suite::pay::kLocalLineFlatMonthMostHours:
+      return money(amount) + " a month, from " + money(minimum) + " of the month's wages, where he worked the most hours";
     case suite::pay::kLocalLineFlatYear:
       return money(amount) + " a year, from " + money(minimum) + " of the year's wages";
     default:

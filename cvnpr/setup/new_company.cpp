@@ -511,16 +511,9 @@ bool ncHoldsCarried(const std::string& state, const CarriedStateFile& file) {
   return true;
 }
 
-}  // namespace
-
-int CarriedStateUpdateYear(const std::string& state, std::string& error) {
-  error.clear();
-  const std::string code = rt::upper(state);
-  // the newest figures refused are said, never passed over for an older year's
-  if (const std::string refused = RefusedCarriedState(code, 9999); !refused.empty()) {
-    error = "The figures the program carries for " + code + " are refused: " + refused;
-    return 0;
-  }
+// The update of the state's own figures (its tables, amounts and programs, with the localities of their
+// year): CarriedStateUpdateYear's year of them, or 0.
+int ncStateFiguresUpdateYear(const std::string& code, std::string& error) {
   const std::vector<int> years = CarriedStateYears(code);
   if (years.empty()) return 0;
   const int year = years.back();
@@ -555,20 +548,82 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error) {
   return holds ? 0 : offered();
 }
 
+}  // namespace
+
+int CarriedStateUpdateYear(const std::string& state, std::string& error) {
+  error.clear();
+  const std::string code = rt::upper(state);
+  // the newest figures refused are said, never passed over for an older year's
+  if (const std::string refused = RefusedCarriedState(code, 9999); !refused.empty()) {
+    error = "The figures the program carries for " + code + " are refused: " + refused;
+    return 0;
+  }
+  if (const int year = ncStateFiguresUpdateYear(code, error); year || !error.empty()) return year;
+  // the localities alone: a newer year of the carried localities the company keeps than their figures
+  return CarriedLocalitiesUpdateYear(code, error);
+}
+
+bool CarriedStateUpdateTakesTables(const std::string& state, int year) {
+  std::string error;
+  return CarriedStateOf(rt::upper(state), year, error) && (PRS.CarriedYear == 0 || year >= PRS.CarriedYear);
+}
+
 long CarriedStateEffectiveDate(const std::string& state, int year) {
   std::string error;
   const CarriedStateFile* file = CarriedStateOf(state, year, error);
-  return file ? file->effective : rt::date(1, 1, year);
+  if (file && CarriedStateUpdateTakesTables(state, year)) return file->effective;
+  return CarriedLocalitiesEffectiveDate(state, year);
 }
+
+namespace {
+
+// The update of the localities alone (CarriedStateUpdateTakesTables false): the carried localities the
+// company keeps take the year's figures in one transaction; the state's tables, amounts, programs and
+// year stay.
+bool ncLocalitiesUpdate(const std::string& code, int year, std::string& summary, std::string& error) {
+  const CarriedLocalityFile* file = CarriedLocalitiesOf(code, year, error);
+  if (!file) {
+    if (error.empty()) error = "The program carries no figures of " + code + " for " + std::to_string(year) + ".";
+    return false;
+  }
+  DemoTables opened;
+  if (!opened.open(PRLO.file()) || !opened.open(PRTI.file())) {
+    error = "The localities cannot be opened: " + ncLastError();
+    return false;
+  }
+  const PRLOCAL_Record keepLocality = PRLO.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  auto restore = [&] {
+    PRLO.record() = keepLocality;
+    PRTI.record() = keepLine;
+  };
+  if (!db::beginTransaction({&PRLO.file(), &PRTI.file()}, 10)) {
+    error = "The localities cannot be locked: " + ncLastError();
+    return false;
+  }
+  int replaced = 0;
+  if (!ReplaceCarriedLocalities(code, year, replaced, error) || !db::commit()) {
+    if (error.empty()) error = "The localities cannot be stored: " + ncLastError();
+    if (db::inTransaction()) db::rollback();
+    restore();
+    return false;
+  }
+  restore();
+  summary = "The localities of " + code + " published for " + std::to_string(year) + " were taken: " +
+            std::to_string(replaced) + (replaced == 1 ? " locality" : " localities") +
+            " replaced; the state's tables and amounts are as they were.";
+  return true;
+}
+
+}  // namespace
 
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error) {
   summary.clear();
   const std::string code = rt::upper(state);
   const CarriedStateFile* file = CarriedStateOf(code, year, error);
-  if (!file) {
-    if (error.empty()) error = "The program carries no figures of " + code + " for " + std::to_string(year) + ".";
-    return false;
-  }
+  if (!file && !error.empty()) return false;
+  // a year of the localities alone, or one older than the state's figures: the localities only
+  if (!file || !CarriedStateUpdateTakesTables(code, year)) return ncLocalitiesUpdate(code, year, summary, error);
   // everything is checked before anything is written: the PRSTATE fields on a copy of the buffer
   const PRSTATE_Record keepState = PRS.record();
   NcPairs options = ncPairsOf(file->options);
@@ -838,6 +893,12 @@ bool CheckNewCompanyInfo(const NewCompanyInfo& info, std::string& error) {
       error = "The figures the program carries for " + rt::upper(state) + " are refused: " + refused;
       return false;
     }
+  // a state whose carried localities are refused: said by their file (they may all come with it)
+  for (const auto& [state, number] : info.states)
+    if (const std::string refused = RefusedCarriedLocalities(rt::upper(state), year); !refused.empty()) {
+      error = "The carried localities of " + rt::upper(state) + " are refused: " + refused;
+      return false;
+    }
   std::set<std::string> localIds;
   for (const auto& [state, name] : info.locals) {
     const CarriedLocality* l = nullptr;
@@ -890,12 +951,32 @@ bool MakeNewCompany(const NewCompanyInfo& info, const std::string& folder, NewCo
   }
   for (const auto& [state, number] : info.states)
     if (ok) ok = ncState(state, number, made, error);
+  // A state whose carried localities all tax its employees (WithState) comes with every one of them.
+  std::set<std::string> added;
+  for (const auto& [state, number] : info.states) {
+    if (!ok) break;
+    const std::string code = rt::upper(state);
+    std::string refused = RefusedCarriedLocalities(code, made.year);
+    const int carried = LatestCarriedLocalityYear(code, made.year);
+    const CarriedLocalityFile* file = refused.empty() && carried ? CarriedLocalitiesOf(code, carried, refused) : nullptr;
+    if (!refused.empty()) {
+      error = "The carried localities of " + code + " are refused: " + refused;
+      ok = false;
+    }
+    if (!file || !file->withState) continue;
+    for (const CarriedLocality& l : file->localities) {
+      ok = ok && AddCarriedLocality(*file, l, kNcLocalAccount, error);
+      if (ok) added.insert(l.id);
+    }
+    if (ok) made.localityStates.push_back(code + " (" + std::to_string(file->localities.size()) + ")");
+  }
   for (const auto& [state, name] : info.locals) {
     if (!ok) break;
     const CarriedLocality* l = nullptr;
     std::set<std::string> states;
     for (const auto& s : info.states) states.insert(rt::upper(s.first));
     ok = ncCarriedLocality(state, name, made.year, states, l, error);
+    if (ok && added.count(l->id)) continue;   // it came with its state
     std::string refused;
     const CarriedLocalityFile* file =
         ok ? CarriedLocalitiesOf(state, LatestCarriedLocalityYear(state, made.year), refused) : nullptr;

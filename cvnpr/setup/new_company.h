@@ -16,7 +16,9 @@
 // - a chart of payroll accounts (GLMASTER, kNewCompanyAccounts): payroll checking, wages payable, each
 //   withholding and deduction liability, wage expense, each employer tax expense and liability;
 // - each carried locality named (carried_locals.h) under its state, with its lines and the chart's local
-//   tax account (2180), from the latest year carried for the state not after the company's;
+//   tax account (2180), from the latest year carried for the state not after the company's; and every
+//   carried locality of a state whose file says they all tax its employees (WithState: Indiana's 92
+//   counties), named or not;
 // - for each state named: its State Setup row (PRSTATE) with the accounts, the employer number given,
 //   the unemployment rates left at 0 to fill in, and, where the program carries the state's published
 //   setup for the year, its method and its withholding tables (a state without income tax on wages has
@@ -60,7 +62,8 @@ struct NewCompanyMade {
   std::vector<std::string> statesToComplete;   // withhold income tax, no table carried: "CA" ...
   std::vector<std::string> federalTables;      // the federal tables made: "Single", "Married" ... ("Canada Federal")
   std::vector<std::string> programs;           // the states' insurance programs made: "NY DBL", "NY PFL" ...
-  std::vector<std::string> localities;         // the carried localities added: "IN049 Marion County" ...
+  std::vector<std::string> localities;         // the carried localities named and added: "DETR Detroit Res" ...
+  std::vector<std::string> localityStates;     // the states that came with every locality carried: "IN (92)"
 };
 
 // One account of the chart a new company receives.
@@ -95,10 +98,18 @@ bool AddPublishedStateTables(const std::string& state, int year, bool& added, st
 // no year (a company from before the year was kept) compares the carried tables (by name and edition)
 // with their lines, and the amounts and options of the PRSTATE buffer but its name, with the newest
 // year's: any difference offers it.
+// With nothing of the state's own to offer, the update of its carried localities alone: the newest year
+// of them the company has still to take (carried_locals.h, CarriedLocalitiesUpdateYear), whether or not
+// the program carries the state's own figures of that year.
 int CarriedStateUpdateYear(const std::string& state, std::string& error);
+// Whether the update of `year` takes the state's own figures (tables, amounts, programs) with its
+// localities: the program carries them for `year`, and `year` is not older than the year the PRSTATE
+// buffer's figures came from (CarriedYear; 0 not known). Otherwise it takes the localities alone.
+bool CarriedStateUpdateTakesTables(const std::string& state, int year);
 // The first day the carried figures of the state's `year` apply (a day number): the first edition's
-// (the file's Effective=, else 1 January of the year); the state update asks before taking figures
-// whose day is still to come.
+// (the file's Effective=, else 1 January of the year); for an update of the localities alone, the
+// first day of the localities' file (CarriedLocalitiesEffectiveDate). The state update asks before
+// taking figures whose day is still to come.
 long CarriedStateEffectiveDate(const std::string& state, int year);
 // Replaces the state's carried tables with the year's, edition by edition: each table of the year's file
 // replaces the company's table of its name and edition (the first edition the one without a day,
@@ -113,7 +124,9 @@ long CarriedStateEffectiveDate(const std::string& state, int year);
 // localities that the company keeps take the year's figures and lines, keeping the company's name,
 // accounts and ids (carried_locals.h, ReplaceCarriedLocalities), in the same transaction. Tables of the
 // clerk's own (other names) and her own localities are kept; a state without income tax stays without
-// withholding. `summary` says what changed.
+// withholding. An update that does not take the state's own figures (CarriedStateUpdateTakesTables
+// false: a year of the localities alone) replaces the carried localities the company keeps with the
+// year's and changes nothing else, in one transaction. `summary` says what changed.
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error);
 
 // Whether the current database holds a company's payroll rows already (a company record, federal

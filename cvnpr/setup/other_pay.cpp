@@ -176,13 +176,14 @@ class OtherPayForm : public FramedWindow {
   int SaveRecord() override {
     changedAtSave = RecordChanged() && Incomplete() == 0;
     BlankNoneStates();
-    // The row and its rules of the insurance programs are stored together, or neither.
-    const char* const what = "Saving the pay type with its rules of the insurance programs";
-    if (!fw::BeginChanges({&PRO.file(), &PRPX.file()}, 5, what)) return fw::Level::Notify;
+    // The row and its rules of the insurance programs and localities are stored together, or neither.
+    const char* const what = "Saving the pay type with its rules of the insurance programs and localities";
+    if (!fw::BeginChanges({&PRO.file(), &PRPX.file(), &PRLX.file()}, 5, what)) return fw::Level::Notify;
     int rc = FramedWindow::SaveRecord();
     if (rc == fw::Level::Benign && !programRules.Save(std::uint32_t(PRO.RecordID))) {
-      ui::Message("The pay type was not saved: its rules of the insurance programs could not be stored.|" + rt::error(),
-                  "Insurance Programs by State", ui::Icon::Exclamation);
+      ui::Message("The pay type was not saved: its rules of the insurance programs and localities could not be stored.|" +
+                      rt::error(),
+                  "Programs and Localities by State", ui::Icon::Exclamation);
       rc = fw::Level::Notify;
     }
     if (rc != fw::Level::Benign) {
@@ -303,8 +304,8 @@ void UpdatePROther() {
   d.procedures[kLBPicker] = BrowsePRLiab;
   d.procedures[kCertPicker] = BrowsePRCert;
   d.procedures[kFringePicker] = BrowsePRUnTabl;
-  // its rules of the states' insurance programs, a table of the program's own
-  db::OpenTables rules{&PRPX.file(), &PRSP.file()};
+  // its rules of the states' insurance programs and of localities, tables of the program's own
+  db::OpenTables rules{&PRPX.file(), &PRSP.file(), &PRLX.file(), &PRLO.file()};
   OtherPayForm wm(std::move(d));
   wm.Run();
 }
@@ -345,9 +346,9 @@ void BrowsePROther() {
       };
       deleteText = [] { return "Deleted Other Pay Type: " + PRO.Description.clip(); };
       rowGone = [] { return RowGoneByKey(PRO.KEYRECORDID); };
-      // its rules of the insurance programs go with it
+      // its rules of the insurance programs and of localities go with it
       afterDelete = [] {
-        db::OpenTables rules{&PRPX.file()};
+        db::OpenTables rules{&PRPX.file(), &PRLX.file()};
         ProgramRules::Delete(std::uint32_t(PRO.RecordID));
       };
       OpenList();

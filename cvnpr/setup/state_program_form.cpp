@@ -45,6 +45,23 @@ bool spfAnotherEditionOfTheDay(const PRSTPROG_Record& mine) {
   return taken;
 }
 
+// Another program of the company (another state or code) the stub prints as `stub` (its stub name, else
+// its code): "NJ TDI of NJ"; blank where none.
+std::string spfStubNameTaken(const PRSTPROG_Record& mine, const std::string& stub) {
+  PRSTPROG_Buffer other("PRSTPROG", "PRSPK");
+  if (!db::open(other.file(), db::kReadOnly)) return {};
+  std::string taken;
+  db::clear(other.file());
+  if (db::set(other.file()))
+    while (taken.empty() && db::next(other.file())) {
+      if (other.StateID.clip() == mine.StateID.clip() && rt::equalNoCase(other.Code.clip(), mine.Code.clip())) continue;
+      const std::string theirs = other.StubName.clip().empty() ? other.Code.clip() : other.StubName.clip();
+      if (rt::equalNoCase(theirs, stub)) taken = other.Code.clip() + " of " + other.StateID.clip();
+    }
+  db::close(other.file());
+  return taken;
+}
+
 class ProgramForm : public FramedWindow {
  public:
   using FramedWindow::FramedWindow;
@@ -104,8 +121,9 @@ class ProgramForm : public FramedWindow {
   void Rules() {
     ui::Window& w = W();
     const bool plan = PRSP.PrivatePlan == 1, ss = PRSP.SSWageBase == 1;
-    w.setDisable(w.feq("?PRSP:PlanNumber"), !plan);
-    w.setDisable(w.feq("?PRSP:PlanNumber:Prompt"), !plan);
+    for (const char* c : {"?PRSP:PlanNumber", "?PRSP:PlanNumber:Prompt", "?PRSP:PlanBox14", "?PRSP:PlanBox14:Prompt",
+                          "?PlanBox14Note"})
+      w.setDisable(w.feq(c), !plan);
     for (const char* c : {"?PRSP:WageBase", "?PRSP:WageBase:Prompt", "?PRSP:EmployerWageBase", "?PRSP:EmployerWageBase:Prompt"})
       w.setDisable(w.feq(c), ss);
   }
@@ -159,6 +177,17 @@ class ProgramForm : public FramedWindow {
     if (PRSP.Code.clip().empty())
       return refuse("Enter the program's code as the state names it (NY DBL, NJ FLI ...).", "Program Required", "?PRSP:Code");
     if (PRSP.Name.clip().empty()) return refuse("Enter the program's name.", "Name Required", "?PRSP:Name");
+    // the stub's column holds six characters: a longer code needs a stub name, one no other program has
+    PRSP.StubName = rt::trim(PRSP.StubName.clip());
+    const std::string stub = PRSP.StubName.clip().empty() ? PRSP.Code.clip() : PRSP.StubName.clip();
+    if (stub.size() > 6)
+      return refuse("The program " + PRSP.Code.clip() + " is longer than the 6 characters the pay stub prints: enter "
+                    "the Stub Name it prints in its place.",
+                    "Stub Name Required", "?PRSP:StubName");
+    if (const std::string other = spfStubNameTaken(PRSP.record(), stub); !other.empty())
+      return refuse("The pay stub prints \"" + stub + "\" for the program " + other +
+                        " already: give this program a Stub Name of its own.",
+                    "Stub Name Already Used", "?PRSP:StubName");
     std::string field;
     if (const std::string problem = suite::pay::programProblem(PRSP.record(), &field); !problem.empty())
       return refuse("The program " + PRSP.Code.clip() + ": " + problem + ", which no check can be figured by.",

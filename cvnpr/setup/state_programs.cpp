@@ -208,6 +208,20 @@ bool ReplaceCarriedPrograms(const std::string& state, const CarriedStateFile& fi
   return true;
 }
 
+std::string CarriedProgramStubName(const std::string& state, const std::string& code) {
+  std::string refused;
+  const std::string st = rt::upper(state);
+  const int year = LatestCarriedStateYear(st, 9999);
+  const CarriedStateFile* file = year ? CarriedStateOf(st, year, refused) : nullptr;
+  if (!file) return {};
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const CarriedProgram& p : file->programs)
+    if (rt::equalNoCase(p.code, code) && ReadSetupRowPairs(p.fields, pairs, refused))
+      for (const auto& [field, value] : pairs)
+        if (rt::equalNoCase(field, "StubName")) return value;
+  return {};
+}
+
 bool MoveDisabilityToPrograms(std::string& error) {
   error.clear();
   DemoTables opened;

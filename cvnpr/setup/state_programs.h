@@ -34,6 +34,10 @@ bool CarriedProgramsMissing(const std::string& state, const CarriedStateFile& fi
 bool ReplaceCarriedPrograms(const std::string& state, const CarriedStateFile& file, int& replaced, int& added,
                             std::string& error);
 
+// The stub name (at most six characters) the program's carried figures give the program `code` of
+// `state`, from the latest year carried for the state; "" when none is carried or it gives none.
+std::string CarriedProgramStubName(const std::string& state, const std::string& code);
+
 // The one disability setting a state kept before programs (PRSTATE's SDIType, SDIWageLimit, SDIRate,
 // SDIEmplrRate) moved into the state's first program, for every state of the company with a rate or
 // an amount in it and no program yet: its rates (or, with "Amount", its amounts a pay period) and its

@@ -671,9 +671,41 @@ class StateForm : public FramedWindow {
       CheckStateUpdate();
       return;
     }
-    const CarriedStateFile* file = CarriedStateOf(state, year, error);
     const long effective = CarriedStateEffectiveDate(state, year);
     std::string date = rt::trim(rt::format(static_cast<long long>(effective), "@d4"));
+    // a year of the carried localities alone: the state's tables and amounts stay
+    if (!CarriedStateUpdateTakesTables(state, year)) {
+      if (ui::Message("Update the carried localities of " + state + " to the figures published for " + std::to_string(year) +
+                          "?|The effective date for the updated localities is " + date +
+                          ".|The state's tables and amounts, and localities of your own, are kept.",
+                      "Confirm", ui::Icon::Question, "&Yes|&No") != 1)
+        return;
+      if (effective > rt::today() &&
+          ui::Message("The updated localities will not be effective until " + date +
+                          ".|Are you sure you want to update your localities at this time?",
+                      "Updated Tables Not Yet Effective", ui::Icon::Question, "&Yes|&No") != 1)
+        return;
+    } else if (!ConfirmTablesUpdate(state, year, effective, date)) {
+      return;
+    }
+    std::string summary;
+    const bool edited = ChangedSinceOpen();   // entries of the clerk's own not yet stored
+    if (!ApplyCarriedStateUpdate(state, year, summary, error)) {
+      ui::Message(error + "|Your state tax settings have not been changed.", "Update Failed", ui::Icon::Exclamation);
+      return;
+    }
+    ForcedReset = true;
+    W().display(0);
+    // the update is stored: Cancel asks only for the clerk's own entries
+    if (!edited) KeepShownCopy();
+    ui::Message(summary, "Process Complete", ui::Icon::Information);
+    CheckStateUpdate();
+  }
+  // The question of an update that takes the state's tables and amounts: Yes to it, and to its day
+  // when that is still to come.
+  bool ConfirmTablesUpdate(const std::string& state, int year, long effective, const std::string& date) {
+    std::string error;
+    const CarriedStateFile* file = CarriedStateOf(state, year, error);
     // a year of several editions names the later ones' days: a check is figured by the edition of its date
     std::string later;
     if (file)
@@ -688,26 +720,14 @@ class StateForm : public FramedWindow {
                                                                      : "; later editions take effect on ") +
                                              later +
                                              ", and each check is figured by the edition of its date.") +
-                        "|Tables of your own and the localities are kept.",
+                        "|Tables and localities of your own are kept; the carried localities you keep take the "
+                        "year's figures.",
                     "Confirm", ui::Icon::Question, "&Yes|&No") != 1)
-      return;
-    if (effective > rt::today() &&
-        ui::Message("The updated tax tables will not be effective until " + date +
-                        ".|Are you sure you want to update your tax tables at this time?",
-                    "Updated Tables Not Yet Effective", ui::Icon::Question, "&Yes|&No") != 1)
-      return;
-    std::string summary;
-    const bool edited = ChangedSinceOpen();   // entries of the clerk's own not yet stored
-    if (!ApplyCarriedStateUpdate(state, year, summary, error)) {
-      ui::Message(error + "|Your state tax settings have not been changed.", "Update Failed", ui::Icon::Exclamation);
-      return;
-    }
-    ForcedReset = true;
-    W().display(0);
-    // the update is stored: Cancel asks only for the clerk's own entries
-    if (!edited) KeepShownCopy();
-    ui::Message(summary, "Process Complete", ui::Icon::Information);
-    CheckStateUpdate();
+      return false;
+    return effective <= rt::today() ||
+           ui::Message("The updated tax tables will not be effective until " + date +
+                           ".|Are you sure you want to update your tax tables at this time?",
+                       "Updated Tables Not Yet Effective", ui::Icon::Question, "&Yes|&No") == 1;
   }
 
   // A state added here receives the withholding tables the program carries for it, the latest year's

@@ -93,7 +93,8 @@ StateQuarterReport::StateQuarterReport(std::string procedure, std::string label,
                         .viewName = "PRLimits",
                         .files = {&PRS.file(), &PRES.file(), &PRE.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(),
                                   &PREL.file(), &PRLO.file(), &PRED.file(), &PRD.file(), &PRTR.file(), &PRDET.file(),
-                                  &PRTRD.file(), &GLF.file(), &LL.file(), &USD.file(), &SYS.file()}},
+                                  &PRTRD.file(), &GLF.file(), &LL.file(), &USD.file(), &SYS.file(), &PRSP.file(),
+                                  &PRPG.file(), &PRTP.file()}},
                        out, "LimitID", id, rt::joinPath(DATAPATH.clip(), "State Quarter End Report.pdf")),
       runDate_(rt::today()),
       runTime_(rt::clock()) {}
@@ -739,6 +740,14 @@ void StateQuarterReport::DeductionFigures(StateEntry& e) {
   std::vector<std::uint16_t> deds;
   const GatherRows& g = rows();
   for (const PREMPD_Record& r : g.deductions.of(e.EMPLOYEEID)) deds.push_back(r.DedNumber);
+  // An employee whose year holds wages of another state too (one who moved, or worked elsewhere): each
+  // check's Section 125 deductions are its tax state's, as its gross is; the year's quarters of them
+  // hold every state's.
+  const bool section125 = PRLIM.WCReportType == 1 && period_.quarterMode();
+  bool otherStates = false;
+  for (const PRPRIORS_Record& r : g.priorStates.of(e.EMPLOYEEID))
+    if (r.StateID.clip() != e.STATEID && !r.YTDStateGrossUser.value().isZero()) otherStates = true;
+  bool anySection125 = false;
   for (std::uint16_t d : deds) {
     if (!g.priorDeductions.load(PRPD, e.EMPLOYEEID,
                                 [d](const PRPRIORD_Record& r) { return r.DedNumber.value().toInt() == d; }))
@@ -746,10 +755,24 @@ void StateQuarterReport::DeductionFigures(StateEntry& e) {
     auto quarter = [](int k) { return strepField(PRPD.file(), "Quarter" + std::to_string(k) + "User"); };
     if (exemptStateUnemp_.count(d))
       for (int k = 1; k <= 4; ++k) e.UNEMPDED[k - 1] += quarter(k);
-    if (PRLIM.WCReportType == 1 && section125_.count(d) && period_.quarterMode()) {
+    if (section125 && section125_.count(d)) {
+      anySection125 = true;
+      if (otherStates) continue;
       e.QTDSTATEGROSS -= quarter(q);
       for (int k = 1; k <= q; ++k) e.YTDSTATEGROSS -= quarter(k);
     }
+  }
+  if (!anySection125 || !otherStates) return;
+  for (const Paycheck& p : Paychecks(e.EMPLOYEEID, period_.yearStartPeriod, period_.fpTo)) {
+    if (p.taxState != e.STATEID) continue;
+    db::clear(PRTRD.file());
+    PRTRD.TransID = p.transId;
+    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
+      while (db::next(PRTRD.file()) && PRTRD.TransID == p.transId) {
+        if (!section125_.count(PRTRD.DedNumber)) continue;
+        e.YTDSTATEGROSS -= PRTRD.Amount.value();
+        if (p.period >= period_.fpFrom) e.QTDSTATEGROSS -= PRTRD.Amount.value();
+      }
   }
 }
 

@@ -42,16 +42,16 @@
 #define CVN_STATE_COUNTS_AND_BREAK                                                                  \
   "  detail PROGRAMHEAD at(,,7500,360)\n"                                                           \
   "    text \"Insurance Programs\" at(31,60,2600,150) font(\"Arial Narrow\",8,bold)\n"               \
-  "    text \"Wages\" at(2719,60,1100,150) right font(\"Arial Narrow\",8,bold)\n"                     \
-  "    text \"Employee\" at(3900,60,1000,150) right font(\"Arial Narrow\",8,bold)\n"                  \
-  "    text \"Employer\" at(5000,60,1000,150) right font(\"Arial Narrow\",8,bold)\n"                  \
-  "    line at(31,240,5969,0) linewidth(10)\n"                                                       \
+  "    text \"Wages\" at(3800,60,1100,150) right font(\"Arial Narrow\",8,bold)\n"                     \
+  "    text \"Employee\" at(4980,60,1000,150) right font(\"Arial Narrow\",8,bold)\n"                  \
+  "    text \"Employer\" at(6080,60,1000,150) right font(\"Arial Narrow\",8,bold)\n"                  \
+  "    line at(31,240,7049,0) linewidth(10)\n"                                                       \
   "  detail PROGRAMLINE at(,,7500,180)\n"                                                           \
   "    string @s12 use(PROGRAMCODE) at(31,10,700,150) font(\"Arial Narrow\",8)\n"                    \
-  "    string @s40 use(PROGRAMNAME) at(760,10,1900,150) font(\"Arial Narrow\",8)\n"                  \
-  "    string @n-15.2 use(PROGRAMWAGES) at(2719,10,1100,150) right font(\"Arial Narrow\",8)\n"       \
-  "    string @n-13.2 use(PROGRAMEMPLOYEE) at(3900,10,1000,150) right font(\"Arial Narrow\",8)\n"    \
-  "    string @n-13.2 use(PROGRAMEMPLOYER) at(5000,10,1000,150) right font(\"Arial Narrow\",8)\n"    \
+  "    string @s60 use(PROGRAMNAME) at(760,10,3000,150) font(\"Arial Narrow\",8)\n"                  \
+  "    string @n-15.2 use(PROGRAMWAGES) at(3800,10,1100,150) right font(\"Arial Narrow\",8)\n"       \
+  "    string @n-13.2 use(PROGRAMEMPLOYEE) at(4980,10,1000,150) right font(\"Arial Narrow\",8)\n"    \
+  "    string @n-13.2 use(PROGRAMEMPLOYER) at(6080,10,1000,150) right font(\"Arial Narrow\",8)\n"    \
   "  detail EMPLOYEECOUNT at(,,7500,780)\n"                                                          \
   "    string @s10 use(MONTH1NAME) at(2719,135,800,150) center\n"                                     \
   "    string @s10 use(MONTH2NAME) at(3563,135,800,150) center\n"                                     \

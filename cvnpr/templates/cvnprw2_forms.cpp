@@ -81,7 +81,8 @@ std::string w2t_Box14(const W2tGeo& g, const W2tOptions& o) {
       std::string s;
       for (int k = 0; k < 4; ++k) {
         const double x = w.x + (k / w.rows) * column, y = w.y + (k % w.rows) * pitch;
-        s += w2t_Placed(descs[k], "@s20", x, y, column * 0.5, size * 16, size);
+        // the label has the column's width: a line without an amount (a plan's number) is text alone
+        s += w2t_Placed(descs[k], "@s20", x, y, column - 20, size * 16, size);
         s += w2t_Placed(amounts[k], "@n-14.2b", x + column * 0.5, y, column * 0.5 - 20, size * 16, size, " right");
       }
       return s;

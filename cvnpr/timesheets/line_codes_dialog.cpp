@@ -135,7 +135,7 @@ class LineCodesDialog : public fw::WindowManager {
   // Closed another way (Esc, the close box): the same refusal as OK's.
   int TakeCloseEvent() override {
     Update();
-    if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
+    if (LineStateNotSetUpRefused(*this, statesOpened_) || LineLocalityRepeatedRefused(*this)) return fw::Level::Notify;
     return fw::WindowManager::TakeCloseEvent();
   }
 
@@ -143,7 +143,7 @@ class LineCodesDialog : public fw::WindowManager {
     const int f = Field();
     if (f == OkControl) {
       Update();
-      if (LineStateNotSetUpRefused(*this, statesOpened_)) return fw::Level::Notify;
+      if (LineStateNotSetUpRefused(*this, statesOpened_) || LineLocalityRepeatedRefused(*this)) return fw::Level::Notify;
       SetResponse(fw::RequestCompleted);
       return fw::Level::Notify;
     }
@@ -210,6 +210,26 @@ std::array<std::string, 4> LineStatesShown(fw::WindowManager& dialog) {
     if (const int feq = w.feq(kLineStateUses[i]); feq && w[feq].var)
       states[i] = rt::upper(rt::clip(std::string(w[feq].var.get())));
   return states;
+}
+
+bool LineLocalityRepeatedRefused(fw::WindowManager& dialog) {
+  if (dialog.Request == fw::ViewRecord) return false;
+  ui::Window& w = dialog.W();
+  const char* const uses[] = {"?PRTD:Locality", "?PRTD:Locality2", "?PRTD:Locality3"};
+  std::string shown[3];
+  int feqs[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if ((feqs[i] = w.feq(uses[i])) && w[feqs[i]].var) shown[i] = rt::upper(rt::clip(std::string(w[feqs[i]].var.get())));
+  for (int later = 1; later < 3; ++later)
+    for (int earlier = 0; earlier < later; ++earlier) {
+      if (shown[later].empty() || shown[later] != shown[earlier]) continue;
+      ui::Message(w.entryName(feqs[later]) + " \"" + shown[later] + "\" is " + w.entryName(feqs[earlier]) +
+                      " already: a locality is withheld once on a line.|Clear the entry, or choose another locality.",
+                  "Locality Named Twice", ui::Icon::Exclamation);
+      dialog.Select(feqs[later]);
+      return true;
+    }
+  return false;
 }
 
 bool LineStateNotSetUpRefused(fw::WindowManager& dialog, const std::array<std::string, 4>& opened) {

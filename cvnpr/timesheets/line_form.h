@@ -68,6 +68,11 @@ void SetDistributionPickers(fw::WindowManager& form);
 // True when refused.
 std::array<std::string, 4> LineStatesShown(fw::WindowManager& dialog);
 bool LineStateNotSetUpRefused(fw::WindowManager& dialog, const std::array<std::string, 4>& opened);
+// The same dialogs as they close: a locality typed into a later locality entry of the line that an
+// earlier one names already is refused naming both entries, the focus on the later (a locality is
+// withheld once on a line; the posting would count it once and leave the later slot blank). True when
+// refused.
+bool LineLocalityRepeatedRefused(fw::WindowManager& dialog);
 // The "..." button of a distribution entry: the picker opens at the line's value (a cost code's for
 // the line's job, a category's for its equipment) and a chosen row's key goes into the line. True when
 // a row was chosen; the caller shows it.

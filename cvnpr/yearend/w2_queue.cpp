@@ -2,6 +2,7 @@
 // totalling W-2, the W-3 figures and the additional W-2s.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -378,6 +379,30 @@ void w2f_EachProgram(const std::string& state, int year, Each each) {
   PRSP.record() = keep;
 }
 
+// The states the employee's employment was in during the year: those whose yearly row holds his
+// unemployment wages.
+std::vector<std::string> w2f_StatesEmployedIn(std::uint16_t employee, std::uint16_t year) {
+  std::vector<std::string> out;
+  const auto take = [&out](const PRPRIORS_Record& r) {
+    const rt::Decimal wages = r.Q1UnemploymentWagesUser.value() + r.Q2UnemploymentWagesUser.value() +
+                              r.Q3UnemploymentWagesUser.value() + r.Q4UnemploymentWagesUser.value();
+    if (!wages.isZero()) out.push_back(r.StateID.clip());
+  };
+  if (const W2YearRows* rows = w2f_RunRows(year)) {
+    for (const PRPRIORS_Record& r : rows->priorStates(employee)) take(r);
+    return out;
+  }
+  const fw::OpenFiles open({&PRPS.file()});
+  const PRPRIORS_Record keep = PRPS.record();
+  db::clear(PRPS.file());
+  PRPS.EmployeeID = employee;
+  if (db::set(PRPS.KEYEMPLOYEESTATEYEAR, 1))
+    while (db::next(PRPS.file()) && PRPS.EmployeeID == employee)
+      if (PRPS.EarningsYear == year) take(PRPS.record());
+  PRPS.record() = keep;
+  return out;
+}
+
 // The employee's unemployment contributions of the year in each state whose setup names a box 14 label
 // for them (New Jersey's "UI/WF/SWF"): (state, label, amount).
 struct W2fUnempLine {
@@ -423,7 +448,8 @@ std::vector<W2fUnempLine> w2f_UnemploymentLines(std::uint16_t employee, std::uin
 
 // The employee's year of each state insurance program whose program names a box 14 label, and of his
 // unemployment contributions where his state names one: (label, his share), by state (its unemployment
-// first, then its programs by their sequence); shares of one label added.
+// first, then its programs by their sequence); shares of one label added. Under the company's own plan
+// in a program's place, the plan's number after the label the state asks it under (no amount).
 std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t employee, std::uint16_t year) {
   struct Year {
     std::string state, code;
@@ -444,7 +470,6 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
         if (PRPG.EarningsYear == year && !PRPG.YTDEmployee.value().isZero())
           years.push_back({PRPG.StateID.clip(), PRPG.Code.clip(), PRPG.YTDEmployee.value()});
   }
-  if (years.empty() && unemployment.empty()) return {};
   const long yearEnd = rt::date(12, 31, year);
   struct Line {
     std::string state;
@@ -477,6 +502,24 @@ std::vector<std::pair<std::string, rt::Decimal>> w2f_ProgramLines(std::uint16_t 
     if (same != lines.end()) same->amount += y.amount;
     else lines.push_back({y.state, sequence, label, y.amount});
   }
+  // The company's own plan in a program's place: its number after the label the state asks it under,
+  // on the W-2 of each employee the plan covered (his employment in the state that year: its
+  // unemployment wages).
+  for (const std::string& state : w2f_StatesEmployedIn(employee, year)) {
+    std::map<std::string, std::pair<long, PRSTPROG_Record>> editions;   // by code: the year's end's edition
+    w2f_EachProgram(state, year, [&](const PRSTPROG_Record& p) {
+      const long from = long(p.EffectiveDate);
+      auto [at, added] = editions.try_emplace(rt::upper(p.Code.clip()), from, p);
+      if (!added && from <= yearEnd && from >= at->second.first) at->second = {from, p};
+    });
+    for (const auto& [code, edition] : editions) {
+      const PRSTPROG_Record& p = edition.second;
+      const std::string label = rt::trim(p.PlanBox14.clip()), number = rt::trim(p.PlanNumber.clip());
+      if (p.PrivatePlan == 1 && !label.empty() && !number.empty())
+        lines.push_back({state, p.Sequence, label + " " + number, rt::Decimal()});
+    }
+  }
+  if (lines.empty()) return {};
   std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
     return a.state != b.state ? a.state < b.state : a.sequence < b.sequence;
   });

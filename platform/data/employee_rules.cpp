@@ -39,8 +39,12 @@ void EnsureEmployeeRules() {
     fw::declareRelation(emp, []() -> db::File& { return PRW4; }, "KEYEMPLOYEEID", fw::DeleteRule::Cascade);
     fw::declareRelation(emp, []() -> db::File& { return PRSC; }, "KEYEMPLOYEESTATE", fw::DeleteRule::Cascade,
                         {"EmployeeID"});
-    // A state row takes its withholding certificate along.
+    fw::declareRelation(emp, []() -> db::File& { return PREX; }, "KEYEMPLOYEEPROGRAM", fw::DeleteRule::Cascade,
+                        {"EmployeeID"});
+    // A state row takes its withholding certificate and its programs' exemptions along.
     fw::declareRelation(PREMPS_desc(), []() -> db::File& { return PRSC; }, "KEYEMPLOYEESTATE", fw::DeleteRule::Cascade,
+                        {"EmployeeID", "StateID"});
+    fw::declareRelation(PREMPS_desc(), []() -> db::File& { return PREX; }, "KEYEMPLOYEEPROGRAM", fw::DeleteRule::Cascade,
                         {"EmployeeID", "StateID"});
     fw::setPrimer("PREMPD", primeDeductionRow);
   });

@@ -206,7 +206,8 @@ const db::Dictionary& dictionary() { return index().dictionary; }
 
 std::vector<db::File*> programTables() {
   return {&COINF.file(), &NSES.file(), &PRNUM.file(), &PRFY.file(), &PRFCR.file(), &PRRRY.file(), &PRFRV.file(), &PRW4.file(),
-          &PRSC.file(), &PRDS.file(), &UPW.file(), &SGL.file(), &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file()};
+          &PRSC.file(), &PRDS.file(), &PRLX.file(), &UPW.file(), &SGL.file(), &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file(),
+          &PREX.file()};
 }
 
 const db::Dictionary& companyDictionary() {

@@ -25,6 +25,8 @@ struct DedCalc {
   bool exFed = false, exSS = false, exMC = false, exState = false, exLocal = false;
   bool exFuta = false, exSuta = false, exWC = false, exLB = false;
   bool exSDI = false;
+  bool exStateBox = false;  // its definition's "State Tax" box (`exState` becomes the check's states' rule)
+  bool exSomeLocality = false;  // its definition's own rule exempts it from some locality's tax (PRLOCEX)
   bool ofNet = false;
   bool ofCheckAmount = false;  // a percent of net: of the net the other deductions leave, not of net after taxes
   double rate = 0;
@@ -41,7 +43,7 @@ struct DedCalc {
   std::vector<std::string> exStates;
 
   // Exempt from one of the employee's taxes: taken before tax.
-  bool preTax() const { return exFed || exSS || exMC || exState || exLocal; }
+  bool preTax() const { return exFed || exSS || exMC || exState || exLocal || exSomeLocality; }
 };
 
 // The employee's unvoided transactions of the check's year: federal (gross), Social Security,
@@ -71,6 +73,19 @@ struct LineTerms {
   bool exFed = false, exState = false, exLocal = false, exSDI = false, exFuta = false, exSuta = false;
   bool exWC = false, exLB = false, exSS = false, exMC = false;
   bool tips = false, ssAdjustment = false;
+  std::uint32_t payType = 0;  // its PROTHER record (0: none), whose own rules for localities apply
+};
+
+// What a locality's tax is figured on (PRLO:TaxBase) and whose rules say what of the check it exempts:
+// 'G' gross pay (the deductions' and pay types' "Local Tax" boxes), 'M' the Medicare wages (their Medicare
+// exemptions: Ohio's qualifying wages), 'W' the wages its state taxes and 'E' those less the exemptions
+// the state lets off (the state's rule, deductionExemptFromStateTax, and the pay types' "State Tax" boxes),
+// 'F' the federal tax and 'S' the state tax (their shares by the gross pay's rules). A deduction's or pay
+// type's own rule for the locality (PRLOCEX) comes before what its base says.
+struct LocalityBase {
+  std::string id;     // PRLO:LocalID
+  char base = 'G';
+  std::string state;  // PRLO:StateID, else the check's tax state
 };
 
 struct EntryContext {
@@ -81,6 +96,7 @@ struct EntryContext {
   long year = 0;      // the check's year: the year of every limit
   long periodStart = 0;  // the first day of the check's pay period (0: not known; figurePeriodStart)
   rt::Decimal hours;  // the lines' regular, overtime and premium hours
+  std::string residenceLocality;  // the employee's locality of residence (employeeResidenceLocality)
   YearToDate ytd;
   std::vector<DedCalc> oneTime;  // the entry's one-time deductions, from its lines
   std::vector<DedCalc> deds;     // every deduction of the check, in the order they are taken
@@ -99,10 +115,10 @@ struct EntryContext {
   // state's setup has no table of that name), each looked up once an entry.
   std::vector<std::pair<std::string, std::uint16_t>> statusTables;
   // Each state figured on this check: the state wages it taxed (the check's, or its lines' share), the
-  // annual exemptions it let off them and the tax its method figured on them (without the employee's
-  // additional withholding). A county that taxes the state's wages less the exemptions takes its state's
-  // (locals): the wages as the state figured them, not the locality's own; a locality taxing the state
-  // tax (Yonkers) takes the tax the method figured, not the extra the employee asked for.
+  // annual exemptions it let off them (those his certificate claims also where it withholds nothing) and
+  // the tax its method figured on them (without the employee's additional withholding). A county that
+  // taxes the state's wages less the exemptions lets off its state's (locals); a locality taxing the
+  // state tax (Yonkers) takes the tax the method figured, not the extra the employee asked for.
   struct StateWagesLetOff {
     std::string state;
     rt::Decimal wages, exemptionsAnnual, tax;
@@ -126,6 +142,7 @@ struct EntryYearCheck {
   std::int32_t trans = 0;
   std::string taxState;  // as kept (PRTR:TaxState, clipped)
   rt::Decimal gross, ssWages, mcWages, ssWithheld, mcWithheld, cpp2Withheld, stateWages, federal, sdiWages, sdiWithheld;
+  long periodEnd = 0;  // PRTR:PeriodEndDate
 };
 // The employee's unvoided transactions of `year` in their key's order: read once while an
 // EmployeeReadOnce lives (every state's year so far and the insurance programs' take them), else

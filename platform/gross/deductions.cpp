@@ -7,6 +7,7 @@
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
+#include "platform/gross/locals.h"
 #include "platform/gross/setup_once.h"
 #include "platform/rt/strings.h"
 
@@ -22,6 +23,7 @@ void deductionExemptions(DedCalc& d) {
   d.exSS = PRD.ExemptSS;
   d.exMC = PRD.ExemptMC;
   d.exState = PRD.ExemptStateTax;
+  d.exStateBox = d.exState;
   d.exLocal = PRD.ExemptLocalTax;
   d.exFuta = PRD.ExemptFedUnemp;
   d.exSuta = PRD.ExemptStateUnemp;
@@ -158,13 +160,39 @@ void deductionStateExemptions(EntryContext& c) {
   }
   if (states.empty()) states.push_back(c.r.taxState);
   db::OpenTables open{&PRDS.file()};
+  const std::vector<std::string> localities = checkLocalities(c);
   for (DedCalc& d : c.deds) {
     d.exStates.clear();
     if (d.accrual || d.ignoresExemptions) continue;
     for (const std::string& s : states)
       if (deductionExemptFromStateTax(d.number, d.exState, d.box12, s)) d.exStates.push_back(s);
     d.exState = !d.exStates.empty();
+    // Its own rule exempting it from a locality of the check takes it before tax too.
+    d.exSomeLocality = std::any_of(localities.begin(), localities.end(),
+                                   [&](const std::string& id) { return localityOwnRule("D", d.number, id) == 1; });
   }
+}
+
+bool deductionExemptFromLocality(const DedCalc& d, const LocalityBase& l) {
+  if (d.accrual || d.ofNet || d.ignoresExemptions || !d.preTax()) return false;
+  if (const int own = localityOwnRule("D", d.number, l.id); own >= 0) return own == 1;
+  switch (l.base) {
+    case 'M': return d.exMC;
+    case 'W':
+    case 'E':
+      // the state's rule, as the check's withholding states took it, else as the state says it
+      if (std::find(d.exStates.begin(), d.exStates.end(), rt::upper(l.state)) != d.exStates.end()) return true;
+      return deductionExemptFromStateTax(d.number, d.exStateBox, d.box12, rt::upper(l.state));
+    default: return d.exLocal;
+  }
+}
+
+Decimal deductionsExemptFromLocality(const EntryContext& c, const LocalityBase& l) {
+  Decimal off;
+  const db::OpenTables open{&PRDS.file()};
+  for (const DedCalc& d : c.deds)
+    if (deductionExemptFromLocality(d, l)) off += d.amount;
+  return off;
 }
 
 Decimal deductionTakenInYear(std::uint16_t employee, std::uint16_t ded, long year) {
@@ -421,6 +449,7 @@ void deductionIgnoreExemptions(DedCalc& d) {
   d.ignoresExemptions = true;
   d.exFed = d.exSS = d.exMC = d.exState = d.exLocal = false;
   d.exFuta = d.exSuta = d.exWC = d.exLB = d.exSDI = false;
+  d.exStateBox = d.exSomeLocality = false;
 }
 
 std::string deductionLimitCaption(const std::string& limitBase, bool reduceLimit) {

@@ -38,8 +38,18 @@ bool deductionStateExemptionRule(int stateRow, bool definitionExempt, const std:
 
 // After the deductions are collected: each deduction's exemption from the income tax of each of the
 // check's withholding states (the states of its lines that are state wages, else the tax state), into
-// DedCalc::exStates and exState. A row that ignores the definition's exemptions keeps none.
+// DedCalc::exStates and exState, and whether its own rule exempts it from the tax of one of the check's
+// localities (exSomeLocality: it is then taken before tax). A row that ignores the definition's
+// exemptions keeps none.
 void deductionStateExemptions(EntryContext& c);
+
+// Whether the check's deduction `d`, taken before tax, is exempt from the tax of locality `l`: its
+// definition's own rule for that locality (PRLOCEX), else what the locality's base says of it: gross pay,
+// its "Local Tax" box; the Medicare wages, its Medicare exemption; the state's wages, its exemption from
+// that state's tax by the state's rule (deductionExemptFromStateTax). After tax, or ignoring its
+// exemptions, it is none's. `deductionsExemptFromLocality`: the sum of those of the check.
+bool deductionExemptFromLocality(const DedCalc& d, const LocalityBase& l);
+rt::Decimal deductionsExemptFromLocality(const EntryContext& c, const LocalityBase& l);
 
 // The wages each tax is figured on: gross and taxable fringes less the pre-tax deductions exempt from
 // it, none below zero (into c.taxed, c.wages and the result's federal, state and local wages). A

@@ -18,6 +18,7 @@
 #include "platform/gross/locals.h"
 #include "platform/gross/programs.h"
 #include "platform/gross/railroad.h"
+#include "platform/gross/residence.h"
 #include "platform/gross/setup_once.h"
 #include "platform/gross/social.h"
 #include "platform/gross/states.h"
@@ -52,7 +53,7 @@ std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year)
       checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.GrossPay.value(),
                         PRTR1.SSWages.value(), PRTR1.MCWages.value(), PRTR1.SSWithheld.value(), PRTR1.MCWithheld.value(),
                         PRTR1.CPP2Withheld.value(), PRTR1.StateWages.value(), PRTR1.Federal.value(),
-                        PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value()});
+                        PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(), long(PRTR1.PeriodEndDate)});
     }
   // a read that failed is not kept
   const int e = rt::errorCode();
@@ -211,6 +212,7 @@ bool computeEntry(const EntryInput& in, PayResult& r) {
   if (c.hours.isZero() && in.hours.sign() > 0) c.hours = in.hours;
   r.taxState = rt::upper(PRE.TaxState.clip());
   if (r.taxState.empty()) r.taxState = in.lineState;
+  c.residenceLocality = employeeResidenceLocality();
   c.ytd = entryYearToDate(in.employee, c.year, r.taxState);
 
   collectDeductions(c);

@@ -57,7 +57,9 @@ struct HandFigures {
 struct EntryInput {
   std::uint16_t employee = 0;
   long checkDate = 0;  // a day count; its year is the year of the limits
-  long periodEnd = 0;  // the pay period's last day (PRTH:EndDate; 0: not known, the check's date stands for it)
+  // the pay period's last day (PRTH:EndDate): a weekly cap holds across the employee's checks of it; 0: not
+  // known, the check's date stands for it and no other check counts against its weekly cap
+  long periodEnd = 0;
   std::string lineState;  // the lines' state when the employee has no withholding state
   std::vector<PayLine> lines;
   bool handCheck = false;
@@ -90,10 +92,11 @@ struct PayLineOut {
   rt::Decimal sdiGross, sdiWithheld;                              // sdiGross: 16 places
   std::uint16_t frTable = 0;
   rt::Decimal frTotal, taxableFr;  // the employer's fringes of the line, and the taxable ones among them
-  // The line's second and third localities and their tax on the line's local wages (`locality`,
-  // `localWith`: the first). Each locality of the line taxes the same local wages.
+  // The line's second and third localities, their wages on the line (each locality's tax base: the
+  // line's gross, Medicare or state wages, less what that locality lets off) and their tax on them
+  // (`locality`, `localWages`, `localWith`: the first's).
   std::string locality2, locality3;
-  rt::Decimal localWith2, localWith3;
+  rt::Decimal localWages2, localWages3, localWith2, localWith3;
   // Whether `id` is one of the line's localities, and the line's tax of that locality.
   bool carriesLocality(const std::string& id) const {
     return !id.empty() && (locality == id || locality2 == id || locality3 == id);
@@ -103,6 +106,10 @@ struct PayLineOut {
   }
   const rt::Decimal& localWithOf(const std::string& id) const {
     return locality == id ? localWith : locality2 == id ? localWith2 : localWith3;
+  }
+  // The line's wages of that locality.
+  rt::Decimal& localWagesOf(const std::string& id) {
+    return locality == id ? localWages : locality2 == id ? localWages2 : localWages3;
   }
   // The federal unemployment rate (percent) of the line's FUTA wages, by its unemployment state.
   rt::Decimal futaRate;

@@ -2,6 +2,7 @@
 // timesheet line as the posting reads it.
 #include "platform/gross/lines.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/gross/employer.h"
 #include "platform/gross/federal.h"
 #include "platform/gross/figures.h"
+#include "platform/gross/setup_once.h"
 #include "platform/gross/states.h"
 #include "platform/rt/strings.h"
 
@@ -189,6 +191,7 @@ std::vector<LineTerms> lineTermsOf(const EntryInput& in) {
         t.exMC = PRO.ExemptMedicare == 1;
         t.tips = PRO.Tips == 1;
         t.ssAdjustment = !t.tips && PRO.Description.clip() == kLinesSocialSecurityAdjustment;
+        t.payType = l.otherPayId;
       }
       it = types.emplace(l.otherPayId, t).first;
     }
@@ -206,6 +209,70 @@ Decimal lineKeptTips(const PayLine& l, const LineTerms& t) {
 Decimal lineStateTips(const PayLine& l, const LineTerms& t) { return t.exState ? Decimal() : lineKeptTips(l, t); }
 
 Decimal lineLocalTips(const PayLine& l, const LineTerms& t) { return t.exLocal ? Decimal() : lineKeptTips(l, t); }
+
+namespace {
+
+// The company's own rules of deductions and pay types for localities (PRLOCEX), read once under a
+// posting's SetupReadOnce (afresh without one).
+struct LinesLocalityRules {
+  std::uint64_t scope = 0;
+  bool read = false;
+  std::vector<PRLOCEX_Record> rows;
+};
+
+const std::vector<PRLOCEX_Record>& linesLocalityRules() {
+  thread_local LinesLocalityRules kept;
+  const std::uint64_t scope = setupReadOnceScope();
+  if (kept.read && scope != 0 && scope == kept.scope) return kept.rows;
+  kept = LinesLocalityRules{scope, true, {}};
+  const db::OpenTables opened({&PRLX.file()});
+  const PRLOCEX_Record keep = PRLX.record();
+  db::clear(PRLX.file());
+  if (db::set(PRLX.file()))
+    while (db::next(PRLX.file())) kept.rows.push_back(PRLX.record());
+  PRLX.record() = keep;
+  return kept.rows;
+}
+
+}  // namespace
+
+int localityOwnRule(const char* kind, std::uint32_t number, const std::string& local) {
+  if (number == 0 || local.empty()) return -1;
+  for (const PRLOCEX_Record& r : linesLocalityRules())
+    if (r.Kind.clip() == kind && std::uint32_t(r.Number) == number && rt::equalNoCase(r.LocalID.clip(), local))
+      return r.Exempt != 0 ? 1 : 0;
+  return -1;
+}
+
+bool linePayExemptFromLocality(const LineTerms& t, const LocalityBase& l) {
+  if (const int own = localityOwnRule("P", t.payType, l.id); own >= 0) return own == 1;
+  switch (l.base) {
+    case 'M': return t.exMC;
+    case 'W':
+    case 'E': return t.exState;
+    default: return t.exLocal;
+  }
+}
+
+Decimal lineLocalityWages(const EntryContext& c, const LocalityBase& l, std::vector<Decimal>& weights) {
+  weights = employerLineBase(c);
+  weights.resize(std::min(c.r.lines.size(), c.in.lines.size()));
+  Decimal wages = c.taxed;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    const PayLine& line = c.in.lines[i];
+    const LineTerms t = i < c.terms.size() ? c.terms[i] : LineTerms{};
+    if (linePayExemptFromLocality(t, l)) {
+      // its pay is none of the locality's wages, nor are the tips kept on it
+      wages -= t.ssAdjustment ? Decimal() : linesTaxablePay(line);
+      weights[i] = Decimal();
+      continue;
+    }
+    const Decimal tips = lineKeptTips(line, t);
+    wages += tips;
+    weights[i] += tips;
+  }
+  return figureMax0(wages);
+}
 
 bool lineTakesStateWages(const PayLine& l, const LineTerms& t) {
   const bool pay = l.recordType == 1 || l.recordType == 2 || l.recordType == 6 || (l.recordType == 3 && !l.nonTaxable);

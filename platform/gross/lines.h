@@ -29,6 +29,20 @@ rt::Decimal lineKeptTips(const PayLine& l, const LineTerms& t);
 rt::Decimal lineStateTips(const PayLine& l, const LineTerms& t);
 rt::Decimal lineLocalTips(const PayLine& l, const LineTerms& t);
 
+// A deduction's (`kind` "D") or pay type's ("P") own rule for the tax of locality `local` (PRLOCEX): 1
+// exempt, 0 taxed, -1 none kept. The company's rules are read once under a posting's SetupReadOnce.
+int localityOwnRule(const char* kind, std::uint32_t number, const std::string& local);
+
+// Whether the pay of a line of pay type `t` is exempt from the tax of locality `l`: the type's own rule
+// for it, else what its base says (gross pay: its "Local Tax" box; the Medicare wages: its "Medicare"
+// box; its state's wages: its "State Tax" box).
+bool linePayExemptFromLocality(const LineTerms& t, const LocalityBase& l);
+
+// The check's wages before deductions that locality `l` taxes: gross and taxable fringes less the pay of
+// lines whose pay it exempts, with the tips kept on the lines whose pay it taxes; into `weights`, each
+// line's part of them (its pay and fringes, its tips), by which they are shared over the lines.
+rt::Decimal lineLocalityWages(const EntryContext& c, const LocalityBase& l, std::vector<rt::Decimal>& weights);
+
 // The earnings of the entry's lines into r.lines and the check's earnings and gross (PRE holds the
 // employee); the one-time deductions go to `oneTime` when given. `terms` are the lines' pay types
 // (read here when not given): a Social Security adjustment is no pay.

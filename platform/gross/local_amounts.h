@@ -8,12 +8,28 @@
 //   kLocalLineFlatYear    the Amount a year taken in equal parts a pay period (the Amount / the pay
 //                         periods, rounded down to the cent) and never more than the Amount in the year
 //                         (Pennsylvania's local services tax, 52.00 a year: 1.00 a week, 2.16 a half
-//                         month). An employee whose wages of the locality will be under the Minimum this
-//                         year (this check's wages times the pay periods, and the year's so far with this
-//                         check, both under it) pays none; once the year's wages reach it, the check
-//                         takes what the year's earlier checks would have (the catch-up lump sum).
+//                         month), from every employee working in the locality. One who filed the
+//                         locality's exemption certificate of earnings under the Minimum (kLocalUnderThreshold
+//                         on his locality row) pays none while his year's wages of the locality with this
+//                         check stay under it; once they reach it, the check takes what the year's earlier
+//                         checks would have (the catch-up lump sum). The Local Tax Enabling Act, section
+//                         301.1 (53 P.S. 6924.301.1), as municipal ordinances restate it: the employee
+//                         files the exemption certificate with his employer, who then does not withhold
+//                         the tax, and withholds the lump sum when his earnings reach the threshold;
+//                         without a certificate the exemption is not the employer's to take.
 //                         A locality of a yearly amount has no rate beside it: its year's tax is the
 //                         amount's.
+//   kLocalLineFlatMonthMostHours  the Amount a month as kLocalLineFlatMonth, from an employee who worked no
+//                         fewer of the month's hours in the locality than in any other locality levying an
+//                         amount a month (kLocalLineFlatMonth or this kind): a city that takes its tax only
+//                         where he worked the most hours (Aurora's code 130-404(b): "payable to the city
+//                         unless the number of hours of services performed in the city ... are less than
+//                         the number of hours of services performed in any other municipality which levies
+//                         such a tax"; Greenwood Village's occupational privilege tax page: payable to the
+//                         city in which the employee worked the most hours). The month's hours are those
+//                         of the lines carrying each locality, this check's with the month's posted
+//                         checks', as they stand on the check that reaches the threshold: a month whose
+//                         later checks turn the balance keeps what was taken.
 // The year's and the month's wages and tax of the locality are the employee's posted checks of the
 // check's year (unvoided), their lines carrying the locality.
 #pragma once
@@ -23,6 +39,7 @@
 #include <vector>
 
 #include "platform/gross/brackets.h"
+#include "platform/gross/context.h"
 #include "platform/rt/decimal.h"
 
 namespace suite::pay {
@@ -30,23 +47,38 @@ namespace suite::pay {
 inline constexpr std::uint8_t kLocalLineFlatPeriod = 3;
 inline constexpr std::uint8_t kLocalLineFlatMonth = 4;
 inline constexpr std::uint8_t kLocalLineFlatYear = 5;
+inline constexpr std::uint8_t kLocalLineFlatMonthMostHours = 7;
+
+// The employee's exemption certificate of a locality (PREMPL:ExemptionCertificate): none; exempt (nothing
+// withheld for the locality); his year's earnings in it under its yearly amount's threshold.
+inline constexpr std::uint8_t kLocalNoCertificate = 0;
+inline constexpr std::uint8_t kLocalExempt = 1;
+inline constexpr std::uint8_t kLocalUnderThreshold = 2;
 
 // What the employee's posted checks of the year kept for one locality before this check.
 struct LocalSoFar {
   rt::Decimal yearWages, monthWages, yearTax;
   long yearChecks = 0;  // the checks of the year that carried the locality
+  // Another locality levying an amount a month has more of the month's hours than this one (this check's
+  // lines with the month's posted checks'); figured only for a schedule taking an amount a month where he
+  // worked the most hours.
+  bool outworkedThisMonth = false;
 };
 
 // The employee's posted, unvoided checks of `checkDate`'s year whose lines carry `locality`: their
 // wages and tax of it, the wages of those in `checkDate`'s month.
 LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long checkDate);
+// The same for the check being figured (its employee and date), with the month's hours where the
+// locality's schedule takes an amount a month where he worked the most hours.
+LocalSoFar localSoFar(const EntryContext& c, const std::string& locality);
 
 // Whether the schedule has a flat amount line (the year's history is then read).
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);
 
 // The flat amounts `schedule`'s lines take from a check of `wages` of the locality, one of `periods` a
-// year, after what the year kept so far.
+// year, after what the year kept so far; `underThreshold`: the employee filed the certificate of his
+// year's earnings under the yearly amount's threshold.
 rt::Decimal localFlatAmount(const std::vector<TaxBracket>& schedule, const rt::Decimal& wages, long periods,
-                            const LocalSoFar& soFar);
+                            const LocalSoFar& soFar, bool underThreshold = false);
 
 }  // namespace suite::pay

@@ -10,9 +10,13 @@
 //   the higher rate.
 // The rule is the resident locality's schedule line of type kLocalLineResidenceCredit: its Rate the
 // percent of the work locality's tax credited, its Amount the credit limit in percent of the wages (0: no
-// limit). The work localities are the other localities on the lines that carry the resident one, but a
-// school district (PRLO:TaxType 3), a locality of a flat amount (a privilege or local services tax, no tax
-// on the wages) and another locality of residence.
+// limit). A locality carries its rule for its own residents: it applies it only where it is the employee's
+// locality of residence (employeeResidenceLocality, residence.h), and is a work locality like any other
+// for an employee who lives elsewhere (Cleveland, for a Columbus resident working there, withholds its
+// whole tax and Columbus credits it). The work localities are the other localities on the lines that
+// carry the residence, but a school district (PRLO:TaxType 3) and a locality of a flat amount (a
+// privilege or local services tax, no tax on the wages). An employee who keeps no locality of residence
+// has none: each locality of his lines withholds its whole tax.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +33,9 @@ inline constexpr std::uint8_t kLocalLineResidenceCredit = 6;
 // The credit line of a locality's schedule; null where it gives none.
 const TaxBracket* localResidenceCreditLine(const std::vector<TaxBracket>& schedule);
 
-// Each locality of residence among r.localities less its credit for the tax of the work localities on its
-// lines (r.lines' localities and local wages; r.localities' taxes as figured), never below 0.
-void localResidenceCredits(PayResult& r);
+// The employee's locality of residence `residence` among r.localities (none where it is blank or not
+// among them) less its credit for the tax of the work localities on its lines (r.lines' localities and
+// local wages; r.localities' taxes as figured), never below 0.
+void localResidenceCredits(PayResult& r, const std::string& residence);
 
 }  // namespace suite::pay

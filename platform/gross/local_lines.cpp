@@ -12,7 +12,7 @@ namespace suite::pay {
 
 namespace {
 
-const std::array<LocalLineKind, 6> kLocalLineKindList = {{
+const std::array<LocalLineKind, 7> kLocalLineKindList = {{
     {kLocalLineExclusion, "Exclusion step", "Annual Wages From", nullptr, "Annual Exclusion", nullptr, false, false,
      "From these annual wages on, the exclusion is let off the wages (brought to the pay period, to the dollar)."},
     {kLocalLineMarried, "Married line", "Annual Wages From", "Rate", nullptr, "Tax on the Minimum", false, false,
@@ -21,6 +21,10 @@ const std::array<LocalLineKind, 6> kLocalLineKindList = {{
      false, "Taken on every check whose wages in the locality reach the threshold."},
     {kLocalLineFlatMonth, "Amount a month", "Month's Wages From", nullptr, "Amount a Month", nullptr, false, false,
      "Taken once a month, on the check that brings the month's wages in the locality to the threshold."},
+    {kLocalLineFlatMonthMostHours, "Amount a month by hours", "Month's Wages From", nullptr, "Amount a Month", nullptr,
+     false, false,
+     "Taken once a month as an amount a month, but not from one who worked more of the month's hours in another "
+     "locality taking an amount a month."},
     {kLocalLineFlatYear, "Amount a year", "Year's Wages From", nullptr, "Amount a Year", nullptr, false, false,
      "Taken a pay period at a time, never more than the year's amount; none while the year's wages stay under the "
      "threshold."},

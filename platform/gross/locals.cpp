@@ -7,6 +7,7 @@
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
+#include "platform/gross/deductions.h"
 #include "platform/gross/employer.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/lines.h"
@@ -102,26 +103,42 @@ Decimal localAllowanceOfYear(const std::string& localityState, const std::string
 
 }  // namespace
 
+namespace {
+
+// The locality in PRLO as its tax base reads it: its letter (blank: gross pay) and its state (else the
+// check's tax state).
+LocalityBase localBaseOf(const EntryContext& c) {
+  LocalityBase b;
+  b.id = PRLO.LocalID.clip();
+  const std::string letter = rt::upper(PRLO.TaxBase.clip());
+  b.base = letter.empty() ? 'G' : letter[0];
+  b.state = PRLO.StateID.clip().empty() ? c.r.taxState : PRLO.StateID.clip();
+  return b;
+}
+
+// Each line's wages of the locality `b`: the check's wages it taxes (gross pay, its Medicare wages or its
+// state's wages, as its base says, less the pay and the pre-tax deductions that base or the locality's
+// own rules exempt) shared over the lines by their part of them; none on a line not carrying it. A tax
+// on the federal or the state tax shares them by the gross pay's rules.
+std::vector<Decimal> localLineWages(const EntryContext& c, LocalityBase b) {
+  if (b.base == 'F' || b.base == 'S') b.base = 'G';
+  std::vector<Decimal> weights;
+  const Decimal wages = figureMax0(lineLocalityWages(c, b, weights) - deductionsExemptFromLocality(c, b));
+  std::vector<Decimal> share = splitByWeights(wages, weights);
+  for (std::size_t i = 0; i < share.size(); ++i)
+    if (i >= c.r.lines.size() || !c.r.lines[i].carriesLocality(b.id)) share[i] = Decimal();
+  return share;
+}
+
+}  // namespace
+
 void localTaxes(EntryContext& c) {
   PayResult& r = c.r;
   const EntryInput& in = c.in;
   const std::size_t n = std::min(r.lines.size(), in.lines.size());
-  // Each line's share of the check's local wages: its wage and the tips kept on it, none for pay of a
-  // type exempt from local tax.
-  std::vector<Decimal> weight = employerLineBase(c);
-  weight.resize(n);
-  for (std::size_t i = 0; i < n && i < c.terms.size(); ++i) {
-    if (c.terms[i].exLocal) weight[i] = Decimal();
-    weight[i] += lineLocalTips(in.lines[i], c.terms[i]);  // the kept tips are its localities' wages too
-  }
-  const std::vector<Decimal> share = splitByWeights(c.wages.local, weight);
-  const Decimal checkLocalWages = c.wages.local;
-
-  // The check's local wages are those of the lines that carry a locality.
-  r.localWages = Decimal();
+  // Each line's localities in the order it names them, each once, in its first slots.
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    // The line's localities in the order it names them, each once, in its first slots.
     std::array<std::string, 3> ids;
     std::size_t named = 0;
     for (const std::string* id : {&in.lines[i].locality, &in.lines[i].locality2, &in.lines[i].locality3})
@@ -131,61 +148,71 @@ void localTaxes(EntryContext& c) {
     o.locality = ids[0];
     o.locality2 = ids[1];
     o.locality3 = ids[2];
-    o.localWages = o.locality.empty() ? Decimal() : share[i];
+    o.localWages = o.localWages2 = o.localWages3 = Decimal();
     o.localWith = o.localWith2 = o.localWith3 = Decimal();
-    r.localWages += o.localWages;
+  }
+  // The lines' wages of the gross pay's rules (a tax on the federal tax takes its part of it by them).
+  std::vector<Decimal> grossShare;
+  Decimal checkLocalWages;
+  {
+    LocalityBase gross;
+    std::vector<Decimal> weights;
+    checkLocalWages = figureMax0(lineLocalityWages(c, gross, weights) - deductionsExemptFromLocality(c, gross));
+    grossShare = splitByWeights(checkLocalWages, weights);
+    grossShare.resize(n);
   }
 
   r.localities.clear();
   for (const std::string& id : checkLocalities(c)) {
     PayResult::Local loc;
     loc.id = id;
-    std::vector<Decimal> lineWeights(n);
-    for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].carriesLocality(id)) lineWeights[i] = r.lines[i].localWages;
-    for (const Decimal& w : lineWeights) loc.wages += w;
     PRLO.LocalID = id;
     const bool known = getLocalityRow();
     if (known) loc.account = PRLO.WithholdingAccount.clip();
-    if (known && !loc.wages.isZero()) {
+    const LocalityBase b = localBaseOf(c);
+    // Its wages on each line carrying it, by its base.
+    const std::vector<Decimal> lineWages = known ? localLineWages(c, b) : std::vector<Decimal>(n);
+    for (std::size_t i = 0; i < n && i < lineWages.size(); ++i) {
+      if (!r.lines[i].carriesLocality(id)) continue;
+      r.lines[i].localWagesOf(id) = lineWages[i];
+      loc.wages += lineWages[i];
+    }
+    // The employee's certificate of the locality (his row of it).
+    PREL.EmployeeID = in.employee;
+    PREL.LocalityID = id;
+    const bool certificate = getEmployeeLocalityRow();
+    const int exemption = certificate ? int(PREL.ExemptionCertificate) : 0;
+    // An exemption certificate covering the locality: nothing withheld for it.
+    if (known && !loc.wages.isZero() && exemption != kLocalExempt) {
       // A tax on the federal tax takes the locality's part of it: its wages over the check's local
       // wages. A tax on the state tax (Yonkers' resident surcharge) takes the tax its state's method
       // figured on this check, without the additional withholding the employee asked for (the
       // locality's state, else the check's tax state; a state not figured: nothing), the locality's
       // part of it by the local wages of that state's lines.
-      const std::string base = rt::upper(PRLO.TaxBase.clip());
       const EntryContext::StateWagesLetOff* state = localStateFigured(c, PRLO.StateID.clip());
       Decimal amount = loc.wages;
-      if (base == "F")
+      if (b.base == 'F')
         amount = loc.wages == checkLocalWages || checkLocalWages.isZero()
                      ? r.federal
                      : (r.federal * loc.wages / checkLocalWages).round(2);
-      else if (base == "S")
-        amount = state ? localShareOfState(c, state->state, state->tax, loc.wages, share) : Decimal();
+      else if (b.base == 'S')
+        amount = state ? localShareOfState(c, state->state, state->tax, loc.wages, grossShare) : Decimal();
       // A tax on the state's wages less the exemptions (Indiana's counties, Ohio's school districts of
-      // the traditional base) takes the state wages its state figured on this check, not the locality's
-      // own wages (a deduction exempt from state tax alone leaves the local wages higher), and lets off
-      // the exemptions that state figured; a tax on the state's wages (Ohio's school districts of the
-      // earned income base) takes those wages whole.
+      // the traditional base) lets off the exemptions its state figured for the employee on this check
+      // (withheld or not); where the state figured none (no state row, no table), the wages whole.
       Decimal less;
-      if ((base == "E" || base == "W") && state) {
-        if (base == "E") less = state->exemptionsAnnual;
-        amount = localShareOfState(c, state->state, state->wages, loc.wages, share);
-      }
-      // The employee's certificate of the locality (his row of it): its exemptions at the locality's
-      // amount each and the deduction allowance of its filing status come off wages made annual (each
-      // made the period's first where the locality's state prints its allowances a period at a time),
-      // and a married employee takes the locality's married lines where it has them.
-      PREL.EmployeeID = in.employee;
-      PREL.LocalityID = id;
-      const bool certificate = getEmployeeLocalityRow();
+      if (b.base == 'E' && state) less = state->exemptionsAnnual;
+      // The employee's certificate of the locality: its exemptions at the locality's amount each and
+      // the deduction allowance of its filing status come off wages made annual (each made the period's
+      // first where the locality's state prints its allowances a period at a time), and a married
+      // employee takes the locality's married lines where it has them.
       const bool married = certificate && rt::upper(PREL.LocalFilingStatus.clip()) == "M";
       // the locality's lines as the posting keeps them with its row, else read
       std::vector<TaxBracket> read;
       const std::vector<TaxBracket>* kept = keptLocalityLines(id);
       if (!kept) read = taxLocalAllLines(id);
       const std::vector<TaxBracket>& schedule = kept ? *kept : read;
-      if (base != "F" && base != "S") {
+      if (b.base != 'F' && b.base != 'S') {
         // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
         amount -= localPeriodExclusion(schedule, amount, c.periods);
         const auto allowance = [&](const Decimal& annual) {
@@ -205,15 +232,19 @@ void localTaxes(EntryContext& c) {
       loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
       if (localHasFlatAmount(schedule))
-        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(in.employee, id, in.checkDate));
+        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(c, id), exemption == kLocalUnderThreshold);
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();
     }
     r.localities.push_back(loc);
   }
-  // A locality of residence credits its resident the tax of the localities he works in, as its rule says.
-  localResidenceCredits(r);
+  // The check's local wages: each line's first locality's.
+  r.localWages = Decimal();
+  for (std::size_t i = 0; i < n; ++i) r.localWages += r.lines[i].localWages;
+  // The employee's locality of residence credits him the tax of the localities he works in, as its rule
+  // says.
+  localResidenceCredits(r, c.residenceLocality);
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with. Written as a paycheck of its lines would
     // withhold it (its Retrieve's figure), each locality keeps its own tax (the residence city its
@@ -235,11 +266,11 @@ void localTaxes(EntryContext& c) {
   }
   if (!r.localities.empty()) r.localAccount = r.localities.front().account;
 
-  // Each locality's tax over the lines carrying it, by their local wages.
+  // Each locality's tax over the lines carrying it, by their wages of it.
   for (const PayResult::Local& loc : r.localities) {
     std::vector<Decimal> lineWeights(n);
     for (std::size_t i = 0; i < n; ++i)
-      if (r.lines[i].carriesLocality(loc.id)) lineWeights[i] = r.lines[i].localWages;
+      if (r.lines[i].carriesLocality(loc.id)) lineWeights[i] = r.lines[i].localWagesOf(loc.id);
     bool anyWage = false;
     for (const Decimal& w : lineWeights) anyWage = anyWage || !w.isZero();
     if (!anyWage)  // no wages to share by: the tax falls on the first line carrying the locality
@@ -257,7 +288,8 @@ void localTaxes(EntryContext& c) {
   // A line keeps its localities where it carries local wages or tax.
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    if (o.localWages.isZero() && o.localWith.isZero() && o.localWith2.isZero() && o.localWith3.isZero())
+    if (o.localWages.isZero() && o.localWages2.isZero() && o.localWages3.isZero() && o.localWith.isZero() &&
+        o.localWith2.isZero() && o.localWith3.isZero())
       o.locality.clear(), o.locality2.clear(), o.locality3.clear();
   }
 }

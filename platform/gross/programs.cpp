@@ -78,19 +78,23 @@ long programCompanySize() {
 }
 
 // The employee's programs of the year so far, by state and code: the rows of his unvoided checks of
-// the year (a void's reversal and its original are both voided).
+// the year (a void's reversal and its original are both voided); `period`: the employee's shares on those
+// of them whose pay period ends on `periodEnd` (0: none counted), which a weekly cap holds across.
 struct ProgramYear {
-  Decimal wages, employerWages, employee;
+  Decimal wages, employerWages, employee, period;
 };
-std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std::uint16_t employee, long year) {
-  std::set<long> checks;
+std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std::uint16_t employee, long year,
+                                                                               long periodEnd) {
+  std::set<long> checks, ofPeriod;
   std::map<long, ProgramYear> before;   // each check's disability, by its tax state, until it shows rows
   std::map<long, std::string> beforeState;
   const PRTRANS_Record keepCheck = PRTR1.record();
   for (const EntryYearCheck& k : entryChecksOfYear(employee, year)) {
     checks.insert(long(k.trans));
+    const bool samePeriod = periodEnd != 0 && k.periodEnd == periodEnd;
+    if (samePeriod) ofPeriod.insert(long(k.trans));
     if (!k.sdiWages.isZero() || !k.sdiWithheld.isZero()) {
-      before[long(k.trans)] = {k.sdiWages, k.sdiWages, k.sdiWithheld};
+      before[long(k.trans)] = {k.sdiWages, k.sdiWages, k.sdiWithheld, samePeriod ? k.sdiWithheld : Decimal()};
       beforeState[long(k.trans)] = rt::upper(k.taxState);
     }
   }
@@ -109,6 +113,7 @@ std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std
       y.wages += PRTP.Wages.value();
       y.employerWages += PRTP.EmployerWages.value();
       y.employee += PRTP.Employee.value();
+      if (ofPeriod.count(long(PRTP.TransID))) y.period += PRTP.Employee.value();
     }
   PRTP.record() = keep;
   // A check without program rows (posted before them) counts its disability under a code of none,
@@ -118,7 +123,24 @@ std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std
     o.wages += y.wages;
     o.employerWages += y.employerWages;
     o.employee += y.employee;
+    o.period += y.period;
   }
+  return out;
+}
+
+// The programs the employee is exempt from on `day` (the state's approval kept on him, PREMPPROG), as
+// "ST\nCODE" in upper case.
+std::set<std::string> programExemptionsOf(std::uint16_t employee, long day) {
+  std::set<std::string> out;
+  const db::OpenTables opened({&PREX.file()});
+  const PREMPPROG_Record keep = PREX.record();
+  db::clear(PREX.file());
+  PREX.EmployeeID = employee;
+  if (db::set(PREX.KEYEMPLOYEEPROGRAM, 1))
+    while (db::next(PREX.file()) && PREX.EmployeeID == employee)
+      if (long(PREX.ExemptFrom) != 0 && long(PREX.ExemptFrom) <= day)
+        out.insert(rt::upper(PREX.StateID.clip()) + "\n" + rt::upper(PREX.Code.clip()));
+  PREX.record() = keep;
   return out;
 }
 
@@ -143,9 +165,10 @@ PRSTPROG_Record programOfDisabilitySetting() {
   return p;
 }
 
-// Each line's withholding state: its own, else the employee's tax state.
-std::string programLineState(const PayLine& l, const std::string& taxState) {
-  return rt::upper(l.state.empty() ? taxState : l.state);
+// Where each line's work is for the programs, as for unemployment: the line's unemployment state,
+// else the employee's (PRE:UnempState), else his tax state.
+std::string programLineState(const PayLine& l, const std::string& employeeState) {
+  return rt::upper(l.unempState.empty() ? employeeState : l.unempState);
 }
 
 // Wages within a yearly base: all of them without one, else what the year so far leaves of it.
@@ -217,12 +240,18 @@ std::string programProblem(const PRSTPROG_Record& p, std::string* field) {
                  {"WageBase", "Wage Base", p.WageBase.value(), false},
                  {"EmployerWageBase", "Employer Wage Base", p.EmployerWageBase.value(), false},
                  {"WeeklyCap", "Most a Week", p.WeeklyCap.value(), false},
-                 {"YearCap", "Most a Year", p.YearCap.value(), false}};
+                 {"YearCap", "Most a Year", p.YearCap.value(), false},
+                 {"SmallEmployerRate", "Small Employer Rate", p.SmallEmployerRate.value(), true}};
   for (const auto& f : figures) {
     if (f.value.sign() >= 0 && !(f.rate && f.value > Decimal(100))) continue;
     if (field) *field = f.field;
     return std::string("its ") + f.caption + " " + f.value.toString() +
            (f.rate ? " is not a percent from 0 to 100" : " is below 0");
+  }
+  if (const std::string cover = rt::upper(p.Coverage.clip()); !cover.empty() && cover != "L") {
+    if (field) *field = "Coverage";
+    return "its Coverage \"" + p.Coverage.clip() + "\" is neither blank (each line's state of work) nor L (the state "
+           "the employment is localised in)";
   }
   return {};
 }
@@ -252,15 +281,23 @@ bool statePrograms(EntryContext& c, bool handCheck) {
     return b;
   }();
   for (std::size_t i = 0; i < n; ++i) r.lines[i].sdiGross = r.lines[i].sdiWithheld = Decimal();
-  // The states of the pay lines, in the lines' order; the tax state's when no line bears pay.
-  std::vector<std::string> states;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!base[i].isZero()) {
-      const std::string s = programLineState(in.lines[i], r.taxState);
-      if (std::find(states.begin(), states.end(), s) == states.end()) states.push_back(s);
-    }
-  if (states.empty() && !r.taxState.empty()) states.push_back(rt::upper(r.taxState));
+  // The state the employee's employment is localised in (his unemployment state, else his tax state),
+  // and the state of each line's work (its unemployment state, else his).
+  PRE.EmployeeID = in.employee;
+  const std::string employed = getEmployeeRow() && !PRE.UnempState.clip().empty() ? rt::upper(PRE.UnempState.clip())
+                                                                                : rt::upper(r.taxState);
+  std::vector<std::string> lineState(n);
+  for (std::size_t i = 0; i < n; ++i) lineState[i] = programLineState(in.lines[i], employed);
+  // The states of the pay lines' work, in the lines' order, and the one of his employment; that one
+  // alone when no line bears pay.
   const bool anyPay = std::any_of(base.begin(), base.end(), [](const Decimal& d) { return !d.isZero(); });
+  std::vector<std::string> states;
+  const auto addState = [&states](const std::string& st) {
+    if (!st.empty() && std::find(states.begin(), states.end(), st) == states.end()) states.push_back(st);
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    if (!base[i].isZero()) addState(lineState[i]);
+  addState(employed);
   // Each state's lines' weights of its first program (for the lines' shares below).
   struct StateLines {
     std::string state;
@@ -269,6 +306,7 @@ bool statePrograms(EntryContext& c, bool handCheck) {
   };
   std::vector<StateLines> byState;
   std::optional<std::map<std::pair<std::string, std::string>, ProgramYear>> ytd;
+  std::optional<std::set<std::string>> exempt;
   if (!c.province)
     for (const std::string& state : states) {
       // A state still keeping its one disability setting of before (no program yet) is figured by it,
@@ -292,12 +330,23 @@ bool statePrograms(EntryContext& c, bool handCheck) {
           return false;
         }
         if (p.PrivatePlan) continue;   // the company's own plan in the state's place
+        // the employee's exemption the state approved, from its day on
+        if (!exempt) exempt = programExemptionsOf(in.employee, in.checkDate);
+        if (exempt->count(state + "\n" + rt::upper(code))) continue;
+        // the lines it covers: those of its state's work, or all of them where his employment is localised
+        // in its state (none where it is localised elsewhere)
+        const bool localised = rt::upper(p.Coverage.clip()) == "L";
+        const auto covers = [&](std::size_t i) { return localised ? employed == state : lineState[i] == state; };
+        if (localised && employed != state) continue;
+        bool coversPay = !anyPay;
+        for (std::size_t i = 0; i < n && !coversPay; ++i) coversPay = !base[i].isZero() && covers(i);
+        if (!coversPay) continue;
         // the company's size, where a rule goes by it; not given (0): no size rule holds the program or
-        // the employer's share back
-        const long size = (p.ProgramMinimum || p.EmployerMinimum) ? programCompanySize() : 0;
+        // the employer's share back, nor lowers its rate
+        const long size = (p.ProgramMinimum || p.EmployerMinimum || p.SmallEmployerSize) ? programCompanySize() : 0;
         if (p.ProgramMinimum && size && size < long(p.ProgramMinimum)) continue;
         // The program's wages: the check's wages less the deductions and the pay exempt from it, the
-        // part of them the state's lines bear.
+        // part of them its lines bear.
         Decimal wages = c.taxed;
         for (const DedCalc& d : c.deds)
           if (!d.ofNet && !d.accrual && !d.ignoresExemptions && exemptFromProgram(false, d.number, d.exSDI, state, code))
@@ -306,20 +355,20 @@ bool statePrograms(EntryContext& c, bool handCheck) {
         for (std::size_t i = 0; i < n; ++i) {
           const LineTerms t = i < c.terms.size() ? c.terms[i] : LineTerms{};
           const PayLine& l = in.lines[i];
-          const bool exempt = l.otherPayId != 0 && exemptFromProgram(true, l.otherPayId, t.exSDI, state, code);
-          if (exempt && !t.ssAdjustment && (l.recordType == 3 || l.recordType == 2) && !l.nonTaxable) wages -= l.amount;
-          weights[i] = exempt ? Decimal() : base[i];
+          const bool exemptPay = l.otherPayId != 0 && exemptFromProgram(true, l.otherPayId, t.exSDI, state, code);
+          if (exemptPay && !t.ssAdjustment && (l.recordType == 3 || l.recordType == 2) && !l.nonTaxable) wages -= l.amount;
+          weights[i] = exemptPay ? Decimal() : base[i];
         }
         wages = figureMax0(wages);
         Decimal stateWages;
         if (anyPay) {
           const std::vector<Decimal> shares = splitByWeights(wages, weights);
           for (std::size_t i = 0; i < n; ++i)
-            if (!weights[i].isZero() && programLineState(in.lines[i], r.taxState) == state) stateWages += shares[i];
-        } else if (state == states.front()) {
+            if (!weights[i].isZero() && covers(i)) stateWages += shares[i];
+        } else if (state == employed) {
           stateWages = wages;
         }
-        if (!ytd) ytd = programYearToDate(in.employee, c.year);
+        if (!ytd) ytd = programYearToDate(in.employee, c.year, in.periodEnd);
         // the first program's year holds the checks from before the programs (their disability) and the
         // rows of codes the state keeps no more
         ProgramYear soFar = (*ytd)[{state, rt::upper(code)}];
@@ -329,6 +378,7 @@ bool statePrograms(EntryContext& c, bool handCheck) {
               soFar.wages += y.wages;
               soFar.employerWages += y.employerWages;
               soFar.employee += y.employee;
+              soFar.period += y.period;
             }
         const Decimal ssBase = c.rates.ssLimit;
         const Decimal employeeBase = p.SSWageBase ? ssBase : p.WageBase.value();
@@ -341,16 +391,21 @@ bool statePrograms(EntryContext& c, bool handCheck) {
         out.wages = programWithinBase(stateWages, employeeBase, soFar.wages);
         out.employerWages = programWithinBase(stateWages, employerBase, soFar.employerWages);
         out.employee = programShare(out.wages, p.EmployeeRate.value(), p.EmployeeAmount.value());
+        // the week's most, a pay period's share of it, less what his other checks of the pay period paid
         if (p.WeeklyCap.value().sign() > 0)
-          out.employee = std::min(out.employee, figureMoney(p.WeeklyCap.value() * Decimal(52) / Decimal(c.periods)));
+          out.employee = std::min(out.employee,
+                                  figureMax0(figureMoney(p.WeeklyCap.value() * Decimal(52) / Decimal(c.periods)) - soFar.period));
         if (p.YearCap.value().sign() > 0) out.employee = std::min(out.employee, figureMax0(p.YearCap.value() - soFar.employee));
         const bool employerPays = !(p.EmployerMinimum && size && size < long(p.EmployerMinimum));
-        out.employer = employerPays ? programShare(out.employerWages, p.EmployerRate.value(), p.EmployerAmount.value()) : Decimal();
+        const bool small = p.SmallEmployerSize && size && size <= long(p.SmallEmployerSize);
+        out.employer = employerPays ? programShare(out.employerWages, small ? p.SmallEmployerRate.value() : p.EmployerRate.value(),
+                                                   p.EmployerAmount.value())
+                                    : Decimal();
         if (first) {
           r.sdiWages += out.wages;
           StateLines s{state, std::vector<Decimal>(n), out.wages, {}};
           for (std::size_t i = 0; i < n; ++i)
-            if (programLineState(in.lines[i], r.taxState) == state) s.weights[i] = weights[i];
+            if (covers(i)) s.weights[i] = weights[i];
           byState.push_back(std::move(s));
           first = false;
         }

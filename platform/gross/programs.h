@@ -33,19 +33,25 @@ std::string programProblem(const PRSTPROG_Record& p, std::string* field = nullpt
 bool exemptFromProgram(bool payType, std::uint32_t number, bool definition, const std::string& state,
                        const std::string& code);
 
-// After the state taxes: each state of the check's pay lines (a line's withholding state, else the tax
-// state), each program in force on the check's date that is not the company's private plan and applies
-// to the company's size: its wages are the check's wages less the deductions and pay exempt from it,
-// the part of them its lines bear; the employee's share within the year's wage base (the employee's
-// unvoided checks of the year counted) at its rate (or its amount a pay period), within its weekly cap
-// (times 52 over the pay periods) and what its yearly cap leaves; the employer's within its own base,
-// nothing below the size its share starts from. Into r.programs; r.sdi and r.sdiAccrued are their sums,
-// r.sdiWages the wages of each state's first program. A hand check (`handCheck`) keeps the disability
-// written on it: shared over its programs by what each would withhold (by their wages where none
-// would; a check without programs keeps it whole), the employer's shares figured. False with r.missing
-// set when a program's row holds what no check can be figured by (a size rule without the company's size
-// given holds nothing back; a state still keeping its one disability setting is figured by it). Each line
-// gets its program wages (its state's first program) and its share of its state's programs withheld
+// After the state taxes: each state the check's pay lines' work is in (a line's unemployment state,
+// else the employee's, else his tax state: where unemployment goes) and the state his employment is
+// localised in (his unemployment state, else his tax state); each program of the state in force on the
+// check's date that is not the company's private plan, applies to the company's size and is not one
+// the employee holds the state's exemption from (PREMPPROG, from its day on): its wages are the check's
+// wages less the deductions and pay exempt from it, the part of them the lines it covers bear (the
+// lines of its state's work; all lines, where it covers localised employment, Coverage "L", and his
+// employment is localised in its state; none where it is localised elsewhere); the employee's share
+// within the year's wage base (the employee's unvoided checks of the year counted) at its rate (or its
+// amount a pay period), within its weekly cap (times 52 over the pay periods, less what his other checks
+// of the pay period, EntryInput::periodEnd, paid) and what its yearly cap leaves; the employer's within
+// its own base, nothing below the size its share starts from, its small employer rate up to the size
+// that rate holds to. Into r.programs; r.sdi and r.sdiAccrued are their sums, r.sdiWages the wages of
+// each state's first program. A hand check (`handCheck`) keeps the disability written on it: shared
+// over its programs by what each would withhold (by their wages where none would; a check without
+// programs keeps it whole), the employer's shares figured. False with r.missing set when a program's
+// row holds what no check can be figured by (a size rule without the company's size given holds
+// nothing back; a state still keeping its one disability setting is figured by it). Each line gets its
+// program wages (its state's first program) and its share of its state's programs withheld
 // (PayLineOut::sdiGross, sdiWithheld) by the lines' wages; a hand check's disability without programs
 // its lines share by their wages.
 bool statePrograms(EntryContext& c, bool handCheck);

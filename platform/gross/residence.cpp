@@ -12,6 +12,8 @@ namespace suite::pay {
 
 std::string employeeResidence() { return rt::upper(rt::trim(PRE.TaxState.clip())); }
 
+std::string employeeResidenceLocality() { return rt::upper(rt::trim(PRE.ResidenceLocality.clip())); }
+
 bool residentWagesRuleOf(std::string_view code, ResidentWagesRule& rule) {
   const std::string c = rt::upper(rt::trim(code));
   if (c.empty()) rule = ResidentWagesRule::Own;

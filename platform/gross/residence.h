@@ -1,7 +1,8 @@
 // Where the employee lives, and what the states of his residence and of his work say of each other's
 // wages: the one place the posting decides it. The employee's state of residence is his "Withholding
 // State" (PRE:TaxState, the state of residence whose tax is withheld; the state reports and the federal
-// quarter-end report count residents by it alone). The rules are each state's own, published by it and
+// quarter-end report count residents by it alone); his locality of residence is his "Residence Locality"
+// beside it (PRE:ResidenceLocality). The rules are each state's own, published by it and
 // carried with its figures (cvnpr/setup/states/<year>/<ST>.txt into PRSTATE):
 //   Reciprocal       the residents of which states it does not withhold from under its reciprocal
 //                    agreements, once the employee's certificate of nonresidence (NonresidentForm, his
@@ -21,6 +22,10 @@ namespace suite::pay {
 
 // The state of residence of the employee in PRE (upper case; blank when he keeps none).
 std::string employeeResidence();
+// The locality of residence of the employee in PRE (PRE:ResidenceLocality, upper case; blank when he keeps
+// none): of the localities his lines carry, the one whose residence credit is his (local_credit.h); every
+// other is a locality he works in, whatever credit it gives its own residents.
+std::string employeeResidenceLocality();
 
 // What a state withholds from its own residents' wages earned in another state (PRSTATE:ResidentWages).
 enum class ResidentWagesRule {

@@ -212,7 +212,7 @@ const std::vector<std::string>& employeeStateFieldsRead() {
 const std::vector<std::string>& employeeLocalityFieldsRead() {
   static const std::vector<std::string> fields = {"RecordID",        "EmployeeID",          "LocalityID",
                                                   "AdditionalLocal", "AdditionalLocalType", "LocalExemptions",
-                                                  "LocalFilingStatus"};
+                                                  "LocalFilingStatus", "ExemptionCertificate"};
   return fields;
 }
 

@@ -295,6 +295,25 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
     std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
     c.stateWagesLetOff.push_back({state, wages, annualExemptions, tax});
     tax = figureMax0(tax - credit);
+  } else if (!withheld && PRS.Tax == 1 && empState && taxTableRow(table)) {
+    // Nothing withheld for the state (his certificate says exempt, a locality stops it), but the
+    // exemptions his certificate claims are still what it lets off his wages: a county taxing the
+    // state's wages less them takes them (Indiana's Departmental Notice #1), with no tax of the state's.
+    // The method values them as it would on a withheld check; its tax and what it might lack are not
+    // asked for.
+    const std::vector<TaxBracket> lines = taxTableAllLines(table);
+    const Decimal kept = state == r.taxState ? PRE.StateExempt.value() : Decimal();
+    StateMethodInput mi;
+    mi.periods = c.periods;
+    mi.certificate = cert;
+    mi.exemptionCount = cert ? certificateExemptionCount(form, *cert, kept) : kept;
+    Decimal annualExemptions = stateExemptions(mi.exemptionCount);
+    if (stateTableFault(lines).empty()) {
+      mi.lines = &lines;
+      annualExemptions = stateMethod(state).tax(mi).exemptions.value_or(annualExemptions);
+    }
+    std::erase_if(c.stateWagesLetOff, [&](const EntryContext::StateWagesLetOff& e) { return e.state == state; });
+    c.stateWagesLetOff.push_back({state, wages, annualExemptions, Decimal()});
   }
   if (withheld && cert && cert->additional.sign() > 0 && wages.sign() > 0) {
     tax += cert->additional;

@@ -1,5 +1,6 @@
 #include "platform/gross/tax_setup.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/gross/local_lines.h"
 #include "platform/gross/states/utah.h"
 #include "platform/rt/decimal.h"
+#include "platform/rt/strings.h"
 
 namespace suite::pay {
 
@@ -150,9 +152,25 @@ TaxSetupProblem stateSetupProblem() {
 }
 
 TaxSetupProblem localitySetupProblem() {
+  if (const std::string code = localityCodeProblem(PRLO.StateID.clip(), PRLO.TaxType, PRLO.PublishedCode.clip());
+      !code.empty())
+    return {"PRLO:PublishedCode", "Invalid Code", code};
   return taxSetupFirst({}, {{"PRLO:ExemptionAmount", "Each Exemption amount", PRLO.ExemptionAmount.value()},
                             {"PRLO:DeductionAmount", "Deduction amount", PRLO.DeductionAmount.value()},
                             {"PRLO:DeductionMarried", "Married Deduction amount", PRLO.DeductionMarried.value()}});
+}
+
+std::string localityCodeProblem(std::string_view state, int taxType, std::string_view code) {
+  const std::string st = rt::upper(rt::trim(state)), c = rt::trim(code);
+  if (c.empty()) return {};
+  std::size_t digits = 0;
+  const char* what = nullptr;
+  if (st == "PA") digits = 6, what = "A Pennsylvania locality's PSD code is the 6 digits its Residency Certification Form prints";
+  else if (st == "OH" && taxType == 3) digits = 4, what = "An Ohio school district's number is the 4 digits of the employee's IT 4";
+  if (!digits) return {};
+  const bool sound = c.size() == digits && std::all_of(c.begin(), c.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  if (sound) return {};
+  return std::string(what) + " (not \"" + c + "\").|Type it as it is published, leading zeros too.";
 }
 
 namespace {

@@ -35,8 +35,15 @@ TaxSetupProblem taxTableProblem();
 TaxSetupProblem stateSetupProblem();
 
 // The locality in PRLO: the annual amounts of its employee's certificate (each exemption, the deduction,
-// the married deduction) not below 0.
+// the married deduction) not below 0; its published code as its state prints it (localityCodeProblem).
 TaxSetupProblem localitySetupProblem();
+
+// What a locality's published code (PRLO:PublishedCode) may not be, for a locality of `state` of the type
+// `taxType`; blank when it is sound. A Pennsylvania locality's is its political subdivision's PSD code, the
+// six digits the employee's Residency Certification Form prints ("010101"); an Ohio school district's
+// (type 3) is its number, the four digits of the employee's IT 4 ("2503"). Any other locality's, or none,
+// is taken as typed.
+std::string localityCodeProblem(std::string_view state, int taxType, std::string_view code);
 
 // The line in PRTI: a minimum and an (Oregon) federal tax amount not below 0; a bracket's rate (type 0)
 // within 0 to 100 (an exemption or credit line keeps an amount or a decimal there). A locality's own

@@ -216,7 +216,7 @@ using PostingTables = db::OpenTables;
    &PRP.file(), &PRPS.file(), &PRPL.file(), &PRPD.file(), &PRPF.file(), &GLF.file(), &PRSW.file(), &PRSL.file(),     \
    &PRUT.file(), &PRUD.file(), &PRF.file(), &PRUNTR.file(), &PRTF.file(), &ARIC.file(), &ARICP.file(), &PRDD.file(), &PRO.file(),          \
    &PRFY.file(), &PRW4.file(), &PRSC.file(), &GLM.file(), &JCH.file(), &JCC.file(), &JCD.file(), &GLBAL.file(),  \
-   &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file(), &COINF.file()}
+   &PRSP.file(), &PRTP.file(), &PRPG.file(), &PRPX.file(), &PREX.file(), &COINF.file()}
 
 }  // namespace
 
@@ -1606,10 +1606,10 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       PRDET.LocWith = o.localWith;
       PRDET.Locality2 = o.locality2;
       PRDET.Loc2With = o.localWith2;
-      PRDET.Loc2Wages = o.locality2.empty() ? rt::Decimal() : o.localWages;
+      PRDET.Loc2Wages = o.locality2.empty() ? rt::Decimal() : o.localWages2;
       PRDET.Locality3 = o.locality3;
       PRDET.Loc3With = o.localWith3;
-      PRDET.Loc3Wages = o.locality3.empty() ? rt::Decimal() : o.localWages;
+      PRDET.Loc3Wages = o.locality3.empty() ? rt::Decimal() : o.localWages3;
       PRDET.SDIGross = o.sdiGross;
       PRDET.SDIWithheld = o.sdiWithheld;
       PRDET.UnempState = o.unempState;

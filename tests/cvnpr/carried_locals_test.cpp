@@ -4,6 +4,7 @@
 // already is not added again, and a later year's figures come with the state's update.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -63,6 +64,23 @@ TEST(CarriedLocals, EveryFileReadsAndEachCodeIsOneOfItsOwn) {
   ASSERT_NE(denver, nullptr);
   EXPECT_EQ(denver->id, "DENOP");
   EXPECT_TRUE(several.empty());
+  // Indiana's 92 counties, each its number in the notice's table, every one taxing by where the
+  // employee lives (all come with the state)
+  const cvnpr::CarriedLocalityFile* in = cvnpr::CarriedLocalitiesOf("IN", 2026, error);
+  ASSERT_NE(in, nullptr) << error;
+  EXPECT_TRUE(in->withState);
+  EXPECT_FALSE(mi->withState);
+  ASSERT_EQ(in->localities.size(), 92u);
+  for (std::size_t i = 0; i < in->localities.size(); ++i) {
+    const cvnpr::CarriedLocality& c = in->localities[i];
+    char code[8];
+    std::snprintf(code, sizeof code, "IN%03zu", i + 1);
+    EXPECT_EQ(c.id, code) << c.name;
+    EXPECT_TRUE(c.name.ends_with(" County")) << c.name;
+    EXPECT_NE(c.fields.find("TaxBase=E"), std::string::npos) << c.id;
+    EXPECT_EQ(c.lines.size(), 1u) << c.id;
+  }
+  EXPECT_EQ(cvnpr::FindCarriedLocality(*in, "St. Joseph County")->id, "IN071");
   EXPECT_EQ(cvnpr::LatestCarriedLocalityYear("MI", 2027), 2026);
   EXPECT_EQ(cvnpr::LatestCarriedLocalityYear("MI", 2025), 0);
   EXPECT_EQ(cvnpr::LatestCarriedLocalityYear("TX", 2026), 0);
@@ -97,6 +115,7 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
       {"", "the file has no LOCALS row"},
       {"LOCALS State=OH | Year=2027\n" + detroit, "line 1: the file is named for MI but holds \"OH\""},
       {"LOCALS State=MI | Year=2026\n", "line 1: the year \"2026\" is not the year of its folder, 2027"},
+      {"LOCALS State=MI | Year=2027 | WithState=yes\n", "line 1: WithState \"yes\" is not 0 or 1"},
       {"LOCALS State=MI | Year=2027\n" + detroit, "line 2: a locality above the first SOURCE row"},
       {"LOCALS State=MI | Year=2027\nSOURCE Publication=x | Edition=y | Effective=2027-02-30\n" + detroit,
        "line 2: Effective \"2027-02-30\" is not a day"},
@@ -108,6 +127,7 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
        "line 3: ExemptionAmount is not a number"},
       {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res | WithholdingAccount=2180\n",
        "line 3: WithholdingAccount is the company's own"},
+      {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res | CarriedYear=2027\n", "line 3: CarriedYear is the company's own"},
       {head + "PRLOCAL LocalName=Detroit Res\n", "line 3: the locality has no LocalID"},
       {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res\nPRLOCAL LocalID=DETN | LocalName=Detroit Nonres\n",
        "line 4: the locality DETR above has no line"},
@@ -280,7 +300,7 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
     return out;
   };
   const std::string before = denver("DENOP") + "/" + denver("GWVOP") + "/" + denver("AURK");
-  EXPECT_EQ(before, "Denver (our crews)|CO|OPT-4411|2180|12|3|1|1 4 500 5.75/Greenwood Vlg OPT|CO||2180|0|0|0|1 4 250 2.00/"
+  EXPECT_EQ(before, "Denver (our crews)|CO|OPT-4411|2180|12|3|1|1 4 500 5.75/Greenwood Vlg OPT|CO||2180|0|0|0|1 7 250 2.00/"
                     "Aurora|CO|||0|0|0|1 4 250 2.00");
 
   // a damaged file of the year's localities: the update is refused, nothing changed
@@ -308,7 +328,84 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error)) << error;
   EXPECT_NE(summary.find(", 1 locality replaced."), std::string::npos) << summary;
   EXPECT_EQ(denver("DENOP"), "Denver (our crews)|CO|OPT-4411|2180|12|3|0|1 4 600 6.25");
-  EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 4 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
+  EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 7 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
+}
+
+// A later year of the localities alone (no figures of the state's own for it): State Setup's update
+// offers it to a company whose carried localities took an older year's, and takes the year's figures
+// into them alone; the state's row and year stay, a locality the year does not carry is not touched,
+// and the year once taken is not offered again, a figure the clerk corrected since included. A
+// locality kept from before its year was kept is compared with the year's figures.
+TEST_F(CarriedLocalsFolder, ALaterYearOfTheLocalitiesAloneIsOfferedAndTaken) {
+  for (db::File* f : {&PRS.file(), &PRTT.file(), &PRES.file(), &PRSP.file(), &GLM.file()}) ASSERT_TRUE(co.open(*f));
+  std::string error;
+  const cvnpr::CarriedLocalityFile* ohio = cvnpr::CarriedLocalitiesOf("OH", 2026, error);
+  ASSERT_NE(ohio, nullptr) << error;
+  for (const char* name : {"Columbus", "Cleveland"})
+    ASSERT_TRUE(cvnpr::AddCarriedLocality(*ohio, *cvnpr::FindCarriedLocality(*ohio, name), "2180", error)) << error;
+  db::clear(PRS);
+  PRS.StateID = "OH", PRS.StateName = "Ohio", PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::add(PRS.file()));
+  // "year rate ..." of a locality as stored: the year its figures came from, its lines' rates in the
+  // order of their key
+  const auto held = [](const char* id) {
+    db::clear(PRLO);
+    PRLO.LocalID = id;
+    if (!db::get(PRLO.KEYLOCALID)) return std::string("none");
+    std::string out = std::to_string(int(PRLO.CarriedYear));
+    db::clear(PRTI);
+    PRTI.LocalID = id;
+    if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+      while (db::next(PRTI.file()) && PRTI.LocalID.clip() == id) {
+        char rate[32];
+        std::snprintf(rate, sizeof rate, " %.4f", double(PRTI.Rate));
+        out += rate;
+      }
+    return out;
+  };
+  ASSERT_EQ(held("CMH") + "/" + held("CLE"), "2026 2.5000/2026 2.5000 100.0000");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;   // nothing newer carried
+
+  // 2027: Columbus at 2.75 %, and no figures of Ohio's own
+  std::filesystem::create_directories(folder + "/2027");
+  std::ofstream(folder + "/2027/OH.locals.txt", std::ios::binary)
+      << "LOCALS State=OH | Year=2027\nSOURCE Publication=Columbus test figures | Edition=2027 | Effective=2027-01-01\n"
+         "PRLOCAL LocalID=CMH | LocalName=Columbus | TaxType=1\nPRTAXITM LocalID=CMH | Minimum=0 | Rate=2.75\nEND Rows=4\n";
+  cvnpr::SetCarriedStatesFolder(folder);
+  db::clear(PRS);
+  PRS.StateID = "OH";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  ASSERT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 2027) << error;
+  EXPECT_FALSE(cvnpr::CarriedStateUpdateTakesTables("OH", 2027));
+  EXPECT_EQ(cvnpr::CarriedStateEffectiveDate("OH", 2027), rt::date(1, 1, 2027));
+  std::string summary;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("OH", 2027, summary, error)) << error;
+  EXPECT_EQ(summary, "The localities of OH published for 2027 were taken: 1 locality replaced; the state's tables and amounts "
+                     "are as they were.");
+  EXPECT_EQ(held("CMH") + "/" + held("CLE"), "2027 2.7500/2026 2.5000 100.0000");
+  db::clear(PRS);
+  PRS.StateID = "OH";
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  EXPECT_EQ(PRS.CarriedYear, 2026);
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;
+
+  // the clerk's correction of the year taken stays hers
+  PRTI.LocalID = "CMH";
+  ASSERT_TRUE(db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID) && db::next(PRTI.file()));
+  PRTI.Rate = 2.8;
+  ASSERT_TRUE(db::put(PRTI.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;
+  // a locality kept from before: its figures compared with the year's (hers differ: offered)
+  PRLO.LocalID = "CMH";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  PRLO.CarriedYear = 0;
+  ASSERT_TRUE(db::put(PRLO.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 2027) << error;
+  PRTI.LocalID = "CMH";
+  ASSERT_TRUE(db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID) && db::next(PRTI.file()));
+  PRTI.Rate = 2.75;
+  ASSERT_TRUE(db::put(PRTI.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,27 @@ TEST(CarriedStates, EveryFileReadsAndEachStateHasOne) {
   }
   EXPECT_EQ(states.size(), 52u);   // the 50 states, the District and Ontario
   for (const char* s : {"AL", "CA", "DC", "KY", "NY", "WY", "ON"}) EXPECT_TRUE(states.count(s)) << s;
+}
+
+// Each carried insurance program prints on the stub by a name of its own that fits its six characters
+// (Delaware's two, "DE PL" and "DE PL Par", were both "DE PL" cut to them).
+TEST(CarriedStates, EachProgramHasAStubNameOfItsOwn) {
+  std::map<std::string, std::string> byName;   // stub name: the program
+  for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i) {
+    if (std::string(cvnpr::kCarriedStateTexts[i].name).ends_with(".locals.txt")) continue;
+    cvnpr::CarriedStateFile f;
+    std::string error;
+    ASSERT_TRUE(cvnpr::ReadCarriedStateFile(cvnpr::kCarriedStateTexts[i].name, cvnpr::kCarriedStateTexts[i].text, f, error));
+    for (const cvnpr::CarriedProgram& p : f.programs) {
+      const std::string stub = cvnpr::CarriedProgramStubName(f.state, p.code);
+      EXPECT_FALSE(stub.empty()) << f.state << " " << p.code;
+      EXPECT_LE(stub.size(), 6u) << f.state << " " << p.code;
+      const auto [at, added] = byName.emplace(rt::upper(stub), f.state + " " + p.code);
+      EXPECT_TRUE(added) << stub << ": " << at->second << " and " << f.state << " " << p.code;
+    }
+  }
+  EXPECT_EQ(byName.at("DE PML"), "DE DE PL");
+  EXPECT_EQ(byName.at("DE PPL"), "DE DE PL Par");
 }
 
 // Every file the program carries (the states' and their localities') is taken whole or not at all: cut
@@ -246,8 +268,13 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=0.19 | EmployerRate=150"),
        "line 6: the program KY TDI: its Employer Rate 150 is not a percent from 0 to 100"},
       {"states/2027/KY.txt", replace("EmployerMinimum=10", "EmployerMinimum=2.5"), "line 6: EmployerMinimum 2.5 has more decimal places"},
-      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Temporary Disability Insurance Program"),
-       "line 6: Name takes at most 40 characters"},
+      {"states/2027/KY.txt",
+       replace("Name=Kentucky Test Disability", "Name=Kentucky Temporary Disability Insurance Program of the Commonwealth"),
+       "line 6: Name takes at most 60 characters"},
+      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Test Disability | Coverage=W"),
+       "line 6: the program KY TDI: its Coverage \"W\" is neither blank"},
+      {"states/2027/KY.txt", replace("Name=Kentucky Test Disability", "Name=Kentucky Test Disability | StubName=KYTDI12"),
+       "line 6: StubName takes at most 6 characters"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(cvnpr::ReadCarriedStateFile(c.name, c.text, f, error)) << c.message;

@@ -43,7 +43,7 @@ TEST(DesignedDictionaries, EveryNameTheDesignerShowsIsBoundOnceAndResolves) {
     std::size_t chars, records, names;
   } cases[] = {
       {dz::employeeListMember(), cvnpr::BindEmployeeListFields, 7085, 179, 174},
-      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11690, 262, 255},
+      {dz::localEarningsMember(), cvnpr::BindLocalEarningsFields, 11710, 262, 255},
       {dz::stateEarningsMember(), cvnpr::BindStateEarningsFields, 21861, 448, 441},
       {dz::fedEarningsMember(), cvnpr::BindFedEarningsFields, 14243, 336, 331},
       {dz::earningsDetailMember(), cvnpr::BindEarningsDetailFields, 13389, 311, 305},

@@ -1041,6 +1041,46 @@ TEST_F(ChildFormsTest, LocalityFormLooksTheCodeUpAndShowsItsName) {
   ASSERT_TRUE(s2.ok()) << s2.failure();
 }
 
+// The employee's exemption certificate of a locality (Pittsburgh's local services tax: his earnings there
+// expected under 12,000.00) is chosen on the real Qt widgets, kept with his row and shown again.
+TEST_F(ChildFormsTest, LocalityFormKeepsTheEmployeesExemptionCertificate) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  db::clear(PRLO);
+  PRLO.LocalID = "PITLS";
+  PRLO.StateID = "PA";
+  PRLO.LocalName = "Pittsburgh LST";
+  ASSERT_TRUE(db::add(PRLO)) << rt::error();
+  ASSERT_TRUE(addEmp(1, "Penn", "Pat"));
+  const auto png = std::filesystem::current_path() / "cvn_locality_exemption_certificate_qt.png";
+  std::filesystem::remove(png);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePREmployeeLocalTax")
+      .type("?PREL:LocalityID", "PITLS")
+      .expect("?LocalName", "Pittsburgh LST")
+      .expect("?PREL:ExemptionCertificate", "None")
+      .pick("?PREL:ExemptionCertificate", "Under the Threshold")
+      .snapshot(png.string())
+      .press("OK");
+  runChild(s, UpdatePREmployeeLocalTax, fw::InsertRecord, [] { newRowOf(PREL, 1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PREL.EmployeeID = 1;
+  PREL.LocalityID = "PITLS";
+  ASSERT_TRUE(db::get(PREL.KEYEMPLOYEELOCALITY));
+  EXPECT_EQ(int(PREL.ExemptionCertificate), 2);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  ui::Script again;
+  again.on("UpdatePREmployeeLocalTax").expect("?PREL:ExemptionCertificate", "Under the Threshold")
+      .pick("?PREL:ExemptionCertificate", "Exempt").press("OK");
+  runChild(again, UpdatePREmployeeLocalTax, fw::ChangeRecord, [] {
+    PREL.EmployeeID = 1;
+    PREL.LocalityID = "PITLS";
+    db::get(PREL.KEYEMPLOYEELOCALITY);
+  });
+  ASSERT_TRUE(again.ok()) << again.failure();
+  ASSERT_TRUE(db::get(PREL.KEYEMPLOYEELOCALITY));
+  EXPECT_EQ(int(PREL.ExemptionCertificate), 1);
+}
+
 // ---- dependents ------------------------------------------------------------------------------------------
 
 TEST_F(ChildFormsTest, DependentCoverageMonthsAreStoredAndReadBack) {

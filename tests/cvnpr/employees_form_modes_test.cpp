@@ -480,6 +480,34 @@ TEST_P(EmployeeFormModes, TheThirdDefaultLocalityIsChosenFromItsPicker) {
             "CMH CLE SDE");
 }
 
+// The employee's Residence Locality, beside his localities on the State/Local tab: chosen from the
+// locality picker, shown whole, and kept with him.
+TEST_P(EmployeeFormModes, TheResidenceLocalityIsChosenBesideHisLocalities) {
+  for (const char* t : {"PRLOCAL", "PREMPL"}) ASSERT_TRUE(co.open(t)) << t;
+  for (const auto& [id, name] : {std::pair{"CLE", "Cleveland"}, std::pair{"CMH", "Columbus"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id, PRLO.LocalName = name, PRLO.StateID = "OH";
+    ASSERT_TRUE(db::add(PRLO.file()));
+  }
+  ASSERT_TRUE(readEmp(5));
+  PRE.TaxState = "OH";
+  PRE.DefaultLocality1 = "CLE";
+  PRE.PayPeriods = 52;
+  ASSERT_TRUE(db::put(PRE.file()));
+  ui::Script s(GetParam());
+  auto form = s.on("UpdatePREmp");
+  form.tab("?TabStateLocal").expectWhole("?PRE:ResidenceLocality:Prompt").press("?LookupResidence");
+  s.on("BrowsePRLocal").expectInFront().choose("?List", 2).press("?Select");
+  form.expect("?PRE:ResidenceLocality", "CMH");
+  if (GetParam() == Mode::Qt) form.snapshot(picture("employee_form_residence_locality"));
+  form.press("&OK");
+  runChange(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  ASSERT_TRUE(readEmp(5));
+  EXPECT_EQ(PRE.ResidenceLocality.clip(), "CMH");
+  EXPECT_EQ(PRE.DefaultLocality1.clip(), "CLE");
+}
+
 // A Canadian company's employee: the Rates tab shows his TD1 claim and none of the United States Form
 // W-4's entries, the Federal tab no W-2, his Province tab lists his provinces, and a new province's row
 // opens as a province's: named in Canada's words, without the states' disability rows, an additional

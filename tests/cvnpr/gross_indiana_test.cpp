@@ -1,6 +1,7 @@
 // Indiana by the carried table (indiana.cpp): the WH-4's exemptions, additional and first-time dependent
 // exemptions, and adopted dependent exemptions each at its own amount, and a county that taxes the
 // state's wages less the same exemptions (locals.cpp, Tax Base "E"). Worked by hand beside each case.
+#include "platform/gross/local_amounts.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
@@ -150,6 +151,70 @@ TEST_F(GrossIndiana, TheCountyTakesTheStateWagesAsTheStateFiguredThem) {
   // 75,460.12 x 2.02 % = 1,524.2944 / 52 = 29.313: 29.31 (on the check's 1,730.77: 90,000.04 - 5,000 =
   // 85,000.04 x 2.02 % = 1,717.0008 / 52 = 33.02)
   EXPECT_EQ(r.local.toString(2), "29.31");
+}
+
+// An employee exempt from the state's withholding (his WH-4 kept as exempt) still owes his county: the
+// county takes the state's wages less the exemptions his certificate claims, with nothing of the state's
+// withheld; his exemption certificate of the county itself (his locality row) lets him off the county
+// too; without a row of the state (no figure of the state's at all) the county falls back to its own
+// wages, nothing let off. Marion County 2.02 %, 40 h at 29.77 = 1,190.80 a week; WH-4 line 5 two,
+// lines 6 and 7 one: 2,000 + 1,500 = 3,500 a year.
+TEST_F(GrossIndiana, AStateExemptEmployeesCountyLetsOffHisExemptions) {
+  carried("IN");
+  db::clear(PRLO.file());
+  PRLO.LocalID = "MAR";
+  PRLO.StateID = "IN";
+  PRLO.LocalName = "Marion County";
+  PRLO.TaxBase = "E";
+  PRLO.Cumulative = 1;
+  PRLO.TaxType = 2;
+  ASSERT_TRUE(db::add(PRLO.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "MAR";
+  PRTI.Rate = 2.02;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  const auto check = [&] {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(40);
+    l.locality = "MAR";
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    return r.state.toString(2) + " " + r.local.toString(2);
+  };
+  const auto countyRow = [](int certificate) {
+    db::clear(PREL.file());
+    while (db::set(PREL.file()) && db::next(PREL.file())) ASSERT_TRUE(db::del(PREL.file()));
+    if (certificate < 0) return;
+    db::clear(PREL.file());
+    ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = "MAR";
+    PREL.ExemptionCertificate = static_cast<std::uint8_t>(certificate);
+    ASSERT_TRUE(db::add(PREL.file()));
+  };
+  employee("IN", 141, 52, 0, 29.77);
+  CarriedStateTables::certificate("IN", [] {
+    PRSC.Allowances1 = 2;
+    PRSC.Allowances2 = 1;
+    PRSC.Exempt = 1;
+  });
+  // 1,190.80 x 52 = 61,921.60 - 3,500 = 58,421.60 x 2.02 % = 1,180.1163 / 52 = 22.694: 22.69 (not
+  // 1,190.80 x 2.02 % = 24.05); the state nothing
+  countyRow(-1);
+  EXPECT_EQ(check(), "0.00 22.69");
+  // his certificate of the county says exempt: nothing either
+  countyRow(suite::pay::kLocalExempt);
+  EXPECT_EQ(check(), "0.00 0.00");
+  // no row of the state: the county's own wages, 1,190.80 x 2.02 % = 24.0542: 24.05
+  countyRow(-1);
+  db::clear(PRES.file());
+  while (db::set(PRES.file()) && db::next(PRES.file())) ASSERT_TRUE(db::del(PRES.file()));
+  EXPECT_EQ(check(), "0.00 24.05");
 }
 
 }  // namespace

@@ -54,15 +54,53 @@ void gpCoFamli() {
   });
 }
 
+// Minnesota's paid leave of 2026: 0.44 % each to 185,000.00, an employer of 30 or fewer paying 0.22 %.
+void gpMnPaidLeave() {
+  gpProgram("MN", "MN PL", 1, [] {
+    PRSP.Kind = "P";
+    PRSP.EmployeeRate = Decimal::fromRaw(44, 2);
+    PRSP.EmployerRate = Decimal::fromRaw(44, 2);
+    PRSP.WageBase = 185000;
+    PRSP.SmallEmployerSize = 30;
+    PRSP.SmallEmployerRate = Decimal::fromRaw(22, 2);
+  });
+}
+// Washington's paid leave (the employer's share from 50 employees) and WA Cares (0.58 %, employees may
+// be exempted).
+void gpWaPrograms() {
+  gpProgram("WA", "WA PFML", 1, [] {
+    PRSP.Kind = "P";
+    PRSP.EmployeeRate = Decimal::fromRaw(807159, 6);
+    PRSP.EmployerRate = Decimal::fromRaw(322841, 6);
+    PRSP.SSWageBase = 1;
+    PRSP.EmployerMinimum = 50;
+  });
+  gpProgram("WA", "WA Cares", 2, [] {
+    PRSP.Kind = "C";
+    PRSP.EmployeeRate = Decimal::fromRaw(58, 2);
+    PRSP.EmployeeExemption = 1;
+  });
+}
+// The state's approval of employee 7's exemption from a program, in force from `from`.
+void gpExemption(const char* state, const char* code, long from) {
+  db::clear(PREX.file());
+  PREX.EmployeeID = 7;
+  PREX.StateID = state;
+  PREX.Code = code;
+  PREX.ExemptFrom = from;
+  PREX.Reference = "ESD letter";
+  ASSERT_TRUE(db::add(PREX.file()));
+}
+
 class GrossPrograms : public BatchFixture {
  public:
   void SetUp() override {
     BatchFixture::SetUp();
     for (db::File* f : {&PRTT.file(), &PRTI.file(), &PRES.file(), &PRD.file(), &PRTRD.file(), &PRFY.file(), &PRSW.file(),
-                        &PRSL.file(), &PRSP.file(), &PRTP.file(), &PRPX.file(), &COINF.file()})
+                        &PRSL.file(), &PRSP.file(), &PRTP.file(), &PRPX.file(), &PREX.file(), &COINF.file()})
       ASSERT_TRUE(co.open(*f));
     // the states tax no income here: their programs alone are looked at
-    for (const char* s : {"NY", "NJ", "WA", "CO", "HI", "DE"}) {
+    for (const char* s : {"NY", "NJ", "WA", "CO", "HI", "DE", "MN", "PA"}) {
       db::clear(PRS.file());
       PRS.StateID = s;
       PRS.Tax = 0;
@@ -93,9 +131,12 @@ class GrossPrograms : public BatchFixture {
     ASSERT_TRUE(db::put(PRE.file()));
   }
   // A check earlier in the year with its program's wages and shares.
-  void earlier(const char* state, const char* code, long wages, long employerWages, const char* employeeShare) {
+  // `periodEnd`: its pay period's last day (0: a week of February).
+  void earlier(const char* state, const char* code, long wages, long employerWages, const char* employeeShare,
+               long periodEnd = 0) {
     ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& r) {
-      r.CheckDate = rt::date(2, 6, 2026);
+      r.CheckDate = periodEnd ? periodEnd : rt::date(2, 6, 2026);
+      r.PeriodEndDate = periodEnd ? periodEnd : rt::date(2, 6, 2026);
       r.TaxState = state;
     }));
     const std::int32_t trans = PRTR.TransID;
@@ -117,6 +158,7 @@ class GrossPrograms : public BatchFixture {
     suite::pay::EntryInput in;
     in.employee = 7;
     in.checkDate = end;
+    in.periodEnd = end;
     suite::pay::PayLine& l = in.lines.emplace_back();
     l.regHours = Decimal(40);
     l.regRate = rate;
@@ -247,6 +289,62 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
       {"a program whose first figures are from a later day: not withheld yet",
        [](GrossPrograms&) { gpProgram("NY", "NY PFL", 2, [] { PRSP.EmployeeRate = Decimal::fromRaw(5, 1); PRSP.EffectiveDate = rt::date(4, 1, 2026); }); },
        25, ""},
+      {"the week's most holds across its checks: a hand check of the week withheld 0.40, 0.20 is left of 0.60",
+       [](GrossPrograms& t) {
+         gpNyDisability();
+         t.earlier("NY", "NY DBL", 80, 80, "0.40", rt::date(3, 13, 2026));
+       },
+       25, "NY NY DBL 0.20/0.00 on 1000.00"},
+      {"a check of the week before does not count toward this week's 0.60",
+       [](GrossPrograms& t) {
+         gpNyDisability();
+         t.earlier("NY", "NY DBL", 1000, 1000, "0.60", rt::date(3, 6, 2026));
+       },
+       25, "NY NY DBL 0.60/0.00 on 1000.00"},
+      {"Minnesota's base of 185,000.00 (184,000.00 before): 1,000.00 of 1,036.00 within it, x 0.44 % = 4.40; "
+       "30 employees, a small employer: its 0.22 % = 2.20",
+       [](GrossPrograms& t) {
+         t.companySize(30);
+         t.employee([] { PRE.TaxState = "MN"; });
+         gpMnPaidLeave();
+         t.earlier("MN", "MN PL", 184000, 184000, "809.60");
+       },
+       25.9, "MN MN PL 4.40/2.20 on 1000.00"},
+      {"31 employees: the employer's standard 0.44 % of 816.00 = 3.5904",
+       [](GrossPrograms& t) {
+         t.companySize(31);
+         t.employee([] { PRE.TaxState = "MN"; });
+         gpMnPaidLeave();
+       },
+       20.4, "MN MN PL 3.59/3.59 on 816.00"},
+      {"30 employees: 816.00 x 0.22 % = 1.7952",
+       [](GrossPrograms& t) {
+         t.companySize(30);
+         t.employee([] { PRE.TaxState = "MN"; });
+         gpMnPaidLeave();
+       },
+       20.4, "MN MN PL 3.59/1.80 on 816.00"},
+      {"the company's size not given: the standard rate",
+       [](GrossPrograms& t) {
+         t.employee([] { PRE.TaxState = "MN"; });
+         gpMnPaidLeave();
+       },
+       20.4, "MN MN PL 3.59/3.59 on 816.00"},
+      {"WA Cares: the employee's exemption approved from 1 March: nothing of it; paid leave as ever "
+       "(1,000.00 x 0.807159 % = 8.07159, the employer's 0.322841 % = 3.22841)",
+       [](GrossPrograms& t) {
+         t.employee([] { PRE.TaxState = "WA"; });
+         gpWaPrograms();
+         gpExemption("WA", "WA Cares", rt::date(3, 1, 2026));
+       },
+       25, "WA WA PFML 8.07/3.23 on 1000.00"},
+      {"the exemption from 1 April: the March check still pays 0.58 % = 5.80",
+       [](GrossPrograms& t) {
+         t.employee([] { PRE.TaxState = "WA"; });
+         gpWaPrograms();
+         gpExemption("WA", "WA Cares", rt::date(4, 1, 2026));
+       },
+       25, "WA WA PFML 8.07/3.23 on 1000.00; WA WA Cares 5.80/0.00 on 1000.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,8 +352,10 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
     while (db::set(PRSP.file()) && db::next(PRSP.file())) ASSERT_TRUE(db::del(PRSP.file()));
     while (db::set(PRTP.file()) && db::next(PRTP.file())) ASSERT_TRUE(db::del(PRTP.file()));
     while (db::set(PRTR.file()) && db::next(PRTR.file())) ASSERT_TRUE(db::del(PRTR.file()));
+    while (db::set(PREX.file()) && db::next(PREX.file())) ASSERT_TRUE(db::del(PREX.file()));
     employee([] {
       PRE.TaxState = "NY";
+      PRE.UnempState = "";
       PRE.PayPeriods = 52;
     });
     companySize(0);
@@ -273,20 +373,22 @@ TEST_F(GrossPrograms, EachProgramByItsRatesBasesAndCaps) {
   }
 }
 
-// An employee in two states pays each state's programs on the wages of its lines: 24 hours in New
-// York (600.00) and 16 in New Jersey (400.00).
+// An employee working in two states pays each state's programs on the wages of its lines, where each
+// line's work is (its unemployment state, else his): 24 hours in New York (600.00) and 16 in New Jersey
+// (400.00), the line's withholding state not looked at (New Jersey's hours withheld for New York).
 TEST_F(GrossPrograms, EachStatesProgramsOnTheWagesOfItsLines) {
   gpNyDisability();
   gpProgram("NY", "NY PFL", 2, [] { PRSP.Kind = "F"; PRSP.EmployeeRate = Decimal::fromRaw(432, 3); });
   gpProgram("NJ", "NJ TDI", 1, [] { PRSP.EmployeeRate = Decimal::fromRaw(19, 2); PRSP.EmployerRate = Decimal::fromRaw(5, 1); });
   gpProgram("NJ", "NJ FLI", 2, [] { PRSP.Kind = "F"; PRSP.EmployeeRate = Decimal::fromRaw(23, 2); });
+  employee([] { PRE.UnempState = "NY"; });
   suite::pay::EntryInput in;
   in.employee = 7;
   in.checkDate = end;
   in.lines.emplace_back().regHours = Decimal(24);
   suite::pay::PayLine& nj = in.lines.emplace_back();
   nj.regHours = Decimal(16);
-  nj.state = "NJ";
+  nj.unempState = "NJ";
   suite::pay::PayResult r;
   ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
   // NY: 600.00 x 0.5 % = 3.00, at most 0.60; 600.00 x 0.432 % = 2.592 = 2.59. NJ: 400.00 x 0.19 % = 0.76,
@@ -301,6 +403,75 @@ TEST_F(GrossPrograms, EachStatesProgramsOnTheWagesOfItsLines) {
   EXPECT_EQ(r.lines[1].sdiGross.toString(2), "400.00");
   EXPECT_EQ(r.lines[1].sdiWithheld.toString(2), "1.68");
   EXPECT_EQ(r.sdiWages.toString(2), "1000.00");
+}
+
+// New York's and New Jersey's programs cover an employee whose employment is localised in their state
+// (his unemployment state), on all his wages wherever a line's work is done, and none whose employment
+// is localised elsewhere; a program without that rule covers the lines of its state's work. A week of
+// 40 hours at 25.00: NJ TDI 0.19 % of 1,000.00 = 1.90, the employer's 0.5 % = 5.00; FLI 0.23 % = 2.30.
+TEST_F(GrossPrograms, ProgramsGoByWhereTheEmploymentIs) {
+  const auto localised = [] { PRSP.Coverage = "L"; };
+  const auto njPrograms = [&] {
+    gpProgram("NJ", "NJ TDI", 1, [&] {
+      PRSP.EmployeeRate = Decimal::fromRaw(19, 2);
+      PRSP.EmployerRate = Decimal::fromRaw(5, 1);
+      localised();
+    });
+    gpProgram("NJ", "NJ FLI", 2, [&] { PRSP.Kind = "F"; PRSP.EmployeeRate = Decimal::fromRaw(23, 2); localised(); });
+  };
+  struct Line {
+    int hours;
+    const char* state;
+    const char* unempState;
+  };
+  struct Case {
+    const char* name;
+    const char* taxState;
+    const char* employedIn;
+    bool nyLocalised;
+    std::vector<Line> lines;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"a Philadelphia resident working in Newark (his certificate of nonresidence is New Jersey's income tax's)", "PA",
+       "NJ", true, {{40, "PA", ""}}, "NJ NJ TDI 1.90/5.00 on 1000.00; NJ NJ FLI 2.30/0.00 on 1000.00"},
+      {"a New Jersey resident working in Philadelphia", "NJ", "PA", true, {{40, "PA", ""}}, ""},
+      {"a Newark worker's two days in Manhattan (16 hours, the Manhattan job's state and unemployment state New "
+       "York): New Jersey's on all 1,000.00, none of New York's",
+       "NJ", "NJ", true, {{24, "NJ", ""}, {16, "NY", "NY"}},
+       "NJ NJ TDI 1.90/5.00 on 1000.00; NJ NJ FLI 2.30/0.00 on 1000.00"},
+      {"a New York program without that rule covers those days: 400.00 x 0.5 % = 2.00, at most 0.60; New Jersey's "
+       "all the same",
+       "NJ", "NJ", false, {{24, "NJ", ""}, {16, "NY", "NY"}},
+       "NJ NJ TDI 1.90/5.00 on 1000.00; NJ NJ FLI 2.30/0.00 on 1000.00; NY NY DBL 0.60/0.00 on 400.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db::clear(PRSP.file());
+    while (db::set(PRSP.file()) && db::next(PRSP.file())) ASSERT_TRUE(db::del(PRSP.file()));
+    njPrograms();
+    gpProgram("NY", "NY DBL", 1, [&] {
+      PRSP.EmployeeRate = Decimal::fromRaw(5, 1);
+      PRSP.WeeklyCap = Decimal::fromRaw(60, 2);
+      if (c.nyLocalised) localised();
+    });
+    employee([&] {
+      PRE.TaxState = c.taxState;
+      PRE.UnempState = c.employedIn;
+    });
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    for (const Line& l : c.lines) {
+      suite::pay::PayLine& p = in.lines.emplace_back();
+      p.regHours = Decimal(l.hours);
+      p.state = l.state;
+      p.unempState = l.unempState;
+    }
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    EXPECT_EQ(shares(r), c.expected);
+  }
 }
 
 // A deduction exempt from disability ("Disability Insurance") is exempt from every program; its own

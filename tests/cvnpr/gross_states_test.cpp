@@ -489,35 +489,122 @@ TEST_F(GrossStates, AMonthlyAmountIsTakenOnceOnTheCheckThatBringsTheMonthToItsTh
   }
 }
 
+// Two localities of an amount a month in one employee's month: Denver's 5.75 from 500.00, and Greenwood
+// Village's 2.00 from 250.00, payable only to the city where he worked the most hours (its page; Aurora's
+// code 130-404(b): "unless the number of hours ... in the city ... are less than" in another such city).
+// The week ending 3/13/2026 at 25.00 an hour (40.00 where said), its hours split between the two, after
+// the month's earlier checks.
+TEST_F(GrossStates, AnAmountAMonthWhereHeWorkedMostHoursYieldsToTheCityOfMoreHours) {
+  gsFlatLocality("DEN", suite::pay::kLocalLineFlatMonth, 500, 575);
+  gsFlatLocality("GWV", suite::pay::kLocalLineFlatMonthMostHours, 250, 200);
+  const long mar6 = rt::date(3, 6, 2026), feb27 = rt::date(2, 27, 2026);
+  struct Case {
+    const char* name;
+    int rate, den, gwv;           // the week's hours in each
+    long earlierDay;              // an earlier check of 40 h in Denver (1,000.00, 5.75 withheld); 0: none
+    const char *denTax, *gwvTax;
+  } cases[] = {
+      // Denver 24 h x 25.00 = 600.00 reaches 500.00: 5.75; Greenwood Village 16 h = 400.00 reaches 250.00,
+      // but 16 h are fewer than Denver's 24: nothing. 5.75 in all, not 7.75.
+      {"most hours in Denver", 25, 24, 16, 0, "5.75", "0.00"},
+      // Denver 16 h = 400.00, under 500.00: nothing; Greenwood Village 24 h = 600.00, its hours the most: 2.00
+      {"most hours in Greenwood Village", 25, 16, 24, 0, "0.00", "2.00"},
+      // at 40.00: Denver 16 h = 640.00 reaches 500.00 and Denver's own rule is not carried: 5.75;
+      // Greenwood Village 24 h = 960.00, the most hours: 2.00
+      {"most in Greenwood Village, Denver's threshold reached", 40, 16, 24, 0, "5.75", "2.00"},
+      // 20 h each: Greenwood Village's are not fewer: 5.75 and 2.00
+      {"equal hours", 25, 20, 20, 0, "5.75", "2.00"},
+      // March's earlier 40 h in Denver: the month's hours 48 in Denver, 32 in Greenwood Village: nothing
+      // there; Denver took its 5.75 on the earlier check (1,000.00 already over 500.00): nothing more
+      {"the month's earlier check in Denver", 25, 8, 32, mar6, "0.00", "0.00"},
+      // February's 40 h are another month's: March's hours 16 and 24; Denver's 400.00 under 500.00
+      {"an earlier check of February", 25, 16, 24, feb27, "0.00", "2.00"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(db::empty(PRTR.file()) && db::empty(PRDET.file()));  // no check before the case's own
+    if (k.earlierDay) {
+      ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& r) {
+        r.CheckDate = k.earlierDay;
+        r.TaxState = "ZZ";
+      }));
+      db::clear(PRDET.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+      PRDET.TransID = PRTR.TransID;
+      PRDET.EmployeeID = 7;
+      PRDET.Locality = "DEN";
+      PRDET.RegHours = rt::Decimal(40);
+      PRDET.LocWages = 1000;
+      PRDET.LocWith = rt::Decimal::fromRaw(575, 2);
+      ASSERT_TRUE(db::add(PRDET.file()));
+    }
+    gsChangeEmployee([&] { PRE.RegularRate = k.rate; });
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    for (const auto& [id, hours] : {std::pair{"DEN", k.den}, std::pair{"GWV", k.gwv}}) {
+      suite::pay::PayLine l;
+      l.regHours = rt::Decimal(hours);
+      l.locality = id;
+      in.lines.push_back(l);
+    }
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    std::map<std::string, std::string> taxes;
+    for (const suite::pay::PayResult::Local& loc : r.localities) taxes[loc.id] = loc.tax.toString(2);
+    EXPECT_EQ(taxes["DEN"], k.denTax);
+    EXPECT_EQ(taxes["GWV"], k.gwvTax);
+  }
+}
+
 // A locality's tax of so much a year (Pennsylvania's local services tax, 52.00), taken a pay period at
-// its part (52.00 / 52 = 1.00 a week), never more than the year's 52.00; none from an employee whose
-// year will be under 12,000.00 until the year's wages reach it, then the year's part so far at once.
-TEST_F(GrossStates, AYearlyAmountIsTakenAPeriodAtItsPartWithinTheYearAndNotUnderItsThreshold) {
+// its part (52.00 / 52 = 1.00 a week), never more than the year's 52.00, from every employee working
+// there. His exemption certificate of earnings under 12,000.00 lets him off until the year's wages reach
+// it, then the year's part so far at once; an exemption certificate (a reservist on active duty) lets
+// him off whatever he earns.
+TEST_F(GrossStates, AYearlyAmountIsTakenAPeriodAtItsPartWithinTheYearAndOnlyTheCertificateLetsOff) {
   const long jan = rt::date(1, 9, 2026);
-  const GsFlatCase cases[] = {
-      {"1,000.00 a week: 1.00", 25, {}, "1.00"},
+  using suite::pay::kLocalExempt;
+  using suite::pay::kLocalNoCertificate;
+  using suite::pay::kLocalUnderThreshold;
+  struct Case {
+    GsFlatCase flat;
+    std::uint8_t certificate;
+  } const cases[] = {
+      {{"1,000.00 a week: 1.00", 25, {}, "1.00"}, kLocalNoCertificate},
       // 10 earlier weeks withheld 1.00 each: 11 x 1.00 = 11.00 - 10.00 = 1.00
-      {"the eleventh week", 25, {{jan, 1000, 100, 10}}, "1.00"},
+      {{"the eleventh week", 25, {{jan, 1000, 100, 10}}, "1.00"}, kLocalNoCertificate},
       // 51 weeks took 51.00: 52 x 1.00 = 52.00 - 51.00 = 1.00
-      {"the 52nd week", 25, {{jan, 1000, 100, 51}}, "1.00"},
+      {{"the 52nd week", 25, {{jan, 1000, 100, 51}}, "1.00"}, kLocalNoCertificate},
       // 52 weeks took 52.00: a 53rd check of the year takes nothing over 52.00
-      {"a 53rd check", 25, {{jan, 1000, 100, 52}}, "0.00"},
-      // 40 h x 4.00 = 160.00 x 52 = 8,320.00, under 12,000.00, and the year's 160.00 too: none
-      {"160.00 a week", 4, {}, "0.00"},
+      {{"a 53rd check", 25, {{jan, 1000, 100, 52}}, "0.00"}, kLocalNoCertificate},
+      // 40 h x 4.00 = 160.00 a week (8,320.00 a year), no certificate: the employer withholds 1.00
+      {{"160.00 a week without a certificate", 4, {}, "1.00"}, kLocalNoCertificate},
+      // the same with his certificate: 160.00, the year's wages under 12,000.00: none
+      {{"160.00 a week with the certificate", 4, {}, "0.00"}, kLocalUnderThreshold},
       // 160.00 after 10 untaxed checks of 1,190.00 = 11,900.00: 12,060.00 reach 12,000.00; the
       // catch-up: 11 x 1.00 = 11.00 - 0.00 withheld = 11.00
-      {"the year's wages reach 12,000.00", 4, {{jan, 1190, 0, 10}}, "11.00"},
-      // 1,000.00 a week after 3 weeks of 160.00 not withheld (their 480.00 under 12,000.00): the year
-      // will reach it (52,000.00): 4 x 1.00 = 4.00 - 0.00 = 4.00
-      {"a raise after untaxed weeks", 25, {{jan, 160, 0, 3}}, "4.00"},
+      {{"the year's wages reach 12,000.00", 4, {{jan, 1190, 0, 10}}, "11.00"}, kLocalUnderThreshold},
+      // 1,000.00 after 3 certified weeks of 160.00: 1,480.00, under 12,000.00 still: none
+      {{"a raise, the year still under", 25, {{jan, 160, 0, 3}}, "0.00"}, kLocalUnderThreshold},
+      // exempt: 1,000.00 a week, 11 weeks before: none
+      {{"an exempt reservist", 25, {{jan, 1000, 0, 11}}, "0.00"}, kLocalExempt},
   };
   int n = 0;
-  for (const GsFlatCase& k : cases) {
-    SCOPED_TRACE(k.name);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.flat.name);
     const std::string id = "Y" + std::to_string(++n);
     gsFlatLocality(id, suite::pay::kLocalLineFlatYear, 12000, 5200);
-    for (const GsEarlierLocal& e : k.earlier) gsEarlierLocal(co, id, e);
-    EXPECT_EQ(gsFlatWeek(end, id, k.rate), k.local);
+    for (const GsEarlierLocal& e : k.flat.earlier) gsEarlierLocal(co, id, e);
+    if (k.certificate != kLocalNoCertificate) {
+      db::clear(PREL.file());
+      ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+      PREL.EmployeeID = 7;
+      PREL.LocalityID = id;
+      PREL.ExemptionCertificate = k.certificate;
+      ASSERT_TRUE(db::add(PREL.file()));
+    }
+    EXPECT_EQ(gsFlatWeek(end, id, k.flat.rate), k.flat.local);
   }
 }
 
@@ -560,35 +647,48 @@ void gsRateLocality(const char* id, double rate, std::uint8_t taxType, double pe
   ASSERT_TRUE(db::add(PRTI.file()));
 }
 
-// The city of residence credits the work city's tax on the lines that carry both, within its limit of
-// those lines' wages; a school district on its lines is no work city. A week of 600.00 (24 h) and
-// 400.00 (16 h) at 25.00.
-TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) {
+// The employee's city of residence (his Residence Locality) credits the work city's tax on the lines that
+// carry both, within its limit of those lines' wages; a school district on its lines is no work city, and
+// a city crediting its own residents is a work city like any other for one who lives elsewhere. A week
+// of 600.00 (24 h) and 400.00 (16 h) at 25.00.
+TEST_F(GrossStates, TheResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) {
   gsRateLocality("WRK", 2, 1);
   gsRateLocality("HOME", 1.5, 1, 50, 80);  // 50 %, at most 0.80 % of the wages
+  gsRateLocality("AWAY", 2, 1, 100, 200);  // credits its own residents 100 %, at most 2 %
   gsRateLocality("SCH", 1, 3);
   gsFlatLocality("LST", suite::pay::kLocalLineFlatPeriod, 500, 300);   // 3.00 a week from 500.00
   struct Case {
     const char* name;
-    const char* first2;   // the 600.00 line's second locality (its first: HOME)
-    const char* second2;  // the 400.00 line's second locality
-    const char* home;     // HOME's tax
-    const char* whole;    // the check's local tax
+    const char* residence;  // the employee's Residence Locality
+    const char* first2;     // the 600.00 line's second locality (its first: HOME)
+    const char* second2;    // the 400.00 line's second locality
+    const char* home;       // HOME's tax
+    const char* whole;      // the check's local tax
   } cases[] = {
       // WRK 600.00 x 2 % = 12.00; HOME 1,000.00 x 1.5 % = 15.00 less 50 % of 12.00 = 6.00, at most 0.80 %
       // of 600.00 = 4.80: 10.20; 22.20 in all
-      {"work city on the 600.00 line", "WRK", "", "10.20", "22.20"},
+      {"work city on the 600.00 line", "HOME", "WRK", "", "10.20", "22.20"},
       // WRK 1,000.00 x 2 % = 20.00; HOME 15.00 less 50 % of 20.00 = 10.00, at most 0.80 % of 1,000.00 =
       // 8.00: 7.00; 27.00 in all
-      {"work city on both lines", "WRK", "WRK", "7.00", "27.00"},
+      {"work city on both lines", "home", "WRK", "WRK", "7.00", "27.00"},
       // SCH 600.00 x 1 % = 6.00 is no work city's: HOME 15.00; 21.00 in all
-      {"a school district", "SCH", "", "15.00", "21.00"},
+      {"a school district", "HOME", "SCH", "", "15.00", "21.00"},
       // LST's 3.00 on the 600.00 line is a flat amount, no work city's tax on the wages: HOME 15.00;
       // 18.00 in all
-      {"a flat amount locality", "LST", "", "15.00", "18.00"},
+      {"a flat amount locality", "HOME", "LST", "", "15.00", "18.00"},
+      // AWAY's credit is its residents': to a HOME resident working there it withholds its 2 % of 600.00 =
+      // 12.00 whole, and HOME credits it as any work city's: 15.00 - 4.80 = 10.20; 22.20 in all
+      {"a work city that credits its own residents", "HOME", "AWAY", "", "10.20", "22.20"},
+      // an AWAY resident working in HOME: HOME withholds its 15.00 whole (its credit is not his); AWAY
+      // 600.00 x 2 % = 12.00 less 100 % of HOME's tax on the 600.00 (15.00 x 600 / 1,000 = 9.00), at
+      // most 2 % of 600.00 = 12.00: 3.00; 18.00 in all
+      {"the residence elsewhere", "AWAY", "AWAY", "", "15.00", "18.00"},
+      // no Residence Locality: no city credits; HOME 15.00 + WRK 12.00 = 27.00
+      {"no residence kept", "", "WRK", "", "15.00", "27.00"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
+    gsChangeEmployee([&] { PRE.ResidenceLocality = k.residence; });
     suite::pay::EntryInput in;
     in.employee = 7;
     in.checkDate = end;
@@ -615,6 +715,7 @@ TEST_F(GrossStates, AResidenceCityCreditsTheWorkCitysTaxOnTheLinesCarryingBoth) 
 // 1,000.00 x 1 % = 10.00; 37.00 in all. A hand check written with the three's 37.00 keeps each one's
 // tax; one written otherwise (18.00) shares it by their wages, 1,000.00 each: 6.00 each.
 TEST_F(GrossStates, ThreeLocalitiesOnOneLineEachTaxItsWagesTheResidenceCityItsRemainder) {
+  gsChangeEmployee([] { PRE.ResidenceLocality = "HOME"; });
   gsRateLocality("WRK", 2, 1);
   gsRateLocality("HOME", 1.5, 1, 50, 80);
   gsRateLocality("SCH", 1, 3);

@@ -224,6 +224,9 @@ TEST_F(TaxSetupFields, EveryFieldOfTheLocalitiesHasItsRule) {
       {"ExemptionAmount", {kTaxSetupLocals, "PRLO.ExemptionAmount"}},
       {"DeductionAmount", {kTaxSetupLocals, "PRLO.DeductionAmount"}},
       {"DeductionMarried", {kTaxSetupLocals, "PRLO.DeductionMarried"}},
+      {"CarriedYear", {"", "the year of the carried figures the locality took, for the state's Automatic Update"}},
+      {"PublishedCode", {"", "the code the locality's state publishes it by (a PSD code, a school district's "
+                             "number), kept as printed"}},
   });
 }
 
@@ -254,6 +257,19 @@ TEST_F(TaxSetupFields, EveryFieldOfAStatesInsuranceProgramHasItsRule) {
       {"LiabilityAccount", {ledger, "program.LiabilityAccount"}},
       {"ExpenseAccount", {ledger, "program.ExpenseAccount"}},
       {"CarriedYear", {"", "the year of the carried figures the row took, for the state's Automatic Update"}},
+      {"StubName", {"", "the program's name on the pay stub"}},
+      {"Coverage", {kTaxSetupPrograms, "p.Coverage"}},
+      {"SmallEmployerSize", {kTaxSetupPrograms, "p.SmallEmployerSize"}},
+      {"SmallEmployerRate", {kTaxSetupPrograms, "p.SmallEmployerRate"}},
+      {"PlanBox14", {"", "the W-2's box 14 label of the company's own plan's number"}},
+      {"EmployeeExemption", {"", "whether the employee's state form offers the state's exemption from the program"}},
+  });
+  ExpectEveryFieldRuled(PREX.file().desc(), "PREX", {
+      {"EmployeeID", {kTaxSetupPrograms, "PREX.EmployeeID"}},
+      {"StateID", {kTaxSetupPrograms, "PREX.StateID"}},
+      {"Code", {kTaxSetupPrograms, "PREX.Code"}},
+      {"ExemptFrom", {kTaxSetupPrograms, "PREX.ExemptFrom"}},
+      {"Reference", {"", "the state's approval as its letter numbers it, kept for the employer's records"}},
   });
 }
 
@@ -282,6 +298,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
       {"LocGrossRaw", {"", "a figure the posting control keeps (the unadjusted local gross), not a setting"}},
       {"LocalExemptions", {kTaxSetupLocals, "PREL.LocalExemptions"}},
       {"LocalFilingStatus", {kTaxSetupLocals, "PREL.LocalFilingStatus"}},
+      {"ExemptionCertificate", {kTaxSetupLocals, "PREL.ExemptionCertificate"}},
   });
 }
 
@@ -345,6 +362,7 @@ TEST_F(TaxSetupFields, EveryTaxFieldOfTheEmployeeHasItsRule) {
       {"DefaultLocality2", {kTaxSetupLineRules, "l.Locality2 = e.DefaultLocality2"}},
       {"DefaultLocality3", {kTaxSetupLineRules, "l.Locality3 = e.DefaultLocality3"}},
       {"NoLocalOverride", {kTaxSetupLineRules, "e.NoLocalOverride == 0"}},   // the job's localities kept off the lines
+      {"ResidenceLocality", {"platform/gross/residence.cpp", "PRE.ResidenceLocality"}},   // whose credit is his
       {"FICA", {kTaxSetupSocial, "PRE.FICA == 0"}},
       {"NonresidentAlien", {kTaxSetupFederal, "PRE.NonresidentAlien == 1"}},
       {"PayPeriods", {kTaxSetupLines, "PRE.PayPeriods.value()"}},

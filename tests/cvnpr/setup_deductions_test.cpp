@@ -284,8 +284,8 @@ TEST_P(DeductionStatesTest, AProgramsRuleIsSetOnTheDeductionFormForThatProgramAl
       .press("OK");
   s.run(changeDeduction4);
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("State NJ keeps no insurance program NJ DBL: its programs are on the \"Unemployment & "
-                      "Disability\" tab of State Setup."));
+  EXPECT_TRUE(s.shown("State NJ keeps no insurance program or locality NJ DBL: its programs are on the \"Unemployment & "
+                      "Disability\" tab of State Setup, its localities on its \"Local Taxes\" tab."));
   EXPECT_EQ(rules(4), std::vector<std::string>{});
   std::vector<std::string> kept;
   db::clear(PRPX.file());
@@ -350,6 +350,57 @@ TEST_P(DeductionStatesTest, EachStatesRuleIsSetOnTheDeductionForm) {
   EXPECT_FALSE(readDed(4));
   EXPECT_TRUE(rules(4).empty());
   EXPECT_EQ(rules(9), std::vector<std::string>{"PA:0"});
+}
+
+// A locality's own rule: Philadelphia taxing a health plan whose "Local Tax" box another locality needs. A
+// locality of another state is refused by name; Philadelphia's rule "Taxed" is kept at OK under the
+// locality alone (no state or program row), shown again when the form reopens, and goes with the
+// definition.
+TEST_P(DeductionStatesTest, ALocalitysRuleIsSetOnTheDeductionFormForThatLocalityAlone) {
+  for (db::File* f : {&PRSP.file(), &PRPX.file(), &PRLX.file(), &PRLO.file()}) ASSERT_TRUE(co.open(*f));
+  for (const auto& [id, state] : {std::pair{"PHLR", "PA"}, std::pair{"NYC", "NY"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id;
+    PRLO.StateID = state;
+    PRLO.LocalName = id;
+    ASSERT_TRUE(db::add(PRLO.file()));
+  }
+  const auto kept = [] {
+    std::vector<std::string> out;
+    db::clear(PRLX.file());
+    if (db::set(PRLX.file()))
+      while (db::next(PRLX.file()))
+        out.push_back(PRLX.Kind.clip() + ":" + std::to_string(long(PRLX.Number)) + ":" + PRLX.LocalID.clip() + ":" +
+                      std::to_string(int(PRLX.Exempt)));
+    return out;
+  };
+  ui::Script s(GetParam());
+  auto on = s.on("UpdatePRDed");
+  on.type("?StateRuleState", "PA").type("?StateRuleProgram", "NYC").press("?SetStateRule")
+      .answer("State Tax by State", "OK")
+      .expectRow("?StateRules", 0, "0")
+      .type("?StateRuleState", "pa").type("?StateRuleProgram", "phlr").check("?StateRuleExempt", false)
+      .press("?SetStateRule")
+      .expectRows("?StateRules", {"PA|Local PHLR|Taxed"});
+  if (GetParam() == DeductionMode::Qt)
+    on.snapshot((std::filesystem::current_path() / "cvn_deduction_locality_rule.png").string());
+  on.press("OK");
+  s.run(changeDeduction4);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("State PA keeps no insurance program or locality NYC: its programs are on the \"Unemployment & "
+                      "Disability\" tab of State Setup, its localities on its \"Local Taxes\" tab."));
+  EXPECT_EQ(kept(), std::vector<std::string>{"D:4:PHLR:0"});
+  EXPECT_TRUE(rules(4).empty());
+  ui::Script s2(GetParam());
+  s2.on("UpdatePRDed").expectRows("?StateRules", {"PA|Local PHLR|Taxed"}).press("Cancel");
+  s2.run(changeDeduction4);
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  ui::Script s3(GetParam());
+  s3.on("BrowsePRDed").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes");
+  s3.on("BrowsePRDed").press("Close");
+  s3.run([] { BrowsePRDed(); });
+  ASSERT_TRUE(s3.ok()) << s3.failure();
+  EXPECT_TRUE(kept().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, DeductionStatesTest, ::testing::Values(DeductionMode::Headless, DeductionMode::Qt),

@@ -41,6 +41,8 @@ TEST(LocalLineRules, EachKindIsCheckedAsItMeansItsFigures) {
       {"a married line over 100 percent", "DEN", 2, 12000, 101, 0, "PRTI:Rate"},
       {"Denver's 5.75 a month from 500.00", "DEN", 4, 500, 0, 575, ""},
       {"an amount a month of 0", "DEN", 4, 500, 0, 0, "PRTI:Amount"},
+      {"Greenwood Village's 2.00 a month by hours", "DEN", 7, 250, 0, 200, ""},
+      {"an amount a month by hours of 0", "DEN", 7, 250, 0, 0, "PRTI:Amount"},
       {"an amount a pay period below 0", "DEN", 3, 0, 0, -100, "PRTI:Amount"},
       {"a year's threshold below 0", "DEN", 5, -1, 0, 5200, "PRTI:Minimum"},
       {"Cleveland's credit: 100 percent up to 2.50 percent", "DEN", 6, 0, 100, 250, ""},

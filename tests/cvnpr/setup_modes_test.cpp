@@ -106,6 +106,63 @@ TEST_P(SetupModes, StateProgramsListedAndInsertedThroughTheirForm) {
   EXPECT_EQ(int(PRSP.Sequence), 2);   // after the state's first
 }
 
+// A program whose code is longer than the stub's six characters is refused without a stub name, and
+// with one another program prints (New York's disability, by its code); with one of its own it is kept
+// with its small employer's rate and its coverage of localised employment.
+TEST_P(SetupModes, AProgramsStubNameIsRequiredWhereItsCodeDoesNotFitAndIsItsOwn) {
+  addState("NY", "New York");
+  db::clear(PRSP.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+  PRSP.StateID = "NY";
+  PRSP.Code = "NY DBL";
+  PRSP.Name = "New York Disability Benefits";
+  PRSP.Kind = "D";
+  PRSP.Sequence = 1;
+  ASSERT_TRUE(db::add(PRSP.file()));
+  const std::string form = (std::filesystem::current_path() / "cvn_state_program_stub_name.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRState").tab("?UnempTab").press("?ProgramInsert");
+  s.on("UpdatePRStateProgram")
+      .type("?PRSP:Code", "NY PFL Rider")
+      .type("?PRSP:Name", "New York Paid Family Leave, rider of the disability policy")
+      .type("?PRSP:EmployeeRate", "0.432")
+      .type("?PRSP:EmployerRate", "0.1")
+      .type("?PRSP:SmallEmployerSize", "30")
+      .type("?PRSP:SmallEmployerRate", "0.05")
+      .pick("?PRSP:Coverage", "All wages where the employment is localised in the state")
+      .press("OK")
+      .answer("Stub Name Required", "OK")
+      .expectFocus("?PRSP:StubName")
+      .type("?PRSP:StubName", "NY DBL")
+      .press("OK")
+      .answer("Stub Name Already Used", "OK")
+      .expectFocus("?PRSP:StubName")
+      .type("?PRSP:StubName", "NYPFLR")
+      .snapshot(form)
+      .press("OK");
+  s.on("UpdatePRState").press("OK");
+  s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
+    const db::OpenTables t({&PRS.file()});
+    db::clear(PRS);
+    PRS.StateID = "NY";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePRState();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The pay stub prints \"NY DBL\" for the program NY DBL of NY already: give this program a Stub "
+                      "Name of its own."));
+  db::clear(PRSP.file());
+  PRSP.StateID = "NY";
+  PRSP.Code = "NY PFL Rider";
+  ASSERT_TRUE(db::get(PRSP.KEYSTATECODE));
+  EXPECT_EQ(PRSP.StubName.clip(), "NYPFLR");
+  EXPECT_EQ(PRSP.Name.clip(), "New York Paid Family Leave, rider of the disability policy");   // 58 characters, whole
+  EXPECT_EQ(int(PRSP.SmallEmployerSize), 30);
+  EXPECT_EQ(PRSP.SmallEmployerRate.value().toString(2), "0.05");
+  EXPECT_EQ(PRSP.Coverage.clip(), "L");
+}
+
 // A state's programs changed through their form: the first of three marked as the company's private
 // plan, the last left by OK unchanged, the clerk's own given another rate; each is stored over itself,
 // no other row touched, and a second edition of a program's day is still refused.

@@ -313,11 +313,15 @@ TEST_F(PayTest, ACanadianCompanysPayTypeAndRatesNameItsProvinces) {
   }
 }
 
-// A pay type's own rules for the states' insurance programs are set on its form: a program the state
-// does not keep is refused; the rules are stored with the pay type at OK, or, when the store fails,
-// neither is; reopened, the form shows them, and a rule removed goes at the next OK.
-TEST_F(PayTest, APayTypesInsuranceProgramRulesAreStoredWithItOrNotAtAll) {
-  for (db::File* f : {&PRSP.file(), &PRPX.file()}) ASSERT_TRUE(co.open(*f));
+// A pay type's own rules for the states' insurance programs and for localities are set on its form: a
+// code the state keeps as neither is refused; the rules are stored with the pay type at OK, or, when the
+// store fails, neither is; reopened, the form shows them, and a rule removed goes at the next OK.
+TEST_F(PayTest, APayTypesProgramAndLocalityRulesAreStoredWithItOrNotAtAll) {
+  for (db::File* f : {&PRSP.file(), &PRPX.file(), &PRLX.file(), &PRLO.file()}) ASSERT_TRUE(co.open(*f));
+  db::clear(PRLO.file());
+  PRLO.LocalID = "PHLR";
+  PRLO.StateID = "PA";
+  ASSERT_TRUE(db::add(PRLO.file()));
   for (const char* code : {"NY DBL", "NY PFL"}) {
     db::clear(PRSP.file());
     ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
@@ -336,17 +340,24 @@ TEST_F(PayTest, APayTypesInsuranceProgramRulesAreStoredWithItOrNotAtAll) {
       while (db::next(PRPX.file()))
         out.push_back(PRPX.Kind.clip() + std::to_string(PRPX.Number) + " " + PRPX.StateID.clip() + " " + PRPX.Code.clip() +
                       (PRPX.Exempt ? " exempt" : " wages"));
+    db::clear(PRLX.file());
+    if (db::set(PRLX.file()))
+      while (db::next(PRLX.file()))
+        out.push_back(PRLX.Kind.clip() + std::to_string(PRLX.Number) + " " + PRLX.LocalID.clip() +
+                      (PRLX.Exempt ? " exempt" : " taxed"));
     return out;
   };
   const auto enter = [](ui::Script& s) {
     s.on("UpdatePROther")
         .type("?PRO:Description", "Bonus").type("?PRO:GLAccount", "6100")
         .type("?ProgramRuleState", "ny").type("?ProgramRuleCode", "NY TDI").press("?SetProgramRule")
-        .answer("Insurance Programs by State", "OK")
+        .answer("Programs and Localities by State", "OK")
         .type("?ProgramRuleCode", "ny pfl").check("?ProgramRuleExempt", true).press("?SetProgramRule")
         .type("?ProgramRuleState", "NY").type("?ProgramRuleCode", "NY DBL").check("?ProgramRuleExempt", false)
         .press("?SetProgramRule")
-        .expectRows("?ProgramRules", {"NY|NY DBL|Wages", "NY|NY PFL|Exempt"});
+        .type("?ProgramRuleState", "pa").type("?ProgramRuleCode", "phlr").check("?ProgramRuleExempt", true)
+        .press("?SetProgramRule")
+        .expectRows("?ProgramRules", {"NY|NY DBL|Wages", "NY|NY PFL|Exempt", "PA|Local PHLR|Exempt"});
   };
   ui::Script failed;
   enter(failed);
@@ -358,8 +369,8 @@ TEST_F(PayTest, APayTypesInsuranceProgramRulesAreStoredWithItOrNotAtAll) {
   });
   db::induceCommitFailures(0);
   ASSERT_TRUE(failed.ok()) << failed.failure();
-  EXPECT_TRUE(failed.shown("State NY keeps no insurance program NY TDI: a state's programs are on the \"Unemployment & "
-                           "Disability\" tab of State Setup."));
+  EXPECT_TRUE(failed.shown("State NY keeps no insurance program or locality NY TDI: a state's programs are on the "
+                           "\"Unemployment & Disability\" tab of State Setup, its localities on its \"Local Taxes\" tab."));
   EXPECT_FALSE(readOther("Bonus"));
   EXPECT_TRUE(rules().empty());
 
@@ -374,11 +385,12 @@ TEST_F(PayTest, APayTypesInsuranceProgramRulesAreStoredWithItOrNotAtAll) {
   ASSERT_TRUE(s.ok()) << s.failure();
   ASSERT_TRUE(readOther("Bonus"));
   const std::string number = std::to_string(PRO.RecordID);
-  EXPECT_EQ(rules(), (std::vector<std::string>{"P" + number + " NY NY DBL wages", "P" + number + " NY NY PFL exempt"}));
+  EXPECT_EQ(rules(), (std::vector<std::string>{"P" + number + " NY NY DBL wages", "P" + number + " NY NY PFL exempt",
+                                               "P" + number + " PHLR exempt"}));
 
   ui::Script again;
   again.on("UpdatePROther")
-      .expectRows("?ProgramRules", {"NY|NY DBL|Wages", "NY|NY PFL|Exempt"})
+      .expectRows("?ProgramRules", {"NY|NY DBL|Wages", "NY|NY PFL|Exempt", "PA|Local PHLR|Exempt"})
       .choose("?ProgramRules", 1).press("?RemoveProgramRule")
       .press("OK");
   again.run([] {
@@ -387,7 +399,7 @@ TEST_F(PayTest, APayTypesInsuranceProgramRulesAreStoredWithItOrNotAtAll) {
     UpdatePROther();
   });
   ASSERT_TRUE(again.ok()) << again.failure();
-  EXPECT_EQ(rules(), std::vector<std::string>{"P" + number + " NY NY PFL exempt"});
+  EXPECT_EQ(rules(), (std::vector<std::string>{"P" + number + " NY NY PFL exempt", "P" + number + " PHLR exempt"}));
 }
 
 // The setup forms refuse a number their field cannot hold (an amount beyond decimal(7,2), a table or
@@ -772,7 +784,8 @@ TEST_P(LocalityDrivers, EnterAfterTheLastRateLeavesNoEmptyLineToRefuse) {
 
 // A locality taxing the state's wages as the state figured them: an Indiana county on "State Wages less
 // Exemptions", kept as 'E' (the wages less the exemptions the state let off them: GrossIndiana), an Ohio
-// school district of the earned income base on "State Wages", kept as 'W'; beside its type and its rate.
+// school district of the earned income base on "State Wages", kept as 'W'; an Ohio city on its qualifying
+// wages, "Medicare Wages", kept as 'M'; beside its type and its rate.
 TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
   struct Case {
     const char* id;
@@ -789,6 +802,8 @@ TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
        "cvn_locality_county_less_exemptions", "E", 2, "0.00 2.3500"},
       {"SDW", "Earned Income SD", "?TaxBaseStateWages", "?TaxTypeSchool", "1.5", "cvn_locality_school_state_wages",
        "W", 3, "0.00 1.5000"},
+      {"CTY", "Ohio City", "?TaxBaseMedicareWages", "?TaxTypeCity", "2.5", "cvn_locality_city_medicare_wages", "M", 1,
+       "0.00 2.5000"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.id);
@@ -810,6 +825,58 @@ TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
     EXPECT_EQ(PRLO.TaxBase.clip(), k.base);
     EXPECT_EQ(int(PRLO.TaxType), k.type);
     EXPECT_EQ(linesOf(k.id), (std::vector<std::string>{k.line}));
+  }
+}
+
+// The code a locality's state publishes it by, kept as printed: a Pennsylvania earned income tax
+// jurisdiction's PSD code (six digits, its leading zero kept) and an Ohio school district's number (four
+// digits, from the IT 4); a code cut short, or with a letter, is refused naming the form it must take,
+// and the locality keeps nothing of it.
+TEST_P(LocalityDrivers, ThePublishedCodeIsKeptAsPrinted) {
+  struct Case {
+    const char* id;
+    const char* state;
+    int type;
+    const char* wrong;   // refused
+    const char* right;   // kept as typed
+    const char* says;
+  } cases[] = {
+      {"ABBOT", "PA", 1, "10101", "010101", "A Pennsylvania locality's PSD code is the 6 digits its Residency "
+                                            "Certification Form prints (not \"10101\").|Type it as it is published, "
+                                            "leading zeros too."},
+      {"SDBEX", "OH", 3, "25O1", "2501", "An Ohio school district's number is the 4 digits of the employee's IT 4 "
+                                         "(not \"25O1\").|Type it as it is published, leading zeros too."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    db::clear(PRLO);
+    PRLO.LocalID = k.id;
+    PRLO.StateID = k.state;
+    PRLO.LocalName = k.id;
+    PRLO.TaxBase = "G";
+    PRLO.TaxType = static_cast<std::uint8_t>(k.type);
+    ASSERT_TRUE(db::add(PRLO));
+    ui::Script s(GetParam());
+    s.on("UpdatePRLocal").type("?PRLO:PublishedCode", k.wrong).press("OK")
+        .answer("Invalid Code", "OK").expectFocus("?PRLO:PublishedCode")
+        .type("?PRLO:PublishedCode", k.right).expectWhole("?PRLO:PublishedCode:Prompt")
+        .snapshot(png((std::string("cvn_locality_published_code_") + k.state).c_str()))
+        .press("OK");
+    s.run([&] {
+      fw::access(PRLO.file()).Open();
+      db::clear(PRLO);
+      PRLO.LocalID = k.id;
+      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+      GLOBALREQUEST = 2;
+      UpdatePRLocal();
+      fw::access(PRLO.file()).Close();
+    });
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(k.says));
+    db::clear(PRLO);
+    PRLO.LocalID = k.id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    EXPECT_EQ(PRLO.PublishedCode.clip(), k.right);
   }
 }
 

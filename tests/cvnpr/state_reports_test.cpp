@@ -20,6 +20,7 @@
 #include "cvnpr/state/state_reports.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/file.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
@@ -507,7 +508,9 @@ TEST_F(StateFrameSmall, RegisterRangeOfAResidentTaxedOnAllHerWages) {
 // (7.80; 28.08): 19,500.00, 15.60 and 19,500.00, 84.24. February alone, from its paid paycheck's rows:
 // Able's 1,000.00, 0.60 and 4.32.
 TEST_F(StateFrameSmall, EachStatesInsuranceProgramsOfThePeriod) {
-  for (db::File* f : {&PRSP.file(), &PRPG.file(), &PRTP.file()}) ASSERT_TRUE(co->open(*f));
+  // the programs' tables are the report's own to open: the rows below are written with them open for
+  // the writing alone
+  auto programTables = std::make_unique<db::OpenTables>(std::initializer_list<db::File*>{&PRSP.file(), &PRPG.file(), &PRTP.file()});
   addState("NY", "New York", 4.1);
   for (const auto& [code, name] : {std::pair{"NY DBL", "New York Disability Benefits"}, std::pair{"NY PFL", "New York Paid Family Leave"}}) {
     db::clear(PRSP.file());
@@ -540,6 +543,7 @@ TEST_F(StateFrameSmall, EachStatesInsuranceProgramsOfThePeriod) {
   quarter(2, "NY DBL", "6500.00", "7.80");
   quarter(2, "NY PFL", "6500.00", "28.08");
   const std::string head = "\tInsurance Program\t\t\tWages\tEmployee\tEmployer";
+  programTables.reset();
   StateReportRun run;
   for (const auto& [format, report, title] :
        {std::tuple{"1", &PrintStateEndofQuarter, "State (New York) End-of-Quarter Report  -  First Quarter - 2026"},
@@ -556,6 +560,7 @@ TEST_F(StateFrameSmall, EachStatesInsuranceProgramsOfThePeriod) {
   EXPECT_NE(run.dumps.find("New York Paid Family Leave"), std::string::npos);
 
   addPaycheck(1, 101, "NY", {{"NY", "40", "1000.00"}});
+  programTables = std::make_unique<db::OpenTables>(std::initializer_list<db::File*>{&PRTP.file()});
   for (const auto& [code, employee] : {std::pair{"NY DBL", "0.60"}, std::pair{"NY PFL", "4.32"}}) {
     db::clear(PRTP.file());
     ASSERT_TRUE(db::primeAutoNumber(PRTP.KEYRECORDID));
@@ -568,10 +573,86 @@ TEST_F(StateFrameSmall, EachStatesInsuranceProgramsOfThePeriod) {
     PRTP.Employee = testfx::decimal(employee);
     ASSERT_TRUE(db::add(PRTP.file())) << rt::error();
   }
+  programTables.reset();
   addSetting("2", 6, 101, 101);
   ASSERT_EQ(run.run(PrintStateEndofQuarter2), "");
   EXPECT_EQ(run.line("\tNY DBL\t"), "\tNY DBL\tNew York Disability Benefits\t\t1,000.00\t0.60\t0.00");
   EXPECT_EQ(run.line("\tNY PFL\t"), "\tNY PFL\tNew York Paid Family Leave\t\t1,000.00\t4.32\t0.00");
+}
+
+// An employee who moved from Kentucky to Florida in December, with a Section 125 deduction on every
+// check, and "Exclude Section 125 Deductions from Gross": each state's gross loses the deductions of its
+// own checks. Kentucky: 13,000.00 a quarter to September and 2,000.00 in October and November, 400.00
+// of the deduction a quarter and 80.00 in the fourth; Florida: a December check of 1,000.00 and 20.00.
+// Florida's fourth quarter: 1,000.00 - 20.00 = 980.00 for the year and the quarter (the year's
+// deductions of every state, 1,300.00, left it at -300.00). Kentucky's: 41,000.00 - 1,280.00 =
+// 39,720.00 for the year, 2,000.00 - 80.00 = 1,920.00 for the quarter.
+TEST_F(StateFrameSmall, AnEmployeeMovedLateInTheYearLosesOnlyHisChecksSection125DeductionsInEachState) {
+  ASSERT_TRUE(co->addEmployee(4, "Mover", "Max"));
+  db::clear(PRD.file());
+  PRD.DedNumber = 3;
+  PRD.Description = "Cafeteria plan";
+  PRD.Section125 = 1;
+  ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+  db::clear(PRED.file());
+  PRED.EmployeeID = 4;
+  PRED.DedNumber = 3;
+  ASSERT_TRUE(db::add(PRED.file())) << rt::error();
+  db::clear(PRPD.file());
+  PRPD.EmployeeID = 4;
+  PRPD.DedNumber = 3;
+  PRPD.EarningsYear = 2026;
+  PRPD.Quarter1User = testfx::decimal("400.00");
+  PRPD.Quarter2User = testfx::decimal("400.00");
+  PRPD.Quarter3User = testfx::decimal("400.00");
+  PRPD.Quarter4User = testfx::decimal("100.00");
+  PRPD.YearUser = testfx::decimal("1300.00");
+  ASSERT_TRUE(db::add(PRPD.file())) << rt::error();
+  const auto year = [](const char* state, std::vector<const char*> quarters) {
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 4;
+    PRES.StateID = state;
+    ASSERT_TRUE(db::add(PRES.file())) << rt::error();
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = 4;
+    PRPS.StateID = state;
+    PRPS.EarningsYear = 2026;
+    Decimal sum;
+    for (int k = 0; k < 4; ++k) {
+      PRPS.file().fieldRef("Q" + std::to_string(k + 1) + "StateGrossUser").set(rt::Value(testfx::decimal(quarters[k])));
+      sum += testfx::decimal(quarters[k]);
+    }
+    PRPS.YTDStateGrossUser = sum;
+    ASSERT_TRUE(db::add(PRPS.file())) << rt::error();
+  };
+  year("KY", {"13000.00", "13000.00", "13000.00", "2000.00"});
+  year("FL", {"0", "0", "0", "1000.00"});
+  for (const auto& [period, state, gross, deduction] :
+       {std::tuple{std::uint16_t(101), "KY", "13000.00", "400.00"}, std::tuple{std::uint16_t(104), "KY", "13000.00", "400.00"},
+        std::tuple{std::uint16_t(107), "KY", "13000.00", "400.00"}, std::tuple{std::uint16_t(110), "KY", "2000.00", "80.00"},
+        std::tuple{std::uint16_t(111), "FL", "1000.00", "20.00"}}) {
+    addPaycheck(4, period, state, {{state, "40", gross}});
+    const std::int32_t trans = PRTR.TransID;
+    db::clear(PRTRD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTRD.KEYRECORDID));
+    PRTRD.TransID = trans;
+    PRTRD.EmployeeID = 4;
+    PRTRD.DedNumber = 3;
+    PRTRD.Amount = testfx::decimal(deduction);
+    PRTRD.CheckDate = PRTR.CheckDate;
+    ASSERT_TRUE(db::add(PRTRD.file())) << rt::error();
+  }
+  addSetting("1", 4);
+  PRLIM.WCReportType = 1;
+  PRLIM.IncludeTaxDeferred = 1;
+  ASSERT_TRUE(db::put(PRLIM.file()));
+  StateReportRun run;
+  ASSERT_EQ(run.run(PrintStateEndofQuarter), "");
+  EXPECT_EQ(run.line("Mover, Max\t", "State (Florida) End-of-Quarter Report  -  Fourth Quarter - 2026"),
+            "Mover, Max\t4\t000-00-0000\t980.00\t980.00\t0.00\t0.00\t0.00");
+  EXPECT_EQ(run.line("Mover, Max\t", "State (Kentucky) End-of-Quarter Report  -  Fourth Quarter - 2026"),
+            "Mover, Max\t4\t000-00-0000\t39,720.00\t1,920.00\t0.00\t0.00\t0.00");
 }
 
 class StateReportsDemo : public ::testing::Test {

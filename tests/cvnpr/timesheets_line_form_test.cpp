@@ -1020,6 +1020,37 @@ TEST_P(LineCodesPicker, TheThirdLocalityOfALineIsChosenFromItsPicker) {
   EXPECT_EQ(line.Locality.clip() + " " + line.Locality2.clip() + " " + line.Locality3.clip(), "CMH CLE SDE");
 }
 
+// A locality named twice on one line (Locality 3 the same as Locality 2, typed in another letter case) is
+// refused at the codes dialog's OK and at its Escape, naming both entries, the focus on the third; a
+// third locality of its own in its place is kept with the line.
+TEST_P(LineCodesPicker, ALocalityNamedTwiceOnALineIsRefused) {
+  ASSERT_TRUE(co.open("PRLOCAL"));
+  for (const auto& [id, name] : {std::pair{"CLE", "Cleveland"}, std::pair{"CMH", "Columbus"}, std::pair{"SDE", "School District"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id, PRLO.LocalName = name, PRLO.StateID = "CA";
+    ASSERT_TRUE(db::add(PRLO.file()));
+  }
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimDetDaily").type("?PRTD:GLAccount", "5").type("?PRTD:RegHours", "8").press("?ChangeTaxButton");
+  s.on("UpdatePRTimDetDaily2")
+      .type("?PRTD:Locality", "CMH").type("?PRTD:Locality2", "CLE").type("?PRTD:Locality3", "cle")
+      .press("?OK")
+      .answer("Locality Named Twice", "OK")
+      .expectFocus("?PRTD:Locality3")
+      .snapshot(png("cvn_line_codes_locality_twice"))
+      .key(ui::Key::Esc)
+      .answer("Locality Named Twice", "OK")
+      .type("?PRTD:Locality3", "SDE")
+      .press("?OK");
+  s.on("UpdatePRTimDetDaily").press("?OK");
+  s.run([] { open(1); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(s.stepsLeft(), 0u);
+  EXPECT_TRUE(s.shown("Locality 3 \"CLE\" is Locality 2 already: a locality is withheld once on a line."));
+  const PRTIMDET_Record line = onlyLine();
+  EXPECT_EQ(line.Locality.clip() + " " + line.Locality2.clip() + " " + line.Locality3.clip(), "CMH CLE SDE");
+}
+
 // A state not set up typed into a line's tax codes and kept by Escape on its picker (the withholding
 // state, then the workers compensation state) is refused at the dialog's OK and at its own Escape,
 // naming the entry, the focus on it; a state the line held as it opened ("CA", the employee's) is the
@@ -1111,12 +1142,15 @@ TEST(ModalLookups, EveryLookupOfAModalWindowIsWalked) {
 }
 
 // Each lookup of the line's codes dialog and of its equipment usage dialog (both modal): the picker
-// chooses its first row by Select, and a second time lets go by Escape leaving the entry as chosen.
+// chooses its row by Select (the first; the line's three localities each its own, as a line names a
+// locality once), and a second time lets go by Escape leaving the entry as chosen.
 TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
   for (const char* t : {"PRLOCAL", "PRCERT", "PRUNTABL", "PRUNHD", "PRWC", "PRLIAB"}) ASSERT_TRUE(co.open(t)) << t;
-  db::clear(PRLO.file());
-  PRLO.LocalID = "BOS", PRLO.LocalName = "Boston", PRLO.StateID = "MA";
-  ASSERT_TRUE(db::add(PRLO.file()));
+  for (const auto& [id, name] : {std::pair{"BOS", "Boston"}, std::pair{"CAM", "Cambridge"}, std::pair{"WOR", "Worcester"}}) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id, PRLO.LocalName = name, PRLO.StateID = "MA";
+    ASSERT_TRUE(db::add(PRLO.file()));
+  }
   db::clear(PRC.file());
   PRC.CertifiedID = "CARP", PRC.Description = "Carpenter";
   ASSERT_TRUE(db::add(PRC.file()));
@@ -1132,11 +1166,11 @@ TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
   db::clear(EQH.file());
   EQH.EquipmentID = "EX", EQH.Active = 1, EQH.UsageUnit = "Hour", EQH.ChargeRate = 85;
   ASSERT_TRUE(db::add(EQH.file()));
-  struct Walked { const char* window; const char* button; const char* shows; };
+  struct Walked { const char* window; const char* button; const char* shows; int row = 1; };
   const Walked codes[] = {
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup", "FL"},       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:2", "FL"},
-      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:3", "BOS"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:4", "BOS"},
-      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:11", "BOS"},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:3", "BOS"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:4", "CAM", 2},
+      {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:11", "WOR", 3},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:5", "CARP"},   {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:7", "8810"},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:8", "FL"},     {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:9", "GL1"},
       {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:10", "FL"},    {"UPDATEPRTIMDETDAILY2$WINDOW", "?CallLookup:6", nullptr},
@@ -1161,7 +1195,7 @@ TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
       equipment = true;
     }
     dialog.press(w.button);
-    s.on(l.picker).expectInFront().choose("?List", 1).press("?Select");
+    s.on(l.picker).expectInFront().choose("?List", w.row).press("?Select");
     if (w.shows) dialog.expect(l.entry, w.shows);
     dialog.press(w.button);
     s.on(l.picker).key(ui::Key::Esc, "?List");
@@ -1176,8 +1210,8 @@ TEST_P(LineCodesPicker, EveryLookupOfTheLinesModalDialogsChoosesAndLetsGo) {
   EXPECT_EQ(line.State.clip(), "FL");
   EXPECT_EQ(line.UnempState.clip(), "FL");
   EXPECT_EQ(line.Locality.clip(), "BOS");
-  EXPECT_EQ(line.Locality2.clip(), "BOS");
-  EXPECT_EQ(line.Locality3.clip(), "BOS");
+  EXPECT_EQ(line.Locality2.clip(), "CAM");
+  EXPECT_EQ(line.Locality3.clip(), "WOR");
   EXPECT_EQ(line.CertID.clip(), "CARP");
   EXPECT_EQ(static_cast<long>(line.FRTable), 12);
   EXPECT_EQ(line.WCID.clip(), "8810");

@@ -14,10 +14,10 @@
 namespace {
 
 // Record sizes: the sum of the field sizes, nothing between them.
-static_assert(sizeof(PREMP_Record) == 2788);
+static_assert(sizeof(PREMP_Record) == 2793);
 static_assert(sizeof(PREMPD_Record) == 104);
 static_assert(sizeof(PREMPS_Record) == 880);
-static_assert(sizeof(PREMPL_Record) == 329);
+static_assert(sizeof(PREMPL_Record) == 330);
 static_assert(sizeof(PREMPDEP_Record) == 1095);
 static_assert(sizeof(PREMPHST_Record) == 2447);
 static_assert(sizeof(PRDDEP_Record) == 93);

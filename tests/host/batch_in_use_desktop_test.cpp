@@ -22,6 +22,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/employees/demo_company.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"

@@ -18,6 +18,7 @@
 #include "cvnpr/checks/check_run.h"
 #include "cvnpr/checks/paycheck_run.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"

@@ -32,6 +32,7 @@
 #include "cvnpr/frame/posting_marks.h"
 #include "cvnpr/timesheets/timesheets.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"

@@ -24,6 +24,7 @@
 
 #include "host/app.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "tests/fixtures/test_folder.h"
 #include "tests/host/host_test_util.h"
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/rt/person_wait.h"

@@ -1,5 +1,6 @@
 // A company made from nothing with --new-company taking the localities the program carries by their
-// names (--locals), no figure typed: one employee on each kind of carried locality, the week entered
+// names (--locals), and all of a state's where they all tax its employees (Indiana's counties), no
+// figure typed: one employee on each kind of carried locality, the week entered
 // and posted through the batch posting, each locality's tax worked by hand from its publication, on
 // both stores. What --locals refuses is refused before anything is made.
 #include <gtest/gtest.h>
@@ -46,9 +47,10 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
        "IN=Marion County, MI=Detroit Res, NY=New York City, ny=yonkers nonresident, KY=Louisville Resident, "
        "OR=Multnomah County PFA, CO=Denver OPT, OH=Columbus, OH=Cleveland, PA=Pittsburgh LST"});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
-  EXPECT_NE(made.out.find("the carried localities IN049 Marion County, DETR Detroit Res, NYC New York City, YKN Yonkers "
-                          "Nonresident, LOUR Louisville Resident, MCPFA Multnomah County PFA, DENOP Denver OPT, CMH Columbus, CLE "
-                          "Cleveland, PITLS Pittsburgh LST"),
+  // Marion County came with Indiana, every county of it
+  EXPECT_NE(made.out.find("every carried locality of IN (92),\n  the carried localities DETR Detroit Res, NYC New York City, "
+                          "YKN Yonkers Nonresident, LOUR Louisville Resident, MCPFA Multnomah County PFA, DENOP Denver OPT, CMH "
+                          "Columbus, CLE Cleveland, PITLS Pittsburgh LST"),
             std::string::npos)
       << made.out;
 
@@ -94,10 +96,12 @@ TEST_P(HostNewCompanyLocals, ItPaysAWeekOnEachKindOfCarriedLocalityTakenByName) 
     ASSERT_NO_FATAL_FAILURE(localCertificate(2, "DETR", 3, ""));
     ASSERT_NO_FATAL_FAILURE(localCertificate(3, "NYC", 2, "M"));
     ASSERT_NO_FATAL_FAILURE(localCertificate(12, "NYC", 3, "M"));
-    // The Cleveland resident working in Columbus: his line carries both, the work city first.
+    // The Cleveland resident working in Columbus: his line carries both, the work city first, and
+    // Cleveland is his Residence Locality.
     PRE.EmployeeID = 9;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.DefaultLocality2 = "CLE";
+    PRE.ResidenceLocality = "CLE";
     ASSERT_TRUE(db::put(PRE.file()));
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
     ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
@@ -161,7 +165,7 @@ TEST_P(HostNewCompanyLocals, ALocalityNotCarriedForAStateOfTheCompanyIsRefusedWi
     const char* said;
   };
   const Refusal refusals[] = {
-      {"IN", "IN=Hamilton County", "The program carries no locality of IN named \"Hamilton County\" (it carries Marion County"},
+      {"IN", "IN=Hamiltn County", "The program carries no locality of IN named \"Hamiltn County\" (it carries Adams County"},
       {"IN", "MI=Detroit Res", "The locality \"Detroit Res\" is of MI, which is not one of the company's states"},
       {"IN", "Marion County", "--locals \"Marion County\" is not a state and a locality's name"},
       {"IN", "IN=Marion County, IN=IN049", "The locality Marion County (IN049) is named twice"},
@@ -180,5 +184,61 @@ TEST_P(HostNewCompanyLocals, ALocalityNotCarriedForAStateOfTheCompanyIsRefusedWi
   const hosttest::HostRun made =
       hosttest::runHost({"--new-company", folder_, "--states", "IN, CO", "--locals", "IN=IN049, CO=Denver"});
   EXPECT_EQ(made.rc, 0) << made.out << made.err;
-  EXPECT_NE(made.out.find("the carried localities IN049 Marion County, DENOP Denver OPT"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("every carried locality of IN (92),\n  the carried localities DENOP Denver OPT"), std::string::npos)
+      << made.out;
+}
+
+// Every Indiana employee owes his county's tax: a company made with Indiana and no --locals keeps all 92
+// counties, each with its line and the chart's local tax account, and an Allen County employee's check
+// is figured with no figure typed.
+TEST_P(HostNewCompanyLocals, ANewIndianaCompanyKeepsEveryCountyAndWithholdsAllenCountys) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 7, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made =
+      hosttest::runHost({"--new-company", folder_, "--name", "Allen County Builders", "--states", "IN=0123456789"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  EXPECT_NE(made.out.find("every carried locality of IN (92)"), std::string::npos) << made.out;
+
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  {
+    db::OpenTables t({&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRTI.file(), &PRLO.file(), &PRB.file(),
+                      &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file()});
+    int counties = 0;
+    db::clear(PRLO.file());
+    PRLO.StateID = "IN";
+    if (db::set(PRLO.KEYSTATEID, PRLO.KEYSTATEID))
+      while (db::next(PRLO.file()) && PRLO.StateID.clip() == "IN") {
+        ++counties;
+        EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180") << PRLO.LocalID.clip();
+        EXPECT_EQ(PRLO.CarriedYear, 2026) << PRLO.LocalID.clip();
+      }
+    EXPECT_EQ(counties, 92);
+    PRS.StateID = "IN";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.UnempEmployerRate = 2.0;
+    ASSERT_TRUE(db::put(PRS.file()));
+    ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee(
+        {.id = 1, .first = "Al", .last = "Fort", .ssn = 400700201, .state = "IN", .rate = 22.50, .county = "IN002"}));
+    // WH-4, line 5: two exemptions
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = 1;
+    PRSC.StateID = "IN";
+    PRSC.Allowances1 = 2;
+    ASSERT_TRUE(db::add(PRSC.file()));
+    ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch());
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {1}));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
+  db::OpenTables t({&PRTR.file()});
+  hosttest::findCheckOf(1);
+  // 40 h x 22.50 = 900.00; 900.00 x 52 = 46,800 - 2 x 1,000 (line 5) = 44,800. Indiana: 44,800 x 2.95 % =
+  // 1,321.60 / 52 = 25.415: 25.42. Allen County (1.59 % since 1 January 2024): 44,800 x 1.59 % = 712.32 / 52 =
+  // 13.698: 13.70.
+  EXPECT_EQ(PRTR.GrossPay.value(), testfx::decimal("900.00"));
+  EXPECT_EQ(PRTR.State.value(), testfx::decimal("25.42"));
+  EXPECT_EQ(PRTR.Local.value(), testfx::decimal("13.70"));
+  session.stop();
 }

@@ -150,7 +150,7 @@ TEST_P(HostNewCompanyPrograms, EachStatesProgramsAreWithheldAccruedPrintedAndPos
       {9, {}},                                            // Delaware's paid leave: from 10 employees (parental), 25
       {10, {{"ME PFML", "5.00/0.00"}}},                   // 0.5 %, the employer's none under 15
       {11, {{"MA PFML", "4.60/0.00"}}},                   // 0.46 %, the employer's none under 25
-      {12, {{"MN PL", "4.40/4.40"}}},                     // 0.44 % each
+      {12, {{"MN PL", "4.40/2.20"}}},                     // 0.44 %; the employer of 30 or fewer 0.22 %
       {13, {{"OR PL", "6.00/0.00"}}},                     // 0.6 %, the employer's none under 25
       // 100,000.00: NY's disability 0.60; family leave 432.00, its year's cap 411.91 reached within the week
       {14, {{"NY DBL", "0.60/0.00"}, {"NY PFL", "411.91/0.00"}}},

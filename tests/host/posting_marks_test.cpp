@@ -18,6 +18,7 @@
 #include "cvnpr/frame/posting_marks.h"
 #include "host/app.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/db/file.h"

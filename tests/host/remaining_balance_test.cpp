@@ -13,6 +13,7 @@
 
 #include "cvnpr/employees/employee_form.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/framework/window_manager.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"

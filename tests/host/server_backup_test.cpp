@@ -11,6 +11,7 @@
 #include "cvnpr/batches/batch_work.h"
 #include "host/app.h"
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"

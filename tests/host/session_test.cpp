@@ -7,6 +7,7 @@
 
 #include "cvnpr/frame/module.h"
 #include "host/session.h"
+#include "host/users.h"
 #include "platform/data/cvndata.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"

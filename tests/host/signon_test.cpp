@@ -205,7 +205,7 @@ TEST_F(HostSignOn, AfterThreeWrongPasswordsTheNextTryWaits) {
     std::string error, user = "ADM";
     EXPECT_TRUE(co.open(folder_, error)) << error;
     const auto start = Clock::now();
-    const bool proven = host::proveUser(co, user, host::filePasswords(file, ""), error);
+    const bool proven = host::proveUser(host::companyForSignOn(co), user, host::filePasswords(file, ""), error);
     ended = Clock::now();
     took = ended - start;
     return proven ? std::string() : error;
@@ -319,7 +319,7 @@ TEST_F(HostSignOn, TheSignOnAndPasswordWindowsOnTheWidgets) {
         .press("&OK");
     std::string user = "ADM";
     bool proven = false;
-    s.run([&] { proven = host::proveUser(co, user, host::windowPasswords(), error); });
+    s.run([&] { proven = host::proveUser(host::companyForSignOn(co), user, host::windowPasswords(), error); });
     ASSERT_TRUE(s.ok()) << s.failure();
     ASSERT_TRUE(proven) << error;
   }
@@ -330,7 +330,7 @@ TEST_F(HostSignOn, TheSignOnAndPasswordWindowsOnTheWidgets) {
         .type("?Password", "Desk password").press("&OK");
     std::string user = "ADM";
     bool proven = false;
-    s.run([&] { proven = host::proveUser(co, user, host::windowPasswords(), error); });
+    s.run([&] { proven = host::proveUser(host::companyForSignOn(co), user, host::windowPasswords(), error); });
     ASSERT_TRUE(s.ok()) << s.failure();
     ASSERT_TRUE(proven) << error;
   }

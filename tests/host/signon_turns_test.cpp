@@ -46,7 +46,7 @@ bool turnTry(const std::string& folder, const std::string& user, const std::stri
   std::string error, named = user;
   if (!co.open(folder, error)) return false;
   const unsigned long long before = host::passwordWorkForTests();
-  const bool proven = host::proveUser(co, named, host::filePasswords(file, ""), error);
+  const bool proven = host::proveUser(host::companyForSignOn(co), named, host::filePasswords(file, ""), error);
   if (work) *work = host::passwordWorkForTests() - before;
   return proven;
 }
@@ -231,7 +231,7 @@ TEST_F(HostSignOnTurns, TheSignOnWindowSaysTheWaitAndItsEnd) {
     std::string user = "ADM";
     bool proven = false;
     const auto start = TurnClock::now();
-    s.run([&] { proven = host::proveUser(co, user, host::windowPasswords(), error); });
+    s.run([&] { proven = host::proveUser(host::companyForSignOn(co), user, host::windowPasswords(), error); });
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(proven) << error;
     EXPECT_GE(std::chrono::duration<double>(TurnClock::now() - start).count(), 1.5);

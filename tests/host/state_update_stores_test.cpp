@@ -5,10 +5,13 @@
 // take effect on 1 January 2027: No changes nothing; Yes replaces the carried table with its lines of
 // every kind (the state's own too) and keeps the clerk's own, storing the state's amounts with them
 // (Cancel after keeps the update whole); nothing more is offered after, not even when she corrects a
-// figure of the carried table.
+// figure of the carried table. A later year of the carried localities alone (Columbus at 2.75 % in 2027,
+// no figures of Ohio's own for it) is offered and taken into the carried localities the company keeps,
+// Ohio's own figures and year left as they were.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/setup/carried_locals.h"
 #include "cvnpr/setup/new_company.h"
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/setup.h"
@@ -97,19 +101,20 @@ class HostStateUpdate : public hosttest::StoresCompany {
     std::sort(out.begin(), out.end());
     return out;
   }
-  static void readKentucky() {
+  static void readKentucky() { readState("KY"); }
+  static void readState(const char* state) {
     db::clear(PRS.file());
-    PRS.StateID = "KY";
+    PRS.StateID = state;
     ASSERT_TRUE(db::get(PRS.KEYSTATEID));
   }
-  // The state form on Kentucky, driven by `s` as a clerk would.
-  static void runStateForm(ui::Script& s) {
-    s.run([] {
+  // The state form on `state` (Kentucky), driven by `s` as a clerk would.
+  static void runStateForm(ui::Script& s, const char* state = "KY") {
+    s.run([state] {
       std::vector<db::File*> opened;
       for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(),
                           &APV.file(), &APB.file(), &PRES.file(), &PRTD.file(), &USL.file()})
         if (!f->isOpen() && db::open(*f)) opened.push_back(f);
-      readKentucky();
+      readState(state);
       GLOBALREQUEST = 2;
       UpdatePRState();
       for (db::File* f : opened) db::close(*f);
@@ -230,6 +235,88 @@ TEST_P(HostStateUpdate, TheFederalQuestionThenTheCarriedTablesReplacedAndTheCler
   ASSERT_TRUE(db::put(PRTI.file()));
   readKentucky();
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0) << error;
+}
+
+// Ohio taken with its 2026 figures and the carried Columbus and Cleveland; the program then carries a
+// 2027 file of Ohio's localities alone, Columbus at 2.75 %. The update names the localities and the day
+// they take effect; Yes, and Yes to the day still to come: Columbus holds 2.75 % under the company's own
+// name and account, Cleveland (not in the 2027 file) and Ohio's tables and year are as they were, and
+// nothing more is offered.
+TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseTheCompanyKeeps) {
+  rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("OH", 2026, added, error)) << error;
+  db::clear(PRS.file());
+  PRS.StateID = "OH";
+  ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf("OH", 2026)->options, error)) << error;
+  PRS.CarriedYear = 2026;
+  ASSERT_TRUE(db::add(PRS.file()));
+  const cvnpr::CarriedLocalityFile* ohio = cvnpr::CarriedLocalitiesOf("OH", 2026, error);
+  ASSERT_NE(ohio, nullptr) << error;
+  for (const char* name : {"Columbus", "Cleveland"})
+    ASSERT_TRUE(cvnpr::AddCarriedLocality(*ohio, *cvnpr::FindCarriedLocality(*ohio, name), "2180", error)) << error;
+  // the company's own name for Columbus: kept by the update
+  db::clear(PRLO.file());
+  PRLO.LocalID = "CMH";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  PRLO.LocalName = "Columbus (ours)";
+  ASSERT_TRUE(db::put(PRLO.file()));
+  // "name account year: rate ..." of a locality as stored
+  const auto locality = [](const char* id) {
+    db::clear(PRLO.file());
+    PRLO.LocalID = id;
+    if (!db::get(PRLO.KEYLOCALID)) return std::string("none");
+    std::string out = PRLO.LocalName.clip() + " " + PRLO.WithholdingAccount.clip() + " " + std::to_string(PRLO.CarriedYear) + ":";
+    db::clear(PRTI.file());
+    PRTI.LocalID = id;
+    if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+      while (db::next(PRTI.file()) && PRTI.LocalID.clip() == id) out += " " + rt::Decimal::fromDouble(PRTI.Rate, 4).toString();
+    return out;
+  };
+  ASSERT_EQ(locality("CMH"), "Columbus (ours) 2180 2026: 2.5");
+  const std::string cleveland = locality("CLE");
+  const long tables = db::records(PRTT.file());
+  const long lines = db::records(PRTI.file());
+
+  std::ofstream(carried_ + "/2027/OH.locals.txt", std::ios::binary)
+      << "LOCALS State=OH | Year=2027\n"
+         "SOURCE Publication=Columbus income tax rate | Edition=2027 | Effective=2027-01-01\n"
+         "PRLOCAL LocalID=CMH | LocalName=Columbus | TaxType=1\n"
+         "PRTAXITM LocalID=CMH | Minimum=0 | Rate=2.75\n"
+         "END Rows=4\n";
+  cvnpr::SetCarriedStatesFolder(carried_);
+  readState("OH");
+  ASSERT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 2027) << error;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path pictures = std::filesystem::current_path() / "cvn_state_update";
+  std::filesystem::create_directories(pictures);
+  {
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePRState")
+        .expect("?StateUpdate", "Tax Table Update Available!")
+        .press("?StateUpdate")
+        .answer("Confirm", "&Yes")
+        .answer("Updated Tables Not Yet Effective", "&Yes")
+        .answer("Process Complete", "OK")
+        .expect("?StateUpdate", "Automatic Update")
+        .snapshot((pictures / "ohio_localities_updated.png").string())
+        .press("OK");
+    runStateForm(s, "OH");
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("Update the carried localities of OH to the figures published for 2027?"));
+    EXPECT_TRUE(s.shown("The effective date for the updated localities is January 1, 2027."));
+    EXPECT_TRUE(s.shown("The updated localities will not be effective until January 1, 2027."));
+    EXPECT_TRUE(s.shown("The localities of OH published for 2027 were taken: 1 locality replaced; the state's tables and "
+                        "amounts are as they were."));
+  }
+  EXPECT_EQ(locality("CMH"), "Columbus (ours) 2180 2027: 2.75");
+  EXPECT_EQ(locality("CLE"), cleveland);
+  EXPECT_EQ(db::records(PRTT.file()), tables);
+  EXPECT_EQ(db::records(PRTI.file()), lines);   // Columbus's one line in place of its one line
+  readState("OH");
+  EXPECT_EQ(PRS.CarriedYear, 2026);
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;
 }
 
 }  // namespace

@@ -68,10 +68,12 @@ struct WalkCase {
   std::string stateTax, federal, local, localTax;  // expected figures as written ("" where not given)
   std::string local2;  // a second locality of the line (Local2=); LocalTax is then the check's whole local tax
   std::string local3;  // a third locality of the line (Local3=), beside the second
+  std::string residence;  // the employee's locality of residence (Residence=), whose credit is his
   Decimal deduction;   // a pre-tax deduction of the employee a check (0: none)
   std::string box12;   // its definition's W-2 box 12 code
   long localExemptions = 0;  // the employee's locality certificate (LocalExemptions=, LocalStatus=)
   std::string localStatus;
+  long localCertificate = 0;  // the locality's exemption certificate he filed (LocalCertificate=: 0, 1, 2)
   long date = 0;       // the day the case's checks are dated (0: the walk's week)
   long periodEnd = 0;  // the last day of their pay period (PeriodEnd=; 0: the day they are dated)
   // a certificate row is written when any of its entries is not the default
@@ -336,11 +338,15 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
       else if (key == "Local") c.local = value;
       else if (key == "Local2") c.local2 = value;
       else if (key == "Local3") c.local3 = value;
+      else if (key == "Residence") c.residence = value;
       else if (key == "LocalTax") expected(c.localTax);
       else if (key == "Deduction") amount(c.deduction);
       else if (key == "LocalExemptions") count(c.localExemptions);
       else if (key == "LocalStatus") c.localStatus = rt::upper(value);
-      else if (key == "Box12") c.box12 = rt::upper(value);
+      else if (key == "LocalCertificate") {
+        count(c.localCertificate);
+        if (ok && c.localCertificate > 2) fault("LocalCertificate=" + value + " is not 0, 1 or 2");
+      } else if (key == "Box12") c.box12 = rt::upper(value);
       else if (key == "Date") {
         int y = 0, m = 0, d = 0;
         char rest = 0;
@@ -367,7 +373,8 @@ std::vector<WalkCase> readWalkCases(const fs::path& file, std::vector<std::strin
     if (c.local.empty() != c.localTax.empty()) fault("Local and LocalTax go together");
     if (c.local.empty() && !c.local2.empty()) fault("Local2 needs Local");
     if (c.local2.empty() && !c.local3.empty()) fault("Local3 needs Local2");
-    if (c.local.empty() && (c.localExemptions || !c.localStatus.empty())) fault("LocalExemptions and LocalStatus need Local");
+    if (c.local.empty() && (c.localExemptions || !c.localStatus.empty() || c.localCertificate))
+      fault("LocalExemptions, LocalStatus and LocalCertificate need Local");
     if (!c.localStatus.empty() && c.localStatus != "S" && c.localStatus != "M") fault("LocalStatus is S or M");
     if (c.deduction.sign() < 0) fault("Deduction=" + c.deduction.toString(2) + " is below 0");
     if (c.periodEnd && !c.date) fault("PeriodEnd needs Date (the day the checks are dated)");
@@ -519,6 +526,11 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.local3 + "\"";
     PRE.DefaultLocality3 = c.local3;
   }
+  if (!c.residence.empty()) {
+    PRLO.LocalID = c.residence;
+    if (!db::get(PRLO.KEYLOCALID)) return "the company has no locality \"" + c.residence + "\"";
+    PRE.ResidenceLocality = c.residence;
+  }
   if (!db::add(PRE.file())) return "the employee was not kept: " + rt::error();
   db::clear(PRES.file());
   if (!db::primeAutoNumber(PRES.KEYRECORDID)) return "the state row has no number: " + rt::error();
@@ -527,7 +539,7 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
   PRES.TaxTable = walkTable(c.state, c.table);
   if (PRES.TaxTable == 0) return "the company has no table \"" + c.table + "\" of " + c.state;
   if (!db::add(PRES.file())) return "the state row was not kept: " + rt::error();
-  if (c.localExemptions || !c.localStatus.empty()) {
+  if (c.localExemptions || !c.localStatus.empty() || c.localCertificate) {
     // his certificate of the locality, as the employee's locality form keeps it
     db::clear(PREL.file());
     if (!db::primeAutoNumber(PREL.KEYRECORDID)) return "the locality row has no number: " + rt::error();
@@ -535,6 +547,7 @@ std::string walkEmployee(std::uint16_t id, const WalkCase& c, const std::map<std
     PREL.LocalityID = c.local;
     PREL.LocalExemptions = Decimal(c.localExemptions);
     PREL.LocalFilingStatus = c.localStatus;
+    PREL.ExemptionCertificate = static_cast<std::uint8_t>(c.localCertificate);
     if (!db::add(PREL.file())) return "the locality row was not kept: " + rt::error();
   }
   if (!c.box12.empty()) {
@@ -746,8 +759,14 @@ TEST_P(HostStateWalk, EveryCarriedStateWithholdsItsCasesOnAPostedWeekAndAHandChe
   const hosttest::HostRun made = hosttest::runHost(arguments);
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
   EXPECT_NE(made.out.find("with their withholding tables: " + walkList(carried)), std::string::npos) << made.out;
-  for (const WalkCarried& c : w.carried)
-    EXPECT_NE(made.out.find(" " + c.id + " "), std::string::npos) << c.where << ": " << c.name << " not taken: " << made.out;
+  for (const WalkCarried& c : w.carried) {
+    // a state whose carried localities all tax its employees comes with every one of them
+    std::string refused;
+    const cvnpr::CarriedLocalityFile* file =
+        cvnpr::CarriedLocalitiesOf(c.state, cvnpr::LatestCarriedLocalityYear(c.state, kWalkYear), refused);
+    const std::string said = file && file->withState ? "every carried locality of " + c.state + " (" : " " + c.id + " ";
+    EXPECT_NE(made.out.find(said), std::string::npos) << c.where << ": " << c.name << " not taken: " << made.out;
+  }
 
   host::Session session;
   std::string error;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "host/company.h"
+#include "host/session.h"
 #include "platform/data/table_list.h"
 #include "platform/db/backend.h"
 #include "platform/db/file.h"

@@ -130,12 +130,14 @@ TEST_P(HostThreeLocalities, TheWorkCityTheResidenceCitysRemainderAndTheSchoolDis
   if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 9000;
   ASSERT_TRUE(db::put(PRS.file()));
   ASSERT_NO_FATAL_FAILURE(threeLocSchoolDistrict());
-  // He works in Columbus, lives in Cleveland and in the school district: his three default localities.
+  // He works in Columbus, lives in Cleveland (his Residence Locality) and in the school district: his three
+  // default localities.
   ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee(
       {.id = 1, .first = "Otto", .last = "Three", .ssn = 400800001, .state = "OH", .rate = 25.00, .county = "CMH"}));
   PRE.EmployeeID = 1;
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.DefaultLocality2 = "CLE";
+  PRE.ResidenceLocality = "CLE";
   PRE.DefaultLocality3 = "SDE";
   ASSERT_TRUE(db::put(PRE.file()));
 

@@ -202,6 +202,18 @@ CVN_TABLE(PRFORMREV, PRFRV, "PRFormRev", PRFORMREV_TABLE)
   KEY(KEYDEDSTATE, UNIQUE | PRIMARY, DedNumber, StateID)
 CVN_TABLE(PRDEDST, PRDS, "PRDedSt", PRDEDST_TABLE)
 
+// A deduction's (Kind "D", Number its DedNumber) or a pay type's (Kind "P", Number its PROTHER record)
+// own rule for one locality's tax, where it differs from what the locality's tax base says of it (its
+// "Local Tax" box for a locality taxing gross pay, its Medicare exemption for one taxing the Medicare
+// wages, its state's rule for one taxing the state's wages): Exempt 1 exempt, 0 taxed.
+#define PRLOCEX_TABLE(FIELD, KEY) \
+  FIELD(Kind, STRING(1)) \
+  FIELD(Number, ULONG) \
+  FIELD(LocalID, STRING(5)) \
+  FIELD(Exempt, BYTE) \
+  KEY(KEYRULE, UNIQUE | PRIMARY, Kind, Number, LocalID)
+CVN_TABLE(PRLOCEX, PRLX, "PRLocEx", PRLOCEX_TABLE)
+
 // A user's password as the company keeps it, beside his USERFILE row. On a company file: Hash, the
 // password's salted Argon2id hash (blank: the user has no password yet), and the tries in a row that
 // were not right (Failures, each counted as it is taken) with the time the last one ended
@@ -252,5 +264,6 @@ CVN_DECLARE_BUFFER(PRFUTACR, PRFCR)
 CVN_DECLARE_BUFFER(PRRRYEAR, PRRRY)
 CVN_DECLARE_BUFFER(PRFORMREV, PRFRV)
 CVN_DECLARE_BUFFER(PRDEDST, PRDS)
+CVN_DECLARE_BUFFER(PRLOCEX, PRLX)
 CVN_DECLARE_BUFFER(USERPASSWORD, UPW)
 CVN_DECLARE_BUFFER(SIGNONLOG, SGL)

@@ -4,6 +4,9 @@
 // The record is the storage itself: whole-record copies and compares are byte operations.
 // KEYSTATUSNAME reads the employees of one status in name order (the employee list filtered by
 // status); KEYDRIVERLICENSE finds an employee by driver's licence (the duplicate check on insert).
+// ResidenceLocality (the project's own): the locality the employee lives in (a PRLOCAL code), beside his
+// state of residence (TaxState): the one locality of his lines that is his residence, whose credit for
+// the tax of the localities he works in is his; blank: none of them is.
 #pragma once
 
 #include "platform/data/tables/common.h"
@@ -249,6 +252,7 @@
   FIELD(InsurancePlanID, ULONG) \
   FIELD(PolicyOrigin, STRING(1)) \
   FIELD(ShopIdentifier, STRING(30)) \
+  FIELD(ResidenceLocality, STRING(5)) \
   KEY(KEYEMPLOYEEID, UNIQUE | PRIMARY | AUTO, EmployeeID) \
   KEY(KEYEMPLOYEENAME, DUP | NOCASE, LastName, FirstName, Middle, \
       INCLUDE(Status, TerminationDate, EmployeeID, FullName, Address1, Address2, City, State, Zip), \

@@ -178,6 +178,11 @@ CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
 // LocalExemptions, LocalFilingStatus (the project's own): the employee's locality certificate (the
 // city's own form, Detroit's or New York City's allowances of the IT-2104): the exemptions it claims
 // (each at the locality's PRLO:ExemptionAmount) and its filing status ("M" married, else single).
+// ExemptionCertificate (the project's own): the locality's exemption certificate he filed: 0 none, 1
+// exempt (nothing withheld for the locality: Pennsylvania's local services tax of an active reservist,
+// an Indiana county's tax of one whose exemption covers the county), 2 his year's earnings in the
+// locality expected under its yearly amount's threshold (the local services tax's 12,000: nothing taken
+// until his year's wages there reach it, then the year's part so far at once).
 #define PREMPL_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(EmployeeID, USHORT) \
@@ -225,6 +230,7 @@ CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
   FIELD(LocGrossRaw, DECIMAL(9, 2)) \
   FIELD(LocalExemptions, DECIMAL(3, 0)) \
   FIELD(LocalFilingStatus, STRING(1)) \
+  FIELD(ExemptionCertificate, BYTE) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEELOCALITY, UNIQUE, EmployeeID, LocalityID) \

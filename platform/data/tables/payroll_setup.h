@@ -150,7 +150,11 @@ CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
 // ExemptionAmount, DeductionAmount, DeductionMarried (the project's own): the annual amount each
 // exemption of the employee's locality certificate lets off the wages (Michigan's cities 600), and the
 // annual deduction allowance let off them (a married employee's where DeductionMarried is not 0: New
-// York City's 5,000 and 5,500); 0: none.
+// York City's 5,000 and 5,500); 0: none. CarriedYear (the project's own): the year of the program's
+// carried figures the locality was last taken from (a new company, State Setup's "Carried...", the
+// state's update); 0 for the clerk's own, or when not known (a company from before). PublishedCode (the
+// project's own): the code the locality's state publishes it by, kept as printed (leading zeros too):
+// Pennsylvania's 6-digit PSD code, Ohio's school district number; blank: none.
 #define PRLOCAL_TABLE(FIELD, KEY) \
   FIELD(Unused1, FILLER(4)) \
   FIELD(LocalID, STRING(5)) \
@@ -169,6 +173,8 @@ CVN_TABLE(PRSTLIAB, PRSL, "PRStLiab", PRSTLIAB_TABLE)
   FIELD(ExemptionAmount, DECIMAL(15, 2)) \
   FIELD(DeductionAmount, DECIMAL(15, 2)) \
   FIELD(DeductionMarried, DECIMAL(15, 2)) \
+  FIELD(CarriedYear, USHORT) \
+  FIELD(PublishedCode, STRING(10)) \
   KEY(KEYLOCALID, UNIQUE | PRIMARY, LocalID) \
   KEY(KEYSTATEID, DUP, StateID)
 CVN_TABLE(PRLOCAL, PRLO, "PRLocal", PRLOCAL_TABLE)
