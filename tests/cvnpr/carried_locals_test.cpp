@@ -363,7 +363,7 @@ TEST_F(CarriedLocalsFolder, ALaterYearOfTheLocalitiesAloneIsOfferedAndTaken) {
       }
     return out;
   };
-  ASSERT_EQ(held("CMH") + "/" + held("CLE"), "2026 2.5000/2026 2.5000 100.0000");
+  ASSERT_EQ(held("CMH") + "/" + held("CLE"), "2026 2.5000 100.0000/2026 2.5000 100.0000");
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;   // nothing newer carried
 
   // 2027: Columbus at 2.75 %, and no figures of Ohio's own
