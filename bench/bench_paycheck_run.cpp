@@ -610,8 +610,8 @@ std::uint16_t statesBenchTable(const char* state, const char* name) {
 // tables, programs and localities, its clerk, the employer's side of the plain posting's company (in
 // Kentucky), and one batch with a week of each of `employees` Kentucky residents (each with his rows
 // of the three states and of the localities): a line of 8 hours a day from Monday to Friday, three in
-// New York and two in New Jersey with two localities each (`twoStates`), else all in Kentucky with
-// none. Made in `folder`, closed.
+// New York and two in New Jersey with two localities each, his employment localised in one of the two
+// (`twoStates`), else all in Kentucky with none. Made in `folder`, closed.
 void statesBenchMake(const std::string& folder, int employees, bool twoStates, long end) {
   std::shared_ptr<db::Database> db = db::Database::open(folder, data::companyDictionary());
   paycheckBenchCheck(db != nullptr, "company");
@@ -673,7 +673,9 @@ void statesBenchMake(const std::string& folder, int employees, bool twoStates, l
     PRE.RegularRate = 20 + e % 10;
     PRE.State = "KY";
     PRE.TaxState = "KY";
-    PRE.UnempState = "KY";
+    // where his employment is localised, whose insurance programs cover all his lines: in New York or
+    // New Jersey by turns where he works there, else Kentucky
+    PRE.UnempState = !twoStates ? "KY" : e % 2 ? "NY" : "NJ";
     PRE.WCompState = "KY";
     PRE.LBState = "KY";
     PRE.WComp = "5403";
