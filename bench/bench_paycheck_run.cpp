@@ -26,6 +26,19 @@
 //   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
 // "bench_paycheck_run posting N [rounds]" runs the posting alone, for a profiler (CVN_BENCH_TABLES
 // set: the rows written, by table, on stderr).
+// And a posting in several states beside the same checks in one, on companies made as a new office
+// makes one (Kentucky, New York and New Jersey with the tables, insurance programs and localities the
+// program carries for 2026) and the employer's side of the posting above (in Kentucky), with 4,200
+// Kentucky residents, each a week of five daily lines of 8 hours (four rounds, each company fresh,
+// each first in turn):
+//   posting_one_state_s_N    the lines in Kentucky, no locality
+//   posting_two_states_s_N   the same lines in New York (three) and New Jersey (two), whose programs
+//                            take their part, each line with two localities
+//   posting_states_raw_vs_one  the ratio of the rows each wrote (the last round's), written with
+//                            raw SQLite into a copy of its company as it was before
+//   posting_states_vs_one    the median of the rounds' ratios (target at most 1.2)
+// "bench_paycheck_run states N [rounds]" runs it alone, for a profiler ("states N rounds two" posts
+// the companies of several states alone, "one" those of one).
 // The companies and the temporary files are in /dev/shm when the machine has it.
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -48,6 +61,7 @@
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/checks/paycheck_window.h"
 #include "cvnpr/frame/report_kit.h"
+#include "cvnpr/setup/new_company.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
@@ -87,25 +101,14 @@ void paycheckBenchOpen(std::initializer_list<db::File*> files) {
     if (!f->isOpen() && !db::open(*f)) paycheckBenchCheck(rt::errorCode() == 52, "open");
 }
 
-// The company: the rates and a bracket table, the check run's accounts and format, this month's
-// fiscal period open and current, the clerk, and one batch with a week of 40 hours per employee.
-void paycheckBenchCompany(int employees, long end) {
-  paycheckBenchOpen({&PRE.file(), &SYS.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTT.file(), &PRTI.file(),
-                     &GLM.file(), &GLF.file(), &USR.file(), &NET.file(), &PRS.file(), &PRSW.file(), &PRSL.file(),
-                     &PRD.file(), &PRF.file(), &PRUT.file(), &PRUD.file()});
-  // The employer's setup: Utah's unemployment, workers compensation and liability rates, federal
-  // unemployment, and union wage table 5 with health (an hour worked) and dues (withheld).
-  db::clear(PRS.file());
-  PRS.StateID = "UT";
-  PRS.UnempEmployerRate = 1.2;
-  PRS.UnempWageLimit = 50700;
-  PRS.WCBase = 0;
-  paycheckBenchCheck(db::add(PRS.file()), "state");
+// The employer's side every check bears: workers compensation code 5403 and liability code L1 of
+// `state`, and union wage table 5 with health (an hour worked) and dues (withheld).
+void paycheckBenchEmployer(const char* state) {
   db::clear(PRSW.file());
-  PRSW.StateID = "UT", PRSW.WCID = "5403", PRSW.EmployerRate = 8.5, PRSW.EmployeeRate = 0.1;
+  PRSW.StateID = state, PRSW.WCID = "5403", PRSW.EmployerRate = 8.5, PRSW.EmployeeRate = 0.1;
   paycheckBenchCheck(db::add(PRSW.file()), "workers compensation rate");
   db::clear(PRSL.file());
-  PRSL.StateID = "UT", PRSL.LBID = "L1", PRSL.EmployerRate = 1.5;
+  PRSL.StateID = state, PRSL.LBID = "L1", PRSL.EmployerRate = 1.5;
   paycheckBenchCheck(db::add(PRSL.file()), "liability rate");
   db::clear(PRD.file());
   PRD.DedNumber = 3;
@@ -133,6 +136,23 @@ void paycheckBenchCompany(int employees, long end) {
   PRUT.TableID = 5;
   PRUT.UnionID = "1";
   paycheckBenchCheck(db::add(PRUT.file()), "wage table");
+}
+
+// The company: the rates and a bracket table, the check run's accounts and format, this month's
+// fiscal period open and current, the clerk, and one batch with a week of 40 hours per employee.
+void paycheckBenchCompany(int employees, long end) {
+  paycheckBenchOpen({&PRE.file(), &SYS.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTT.file(), &PRTI.file(),
+                     &GLM.file(), &GLF.file(), &USR.file(), &NET.file(), &PRS.file(), &PRSW.file(), &PRSL.file(),
+                     &PRD.file(), &PRF.file(), &PRUT.file(), &PRUD.file()});
+  // The employer's setup: Utah's unemployment, workers compensation and liability rates, federal
+  // unemployment, and union wage table 5 with health (an hour worked) and dues (withheld).
+  db::clear(PRS.file());
+  PRS.StateID = "UT";
+  PRS.UnempEmployerRate = 1.2;
+  PRS.UnempWageLimit = 50700;
+  PRS.WCBase = 0;
+  paycheckBenchCheck(db::add(PRS.file()), "state");
+  paycheckBenchEmployer("UT");
   db::clear(SYS.file());
   SYS.FEDUNEMPRATE = 0.6;
   SYS.FEDUNEMPLIMIT = 7000;
@@ -573,6 +593,239 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   return f;
 }
 
+// ---- a posting in several states ----
+
+// The table of `state` named `name`; the benchmark stops when the company has none.
+std::uint16_t statesBenchTable(const char* state, const char* name) {
+  db::clear(PRTT.file());
+  PRTT.StateID = state;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT.file()) && PRTT.StateID.clip() == state)
+      if (PRTT.TableName.clip() == name) return PRTT.TableID;
+  paycheckBenchCheck(false, (std::string("table ") + state + " " + name).c_str());
+  return 0;
+}
+
+// A company made as a new office makes one, in Kentucky, New York and New Jersey with their carried
+// tables, programs and localities, its clerk, the employer's side of the plain posting's company (in
+// Kentucky), and one batch with a week of each of `employees` Kentucky residents (each with his rows
+// of the three states and of the localities): a line of 8 hours a day from Monday to Friday, three in
+// New York and two in New Jersey with two localities each, his employment localised in one of the two
+// (`twoStates`), else all in Kentucky with none. Made in `folder`, closed.
+void statesBenchMake(const std::string& folder, int employees, bool twoStates, long end) {
+  std::shared_ptr<db::Database> db = db::Database::open(folder, data::companyDictionary());
+  paycheckBenchCheck(db != nullptr, "company");
+  db::Database::setCurrent(db);
+  cvnpr::NewCompanyInfo info;
+  info.name = "Bench Builders";
+  info.year = 2026;
+  info.states = {{"KY", ""}, {"NY", ""}, {"NJ", ""}};
+  info.locals = {{"KY", "LOUR"}, {"KY", "LEXFC"}, {"NY", "YKN"}};
+  cvnpr::NewCompanyMade made;
+  std::string error;
+  if (!cvnpr::MakeNewCompany(info, folder, made, error)) {
+    std::fprintf(stderr, "bench_paycheck_run: new company: %s\n", error.c_str());
+    std::exit(1);
+  }
+  paycheckBenchOpen({&PRE.file(), &PRES.file(), &PREL.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRTT.file(),
+                     &PRS.file(), &USR.file(), &NET.file(), &PRSW.file(), &PRSL.file(), &PRD.file(), &PRF.file(),
+                     &PRUT.file(), &PRUD.file()});
+  // the company's own unemployment rate in each state, and the employer's side of the posting's
+  // other companies in Kentucky
+  for (const char* state : {"KY", "NY", "NJ"}) {
+    PRS.StateID = state;
+    paycheckBenchCheck(db::get(PRS.KEYSTATEID), "state");
+    PRS.UnempEmployerRate = 2.7;
+    paycheckBenchCheck(db::put(PRS.file()), "state");
+  }
+  paycheckBenchEmployer("KY");
+  db::clear(USR.file());
+  USR.UserID = "ABC";
+  USR.EmployeeAccess = 1;
+  USR.ShowPayAmounts = 1;
+  USR.PostPayroll = 1;
+  paycheckBenchCheck(db::add(USR.file()), "user");
+  db::clear(NET.file());
+  NET.UserID = "ABC";
+  NET.CompanyID = "TEST";
+  NET.ActiveCompany = "TEST";
+  paycheckBenchCheck(db::add(NET.file()), "signed-on user");
+  const std::uint16_t federal = statesBenchTable("US", "Single");
+  const std::pair<const char*, std::uint16_t> states[] = {{"KY", statesBenchTable("KY", "Kentucky")},
+                                                          {"NY", statesBenchTable("NY", "Single")},
+                                                          {"NJ", statesBenchTable("NJ", "New Jersey")}};
+  db::clear(PRB.file());
+  PRB.BatchID = 1;
+  paycheckBenchCheck(db::add(PRB.file()), "batch");
+  db::beginTransaction({&PRE.file(), &PRES.file(), &PREL.file(), &PRTH.file(), &PRTD.file()}, 5);
+  for (int e = 1; e <= employees; ++e) {
+    const auto id = static_cast<std::uint16_t>(e);
+    db::clear(PRE.file());
+    PRE.EmployeeID = id;
+    PRE.FirstName = "First" + std::to_string(e);
+    PRE.LastName = "Last" + std::to_string(e);
+    PRE.FullName = "First" + std::to_string(e) + " Last" + std::to_string(e);
+    PRE.Status = 1;
+    PRE.PayType = "Hourly";
+    PRE.TaxTable = federal;
+    PRE.FICA = 1;
+    PRE.PayPeriods = 52;
+    PRE.RegularRate = 20 + e % 10;
+    PRE.State = "KY";
+    PRE.TaxState = "KY";
+    // where his employment is localised, whose insurance programs cover all his lines: in New York or
+    // New Jersey by turns where he works there, else Kentucky
+    PRE.UnempState = !twoStates ? "KY" : e % 2 ? "NY" : "NJ";
+    PRE.WCompState = "KY";
+    PRE.LBState = "KY";
+    PRE.WComp = "5403";
+    PRE.Liability = "L1";
+    PRE.DefaultUnion = e % 2 ? 5 : 0;
+    paycheckBenchCheck(db::add(PRE.file()), "employee");
+    for (const auto& [state, table] : states) {
+      db::clear(PRES.file());
+      paycheckBenchCheck(db::primeAutoNumber(PRES.KEYRECORDID), "employee's state");
+      PRES.EmployeeID = id;
+      PRES.StateID = state;
+      PRES.TaxTable = table;
+      paycheckBenchCheck(db::add(PRES.file()), "employee's state");
+    }
+    for (const char* locality : {"LOUR", "LEXFC", "YKN"}) {
+      db::clear(PREL.file());
+      paycheckBenchCheck(db::primeAutoNumber(PREL.KEYRECORDID), "employee's locality");
+      PREL.EmployeeID = id;
+      PREL.LocalityID = locality;
+      paycheckBenchCheck(db::add(PREL.file()), "employee's locality");
+    }
+    db::clear(PRTH.file());
+    paycheckBenchCheck(db::primeAutoNumber(PRTH.KEYTIMESHEETID), "entry");
+    PRTH.BatchID = "1";
+    PRTH.EmployeeID = id;
+    PRTH.EndDate = end;
+    PRTH.Type = "T";
+    paycheckBenchCheck(db::add(PRTH.file()), "entry");
+    // Monday to Wednesday in New York, in Yonkers (its non-resident tax) and Louisville; Thursday and
+    // Friday in New Jersey, in Lexington-Fayette and Louisville
+    for (int day = 0; day < 5; ++day) {
+      const bool newYork = day < 3;
+      const char* state = newYork ? "NY" : "NJ";
+      const char* first = newYork ? "YKN" : "LEXFC";
+      const char* second = "LOUR";
+      db::clear(PRTD.file());
+      paycheckBenchCheck(db::primeAutoNumber(PRTD.KEYDETAILID), "line");
+      PRTD.TimesheetID = static_cast<std::int32_t>(PRTH.TimesheetID);
+      PRTD.EmployeeID = id;
+      PRTD.RecordType = 1;
+      PRTD.Date = end - 4 + day;  // the week ends on a Friday
+      PRTD.RegHours = rt::Decimal(8);
+      PRTD.State = twoStates ? state : "KY";
+      if (twoStates) {
+        PRTD.Locality = first;
+        PRTD.Locality2 = second;
+      }
+      paycheckBenchCheck(db::add(PRTD.file()), "line");
+    }
+  }
+  db::commit();
+  for (const auto& t : data::tables())
+    if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
+  db::Database::setCurrent(nullptr);
+}
+
+// The tagged batch of a copy of the company made in `made` posted in a folder of its own, beside
+// another copy: the folder and the posting's processor time in seconds. A posting that fails says what
+// it was told.
+struct StatesPosted {
+  std::string folder;
+  double posting = 0;
+};
+StatesPosted statesBenchPost(const std::string& made) {
+  const std::string folder = paycheckBenchFolder("cvn-bench-states");
+  paycheckBenchCopy(made + "/company.db", folder + "/company.db");
+  paycheckBenchCopy(made + "/company.db", folder + "/before.db");
+  std::shared_ptr<db::Database> db = db::Database::open(folder, data::companyDictionary());
+  paycheckBenchCheck(db != nullptr, "company copy");
+  db::Database::setCurrent(db);
+  data::resetGlobals();
+  USERID = "ABC";
+  GNAME = "ABC";
+  COMPANYID = "TEST";
+  DATAPATH = folder;
+  INIPATH = folder;
+  CONTROLPATH = folder;
+  APPDATAFOLDER = folder;
+  ui::Script script;
+  double t = 0;
+  script.run([&t] {
+    const double c0 = benchfig::cpuMs();
+    TAGQUE.free();
+    TAGQUE->TAGPTR = 1;
+    TAGQUE.add();
+    POSTTYPE = data::PostPayrollBatches;
+    POSTINGCONTROL();
+    t = (benchfig::cpuMs() - c0) / 1000.0;
+  });
+  if (POSTTYPE != data::PostDone) {
+    for (const ui::MessageRequest& m : script.messages()) std::fprintf(stderr, "%s: %s\n", m.caption.c_str(), m.text.c_str());
+    paycheckBenchCheck(false, ("posting in several states " + script.failure()).c_str());
+  }
+  paycheckBenchCloseCompany(db);
+  return {folder, t};
+}
+
+// The rows the posting in `posted` wrote, written with raw SQLite into the copy beside it; the folder
+// removed.
+PostingFigures statesBenchRaw(const StatesPosted& posted) {
+  PostingFigures f;
+  f.posting = posted.posting;
+  f.raw = paycheckBenchRawSince(posted.folder, posted.folder + "/before.db", f.rows);
+  std::error_code ec;
+  std::filesystem::remove_all(posted.folder, ec);
+  return f;
+}
+
+// The posting in several states beside the same checks in one, `rounds` times, the two companies in
+// turns first: answers the median of the rounds' ratios, and prints beside it the ratio of the rows
+// the last round's postings wrote, written raw.
+// `only` "one" or "two" posts only those companies (for a profiler), answering 0.
+double statesBenchVsOne(int employees, int rounds, const std::string& only) {
+  const long end = rt::date(3, 13, 2026);
+  const std::string one = paycheckBenchFolder("cvn-bench-one-state"), two = paycheckBenchFolder("cvn-bench-two-states");
+  if (only != "two") statesBenchMake(one, employees, false, end);
+  if (only != "one") statesBenchMake(two, employees, true, end);
+  std::vector<double> oneState, twoStates, ratio;
+  StatesPosted postedOne, postedTwo;
+  for (int i = 0; i < rounds; ++i) {
+    // Each in turn first; the raw writes (whose reading of every row leaves the heap as no posting
+    // does) only after the last round.
+    for (const StatesPosted* p : {&postedOne, &postedTwo}) {
+      std::error_code ec;
+      if (!p->folder.empty()) std::filesystem::remove_all(p->folder, ec);
+    }
+    postedOne = postedTwo = StatesPosted{};
+    for (const bool first : {i % 2 == 0, i % 2 != 0}) {
+      if (first && only != "two") postedOne = statesBenchPost(one);
+      if (!first && only != "one") postedTwo = statesBenchPost(two);
+    }
+    oneState.push_back(postedOne.posting);
+    twoStates.push_back(postedTwo.posting);
+    ratio.push_back(postedOne.posting > 0 ? postedTwo.posting / postedOne.posting : 0);
+    std::fprintf(stderr, "posting %d: one state %.3f s, two states %.3f s, %.2f\n", employees, postedOne.posting,
+                 postedTwo.posting, ratio.back());
+  }
+  const PostingFigures a = postedOne.folder.empty() ? PostingFigures{} : statesBenchRaw(postedOne);
+  const PostingFigures b = postedTwo.folder.empty() ? PostingFigures{} : statesBenchRaw(postedTwo);
+  std::fprintf(stderr, "raw: one state %lld rows %.3f s, two states %lld rows %.3f s\n", a.rows, a.raw, b.rows, b.raw);
+  std::error_code ec;
+  std::filesystem::remove_all(one, ec);
+  std::filesystem::remove_all(two, ec);
+  const std::string n = std::to_string(employees);
+  benchfig::value("posting_one_state_s_" + n, benchfig::median(oneState));
+  benchfig::value("posting_two_states_s_" + n, benchfig::median(twoStates));
+  benchfig::value("posting_states_raw_vs_one", a.raw > 0 ? b.raw / a.raw : 0);
+  return benchfig::median(ratio);
+}
+
 }  // namespace
 
 // The posting alone at `employees`, `rounds` times: each round's figures, and the medians of its
@@ -603,6 +856,14 @@ int run(int argc, char** argv) {
     benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
     return benchfig::finish("bench_paycheck_run");
   }
+  // "states N [rounds [one|two]]": the posting in several states beside the same checks in one.
+  if (argc >= 3 && std::strcmp(argv[1], "states") == 0) {
+    const int rounds = argc >= 4 ? std::atoi(argv[3]) : 1;
+    const std::string only = argc >= 5 ? argv[4] : "";
+    const double ratio = statesBenchVsOne(std::atoi(argv[2]), rounds, only);
+    if (only.empty()) benchfig::atMost("posting_states_vs_one", ratio, 1.2);
+    return benchfig::finish("bench_paycheck_run");
+  }
   const RunFigures small = paycheckBenchRun(500, false);
   const RunFigures large = paycheckBenchRun(5000, true);
   const double parts = large.rows + large.paint + large.split;
@@ -622,6 +883,7 @@ int run(int argc, char** argv) {
   benchfig::atMost("run_vs_parts", parts > 0 ? large.run / parts : -1, 1.5);
   for (auto [employees, rounds] : {std::pair{5000, 5}, std::pair{20000, 3}})
     benchfig::atMost("posting_vs_raw_" + std::to_string(employees), paycheckBenchPostingVsRaw(employees, rounds), 2);
+  benchfig::atMost("posting_states_vs_one", statesBenchVsOne(4200, 4, ""), 1.2);
   return benchfig::finish("bench_paycheck_run");
 }
 

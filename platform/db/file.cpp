@@ -394,6 +394,8 @@ void Cursor::startAtRow(const unsigned char* rec, long long pos) {
   pivotPos_ = pos;
 }
 
+static bool readFailureInduced(const File& f);
+
 int Cursor::step(bool backward) {
   File::State& s = file_->state();
   bool written = valid_ && (stamp_ != *s.tableStamp || epoch_ != threadEpoch());
@@ -450,6 +452,10 @@ int Cursor::step(bool backward) {
     }
     const Bound* from = haveBound_ ? &bound_ : nullptr;
     const std::vector<int>* columns = columns_.empty() ? nullptr : &columns_;
+    if (readFailureInduced(*file_)) {
+      valid_ = false;
+      return rt::errorCode();
+    }
     if (int e = textKey_ >= 0 ? c->fetchByText(file_->desc(), textKey_, grams_, order_, ranges_, from, backward, limit, batch_, columns)
                               : c->fetch(file_->desc(), order_, ranges_, from, backward, limit, batch_, columns)) {
       valid_ = false;
@@ -569,7 +575,7 @@ bool previous(File& f) { return readSequential(f, true); }
 bool get(const Key& k, int components) { return getByIndex(k.file(), k.index(), components); }
 
 namespace {
-// The table whose keyed reads fail (induceReadFailures), how many more, after how many.
+// The table whose reads fail (induceReadFailures), how many more, after how many.
 std::mutex g_inducedReadMutex;
 std::string g_inducedReadTable;
 int g_inducedReadCount = 0, g_inducedReadAfter = 0;

@@ -376,9 +376,9 @@ bool takeSessionLockForTransaction(std::int32_t key, bool& taken);
 // rolled back as a real failed commit does.
 void induceBeginFailures(int count, int after = 0);
 void induceCommitFailures(int count, int after = 0);
-// The `count` keyed reads (get) of table `table` (its name, "PRES") that follow the next `after`
-// ones fail as on a lost connection (90, "the connection to the company's server was lost"); a count
-// of 0 stops them.
+// The `count` reads of table `table` (its name, "PRES") that follow the next `after` ones fail as on
+// a lost connection (90, "the connection to the company's server was lost"): keyed reads (get) and the
+// store's reads of a walk (each batch a next or a view fetches); a count of 0 stops them.
 void induceReadFailures(std::string_view table, int count, int after = 0);
 
 }  // namespace db

@@ -13,8 +13,16 @@ namespace suite::pay {
 
 using rt::Decimal;
 
-Decimal taxOverBrackets(std::vector<TaxBracket> lines, const Decimal& annual, bool cumulative) {
-  std::sort(lines.begin(), lines.end(), [](const TaxBracket& a, const TaxBracket& b) { return a.minimum < b.minimum; });
+Decimal taxOverBrackets(const std::vector<TaxBracket>& given, const Decimal& annual, bool cumulative) {
+  // in ascending minimum (a copy sorted only where they are not each above the one before)
+  const auto byMinimum = [](const TaxBracket& a, const TaxBracket& b) { return a.minimum < b.minimum; };
+  std::vector<TaxBracket> sorted;
+  if (std::adjacent_find(given.begin(), given.end(),
+                         [](const TaxBracket& a, const TaxBracket& b) { return !(a.minimum < b.minimum); }) != given.end()) {
+    sorted = given;
+    std::sort(sorted.begin(), sorted.end(), byMinimum);
+  }
+  const std::vector<TaxBracket>& lines = sorted.empty() ? given : sorted;
   if (!cumulative) {
     const TaxBracket* at = nullptr;
     for (const TaxBracket& l : lines)
@@ -44,12 +52,13 @@ struct BracketsKept {
   std::map<std::uint16_t, PRTAXTBL_Record> tables;  // found ones only
   // (table, the check's date, its pay period's first day) -> the edition in force
   std::map<std::tuple<std::uint16_t, long, long>, std::uint16_t> editions;
+  std::map<std::string, bool> stateTables;  // state -> whether it has a table
 };
 
 BracketsKept& bracketsKept() {
   thread_local BracketsKept kept;
   const std::uint64_t scope = setupReadOnceScope();
-  if (kept.scope != scope) kept = BracketsKept{scope, {}, {}, {}};
+  if (kept.scope != scope) kept = BracketsKept{scope, {}, {}, {}, {}};
   return kept;
 }
 
@@ -84,6 +93,11 @@ const TaxBracket* taxStepLine(const std::vector<TaxBracket>& lines, const Decima
 }
 
 std::vector<TaxBracket> taxLocalAllLines(const std::string& local) {
+  if (const std::vector<TaxBracket>* kept = keptLocalityLines(local)) return *kept;
+  return taxLocalLinesRead(local);
+}
+
+std::vector<TaxBracket> taxLocalLinesRead(const std::string& local) {
   std::vector<TaxBracket> out;
   db::clear(PRTI.file());
   PRTI.LocalID = local;
@@ -99,6 +113,20 @@ std::vector<TaxBracket> taxLocalLines(const std::string& local) {
   for (const TaxBracket& l : taxLocalAllLines(local))
     if (l.type == 0) out.push_back({l.minimum, l.rate, 0, {}, l.baseTax});
   return out;
+}
+
+bool stateHasTaxTable(const std::string& state) {
+  BracketsKept& kept = bracketsKept();
+  if (kept.scope)
+    if (auto it = kept.stateTables.find(state); it != kept.stateTables.end()) return it->second;
+  const PRTAXTBL_Record before = PRTT.record();
+  db::clear(PRTT.file());
+  PRTT.StateID = state;
+  const bool found = db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID) && db::next(PRTT.file()) &&
+                     rt::upper(PRTT.StateID.clip()) == state;
+  PRTT.record() = before;
+  if (kept.scope) kept.stateTables.emplace(state, found);
+  return found;
 }
 
 bool taxTableRow(std::uint16_t table) {

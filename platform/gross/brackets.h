@@ -48,7 +48,7 @@ struct TaxBracket {
 // such line at or below the amount: its tax plus the rates on what lies above its minimum; a table
 // without one sums every slice from the first line. Lines that are not cumulative: the rate of the
 // line the amount falls in (the highest minimum at or below it) applies to the whole amount.
-rt::Decimal taxOverBrackets(std::vector<TaxBracket> lines, const rt::Decimal& annual, bool cumulative = true);
+rt::Decimal taxOverBrackets(const std::vector<TaxBracket>& lines, const rt::Decimal& annual, bool cumulative = true);
 
 // The bracket lines (PRTI:Type 0) of a withholding table, and of a locality's own schedule.
 std::vector<TaxBracket> taxTableLines(std::uint16_t table);
@@ -68,9 +68,13 @@ inline constexpr std::uint8_t kLocalLineExclusion = 1;
 inline constexpr std::uint8_t kLocalLineMarried = 2;
 std::vector<TaxBracket> taxLocalLines(const std::string& local);
 std::vector<TaxBracket> taxLocalAllLines(const std::string& local);
+// The same read from the store, whatever a posting keeps (setup_once.h keeps them with the locality).
+std::vector<TaxBracket> taxLocalLinesRead(const std::string& local);
 
 // The withholding table's row (by number) into PRTT; false when there is none.
 bool taxTableRow(std::uint16_t table);
+// Whether the setup keeps a withholding table of `state` (upper case); the PRTT buffer is left as it was.
+bool stateHasTaxTable(const std::string& state);
 
 // The edition of `table` in force for a check dated `day` (a day number) whose pay period begins on
 // `periodStart` (0: not known, the check's date stands for it). The rows of one owner (PRTT:StateID)

@@ -137,4 +137,16 @@ std::string entryEmployeeWho();
 // state wages of `state` (the checks whose tax state it is).
 YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string& state);
 
+// One of the employee's unvoided transactions of a year, with the figures the entry's steps add up.
+struct EntryYearCheck {
+  std::int32_t trans = 0;
+  std::string taxState;  // as kept (PRTR:TaxState, clipped)
+  rt::Decimal gross, ssWages, mcWages, ssWithheld, mcWithheld, cpp2Withheld, stateWages, federal, sdiWages, sdiWithheld;
+  long periodEnd = 0;  // PRTR:PeriodEndDate
+};
+// The employee's unvoided transactions of `year` in their key's order: read once while an
+// EmployeeReadOnce lives (every state's year so far and the insurance programs' take them), else
+// each time. Reads through PRTR1.
+std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year);
+
 }  // namespace suite::pay

@@ -143,7 +143,7 @@ std::vector<Decimal> emplWeights(const EntryInput& in, const std::vector<Decimal
 Decimal emplOwnLimit(std::uint16_t employee, const std::string& state, bool wc) {
   PRES.EmployeeID = employee;
   PRES.StateID = state;
-  if (!db::get(PRES.KEYEMPLOYEESTATE)) return Decimal();
+  if (!getEmployeeStateRow()) return Decimal();
   return wc ? PRES.WCWageLimit.value() : PRES.LBWageLimit.value();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/gross/social.h"
 #include "platform/gross/states.h"
 #include "platform/gross/withholding_entries.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -31,8 +32,17 @@ using rt::Decimal;
 
 // The employee's unvoided transactions of `year`: gross, Social Security and Medicare wages, and the
 // state wages of `state`.
-YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string& state) {
-  YearToDate y;
+std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year) {
+  // kept for the living EmployeeReadOnce: its number, the employee and year read
+  thread_local struct {
+    std::uint64_t scope = 0;
+    std::uint16_t employee = 0;
+    long year = 0;
+    std::vector<EntryYearCheck> checks;
+  } kept;
+  const std::uint64_t scope = employeeReadOnceScope();
+  if (scope && kept.scope == scope && kept.employee == employee && kept.year == year) return kept.checks;
+  std::vector<EntryYearCheck> checks;
   db::clear(PRTR1.file());
   PRTR1.EmployeeID = employee;
   if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
@@ -40,18 +50,37 @@ YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string&
       if (PRTR1.Voided) continue;
       const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
       if (figureYearOf(day) != year) continue;
-      y.fed += PRTR1.GrossPay.value();
-      y.ss += PRTR1.SSWages.value();
-      y.mc += PRTR1.MCWages.value();
-      y.ssWithheld += PRTR1.SSWithheld.value();
-      y.mcWithheld += PRTR1.MCWithheld.value();
-      y.cpp2Withheld += PRTR1.CPP2Withheld.value();
-      if (PRTR1.TaxState.clip() == state) {
-        y.state += PRTR1.StateWages.value();
-        y.stateFederal += PRTR1.Federal.value();
-        y.stateFica += PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value();
-      }
+      checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.GrossPay.value(),
+                        PRTR1.SSWages.value(), PRTR1.MCWages.value(), PRTR1.SSWithheld.value(), PRTR1.MCWithheld.value(),
+                        PRTR1.CPP2Withheld.value(), PRTR1.StateWages.value(), PRTR1.Federal.value(),
+                        PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(), long(PRTR1.PeriodEndDate)});
     }
+  // a read that failed is not kept
+  const int e = rt::errorCode();
+  if (scope && (e == 0 || e == rt::err::RecordNotAvailable || e == rt::err::RecordNotFound)) {
+    kept.scope = scope;
+    kept.employee = employee;
+    kept.year = year;
+    kept.checks = checks;
+  }
+  return checks;
+}
+
+YearToDate entryYearToDate(std::uint16_t employee, long year, const std::string& state) {
+  YearToDate y;
+  for (const EntryYearCheck& k : entryChecksOfYear(employee, year)) {
+    y.fed += k.gross;
+    y.ss += k.ssWages;
+    y.mc += k.mcWages;
+    y.ssWithheld += k.ssWithheld;
+    y.mcWithheld += k.mcWithheld;
+    y.cpp2Withheld += k.cpp2Withheld;
+    if (k.taxState == state) {
+      y.state += k.stateWages;
+      y.stateFederal += k.federal;
+      y.stateFica += k.ssWithheld + k.mcWithheld;
+    }
+  }
   return y;
 }
 
@@ -95,7 +124,7 @@ bool entryWithholdingEntries(EntryContext& c) {
   for (const std::string& state : states) {
     PRES.EmployeeID = c.in.employee;
     PRES.StateID = state;
-    if (state.empty() || !db::get(PRES.KEYEMPLOYEESTATE)) continue;
+    if (state.empty() || !getEmployeeStateRow()) continue;
     if ((p = withholdingEntriesProblem("PRES", c.province))) {
       r.missing = withholdingEntryRefusal(entryEmployeeWho(), p, (c.province ? " of province " : " of state ") + state);
       break;
@@ -106,14 +135,14 @@ bool entryWithholdingEntries(EntryContext& c) {
   for (const std::string& id : r.missing.empty() ? checkLocalities(c) : std::vector<std::string>{}) {
     // A locality a line names that State Setup does not keep would withhold nothing without a word.
     PRLO.LocalID = id;
-    if (!db::get(PRLO.KEYLOCALID)) {
+    if (!getLocalityRow()) {
       r.missing = entryEmployeeWho() + ": a pay line's locality " + id +
                   " is not set up (State Setup, a state's Local Taxes): add it there, or take it off the line";
       break;
     }
     PREL.EmployeeID = c.in.employee;
     PREL.LocalityID = id;
-    if (!db::get(PREL.KEYEMPLOYEELOCALITY)) continue;
+    if (!getEmployeeLocalityRow()) continue;
     if ((p = withholdingEntriesProblem("PREL", c.province))) {
       r.missing = withholdingEntryRefusal(entryEmployeeWho(), p, " of locality " + id);
       break;

@@ -6,6 +6,7 @@
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/local_amounts.h"
+#include "platform/gross/setup_once.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -24,8 +25,13 @@ void localResidenceCredits(PayResult& r, const std::string& residence) {
   while (k < r.localities.size() && rt::upper(r.localities[k].id) != residence) ++k;
   if (k == r.localities.size()) return;
   PayResult::Local& home = r.localities[k];
-  const std::vector<TaxBracket> homeSchedule = taxLocalAllLines(home.id);
-  const TaxBracket* rule = localResidenceCreditLine(homeSchedule);
+  // a locality's lines as the posting keeps them with its row, else read
+  std::vector<TaxBracket> read;
+  const auto linesOf = [&read](const std::string& id) -> const std::vector<TaxBracket>& {
+    if (const std::vector<TaxBracket>* kept = keptLocalityLines(id)) return *kept;
+    return read = taxLocalAllLines(id);
+  };
+  const TaxBracket* rule = localResidenceCreditLine(linesOf(home.id));
   if (!rule) return;  // it gives its residents no credit
   const Decimal percent = Decimal::fromDouble(rule->rate, 6), limit = rule->amount;
   // The wages its lines share with a work locality, and that locality's tax on them (its tax over its
@@ -35,8 +41,8 @@ void localResidenceCredits(PayResult& r, const std::string& residence) {
     if (w == k) continue;
     const PayResult::Local& work = r.localities[w];
     PRLO.LocalID = work.id;
-    if (db::get(PRLO.KEYLOCALID) && PRLO.TaxType == 3) continue;  // a school district
-    if (localHasFlatAmount(taxLocalAllLines(work.id))) continue;   // no tax on the wages the residence taxes too
+    if (getLocalityRow() && PRLO.TaxType == 3) continue;  // a school district
+    if (localHasFlatAmount(linesOf(work.id))) continue;   // no tax on the wages the residence taxes too
     Decimal both;
     for (const PayLineOut& o : r.lines)
       if (o.carriesLocality(home.id) && o.carriesLocality(work.id)) both += o.localWages;

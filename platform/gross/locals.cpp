@@ -3,6 +3,7 @@
 #include "platform/gross/locals.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
@@ -12,6 +13,7 @@
 #include "platform/gross/lines.h"
 #include "platform/gross/local_amounts.h"
 #include "platform/gross/local_credit.h"
+#include "platform/gross/setup_once.h"
 #include "platform/gross/states/methods.h"
 #include "platform/rt/strings.h"
 
@@ -21,6 +23,7 @@ using rt::Decimal;
 
 std::vector<std::string> checkLocalities(const EntryContext& c) {
   std::vector<std::string> locals;
+  locals.reserve(3);
   const auto add = [&](const std::string& id) {
     if (!id.empty() && std::find(locals.begin(), locals.end(), id) == locals.end()) locals.push_back(id);
   };
@@ -40,7 +43,7 @@ bool localityStopsStateTax(bool noStateTax, const std::string& localityState, co
 bool localitiesStopStateTax(const EntryContext& c) {
   for (const std::string& id : checkLocalities(c)) {
     PRLO.LocalID = id;
-    if (db::get(PRLO.KEYLOCALID) && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), c.r.taxState))
+    if (getLocalityRow() && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), c.r.taxState))
       return true;
   }
   return false;
@@ -92,8 +95,9 @@ Decimal localPeriodExclusion(const std::vector<TaxBracket>& lines, const Decimal
 // 105.75, an exemption 19.25); the annual amount itself where that state prints none (Detroit's 600).
 Decimal localAllowanceOfYear(const std::string& localityState, const std::string& taxState, const Decimal& annual,
                              long periods) {
+  if (annual.isZero() || periods <= 0) return annual;
   const StateMethod* method = stateMethodOf(localityState.empty() ? taxState : localityState);
-  if (!method || !method->localAllowance || annual.isZero() || periods <= 0) return annual;
+  if (!method || !method->localAllowance) return annual;
   return method->localAllowance(annual, periods) * Decimal(periods);
 }
 
@@ -135,10 +139,12 @@ void localTaxes(EntryContext& c) {
   // Each line's localities in the order it names them, each once, in its first slots.
   for (std::size_t i = 0; i < n; ++i) {
     PayLineOut& o = r.lines[i];
-    std::vector<std::string> ids;
+    std::array<std::string, 3> ids;
+    std::size_t named = 0;
     for (const std::string* id : {&in.lines[i].locality, &in.lines[i].locality2, &in.lines[i].locality3})
-      if (!id->empty() && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
-    ids.resize(3);
+      if (!id->empty() && std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(named), *id) ==
+                              ids.begin() + static_cast<std::ptrdiff_t>(named))
+        ids[named++] = *id;
     o.locality = ids[0];
     o.locality2 = ids[1];
     o.locality3 = ids[2];
@@ -161,7 +167,7 @@ void localTaxes(EntryContext& c) {
     PayResult::Local loc;
     loc.id = id;
     PRLO.LocalID = id;
-    const bool known = db::get(PRLO.KEYLOCALID);
+    const bool known = getLocalityRow();
     if (known) loc.account = PRLO.WithholdingAccount.clip();
     const LocalityBase b = localBaseOf(c);
     // Its wages on each line carrying it, by its base.
@@ -174,7 +180,7 @@ void localTaxes(EntryContext& c) {
     // The employee's certificate of the locality (his row of it).
     PREL.EmployeeID = in.employee;
     PREL.LocalityID = id;
-    const bool certificate = db::get(PREL.KEYEMPLOYEELOCALITY);
+    const bool certificate = getEmployeeLocalityRow();
     const int exemption = certificate ? int(PREL.ExemptionCertificate) : 0;
     // An exemption certificate covering the locality: nothing withheld for it.
     if (known && !loc.wages.isZero() && exemption != kLocalExempt) {
@@ -201,7 +207,11 @@ void localTaxes(EntryContext& c) {
       // first where the locality's state prints its allowances a period at a time), and a married
       // employee takes the locality's married lines where it has them.
       const bool married = certificate && rt::upper(PREL.LocalFilingStatus.clip()) == "M";
-      const std::vector<TaxBracket> schedule = taxLocalAllLines(id);
+      // the locality's lines as the posting keeps them with its row, else read
+      std::vector<TaxBracket> read;
+      const std::vector<TaxBracket>* kept = keptLocalityLines(id);
+      if (!kept) read = taxLocalAllLines(id);
+      const std::vector<TaxBracket>& schedule = kept ? *kept : read;
       if (b.base != 'F' && b.base != 'S') {
         // The locality's exclusion of the period's wages, where its schedule steps one by the wages.
         amount -= localPeriodExclusion(schedule, amount, c.periods);

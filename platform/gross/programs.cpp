@@ -24,6 +24,7 @@ namespace {
 struct ProgramsKept {
   std::uint64_t scope = 0;
   std::map<std::string, std::vector<PRSTPROG_Record>> states;
+  std::map<std::pair<std::string, long>, std::vector<PRSTPROG_Record>> inForce;  // (state, day): programsInForce
   std::optional<std::vector<PRPROGEX_Record>> rules;
   std::optional<long> employees;
 };
@@ -31,7 +32,7 @@ struct ProgramsKept {
 ProgramsKept& programsKept() {
   thread_local ProgramsKept kept;
   const std::uint64_t scope = setupReadOnceScope();
-  if (scope == 0 || scope != kept.scope) kept = ProgramsKept{scope, {}, {}, {}};
+  if (scope == 0 || scope != kept.scope) kept = ProgramsKept{scope, {}, {}, {}, {}};
   return kept;
 }
 
@@ -88,22 +89,15 @@ std::map<std::pair<std::string, std::string>, ProgramYear> programYearToDate(std
   std::map<long, ProgramYear> before;   // each check's disability, by its tax state, until it shows rows
   std::map<long, std::string> beforeState;
   const PRTRANS_Record keepCheck = PRTR1.record();
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
-      if (PRTR1.Voided) continue;
-      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (figureYearOf(day) != year) continue;
-      checks.insert(long(PRTR1.TransID));
-      const bool samePeriod = periodEnd != 0 && long(PRTR1.PeriodEndDate) == periodEnd;
-      if (samePeriod) ofPeriod.insert(long(PRTR1.TransID));
-      if (!PRTR1.SDIWages.value().isZero() || !PRTR1.SDIWithheld.value().isZero()) {
-        before[long(PRTR1.TransID)] = {PRTR1.SDIWages.value(), PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(),
-                                       samePeriod ? PRTR1.SDIWithheld.value() : Decimal()};
-        beforeState[long(PRTR1.TransID)] = rt::upper(PRTR1.TaxState.clip());
-      }
+  for (const EntryYearCheck& k : entryChecksOfYear(employee, year)) {
+    checks.insert(long(k.trans));
+    const bool samePeriod = periodEnd != 0 && k.periodEnd == periodEnd;
+    if (samePeriod) ofPeriod.insert(long(k.trans));
+    if (!k.sdiWages.isZero() || !k.sdiWithheld.isZero()) {
+      before[long(k.trans)] = {k.sdiWages, k.sdiWages, k.sdiWithheld, samePeriod ? k.sdiWithheld : Decimal()};
+      beforeState[long(k.trans)] = rt::upper(k.taxState);
     }
+  }
   PRTR1.record() = keepCheck;
   std::map<std::pair<std::string, std::string>, ProgramYear> out;
   if (checks.empty()) return out;
@@ -190,7 +184,15 @@ Decimal programShare(const Decimal& wages, const Decimal& rate, const Decimal& a
 
 }  // namespace
 
-std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day) {
+namespace {
+
+// programsInForce: kept under the posting's scope (the answer a reference to what is kept), else made
+// in `own`.
+const std::vector<PRSTPROG_Record>& programsInForceOf(const std::string& state, long day,
+                                                      std::vector<PRSTPROG_Record>& own) {
+  ProgramsKept& kept = programsKept();
+  if (kept.scope)
+    if (auto it = kept.inForce.find({state, day}); it != kept.inForce.end()) return it->second;
   std::map<std::string, PRSTPROG_Record> latest;
   for (const PRSTPROG_Record& p : programsOfState(rt::upper(state))) {
     if (long(p.EffectiveDate) > day) continue;
@@ -202,7 +204,27 @@ std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day)
   for (const auto& [code, p] : latest) out.push_back(p);
   std::stable_sort(out.begin(), out.end(),
                    [](const PRSTPROG_Record& a, const PRSTPROG_Record& b) { return a.Sequence < b.Sequence; });
-  return out;
+  if (kept.scope) return kept.inForce.emplace(std::pair{state, day}, std::move(out)).first->second;
+  own = std::move(out);
+  return own;
+}
+
+}  // namespace
+
+std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day) {
+  std::vector<PRSTPROG_Record> own;
+  return programsInForceOf(state, day, own);
+}
+
+bool programEditionOn(const std::string& state, const std::string& code, long day, PRSTPROG_Record& out) {
+  bool found = false;
+  // the key orders a code's editions by their day
+  for (const PRSTPROG_Record& e : programsOfState(state)) {
+    if (!rt::equalNoCase(e.Code.clip(), code)) continue;
+    if (!found || long(e.EffectiveDate) <= day) out = e;
+    found = true;
+  }
+  return found;
 }
 
 std::string programProblem(const PRSTPROG_Record& p, std::string* field) {
@@ -289,10 +311,14 @@ bool statePrograms(EntryContext& c, bool handCheck) {
     for (const std::string& state : states) {
       // A state still keeping its one disability setting of before (no program yet) is figured by it,
       // as its first program.
-      std::vector<PRSTPROG_Record> inForce = programsInForce(state, in.checkDate);
+      std::vector<PRSTPROG_Record> own;
+      const std::vector<PRSTPROG_Record>* programs = &programsInForceOf(state, in.checkDate, own);
       PRS.StateID = state;
-      if (inForce.empty() && getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero()))
-        inForce.push_back(programOfDisabilitySetting());
+      if (programs->empty() && getStateRow() && (!PRS.SDIRate.value().isZero() || !PRS.SDIEmplrRate.value().isZero())) {
+        own = {programOfDisabilitySetting()};
+        programs = &own;
+      }
+      const std::vector<PRSTPROG_Record>& inForce = *programs;
       std::set<std::string> codes;
       for (const PRSTPROG_Record& p : inForce) codes.insert(rt::upper(p.Code.clip()));
       bool first = true;

@@ -18,6 +18,11 @@ namespace suite::pay {
 // (SetupReadOnce) and copied into PRSP for each.
 std::vector<PRSTPROG_Record> programsInForce(const std::string& state, long day);
 
+// The edition of `state`'s program `code` (letter case aside) for `day`: its latest not after the day,
+// else its first; false when the company keeps no program of that code. Read as programsInForce reads
+// them (once a posting, the figures and the ledger's accounts of a check from the same rows).
+bool programEditionOn(const std::string& state, const std::string& code, long day, PRSTPROG_Record& out);
+
 // What a program's row holds that no check can be figured by: a rate outside 0 to 100 percent, an
 // amount, a base or a cap below 0. `field` gets the field's name ("EmployeeRate"); blank: nothing.
 std::string programProblem(const PRSTPROG_Record& p, std::string* field = nullptr);

@@ -4,10 +4,18 @@
 // figures (PRFEDYEAR: rates.cpp) and the tax tables (PRTAXTBL, PRTAXITM: brackets.cpp) are
 // read from the store the first time and copied into their buffers after: the posting's checks use the setup it found when it began. While an
 // EmployeeReadOnce lives (an entry's checks and figures, before the posting writes the employee), the
-// employee's record (PREMP) is read once in the same way. Without a scope each read goes to the store.
+// employee's record (PREMP) is read once in the same way, and his rows of the states and of the
+// localities (PREMPS, PREMPL) in one walk each, with only the fields the checks and figures read. Under a
+// SetupReadOnce a locality's row (PRLOCAL) is read with its lines (PRTAXITM of its LocalID) the first
+// time either is asked, and both are kept: a change a clerk saves to a locality meanwhile is seen by
+// the posting neither in part nor for some checks only. Without a scope each read goes to the store.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gross/brackets.h"
 
 namespace suite::pay {
 
@@ -19,9 +27,27 @@ bool getStateRow();
 bool getEmployeeRow();
 // The deduction definition whose DedNumber the PRD buffer holds (as db::get(PRD.KEYDEDNUMBER)).
 bool getDeductionRow();
+// The employee's row of a state whose EmployeeID and StateID the PRES buffer holds (as
+// db::get(PRES.KEYEMPLOYEESTATE)), and of a locality, whose EmployeeID and LocalityID the PREL buffer
+// holds (as db::get(PREL.KEYEMPLOYEELOCALITY)). While an EmployeeReadOnce lives, every row of the
+// employee is read the first time one is asked, with the fields below alone (a unit reading another
+// field of these rows in an entry's checks or figures adds it here: GrossReadOnce tests that each field
+// the units name is), the others cleared; a row so read is held for no write (a put is refused).
+bool getEmployeeStateRow();
+bool getEmployeeLocalityRow();
+const std::vector<std::string>& employeeStateFieldsRead();
+const std::vector<std::string>& employeeLocalityFieldsRead();
+// The locality whose LocalID the PRLO buffer holds (as db::get(PRLO.KEYLOCALID)).
+bool getLocalityRow();
+// The lines of locality `local` as kept with its row under a SetupReadOnce (the row found); null
+// otherwise (the caller reads them).
+const std::vector<TaxBracket>* keptLocalityLines(const std::string& local);
 // The number of the SetupReadOnce living on the thread (0: none). A unit that keeps setup rows of its
 // own for a posting (the tax tables' lines) keeps them under this number and reads afresh under another.
 std::uint64_t setupReadOnceScope();
+// The number of the EmployeeReadOnce living on the thread (0: none), for a unit keeping an entry's
+// rows of its own (the employee's checks of the year).
+std::uint64_t employeeReadOnceScope();
 
 class SetupReadOnce {
  public:

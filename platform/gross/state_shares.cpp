@@ -51,7 +51,7 @@ namespace {
 bool stateStoppedByLocality(const EntryContext& c, const std::string& state) {
   for (const std::string& id : checkLocalities(c)) {
     PRLO.LocalID = id;
-    if (db::get(PRLO.KEYLOCALID) && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), state)) return true;
+    if (getLocalityRow() && localityStopsStateTax(PRLO.NoStateTax != 0, PRLO.StateID.clip(), state)) return true;
   }
   return false;
 }

@@ -3,6 +3,8 @@
 #include "platform/gross/state_tax.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "platform/data/tables.h"
 #include "platform/gross/certificates.h"
@@ -48,6 +50,37 @@ std::string stateProblemText(const TaxSetupProblem& p) {
   std::string text = p.text;
   if (const std::size_t bar = text.find('|'); bar != std::string::npos) text.erase(bar);
   return text + " (" + p.field + ")";
+}
+
+// A state's setup and its tables are checked on the rows alone: under a SetupReadOnce, whose rows hold
+// still for the posting, each is checked the first time a check asks, and its answer kept for the rest.
+struct StateSetupChecked {
+  std::uint64_t scope = 0;
+  std::map<std::string, TaxSetupProblem> states;
+  std::map<std::pair<std::string, std::uint16_t>, std::string> tables;
+};
+
+StateSetupChecked& stateSetupChecked() {
+  thread_local StateSetupChecked kept;
+  if (const std::uint64_t scope = setupReadOnceScope(); kept.scope != scope) kept = StateSetupChecked{scope, {}, {}};
+  return kept;
+}
+
+// stateSetupProblem of the state in PRS (read by getStateRow), kept for the posting.
+TaxSetupProblem stateSetupProblemOnce(const std::string& state) {
+  StateSetupChecked& kept = stateSetupChecked();
+  if (!kept.scope) return stateSetupProblem();
+  if (auto it = kept.states.find(state); it != kept.states.end()) return it->second;
+  return kept.states.emplace(state, stateSetupProblem()).first->second;
+}
+
+// stateTableFault of the table in PRTT (read by taxTableRow) with its own lines, kept for the posting.
+std::string stateTableFaultOnce(const std::string& state, std::uint16_t table, const std::vector<TaxBracket>& lines) {
+  StateSetupChecked& kept = stateSetupChecked();
+  if (!kept.scope) return stateTableFault(lines);
+  const std::pair<std::string, std::uint16_t> key{state, table};
+  if (auto it = kept.tables.find(key); it != kept.tables.end()) return it->second;
+  return kept.tables.emplace(key, stateTableFault(lines)).first->second;
 }
 
 }  // namespace
@@ -180,13 +213,13 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   withholds = false;
   PRS.StateID = state;
   if (state.empty() || !getStateRow()) return true;
-  if (const TaxSetupProblem p = stateSetupProblem()) {
+  if (const TaxSetupProblem p = stateSetupProblemOnce(state)) {
     r.missing = entryEmployeeWho() + ": the setup of state " + state + ": " + stateProblemText(p);
     return false;
   }
   PRES.EmployeeID = c.in.employee;
   PRES.StateID = state;
-  const bool empState = db::get(PRES.KEYEMPLOYEESTATE);
+  const bool empState = getEmployeeStateRow();
   // The employee's certificate of the state, where he has one: "exempt" withholds nothing; its counts
   // are his exemptions, its additional withholding (where it has one) is withheld in place of the row's,
   // and an elected percent is the rate of the table.
@@ -219,7 +252,7 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   table = taxTableEditionOn(table, c.in.checkDate, c.periodStart);
   if (withheld && PRS.Tax == 1 && empState && taxTableRow(table)) {
     std::vector<TaxBracket> lines = taxTableAllLines(table);
-    if (const std::string fault = stateTableFault(lines); !fault.empty()) {
+    if (const std::string fault = stateTableFaultOnce(state, table, lines); !fault.empty()) {
       r.missing = entryEmployeeWho() + ": " + fault;
       return false;
     }

@@ -16,20 +16,43 @@ constexpr const char* kWithholdingState = "the employee's State tab";
 constexpr const char* kWithholdingProvince = "the employee's Province tab";
 constexpr const char* kWithholdingLocal = "the employee's locality";
 
-// The table whose prefix the field's name begins with, and the field's own name.
-db::File* withholdingTableOf(std::string_view field, std::string& name) {
+// The calling thread's buffer of the table whose prefix the field's name begins with (null: none),
+// and the field's place in it (-1: none).
+struct WithholdingField {
+  db::File* file = nullptr;
+  int field = -1;
+};
+
+WithholdingField withholdingFieldOf(std::string_view field) {
   const std::size_t colon = field.find(':');
   const std::string_view prefix = field.substr(0, colon);
-  name = std::string(field.substr(colon + 1));
   for (db::File* f : {&PRE.file(), &PRW4.file(), &PRES.file(), &PREL.file()})
-    if (rt::equalNoCase(f->desc().prefix, prefix)) return f;
-  return nullptr;
+    if (rt::equalNoCase(f->desc().prefix, prefix)) return {f, f->desc().findField(field.substr(colon + 1))};
+  return {};
 }
 
-Decimal withholdingFieldValue(std::string_view field) {
-  std::string name;
-  db::File* f = withholdingTableOf(field, name);
-  return f ? f->fieldRef(name).get().toDecimal() : Decimal();
+Decimal withholdingFieldValue(const WithholdingField& f) {
+  return f.file && f.field >= 0 ? f.file->fieldRef(f.field).get().toDecimal() : Decimal();
+}
+
+// Each entry's table prefix, its field and its percent type's field, found once a thread (the posting
+// asks them of every row of every entry).
+struct WithholdingEntryFields {
+  std::string_view prefix;
+  WithholdingField value, percentType;
+};
+
+const std::vector<WithholdingEntryFields>& withholdingEntryFields() {
+  thread_local const std::vector<WithholdingEntryFields> fields = [] {
+    std::vector<WithholdingEntryFields> out;
+    for (const WithholdingEntry& e : withholdingEntries()) {
+      const std::string_view field(e.field);
+      out.push_back({field.substr(0, field.find(':')), withholdingFieldOf(field),
+                     *e.percentType ? withholdingFieldOf(e.percentType) : WithholdingField{}});
+    }
+    return out;
+  }();
+  return fields;
 }
 
 }  // namespace
@@ -66,9 +89,12 @@ const char* withholdingEntryWhere(const WithholdingEntry& e, bool canada) {
 
 WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const Decimal& value, bool percent,
                                                 bool canada) {
+  const bool negative = value.sign() < 0, fraction = e.kind == WK::Count && value != value.round(0),
+             overPercent = e.kind == WK::AmountOrPercent && percent && value > Decimal(100);
+  if (!negative && !fraction && !overPercent) return {};
   const std::string v = e.kind == WK::Count ? value.toString() : value.toString(2);
   const std::string the = std::string("The ") + withholdingEntryCaption(e, canada);
-  if (value.sign() < 0)
+  if (negative)
     return {&e, "Invalid Amount", the + " cannot be less than 0 (" + v + ").|Please enter 0 or more.", canada};
   if (e.kind == WK::Count && value != value.round(0))
     return {&e, "Invalid Entry", the + " must be a whole number, not " + v + ".", canada};
@@ -78,11 +104,15 @@ WithholdingEntryProblem withholdingValueProblem(const WithholdingEntry& e, const
 }
 
 WithholdingEntryProblem withholdingEntriesProblem(std::string_view prefix, bool canada) {
-  for (const WithholdingEntry& e : withholdingEntries()) {
-    const std::string_view field(e.field);
-    if (!rt::equalNoCase(field.substr(0, field.find(':')), prefix) || e.country == (canada ? 'U' : 'C')) continue;
-    const bool percent = *e.percentType && withholdingFieldValue(e.percentType) == Decimal(1);
-    if (WithholdingEntryProblem p = withholdingValueProblem(e, withholdingFieldValue(e.field), percent, canada)) return p;
+  const std::vector<WithholdingEntry>& entries = withholdingEntries();
+  const std::vector<WithholdingEntryFields>& fields = withholdingEntryFields();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const WithholdingEntry& e = entries[i];
+    if (!rt::equalNoCase(fields[i].prefix, prefix) || e.country == (canada ? 'U' : 'C')) continue;
+    const bool percent = *e.percentType && withholdingFieldValue(fields[i].percentType) == Decimal(1);
+    if (WithholdingEntryProblem p =
+            withholdingValueProblem(e, withholdingFieldValue(fields[i].value), percent, canada))
+      return p;
   }
   return {};
 }

@@ -479,6 +479,9 @@ struct PostingEntryLines {
   bool handRead = false;
   std::vector<PRHCKDET_Record> handRows;
   std::vector<db::RowPlace> handPlaces;
+  // The pay lines the posting made of the rows (postingEntryInput), in the rows' order, when it has.
+  bool payLinesMade = false;
+  pay::EntryInput payLines;
 };
 thread_local PostingEntryLines postingEntryLinesKept;
 
@@ -489,6 +492,7 @@ const std::vector<PRTIMDET_Record>& postingEntryLines() {
   if (k.held && k.read && k.timesheet == timesheet && k.whole) return k.rows;
   k.rows.clear();
   k.places.clear();
+  k.payLinesMade = false;
   db::clear(PRTD.file());
   PRTD.TimesheetID = static_cast<std::int32_t>(timesheet);
   // The timesheet's rows alone, in one read for most entries (not the rows after them as well).
@@ -527,7 +531,7 @@ const PostingEntryLines* postingHandDeductionsKept() {
 const std::vector<PRTIMDET_Record>& entryLines() { return postingEntryLinesAsKept(); }
 
 EntryLinesOnce::EntryLinesOnce() : outer_(!postingEntryLinesKept.held) {
-  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}};
+  if (outer_) postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}, false, {}};
 }
 
 EntryLinesOnce::~EntryLinesOnce() {
@@ -542,6 +546,7 @@ void EntryLinesOnce::keep(std::uint32_t timesheet, std::vector<PRTIMDET_Record>&
     k.whole = false;
     k.rows.swap(rows);
     k.places.clear();
+    k.payLinesMade = false;
   }
   rows.clear();
 }
@@ -557,7 +562,7 @@ const std::vector<std::string>& entryLineRefusalFields() {
 namespace {
 
 struct PostingEntryLinesHeld {
-  PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}}; }
+  PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}, false, {}}; }
   ~PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{}; }
   PostingEntryLinesHeld(const PostingEntryLinesHeld&) = delete;
   PostingEntryLinesHeld& operator=(const PostingEntryLinesHeld&) = delete;
@@ -588,12 +593,19 @@ pay::EntryInput postingEntryInput(std::vector<unsigned long>& lineIds) {
           in.hand.deductions.push_back({PRHCD.DedNumber, PRHCD.Amount.value()});
     }
   }
-  for (const PRTIMDET_Record& row : postingEntryLines()) {
+  const std::vector<PRTIMDET_Record>& rows = postingEntryLines();
+  in.lines.reserve(rows.size());
+  for (const PRTIMDET_Record& row : rows) {
     PRTD.record() = row;
     const pay::PayLine l = pay::timesheetPayLine();
     if (in.lineState.empty()) in.lineState = rt::upper(PRTD.State.clip());
     in.lines.push_back(l);
     lineIds.push_back(PRTD.DetailID);
+  }
+  // kept for the looks at the entry's lines that follow (its states' setup)
+  if (PostingEntryLines& k = postingEntryLinesKept; k.held && k.read && k.whole) {
+    k.payLines.lines = in.lines;
+    k.payLinesMade = true;
   }
   return in;
 }
@@ -663,6 +675,7 @@ class PostingBatchRead {
     k.whole = true;
     k.rows.clear();
     k.places.clear();
+    k.payLinesMade = false;
     k.handRead = true;
     k.handRows.clear();
     k.handPlaces.clear();
@@ -758,22 +771,16 @@ std::string stateSetupRefusal(bool handCheck) {
   if (handCheck || PRS.Tax != 1) return {};
   // A province has one table, the province's own (its brackets are the posting's to check).
   if (data::IsProvinceCode(state.c_str())) return {};
-  // the state's withholding tables, and the one the employee's state record names
-  bool stateHasTable = false;
-  db::clear(PRTT.file());
-  PRTT.StateID = state;
-  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
-    stateHasTable = db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == state;
-  if (!stateHasTable)
+  // the state's withholding tables, and the one the employee's state record names (each read once in
+  // a posting, the employee's rows once an entry: setup_once.h)
+  if (!pay::stateHasTaxTable(state))
     return who + ": the tax state " + state + " withholds income tax and has no withholding table: add its tables "
            "in State Setup, or turn its withholding off there";
   PRES.EmployeeID = PRE.EmployeeID;
   PRES.StateID = state;
   bool named = false;
-  if (db::get(PRES.KEYEMPLOYEESTATE) && PRES.TaxTable != 0) {
-    PRTT.TableID = PRES.TaxTable;
-    named = db::get(PRTT.KEYTABLEID) && rt::upper(PRTT.StateID.clip()) == state;
-  }
+  if (pay::getEmployeeStateRow() && PRES.TaxTable != 0)
+    named = pay::taxTableRow(PRES.TaxTable) && rt::upper(PRTT.StateID.clip()) == state;
   if (!named)
     return who + ": no withholding table of " + state + " is chosen for the employee (the employee's State tab)";
   return {};
@@ -796,25 +803,32 @@ std::string postingLineStatesRefusal(bool handCheck) {
     return !state.empty() && state != taxState;
   };
   // The lines as kept name their states; the pay lines of those in another state need every field,
-  // so only such an entry's lines are read whole (when they were not already).
+  // so only such an entry's lines are read whole (when they were not already), unless the posting has
+  // made the entry's pay lines already (postingEntryInput).
   const std::vector<PRTIMDET_Record>& kept = postingEntryLinesAsKept();
-  if (std::any_of(kept.begin(), kept.end(), inAnotherState))
-    for (const PRTIMDET_Record& row : postingEntryLinesKept.whole ? kept : postingEntryLines()) {
-      if (!inAnotherState(row)) continue;
-      PRTD.record() = row;
-      elsewhere.lines.push_back(pay::timesheetPayLine());
-    }
-  PRTD.record() = keptLine;
+  const PostingEntryLines& k = postingEntryLinesKept;
   std::vector<std::string> states;
-  if (!elsewhere.lines.empty()) {
-    const std::vector<pay::LineTerms> terms = pay::lineTermsOf(elsewhere);
-    for (std::size_t i = 0; i < elsewhere.lines.size(); ++i) {
-      const std::string& state = elsewhere.lines[i].state;
-      if (i < terms.size() && pay::lineTakesStateWages(elsewhere.lines[i], terms[i]) &&
-          std::find(states.begin(), states.end(), state) == states.end())
-        states.push_back(state);
+  const auto taken = [&states](const pay::PayLine& l, const pay::LineTerms& t) {
+    if (pay::lineTakesStateWages(l, t) && std::find(states.begin(), states.end(), l.state) == states.end())
+      states.push_back(l.state);
+  };
+  if (std::any_of(kept.begin(), kept.end(), inAnotherState)) {
+    if (k.held && k.read && k.whole && k.payLinesMade && k.timesheet == static_cast<std::uint32_t>(PRTH.TimesheetID) &&
+        k.payLines.lines.size() == kept.size()) {
+      const std::vector<pay::LineTerms> terms = pay::lineTermsOf(k.payLines);
+      for (std::size_t i = 0; i < kept.size() && i < terms.size(); ++i)
+        if (inAnotherState(kept[i])) taken(k.payLines.lines[i], terms[i]);
+    } else {
+      for (const PRTIMDET_Record& row : k.whole ? kept : postingEntryLines()) {
+        if (!inAnotherState(row)) continue;
+        PRTD.record() = row;
+        elsewhere.lines.push_back(pay::timesheetPayLine());
+      }
+      const std::vector<pay::LineTerms> terms = pay::lineTermsOf(elsewhere);
+      for (std::size_t i = 0; i < elsewhere.lines.size() && i < terms.size(); ++i) taken(elsewhere.lines[i], terms[i]);
     }
   }
+  PRTD.record() = keptLine;
   if (states.empty()) return {};
   std::string name = rt::clip(PRE.FirstName.clip() + " " + PRE.LastName.clip());
   if (!name.empty() && name.front() == ' ') name.erase(0, 1);
@@ -825,23 +839,14 @@ std::string postingLineStatesRefusal(bool handCheck) {
     PRS.StateID = state;
     if (!pay::getStateRow()) return whose + " has no row in State Setup (Lists, States): add the state";
     if (handCheck || PRS.Tax != 1) continue;
-    bool stateHasTable = false;
-    db::clear(PRTT.file());
-    PRTT.StateID = state;
-    if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
-      stateHasTable = db::next(PRTT.file()) && rt::upper(PRTT.StateID.clip()) == state;
-    if (!stateHasTable)
+    if (!pay::stateHasTaxTable(state))
       return whose + " withholds income tax and has no withholding table (State Setup)";
     db::clear(PRES.file());
     PRES.EmployeeID = PRE.EmployeeID;
     PRES.StateID = state;
-    if (!db::get(PRES.KEYEMPLOYEESTATE))
+    if (!pay::getEmployeeStateRow())
       return whose + " withholds income tax and the employee has no row of " + state + " (the employee's State tab)";
-    bool named = false;
-    if (PRES.TaxTable != 0) {
-      PRTT.TableID = PRES.TaxTable;
-      named = db::get(PRTT.KEYTABLEID) && rt::upper(PRTT.StateID.clip()) == state;
-    }
+    const bool named = PRES.TaxTable != 0 && pay::taxTableRow(PRES.TaxTable) && rt::upper(PRTT.StateID.clip()) == state;
     if (!named)
       return who + ": no withholding table of " + state + ", a line's withholding state, is chosen for the employee (the "
              "employee's State tab)";
@@ -1486,9 +1491,9 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     if (pay::readCompanyRecord()) PRTR.CheckingAccount = SYS.PRChecking.clip();
   }
   if (!db::add(PRTR.file())) return false;
-  if (!postProgramsOfCheck(r)) return false;
-  if (!postingAccruals(r)) return false;
   ledger::WrittenRows written;  // the rows below as written, for the entry's ledger
+  if (!postProgramsOfCheck(r, &written.programs)) return false;
+  if (!postingAccruals(r)) return false;
   for (const pay::PayDeduction& d : r.deductions) {
     db::clear(PRTRD.file());
     if (!db::primeAutoNumber(PRTRD.KEYRECORDID)) return false;

@@ -502,7 +502,7 @@ bool postEntry(long journal, std::string& refusal, const WrittenRows* written) {
   for (const LedgerPostLine& l : lines) lineGross += l.gross;
   // The employer's shares of the insurance programs that name an expense account of their own go to it;
   // the others (and a check's disability from before the programs) the lines bear.
-  const std::vector<ProgramShare> programExpenses = programSharesOfCheck(true, true);
+  const std::vector<ProgramShare> programExpenses = programSharesOfCheck(true, true, written ? &written->programs : nullptr);
   Decimal ownExpenses;
   for (const ProgramShare& p : programExpenses) ownExpenses += p.amount;
   // Union by each line's employer fringes (its hours on its wage table); railroad tax by the lines'
@@ -597,7 +597,7 @@ bool postEntry(long journal, std::string& refusal, const WrittenRows* written) {
   // The employer's share of each insurance program to its account, beside the employee's; what the
   // programs do not place to the tax state's disability account.
   Decimal programsPlaced;
-  for (const ProgramShare& p : programSharesOfCheck(true)) {
+  for (const ProgramShare& p : programSharesOfCheck(true, false, written ? &written->programs : nullptr)) {
     credits.add(p.account, p.code + " accrued", -p.amount);
     programsPlaced += p.amount;
   }

@@ -13,13 +13,14 @@
 
 namespace suite::ledger {
 
-// The rows the posting has just written for the transaction in PRTR (its detail lines, deductions and
-// fringes), each as its add left the buffer, in the order written: postEntry takes them in place of
-// reading them back.
+// The rows the posting has just written for the transaction in PRTR (its detail lines, deductions,
+// fringes and insurance programs), each as its add left the buffer, in the order written: postEntry
+// takes them in place of reading them back.
 struct WrittenRows {
   std::vector<PRDETAIL_Record> detail;
   std::vector<PRTDED_Record> deductions;
   std::vector<PRTFRNG_Record> fringes;
+  std::vector<PRTRPROG_Record> programs;
 };
 
 // The ledger lines of the payroll transaction in PRTR, under `journal` (GLTRANS, source "PR", with the

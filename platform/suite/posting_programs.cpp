@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "platform/data/tables.h"
+#include "platform/gross/programs.h"
+#include "platform/gross/setup_once.h"
 #include "platform/rt/strings.h"
 
 namespace suite {
@@ -19,26 +21,9 @@ std::vector<PRTRPROG_Record> ppgRowsOf(std::int32_t trans) {
   return rows;
 }
 
-// The program of a row as the company keeps it on `day`: its latest edition not after the day (else its
-// first); false when the company keeps none of its code.
-bool ppgProgramOn(const std::string& state, const std::string& code, long day, PRSTPROG_Record& out) {
-  std::vector<PRSTPROG_Record> editions;
-  db::clear(PRSP.file());
-  PRSP.StateID = state;
-  if (db::set(PRSP.KEYSTATECODE, PRSP.KEYSTATECODE))
-    while (db::next(PRSP.file()) && PRSP.StateID.clip() == state)
-      if (rt::equalNoCase(PRSP.Code.clip(), code)) editions.push_back(PRSP.record());
-  if (editions.empty()) return false;
-  // the key orders a code's editions by their day
-  out = editions.front();
-  for (const PRSTPROG_Record& e : editions)
-    if (long(e.EffectiveDate) <= day) out = e;
-  return true;
-}
-
 }  // namespace
 
-bool postProgramsOfCheck(const pay::PayResult& r) {
+bool postProgramsOfCheck(const pay::PayResult& r, std::vector<PRTRPROG_Record>* written) {
   for (const pay::PayResult::Program& p : r.programs) {
     if (p.wages.isZero() && p.employerWages.isZero() && p.employee.isZero() && p.employer.isZero()) continue;
     db::clear(PRTP.file());
@@ -52,6 +37,7 @@ bool postProgramsOfCheck(const pay::PayResult& r) {
     PRTP.Employee = p.employee;
     PRTP.Employer = p.employer;
     if (!db::add(PRTP.file())) return false;
+    if (written) written->push_back(PRTP.record());
   }
   return true;
 }
@@ -134,16 +120,18 @@ std::map<std::string, ProgramState> programStatesOfCheck() {
   return out;
 }
 
-std::vector<ProgramShare> programSharesOfCheck(bool employer, bool expense) {
+std::vector<ProgramShare> programSharesOfCheck(bool employer, bool expense, const std::vector<PRTRPROG_Record>* rows) {
   std::vector<ProgramShare> out;
   const PRSTATE_Record keepState = PRS.record();
   const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
-  for (const PRTRPROG_Record& row : ppgRowsOf(PRTR.TransID)) {
+  std::vector<PRTRPROG_Record> read;
+  if (!rows) read = ppgRowsOf(PRTR.TransID);
+  for (const PRTRPROG_Record& row : rows ? *rows : read) {
     const rt::Decimal amount = employer ? row.Employer.value() : row.Employee.value();
     if (amount.isZero()) continue;
     const std::string state = row.StateID.clip(), code = row.Code.clip();
     PRSTPROG_Record program{};
-    const bool kept = ppgProgramOn(state, code, day, program);
+    const bool kept = pay::programEditionOn(state, code, day, program);
     std::string account;
     if (expense) {
       if (!kept || program.ExpenseAccount.clip().empty()) continue;
@@ -153,7 +141,7 @@ std::vector<ProgramShare> programSharesOfCheck(bool employer, bool expense) {
       if (account.empty()) {
         db::clear(PRS.file());
         PRS.StateID = state;
-        if (db::get(PRS.KEYSTATEID)) account = PRS.SDIAccount.clip();
+        if (pay::getStateRow()) account = PRS.SDIAccount.clip();
       }
     }
     out.push_back({code, account, amount});

@@ -10,13 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/tables/programs.h"
 #include "platform/gross/entry.h"
 #include "platform/rt/decimal.h"
 
 namespace suite {
 
-// The check's programs (r.programs) as rows of the transaction in PRTR.
-bool postProgramsOfCheck(const pay::PayResult& r);
+// The check's programs (r.programs) as rows of the transaction in PRTR; each row as its add left the
+// buffer into `written`, when given.
+bool postProgramsOfCheck(const pay::PayResult& r, std::vector<PRTRPROG_Record>* written = nullptr);
 
 // The rows of transaction `from` copied, negated, under its reversal `to`.
 bool reverseProgramsOfCheck(std::int32_t from, std::int32_t to);
@@ -31,7 +33,8 @@ bool postProgramsOfYear(int sign, std::uint16_t year, int quarter);
 // missing-accounts account); with `employer` true the employer's shares, to the same accounts
 // (`expense` false) or, for a program naming an expense account of its own, to that (`expense` true:
 // the others are borne by the check's lines). The program's row is its latest edition not after the
-// check's date. Shares of 0 are left out.
+// check's date (pay::programEditionOn: the rows the check was figured by, in a posting). Shares of 0 are
+// left out. The transaction's rows are read, unless `rows` gives them as the posting just wrote them.
 // Each state's programs of the transaction in PRTR: what its employee and employer paid and the wages of
 // its first program (the state's disability wages).
 struct ProgramState {
@@ -43,6 +46,7 @@ struct ProgramShare {
   std::string code, account;
   rt::Decimal amount;
 };
-std::vector<ProgramShare> programSharesOfCheck(bool employer, bool expense = false);
+std::vector<ProgramShare> programSharesOfCheck(bool employer, bool expense = false,
+                                              const std::vector<PRTRPROG_Record>* rows = nullptr);
 
 }  // namespace suite
