@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,5 +149,8 @@ struct EntryYearCheck {
 // EmployeeReadOnce lives (every state's year so far and the insurance programs' take them), else
 // each time. Reads through PRTR1.
 std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year);
+// Calls `each` on each of the employee's unvoided transactions in their key's order, PRTR1 holding it,
+// with the day that places it in its year and month (its check date, else its period's end).
+void forEachPostedCheck(std::uint16_t employee, const std::function<void(long day)>& each);
 
 }  // namespace suite::pay

@@ -35,16 +35,11 @@ struct EmplYear {
 EmplYear emplYearToDate(std::uint16_t employee, long year) {
   EmplYear y;
   std::vector<long> ids;
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
-      if (PRTR1.Voided) continue;
-      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (figureYearOf(day) != year) continue;
-      y.futa += PRTR1.FUTAWages.value();
-      ids.push_back(PRTR1.TransID);
-    }
+  forEachPostedCheck(employee, [&](long day) {
+    if (figureYearOf(day) != year) return;
+    y.futa += PRTR1.FUTAWages.value();
+    ids.push_back(PRTR1.TransID);
+  });
   for (long id : ids) {
     db::clear(PRDET.file());
     PRDET.TransID = static_cast<std::int32_t>(id);

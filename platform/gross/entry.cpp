@@ -32,6 +32,14 @@ using rt::Decimal;
 
 // The employee's unvoided transactions of `year`: gross, Social Security and Medicare wages, and the
 // state wages of `state`.
+void forEachPostedCheck(std::uint16_t employee, const std::function<void(long day)>& each) {
+  db::clear(PRTR1.file());
+  PRTR1.EmployeeID = employee;
+  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
+    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee)
+      if (!PRTR1.Voided) each(long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate));
+}
+
 std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year) {
   // kept for the living EmployeeReadOnce: its number, the employee and year read
   thread_local struct {
@@ -43,18 +51,13 @@ std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year)
   const std::uint64_t scope = employeeReadOnceScope();
   if (scope && kept.scope == scope && kept.employee == employee && kept.year == year) return kept.checks;
   std::vector<EntryYearCheck> checks;
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
-      if (PRTR1.Voided) continue;
-      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (figureYearOf(day) != year) continue;
-      checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.GrossPay.value(),
-                        PRTR1.SSWages.value(), PRTR1.MCWages.value(), PRTR1.SSWithheld.value(), PRTR1.MCWithheld.value(),
-                        PRTR1.CPP2Withheld.value(), PRTR1.StateWages.value(), PRTR1.Federal.value(),
-                        PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(), long(PRTR1.PeriodEndDate)});
-    }
+  forEachPostedCheck(employee, [&](long day) {
+    if (figureYearOf(day) != year) return;
+    checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.GrossPay.value(),
+                      PRTR1.SSWages.value(), PRTR1.MCWages.value(), PRTR1.SSWithheld.value(), PRTR1.MCWithheld.value(),
+                      PRTR1.CPP2Withheld.value(), PRTR1.StateWages.value(), PRTR1.Federal.value(),
+                      PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(), long(PRTR1.PeriodEndDate)});
+  });
   // a read that failed is not kept
   const int e = rt::errorCode();
   if (scope && (e == 0 || e == rt::err::RecordNotAvailable || e == rt::err::RecordNotFound)) {

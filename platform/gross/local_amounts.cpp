@@ -36,15 +36,10 @@ LocalSoFar localSoFarOf(std::uint16_t employee, const std::string& locality, lon
   };
   std::vector<PostedCheck> checks;
   const PRTRANS_Record keepCheck = PRTR1.record();
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
-      if (PRTR1.Voided) continue;
-      const long on = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      rt::civilOf(on, y, m, day);
-      if (y == year) checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), m == month});
-    }
+  forEachPostedCheck(employee, [&](long on) {
+    rt::civilOf(on, y, m, day);
+    if (y == year) checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), m == month});
+  });
   PRTR1.record() = keepCheck;
   const std::string id = rt::upper(locality);
   const PRDETAIL_Record keepLine = PRDET.record();

@@ -70,15 +70,10 @@ Decimal railroadMonthUnemploymentWages(std::uint16_t employee, long checkDate) {
   int month, m, d;
   rt::civilOf(checkDate, year, month, d);
   Decimal used;
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
-      if (PRTR1.Voided) continue;
-      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      rt::civilOf(day, y, m, d);
-      if (y == year && m == month) used += PRTR1.FUTAWages.value();
-    }
+  forEachPostedCheck(employee, [&](long day) {
+    rt::civilOf(day, y, m, d);
+    if (y == year && m == month) used += PRTR1.FUTAWages.value();
+  });
   return used;
 }
 

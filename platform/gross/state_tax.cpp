@@ -137,16 +137,8 @@ void stateSubtractedSoFar(std::uint16_t employee, long year, const std::string& 
     bool linesElsewhere = false;
   };
   std::vector<Check> checks;
-  db::clear(PRTR1.file());
-  PRTR1.EmployeeID = employee;
-  if (db::set(PRTR1.KEYEMPLOYEEID, PRTR1.KEYEMPLOYEEID))
-    while (db::next(PRTR1.file()) && PRTR1.EmployeeID == employee) {
-      if (PRTR1.Voided) continue;
-      const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
-      if (figureYearOf(day) != year) continue;
-      checks.push_back(Check{static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.StateWages.value(),
-                             PRTR1.Federal.value(), PRTR1.SSWithheld.value() + PRTR1.MCWithheld.value(), {}, false});
-    }
+  for (const EntryYearCheck& k : entryChecksOfYear(employee, year))
+    checks.push_back(Check{k.trans, k.taxState, k.stateWages, k.federal, k.ssWithheld + k.mcWithheld, {}, false});
   // Each check's lines: the state wages `state` figured on them (its own lines', and as the residence
   // state those it taxed of another state's), and whether any was in another state.
   for (Check& k : checks) {
