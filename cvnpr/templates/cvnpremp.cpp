@@ -168,7 +168,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
         droplist at(92,50,86,10) use(?MARITALSTATUS) from("Single|Married")
         string "*" at(84,50,6,10) use(?MaritalMark) hide
         prompt "Withholding State" at(14,62,76,10) use(?PRE:TaxState:Prompt)
-        entry @s2 at(92,62,20,10) use(?PRE:TaxState) upper tip("The state where the employee lives (his state of residence), not where he works: its tax is withheld on all his wages; a timesheet line worked in another state names that state")
+        entry @s2 at(92,62,20,10) use(?PRE:TaxState) upper tip("The state where the employee lives (his state of residence), not where he works: its tax is withheld as its rules for residents say; a timesheet line worked in another state names that state")
         button "..." at(114,61,12,12) use(?LookupTaxState)
         prompt "Workers Comp State" at(14,74,76,10) use(?PRE:WCompState:Prompt)
         entry @s2 at(92,74,20,10) use(?PRE:WCompState) upper

@@ -10,10 +10,10 @@
 
 namespace suite::pay {
 
-// PRTI:Type of a table's line. The last four are step schedules by the annual wages, which the common
-// method reads in any table (states/common.h; Connecticut's tables keep them): the exemption, the
-// personal tax credit's decimal, the phase-out add-back and the benefit recapture (annual amounts), each
-// kept in the line's Rate.
+// PRTI:Type of a table's line. The last four are step schedules by the annual wages, Connecticut's
+// (states/connecticut.h, whose method alone reads them): the exemption, the personal tax credit's
+// decimal, the phase-out add-back and the benefit recapture (annual amounts), each kept in the line's
+// Rate.
 inline constexpr std::uint8_t kTaxLineBracket = 0;
 inline constexpr std::uint8_t kTaxLineExemption = 1;
 inline constexpr std::uint8_t kTaxLineCredit = 2;

@@ -33,33 +33,6 @@ std::optional<Decimal> stateCutoffTax(const std::vector<TaxBracket>& brackets, c
   return taxOverBrackets(brackets, cutoff, cumulative) + (taxable - cutoff) * PRTT.AddPercentOverMax.value() / Decimal(100);
 }
 
-// The exemption of the wages' line where the table keeps exemption lines: it stands in place of the
-// employee's exemptions, and 0 where no line holds the wages; none without such lines.
-std::optional<Decimal> stateLineExemption(const std::vector<TaxBracket>& lines, const Decimal& annual) {
-  bool kept = false;
-  for (const TaxBracket& l : lines) kept = kept || l.type == kTaxLineExemption;
-  if (!kept) return std::nullopt;
-  const TaxBracket* at = taxStepLine(lines, annual, kTaxLineExemption);
-  return at ? figureMoney(Decimal::fromDouble(at->rate, 2)) : Decimal();
-}
-
-// What the phase-out add-back and benefit recapture lines add to the annual tax: the amount of the line
-// holding the annual wages, of each type.
-Decimal stateAddedTax(const std::vector<TaxBracket>& lines, const Decimal& annual) {
-  Decimal added;
-  for (const std::uint8_t type : {kTaxLineAddBack, kTaxLineRecapture})
-    if (const TaxBracket* at = taxStepLine(lines, annual, type)) added += figureMoney(Decimal::fromDouble(at->rate, 2));
-  return added;
-}
-
-// What the personal tax credit lines take off the annual tax: the decimal of the line holding the
-// annual wages times the tax; nothing on a tax of 0 or a table without credit lines.
-Decimal stateLineCredit(const std::vector<TaxBracket>& lines, const Decimal& annual, const Decimal& tax) {
-  if (tax.sign() <= 0) return {};
-  const TaxBracket* at = taxStepLine(lines, annual, kTaxLineCredit);
-  return at ? tax * Decimal::fromDouble(at->rate, 6) : Decimal();
-}
-
 // The federal tax the bracket line holding the annual wages lets the employee deduct (its
 // PRTI:Amount): all of it (10000), none (0) or at most the line's amount.
 Decimal stateFederalDeductible(const std::vector<TaxBracket>& lines, const Decimal& annual, const Decimal& annualFederal) {
@@ -175,9 +148,9 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   if (in.brackets) brackets = *in.brackets;
   if (brackets.empty()) return {};
   const Decimal adjusted = stateGrossAdjusted(annual);
-  // The exemption: a table with exemption lines takes the line of the wages; others the employee's
+  // The exemption: a state's own exemption of the wages where its method gives one; else the employee's
   // exemptions at the table's values.
-  const std::optional<Decimal> lineExemption = stateLineExemption(lines, adjusted);
+  const std::optional<Decimal> lineExemption = in.ownExemption ? in.ownExemption(lines, adjusted) : std::nullopt;
   Decimal exemptions = lineExemption.value_or(in.exemptions);
   const bool fromTax = rt::upper(PRS.Exemptions.clip()) == "T" && !lineExemption;
   if (fromTax) exemptions = stateAllowanceCredit(exemptions, adjusted);
@@ -196,8 +169,7 @@ Decimal stateTableTax(const std::vector<TaxBracket>& lines, const StateTaxInput&
   // An allowance credit added to the tax (a negative credit, stateAllowanceCredit) starts the tax only
   // where there is a taxable amount: wages below the deductions owe nothing.
   if (fromTax && (taxable.sign() > 0 || exemptions.sign() > 0)) tax -= exemptions;
-  tax += stateAddedTax(lines, adjusted);
-  tax -= stateLineCredit(lines, adjusted, tax);
+  if (in.ownTaxAdjusted) tax = in.ownTaxAdjusted(lines, adjusted, tax);
   tax -= PRTT.StdTaxCredit.value();
   // The surcharge's row is chosen by the annual gross wages ("Gross Wage Min. of Range"), whatever the
   // base: a state taxing the federal tax, or subtracting it, chooses by the wages all the same.

@@ -77,6 +77,12 @@ struct StateTaxInput {
   // The annual tax of a taxable amount in place of the brackets' where it gives one, from the table's
   // lines of every type.
   std::optional<rt::Decimal> (*ownTax)(const std::vector<TaxBracket>& lines, const rt::Decimal& taxable) = nullptr;
+  // The state's exemption of the annual (adjusted) wages in place of the employee's exemptions, taken
+  // off the wages, where it gives one.
+  std::optional<rt::Decimal> (*ownExemption)(const std::vector<TaxBracket>& lines, const rt::Decimal& annual) = nullptr;
+  // The annual tax over the brackets as the state's own steps leave it, before the standard tax credit
+  // and the surcharge.
+  rt::Decimal (*ownTaxAdjusted)(const std::vector<TaxBracket>& lines, const rt::Decimal& annual, const rt::Decimal& tax) = nullptr;
 };
 
 // The common calculator input of a method's: the period's base, wages and federal tax, the exemption
@@ -85,11 +91,11 @@ StateTaxInput stateTableInput(const StateMethodInput& in);
 
 // The period's tax by the table (the common calculator): the base made annual and adjusted, less the
 // standard deduction, the deductible federal tax (a bracket line's amount: all of it at 10000, else at
-// most that much) and the exemptions, over the brackets, plus the add-back and recapture and less the
-// personal tax credit of a table with such lines, less the standard tax credit, with the surcharge,
-// brought back to one period (to the cent, or to the whole dollar where the state rounds:
-// statePeriodTax). The exemptions: a table with exemption lines takes the line of the wages in place of
-// the employee's; others the employee's at the table's values, off the wages (none above the table's
+// most that much) and the exemptions, over the brackets, as the state's own steps adjust it
+// (`ownTaxAdjusted`), less the standard tax credit, with the surcharge, brought back to one period (to
+// the cent, or to the whole dollar where the state rounds: statePeriodTax). The exemptions: the state's
+// own exemption of the wages where its method gives one (`ownExemption`) in place of the employee's;
+// else the employee's at the table's values, off the wages (none above the table's
 // allowance wage limit), or off the tax where the state subtracts exemptions from the tax amount ('T':
 // none above the allowance wage limit, and the tax starting with one allowance's credit at or below
 // the table's allowance credit wages).
