@@ -219,27 +219,22 @@ const std::vector<TaxOptCase>& taxOptCases() {
        .localBase = "F"},
       // one taxing the state tax, 47.12 a week: 2,450.24 a year x 2.2 % = 53.905 / 52 = 1.037
       {.name = "locality taxing the state tax", .locality = 1, .stateTax = "47.12", .localTax = "1.04", .localBase = "S"},
-      // Connecticut's schedules: (52,000 - 2,000 - 1,000) x 5 % = 2,450, + 30 added back + 22 recaptured
-      // = 2,502, less the credit's 0.10 of it = 2,251.80 / 52 = 43.304
-      {.name = "phase-out add-back and benefit recapture before the credit",
-       .lines =
-           [](std::uint16_t table) {
-             taxOptLine(table, 50000, 30, 3);
-             taxOptLine(table, 50000, 22, 4);
-             taxOptLine(table, 0, 0.10, 2);
-           },
-       .stateTax = "43.30"},
-      // Connecticut's exemption line of the wages, 15,000, in place of the employee's:
-      // (52,000 - 15,000) x 5 % = 1,850, less the credit line's 0.10 of it: 1,665 / 52 = 32.019
-      {.name = "exemption and personal tax credit lines",
+      // Connecticut's schedules, read by its method alone (state CT): the exemption line of the wages,
+      // 15,000, in place of the employee's 1,000 and no standard deduction: (52,000 - 15,000) x 5 % =
+      // 1,850, + 30 added back + 22 recaptured = 1,902, less the credit line's 0.10 of that, 190.20:
+      // 1,711.80 / 52 = 32.919 (the credit taken before the add-back would leave 33.02)
+      {.name = "exemption line, phase-out add-back and benefit recapture before the credit",
        .table = [] { PRTT.StDedAmt = 0; },
        .lines =
            [](std::uint16_t table) {
              taxOptLine(table, 0, 15000, 1);
              taxOptLine(table, 60000, 0, 1);
+             taxOptLine(table, 50000, 30, 3);
+             taxOptLine(table, 50000, 22, 4);
              taxOptLine(table, 0, 0.10, 2);
            },
-       .stateTax = "32.02"},
+       .stateId = "CT",
+       .stateTax = "32.92"},
       // exemptions from the tax with Oregon's credit wages 60,000: the one allowance's 1,000 is added and
       // taken off again: (52,000 - 2,000) x 5 % = 2,500 / 52 = 48.077
       {.name = "allowance credit added up to the credit wages",
