@@ -14,24 +14,20 @@ namespace cvnpr {
 
 namespace {
 
-// Adds a W-2 setting of the demonstration year printing on blank paper, builds its rows and leaves
+// Adds a W-2 setting of the demonstration year as the form makes a new one, printing on blank paper, builds its rows and leaves
 // its id in REPORTFILTER, as the W-2 server does before it calls a layout.
 bool w2f_SmokeSetting(const char* title, std::string& error) {
   fw::access(PRLIM.file()).Open();
   db::clear(PRLIM.file());
   bool added = db::primeAutoNumber(PRLIM.KEYLIMITID);
   if (added) {
+    // what a new setting of the form starts with (the localities' boxes where the company keeps them)
+    W2SettingDefaults();
     PRLIM.Report = kW2Report;
     PRLIM.ReportTitle = title;
     PRLIM.UserID = USERID.clip();
     PRLIM.W2Year = static_cast<std::uint16_t>(kDemoYear);
-    PRLIM.ReportType = "A";
-    PRLIM.StateFederal = "N";
     PRLIM.ReportBasedOn = "A";
-    PRLIM.Orientation = "R";
-    PRLIM.PrintOrder = "N";
-    PRLIM.NonTaxDeductions = 1;
-    PRLIM.JobTo = "Normal";
     added = db::add(PRLIM.file());
   }
   const unsigned long id = PRLIM.LimitID;
