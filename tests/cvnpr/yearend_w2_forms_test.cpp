@@ -1211,9 +1211,11 @@ TEST_F(W2FormsRules, ControlNumbersGoPast999) {
 namespace {
 
 // The W-2 forms as a clerk prints them on the real widgets: the settings list opened by name (as its
-// menu item opens it) by a user who holds the right to see pay and no other payroll right, a setting
-// chosen and printed, the IRS copies announced and previewed, then the W-3. The list, the progress
-// window and both previews are pictured.
+// menu item opens it) by a user who holds the right to see pay and no other payroll right, a new
+// setting made on its form (the demonstration company keeps Louisville's localities, so "Print Local
+// Tax Information" comes ticked), chosen and printed, the IRS copies announced and previewed, then the
+// W-3. The form, the list, the progress window and both previews are pictured; the W-2s carry each
+// employee's Louisville boxes.
 TEST_F(W2FormsDemo, AClerkWithOnlyThePayRightPrintsTheFormsFromTheList) {
   // the only W-2 setting of the company: the list's one row
   fw::access(PRLIM.file()).Open();
@@ -1222,10 +1224,6 @@ TEST_F(W2FormsDemo, AClerkWithOnlyThePayRightPrintsTheFormsFromTheList) {
     while (db::next(PRLIM.file()))
       if (PRLIM.Report.clip() == cvnpr::kW2Report) { ASSERT_TRUE(db::del(PRLIM.file())) << rt::error(); }
   fw::access(PRLIM.file()).Close();
-  addW2Setting(cvnpr::kDemoYear, [] {
-    PRLIM.ReportTitle = "Clerk W-2s";
-    PRLIM.UserID = "CLK";
-  });
   ASSERT_TRUE(company_->addUser("CLK", 1, 1, "11111111111111111111", [](USERFILE_Record& u) {
     u.PostPayroll = u.EnterHandchecks = u.EnterVoids = 0;
   })) << rt::error();
@@ -1235,6 +1233,14 @@ TEST_F(W2FormsDemo, AClerkWithOnlyThePayRightPrintsTheFormsFromTheList) {
   JOBFIELD = "PR";
   const std::string pictures = rt::makeTempFolder("w2clerk");
   ui::Script s(ui::Script::Mode::Qt);
+  s.on("BrowseW2Limits").press("?Insert");
+  s.on("UpdateW2Limits")
+      .type("?PRLIM:ReportTitle", "Clerk W-2s")
+      .radio("Preformatted (prints on blank paper)")   // the W-3 after the IRS copies
+      .tab("?TabPrinting")
+      .type("?PRLIM:W2Year", std::to_string(cvnpr::kDemoYear))
+      .snapshot(pictures + "/form.png")
+      .press("&OK");
   s.on("BrowseW2Limits")
       .expectRows("?List", {"Clerk W-2s|CLK"})
       .expectReadable("?List")
@@ -1255,7 +1261,26 @@ TEST_F(W2FormsDemo, AClerkWithOnlyThePayRightPrintsTheFormsFromTheList) {
   const std::vector<cvnpr::W2Row>& rows = cvnpr::W2Module().W2Queue;
   ASSERT_GE(rows.size(), 2u);
   EXPECT_EQ(rows.back().W2CONTROL, "Summary-Total");
-  for (const char* picture : {"list", "server", "preview", "w3"})
+  // every Louisville employee's W-2 has his locality's boxes (resident or not), wages and tax
+  int local = 0;
+  for (const cvnpr::W2Row& r : rows)
+    for (const cvnpr::W2Line* l : {&r.lineA, &r.lineB})
+      if (l->localName.rfind("LOUISVILLE", 0) == 0) {
+        ++local;
+        EXPECT_GT(l->localWages.sign(), 0) << r.W2CONTROL;
+        EXPECT_GT(l->localTax.sign(), 0) << r.W2CONTROL;
+      }
+  EXPECT_GE(local, 20);
+  // the setting the form made keeps the tick
+  fw::access(PRLIM.file()).Open();
+  db::clear(PRLIM.file());
+  bool found = false;
+  if (db::set(PRLIM.KEYLIMITID))
+    while (!found && db::next(PRLIM.file())) found = PRLIM.Report.clip() == cvnpr::kW2Report;
+  EXPECT_TRUE(found);
+  EXPECT_EQ(PRLIM.LocalTax, 1);
+  fw::access(PRLIM.file()).Close();
+  for (const char* picture : {"form", "list", "server", "preview", "w3"})
     EXPECT_TRUE(std::filesystem::exists(pictures + "/" + picture + ".png")) << picture;
   USERID = "ABC";
   EXECPR = 1;
