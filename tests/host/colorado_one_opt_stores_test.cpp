@@ -59,16 +59,8 @@ TEST_P(HostColoradoOneOpt, TheCityOfTheMostHoursTakesGreenwoodVillagesTax) {
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   cvnpr::DemoTables opened;
-  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PREL.file(), &PRTT.file(),
-                                            &PRLO.file(), &PRTI.file(), &PRB.file(), &PRTH.file(), &PRTD.file(),
-                                            &PRS.file(), &SYS.file(), &PRTR.file(), &PRDET.file(), &PRPL.file(),
-                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRED.file(), &PRD.file(),
-                                            &PRPD.file(), &GLF.file(), &PRFY.file()}));
-  PRS.StateID = "CO";
-  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  PRS.UnempEmployerRate = 2.0;
-  if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 20000;
-  ASSERT_TRUE(db::put(PRS.file()));
+  ASSERT_TRUE(hosttest::openLocalityPostingTables(opened));
+  ASSERT_NO_FATAL_FAILURE(hosttest::stateUnemployment("CO", 20000));
 
   // 1: 24 h in Denver, 16 h in Greenwood Village at 25.00; 2: 16 h in Denver, 24 h there.
   ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee(

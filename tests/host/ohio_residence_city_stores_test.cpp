@@ -97,16 +97,8 @@ TEST_P(HostOhioResidenceCity, EachCityCreditsOnlyItsOwnResidents) {
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   cvnpr::DemoTables opened;
-  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PREL.file(), &PRTT.file(),
-                                            &PRLO.file(), &PRTI.file(), &PRB.file(), &PRTH.file(), &PRTD.file(),
-                                            &PRS.file(), &SYS.file(), &PRTR.file(), &PRDET.file(), &PRPL.file(),
-                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRED.file(), &PRD.file(),
-                                            &PRPD.file(), &GLF.file(), &PRFY.file()}));
-  PRS.StateID = "OH";
-  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  PRS.UnempEmployerRate = 2.0;
-  if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 9000;
-  ASSERT_TRUE(db::put(PRS.file()));
+  ASSERT_TRUE(hosttest::openLocalityPostingTables(opened));
+  ASSERT_NO_FATAL_FAILURE(hosttest::stateUnemployment("OH", 9000));
   ASSERT_NO_FATAL_FAILURE(ohioResDublin());
 
   // 1: lives in Columbus, works in Cleveland, 40 h x 22.58 = 903.20.

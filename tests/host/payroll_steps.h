@@ -34,6 +34,25 @@ inline bool openTables(cvnpr::DemoTables& opened, std::initializer_list<db::File
   return true;
 }
 
+// The tables a posting of a new company's localities reads and writes, opened for the case; false,
+// naming the table, where one does not open.
+inline bool openLocalityPostingTables(cvnpr::DemoTables& opened) {
+  return openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PREL.file(), &PRTT.file(), &PRLO.file(),
+                             &PRTI.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(),
+                             &PRTR.file(), &PRDET.file(), &PRPL.file(), &PRPS.file(), &PRP.file(), &GLT.file(),
+                             &PRED.file(), &PRD.file(), &PRPD.file(), &GLF.file(), &PRFY.file()});
+}
+
+// The state's unemployment at 2.0 % for the employer, to `wageLimit` where the state keeps no limit.
+inline void stateUnemployment(const char* state, long wageLimit) {
+  db::clear(PRS.file());
+  PRS.StateID = state;
+  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+  PRS.UnempEmployerRate = 2.0;
+  if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = wageLimit;
+  ASSERT_TRUE(db::put(PRS.file()));
+}
+
 // The company's Social Security 6.2 % (employer's too) to 200,000.00 and Medicare 1.45 %.
 inline void ficaRates() {
   db::clear(SYS.file());

@@ -119,16 +119,8 @@ TEST_P(HostThreeLocalities, TheWorkCityTheResidenceCitysRemainderAndTheSchoolDis
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   cvnpr::DemoTables opened;
-  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PREL.file(), &PRTT.file(),
-                                            &PRLO.file(), &PRTI.file(), &PRB.file(), &PRTH.file(), &PRTD.file(),
-                                            &PRS.file(), &SYS.file(), &PRTR.file(), &PRDET.file(), &PRPL.file(),
-                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRED.file(), &PRD.file(),
-                                            &PRPD.file(), &GLF.file(), &PRFY.file()}));
-  PRS.StateID = "OH";
-  ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  PRS.UnempEmployerRate = 2.0;
-  if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 9000;
-  ASSERT_TRUE(db::put(PRS.file()));
+  ASSERT_TRUE(hosttest::openLocalityPostingTables(opened));
+  ASSERT_NO_FATAL_FAILURE(hosttest::stateUnemployment("OH", 9000));
   ASSERT_NO_FATAL_FAILURE(threeLocSchoolDistrict());
   // He works in Columbus, lives in Cleveland (his Residence Locality) and in the school district: his three
   // default localities.
