@@ -20,6 +20,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/gross/brackets.h"
 #include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/gross/local_lines.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/errors.h"
@@ -267,6 +268,12 @@ std::string LocalLineText() {
       return money(amount) + " a month, from " + money(minimum) + " of the month's wages, where he worked the most hours";
     case suite::pay::kLocalLineFlatYear:
       return money(amount) + " a year, from " + money(minimum) + " of the year's wages";
+    case suite::pay::kLocalLineRateAboveYear:
+      return percent(double(PRTI.Rate)) + " from " + whole(minimum) + " of the year's wages";
+    case suite::pay::kLocalLineResidentRateLessWork:
+      return "its rate less the work locality's, on the wages earned there";
+    case suite::pay::kLocalLineResidenceTaxFirst:
+      return "its whole tax; the work locality's only above it";
     default:
       return percent(double(PRTI.Rate)) + " of the work locality's tax" +
              (amount.isZero() ? std::string(", without limit") : ", up to " + percent(double(amount.toDouble())) + " of the wages");

@@ -148,7 +148,7 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
        "line 4: The line's Rate cannot be less than 0."},
       {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=1000 | Type=6 | Amount=2.5\n",
        "line 5: The line's Credit, Percent of Work Tax (1000 percent) cannot be more than 100 percent."},
-      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=0 | Type=9 | Amount=2.5\n", "line 5: A locality's line of type 9 is read by nothing."},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=0 | Type=11 | Amount=2.5\n", "line 5: A locality's line of type 11 is read by nothing."},
   };
   for (const Case& c : cases) {
     cvnpr::CarriedLocalityFile f;
