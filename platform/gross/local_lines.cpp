@@ -31,11 +31,11 @@ const std::array<LocalLineKind, 10> kLocalLineKindList = {{
     {kLocalLineResidenceCredit, "Residence credit", nullptr, "Credit, Percent of Work Tax", "Limit, Percent of Wages",
      nullptr, true, true,
      "A resident's credit for the tax of the locality he works in, on the same wages (limit blank: none)."},
-    {kLocalLineRateAboveYear, "Rate above a year's wages", "Year's Wages From", "Rate Above Them", nullptr, nullptr,
+    {kLocalLineRateAboveYear, "Rate from a year's wages", "Year's Wages From", "Rate Above Them", nullptr, nullptr,
      false, false,
      "From these wages of the employee's year in the locality on, this rate in place of the brackets' (0: none "
      "above them)."},
-    {kLocalLineResidentRateLessWork, "Resident rate less work rate", nullptr, nullptr, nullptr, nullptr, false, true,
+    {kLocalLineResidentRateLessWork, "Resident less work rate", nullptr, nullptr, nullptr, nullptr, false, true,
      "A resident working in another taxing locality: on the wages earned there, this locality's rate less that "
      "locality's."},
     {kLocalLineResidenceTaxFirst, "Residence tax first", nullptr, nullptr, nullptr, nullptr, false, true,
