@@ -114,6 +114,22 @@ class LocalLinesForm : public ::testing::Test {
     return out;
   }
 
+  // The clerk's keys on Cleveland's form (changed) on the Qt widgets, where the form runs on a thread of
+  // its own with its own buffers.
+  static void runOnItsThread(ui::Script& s) {
+    s.run([] {
+      const db::OpenTables t({&PRS.file(), &PRLO.file()});
+      db::clear(PRS);
+      PRS.StateID = "OH";
+      ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+      db::clear(PRLO);
+      PRLO.LocalID = "CLE";
+      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePRLocal();
+    });
+  }
+
   // The clerk's keys on Cleveland's form (changed), ending with OK or Cancel there.
   void run(ui::Script& s) {
     s.run([] {
@@ -226,17 +242,7 @@ TEST_F(LocalLinesForm, AnotherKindDropsTheFiguresItReadsOtherwiseAndTheRuleIsSai
                               "Married line|From 4,000 of annual wages: 1.5000 %"})
         .press("Close");
     s.on("UpdatePRLocal").press("OK");
-    s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
-      const db::OpenTables t({&PRS.file(), &PRLO.file()});
-      db::clear(PRS);
-      PRS.StateID = "OH";
-      ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-      db::clear(PRLO);
-      PRLO.LocalID = "CLE";
-      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
-      GLOBALREQUEST = fw::ChangeRecord;
-      UpdatePRLocal();
-    });
+    runOnItsThread(s);
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(s.shown("The Amount a Month of the Amount a month line cannot be less than 0 (-5.75).|Enter more than 0, "
                         "or delete the line."));
@@ -285,17 +291,7 @@ TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidenceRuleWithoutFigures) {
       .snapshot((std::filesystem::current_path() / "cvn_local_year_steps.png").string())
       .press("Close");
   s.on("UpdatePRLocal").press("OK");
-  s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
-    const db::OpenTables t({&PRS.file(), &PRLO.file()});
-    db::clear(PRS);
-    PRS.StateID = "OH";
-    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-    db::clear(PRLO);
-    PRLO.LocalID = "CLE";
-    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
-    GLOBALREQUEST = fw::ChangeRecord;
-    UpdatePRLocal();
-  });
+  runOnItsThread(s);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "77 0 0 0.00", "8 184500 0 0.00", "8 92250 0.1097 0.00",
                                                "9 0 0 0.00"}));

@@ -30,15 +30,34 @@ std::string carriedPicture(const char* name) {
   return (folder / (std::string(name) + ".png")).string();
 }
 
-TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
+// A company made from nothing with `states` in the folder `name` of `tmp`, signed on in `session`.
+void carriedLocalsCompany(hosttest::TempFolder& tmp, const char* name, const char* states, host::Session& session) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  hosttest::TempFolder tmp;
-  const std::string folder = tmp / "Great Lakes";
-  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder, "--states", "MI, TX"});
+  const std::string folder = tmp / name;
+  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder, "--states", states});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
-  host::Session session;
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+}
+
+// The locality's own lines as stored (TableID 0), "type minimum rate", in order.
+std::vector<std::string> carriedLocalsLines(const char* id) {
+  std::vector<std::string> lines;
+  db::clear(PRTI.file());
+  PRTI.LocalID = id;
+  if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+    while (db::next(PRTI.file()) && PRTI.LocalID.clip() == id)
+      if (PRTI.TableID == 0)
+        lines.push_back(std::to_string(int(PRTI.Type)) + " " + PRTI.Minimum.value().toString() + " " +
+                        rt::Decimal::fromDouble(double(PRTI.Rate), 4).toString());
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
+  hosttest::TempFolder tmp;
+  host::Session session;
+  ASSERT_NO_FATAL_FAILURE(carriedLocalsCompany(tmp, "Great Lakes", "MI, TX", session));
   ui::Script s(ui::Script::Mode::Qt);
   s.on("Main").press("&State Setup");
   // the states by code: MI, TX
@@ -85,15 +104,7 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
   EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180");
   EXPECT_EQ(PRLO.ExemptionAmount.value().toString(), "600");
   // its lines: the rate, and its rule for a resident working in another taxing city (type 9)
-  std::vector<std::string> lines;
-  db::clear(PRTI.file());
-  PRTI.LocalID = "DETR";
-  if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
-    while (db::next(PRTI.file()) && PRTI.LocalID.clip() == "DETR")
-      lines.push_back(std::to_string(int(PRTI.Type)) + " " + std::to_string(int(PRTI.TableID)) + " " +
-                      rt::Decimal::fromDouble(double(PRTI.Rate), 4).toString());
-  std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{"0 0 2.4", "9 0 0"}));
+  EXPECT_EQ(carriedLocalsLines("DETR"), (std::vector<std::string>{"0 0 2.4", "9 0 0"}));
   PRLO.LocalID = "DETN";
   EXPECT_FALSE(db::get(PRLO.KEYLOCALID));
   session.stop();
@@ -102,14 +113,9 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
 // Kentucky's counties whose fee changes rate above a year's wages are offered with the state's cities:
 // Kenton County added by name keeps its rate and both of its steps by the year's wages.
 TEST(HostCarriedLocalsDesktop, KentonCountyIsAddedWithItsStepsByTheYearsWages) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   hosttest::TempFolder tmp;
-  const std::string folder = tmp / "Northern Kentucky";
-  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder, "--states", "KY"});
-  ASSERT_EQ(made.rc, 0) << made.out << made.err;
   host::Session session;
-  std::string error;
-  ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+  ASSERT_NO_FATAL_FAILURE(carriedLocalsCompany(tmp, "Northern Kentucky", "KY", session));
   ui::Script s(ui::Script::Mode::Qt);
   s.on("Main").press("&State Setup");
   s.on("BrowsePRState").choose("?List", 1).press("&Change");
@@ -130,14 +136,7 @@ TEST(HostCarriedLocalsDesktop, KentonCountyIsAddedWithItsStepsByTheYearsWages) {
   ASSERT_TRUE(s.ok()) << s.failure();
 
   db::OpenTables t({&PRLO.file(), &PRTI.file()});
-  std::vector<std::string> lines;
-  db::clear(PRTI.file());
-  PRTI.LocalID = "KENCO";
-  if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
-    while (db::next(PRTI.file()) && PRTI.LocalID.clip() == "KENCO")
-      lines.push_back(std::to_string(int(PRTI.Type)) + " " + PRTI.Minimum.value().toString() + " " +
-                      rt::Decimal::fromDouble(double(PRTI.Rate), 4).toString());
-  EXPECT_EQ(lines, (std::vector<std::string>{"0 0 0.9097", "8 92250 0.1097", "8 184500 0"}));
+  EXPECT_EQ(carriedLocalsLines("KENCO"), (std::vector<std::string>{"0 0 0.9097", "8 184500 0", "8 92250 0.1097"}));
   session.stop();
 }
 
