@@ -128,7 +128,9 @@ TEST(HostCarriedLocalsDesktop, KentonCountyIsAddedWithItsStepsByTheYearsWages) {
       .expect("?Publication", "Published in: Kenton County Fiscal Court, Code of Ordinances section 110.03 "
                               "(occupational license fee); Kenton County, Occupational License, the code as in force "
                               "in 2026, the wage base of 2026.")
-      .snapshot(carriedPicture("04_kenton_county")).press("&Add").press("Close");
+      .snapshot(carriedPicture("04_kenton_county"))
+      .choose("?List", 5).expectWhole("?Publication")   // Campbell County's, the state's longest, whole
+      .choose("?List", 4).press("&Add").press("Close");
   s.on("UpdatePRState").expectRows("?LocalList", {"KENCO|Kenton County"}).press("OK");
   s.on("BrowsePRState").press("Close");
   s.on("Main").press("E&xit");
