@@ -413,6 +413,33 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   EXPECT_EQ(linesOf(64), (std::vector<std::string>{"1 -1 8.00 0.00"}));
 }
 
+// A week on one account in two states is two rows of the grid, each naming its state on its codes'
+// line (Kentucky on Monday, Massachusetts with workers compensation 5403 on Tuesday): a clerk tells
+// them apart.
+TEST_P(TimesheetFormDrivers, GridRowsOfOneAccountInTwoStatesNameTheirStates) {
+  PRB.BatchID = 3;
+  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+  PRB.DefaultTimesheetType = "W";
+  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_TRUE(addHeader(65, 7));
+  ASSERT_TRUE(addLine(65, 1, kEnd - 5, "8", "0", 20));
+  PRTD.State = "KY";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(addLine(65, 1, kEnd - 4, "6", "0", 20));
+  PRTD.State = "MA";
+  PRTD.WCID = "5403";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const std::string png = (std::filesystem::current_path() / "cvn_timesheet_grid_states.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimHd").expectRow("?List2", 0, "2")
+      .expectRow("?List2", 1, "5000-|State: KY||20.000|30.000|||||8.00|||||||||||||||||")
+      .expectRow("?List2", 2, "5000-|State: MA  WComp: 5403||20.000|30.000||||||||6.00||||||||||||||")
+      .snapshot(png).press("?Cancel");
+  s.answer("Confirm Cancel", "&Yes");
+  s.run([] { openExisting(65); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 // Escape is the Cancel button: on a new timesheet holding a line of 8 hours at 20.00, "Confirm Cancel"
 // answered No keeps the line listed and counted (160.00), Insert goes on adding lines (320.00) and OK
 // stores the timesheet with both; answered Yes, nothing of it is left. On the window model and on the
