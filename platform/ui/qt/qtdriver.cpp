@@ -2236,9 +2236,17 @@ class Gui : public QObject {
     t->header()->setSortIndicatorShown(sortColumn > 0);
     if (sortColumn > 0) t->header()->setSortIndicator(sortColumn - 1, sort[0] == '-' ? Qt::DescendingOrder : Qt::AscendingOrder);
     // A horizontal scroll bar where the list asks for one, and where its columns, widened to their
-    // texts, run wider than the list: then the columns past its edge are in reach. Otherwise none, as
-    // it would take the room of a row.
-    t->setHorizontalScrollBarPolicy(c.hscroll || widened ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // texts, push a column's texts past the list's edge (the last column's own width aside: it only
+    // takes the rest of the list): then they are in reach. Otherwise none, as it would take the room
+    // of a row.
+    int reach = 0, lastShown = -1;
+    for (int i = 0; i < ncols; ++i)
+      if (!t->isColumnHidden(i)) lastShown = i;
+    for (int i = 0; widened && i < ncols; ++i)
+      if (!t->isColumnHidden(i))
+        reach += i == lastShown ? std::max(t->contentWidth(i), t->header()->sectionSizeHint(i)) : t->columnWidth(i);
+    const bool past = widened && reach > t->viewport()->width();
+    t->setHorizontalScrollBarPolicy(c.hscroll || past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // The model pages the list itself: the paging bar stands for the rows.
     int thumb = c.prop("thumb").empty() ? 0 : std::atoi(c.prop("thumb").c_str());
     t->setPaged(c.prop("imm") == "1", thumb);
