@@ -177,7 +177,7 @@ window P169$QUICKWINDOW "Update the PREmployeeLocalTax File" at(0,0,470,204) fon
     droplist at(362,66,96,10) use(?PREL:ExemptionCertificate) from("None|#0|Exempt|#1|Under the Threshold|#2") tip("The exemption certificate the employee filed for the locality: exempt, nothing withheld; under the threshold, its yearly amount (a local services tax) not taken until his year's wages in it reach its threshold")
   end
   group "Period Totals" at(8,86,454,94) use(?PeriodGroup)
-    list at(12,98,62,60) use(?YearList) format("[60L(2)|M~Year~@n4@]|M~Earnings~")
+    list at(12,98,62,60) use(?YearList) format("60L(2)|M~Earnings Year~@n4@")
     button "&Insert New Year" at(78,162,62,12) use(?YearInsert)
     button "&Edit Values" at(144,162,62,12) use(?YearChange)
     string "Month to Date" at(124,100,54,10) use(?MonthHeading)

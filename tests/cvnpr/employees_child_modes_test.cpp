@@ -22,6 +22,16 @@ class ChildFormModes : public EmployeesTest, public ::testing::WithParamInterfac
     for (const char* t : {"PREMP", "PREMPS", "PRDDEP", "PRTAXTBL", "PRTAXITM", "PRSTATE", "PRPRIORS"}) ASSERT_TRUE(co.open(t)) << t;
     ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
   }
+  // The state form inserting a row of employee 1, as his form's state list opens it.
+  static void insertStateRow() {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRES);
+    PRES.EmployeeID = 1;
+    fw::primedByCaller(PRES.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmployeeStateTax();
+  }
   // A picture of a window in the build folder (Qt only; headless saves nothing).
   std::string picture(const char* name) const {
     return (std::filesystem::current_path() / (std::string("cvn_") + name + ".png")).string();
@@ -101,15 +111,7 @@ TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATableOrWithATabl
       .pick("?TaxTableList", "CA Married")
       .snapshot(picture("employee_state_tax"))
       .press("OK");
-  s.run([] {
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    db::clear(PRES);
-    PRES.EmployeeID = 1;
-    fw::primedByCaller(PRES.file());
-    GLOBALREQUEST = fw::InsertRecord;
-    UpdatePREmployeeStateTax();
-  });
+  s.run(insertStateRow);
   ASSERT_TRUE(s.ok()) << s.failure();
   PRES.EmployeeID = 1;
   PRES.StateID = "CA";
@@ -142,15 +144,7 @@ TEST_P(ChildFormModes, StateFormShowsTheYearHeadingAndTheProgramsNoteWhole) {
       .expectWhole("?YearList")
       .press("Cancel")
       .answer("Confirm Cancel", "&Yes");
-  s.run([] {
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    db::clear(PRES);
-    PRES.EmployeeID = 1;
-    fw::primedByCaller(PRES.file());
-    GLOBALREQUEST = fw::InsertRecord;
-    UpdatePREmployeeStateTax();
-  });
+  s.run(insertStateRow);
   ASSERT_TRUE(s.ok()) << s.failure();
 }
 
