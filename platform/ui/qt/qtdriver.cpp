@@ -3159,13 +3159,13 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       sh.columns.push_back(w.fromPixelsX(viewLeft + t->header()->sectionViewportPosition(drawnIn)));
     }
     if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts(t->horizontalScrollBar()->isVisible());
-    // A column whose header or texts run past the list's right edge is out of reach without a
-    // horizontal scroll bar.
+    // A column whose texts run past the list's right edge is out of reach without a horizontal scroll
+    // bar (its heading is measured so above).
     if (!t->horizontalScrollBar()->isVisible()) {
       const int edge = t->viewport()->width(), margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
       for (int col = 0; col < t->columnCount() && !sh.cut; ++col) {
         if (t->isColumnHidden(col)) continue;
-        int need = t->isHeaderHidden() ? 0 : t->header()->sectionSizeHint(col);
+        int need = 0;
         for (int r = 0; r < t->topLevelItemCount(); ++r)
           if (const QString text = t->topLevelItem(r)->text(col); !text.isEmpty())
             need = std::max(need, t->fontMetrics().horizontalAdvance(text) + 2 * margin);
