@@ -2,9 +2,9 @@
 #include "cvnpr/employees/employee_lists.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <fstream>
 
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/exports.h"

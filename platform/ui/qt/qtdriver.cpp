@@ -3165,12 +3165,15 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       const int edge = t->viewport()->width(), margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
       for (int col = 0; col < t->columnCount() && !sh.cut; ++col) {
         if (t->isColumnHidden(col)) continue;
-        int need = 0;
-        for (int r = 0; r < t->topLevelItemCount(); ++r)
-          if (const QString text = t->topLevelItem(r)->text(col); !text.isEmpty())
-            need = std::max(need, t->fontMetrics().horizontalAdvance(text) + 2 * margin);
         const int left = t->header()->sectionViewportPosition(col);
-        if (need > 0 && left + std::min(need, t->columnWidth(col)) > edge) sh.cut = true;
+        for (int r = 0; r < t->topLevelItemCount() && !sh.cut; ++r) {
+          const QTreeWidgetItem* item = t->topLevelItem(r);
+          if (item->text(col).isEmpty()) continue;
+          // where the text ends: at the column's right edge when right-aligned, else after its width
+          const int need = t->fontMetrics().horizontalAdvance(item->text(col)) + 2 * margin;
+          const bool right = (item->textAlignment(col) & Qt::AlignRight) != 0;
+          if ((right ? left + t->columnWidth(col) : left + std::min(need, t->columnWidth(col))) > edge) sh.cut = true;
+        }
       }
     }
     if (t->header()->isSortIndicatorShown())
