@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "cvnpr/checks/paycheck_window.h"
 #include "host/main_window.h"
 #include "host/session.h"
 #include "platform/data/globals.h"
@@ -16,7 +15,6 @@
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/headless.h"
-#include "tests/fixtures/office_printer.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/new_company_week.h"
 
@@ -60,12 +58,7 @@ TEST_P(HostPaymentHistory, AChecksPostingAndPaymentPeriodsAreListed) {
   const hosttest::HostRun made = hosttest::runHost({"--new-company", folder_, "--name", "Smith Builders, Inc.", "--state",
                                                     "KY", "--states", "KY=123456"});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
-  const std::string spool = tmp_ / "printed";
-  std::filesystem::create_directories(spool);
-  setenv("CVN_PRINT_SPOOL", spool.c_str(), 1);
-  struct SpoolBack {
-    ~SpoolBack() { unsetenv("CVN_PRINT_SPOOL"); }
-  } spoolBack;
+  const hosttest::PrintSpool printing(tmp_ / "printed");
   host::Session session;
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
@@ -81,12 +74,7 @@ TEST_P(HostPaymentHistory, AChecksPostingAndPaymentPeriodsAreListed) {
     ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(1, end, {1}));
   }
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
-  testfx::ScopedNoPrinter noPrinter;
-  ui::Script print;
-  print.on("PaycheckOptions").press("&Print Checks");
-  print.answer("Paycheck Printing", "&Yes");
-  print.run([] { cvnpr::PaycheckOptions(); });
-  ASSERT_TRUE(print.ok()) << print.failure();
+  ASSERT_NO_FATAL_FAILURE(hosttest::printPaychecks());
   {
     db::OpenTables t({&PRTR.file()});
     hosttest::findCheckOf(1);
