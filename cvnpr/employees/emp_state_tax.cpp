@@ -467,6 +467,12 @@ class StateTaxForm : public ChildForm {
     ui::Window& w = W();
     const bool canada = stateCountryIsCanada();
     w.setHide(w.feq("?ExemptGroup"), canada);
+    // A program's name stands before its entries; the note that no program takes an exemption has the
+    // group's line to itself, as wide as the group.
+    const ui::Control& group = w[w.feq("?ExemptGroup")];
+    ui::Control& first = w[w.feq(ExemptUse(0, "Name"))];
+    first.width = exemptions.empty() ? group.width - 2 * (first.x - group.x)
+                                     : w[w.feq(ExemptUse(0, "From:Prompt"))].x - 4 - first.x;
     for (int k = 0; k < kExemptionRows; ++k) {
       const bool shown = !canada && k < static_cast<int>(exemptions.size());
       for (const char* part : {"From:Prompt", "From", "Reference:Prompt", "Reference"}) w.setHide(w.feq(ExemptUse(k, part)), !shown);
