@@ -11,6 +11,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/new_company.h"
 #include "cvnpr/setup/published_year.h"
+#include "platform/gross/certificates.h"
 #include "tests/cvnpr/state_tables_fixture.h"
 
 class CarriedStateTables : public GrossStateTables {
@@ -37,6 +38,7 @@ class CarriedStateTables : public GrossStateTables {
     db::clear(PRSC.file());
     PRSC.EmployeeID = 7;
     PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
     edit();
     ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
   }

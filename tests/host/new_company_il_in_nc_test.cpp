@@ -12,6 +12,7 @@
 #include "host/session.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/gross/certificates.h"
 #include "platform/rt/datetime.h"
 #include "tests/fixtures/text.h"
 #include "tests/host/host_test_util.h"
@@ -36,6 +37,7 @@ void ilInNcEmployee(std::uint16_t id, const char* last, const char* state, doubl
   PRSC.Allowances1 = static_cast<std::int16_t>(counts.size() > 0 ? c[0] : 0);
   PRSC.Allowances2 = static_cast<std::int16_t>(counts.size() > 1 ? c[1] : 0);
   PRSC.Allowances3 = static_cast<std::int16_t>(counts.size() > 2 ? c[2] : 0);
+  PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
   ASSERT_TRUE(db::add(PRSC.file()));
 }
 

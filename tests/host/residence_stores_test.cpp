@@ -22,6 +22,7 @@
 #include "host/session.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/gross/certificates.h"
 #include "platform/rt/datetime.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/new_company_week.h"
@@ -61,6 +62,7 @@ void residenceCertificate(std::uint16_t id, const char* state, const char* statu
   PRSC.FilingStatus = status;
   PRSC.Allowances1 = static_cast<std::int16_t>(allowances);
   PRSC.Nonresident = nonresident ? 1 : 0;
+  PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
   ASSERT_TRUE(db::add(PRSC.file()));
 }
 
@@ -309,6 +311,7 @@ TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
     db::clear(PRSC.file());
     PRSC.EmployeeID = id;
     PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
     edit();
     ASSERT_TRUE(db::add(PRSC.file()));
   };
