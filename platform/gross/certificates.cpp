@@ -357,6 +357,7 @@ StateCertificate certificateOfRecord() {
 }
 
 void certificateToRecord(const StateCertificate& c) {
+  const int revision = stateCertificateForm(PRSC.StateID.clip()).revision;
   PRSC.FilingStatus = c.filingStatus;
   PRSC.Allowances1 = static_cast<std::int16_t>(c.allowances[0]);
   PRSC.Allowances2 = static_cast<std::int16_t>(c.allowances[1]);
@@ -369,7 +370,7 @@ void certificateToRecord(const StateCertificate& c) {
   PRSC.Nonresident = c.nonresident ? 1 : 0;
   PRSC.ReducedWithholding = c.reduced;
   PRSC.AllocationPercent = c.allocation;
-  PRSC.FormRevision = static_cast<std::uint16_t>(stateCertificateForm(PRSC.StateID.clip()).revision);
+  PRSC.FormRevision = static_cast<std::uint16_t>(revision);
 }
 
 std::string CertificateEntry::choiceText(std::size_t i) const {

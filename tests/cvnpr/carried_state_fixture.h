@@ -35,10 +35,11 @@ class CarriedStateTables : public GrossStateTables {
     const db::OpenTables opened({&PRSC.file()});
     while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
     if (!edit) return;
+    const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
     PRSC.EmployeeID = 7;
     PRSC.StateID = state;
-    PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
     edit();
     ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
   }

@@ -50,10 +50,11 @@ class GrossResidence : public CarriedStateTables {
   }
   // His certificate of `state`, its entries as `edit` sets them.
   void certificateOf(const char* state, const std::function<void()>& edit) {
+    const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
     PRSC.EmployeeID = 7;
     PRSC.StateID = state;
-    PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
     edit();
     ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
   }

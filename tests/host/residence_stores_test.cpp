@@ -56,13 +56,14 @@ void residenceEmployee(std::uint16_t id, const char* last, const char* home, con
 
 // His certificate of `state`, as the employee's state form keeps it.
 void residenceCertificate(std::uint16_t id, const char* state, const char* status, int allowances, bool nonresident) {
+  const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
   db::clear(PRSC.file());
   PRSC.EmployeeID = id;
   PRSC.StateID = state;
   PRSC.FilingStatus = status;
   PRSC.Allowances1 = static_cast<std::int16_t>(allowances);
   PRSC.Nonresident = nonresident ? 1 : 0;
-  PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
+  PRSC.FormRevision = static_cast<std::uint16_t>(revision);
   ASSERT_TRUE(db::add(PRSC.file()));
 }
 
@@ -308,10 +309,11 @@ TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
     ASSERT_TRUE(db::put(PRS.file()));
   }
   const auto certificate = [](std::uint16_t id, const char* state, const std::function<void()>& edit) {
+    const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
     PRSC.EmployeeID = id;
     PRSC.StateID = state;
-    PRSC.FormRevision = static_cast<std::uint16_t>(suite::pay::stateCertificateForm(state).revision);  // as the form keeps it
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
     edit();
     ASSERT_TRUE(db::add(PRSC.file()));
   };
