@@ -542,12 +542,8 @@ int ncStateFiguresUpdateYear(const std::string& code, std::string& error) {
   const PRTAXITM_Record keepLine = PRTI.record();
   // a row that took the year before its file carried the worker's unemployment rate lacks it
   const bool workerMissing = !file->employeeUnemployment.empty() && double(PRS.UnempEmployeeRate) == 0;
-  // a row made before the program carried the rules of residence keeps none
-  suite::pay::ResidenceRules carriedRules;
-  const bool rulesMissing = !suite::pay::stateRowResidenceRules().known() &&
-                            suite::pay::carriedResidenceRules(code, year, carriedRules);
   const bool holds = (taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file)) &&
-                     !CarriedProgramsMissing(code, *file) && !workerMissing && !rulesMissing;
+                     !CarriedProgramsMissing(code, *file) && !workerMissing;
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
   return holds ? 0 : offered();
