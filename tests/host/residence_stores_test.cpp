@@ -356,3 +356,129 @@ TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
   }
   session.stop();
 }
+
+// A company whose state rows were made before the program carried the rules of residence (each row's
+// Reciprocal, NonresidentForm and ResidentWages blank): each resident's week elsewhere is withheld by the
+// rules the program carries for his state in 2026, posted and paid and kept in the yearly figures; a
+// Kentucky K-4 kept "exempt" before its box 4 was an entry of its own stops the posting by name until the
+// clerk says which box he claimed; Missouri's MO W-4C. On both stores. Worked by hand in
+// tests/cvnpr/gross_residence_test.cpp, here with Social Security and Medicare withheld (6.2 % + 1.45 %
+// of 1,000.00 = 76.50), which Massachusetts alone subtracts:
+//   1 Oklahoma (OK-W-4: single, 1), the week in Florida: 35.00.  2 Kentucky (K-4), the week in Florida:
+//   32.74.  3 Kentucky, the week in Illinois without the IL-W-5-NR (IL-W-4 line 1: 1): Illinois 46.72,
+//   Kentucky 32.74.  4 Massachusetts (M-4: 1), the week in New Hampshire: (1,000.00 - 76.50) x 52 = 48,022
+//   - 4,400 = 43,622 x 5 % = 2,181.10 / 52 = 41.94.  6 and 7 Missouri (MO W-4: single), 20 hours at home
+//   and 20 in Kansas (K-4: 1): Kansas 13.00 on its 500.00; Missouri 29.00 on all 1,000.00 less Kansas's:
+//   16.00, or nothing with the MO W-4C (6).  5 Illinois (IL-W-4 line 1: 1), the week in Kentucky: the K-4
+//   kept before stops the posting; settled as box 4, Kentucky nothing and Illinois 46.72 on all of it.
+TEST_P(HostResidence, RowsMadeBeforeTheRulesTakeTheCarriedOnesAndAK4KeptBeforeIsQuestioned) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 13, 2026);
+  rt::setTestClock(end - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made =
+      hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "KY", "--federal-id",
+                         "23-7654321", "--states", "OK=1, KY=2, MA=3, IL=4, FL=5, NH=6, MO=7, KS=8"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  cvnpr::DemoTables opened;
+  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
+                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
+                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
+  // the rows as a company made before the rules were carried keeps them: none
+  for (const char* state : {"OK", "KY", "MA", "IL", "FL", "NH", "MO", "KS"}) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+    PRS.UnempEmployerRate = 2.0;
+    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
+    PRS.Reciprocal = "";
+    PRS.NonresidentForm = "";
+    PRS.ResidentWages = "";
+    PRS.ResidentWagesSpared = "";
+    ASSERT_TRUE(db::put(PRS.file()));
+  }
+  const auto certificate = [](std::uint16_t id, const char* state, int revision, const std::function<void()>& edit) {
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
+    edit();
+    ASSERT_TRUE(db::add(PRSC.file()));
+  };
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(1, "Okie", "OK", "Single", "FL", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "OK", "Single", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(2, "Kenton", "KY", "Kentucky", "FL", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(3, "Boone", "KY", "Kentucky", "IL", "Illinois"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(3, "IL", "", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(4, "Bay", "MA", "Massachusetts", "NH", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(4, "MA", "", 1, false));
+  for (std::uint16_t id : {6, 7}) {
+    ASSERT_NO_FATAL_FAILURE(residenceEmployee(id, id == 6 ? "Mize" : "Moss", "MO", "Single", "KS", "Single"));
+    ASSERT_NO_FATAL_FAILURE(certificate(id, "MO", 0, [id] {
+      PRSC.FilingStatus = "Single";
+      PRSC.Allowances2 = id == 6 ? 1 : 0;   // the MO W-4C
+    }));
+    ASSERT_NO_FATAL_FAILURE(residenceCertificate(id, "KS", "", 1, false));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+  const std::uint16_t batch = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(1, batch, end, 0, 25, "FL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 0, 25, "FL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 0, 25, "IL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(4, batch, end, 0, 25, "NH", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(6, batch, end, 20, 25, "KS", 20, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(7, batch, end, 20, 25, "KS", 20, 25));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(batch));
+  const struct {
+    std::uint16_t id;
+    const char *stateTax, *year;
+  } expect[] = {
+      {1, "35.00", "FL 1000.00/0.00, OK 1000.00/35.00"},
+      {2, "32.74", "FL 1000.00/0.00, KY 1000.00/32.74"},
+      {3, "79.46", "IL 1000.00/46.72, KY 1000.00/32.74"},
+      {4, "41.94", "MA 1000.00/41.94, NH 1000.00/0.00"},
+      {6, "13.00", "KS 500.00/13.00, MO 1000.00/0.00"},
+      {7, "29.00", "KS 500.00/13.00, MO 1000.00/16.00"},
+  };
+  for (const auto& e : expect) {
+    SCOPED_TRACE(e.id);
+    ASSERT_TRUE(hosttest::firstCheck(e.id));
+    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
+    if (e.id == 4) EXPECT_EQ((PRTR.SSWithheld.value() + PRTR.MCWithheld.value()).toString(2), "76.50");
+    const std::string number = std::to_string(2000 + e.id);
+    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
+    EXPECT_EQ(residenceYear(e.id), e.year);
+  }
+
+  // The K-4 kept before box 4: the posting stops, naming the employee, the state and the entry.
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(5, "Ives", "IL", "Illinois", "KY", "Kentucky"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(5, "IL", "", 1, false));
+  ASSERT_NO_FATAL_FAILURE(certificate(5, "KY", 0, [] { PRSC.Exempt = 1; }));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026, Ives"));
+  const std::uint16_t second = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(5, second, end, 0, 25, "KY", 40, 25));
+  {
+    ui::Script post;
+    EXPECT_FALSE(hosttest::postBatchOne(post, second));
+    std::string said;
+    for (const std::string& t : post.transcript()) said += t + "\n";
+    EXPECT_NE(said.find("state KY: his Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\""), std::string::npos)
+        << said;
+    EXPECT_FALSE(hosttest::firstCheck(5));
+  }
+  // settled on his Kentucky row as box 4 (kept under the form as it is now)
+  PRSC.EmployeeID = 5;
+  PRSC.StateID = "KY";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  PRSC.Exempt = 0;
+  PRSC.Nonresident = 1;
+  PRSC.FormRevision = 1;
+  ASSERT_TRUE(db::put(PRSC.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(second));
+  ASSERT_TRUE(hosttest::firstCheck(5));
+  EXPECT_EQ(PRTR.State.value().toString(2), "46.72");
+  ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(5, "2005", end));
+  EXPECT_EQ(residenceYear(5), "IL 1000.00/46.72");
+  session.stop();
+}
