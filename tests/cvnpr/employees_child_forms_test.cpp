@@ -3,6 +3,7 @@
 // refusals (the entries kept) and the rows it writes.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -96,6 +97,22 @@ class ChildFormsTest : public EmployeesTest {
       PRES.RecordID = row;
       db::get(PRES.KEYRECORDID);
     };
+  }
+  // The employee the employee form holds, whose Withholding State the state form reads, in the buffer
+  // of the state form's thread: the priming of a new state row of his.
+  static std::function<void()> newStateRowOf(std::uint16_t id) {
+    PRE.EmployeeID = id;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return [held = PRE.record(), id] {
+      PRE.record() = held;
+      newRowOf(PRES, id);
+    };
+  }
+  // Whether the employee keeps a certificate of `state` (left in the PRSC buffer).
+  static bool certificateKept(std::uint16_t id, const char* state) {
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    return db::get(PRSC.KEYEMPLOYEESTATE);
   }
   // A new row of a child table, primed by the calling list with its employee.
   template <class B>
@@ -828,16 +845,7 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificateOfNonresidenceOnlyUnderAnAgre
   addTaxTable(6, "CA", "Single");
   ASSERT_TRUE(addEmp(1, "Hoosier", "Ida", 1, [](PREMP_Record& e) { e.TaxState = "IN"; }));
   ASSERT_TRUE(addEmp(2, "Badger", "Walt", 1, [](PREMP_Record& e) { e.TaxState = "WI"; }));
-  // The employee the employee form holds, whose Withholding State the state form reads, in the buffer
-  // of the state form's thread.
-  const auto employee = [](std::uint16_t id) {
-    PRE.EmployeeID = id;
-    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    return [held = PRE.record(), id] {
-      PRE.record() = held;
-      newRowOf(PRES, id);
-    };
-  };
+  const auto employee = newStateRowOf;
   const auto png = std::filesystem::current_path() / "cvn_state_certificate_nonresidence_qt.png";
   std::filesystem::remove(png);
   // No agreement, no entry.
@@ -908,19 +916,8 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificatesNewerLines) {
   addTaxTable(14, "NY", "Single");
   ASSERT_TRUE(addEmp(1, "Illini", "Ira", 1, [](PREMP_Record& e) { e.TaxState = "IL"; }));
   ASSERT_TRUE(addEmp(2, "Gotham", "Nia", 1, [](PREMP_Record& e) { e.TaxState = "NY"; }));
-  const auto employee = [](std::uint16_t id) {
-    PRE.EmployeeID = id;
-    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    return [held = PRE.record(), id] {
-      PRE.record() = held;
-      newRowOf(PRES, id);
-    };
-  };
-  const auto kept = [](std::uint16_t id, const char* state) {
-    PRSC.EmployeeID = id;
-    PRSC.StateID = state;
-    return db::get(PRSC.KEYEMPLOYEESTATE);
-  };
+  const auto employee = newStateRowOf;
+  const auto kept = certificateKept;
   const auto iowaPng = std::filesystem::current_path() / "cvn_state_certificate_iowa_qt.png";
   const auto kentuckyPng = std::filesystem::current_path() / "cvn_state_certificate_kentucky_qt.png";
   std::filesystem::remove(iowaPng);
@@ -1016,19 +1013,8 @@ TEST_F(ChildFormsTest, StateFormSettlesACertificateKeptBeforeAndTakesMissourisAf
   ASSERT_TRUE(addEmp(2, "Jayhawk", "Jo", 1, [](PREMP_Record& e) { e.TaxState = "KS"; }));
   ASSERT_TRUE(addEmp(3, "Show", "Mo", 1, [](PREMP_Record& e) { e.TaxState = "MO"; }));
   ASSERT_TRUE(addEmp(4, "Bluegrass", "Kay", 1, [](PREMP_Record& e) { e.TaxState = "KY"; }));
-  const auto kept = [](std::uint16_t id, const char* state) {
-    PRSC.EmployeeID = id;
-    PRSC.StateID = state;
-    return db::get(PRSC.KEYEMPLOYEESTATE);
-  };
-  const auto employee = [](std::uint16_t id) {
-    PRE.EmployeeID = id;
-    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    return [held = PRE.record(), id] {
-      PRE.record() = held;
-      newRowOf(PRES, id);
-    };
-  };
+  const auto kept = certificateKept;
+  const auto employee = newStateRowOf;
 
   // the K-4 kept before box 4
   const std::uint32_t row = addEmpState(1, "KY", 13);
@@ -1043,12 +1029,7 @@ TEST_F(ChildFormsTest, StateFormSettlesACertificateKeptBeforeAndTakesMissourisAf
       .check("?CERT:Exempt", false)
       .check("?CERT:Nonresident")
       .press("OK");
-  runChild(ky, UpdatePREmployeeStateTax, fw::ChangeRecord, [&] {
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    PRES.RecordID = row;
-    db::get(PRES.KEYRECORDID);
-  });
+  runChild(ky, UpdatePREmployeeStateTax, fw::ChangeRecord, stateRowOf(1, row));
   ASSERT_TRUE(ky.ok()) << ky.failure();
   EXPECT_TRUE(ky.shown("The employee's Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\" held what "
                        "\"Exempt (Box 1, 2 or 3)\" and \"Box 4: Resident of a Reciprocal State (or 42A809 on File)\" "

@@ -76,6 +76,19 @@ class GrossResidence : public CarriedStateTables {
     EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
     return r;
   }
+  // What stops a week of 40 hours at 25.00 all in `state` (the posting's message); blank where it is figured.
+  std::string weekRefusal(const char* state) {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = Decimal(40);
+    l.regRate = 25;
+    l.state = state;
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    return suite::pay::computeEntry(in, r) ? std::string() : r.missing;
+  }
   // "CA 1367.28/1.08, NY 547.20/16.07": each state's wages and tax on the check.
   static std::string shares(const suite::pay::PayResult& r) {
     std::string out;
@@ -508,21 +521,11 @@ TEST_F(GrossResidence, RowsWithoutRulesTakeTheRulesCarriedForTheYear) {
   std::ofstream(folder + "/2026/KY.txt") << text;
   cvnpr::SetCarriedStatesFolder(folder);
   employeeOf("KY", {{"KY", 11}, {"FL", 0}});
-  suite::pay::EntryInput in;
-  in.employee = 7;
-  in.checkDate = end;
-  suite::pay::PayLine l;
-  l.regHours = Decimal(40);
-  l.regRate = 25;
-  l.state = "FL";
-  in.lines.push_back(l);
-  suite::pay::PayResult r;
-  EXPECT_FALSE(suite::pay::computeEntry(in, r));
-  EXPECT_NE(r.missing.find("state KY keeps no rule for a resident of one state working in another"), std::string::npos)
-      << r.missing;
-  EXPECT_NE(r.missing.find("the program carries none of KY for 2026: take State Setup's Automatic Update of KY"),
+  const std::string why = weekRefusal("FL");
+  EXPECT_NE(why.find("state KY keeps no rule for a resident of one state working in another"), std::string::npos) << why;
+  EXPECT_NE(why.find("the program carries none of KY for 2026: take State Setup's Automatic Update of KY"),
             std::string::npos)
-      << r.missing;
+      << why;
   cvnpr::SetCarriedStatesFolder("");
   testfx::RemoveTestFolder(folder);
 }
@@ -546,18 +549,6 @@ TEST_F(GrossResidence, ACertificateKeptBeforeItsEntryWasPartedIsCarriedOverOrQue
   carried("MI");
   carried("IN");
   carried("TN");
-  const auto refusal = [&](const char* state) {
-    suite::pay::EntryInput in;
-    in.employee = 7;
-    in.checkDate = end;
-    suite::pay::PayLine l;
-    l.regHours = Decimal(40);
-    l.regRate = 25;
-    l.state = state;
-    in.lines.push_back(l);
-    suite::pay::PayResult r;
-    return suite::pay::computeEntry(in, r) ? std::string() : r.missing;
-  };
   const struct {
     const char *what, *home, *state;
     std::uint16_t table;
@@ -592,7 +583,7 @@ TEST_F(GrossResidence, ACertificateKeptBeforeItsEntryWasPartedIsCarriedOverOrQue
       PRSC.Nonresident = k.box4 ? 1 : 0;
       PRSC.Allowances3 = static_cast<std::int16_t>(k.line8);
     });
-    const std::string refused = refusal(k.state);
+    const std::string refused = weekRefusal(k.state);
     if (*k.refused) {
       EXPECT_NE(refused.find(k.refused), std::string::npos) << refused;
       continue;

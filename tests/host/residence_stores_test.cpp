@@ -138,6 +138,30 @@ std::string residenceLedger() {
 class HostResidence : public hosttest::NewCompanyStores {
  protected:
   HostResidence() : hosttest::NewCompanyStores("Border Builders") {}
+  // The company made from nothing in the folder with `home` its state and `states` its states, on the
+  // 13 March 2026 week; the session started, the tables open, each state with the company's
+  // unemployment rate.
+  void residenceCompany(const char* home, const char* states, host::Session& session, cvnpr::DemoTables& opened) {
+    rt::setTestClock(rt::date(3, 12, 2026), rt::makeTime(9, 0));
+    const hosttest::HostRun made = hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state",
+                                                      home, "--federal-id", "23-7654321", "--states", states});
+    ASSERT_EQ(made.rc, 0) << made.out << made.err;
+    std::string error;
+    ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+    ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
+                                              &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
+                                              &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
+    db::clear(PRS.file());
+    std::vector<long long> rows;
+    if (db::set(PRS.file()))
+      while (db::next(PRS.file())) rows.push_back(db::position(PRS.file()));
+    for (long long row : rows) {
+      ASSERT_TRUE(db::getPosition(PRS.file(), row));
+      PRS.UnempEmployerRate = 2.0;
+      if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
+      ASSERT_TRUE(db::put(PRS.file()));
+    }
+  }
 };
 
 HOSTTEST_ON_BOTH_STORES(HostResidence);
@@ -289,25 +313,9 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
 TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
   hosttest::NewCompanyClockBack clockBack;
   const long end = rt::date(3, 13, 2026);
-  rt::setTestClock(end - 1, rt::makeTime(9, 0));
-  const hosttest::HostRun made =
-      hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "IL", "--federal-id",
-                         "23-7654321", "--states", "CA=1, NY=2, IL=3, KY=4"});
-  ASSERT_EQ(made.rc, 0) << made.out << made.err;
   host::Session session;
-  std::string error;
-  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   cvnpr::DemoTables opened;
-  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
-                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
-                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
-  for (const char* state : {"CA", "NY", "IL", "KY"}) {
-    PRS.StateID = state;
-    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
-    PRS.UnempEmployerRate = 2.0;
-    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
-    ASSERT_TRUE(db::put(PRS.file()));
-  }
+  ASSERT_NO_FATAL_FAILURE(residenceCompany("IL", "CA=1, NY=2, IL=3, KY=4", session, opened));
   const auto certificate = [](std::uint16_t id, const char* state, const std::function<void()>& edit) {
     const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
@@ -374,24 +382,13 @@ TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
 TEST_P(HostResidence, RowsMadeBeforeTheRulesTakeTheCarriedOnesAndAK4KeptBeforeIsQuestioned) {
   hosttest::NewCompanyClockBack clockBack;
   const long end = rt::date(3, 13, 2026);
-  rt::setTestClock(end - 1, rt::makeTime(9, 0));
-  const hosttest::HostRun made =
-      hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "KY", "--federal-id",
-                         "23-7654321", "--states", "OK=1, KY=2, MA=3, IL=4, FL=5, NH=6, MO=7, KS=8"});
-  ASSERT_EQ(made.rc, 0) << made.out << made.err;
   host::Session session;
-  std::string error;
-  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   cvnpr::DemoTables opened;
-  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
-                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
-                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
+  ASSERT_NO_FATAL_FAILURE(residenceCompany("KY", "OK=1, KY=2, MA=3, IL=4, FL=5, NH=6, MO=7, KS=8", session, opened));
   // the rows as a company made before the rules were carried keeps them: none
   for (const char* state : {"OK", "KY", "MA", "IL", "FL", "NH", "MO", "KS"}) {
     PRS.StateID = state;
     ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
-    PRS.UnempEmployerRate = 2.0;
-    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
     PRS.Reciprocal = "";
     PRS.NonresidentForm = "";
     PRS.ResidentWages = "";
