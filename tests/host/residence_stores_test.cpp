@@ -135,6 +135,21 @@ std::string residenceLedger() {
   return out;
 }
 
+// An employee's posted check of the week: its state tax, paid as check `number`, and then his year's
+// states ("CA 1367.28/1.10, NY 547.20/16.05").
+struct ResidenceCheck {
+  std::uint16_t id;
+  const char *stateTax, *year;
+};
+void residenceCheckPaid(const ResidenceCheck& e, int firstNumber, long end) {
+  SCOPED_TRACE(e.id);
+  ASSERT_TRUE(hosttest::firstCheck(e.id));
+  EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
+  const std::string number = std::to_string(firstNumber + e.id);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
+  EXPECT_EQ(residenceYear(e.id), e.year);
+}
+
 class HostResidence : public hosttest::NewCompanyStores {
  protected:
   HostResidence() : hosttest::NewCompanyStores("Border Builders") {}
@@ -346,22 +361,10 @@ TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
   ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 24, 25, "KY", 16, 25));
   ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 24, 25, "KY", 16, 25));
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
-  const struct {
-    std::uint16_t id;
-    const char *stateTax, *year;
-  } expect[] = {
-      {1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05"},
-      {2, "46.72", "IL 1000.00/46.72"},
-      {3, "26.92", "IL 600.00/26.92, KY 400.00/0.00"},
-  };
-  for (const auto& e : expect) {
-    SCOPED_TRACE(e.id);
-    ASSERT_TRUE(hosttest::firstCheck(e.id));
-    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
-    const std::string number = std::to_string(1000 + e.id);
-    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
-    EXPECT_EQ(residenceYear(e.id), e.year);
-  }
+  for (const ResidenceCheck& e : {ResidenceCheck{1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05"},
+                                  ResidenceCheck{2, "46.72", "IL 1000.00/46.72"},
+                                  ResidenceCheck{3, "26.92", "IL 600.00/26.92, KY 400.00/0.00"}})
+    ASSERT_NO_FATAL_FAILURE(residenceCheckPaid(e, 1000, end));
   session.stop();
 }
 
@@ -427,26 +430,15 @@ TEST_P(HostResidence, RowsMadeBeforeTheRulesTakeTheCarriedOnesAndAK4KeptBeforeIs
   ASSERT_NO_FATAL_FAILURE(residenceWeek(6, batch, end, 20, 25, "KS", 20, 25));
   ASSERT_NO_FATAL_FAILURE(residenceWeek(7, batch, end, 20, 25, "KS", 20, 25));
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(batch));
-  const struct {
-    std::uint16_t id;
-    const char *stateTax, *year;
-  } expect[] = {
-      {1, "35.00", "FL 1000.00/0.00, OK 1000.00/35.00"},
-      {2, "32.74", "FL 1000.00/0.00, KY 1000.00/32.74"},
-      {3, "79.46", "IL 1000.00/46.72, KY 1000.00/32.74"},
-      {4, "41.94", "MA 1000.00/41.94, NH 1000.00/0.00"},
-      {6, "13.00", "KS 500.00/13.00, MO 1000.00/0.00"},
-      {7, "29.00", "KS 500.00/13.00, MO 1000.00/16.00"},
-  };
-  for (const auto& e : expect) {
-    SCOPED_TRACE(e.id);
-    ASSERT_TRUE(hosttest::firstCheck(e.id));
-    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
-    if (e.id == 4) EXPECT_EQ((PRTR.SSWithheld.value() + PRTR.MCWithheld.value()).toString(2), "76.50");
-    const std::string number = std::to_string(2000 + e.id);
-    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
-    EXPECT_EQ(residenceYear(e.id), e.year);
-  }
+  ASSERT_TRUE(hosttest::firstCheck(4));
+  EXPECT_EQ((PRTR.SSWithheld.value() + PRTR.MCWithheld.value()).toString(2), "76.50");
+  for (const ResidenceCheck& e : {ResidenceCheck{1, "35.00", "FL 1000.00/0.00, OK 1000.00/35.00"},
+                                  ResidenceCheck{2, "32.74", "FL 1000.00/0.00, KY 1000.00/32.74"},
+                                  ResidenceCheck{3, "79.46", "IL 1000.00/46.72, KY 1000.00/32.74"},
+                                  ResidenceCheck{4, "41.94", "MA 1000.00/41.94, NH 1000.00/0.00"},
+                                  ResidenceCheck{6, "13.00", "KS 500.00/13.00, MO 1000.00/0.00"},
+                                  ResidenceCheck{7, "29.00", "KS 500.00/13.00, MO 1000.00/16.00"}})
+    ASSERT_NO_FATAL_FAILURE(residenceCheckPaid(e, 2000, end));
 
   // The K-4 kept before box 4: the posting stops, naming the employee, the state and the entry.
   ASSERT_NO_FATAL_FAILURE(residenceEmployee(5, "Ives", "IL", "Illinois", "KY", "Kentucky"));
@@ -473,9 +465,6 @@ TEST_P(HostResidence, RowsMadeBeforeTheRulesTakeTheCarriedOnesAndAK4KeptBeforeIs
   PRSC.FormRevision = 1;
   ASSERT_TRUE(db::put(PRSC.file()));
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(second));
-  ASSERT_TRUE(hosttest::firstCheck(5));
-  EXPECT_EQ(PRTR.State.value().toString(2), "46.72");
-  ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(5, "2005", end));
-  EXPECT_EQ(residenceYear(5), "IL 1000.00/46.72");
+  ASSERT_NO_FATAL_FAILURE(residenceCheckPaid({5, "46.72", "IL 1000.00/46.72"}, 2000, end));
   session.stop();
 }
