@@ -120,15 +120,25 @@ class LocalityForm : public FramedWindow {
     return found;
   }
 
-  // A locality is not saved without a word when it lacks what its tax needs: no withholding account (its
-  // tax would post to none) is refused by name, the focus on the entry; no tax line (a rate typed in the
-  // list but left with Escape before Enter is not kept) is saved only when the clerk answers Yes, else
-  // the focus goes to the list. True when the OK stops.
+  // Whether the company keeps a chart of accounts (one without any posts no account and checks none, and
+  // its account entries can take none); the buffer is kept.
+  static bool KeepsAccounts() {
+    const GLMASTER_Record keep = GLM.record();
+    db::clear(GLM.file());
+    const bool any = db::set(GLM.file()) && db::next(GLM.file());
+    GLM.record() = keep;
+    return any;
+  }
+
+  // A locality is not saved without a word when it lacks what its tax needs: no withholding account in a
+  // company that keeps a chart (its tax would post to none) is refused by name, the focus on the entry;
+  // no tax line (a rate typed in the list but left with Escape before Enter is not kept) is saved only
+  // when the clerk answers Yes, else the focus goes to the list. True when the OK stops.
   bool RefusedIncomplete() {
     ui::Window& w = W();
     const std::string id = PRLO.LocalID.clip(), name = PRLO.LocalName.clip();
     const std::string locality = "the locality " + (name.empty() ? id : name + " (" + id + ")");
-    if (PRLO.WithholdingAccount.clip().empty()) {
+    if (PRLO.WithholdingAccount.clip().empty() && KeepsAccounts()) {
       ui::Message("Please supply a withholding account: the tax withheld for " + locality + " is posted to it.",
                   "Missing Withholding Account", ui::Icon::Information);
       Select(w.feq("?PRLO:WithholdingAccount"));

@@ -85,7 +85,6 @@ class LocalLinesForm : public ::testing::Test {
     PRLO.LocalID = "CLE";
     PRLO.StateID = "OH";
     PRLO.LocalName = "Cleveland";
-    PRLO.WithholdingAccount = "2180";   // as the carried localities keep it
     PRLO.TaxBase = "G";
     PRLO.Cumulative = 1;
     ASSERT_TRUE(db::add(PRLO)) << rt::error();

@@ -624,7 +624,6 @@ TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
 // A stored locality keeps its code (its lines, employees and other pay types name it); a new one that
 // is cancelled, or saved under another code, takes the lines typed under the code it did not keep along.
 TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
-  ASSERT_NO_FATAL_FAILURE(chartLocalTaxAccount());
   db::clear(PRS);
   PRS.StateID = "UT";
   ASSERT_TRUE(db::add(PRS));

@@ -587,11 +587,6 @@ TEST_F(StateTest, CancelledNewStateLeavesNothingBehind) {
 // A new state whose code is picked again before OK keeps nothing under the first code: the locality
 // added there goes, with its tax lines.
 TEST_F(StateTest, NewStateKeepsNothingUnderACodePickedBefore) {
-  ASSERT_TRUE(co.open(GLM.file()));   // the chart's local tax account, offered to the new locality
-  db::clear(GLM);
-  GLM.Account = "2180";
-  GLM.Description = "Local Tax Payable";
-  ASSERT_TRUE(db::add(GLM));
   ui::Script s;
   s.on("UpdatePRState").pick("?PRS:StateID", "AZ").tab("?LocalTab").press("?LocalInsert");
   s.on("UpdatePRLocal").type("?PRLO:LocalID", "PHX").type("?PRLO:LocalName", "Phoenix").press("&Insert")
