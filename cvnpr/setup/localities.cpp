@@ -145,9 +145,10 @@ class LocalityForm : public FramedWindow {
       return true;
     }
     if (HasTaxLine(id)) return false;
-    if (ui::Message("The" + locality.substr(3) + " has no tax line, so nothing would be withheld for it.|A rate typed in the list is kept "
-                           "only when its line is ended with Enter.|Save it without a rate?",
-                    "No Tax Lines", ui::Icon::Question, "&Yes|&No", 2) == 1)
+    const std::string asked = "The" + locality.substr(3) +
+                              " has no tax line, so nothing would be withheld for it.|A rate typed in the list is kept "
+                              "only when its line is ended with Enter.|Save it without a rate?";
+    if (ui::Message(asked, "No Tax Lines", ui::Icon::Question, "&Yes|&No", 2) == 1)
       return false;
     lines->ResetFromTop();
     Select(w.feq("?List"));

@@ -878,17 +878,18 @@ TEST_F(PostingTest, APostedWeekWithholdsByTheEmployeesStateCertificate) {
   TAGQUE.free();
 }
 
-// Weeks posted for employee 8 (no Social Security or Medicare, so Massachusetts subtracts none) on the
+// Checks posted for employee 8 (no Social Security or Medicare, so Massachusetts subtracts none) on the
 // tables the program carries for 2026, each worked by hand from its publication:
 // - Massachusetts, Circular M 2026: 5 % to 1,107,750 a year, 9 % above it (55,387.50 on the threshold),
 //   4,400 for one exemption.
-// - Iowa, its formula of January 1, 2026, each step in the week to the cent: the week's wages less 250.00,
-//   at 3.8 %, less the IA W-4's line 6 over 52 (187.00: 3.60).
+// - Iowa, its formula of January 1, 2026, each step in the period to the cent: the week's wages less
+//   250.00 (biweekly 500.00, monthly 1,083.33), at 3.8 %, less the IA W-4's line 6 over the periods
+//   (187.00 a week: 3.60); its Examples 1 and 4.
 // - Ohio, the optional computer formula by the day the wages are paid ("for wages paid on or after"): the
 //   edition of October 1, 2025 to 31 July 2026 (1.775 %; 462.39 plus 2.99 % over 26,050), that of August
 //   1, 2026 from then (1.60 %; 416.80 plus 2.99 % over 26,050); 650 an exemption. A timesheet without a
 //   check date is paid, as far as the posting knows, on its period's end.
-TEST_F(PostingTest, PostedWeeksWithholdByTheCarriedFiguresOfTheirDay) {
+TEST_F(PostingTest, PostedChecksWithholdByTheCarriedFiguresOfTheirDay) {
   db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
                     &PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRSC.file()});
   for (const char* id : {"MA", "IA", "OH"}) {
@@ -917,6 +918,7 @@ TEST_F(PostingTest, PostedWeeksWithholdByTheCarriedFiguresOfTheirDay) {
     long line6;       // Iowa's IA W-4 line 6 (0: no certificate)
     double rate;      // 40 hours at it
     const char* expected;
+    int periods = 52;
   } cases[] = {
       // 52 x 25,000.00 = 1,300,000 - 4,400 = 1,295,600: 55,387.50 + 9 % x 187,850 (16,906.50) = 72,294.00 /
       // 52 = 1,390.269: 1,390.27
@@ -928,6 +930,10 @@ TEST_F(PostingTest, PostedWeeksWithholdByTheCarriedFiguresOfTheirDay) {
       {"Iowa, weekly 855.60, line 6 of 187.00", "IA", 147, rt::date(3, 13, 2026), 0, 0, 187, 21.39, "19.41"},
       // 1,198.00 - 250.00 = 948.00 x 3.8 % = 36.024: 36.02 - 3.60 = 32.42
       {"Iowa, weekly 1,198.00, line 6 of 187.00", "IA", 147, rt::date(3, 13, 2026), 0, 0, 187, 29.95, "32.42"},
+      // the formula's Example 1: 2,100.00 - 500.00 = 1,600.00 x 3.8 % = 60.80 - 40 / 26 (1.54) = 59.26
+      {"Iowa, Example 1: biweekly 2,100.00, 40.00", "IA", 147, rt::date(3, 13, 2026), 0, 0, 40, 52.5, "59.26", 26},
+      // its Example 4: 5,000.00 - 1,083.33 = 3,916.67 x 3.8 % = 148.8335: 148.83 - 40 / 12 (3.33) = 145.50
+      {"Iowa, Example 4: monthly 5,000.00, 40.00", "IA", 147, rt::date(3, 31, 2026), 0, 0, 40, 125, "145.50", 12},
       // 52,000 - 650 = 51,350: 462.39 + 2.99 % x 25,300 (756.47) = 1,218.86 / 52 = 23.439: 23.44
       {"Ohio, week to 24 July paid 31 July", "OH", 143, rt::date(7, 24, 2026), rt::date(7, 31, 2026), 1, 0, 25, "23.44"},
       // 52,000 - 650 = 51,350: 416.80 + 756.47 = 1,173.27 / 52 = 22.563: 22.56
@@ -959,7 +965,7 @@ TEST_F(PostingTest, PostedWeeksWithholdByTheCarriedFiguresOfTheirDay) {
     PRE.EmployeeID = 8;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRE.TaxState = c.state;
-    PRE.PayPeriods = 52;
+    PRE.PayPeriods = c.periods;
     PRE.StateExempt = c.exemptions;
     PRE.FICA = 0;
     ASSERT_TRUE(db::put(PRE.file()));
