@@ -725,6 +725,16 @@ class LocalityDrivers : public PayTest, public ::testing::WithParamInterface<ui:
     return (std::filesystem::current_path() / (std::string(name) + (GetParam() == ui::Script::Mode::Qt ? "_qt.png" : ".png")))
         .string();
   }
+  // A locality of Utah as stored before (no line of its own).
+  static void storedLocality(const char* id, const char* name, const char* account) {
+    db::clear(PRLO);
+    PRLO.LocalID = id;
+    PRLO.StateID = "UT";
+    PRLO.LocalName = name;
+    PRLO.WithholdingAccount = account;
+    PRLO.TaxBase = "G";
+    ASSERT_TRUE(db::add(PRLO));
+  }
   static std::vector<std::string> linesOf(const char* locality) {
     std::vector<std::string> out;
     db::clear(PRTI);
@@ -846,12 +856,7 @@ TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
 // its next OK names the account and keeps the window open, the focus on the entry, then asks.
 TEST_P(LocalityDrivers, ALocalityWithoutAccountOrRateIsNotSavedWithoutAWord) {
   ASSERT_NO_FATAL_FAILURE(chartLocalTaxAccount("2145", "Local Withholding Payable"));
-  db::clear(PRLO);
-  PRLO.LocalID = "SLC";
-  PRLO.StateID = "UT";
-  PRLO.LocalName = "Salt Lake City";
-  PRLO.WithholdingAccount = "2145";
-  ASSERT_TRUE(db::add(PRLO));
+  ASSERT_NO_FATAL_FAILURE(storedLocality("SLC", "Salt Lake City", "2145"));
   const std::string asked = "The locality Ogden City (OGDEN) has no tax line, so nothing would be withheld for it.|A rate "
                             "typed in the list is kept only when its line is ended with Enter.|Save it without a rate?";
   ui::Script s(GetParam());
@@ -893,12 +898,7 @@ TEST_P(LocalityDrivers, ALocalityWithoutAccountOrRateIsNotSavedWithoutAWord) {
   EXPECT_TRUE(linesOf("VERNL").empty());
 
   // A locality stored without account or line: its next OK names the account, then asks.
-  db::clear(PRLO);
-  PRLO.LocalID = "LOGAN";
-  PRLO.StateID = "UT";
-  PRLO.LocalName = "Logan";
-  PRLO.TaxBase = "G";
-  ASSERT_TRUE(db::add(PRLO));
+  ASSERT_NO_FATAL_FAILURE(storedLocality("LOGAN", "Logan", ""));
   ui::Script s3(GetParam());
   s3.on("UpdatePRLocal").expect("?PRLO:WithholdingAccount", "")
       .press("OK").answer("Missing Withholding Account", "OK").expectFocus("?PRLO:WithholdingAccount")
