@@ -126,7 +126,7 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(carriedTablesOf("MA"),
             "PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=5\n"
-            "PRTAXITM TableID=21 | Minimum=1083150 | Rate=9 | BaseTax=54157.5\n"
+            "PRTAXITM TableID=21 | Minimum=1107750 | Rate=9 | BaseTax=55387.5\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=0 | Amount=2400 | Type=140\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=0 | Amount=2200 | Type=141\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=0 | Amount=8000 | Type=142\n");
