@@ -17,6 +17,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -299,9 +300,13 @@ bool finishPainterFile(QFile& out, const std::string& temp, const std::vector<Pd
   out.close();
   std::error_code ec;
   bool ok = flushed && std::filesystem::file_size(temp, ec) > 0 && !ec;
+  // Pages all of whole points are exact as painted: the file goes as it is, not read and rewritten.
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+  const bool exact =
+      std::all_of(sizes.begin(), sizes.end(), [&](const PdfPageSize& s) { return whole(s.width) && whole(s.height); });
   if (!ok) {
     error = "Cannot write the PDF file: " + file;
-  } else if (PdfResult r = setPageSizes(temp, sizes, file); !r) {
+  } else if (PdfResult r = exact ? copyPdfFile(temp, file) : setPageSizes(temp, sizes, file); !r) {
     error = r.text;
     ok = false;
   }
