@@ -409,8 +409,8 @@ std::vector<WrittenTable> paycheckBenchWritten(const std::string& after, const s
 // ---- painting and splitting alone ----
 
 // The pages painted with Qt alone into one PDF, as the report painter draws them. Answers the
-// processor time in seconds.
-double paycheckBenchPaint(const std::vector<std::string>& pages, const std::string& pdf) {
+// processor time in seconds. Kept a function of its own for a profiler, as the split below.
+[[gnu::noinline]] double paycheckBenchPaint(const std::vector<std::string>& pages, const std::string& pdf) {
   report::ensureGuiApplication();
   const double c0 = benchfig::cpuMs();
   {
@@ -434,7 +434,7 @@ double paycheckBenchPaint(const std::vector<std::string>& pages, const std::stri
 }
 
 // The PDF cut into one file per page with qpdf. Answers the processor time in seconds.
-double paycheckBenchSplit(const std::string& pdf, const std::string& folder, int pages) {
+[[gnu::noinline]] double paycheckBenchSplit(const std::string& pdf, const std::string& folder, int pages) {
   const double c0 = benchfig::cpuMs();
   int made = 0;
   report::PdfResult r = report::splitPdf(pdf, "", [&](int p) {
