@@ -720,14 +720,22 @@ class PostingBatchRead {
     std::vector<db::RowPlace> handPlaces;
   };
 
-  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
-  bool readRun(std::uint32_t timesheet) {
-    auto at = std::lower_bound(numbers_.begin(), numbers_.end(), timesheet);
-    std::vector<std::uint32_t> run;
-    for (std::uint32_t last = timesheet; at != numbers_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
-      if (read_.insert(*at).second) run.push_back(*at);
+  // The run of `sorted` (the batch's timesheet or employee numbers) that starts at `first`: the numbers
+  // not in `read` yet, each within kRunGap of the one before, up to kRunSize of them, marked read.
+  template <class Number>
+  static std::vector<Number> runFrom(const std::vector<Number>& sorted, std::set<Number>& read, Number first) {
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), first);
+    std::vector<Number> run;
+    for (Number last = first; at != sorted.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
+      if (read.insert(*at).second) run.push_back(*at);
       last = *at;
     }
+    return run;
+  }
+
+  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
+  bool readRun(std::uint32_t timesheet) {
+    const std::vector<std::uint32_t> run = runFrom(numbers_, read_, timesheet);
     if (run.empty()) return true;
     db::clear(PRTD.file());
     PRTD.TimesheetID = static_cast<std::int32_t>(run.front());
@@ -759,12 +767,7 @@ class PostingBatchRead {
   // The rows of the run of the batch's employees not read yet that starts at `employee`, in one walk of
   // the employees by number (the rows between them passed over). The PRE buffer is left as it was.
   bool readEmployees(std::uint16_t employee) {
-    auto at = std::lower_bound(employees_.begin(), employees_.end(), employee);
-    std::vector<std::uint16_t> run;
-    for (std::uint16_t last = employee; at != employees_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
-      if (employeesRead_.insert(*at).second) run.push_back(*at);
-      last = *at;
-    }
+    const std::vector<std::uint16_t> run = runFrom(employees_, employeesRead_, employee);
     if (run.empty()) return true;
     const PREMP_Record before = PRE.record();
     const db::RowPlace beforePlace = db::rowPlace(PRE.file());

@@ -216,6 +216,16 @@ class GrossLinesTest : public BatchFixture {
     POSTINGCONTROL();
     ASSERT_EQ(POSTTYPE, data::PostDone);
   }
+  // Employee 30 earns 4 hours of vacation a pay period (up to `limit` hours; 0: no limit).
+  void vacationEachPeriod(int limit = 0) {
+    change(30, [&](PREMP_Record& e) {
+      e.VacType = "H";
+      e.VacRate = 4;
+      e.VacFrequency = 1;
+      e.VacInterval = "Pay Period";
+      e.VacLimit = Decimal(limit);
+    });
+  }
   Decimal vacationEarned(std::uint16_t id) {
     PRE.EmployeeID = id;
     EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
@@ -437,12 +447,7 @@ TEST(GrossAccruals, GrossAccrualsRulesAndTheirLimits) {
 // Through Payroll Processing's posting, the paycheck run and a void: the per diem out of the wages, the
 // tips reported and carried to the year's figures, 4 hours of vacation accrued and given back.
 TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
-  change(30, [](PREMP_Record& e) {
-    e.VacType = "H";
-    e.VacRate = 4;
-    e.VacFrequency = 1;
-    e.VacInterval = "Pay Period";
-  });
+  vacationEachPeriod();
   const unsigned long ts = addEntry(1, 30, end);
   PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
   ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
@@ -518,13 +523,7 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
 // accrued, not another 4.00 from the row as it stood before the first week). Employee 31, paid 30.00 an
 // hour, works 8 hours: 8 x 30.00 = 240.00 of gross.
 TEST_F(GrossLinesTest, GrossLinesTwoEntriesOfOneEmployeeInOneBatch) {
-  change(30, [](PREMP_Record& e) {
-    e.VacType = "H";
-    e.VacRate = 4;
-    e.VacFrequency = 1;
-    e.VacInterval = "Pay Period";
-    e.VacLimit = Decimal(6);
-  });
+  vacationEachPeriod(6);
   employee(31, [](PREMP_Record& e) { e.RegularRate = 30; });
   const unsigned long first = addEntry(1, 30, end);
   line(first, 1, [] { PRTD.RegHours = Decimal(40); });
@@ -550,12 +549,7 @@ TEST_F(GrossLinesTest, GrossLinesTwoEntriesOfOneEmployeeInOneBatch) {
 // 1,536.98. Before, Retrieve put the medical alone on it and the blank check posted no tax at all.
 // Posting keeps the figures, accrues the employee's 4 hours of vacation; the void gives them back.
 TEST_F(GrossLinesTest, GrossLinesHandCheckRetrievedPostedAndVoided) {
-  change(30, [](PREMP_Record& e) {
-    e.VacType = "H";
-    e.VacRate = 4;
-    e.VacFrequency = 1;
-    e.VacInterval = "Pay Period";
-  });
+  vacationEachPeriod();
   ASSERT_TRUE(co.open(PRHCD.file()) && co.open(PRTDA.file()));
   const unsigned long ts = addEntry(1, 30, end, "H");
   PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
