@@ -78,7 +78,8 @@ thread_local ImageCache* g_cache = nullptr;  // set while a job paints on this t
 // the kernel for fresh memory, about as much as its painting costs. While a document is painted
 // the heap keeps what is freed for the next page (blocks up to 32 MB come from the heap, and no
 // more than 64 MB is given back at a time); when the last document of the process ends the
-// library's own settings come back and the memory kept is given back.
+// library's documented defaults are set again (its own adjustment of them stays off, as after any
+// setting) and the memory kept is given back.
 class HeapHold {
  public:
   HeapHold() {
