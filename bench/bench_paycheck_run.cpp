@@ -24,7 +24,8 @@
 //                                        written with raw SQLite into a copy of the company as it was
 //                                        before (medians)
 //   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
-// "bench_paycheck_run posting N [rounds]" runs the posting alone, for a profiler (CVN_BENCH_TABLES
+// "bench_paycheck_run run N" runs the paycheck run at N beside its parts alone, and "bench_paycheck_run
+// posting N [rounds]" the posting alone, for a profiler (CVN_BENCH_TABLES
 // set: the rows written, by table, on stderr).
 // And a posting in several states beside the same checks in one, on companies made as a new office
 // makes one (Kentucky, New York and New Jersey with the tables, insurance programs and localities the
@@ -408,8 +409,8 @@ std::vector<WrittenTable> paycheckBenchWritten(const std::string& after, const s
 // ---- painting and splitting alone ----
 
 // The pages painted with Qt alone into one PDF, as the report painter draws them. Answers the
-// processor time in seconds.
-double paycheckBenchPaint(const std::vector<std::string>& pages, const std::string& pdf) {
+// processor time in seconds. Kept a function of its own for a profiler, as the split below.
+[[gnu::noinline]] double paycheckBenchPaint(const std::vector<std::string>& pages, const std::string& pdf) {
   report::ensureGuiApplication();
   const double c0 = benchfig::cpuMs();
   {
@@ -433,7 +434,7 @@ double paycheckBenchPaint(const std::vector<std::string>& pages, const std::stri
 }
 
 // The PDF cut into one file per page with qpdf. Answers the processor time in seconds.
-double paycheckBenchSplit(const std::string& pdf, const std::string& folder, int pages) {
+[[gnu::noinline]] double paycheckBenchSplit(const std::string& pdf, const std::string& folder, int pages) {
   const double c0 = benchfig::cpuMs();
   int made = 0;
   report::PdfResult r = report::splitPdf(pdf, "", [&](int p) {
@@ -862,6 +863,17 @@ int run(int argc, char** argv) {
     const std::string only = argc >= 5 ? argv[4] : "";
     const double ratio = statesBenchVsOne(std::atoi(argv[2]), rounds, only);
     if (only.empty()) benchfig::atMost("posting_states_vs_one", ratio, 1.2);
+    return benchfig::finish("bench_paycheck_run");
+  }
+  // "run N": the paycheck run at N beside its parts alone, for a profiler.
+  if (argc >= 3 && std::strcmp(argv[1], "run") == 0) {
+    const RunFigures f = paycheckBenchRun(std::atoi(argv[2]), true);
+    const double parts = f.rows + f.paint + f.split;
+    benchfig::value("run_s", f.run);
+    benchfig::value("parts_rows_s", f.rows);
+    benchfig::value("parts_paint_s", f.paint);
+    benchfig::value("parts_split_s", f.split);
+    benchfig::atMost("run_vs_parts", parts > 0 ? f.run / parts : -1, 1.5);
     return benchfig::finish("bench_paycheck_run");
   }
   const RunFigures small = paycheckBenchRun(500, false);

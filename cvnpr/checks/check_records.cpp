@@ -46,7 +46,9 @@ class CheckJobTables {
                           {&PRPS.file(), "Error Accessing PRPriorS"}, {&PRPL.file(), "Error Accessing PRPriorL"},
                           {&PRPD.file(), "Error Accessing PRPriorD"}, {&PRPF.file(), "Error Accessing PRPriorF"},
                           {&PRF.file(), "Error Accessing PRFringe"},  {&PRUNTR.file(), "Error Accessing PRUnTran"},
-                          {&PRTR1.file(), "Error Accessing PRTransAlias"}, {&PRTF.file(), nullptr}};
+                          {&PRTR1.file(), "Error Accessing PRTransAlias"}, {&PRTF.file(), nullptr},
+                          // the checks' insurance programs, read for each check's stub
+                          {&PRTP.file(), nullptr}, {&PRPG.file(), nullptr}};
     for (const Need& n : needs) {
       if (n.file->isOpen()) continue;
       if (db::open(*n.file)) opened_.push_back(n.file);

@@ -103,13 +103,40 @@ class AttachPaycheckWindow : public FramedWindow {
     std::vector<std::pair<std::string, bool>> files;
     std::vector<std::string> tooLong;   // files whose names the rows cannot keep
     std::unordered_map<std::string, std::size_t> fileIndex;
+    // A check has a ledger line for each account it touches: its employee is read, and its file found
+    // (with the file's date and time), once for all of them.
+    struct AttachEmployee {
+      bool voucher = false;
+      std::string name;
+    };
+    struct AttachFile {
+      std::string file;
+      bool voucher = false;
+      long date = 0, time = 0;
+    };
+    std::unordered_map<unsigned, AttachEmployee> employees;
+    std::unordered_map<std::string, AttachFile> checkFiles;
     for (const AttachLedgerLine& l : lines) {
       if (l.employee == 0) continue;
       const unsigned employee = l.employee & 0xFFFFu;
-      PRE.EmployeeID = static_cast<std::uint16_t>(employee);
-      if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-      bool voucher = PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1;
-      const std::string file = attachCheckFile(folder, l.check, voucher, voucher);
+      auto [who, freshEmployee] = employees.try_emplace(employee);
+      if (freshEmployee) {
+        PRE.EmployeeID = static_cast<std::uint16_t>(employee);
+        if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+        who->second = {PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1, PRE.FullName.clip()};
+      }
+      auto [found, freshFile] = checkFiles.try_emplace((who->second.voucher ? "D" : "P") + l.check);
+      if (freshFile) {
+        AttachFile& f = found->second;
+        f.voucher = who->second.voucher;
+        f.file = attachCheckFile(folder, l.check, f.voucher, f.voucher);
+        if (!f.file.empty()) {
+          f.date = GETFILEDATE(f.file);
+          f.time = GETFILETIME(f.file);
+        }
+      }
+      const std::string& file = found->second.file;
+      const bool voucher = found->second.voucher;
       if (file.empty()) continue;
       // The row keeps the file's name relative to the company folder when it lies inside it; a name
       // that does not fit the row is not attached (a cut name would store nothing), and said below.
@@ -128,11 +155,11 @@ class AttachPaycheckWindow : public FramedWindow {
       IMG.NumericID = l.recordId;
       IMG.Type = "GLTrans";
       IMG.Caption = ((voucher ? "Voucher #" : "Check #") + l.check + ", Employee (" + std::to_string(employee) + ") " +
-                     PRE.FullName.clip())
+                     who->second.name)
                         .substr(0, 50);
       IMG.FileName = name.kept;
       IMG.ImageType = "PDF";
-      const long date = GETFILEDATE(file), time = GETFILETIME(file);
+      const long date = found->second.date, time = found->second.time;
       IMG.FileDate = date ? date : rt::today();
       IMG.FileTime = date && time ? time : rt::clock();
       const bool added = db::add(IMG.file());

@@ -45,6 +45,8 @@ struct SetupOnceKept {
   std::map<std::string, KeptLocality> localities;  // found ones only
   std::unique_ptr<PREMP_Record> employeeRow;  // its room kept from entry to entry
   bool employeeRead = false;                  // it holds the row read in the living scope
+  bool employeeHanded = false;                // it holds a row read ahead, not taken yet
+  db::RowPlace employeeHandedPlace;
   KeptEmployeeRows<PREMPS_Record> employeeStates;
   KeptEmployeeRows<PREMPL_Record> employeeLocalities;
   // the walks of those rows, kept open again from entry to entry while a SetupReadOnce lives
@@ -101,10 +103,30 @@ bool getDeductionRow() {
   return true;
 }
 
+void handEmployeeRow(const PREMP_Record* row, const db::RowPlace& place) {
+  SetupOnceKept& k = setupOnceKept();
+  k.employeeHanded = row != nullptr && k.setup;  // for the posting's scope only
+  if (!k.employeeHanded) return;
+  k.employeeRead = false;
+  if (k.employeeRow) *k.employeeRow = *row;
+  else k.employeeRow = std::make_unique<PREMP_Record>(*row);
+  k.employeeHandedPlace = place;
+}
+
 bool getEmployeeRow() {
   SetupOnceKept& k = setupOnceKept();
   if (!k.employee) return db::get(PRE.KEYEMPLOYEEID);
   const auto id = static_cast<std::uint16_t>(PRE.EmployeeID);
+  if (k.employeeHanded) {
+    k.employeeHanded = false;
+    if (static_cast<std::uint16_t>(k.employeeRow->EmployeeID) == id) {
+      PRE.record() = *k.employeeRow;
+      db::holdRow(PRE.file(), k.employeeHandedPlace);
+      k.employeeRead = true;
+      rt::clearError();
+      return true;
+    }
+  }
   if (k.employeeRead && static_cast<std::uint16_t>(k.employeeRow->EmployeeID) == id) {
     PRE.record() = *k.employeeRow;
     return true;
@@ -260,7 +282,7 @@ SetupReadOnce::SetupReadOnce() : outer_(!setupOnceKept().setup) {
 SetupReadOnce::~SetupReadOnce() {
   if (!outer_) return;
   SetupOnceKept& k = setupOnceKept();
-  k.setup = k.companyRead = k.companyFound = false;
+  k.setup = k.companyRead = k.companyFound = k.employeeHanded = false;
   k.scope = 0;
   k.company.reset();
   k.states.clear();
@@ -302,7 +324,7 @@ EmployeeReadOnce::~EmployeeReadOnce() {
   if (!outer_) return;
   SetupOnceKept& k = setupOnceKept();
   k.employee = false;
-  k.employeeRead = false;
+  k.employeeRead = k.employeeHanded = false;
   employeeRowsGiveBack(k.employeeStates, PRES);
   employeeRowsGiveBack(k.employeeLocalities, PREL);
 }

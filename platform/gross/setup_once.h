@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/tables.h"
 #include "platform/gross/brackets.h"
 
 namespace suite::pay {
@@ -25,6 +26,12 @@ bool readCompanyRecord();
 bool getStateRow();
 // The employee row whose EmployeeID the PRE buffer holds (as db::get(PRE.KEYEMPLOYEEID)).
 bool getEmployeeRow();
+// The row of an employee read ahead with others of his batch (a posting reads its batch's employees
+// in a walk), with its place, or none: the next getEmployeeRow for that employee in an EmployeeReadOnce
+// takes it instead of reading it. Only under a SetupReadOnce (a posting, which writes no employee's row
+// before his first entry); it is taken once, and handing another (or none), the end of the entry's
+// EmployeeReadOnce or of the SetupReadOnce drops it.
+void handEmployeeRow(const PREMP_Record* row, const db::RowPlace& place);
 // The deduction definition whose DedNumber the PRD buffer holds (as db::get(PRD.KEYDEDNUMBER)).
 bool getDeductionRow();
 // The employee's row of a state whose EmployeeID and StateID the PRES buffer holds (as

@@ -345,12 +345,15 @@ PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room) {
   return old;
 }
 
-PdfResult PdfDocument::write(const std::string& file) {
-  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
-  if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
-  // Written beside the target first (the document may still read from the file it replaces), into a
-  // file made exclusively with mode 0600 that then replaces the target: a link at either name is
-  // never written through.
+namespace {
+
+// Writes a PDF file as `file`: beside it first, into a file made exclusively with mode 0600 that then
+// replaces it, so a link at either name is never written through and the file is there whole or not
+// at all. `fill` writes the bytes into the stream (throwing what went wrong); the stream is flushed
+// and closed here, each result checked, and the file's size checked against what was written (the
+// PDF library does not report a buffer that could not be written out, which would leave an empty or
+// cut file on a full disk).
+PdfResult writePdfBeside(const std::string& file, const std::function<void(std::FILE* out, const std::string& temp)>& fill) {
   const std::string folder = rt::folderOf(file);
   std::string temp;
   const int fd = rt::createTempFile(temp, "." + rt::nameOf(file) + ".", ".tmp", folder.empty() ? "." : folder);
@@ -364,8 +367,6 @@ PdfResult PdfDocument::write(const std::string& file) {
     }
     return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + rt::fileError());
   }
-  // The stream is flushed and closed here, each result checked: the PDF library does not report a
-  // buffer that could not be written out (a full disk), which would leave an empty or cut file.
   auto discard = [&](const std::string& why) {
     if (out) std::fclose(out);
     std::error_code ec;
@@ -373,6 +374,35 @@ PdfResult PdfDocument::write(const std::string& file) {
     return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + why);
   };
   try {
+    fill(out, temp);
+  } catch (const std::exception& e) {
+    return discard(stream.error ? writeErrorText(stream.error) : std::string(e.what()));
+  }
+  if (std::fflush(out) != 0 || std::ferror(out)) return discard(writeErrorText(stream.error ? stream.error : errno));
+  std::FILE* closing = out;
+  out = nullptr;
+  errno = 0;
+  if (std::fclose(closing) != 0) return discard(writeErrorText(stream.error ? stream.error : errno));
+  const long long written = stream.written;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(temp, ec);
+  if (ec || written <= 0 || size != static_cast<std::uintmax_t>(written))
+    return discard("the file holds " + std::to_string(ec ? 0 : size) + " of " + std::to_string(written) + " bytes");
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + ec.message());
+  }
+  return {};
+}
+
+}  // namespace
+
+PdfResult PdfDocument::write(const std::string& file) {
+  if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
+  if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
+  // (the document may still read from the file it replaces: it is written beside it first)
+  return writePdfBeside(file, [&](std::FILE* out, const std::string& temp) {
     QPDFWriter w(*d_->pdf, temp.c_str(), out, false);
     w.setStaticID(false);
     if (!d_->minVersion.empty()) w.setMinimumPDFVersion(d_->minVersion);
@@ -401,25 +431,22 @@ PdfResult PdfDocument::write(const std::string& file) {
       }
     }
     w.write();
-  } catch (const std::exception& e) {
-    return discard(stream.error ? writeErrorText(stream.error) : std::string(e.what()));
-  }
-  if (std::fflush(out) != 0 || std::ferror(out)) return discard(writeErrorText(stream.error ? stream.error : errno));
-  std::FILE* closing = out;
-  out = nullptr;
-  errno = 0;
-  if (std::fclose(closing) != 0) return discard(writeErrorText(stream.error ? stream.error : errno));
-  const long long written = stream.written;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(temp, ec);
-  if (ec || written <= 0 || size != static_cast<std::uintmax_t>(written))
-    return discard("the file holds " + std::to_string(ec ? 0 : size) + " of " + std::to_string(written) + " bytes");
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return fail(PdfCode::WriteFailed, "Cannot write " + file + ": " + ec.message());
-  }
-  return {};
+  });
+}
+
+PdfResult copyPdfFile(const std::string& from, const std::string& target) {
+  if (target.empty()) return fail(PdfCode::BadArgument, "No file name");
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
+  const PdfResult r = writePdfBeside(target, [&](std::FILE* out, const std::string&) {
+    char buf[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+      if (std::fwrite(buf, 1, n, out) != n) throw std::runtime_error(std::strerror(errno ? errno : EIO));
+    if (std::ferror(in)) throw std::runtime_error("cannot read " + from);
+  });
+  std::fclose(in);
+  return r;
 }
 
 PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& target) {

@@ -140,6 +140,10 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
 PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection = nullptr);
 
+// A finished PDF file written as target as it is, under write()'s rules (owner-only, replacing what
+// stood there, whole or not at all).
+PdfResult copyPdfFile(const std::string& from, const std::string& target);
+
 // Writes page n (from 1) of source into its own file, protected when protection.method is not None.
 PdfResult extractPage(const PdfDocument& source, int page, const std::string& target,
                       const PdfProtection* protection = nullptr);

@@ -14,8 +14,10 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -69,6 +71,45 @@ class ImageCache {
 };
 
 thread_local ImageCache* g_cache = nullptr;  // set while a job paints on this thread; otherwise images load per call
+
+// The PDF painter makes and frees a few blocks of megabytes for every page it finishes (the page's
+// content and its compression buffers). With the C library's heap as it stands, the heap grows for
+// them, the new memory is faulted in, and it is trimmed back when they are freed: every page pays
+// the kernel for fresh memory, about as much as its painting costs. While a document is painted
+// the heap keeps what is freed for the next page (blocks up to 32 MB come from the heap, and no
+// more than 64 MB is given back at a time); when the last document of the process ends the
+// library's documented defaults are set again (its own adjustment of them stays off, as after any
+// setting) and the memory kept is given back.
+class HeapHold {
+ public:
+  HeapHold() {
+    std::lock_guard<std::mutex> lock(mu());
+    if (holders()++ == 0) {
+      mallopt(M_MMAP_THRESHOLD, 32 << 20);
+      mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    }
+  }
+  ~HeapHold() {
+    std::lock_guard<std::mutex> lock(mu());
+    if (--holders() == 0) {
+      mallopt(M_MMAP_THRESHOLD, 128 << 10);  // the library's defaults (mallopt(3))
+      mallopt(M_TRIM_THRESHOLD, 128 << 10);
+      malloc_trim(0);
+    }
+  }
+  HeapHold(const HeapHold&) = delete;
+  HeapHold& operator=(const HeapHold&) = delete;
+
+ private:
+  static std::mutex& mu() {
+    static std::mutex m;
+    return m;
+  }
+  static int& holders() {
+    static int n = 0;
+    return n;
+  }
+};
 
 QPageLayout layoutFor(int w, int h) {
   // QPageSize keeps sizes in portrait; the orientation turns a wide page
@@ -260,9 +301,13 @@ bool finishPainterFile(QFile& out, const std::string& temp, const std::vector<Pd
   out.close();
   std::error_code ec;
   bool ok = flushed && std::filesystem::file_size(temp, ec) > 0 && !ec;
+  // Pages all of whole points are exact as painted: the file goes as it is, not read and rewritten.
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+  const bool exact =
+      std::all_of(sizes.begin(), sizes.end(), [&](const PdfPageSize& s) { return whole(s.width) && whole(s.height); });
   if (!ok) {
     error = "Cannot write the PDF file: " + file;
-  } else if (PdfResult r = setPageSizes(temp, sizes, file); !r) {
+  } else if (PdfResult r = exact ? copyPdfFile(temp, file) : setPageSizes(temp, sizes, file); !r) {
     error = r.text;
     ok = false;
   }
@@ -284,6 +329,7 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
   if (!openPainterFile(out, temp, error)) return false;
   std::vector<PdfPageSize> sizes;
   sizes.reserve(pages.size());
+  const HeapHold held;
   {
     QPdfWriter writer(&out);
     writer.setResolution(kDpi);
@@ -308,6 +354,7 @@ struct PdfPageWriter::Impl {
   std::unique_ptr<QPdfWriter> writer;
   QPainter painter;
   ImageCache cache;
+  std::unique_ptr<HeapHold> held;  // while a document is being written
   int pages = 0;
 };
 
@@ -328,6 +375,7 @@ bool PdfPageWriter::begin(const std::string& file, std::string& error, const Pdf
   }
   ensureGuiApplication();
   if (!openPainterFile(d_->out, d_->temp, error)) return false;
+  d_->held = std::make_unique<HeapHold>();
   d_->writer = std::make_unique<QPdfWriter>(&d_->out);
   d_->writer->setResolution(Impl::kDpi);
   d_->writer->setTitle(fromCp1252(info.title));
@@ -393,6 +441,7 @@ bool PdfPageWriter::finish(std::string& error) {
     error = "No PDF is being written";
     return false;
   }
+  const std::unique_ptr<HeapHold> held = std::move(d_->held);  // until the file is complete
   const std::string file = d_->file, temp = d_->temp;
   const bool painted = d_->pages > 0;
   bool ok = !painted || d_->painter.end();
@@ -412,6 +461,7 @@ bool PdfPageWriter::finish(std::string& error) {
 
 void PdfPageWriter::abandon() {
   if (!active()) return;
+  const std::unique_ptr<HeapHold> held = std::move(d_->held);
   if (d_->painter.isActive()) d_->painter.end();
   d_->writer.reset();
   d_->out.close();
@@ -534,6 +584,7 @@ bool printPages(const PageList& pages, const PrintJob& job, std::string& error, 
     printer.setCollateCopies(job.collate);
     printer.setFullPage(true);
     const double dpi = printer.resolution();
+    const HeapHold held;  // the printer's pages are made by the same PDF engine
     printed = paintAll(pages, printer, dpi, error);
     if (!printed && error.empty()) error = "Printing failed";
   });

@@ -633,7 +633,9 @@ std::string& postingRefusal() {
 // each with its place in the store, before any is written; and their lines and hand check deductions,
 // each with its place, read in the order of the timesheet numbers, a run of the batch's timesheets
 // numbered close together at a time (one read of each table for the run), as the posting reaches a
-// timesheet of the run. An entry, its lines and deductions are written and removed from what was read
+// timesheet of the run; and the entries' employees the same way, a run of the batch's employees
+// numbered close together in one walk, each row handed to the employee's first entry (the posting of
+// an entry writes its own employee alone). An entry, its lines and deductions are written and removed from what was read
 // (a row another program changed since is refused by its version, and the posting then writes
 // nothing): none is read again. While the posting holds the batch (suite::batchPostingLock) no line is
 // written to its timesheets.
@@ -650,16 +652,22 @@ class PostingBatchRead {
     numbers_.clear();
     lines_.clear();
     read_.clear();
+    employees_.clear();
+    employeeRows_.clear();
+    employeesRead_.clear();
     db::clear(PRTH.file());
     PRTH.BatchID = std::to_string(batch);
     if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
       while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) {
         entries_.push_back({PRTH.record(), db::rowPlace(PRTH.file())});
         numbers_.push_back(PRTH.TimesheetID);
+        employees_.push_back(PRTH.EmployeeID);
       }
     if (postingReadFailed()) return false;
     std::sort(numbers_.begin(), numbers_.end());
     numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
+    std::sort(employees_.begin(), employees_.end());
+    employees_.erase(std::unique(employees_.begin(), employees_.end()), employees_.end());
     return true;
   }
   const std::vector<Entry>& entries() const { return entries_; }
@@ -686,6 +694,16 @@ class PostingBatchRead {
       k.handPlaces = std::move(it->second.handPlaces);
       lines_.erase(it);
     }
+    // The employee's row as read with the others of his run, for his first entry only (the posting of
+    // an entry writes its employee's row: a later entry of his reads it afresh).
+    const std::uint16_t employee = e.row.EmployeeID;
+    if (!employeesRead_.count(employee) && !readEmployees(employee)) return false;
+    if (auto it = employeeRows_.find(employee); it != employeeRows_.end()) {
+      pay::handEmployeeRow(&it->second.first, it->second.second);
+      employeeRows_.erase(it);
+    } else {
+      pay::handEmployeeRow(nullptr, {});
+    }
     PRTH.record() = e.row;
     db::holdRow(PRTH.file(), e.place);
     return true;
@@ -702,14 +720,22 @@ class PostingBatchRead {
     std::vector<db::RowPlace> handPlaces;
   };
 
-  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
-  bool readRun(std::uint32_t timesheet) {
-    auto at = std::lower_bound(numbers_.begin(), numbers_.end(), timesheet);
-    std::vector<std::uint32_t> run;
-    for (std::uint32_t last = timesheet; at != numbers_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
-      if (read_.insert(*at).second) run.push_back(*at);
+  // The run of `sorted` (the batch's timesheet or employee numbers) that starts at `first`: the numbers
+  // not in `read` yet, each within kRunGap of the one before, up to kRunSize of them, marked read.
+  template <class Number>
+  static std::vector<Number> runFrom(const std::vector<Number>& sorted, std::set<Number>& read, Number first) {
+    auto at = std::lower_bound(sorted.begin(), sorted.end(), first);
+    std::vector<Number> run;
+    for (Number last = first; at != sorted.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
+      if (read.insert(*at).second) run.push_back(*at);
       last = *at;
     }
+    return run;
+  }
+
+  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
+  bool readRun(std::uint32_t timesheet) {
+    const std::vector<std::uint32_t> run = runFrom(numbers_, read_, timesheet);
     if (run.empty()) return true;
     db::clear(PRTD.file());
     PRTD.TimesheetID = static_cast<std::int32_t>(run.front());
@@ -738,8 +764,35 @@ class PostingBatchRead {
     return !postingReadFailed();
   }
 
+  // The rows of the run of the batch's employees not read yet that starts at `employee`, in one walk of
+  // the employees by number (the rows between them passed over). The PRE buffer is left as it was.
+  bool readEmployees(std::uint16_t employee) {
+    const std::vector<std::uint16_t> run = runFrom(employees_, employeesRead_, employee);
+    if (run.empty()) return true;
+    const PREMP_Record before = PRE.record();
+    const db::RowPlace beforePlace = db::rowPlace(PRE.file());
+    db::clear(PRE.file());
+    PRE.EmployeeID = run.front();
+    if (db::set(PRE.KEYEMPLOYEEID, PRE.KEYEMPLOYEEID))
+      while (db::next(PRE.file())) {
+        const std::uint16_t id = PRE.EmployeeID;
+        if (id > run.back()) break;
+        if (std::binary_search(run.begin(), run.end(), id))
+          employeeRows_.try_emplace(id, PRE.record(), db::rowPlace(PRE.file()));
+      }
+    const bool ok = !postingReadFailed();
+    const rt::ErrorState read = rt::saveError();
+    PRE.record() = before;
+    db::holdRow(PRE.file(), beforePlace);
+    rt::restoreError(read);
+    return ok;
+  }
+
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> numbers_;  // of the entries, in order
+  std::vector<std::uint16_t> employees_;  // of the entries, in order
+  std::map<std::uint16_t, std::pair<PREMP_Record, db::RowPlace>> employeeRows_;  // read, not handed yet
+  std::set<std::uint16_t> employeesRead_;
   std::map<std::uint32_t, Lines> lines_;  // read, not held yet
   std::set<std::uint32_t> read_;          // timesheets whose lines were read
 };
@@ -2386,6 +2439,9 @@ void postingPaychecks(suite::PostingCall& call) {
   const rt::ErrorState journalError = rt::saveError();
   std::vector<long> printed;
   std::vector<std::uint16_t> paidEmployees;  // whose deposit totals the run changes
+  std::set<std::uint16_t> paidSeen;
+  // The register of numbers stays open for the checks (each check's numbers are registered in it).
+  const db::OpenTables registerOpen{&PRNUM.file()};
   PRTR.Paid = 2;
   PRTR.EmployeeID = 0;
   if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
@@ -2412,7 +2468,7 @@ void postingPaychecks(suite::PostingCall& call) {
       failed = true;
       break;
     }
-    if (std::find(paidEmployees.begin(), paidEmployees.end(), PRTR.EmployeeID) == paidEmployees.end())
+    if (paidSeen.insert(static_cast<std::uint16_t>(PRTR.EmployeeID)).second)
       paidEmployees.push_back(static_cast<std::uint16_t>(PRTR.EmployeeID));
   }
   for (std::uint16_t employee : paidEmployees)

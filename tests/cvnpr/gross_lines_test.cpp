@@ -216,6 +216,16 @@ class GrossLinesTest : public BatchFixture {
     POSTINGCONTROL();
     ASSERT_EQ(POSTTYPE, data::PostDone);
   }
+  // Employee 30 earns 4 hours of vacation a pay period (up to `limit` hours; 0: no limit).
+  void vacationEachPeriod(int limit = 0) {
+    change(30, [&](PREMP_Record& e) {
+      e.VacType = "H";
+      e.VacRate = 4;
+      e.VacFrequency = 1;
+      e.VacInterval = "Pay Period";
+      e.VacLimit = Decimal(limit);
+    });
+  }
   Decimal vacationEarned(std::uint16_t id) {
     PRE.EmployeeID = id;
     EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
@@ -437,12 +447,7 @@ TEST(GrossAccruals, GrossAccrualsRulesAndTheirLimits) {
 // Through Payroll Processing's posting, the paycheck run and a void: the per diem out of the wages, the
 // tips reported and carried to the year's figures, 4 hours of vacation accrued and given back.
 TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
-  change(30, [](PREMP_Record& e) {
-    e.VacType = "H";
-    e.VacRate = 4;
-    e.VacFrequency = 1;
-    e.VacInterval = "Pay Period";
-  });
+  vacationEachPeriod();
   const unsigned long ts = addEntry(1, 30, end);
   PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
   ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
@@ -511,6 +516,30 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
   EXPECT_EQ(glMoney(vacationEarned(30)), "4.00");
 }
 
+// One batch holding two weeks of employee 30 and one of employee 31 between them: the posting reads
+// the batch's employees together, and each entry is figured from its own employee's row as it stands
+// when the entry is posted. Employee 30 earns 4 hours of vacation a pay period up to 6 hours: the first
+// week takes him from 0.00 to 4.00 (4.00 accrued), the second from 4.00 to the limit of 6.00 (2.00
+// accrued, not another 4.00 from the row as it stood before the first week). Employee 31, paid 30.00 an
+// hour, works 8 hours: 8 x 30.00 = 240.00 of gross.
+TEST_F(GrossLinesTest, GrossLinesTwoEntriesOfOneEmployeeInOneBatch) {
+  vacationEachPeriod(6);
+  employee(31, [](PREMP_Record& e) { e.RegularRate = 30; });
+  const unsigned long first = addEntry(1, 30, end);
+  line(first, 1, [] { PRTD.RegHours = Decimal(40); });
+  addLine(addEntry(1, 31, end), 31, end);
+  const unsigned long second = addEntry(1, 30, end);
+  line(second, 1, [] { PRTD.RegHours = Decimal(40); });
+  ASSERT_TRUE(post(1));
+  std::vector<std::string> accrued;
+  PRTR.EmployeeID = 30;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == 30) accrued.push_back(glMoney(PRTR.VacAccrued.value()));
+  EXPECT_EQ(accrued, (std::vector<std::string>{"4.00", "2.00"}));
+  EXPECT_EQ(glMoney(vacationEarned(30)), "6.00");
+  EXPECT_EQ(glMoney(posted(31).GrossPay.value()), "240.00");
+}
+
 // A hand check whose figures are left blank is figured by Retrieve as posting figures a paycheck: its
 // 1,000.00 distribution line (40 hours), a bonus of 500.00 with its withholding specified (federal 100.00,
 // state 20.00) and a per diem of 500.00 exempt from everything. Wages of every tax 1,500.00: federal
@@ -520,12 +549,7 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
 // 1,536.98. Before, Retrieve put the medical alone on it and the blank check posted no tax at all.
 // Posting keeps the figures, accrues the employee's 4 hours of vacation; the void gives them back.
 TEST_F(GrossLinesTest, GrossLinesHandCheckRetrievedPostedAndVoided) {
-  change(30, [](PREMP_Record& e) {
-    e.VacType = "H";
-    e.VacRate = 4;
-    e.VacFrequency = 1;
-    e.VacInterval = "Pay Period";
-  });
+  vacationEachPeriod();
   ASSERT_TRUE(co.open(PRHCD.file()) && co.open(PRTDA.file()));
   const unsigned long ts = addEntry(1, 30, end, "H");
   PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
