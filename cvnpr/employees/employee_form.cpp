@@ -23,6 +23,7 @@
 #include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/server_access.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/components.h"
 #include "platform/framework/lookup.h"
@@ -31,6 +32,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/edit_formats.h"
 #include "platform/suite/attachment_store.h"
 #include "platform/suite/auto_entry.h"
@@ -297,6 +299,7 @@ class EmployeeForm : public FramedWindow {
     w.setAlert(ui::Key::CtrlMouseLeft);   // the letter-case popup of the name entries
     w.setDisable(w.feq("?PRE:PremiumRate"), TRACKPREMIUM != 1);
     w.setDisable(w.feq("?PRE:PremiumRate:Prompt"), TRACKPREMIUM != 1);
+    ServerKeptRule();
     ReasonRule(false);
     w.setText(w.feq("?PRE:ProjectManager"), GLO.PROJECTMANAGERTITLE.clip().empty() ? "Project Manager"
                                                                                    : GLO.PROJECTMANAGERTITLE.clip());
@@ -427,8 +430,21 @@ class EmployeeForm : public FramedWindow {
 
   void CommissionRule() {
     ui::Window& w = W();
-    w.setDisable(w.feq("?PRE:CommissionRate"), PRE.Commission != 1);
+    w.setDisable(w.feq("?PRE:CommissionRate"), PRE.Commission != 1 || !db::mayRead(PRE.file().desc(), "CommissionRate"));
     w.setDisable(w.feq("?PRE:CommissionRate:Prompt"), PRE.Commission != 1);
+  }
+
+  // The fields the company's server keeps from this user (he may not see pay: the social security
+  // number, birth date, pay rates ...) read blank and are not offered: a new employee is added with
+  // them blank, and a change leaves them as stored; a user who may see pay enters them.
+  void ServerKeptRule() {
+    ui::Window& w = W();
+    for (int feq = 1; feq <= w.count(); ++feq) {
+      const std::string& use = w[feq].use;
+      if (use.size() <= 5 || rt::upper(use.substr(0, 5)) != "?PRE:" || use.find(':', 5) != std::string::npos) continue;
+      if (!db::mayRead(PRE.file().desc(), use.substr(5))) w.setDisable(feq, true);
+    }
+    if (!db::mayRead(PRE.file().desc(), "BirthDate")) w.setDisable(w.feq("?CalendarBirth"), true);
   }
 
   void PromptsRule() {

@@ -113,6 +113,13 @@ bool OverviewPasswordReadable() {
                      ", who may not see pay.|A user who may see pay sets, changes and removes them.");
 }
 
+bool DepositAccountsReadable() {
+  if (db::mayRead(PRDD.file().desc(), "Account")) return true;
+  GLOBALRESPONSE = fw::RequestCancelled;
+  return refuseRight("The company's server keeps the employees' deposit accounts from user " + USERID.clip() +
+                     ", who may not see pay.|A user who may see pay adds, changes and removes them.");
+}
+
 bool SystemPasswordReadable() {
   if (db::mayRead(CTRL.file().desc(), "SystemPassword")) return true;
   return refuseRight("The company's server keeps the system password from user " + USERID.clip() +

@@ -42,4 +42,10 @@ bool TimesheetRatesReadable();
 bool OverviewPasswordReadable();
 bool SystemPasswordReadable();
 
+// An employee's deposit accounts: their routing and account numbers are kept by the company's server
+// from a user who may not see pay, and their rows added, changed and deleted by those who may. Such a
+// user's direct deposit window is refused so ("Access Denied"); true wherever they can be read (a
+// company file: always).
+bool DepositAccountsReadable();
+
 }  // namespace cvnpr
