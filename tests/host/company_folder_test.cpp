@@ -264,7 +264,7 @@ TEST(HostCompanyFolder, ACompanyThisUserCannotWriteOpensReadOnlyOnTheDesktop) {
   const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   for (const char* own : {"ini", "appdata", "shots"}) {  // the user's own folders, written as that user
-    testfx::RemoveTestFolder(tmp / own);
+    testfx::RemoveTestFolder(tmp / own, tmp.path());
     fs::create_directories(tmp / own);
     fs::permissions(tmp / own, all);
   }

@@ -90,10 +90,24 @@ class TempFolder {
     setUserFolders();
   }
   // A folder the other user reaches whatever the caller's TMPDIR (run as root: becomeOtherUser below),
-  // with a temporary folder of his own in it.
+  // with a temporary folder of his own in it. Outside TMPDIR (in /tmp, when TMPDIR is closed to him)
+  // nothing removes what a test leaves, and a death test's child, which runs the test afresh and ends
+  // without removing anything, makes its folder inside its parent's (named to it in the environment).
   struct ForOtherUser {};
   explicit TempFolder(ForOtherUser) {
-    path_ = ::geteuid() == 0 ? testfx::MakeTestFolderFor("cvn-host", kOtherUser, kOtherUser) : testfx::MakeTestFolder("cvn-host");
+    const char* parent = std::getenv("CVN_TEST_PARENT_FOLDER");
+    if (parent && *parent) {
+      std::string pattern = std::string(parent) + "/child-XXXXXX";
+      if (!::mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "cannot make a temporary folder %s: %s\n", pattern.c_str(), std::strerror(errno));
+        std::abort();
+      }
+      path_ = pattern;
+    } else {
+      path_ = ::geteuid() == 0 ? testfx::MakeTestFolderFor("cvn-host", kOtherUser, kOtherUser)
+                               : testfx::MakeTestFolder("cvn-host");
+    }
+    ::setenv("CVN_TEST_PARENT_FOLDER", path_.c_str(), 1);
     ::chmod(path_.c_str(), 0755);
     const std::string own = otherUserTemp();
     if (::mkdir(own.c_str(), 0700) != 0 || (::geteuid() == 0 && ::chown(own.c_str(), kOtherUser, kOtherUser) != 0)) {
@@ -105,6 +119,7 @@ class TempFolder {
   ~TempFolder() {
     std::error_code ec;
     if (!path_.empty()) testfx::RemoveTestFolder(path_, path_);
+    if (const char* parent = std::getenv("CVN_TEST_PARENT_FOLDER"); parent && path_ == parent) ::unsetenv("CVN_TEST_PARENT_FOLDER");
     ::unsetenv("CVN_INI_PATH");
     ::unsetenv("CVN_APPDATA_PATH");
   }
