@@ -22,6 +22,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "platform/data/globals.h"
 #include "platform/db/backend.h"
+#include "platform/db/server_access.h"
 #include "platform/report/render.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -39,7 +40,16 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   std::string error, user = o.user;
   // The report only reads: a folder without a company is said, not made one (--demo asks for one). On
   // a server it is read as the user, signed on with his password.
-  if (!openCompanyAs(company, o.folder, user, passwordSourceFor(o), error, o.demo)) {
+  const PasswordSource passwords = passwordSourceFor(o);
+  if (!openCompanyAs(company, o.folder, user, passwords, error, o.demo)) {
+    err << error << "\n";
+    return 1;
+  }
+  // There the server signed him on: as at any sign-on he must be one of the company's users, and a
+  // password given him by another is changed now (a company file is read as whoever may read the
+  // file: no one signs on).
+  if (db::onServer() && !proveUser(companyForSignOn(company), user, passwords, error)) {
+    company.close();
     err << error << "\n";
     return 1;
   }
