@@ -811,6 +811,11 @@ class PgConnection final : public Connection {
   const PgFieldRights* fieldRights(const TableDesc& t);
   // A field as the select list reads it: its column, or NULL where the role may not read it.
   std::string selectTerm(const TableDesc& t, std::size_t field);
+  // A write of a field the role may not write refused (5), naming the field; `verb` "change" or "write".
+  int refuseField(const TableDesc& t, const FieldDesc& f, const char* verb);
+  // The fields of a row's text entries (the keys with TEXT fields), each bound as a parameter of its own
+  // whether the statement writes it or not: the upper-case form for a key that ignores letter case.
+  static void bindTextKeyFields(const TableDesc& t, std::vector<char>& plainBound, std::vector<char>& upperBound);
   // A statement of the server's own (roles, privileges) with text parameters; 0 or the error set.
   int accessStatement(const std::string& sql, std::initializer_list<std::string> params = {});
   std::string term(const TableDesc& t, int field, bool nocase) const {
@@ -2161,6 +2166,24 @@ int PgConnection::maxOfLast(const TableDesc& t, int key, const unsigned char* re
 
 // ---- writing ------------------------------------------------------------------------------------
 
+int PgConnection::refuseField(const TableDesc& t, const FieldDesc& f, const char* verb) {
+  rt::setError(rt::err::AccessDenied,
+               rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
+                   (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " " + verb + " " +
+                   t.displayName + "." + f.name + ")",
+               t.name);
+  return rt::err::AccessDenied;
+}
+
+void PgConnection::bindTextKeyFields(const TableDesc& t, std::vector<char>& plainBound, std::vector<char>& upperBound) {
+  for (const KeyDesc& kd : t.keys)
+    if (!kd.textFields.empty())
+      for (const KeyComponent& c : kd.components) {
+        const std::size_t i = static_cast<std::size_t>(c.field);
+        (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
+      }
+}
+
 // An add writes every field, but where the role may not add whole rows to the table (a user without the
 // right that keeps some of its fields): then the fields it may write are written, the others are left
 // to the server's defaults (cleared), and the add is refused (5) when the row holds a value in one.
@@ -2177,13 +2200,8 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
       written[i] = rights->add[i];
-      if (written[i] || std::memcmp(rec + f.offset, cleared.data() + f.offset, f.totalSize()) == 0) continue;
-      rt::setError(rt::err::AccessDenied,
-                   rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
-                       (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " write " +
-                       t.displayName + "." + f.name + ")",
-                   t.name);
-      return rt::err::AccessDenied;
+      if (!written[i] && std::memcmp(rec + f.offset, cleared.data() + f.offset, f.totalSize()) != 0)
+        return refuseField(t, f, "write");
     }
   }
   // A field left out of the statement still gives its value to the row's text entries: a parameter of
@@ -2193,12 +2211,7 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     plainBound = written;
     upperBound.assign(t.fields.size(), 0);
     for (std::size_t i = 0; i < t.fields.size(); ++i) upperBound[i] = written[i] && pgIsText(t.fields[i]);
-    for (const KeyDesc& kd : t.keys)
-      if (!kd.textFields.empty())
-        for (const KeyComponent& c : kd.components) {
-          const std::size_t i = static_cast<std::size_t>(c.field);
-          (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
-        }
+    bindTextKeyFields(t, plainBound, upperBound);
   }
   const auto plainAt = [&](std::size_t i) { return !rights || plainBound[i]; };
   const auto upperAt = [&](std::size_t i) { return rights ? upperBound[i] != 0 : pgIsText(t.fields[i]); };
@@ -2289,14 +2302,8 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     }
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
-      if ((rights->read[i] && rights->change[i]) || std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) == 0)
-        continue;
-      rt::setError(rt::err::AccessDenied,
-                   rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
-                       (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " change " +
-                       t.displayName + "." + f.name + ")",
-                   t.name);
-      return rt::err::AccessDenied;
+      if (!(rights->read[i] && rights->change[i]) && std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) != 0)
+        return refuseField(t, f, "change");
     }
   }
   // The fields written, and the values the row's text entries name (the keys with TEXT fields): each a
@@ -2308,13 +2315,7 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     if (rights) written[i] = plainBound[i] = rights->read[i] && rights->change[i];
     upperBound[i] = written[i] && pgIsText(t.fields[i]);
   }
-  if (rights)
-    for (const KeyDesc& kd : t.keys)
-      if (!kd.textFields.empty())
-        for (const KeyComponent& c : kd.components) {
-          const std::size_t i = static_cast<std::size_t>(c.field);
-          (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
-        }
+  if (rights) bindTextKeyFields(t, plainBound, upperBound);
   const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
     std::string set = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
     int n = 4;
