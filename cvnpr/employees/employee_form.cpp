@@ -16,6 +16,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
@@ -435,15 +436,13 @@ class EmployeeForm : public FramedWindow {
   }
 
   // The fields the company's server keeps from this user (he may not see pay: the social security
-  // number, birth date, pay rates ...) read blank and are not offered: a new employee is added with
-  // them blank, and a change leaves them as stored; a user who may see pay enters them.
+  // number, birth date, pay rates, his deductions' amounts ...) read blank and are not offered: a new
+  // employee is added with them blank, and a change leaves them as stored; a user who may see pay
+  // enters them.
   void ServerKeptRule() {
     ui::Window& w = W();
-    for (int feq = 1; feq <= w.count(); ++feq) {
-      const std::string& use = w[feq].use;
-      if (use.size() <= 5 || rt::upper(use.substr(0, 5)) != "?PRE:" || use.find(':', 5) != std::string::npos) continue;
-      if (!db::mayRead(PRE.file().desc(), use.substr(5))) w.setDisable(feq, true);
-    }
+    DisableServerKeptEntries(w, PRE.file());
+    DisableServerKeptEntries(w, PRED.file());
     if (!db::mayRead(PRE.file().desc(), "BirthDate")) w.setDisable(w.feq("?CalendarBirth"), true);
   }
 

@@ -458,6 +458,24 @@ TEST_F(HostServerRights, AClerkWithoutSeePayAddsNoKeptFieldAndReplacesNoDepositA
     EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
     EXPECT_NE(id, 0);
 
+    // a dependent of hers: his social security number and birth date not offered either
+    ui::Script dependent;
+    dependent.on("UpdatePREmpDep")
+        .expectState("?PREP:FirstName", true, true)
+        .expectState("?PREP:SSN", true, false)
+        .expectState("?PREP:BirthDate", true, false)
+        .press("Cancel");
+    dependent.run([] {
+      db::OpenTables opened({&PRE.file(), &PREP.file()});
+      PRE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      db::clear(PREP.file());
+      PREP.EmployeeID = 1;
+      GLOBALREQUEST = fw::InsertRecord;
+      UpdatePREmpDep();
+    });
+    EXPECT_TRUE(dependent.ok()) << dependent.failure();
+
     ui::Script deposit;
     deposit.answer("Access Denied", "OK");
     deposit.run([] {
