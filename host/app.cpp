@@ -22,7 +22,6 @@
 #include "cvnpr/checks/demo_year.h"
 #include "platform/data/globals.h"
 #include "platform/db/backend.h"
-#include "platform/db/server_access.h"
 #include "platform/report/render.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -45,10 +44,9 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
     err << error << "\n";
     return 1;
   }
-  // There the server signed him on: as at any sign-on he must be one of the company's users, and a
-  // password given him by another is changed now (a company file is read as whoever may read the
-  // file: no one signs on).
-  if (db::onServer() && !proveUser(companyForSignOn(company), user, passwords, error)) {
+  // There the server signed him on: a password given him by another is changed now, as at any first
+  // sign-on (a company file is read as whoever may read the file: no one signs on).
+  if (!changeGivenServerPassword(companyForSignOn(company), user, passwords, error)) {
     company.close();
     err << error << "\n";
     return 1;

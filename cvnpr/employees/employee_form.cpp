@@ -208,8 +208,27 @@ class EmployeeForm : public FramedWindow {
     }
   }
 
+  // An employee's deletion deletes his deposit accounts with him, which the company's server lets only
+  // a user who may see pay delete: refused, before anything is deleted, to a user it keeps them from.
+  bool DepositAccountsLeftAlone() {
+    if (db::mayRead(PRDD.file().desc(), "Account")) return true;
+    db::OpenTables opened({&PRDD.file()});
+    const PRDDEP_Record keep = PRDD.record();
+    const std::uint16_t id = PRE.EmployeeID;
+    db::clear(PRDD);
+    PRDD.EmployeeID = id;
+    const bool any = db::set(PRDD.KEYEMPLOYEEID, PRDD.KEYEMPLOYEEID) && db::next(PRDD) && PRDD.EmployeeID == id;
+    PRDD.record() = keep;
+    return !any || DepositAccountsReadable();
+  }
+
   // A delete the employee list has confirmed already is not asked again.
   int PrimeUpdate() override {
+    if (Request == fw::DeleteRecord && !DepositAccountsLeftAlone()) {
+      EmployeeDeleteConfirmed = false;
+      Response = fw::RequestCancelled;
+      return fw::Level::Fatal;   // nothing deleted: the window does not open
+    }
     if (Request != fw::DeleteRecord || !EmployeeDeleteConfirmed) return FramedWindow::PrimeUpdate();
     EmployeeDeleteConfirmed = false;
     const int rc = fw::relate(PRE.file()).Delete(false);

@@ -476,6 +476,15 @@ TEST_F(HostServerRights, AClerkWithoutSeePayAddsNoKeptFieldAndReplacesNoDepositA
     });
     EXPECT_TRUE(dependent.ok()) << dependent.failure();
 
+    // an employee's deletion deletes his deposit accounts with him: refused her before anything is
+    // deleted (the employee list's Delete, confirmed)
+    ui::Script removal;
+    removal.on("BrowsePREmp").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes").answer("Access Denied", "OK").close();
+    removal.run([] { BrowsePREmp(); });
+    EXPECT_TRUE(removal.ok()) << removal.failure();
+    EXPECT_TRUE(removal.shown("The company's server keeps the employees' deposit accounts from user CLK"))
+        << removal.failure();
+
     ui::Script deposit;
     deposit.answer("Access Denied", "OK");
     deposit.run([] {
@@ -500,6 +509,8 @@ TEST_F(HostServerRights, AClerkWithoutSeePayAddsNoKeptFieldAndReplacesNoDepositA
   ASSERT_TRUE(db::set(PRDD.KEYEMPLOYEEID, PRDD.KEYEMPLOYEEID) && db::next(PRDD.file()));
   EXPECT_EQ(PRDD.Account.clip(), "12345678");
   EXPECT_EQ(PRDD.YTD.value().toString(2), "500.00");
+  PRE.EmployeeID = 1;
+  EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.EmployeeID = 76;
   EXPECT_FALSE(db::get(PRE.KEYEMPLOYEEID));
   PRE.EmployeeID = 77;

@@ -474,7 +474,7 @@ TEST_F(HostSignOnServer, AFirstSignOnByAnyCommandTakesTheNewPasswordOrSaysWhyNot
   EXPECT_NE(unchosen.err.find("ANN chooses a new password first"), std::string::npos) << unchosen.err;
   const hosttest::HostRun report =
       signOnRun({"--report", folder_, "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
-  EXPECT_EQ(report.rc, 0) << report.err;
+  EXPECT_EQ(report.rc, 0) << report.err << report.out;
   EXPECT_NE(report.out.find("Payroll setup:"), std::string::npos) << report.out;
   EXPECT_EQ(signOnSession(folder_, "ANN", annFirst), host::kWrongUserOrPassword);
   EXPECT_EQ(signOnSession(folder_, "ANN", ann), "");
