@@ -1,7 +1,7 @@
 // What the company's server keeps from a clerk, table by table: every table holding pay, deposits,
 // social security numbers, birth dates or bank numbers says which right keeps it; on a server a clerk
-// who may not see pay reads none of it and writes no pay with a SQL client of her own, the sign-on record
-// says who wrote each line, a clerk's own role prints paychecks (the data check connects as her), and a
+// who may not see pay reads none of it and writes no pay with a SQL client of her own, neither by a
+// change nor by an add (nor does the program offer it her), the sign-on record says who wrote each line, a clerk's own role prints paychecks (the data check connects as her), and a
 // copy of the company by a clerk the server keeps something from is refused.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
