@@ -39,7 +39,15 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
   std::string error, user = o.user;
   // The report only reads: a folder without a company is said, not made one (--demo asks for one). On
   // a server it is read as the user, signed on with his password.
-  if (!openCompanyAs(company, o.folder, user, passwordSourceFor(o), error, o.demo)) {
+  const PasswordSource passwords = passwordSourceFor(o);
+  if (!openCompanyAs(company, o.folder, user, passwords, error, o.demo)) {
+    err << error << "\n";
+    return 1;
+  }
+  // There the server signed him on: a password given him by another is changed now, as at any first
+  // sign-on (a company file is read as whoever may read the file: no one signs on).
+  if (!changeGivenServerPassword(companyForSignOn(company), user, passwords, error)) {
+    company.close();
     err << error << "\n";
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "host/company_staging.h"
 #include "host/options.h"
 #include "host/signon.h"
+#include "host/users.h"
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
@@ -287,6 +289,15 @@ void printPayrollSetup(std::ostream& out, const Company& company) {
   }
 }
 
+std::string givenPasswordLeftNote(const std::shared_ptr<db::Database>& database, const std::string& user,
+                                  const std::string& command) {
+  OpenFor passwords(UPW.file(), database, db::kReadOnly);
+  if (!passwords.ok() || !readPasswordRow(user) || UPW.MustChange == 0) return {};
+  return "The password of " + user + " was given by another user, and " + command + " changes nothing: " + user +
+         " chooses a new one at the next sign-on to the company (the desktop, --run, --report or --users, with "
+         "--new-password-file FILE).";
+}
+
 int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   std::string text = fs::absolute(fs::path(o.folder), ec).lexically_normal().string();
@@ -295,15 +306,25 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<std::string> findings;
   rt::clearError();
   std::string user = o.user, error;
+  std::optional<db::ServerSignOn> took;   // the server's sign-on, when the company is on one
   const bool checked = signOnToServer(text, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& as, std::string& why) {
-    if (db::checkIntegrity(text, findings, &as)) return true;
-    why = "The company in \"" + text + "\" cannot be checked: " + lastError();
-    return false;
+    if (!db::checkIntegrity(text, findings, &as)) {
+      why = "The company in \"" + text + "\" cannot be checked: " + lastError();
+      return false;
+    }
+    bool server = false;
+    if (fs::exists(fs::path(text) / db::kServerFileName, ec) && db::folderStore(text, server) == 0 && server) took = as;
+    return true;
   });
   if (!checked) {
     err << error << "\n";
     return 1;
   }
+  if (took)
+    if (const std::string note = givenPasswordLeftNote(db::Database::open(text, data::companyDictionary(), false, &*took),
+                                                       took->user, "--check");
+        !note.empty())
+      err << note << "\n";
   out << "Company folder: " << text << "\n";
   for (const std::string& f : findings) out << f << "\n";
   const bool sound = findings.size() == 1 && findings.front() == "ok";

@@ -121,6 +121,11 @@ void printPayrollSetup(std::ostream& out, const Company& company);
 // Prints the findings ("ok" when sound); 0 sound, 1 damaged or cannot be checked (said on err).
 // A company on a server is checked as the user of the options (--user), signed on with his password.
 int checkCompany(const Options& o, std::ostream& out, std::ostream& err);
+// A command that signs `user` on to a server and changes nothing there (--check, the source of
+// --copy-company): when his password was given him by another, to be changed at his first sign-on, why
+// this one does not change it; "" when it need not be changed (or the mark cannot be read).
+std::string givenPasswordLeftNote(const std::shared_ptr<db::Database>& database, const std::string& user,
+                                  const std::string& command);
 // --copy-company: copies the company in `from` into the empty company `to` (made when missing),
 // either of them an SQLite file or a folder whose connection file names a server; prints each
 // table's rows. 0 when copied and checked, 1 with the reason on err (the target then holds nothing).

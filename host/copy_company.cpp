@@ -88,6 +88,7 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   db::ServerSignOn fromAs{o.user, "", ""}, toAs{o.user, "", ""};
   bool toServer = false;
   std::vector<std::string> notHeld;   // the rights whose fields the server keeps from the user
+  std::string passwordNote;           // why a password given him is not changed by the copy
   for (const auto& [end, endAs] : {std::pair{source, &fromAs}, std::pair{target, &toAs}}) {
     const std::string& folder = end;
     db::ServerSignOn* as = endAs;
@@ -102,7 +103,10 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
               (rt::errorCode() == rt::err::FileSystemError && !rt::fileError().empty() ? rt::fileError() : rt::error());
         return false;
       }
-      if (as == &fromAs) notHeld = serverRightsNotHeld(*opened);
+      if (as == &fromAs) {
+        notHeld = serverRightsNotHeld(*opened);
+        passwordNote = givenPasswordLeftNote(opened, tried.user, "--copy-company");
+      }
       *as = tried;
       return true;
     });
@@ -127,6 +131,7 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
+  if (!passwordNote.empty()) err << passwordNote << "\n";
   out << "Copying the company in " << source << " to " << target << "\n";
   std::vector<std::string> summary;
   rt::clearError();

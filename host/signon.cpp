@@ -294,6 +294,12 @@ bool proveServerUser(const SignOnCompany& co, std::string& user, const PasswordS
 
 void setWrongPasswordWaitForTests(int seconds) { gWrongPasswordWait = seconds; }
 
+bool changeGivenServerPassword(const SignOnCompany& co, const std::string& user, const PasswordSource& source,
+                               std::string& error) {
+  if (!db::onServer() || co.readOnly || !keptPassword(user).mustChange) return true;
+  return changeServerPassword(source, user, co.name, error);
+}
+
 PasswordSource passwordSourceFor(const Options& o) {
   if (o.passwords) return o.passwords;
   if (!o.passwordFile.empty() || !o.newPasswordFile.empty()) return filePasswords(o.passwordFile, o.newPasswordFile);

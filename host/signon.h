@@ -69,6 +69,13 @@ bool signOnToServer(const std::string& folder, std::string& user, const Password
 // (server_rights.h).
 bool proveUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error);
 
+// On a server, for a command the server signed `user` on to that proves no more (--report, which only
+// reads): a password given him by another is changed now, as at every first sign-on (his role's, the
+// new one asked through `source`; false with the reason in `error` when none is given). True at once
+// where he need not change it, on a company file, or where the company is read-only for him.
+bool changeGivenServerPassword(const SignOnCompany& co, const std::string& user, const PasswordSource& source,
+                               std::string& error);
+
 // A company without users takes `user` as its first user, with every right and the password `p`, in one
 // transaction (the current database, calling thread). False with `error` in words.
 bool addFirstUser(const std::string& user, const Secret& p, std::string& error);

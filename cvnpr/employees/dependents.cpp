@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cvnpr/employees/child_forms.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/tables.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/rtbind.h"
@@ -34,6 +35,7 @@ class DependentForm : public ChildForm {
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     coverageFeq = W().feq("?CoverageChoice");
+    DisableServerKeptEntries(W(), PREP.file());
     const std::string code = PREP.CoverageMonths.clip();
     if (code.empty()) {
       coverage = kCoverageNone;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cvnpr/employees/child_forms.h"
+#include "cvnpr/frame/user_rights.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/queue_list.h"
@@ -362,6 +363,7 @@ class BankLookupWindow : public ChildForm {
 
 void UpdateDirectDeposit() {
   using namespace cvnpr;
+  if (!DepositAccountsReadable()) return;
   fw::WindowDesc d;
   d.procedure = "UpdateDirectDeposit";
   d.files = {&PRDD.file(), &PRE.file()};
@@ -374,6 +376,7 @@ void UpdateDirectDeposit() {
 
 void UpdatePRDDep() {
   using namespace cvnpr;
+  if (!DepositAccountsReadable()) return;
   fw::WindowDesc d;
   d.procedure = "UpdatePRDDep";
   d.primary = &PRDD.file();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cvnpr/employees/child_forms.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/exports.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
@@ -34,6 +35,7 @@ class HistoryForm : public ChildForm {
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
     sheet = w.feq("?Sheet");
+    DisableServerKeptEntries(w, PREH.file());
     if (Request == fw::ChangeRecord && PREH.Type.clip() == "Auto") {
       w.setHide(w.feq("?DisplayOnly"), false);
       w.setHide(OkControl, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cvnpr/employees/employee_form.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/window_frame.h"
@@ -14,6 +15,7 @@
 #include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/server_access.h"
 #include "platform/gross/deductions.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/lookup.h"
@@ -68,6 +70,9 @@ class DeductionForm : public FramedWindow {
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
+    // the amounts the company's server keeps from a user who may not see pay are not offered him
+    DisableServerKeptEntries(w, PRED.file());
+    if (!db::mayRead(PRED.file().desc(), "Rate")) w.setDisable(w.feq("?AccRate"), true);
     range.Init({&PRED.file()});
     dedFeq = w.feq("?PRED:DedNumber");
     sheet = w.feq("?Pages");

@@ -16,6 +16,7 @@
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
 #include "cvnpr/frame/module.h"
+#include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "cvnpr/setup/setup.h"
@@ -23,6 +24,7 @@
 #include "platform/data/employee_rules.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
+#include "platform/db/server_access.h"
 #include "platform/framework/browse.h"
 #include "platform/framework/components.h"
 #include "platform/framework/lookup.h"
@@ -31,6 +33,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/strings.h"
 #include "platform/suite/edit_formats.h"
 #include "platform/suite/attachment_store.h"
 #include "platform/suite/auto_entry.h"
@@ -205,8 +208,27 @@ class EmployeeForm : public FramedWindow {
     }
   }
 
+  // An employee's deletion deletes his deposit accounts with him, which the company's server lets only
+  // a user who may see pay delete: refused, before anything is deleted, to a user it keeps them from.
+  bool DepositAccountsLeftAlone() {
+    if (db::mayRead(PRDD.file().desc(), "Account")) return true;
+    db::OpenTables opened({&PRDD.file()});
+    const PRDDEP_Record keep = PRDD.record();
+    const std::uint16_t id = PRE.EmployeeID;
+    db::clear(PRDD);
+    PRDD.EmployeeID = id;
+    const bool any = db::set(PRDD.KEYEMPLOYEEID, PRDD.KEYEMPLOYEEID) && db::next(PRDD) && PRDD.EmployeeID == id;
+    PRDD.record() = keep;
+    return !any || DepositAccountsReadable();
+  }
+
   // A delete the employee list has confirmed already is not asked again.
   int PrimeUpdate() override {
+    if (Request == fw::DeleteRecord && !DepositAccountsLeftAlone()) {
+      EmployeeDeleteConfirmed = false;
+      Response = fw::RequestCancelled;
+      return fw::Level::Fatal;   // nothing deleted: the window does not open
+    }
     if (Request != fw::DeleteRecord || !EmployeeDeleteConfirmed) return FramedWindow::PrimeUpdate();
     EmployeeDeleteConfirmed = false;
     const int rc = fw::relate(PRE.file()).Delete(false);
@@ -297,6 +319,7 @@ class EmployeeForm : public FramedWindow {
     w.setAlert(ui::Key::CtrlMouseLeft);   // the letter-case popup of the name entries
     w.setDisable(w.feq("?PRE:PremiumRate"), TRACKPREMIUM != 1);
     w.setDisable(w.feq("?PRE:PremiumRate:Prompt"), TRACKPREMIUM != 1);
+    ServerKeptRule();
     ReasonRule(false);
     w.setText(w.feq("?PRE:ProjectManager"), GLO.PROJECTMANAGERTITLE.clip().empty() ? "Project Manager"
                                                                                    : GLO.PROJECTMANAGERTITLE.clip());
@@ -427,8 +450,19 @@ class EmployeeForm : public FramedWindow {
 
   void CommissionRule() {
     ui::Window& w = W();
-    w.setDisable(w.feq("?PRE:CommissionRate"), PRE.Commission != 1);
+    w.setDisable(w.feq("?PRE:CommissionRate"), PRE.Commission != 1 || !db::mayRead(PRE.file().desc(), "CommissionRate"));
     w.setDisable(w.feq("?PRE:CommissionRate:Prompt"), PRE.Commission != 1);
+  }
+
+  // The fields the company's server keeps from this user (he may not see pay: the social security
+  // number, birth date, pay rates, his deductions' amounts ...) read blank and are not offered: a new
+  // employee is added with them blank, and a change leaves them as stored; a user who may see pay
+  // enters them.
+  void ServerKeptRule() {
+    ui::Window& w = W();
+    DisableServerKeptEntries(w, PRE.file());
+    DisableServerKeptEntries(w, PRED.file());
+    if (!db::mayRead(PRE.file().desc(), "BirthDate")) w.setDisable(w.feq("?CalendarBirth"), true);
   }
 
   void PromptsRule() {

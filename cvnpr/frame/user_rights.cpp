@@ -12,6 +12,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
+#include "platform/ui/window.h"
 
 namespace cvnpr {
 namespace {
@@ -111,6 +112,24 @@ bool OverviewPasswordReadable() {
   GLOBALRESPONSE = fw::RequestCancelled;
   return refuseRight("The company's server keeps the employees' overview passwords from user " + USERID.clip() +
                      ", who may not see pay.|A user who may see pay sets, changes and removes them.");
+}
+
+bool DepositAccountsReadable() {
+  if (db::mayRead(PRDD.file().desc(), "Account")) return true;
+  GLOBALRESPONSE = fw::RequestCancelled;
+  return refuseRight("The company's server keeps the employees' deposit accounts from user " + USERID.clip() +
+                     ", who may not see pay.|A user who may see pay adds, changes and removes them.");
+}
+
+void DisableServerKeptEntries(ui::Window& w, const db::File& f) {
+  const std::string prefix = "?" + rt::upper(f.desc().prefix) + ":";
+  for (int feq = 1; feq <= w.count(); ++feq) {
+    const std::string& use = w[feq].use;
+    if (use.size() <= prefix.size() || rt::upper(use.substr(0, prefix.size())) != prefix ||
+        use.find(':', prefix.size()) != std::string::npos)
+      continue;
+    if (!db::mayRead(f.desc(), use.substr(prefix.size()))) w.setDisable(feq, true);
+  }
 }
 
 bool SystemPasswordReadable() {

@@ -5,6 +5,13 @@
 // (fw::SignedOnUserRefusal).
 #pragma once
 
+namespace db {
+class File;
+}
+namespace ui {
+class Window;
+}
+
 namespace cvnpr {
 
 // Print Paychecks and the paycheck run post paychecks: they need the right to post payroll and the
@@ -41,5 +48,17 @@ bool TimesheetRatesReadable();
 // be read (a company file: always).
 bool OverviewPasswordReadable();
 bool SystemPasswordReadable();
+
+// An employee's deposit accounts: their routing and account numbers are kept by the company's server
+// from a user who may not see pay, and their rows added, changed and deleted by those who may. Such a
+// user's direct deposit window is refused so ("Access Denied"); true wherever they can be read (a
+// company file: always).
+bool DepositAccountsReadable();
+
+// The entries of window `w` bound to a field of table `f` ("?PRE:SSN" for PRE) that the company's server
+// keeps from the signed-on user (he may not see pay: a social security number, a birth date, a rate):
+// disabled, showing the field blank as it was read, so that what he saves holds none of them (a row he
+// adds is added without them, one he changes keeps them as stored). None on a company file.
+void DisableServerKeptEntries(ui::Window& w, const db::File& f);
 
 }  // namespace cvnpr

@@ -802,15 +802,20 @@ class PgConnection final : public Connection {
   void writeEnd(bool ok);
 
   const std::string& selectList(const TableDesc& t);
-  // What the connection's role may do with each field of a table it may not read or change whole:
-  // null for a table it may (most, and every table of the company's owner). Asked of the server once
-  // per connection, for every table at once.
+  // What the connection's role may do with each field of a table it may not read, change or add to
+  // whole: null for a table it may (most, and every table of the company's owner). Asked of the server
+  // once per connection, for every table at once.
   struct PgFieldRights {
-    std::vector<char> read, change;
+    std::vector<char> read, change, add;
   };
   const PgFieldRights* fieldRights(const TableDesc& t);
   // A field as the select list reads it: its column, or NULL where the role may not read it.
   std::string selectTerm(const TableDesc& t, std::size_t field);
+  // A write of a field the role may not write refused (5), naming the field; `verb` "change" or "write".
+  int refuseField(const TableDesc& t, const FieldDesc& f, const char* verb);
+  // The fields of a row's text entries (the keys with TEXT fields), each bound as a parameter of its own
+  // whether the statement writes it or not: the upper-case form for a key that ignores letter case.
+  static void bindTextKeyFields(const TableDesc& t, std::vector<char>& plainBound, std::vector<char>& upperBound);
   // A statement of the server's own (roles, privileges) with text parameters; 0 or the error set.
   int accessStatement(const std::string& sql, std::initializer_list<std::string> params = {});
   std::string term(const TableDesc& t, int field, bool nocase) const {
@@ -903,8 +908,11 @@ class PgConnection final : public Connection {
   }
   PgParams params_;
   bool rightsLoaded_ = false;
-  // table -> column -> (may read, may change), for the columns the role may not do both with
-  std::unordered_map<std::string, std::unordered_map<std::string, std::pair<bool, bool>>> columnRights_;
+  // table -> column -> what the role may do with it, for the columns it may not read, change and add
+  struct PgColumnRight {
+    bool read = true, change = true, add = true;
+  };
+  std::unordered_map<std::string, std::unordered_map<std::string, PgColumnRight>> columnRights_;
   std::unordered_map<const TableDesc*, std::unique_ptr<PgFieldRights>> fieldRights_;
   bool open_ = false, ended_ = false, inWrite_ = false;
   int levels_ = 0;   // savepoints of levels (markLevel) open in the transaction
@@ -1288,14 +1296,17 @@ const PgConnection::PgFieldRights* PgConnection::fieldRights(const TableDesc& t)
     rightsLoaded_ = true;
     PgResult r = runText(
         "SELECT c.relname, a.attname, has_column_privilege(c.oid, a.attnum, 'SELECT'), "
-        "has_column_privilege(c.oid, a.attnum, 'UPDATE') FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+        "has_column_privilege(c.oid, a.attnum, 'UPDATE'), has_column_privilege(c.oid, a.attnum, 'INSERT') "
+        "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
         "WHERE c.relkind = 'r' AND c.relnamespace = (SELECT oid FROM pg_namespace WHERE nspname = current_schema()) "
-        "AND NOT (has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'UPDATE')) "
-        "AND a.attnum > 0 AND NOT a.attisdropped AND NOT (has_column_privilege(c.oid, a.attnum, 'SELECT') AND "
-        "has_column_privilege(c.oid, a.attnum, 'UPDATE'))");
+        "AND NOT (has_table_privilege(c.oid, 'SELECT') AND has_table_privilege(c.oid, 'UPDATE') AND "
+        "has_table_privilege(c.oid, 'INSERT')) AND a.attnum > 0 AND NOT a.attisdropped AND NOT "
+        "(has_column_privilege(c.oid, a.attnum, 'SELECT') AND has_column_privilege(c.oid, a.attnum, 'UPDATE') AND "
+        "has_column_privilege(c.oid, a.attnum, 'INSERT'))");
     // Not told (a transaction in error): the reads and writes meet the server's own refusals.
     if (r.ok())
-      for (int i = 0; i < r.rows(); ++i) columnRights_[r.text(i, 0)][r.text(i, 1)] = {r.text(i, 2) == "t", r.text(i, 3) == "t"};
+      for (int i = 0; i < r.rows(); ++i)
+        columnRights_[r.text(i, 0)][r.text(i, 1)] = {r.text(i, 2) == "t", r.text(i, 3) == "t", r.text(i, 4) == "t"};
   }
   auto found = fieldRights_.find(&t);
   if (found != fieldRights_.end()) return found->second.get();
@@ -1305,13 +1316,15 @@ const PgConnection::PgFieldRights* PgConnection::fieldRights(const TableDesc& t)
     rights = std::make_unique<PgFieldRights>();
     rights->read.assign(t.fields.size(), 1);
     rights->change.assign(t.fields.size(), 1);
+    rights->add.assign(t.fields.size(), 1);
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
       for (const std::string& col : {pgColName(f), pgIsText(f) ? pgUpperColName(f) : std::string()}) {
         const auto c = table->second.find(col);
         if (col.empty() || c == table->second.end()) continue;
-        if (!c->second.first) rights->read[i] = 0;
-        if (!c->second.second) rights->change[i] = 0;
+        if (!c->second.read) rights->read[i] = 0;
+        if (!c->second.change) rights->change[i] = 0;
+        if (!c->second.add) rights->add[i] = 0;
       }
     }
   }
@@ -2153,9 +2166,56 @@ int PgConnection::maxOfLast(const TableDesc& t, int key, const unsigned char* re
 
 // ---- writing ------------------------------------------------------------------------------------
 
+int PgConnection::refuseField(const TableDesc& t, const FieldDesc& f, const char* verb) {
+  rt::setError(rt::err::AccessDenied,
+               rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
+                   (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " " + verb + " " +
+                   t.displayName + "." + f.name + ")",
+               t.name);
+  return rt::err::AccessDenied;
+}
+
+void PgConnection::bindTextKeyFields(const TableDesc& t, std::vector<char>& plainBound, std::vector<char>& upperBound) {
+  for (const KeyDesc& kd : t.keys)
+    if (!kd.textFields.empty())
+      for (const KeyComponent& c : kd.components) {
+        const std::size_t i = static_cast<std::size_t>(c.field);
+        (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
+      }
+}
+
+// An add writes every field, but where the role may not add whole rows to the table (a user without the
+// right that keeps some of its fields): then the fields it may write are written, the others are left
+// to the server's defaults (cleared), and the add is refused (5) when the row holds a value in one.
 int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long& pos, long long& version) {
   if (int e = writeBegin()) return e;
   const bool givenPos = pos > 0;
+  const PgFieldRights* rights = fieldRights(t);
+  // (none made for a role that adds whole rows: posting adds many)
+  std::vector<char> written, plainBound, upperBound;
+  if (rights) {
+    written.assign(t.fields.size(), 1);
+    std::vector<unsigned char> cleared(t.recordSize);
+    t.clearRecord(cleared.data());
+    for (std::size_t i = 0; i < t.fields.size(); ++i) {
+      const FieldDesc& f = t.fields[i];
+      written[i] = rights->add[i];
+      if (!written[i] && std::memcmp(rec + f.offset, cleared.data() + f.offset, f.totalSize()) != 0)
+        return refuseField(t, f, "write");
+    }
+  }
+  // A field left out of the statement still gives its value to the row's text entries: a parameter of
+  // its own then, and no parameter the statement does not use (the statement is the table's one for the
+  // connection, whose role keeps its rights).
+  if (rights) {
+    plainBound = written;
+    upperBound.assign(t.fields.size(), 0);
+    for (std::size_t i = 0; i < t.fields.size(); ++i) upperBound[i] = written[i] && pgIsText(t.fields[i]);
+    bindTextKeyFields(t, plainBound, upperBound);
+  }
+  const auto plainAt = [&](std::size_t i) { return !rights || plainBound[i]; };
+  const auto upperAt = [&](std::size_t i) { return rights ? upperBound[i] != 0 : pgIsText(t.fields[i]); };
+  const auto writtenAt = [&](std::size_t i) { return !rights || written[i]; };
   const std::string& sql = sqlFor(&t, 1, givenPos ? 1 : 0, 0, [&] {
     std::string s = "INSERT INTO " + pgQuote(pgTableName(t)) + " (_ver";
     std::string vals = "$1";
@@ -2163,13 +2223,14 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
     std::vector<int> plain(t.fields.size()), upper(t.fields.size());
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
+      if (plainAt(i)) plain[i] = n++;
+      if (upperAt(i)) upper[i] = n++;
+      if (!writtenAt(i)) continue;
       s += ", " + pgQuote(pgColName(f));
-      plain[i] = n;
-      vals += ", $" + std::to_string(n++);
+      vals += ", $" + std::to_string(plain[i]);
       if (pgIsText(f)) {
         s += ", " + pgQuote(pgUpperColName(f));
-        upper[i] = n;
-        vals += ", $" + std::to_string(n++);
+        vals += ", $" + std::to_string(upper[i]);
       }
     }
     if (givenPos) {
@@ -2193,9 +2254,9 @@ int PgConnection::insert(const TableDesc& t, const unsigned char* rec, long long
   ps.clear();
   const long long v = pgFreshVersion();
   ps.int8(v);
-  for (const FieldDesc& f : t.fields) {
-    ps.field(f, rec);
-    if (pgIsText(f)) ps.field(f, rec, true);
+  for (std::size_t i = 0; i < t.fields.size(); ++i) {
+    if (plainAt(i)) ps.field(t.fields[i], rec);
+    if (upperAt(i)) ps.field(t.fields[i], rec, true);
   }
   if (givenPos) ps.int8(pos);
   textEntryParams(t, rec, false, ps);
@@ -2241,14 +2302,8 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     }
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
       const FieldDesc& f = t.fields[i];
-      if ((rights->read[i] && rights->change[i]) || std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) == 0)
-        continue;
-      rt::setError(rt::err::AccessDenied,
-                   rt::errorTextFor(rt::err::AccessDenied) + " (the server does not let " +
-                       (addr_.user.empty() ? std::string("this user") : "the role \"" + addr_.user + "\"") + " change " +
-                       t.displayName + "." + f.name + ")",
-                   t.name);
-      return rt::err::AccessDenied;
+      if (!(rights->read[i] && rights->change[i]) && std::memcmp(rec + f.offset, asRead + f.offset, f.totalSize()) != 0)
+        return refuseField(t, f, "change");
     }
   }
   // The fields written, and the values the row's text entries name (the keys with TEXT fields): each a
@@ -2260,13 +2315,7 @@ int PgConnection::update(const TableDesc& t, long long pos, long long version, c
     if (rights) written[i] = plainBound[i] = rights->read[i] && rights->change[i];
     upperBound[i] = written[i] && pgIsText(t.fields[i]);
   }
-  if (rights)
-    for (const KeyDesc& kd : t.keys)
-      if (!kd.textFields.empty())
-        for (const KeyComponent& c : kd.components) {
-          const std::size_t i = static_cast<std::size_t>(c.field);
-          (kd.nocase && pgIsText(t.fields[i]) ? upperBound : plainBound)[i] = 1;
-        }
+  if (rights) bindTextKeyFields(t, plainBound, upperBound);
   const std::string& sql = sqlFor(&t, 2, 0, 0, [&] {
     std::string set = "UPDATE " + pgQuote(pgTableName(t)) + " SET _ver = $3";
     int n = 4;
@@ -2418,7 +2467,7 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
   const std::string writerName = "CASE WHEN starts_with(session_user::text, " + literal(prefix) +
                                  ") THEN upper(substr(session_user::text, char_length(" + literal(prefix) +
                                  ") + 1)) ELSE session_user::text END";
-  bool writerKeyMade = false;
+  bool writerKeyMade = false, addsCheckMade = false;
   for (const TableAccess& a : plan.tables) {
     if (!a.table) continue;
     const std::string tbl = ident(pgTableName(*a.table));
@@ -2434,16 +2483,32 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
       sql += "GRANT SELECT (" + kept + ") ON " + tbl + " TO " + readers + ";\n";
     }
     // writing: a record is added to by everyone; otherwise rows are added and deleted, and the fields
-    // not kept changed, by the writers; the kept fields changed by those who read them alone
+    // not kept written, by the writers; the kept fields written, as a row is added as when it is
+    // changed, by those who read them alone (a row a writer adds without the right holds them cleared)
     if (a.appendOnly) {
       sql += "GRANT INSERT ON " + tbl + " TO " + users + ";\n";
     } else {
-      sql += "GRANT INSERT, DELETE ON " + tbl + " TO " + writers + ";\n";
+      sql += "GRANT DELETE ON " + tbl + " TO " + writers + ";\n";
       if (kept.empty()) {
-        sql += "GRANT UPDATE ON " + tbl + " TO " + writers + ";\n";
+        sql += "GRANT INSERT, UPDATE ON " + tbl + " TO " + writers + ";\n";
       } else {
-        if (!open.empty()) sql += "GRANT UPDATE (_ver, " + open + ") ON " + tbl + " TO " + writers + ";\n";
-        sql += "GRANT UPDATE (_ver, " + kept + ") ON " + tbl + " TO " + readers + ";\n";
+        const std::string openList = open.empty() ? std::string() : ", " + open;
+        sql += "GRANT INSERT (_pos, _ver" + openList + ") ON " + tbl + " TO " + writers + ";\n";
+        if (!open.empty()) sql += "GRANT UPDATE (_ver" + openList + ") ON " + tbl + " TO " + writers + ";\n";
+        sql += "GRANT INSERT (" + kept + "), UPDATE (_ver, " + kept + ") ON " + tbl + " TO " + readers + ";\n";
+      }
+      // Those who read the kept fields but are no writers may name only those in an add, which the
+      // privileges let through: the server refuses their rows itself (a writer may write _ver).
+      sql += "DROP TRIGGER IF EXISTS _cvn_adds ON " + tbl + ";\n";
+      if (!kept.empty() && !a.writeRight.empty() && a.writeRight != a.readRight) {
+        if (!addsCheckMade)
+          sql += "CREATE OR REPLACE FUNCTION _cvn_adds() RETURNS trigger LANGUAGE plpgsql AS $f$\nBEGIN\n"
+                 "  IF NOT has_column_privilege(TG_RELID, '_ver', 'INSERT') THEN\n"
+                 "    RAISE EXCEPTION 'permission denied for table %', TG_TABLE_NAME USING ERRCODE = '42501', DETAIL = "
+                 "'its rows are added by the users who hold \"' || TG_ARGV[0] || '\"';\n  END IF;\n  RETURN NEW;\nEND $f$;\n";
+        addsCheckMade = true;
+        sql += "CREATE TRIGGER _cvn_adds BEFORE INSERT ON " + tbl + " FOR EACH ROW EXECUTE FUNCTION _cvn_adds(" +
+               literal(a.writeRight) + ");\n";
       }
       // every user's own: read by the holders of the right too, through the users' role
       if (const std::string own = columnsOf(*a.table, a.everyoneChanges, true); !own.empty() && !a.writeRight.empty())

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/db/fixture.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -238,7 +239,11 @@ TEST(Processes, AutoNumbersFromThreeProcessesAtOnceNeverRepeatAndNeverFail) {
 }
 
 TEST(Processes, ACompanyThisUserCanReadButNotWriteOpensReadOnly) {
-  dbtest::TempFolder tmp;
+  // made where the ordinary user the check runs as reaches it, whatever the caller's TMPDIR
+  struct OtherUserFolder {
+    std::string path = ::geteuid() == 0 ? testfx::MakeTestFolderFor("cvn_db", 65534, 65534) : testfx::MakeTestFolder("cvn_db");
+    ~OtherUserFolder() { testfx::RemoveTestFolder(path, path); }
+  } tmp;
   makeCompany(tmp.path);
   const std::string locked = tmp.path + "/locked";
   ASSERT_TRUE(std::filesystem::create_directory(locked));

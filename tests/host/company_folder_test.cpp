@@ -227,10 +227,11 @@ TEST(HostCompanyFolder, AFolderTooLongIsRefusedBeforeTheNewCompanyQuestion) {
 
 // The child, as an ordinary user (the superuser may write anything): the desktop on the company; then
 // whether anything of the company was written.
-[[noreturn]] void desktopOnAReadOnlyCompany(const std::string& folder, const std::string& mainPng) {
+[[noreturn]] void desktopOnAReadOnlyCompany(const hosttest::TempFolder& tmp, const std::string& folder,
+                                            const std::string& mainPng) {
   alarm(120);
   const auto before = fs::last_write_time(folder + "/company.db");
-  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(9);
+  if (!hosttest::becomeOtherUser(tmp)) _exit(9);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   int qargc = 1;
   char arg0[] = "cvnhost";
@@ -250,7 +251,7 @@ TEST(HostCompanyFolder, AFolderTooLongIsRefusedBeforeTheNewCompanyQuestion) {
 // says it is read-only, the status line keeps saying so, and nothing is written to it.
 TEST(HostCompanyFolder, ACompanyThisUserCannotWriteOpensReadOnlyOnTheDesktop) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  hosttest::TempFolder tmp;
+  hosttest::TempFolder tmp(hosttest::TempFolder::ForOtherUser{});
   const std::string folder = tmp / "acme";
   {
     host::Company co;
@@ -263,14 +264,14 @@ TEST(HostCompanyFolder, ACompanyThisUserCannotWriteOpensReadOnlyOnTheDesktop) {
   const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
   for (const char* own : {"ini", "appdata", "shots"}) {  // the user's own folders, written as that user
-    testfx::RemoveTestFolder(tmp / own);
+    testfx::RemoveTestFolder(tmp / own, tmp.path());
     fs::create_directories(tmp / own);
     fs::permissions(tmp / own, all);
   }
   fs::permissions(folder + "/company.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(folder, readAndEnter);
   fs::permissions(tmp.path(), readAndEnter);
-  EXPECT_EXIT(desktopOnAReadOnlyCompany(folder, tmp / "shots/main.png"), ::testing::ExitedWithCode(0),
+  EXPECT_EXIT(desktopOnAReadOnlyCompany(tmp, folder, tmp / "shots/main.png"), ::testing::ExitedWithCode(0),
               "read-only for this user: it can be looked at, but nothing can be saved\\."
               ".*message: Payroll: This company is read-only for you: you can look at it, but nothing can be saved\\."
               ".*rc=0, company.db as it was, main window saved as ");

@@ -125,10 +125,11 @@ TEST(HostCheck, ChecksACompanyWithItsCollationsAndReportsDamage) {
 }
 
 // A company its user may read but not write opens all the same, with the warning that nothing can be
-// saved. The superuser may write anything, so the report runs as an ordinary user in a child.
+// saved. The superuser may write anything, so the report runs as an ordinary user in a child, in
+// folders that user reaches whatever the caller's TMPDIR.
 TEST(HostReport, ACompanyThisUserCannotWriteOpensWithAWarning) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  hosttest::TempFolder tmp;
+  hosttest::TempFolder tmp(hosttest::TempFolder::ForOtherUser{});
   const std::string folder = tmp / "acme";
   makeCompany(folder);
   namespace fs = std::filesystem;
@@ -142,7 +143,7 @@ TEST(HostReport, ACompanyThisUserCannotWriteOpensWithAWarning) {
   fs::permissions(folder + "/company.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EXIT(
       {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(9);
+        if (!hosttest::becomeOtherUser(tmp)) std::_Exit(9);
         Result r = run({"--report", folder});
         std::cerr << r.err << r.out;
         std::_Exit(r.rc);

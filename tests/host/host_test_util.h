@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,6 +70,10 @@ inline void addTestPasswordFiles(std::vector<std::string>& args) {
   args.insert(args.begin() + 1, {"--password-file", testPasswordFile(), "--new-password-file", testPasswordFile()});
 }
 
+// The ordinary user a test run as root becomes where the superuser would pass every check of the
+// files' permissions ("nobody").
+inline constexpr unsigned kOtherUser = 65534;
+
 class TempFolder {
  public:
   TempFolder() {
@@ -82,23 +87,65 @@ class TempFolder {
       std::abort();
     }
     path_ = buf.data();
-    ::setenv("CVN_INI_PATH", (path_ + "/ini").c_str(), 1);
-    ::setenv("CVN_APPDATA_PATH", (path_ + "/appdata").c_str(), 1);
+    setUserFolders();
+  }
+  // A folder the other user reaches whatever the caller's TMPDIR (run as root: becomeOtherUser below),
+  // with a temporary folder of his own in it. Outside TMPDIR (in /tmp, when TMPDIR is closed to him)
+  // nothing removes what a test leaves, and a death test's child, which runs the test afresh and ends
+  // without removing anything, makes its folder inside its parent's (named to it in the environment).
+  struct ForOtherUser {};
+  explicit TempFolder(ForOtherUser) {
+    const char* parent = std::getenv("CVN_TEST_PARENT_FOLDER");
+    if (parent && *parent) {
+      std::string pattern = std::string(parent) + "/child-XXXXXX";
+      if (!::mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "cannot make a temporary folder %s: %s\n", pattern.c_str(), std::strerror(errno));
+        std::abort();
+      }
+      path_ = pattern;
+    } else {
+      path_ = ::geteuid() == 0 ? testfx::MakeTestFolderFor("cvn-host", kOtherUser, kOtherUser)
+                               : testfx::MakeTestFolder("cvn-host");
+    }
+    ::setenv("CVN_TEST_PARENT_FOLDER", path_.c_str(), 1);
+    ::chmod(path_.c_str(), 0755);
+    const std::string own = otherUserTemp();
+    if (::mkdir(own.c_str(), 0700) != 0 || (::geteuid() == 0 && ::chown(own.c_str(), kOtherUser, kOtherUser) != 0)) {
+      std::fprintf(stderr, "cannot make the other user's folder %s: %s\n", own.c_str(), std::strerror(errno));
+      std::abort();
+    }
+    setUserFolders();
   }
   ~TempFolder() {
     std::error_code ec;
-    if (!path_.empty()) testfx::RemoveTestFolder(path_);
+    if (!path_.empty()) testfx::RemoveTestFolder(path_, path_);
+    if (const char* parent = std::getenv("CVN_TEST_PARENT_FOLDER"); parent && path_ == parent) ::unsetenv("CVN_TEST_PARENT_FOLDER");
     ::unsetenv("CVN_INI_PATH");
     ::unsetenv("CVN_APPDATA_PATH");
   }
+  // The other user's temporary folder (TempFolder(ForOtherUser)).
+  std::string otherUserTemp() const { return path_ + "/own-tmp"; }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
  private:
+  void setUserFolders() {
+    ::setenv("CVN_INI_PATH", (path_ + "/ini").c_str(), 1);
+    ::setenv("CVN_APPDATA_PATH", (path_ + "/appdata").c_str(), 1);
+  }
   std::string path_;
 };
+
+// In a child process of a test: run as root, becomes the other user (the superuser may write
+// anything), his temporary files (the test password file, the program's own) in his folder of `tmp`;
+// false when that cannot be. Another caller stays himself.
+inline bool becomeOtherUser(const TempFolder& tmp) {
+  if (::geteuid() != 0) return true;
+  if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) return false;
+  return ::setenv("TMPDIR", tmp.otherUserTemp().c_str(), 1) == 0;
+}
 
 // One run of the whole program in this process, as from a shell: its exit code and what it wrote;
 // `runHost` adds the test password files, `runHostAsGiven` runs the arguments as they are.

@@ -1,12 +1,13 @@
 // What the company's server keeps from a clerk, table by table: every table holding pay, deposits,
 // social security numbers, birth dates or bank numbers says which right keeps it; on a server a clerk
-// who may not see pay reads none of it and writes no pay with a SQL client of her own, the sign-on record
-// says who wrote each line, a clerk's own role prints paychecks (the data check connects as her), and a
+// who may not see pay reads none of it and writes no pay with a SQL client of her own, neither by a
+// change nor by an add (nor does the program offer it her), the sign-on record says who wrote each line, a clerk's own role prints paychecks (the data check connects as her), and a
 // copy of the company by a clerk the server keeps something from is refused.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -332,6 +333,201 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
   const hosttest::HostRun record = hosttest::runHostAsGiven({"--users", folder_, "record", "--password-file", adm_});
   ASSERT_EQ(record.rc, 0) << record.err;
   EXPECT_NE(record.out.find("  User  ADM  (written by CLK)\n"), std::string::npos) << record.out;
+}
+
+namespace {
+
+// A text as the store keeps it in a column, for a psql statement: each byte + 3, then 0x22 ("Ann":
+// '\x44717122').
+std::string rightsStoredText(const std::string& text) {
+  std::string out = "'\\x";
+  char hex[3];
+  for (unsigned char c : text) {
+    std::snprintf(hex, sizeof hex, "%02x", c + 3);
+    out += hex;
+  }
+  return out + "22'";
+}
+
+}  // namespace
+
+// A clerk who may change employees but not see pay, with psql as herself: each field "see-pay" keeps,
+// named in an add of a row, is refused her as its change is, and so are the deposit accounts' deletion
+// and addition (the walk's replacement of an employee's account: deleted, and added again with her
+// numbers). An employee she adds with his name and address alone is written, the kept fields left
+// at their defaults (blank). A clerk who may see pay but not change employees adds no row of hers. In the program her employee window offers none of the kept fields and
+// adds her new employee, and the direct deposit window is refused her.
+TEST_F(HostServerRights, AClerkWithoutSeePayAddsNoKeptFieldAndReplacesNoDepositAccount) {
+  ASSERT_NO_FATAL_FAILURE(makeCompany());
+  ASSERT_NO_FATAL_FAILURE(addClerk("CLK", "change-employees=yes", "Own of CLK!"));
+  ASSERT_NO_FATAL_FAILURE(addClerk("PAT", "see-pay=yes", "Own of PAT!"));
+  {
+    host::Session adm;
+    std::string error;
+    ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
+    db::OpenTables t({&PRE.file(), &PRDD.file()});
+    db::clear(PRE.file());
+    PRE.EmployeeID = 1;
+    PRE.FirstName = "Ann";
+    PRE.LastName = "Carter";
+    PRE.SSN = 400200001;
+    PRE.RegularRate = 25.00;
+    ASSERT_TRUE(db::add(PRE.file())) << rt::error();
+    db::clear(PRDD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDD.KEYRECORDID));
+    PRDD.EmployeeID = 1;
+    PRDD.BankName = "First Bank";
+    PRDD.Routing = "021000021";
+    PRDD.Account = "12345678";
+    PRDD.Type = "C";
+    PRDD.YTD = rt::Decimal(500);
+    ASSERT_TRUE(db::add(PRDD.file())) << rt::error();
+  }
+
+  // each kept field named in an add, in every table whose rows she may add or not
+  std::string adds;
+  int kept = 0;
+  for (const db::TableAccess& a : host::companyAccessPlan().tables) {
+    if (a.readRight != "see-pay" || a.appendOnly) continue;
+    for (const std::string& f : a.keptFields) {
+      adds += "INSERT INTO \"" + rt::lower(a.table->name) + "\" (\"" + rt::lower(f) + "\") VALUES (DEFAULT);\n";
+      ++kept;
+    }
+  }
+  EXPECT_GE(kept, 100);
+  // as the walk tried it: an employee with his social security number, the deposit account deleted and
+  // added again with her numbers, and one added without them
+  adds += "INSERT INTO premp (employeeid, lastname, \"lastname~u\", ssn, regularrate) VALUES (76, " + rightsStoredText("Ghost") +
+          ", " + rightsStoredText("GHOST") + ", 400200076, 99);\n"
+          "DELETE FROM prddep WHERE employeeid = 1;\n"
+          "INSERT INTO prddep (employeeid, recordid, routing, \"routing~u\", account, \"account~u\") VALUES (1, 90, " +
+          rightsStoredText("011000015") + ", " + rightsStoredText("011000015") + ", " + rightsStoredText("99999") + ", " +
+          rightsStoredText("99999") + ");\n"
+          "INSERT INTO prddep (employeeid, recordid) VALUES (1, 91);\n";
+  std::string said;
+  server_->psql(database_, role("CLK"), "Own of CLK!", adds, said);
+  EXPECT_EQ(permissionRefusals(said), kept + 4) << said;
+  // a clerk who may see pay but not change employees writes the kept fields, but adds no row of them
+  std::string patAdds;
+  int patTables = 0;
+  for (const db::TableAccess& a : host::companyAccessPlan().tables)
+    if (a.readRight == "see-pay" && a.writeRight == "change-employees" && !a.keptFields.empty()) {
+      patAdds += "INSERT INTO \"" + rt::lower(a.table->name) + "\" (\"" + rt::lower(a.keptFields.front()) + "\") VALUES (DEFAULT);\n";
+      ++patTables;
+    }
+  EXPECT_GE(patTables, 5);   // the employee, his states, localities, deductions, history
+  server_->psql(database_, role("PAT"), "Own of PAT!", patAdds, said);
+  EXPECT_EQ(permissionRefusals(said), patTables) << said;
+  // her own employee, his name and address alone
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "INSERT INTO premp (employeeid, lastname, \"lastname~u\", firstname, \"firstname~u\", address1, "
+                "\"address1~u\", city, \"city~u\") VALUES (77, " + rightsStoredText("Newman") + ", " + rightsStoredText("NEWMAN") + ", " +
+                    rightsStoredText("Nora") + ", " + rightsStoredText("NORA") + ", " + rightsStoredText("12 Elm Street") + ", " +
+                    rightsStoredText("12 ELM STREET") + ", " + rightsStoredText("Lexington") + ", " + rightsStoredText("LEXINGTON") + ");\n",
+                said);
+  EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
+
+  // in the program: the kept fields are not offered her, and her new employee is added without them;
+  // the deposit accounts' window is refused her
+  {
+    host::Session clk;
+    std::string error;
+    ASSERT_TRUE(clk.start(as("CLK", passwordFile("clk-own", "Own of CLK!")), error)) << error;
+    ui::Script added(ui::Script::Mode::Qt);
+    added.on("UpdatePREmp")
+        .expectState("?PRE:LastName", true, true)
+        .type("?PRE:LastName", "Oakes")
+        .type("?PRE:FirstName", "Omar")
+        .type("?PRE:Address1", "9 Pine Road")
+        .type("?PRE:State", "KY")
+        .tab("?TabPersonal")
+        .expectState("?PRE:SSN", true, false)
+        .expectState("?PRE:BirthDate", true, false)
+        .expectState("?CalendarBirth", true, false)
+        .expectState("?PRE:Status", true, true)
+        .snapshot(rt::tempFolder() + "cvn_employee_kept_by_server.png")
+        .press("OK");
+    std::uint16_t id = 0;
+    added.run([&] {
+      GLOBALREQUEST = fw::InsertRecord;
+      UpdatePREmp();
+      id = PRE.EmployeeID;
+    });
+    EXPECT_TRUE(added.ok()) << added.failure();
+    for (const auto& m : added.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCompleted);
+    EXPECT_NE(id, 0);
+
+    // a dependent of hers: his social security number and birth date not offered either
+    ui::Script dependent;
+    dependent.on("UpdatePREmpDep")
+        .expectState("?PREP:FirstName", true, true)
+        .expectState("?PREP:SSN", true, false)
+        .expectState("?PREP:BirthDate", true, false)
+        .press("Cancel");
+    dependent.run([] {
+      db::OpenTables opened({&PRE.file(), &PREP.file()});
+      PRE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      db::clear(PREP.file());
+      PREP.EmployeeID = 1;
+      GLOBALREQUEST = fw::InsertRecord;
+      UpdatePREmpDep();
+    });
+    EXPECT_TRUE(dependent.ok()) << dependent.failure();
+
+    // an employee's deletion deletes his deposit accounts with him: refused her before anything is
+    // deleted (the employee list's Delete, confirmed)
+    ui::Script removal;
+    removal.on("BrowsePREmp").choose("?List", 1).press("&Delete").answer("Confirm Delete", "&Yes").answer("Access Denied", "OK").close();
+    removal.run([] { BrowsePREmp(); });
+    EXPECT_TRUE(removal.ok()) << removal.failure();
+    EXPECT_TRUE(removal.shown("The company's server keeps the employees' deposit accounts from user CLK"))
+        << removal.failure();
+
+    ui::Script deposit;
+    deposit.answer("Access Denied", "OK");
+    deposit.run([] {
+      db::OpenTables opened({&PRE.file()});
+      PRE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      UpdateDirectDeposit();
+    });
+    EXPECT_TRUE(deposit.shown("The company's server keeps the employees' deposit accounts from user CLK, who may not see "
+                              "pay.|A user who may see pay adds, changes and removes them."))
+        << deposit.failure();
+  }
+
+  // as ADM, who reads everything: the account as it was, the employees she added without kept fields
+  host::Session adm;
+  std::string error;
+  ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
+  db::OpenTables t({&PRE.file(), &PRDD.file()});
+  EXPECT_EQ(db::records(PRDD.file()), 1);
+  db::clear(PRDD.file());
+  PRDD.EmployeeID = 1;
+  ASSERT_TRUE(db::set(PRDD.KEYEMPLOYEEID, PRDD.KEYEMPLOYEEID) && db::next(PRDD.file()));
+  EXPECT_EQ(PRDD.Account.clip(), "12345678");
+  EXPECT_EQ(PRDD.YTD.value().toString(2), "500.00");
+  PRE.EmployeeID = 1;
+  EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.EmployeeID = 76;
+  EXPECT_FALSE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.EmployeeID = 77;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.LastName.clip(), "Newman");
+  EXPECT_EQ(PRE.Address1.clip(), "12 Elm Street");
+  EXPECT_EQ(PRE.SSN, 0);
+  EXPECT_EQ(double(PRE.RegularRate), 0.0);
+  db::clear(PRE.file());
+  PRE.LastName = "Oakes";
+  PRE.FirstName = "Omar";
+  bool found = false;
+  if (db::set(PRE.file()))
+    while (!found && db::next(PRE.file())) found = PRE.LastName.clip() == "Oakes";
+  ASSERT_TRUE(found);
+  EXPECT_EQ(PRE.Address1.clip(), "9 Pine Road");
+  EXPECT_EQ(PRE.SSN, 0);
 }
 
 // Posting and Print Paychecks by a clerk who may see pay and post, signed on as her own role on a server

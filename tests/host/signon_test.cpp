@@ -446,6 +446,43 @@ TEST_F(HostSignOnServer, ThreeUsersEachSignOnWithTheirOwnRole) {
         << id;
 }
 
+// A password given by another is changed at the user's first sign-on by any command: --report takes
+// the new one (and, without one, is refused saying so), as the desktop and --run do; --check and
+// --copy-company, which change nothing, say why they leave it, and do their work.
+TEST_F(HostSignOnServer, AFirstSignOnByAnyCommandTakesTheNewPasswordOrSaysWhyNot) {
+  const std::string adm = signOnPasswordFile(tmp_, "adm", "The office gave this"),
+                    annFirst = signOnPasswordFile(tmp_, "ann1", "Given to Ann 1"), ann = signOnPasswordFile(tmp_, "ann", "Ann chose this");
+  ASSERT_EQ(signOnRun({"--new-company", folder_, "--name", "Acme Builders", "--password-file", adm}).rc, 0);
+  ASSERT_EQ(signOnRun({"--users", folder_, "add", "ANN", "rights=all", "--password-file", adm, "--new-password-file", annFirst}).rc,
+            0);
+  server_->checkPasswords(role("ANN"));
+  const std::string left = "The password of ANN was given by another user, and ";
+  const hosttest::HostRun check =
+      signOnRun({"--check", folder_, "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
+  EXPECT_EQ(check.rc, 0) << check.err;
+  EXPECT_NE(check.err.find(left + "--check changes nothing: ANN chooses a new one at the next sign-on to the company (the "
+                                  "desktop, --run, --report or --users, with --new-password-file FILE)."),
+            std::string::npos)
+      << check.err;
+  const hosttest::HostRun copy = signOnRun(
+      {"--copy-company", folder_, tmp_ / "copy", "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
+  EXPECT_EQ(copy.rc, 0) << copy.err;
+  EXPECT_NE(copy.err.find(left + "--copy-company changes nothing"), std::string::npos) << copy.err;
+
+  const hosttest::HostRun unchosen = signOnRun({"--report", folder_, "--user", "ANN", "--password-file", annFirst});
+  EXPECT_EQ(unchosen.rc, 1);
+  EXPECT_NE(unchosen.err.find("ANN chooses a new password first"), std::string::npos) << unchosen.err;
+  const hosttest::HostRun report =
+      signOnRun({"--report", folder_, "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
+  EXPECT_EQ(report.rc, 0) << report.err << report.out;
+  EXPECT_NE(report.out.find("Payroll setup:"), std::string::npos) << report.out;
+  EXPECT_EQ(signOnSession(folder_, "ANN", annFirst), host::kWrongUserOrPassword);
+  EXPECT_EQ(signOnSession(folder_, "ANN", ann), "");
+  const hosttest::HostRun again = signOnRun({"--check", folder_, "--user", "ANN", "--password-file", ann});
+  EXPECT_EQ(again.rc, 0) << again.err;
+  EXPECT_EQ(again.err, "");
+}
+
 // A clerk removed while her program is open is told so at her next save, though her role no longer
 // reads the company's users: the server took every right of the company from it with her row.
 TEST_F(HostSignOnServer, ARemovedClerksOpenProgramIsToldSo) {

@@ -39,32 +39,37 @@ std::string turnPasswordFile(const hosttest::TempFolder& tmp, const std::string&
 }
 
 // One try of `user` with the password in `file`, in this program: whether he was proven, and the
-// hashing work the try did (passwords.h: what its time is made of).
+// hashing work the try did (passwords.h: what its time is made of). With `go`, the company is opened
+// first and the try waits until `go` is readable, noting in `started` when it began.
 bool turnTry(const std::string& folder, const std::string& user, const std::string& file,
-             unsigned long long* work = nullptr) {
+             unsigned long long* work = nullptr, int go = -1, double* started = nullptr) {
   host::Company co;
   std::string error, named = user;
   if (!co.open(folder, error)) return false;
+  char c = 0;
+  if (go >= 0 && ::read(go, &c, 1) != 1) return false;
+  if (started) *started = std::chrono::duration<double>(TurnClock::now().time_since_epoch()).count();
   const unsigned long long before = host::passwordWorkForTests();
   const bool proven = host::proveUser(host::companyForSignOn(co), named, host::filePasswords(file, ""), error);
   if (work) *work = host::passwordWorkForTests() - before;
   return proven;
 }
 
-// What a program started for one try tells: when its try ended (the machine's steady clock, which
-// every process reads alike), the hashing work the try did, and what it said on standard error.
+// What a program started for one try tells: when its try began and ended (the machine's steady clock,
+// which every process reads alike), the hashing work the try did, and what it said on standard error.
 struct TurnProgram {
   pid_t pid = 0;
   int result = -1;
   std::string errFile;
-  double endedAt = 0, work = 0;
+  double startedAt = 0, endedAt = 0, work = 0;
   std::string said() const {
     std::ifstream in(errFile);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 };
 
-// Starts a program of its own for one try, once `go` is readable (so that several start together).
+// Starts a program of its own for one try, which opens the company and tries once `go` is readable (so
+// that several try together, or one tries the moment the one before has ended).
 TurnProgram startTurnProgram(const std::string& folder, const std::string& user, const std::string& file, int go,
                              const std::string& errFile) {
   int fds[2];
@@ -76,11 +81,10 @@ TurnProgram startTurnProgram(const std::string& folder, const std::string& user,
   if (p.pid == 0) {
     ::close(fds[0]);
     if (FILE* err = std::freopen(errFile.c_str(), "w", stderr)) std::setvbuf(err, nullptr, _IONBF, 0);
-    char c = 0;
-    if (go >= 0 && ::read(go, &c, 1) != 1) ::_exit(2);
     unsigned long long work = 0;
-    turnTry(folder, user, file, &work);
-    const double times[2] = {std::chrono::duration<double>(TurnClock::now().time_since_epoch()).count(),
+    double started = 0;
+    turnTry(folder, user, file, &work, go, &started);
+    const double times[3] = {started, std::chrono::duration<double>(TurnClock::now().time_since_epoch()).count(),
                              static_cast<double>(work)};
     ::_exit(::write(fds[1], times, sizeof times) == sizeof times ? 0 : 3);
   }
@@ -90,10 +94,11 @@ TurnProgram startTurnProgram(const std::string& folder, const std::string& user,
 }
 
 void finishTurnProgram(TurnProgram& p) {
-  double times[2] = {0, 0};
+  double times[3] = {0, 0, 0};
   if (::read(p.result, times, sizeof times) == sizeof times) {
-    p.endedAt = times[0];
-    p.work = times[1];
+    p.startedAt = times[0];
+    p.endedAt = times[1];
+    p.work = times[2];
   }
   ::close(p.result);
   ::waitpid(p.pid, nullptr, 0);
@@ -173,7 +178,9 @@ TEST_F(HostSignOnTurns, ProgramsTryingAtOnceTakeTheirTurnsOneAfterAnother) {
 // A user the company does not have: his try costs what a wrong password of a user's does, one check
 // of a hash at the cost the company's hashes are made at (the program's own here: a tenth of a
 // second or more), each try a fresh program as a script's tries are; and after three his fourth waits
-// as a user's does (one second here), saying so.
+// as a user's does (two seconds here), saying so. The fourth program has its company open before the
+// third try ends and tries the moment it has: however slow the machine, its try begins within the wait
+// (a program started afresh took over a second to begin on two busy cores).
 TEST_F(HostSignOnTurns, AnUnknownUserTakesAsLongAndWaitsAsAUserDoes) {
   {
     struct Cost {
@@ -182,24 +189,36 @@ TEST_F(HostSignOnTurns, AnUnknownUserTakesAsLongAndWaitsAsAUserDoes) {
     } programsCost;
     makeCompany();
   }
-  const TurnWait wait(1);
+  const TurnWait wait(2);
   int tries = 0;
+  auto start = [&](const std::string& user, int go) {
+    return startTurnProgram(folder_, user, wrong_, go, tmp_ / ("try" + std::to_string(++tries) + ".err"));
+  };
   auto oneTry = [&](const std::string& user) {
-    TurnProgram p = startTurnProgram(folder_, user, wrong_, -1, tmp_ / ("try" + std::to_string(++tries) + ".err"));
+    TurnProgram p = start(user, -1);
     finishTurnProgram(p);
     return p;
   };
   const double userWork = oneTry("ADM").work;
   EXPECT_GE(userWork, 65536.0 * 2);   // 64 MB, two passes
   TurnProgram unknown[4];
-  for (TurnProgram& p : unknown) p = oneTry("ZZZ");
+  for (int i = 0; i < 2; ++i) unknown[i] = oneTry("ZZZ");
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  unknown[3] = start("ZZZ", go[0]);
+  unknown[2] = oneTry("ZZZ");
+  ASSERT_EQ(::write(go[1], "g", 1), 1);
+  ::close(go[0]);
+  ::close(go[1]);
+  finishTurnProgram(unknown[3]);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(unknown[i].work, userWork) << "try " << i + 1;
     EXPECT_EQ(unknown[i].said(), "") << "try " << i + 1;
   }
   EXPECT_EQ(unknown[3].work, userWork);
-  EXPECT_GE(unknown[3].endedAt - unknown[2].endedAt, 0.98);
-  EXPECT_EQ(unknown[3].said().rfind("Three wrong passwords in a row for ZZZ: each further try waits 1 second after the "
+  ASSERT_LT(unknown[3].startedAt - unknown[2].endedAt, 2.0) << "the fourth try began after its wait";
+  EXPECT_GE(unknown[3].endedAt - unknown[2].endedAt, 1.98);
+  EXPECT_EQ(unknown[3].said().rfind("Three wrong passwords in a row for ZZZ: each further try waits 2 seconds after the "
                                     "one before.  This try waits until ",
                                     0),
             0u)

@@ -114,47 +114,40 @@ bool Server::setUp(std::string& why) {
     g_missing = true;
     return false;
   }
-  // The server's socket lives in its folder, and a socket's path holds at most 107 bytes: under a
-  // temporary folder too deep for it, the system's own takes the folder.
-  std::string tmpl = (std::filesystem::temp_directory_path() / "cvn_pg_XXXXXX").string();
-  if (tmpl.size() + std::string("/.s.PGSQL.65535").size() > 107) tmpl = "/tmp/cvn_pg_XXXXXX";
-  if (!::mkdtemp(tmpl.data())) {
-    why = "no temporary folder for the server";
-    return false;
-  }
-  dir_ = tmpl;
-  starter_ = static_cast<int>(::getpid());
+  // The server refuses to run as root: run as root, it runs as "nobody", in a folder of its own, which
+  // that user must reach.
+  struct passwd* pw = nullptr;
   if (::geteuid() == 0) {
-    // The server refuses to run as root: it runs as "nobody", in a folder of its own.
-    struct passwd* pw = ::getpwnam("nobody");
+    pw = ::getpwnam("nobody");
     if (!pw) {
       why = "running as root, and there is no user \"nobody\" to run the server as";
       return false;
     }
     owner_ = static_cast<int>(pw->pw_uid);
     group_ = static_cast<int>(pw->pw_gid);
-    // every folder above the server's must let "nobody" through: one closed to it (a 0700 home or
-    // temporary folder) would fail initdb deep inside with a word about permissions
-    for (std::filesystem::path up = std::filesystem::path(dir_).parent_path(); !up.empty(); up = up.parent_path()) {
-      struct stat st {};
-      if (::stat(up.c_str(), &st) == 0) {
-        const bool through = st.st_uid == pw->pw_uid ? (st.st_mode & S_IXUSR) != 0
-                             : st.st_gid == pw->pw_gid ? (st.st_mode & S_IXGRP) != 0
-                                                       : (st.st_mode & S_IXOTH) != 0;
-        if (!through) {
-          char mode[8];
-          std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-          why = "the server runs as the user \"nobody\" (the tests run as root), and the folder " + up.string() +
-                " above its folder is closed to that user (mode " + mode +
-                "): open it to others (chmod o+x) or give the tests a TMPDIR that \"nobody\" can reach";
-          std::error_code ec;
-          std::filesystem::remove(dir_, ec);
-          dir_.clear();
-          return false;
-        }
-      }
-      if (up == up.root_path()) break;
+  }
+  // The server's socket lives in its folder, and a socket's path holds at most 107 bytes: under a
+  // temporary folder too deep for it, or one closed to "nobody" (a private one, mode 0700: initdb
+  // would fail deep inside with a word about permissions), the system's own takes the folder.
+  std::string tmpl = (std::filesystem::temp_directory_path() / "cvn_pg_XXXXXX").string();
+  if (tmpl.size() + std::string("/.s.PGSQL.65535").size() > 107 ||
+      (pw && !testfx::FolderClosedTo(std::filesystem::path(tmpl).parent_path().string(), pw->pw_uid, pw->pw_gid).empty()))
+    tmpl = "/tmp/cvn_pg_XXXXXX";
+  if (pw)
+    if (const std::string closed =
+            testfx::FolderClosedTo(std::filesystem::path(tmpl).parent_path().string(), pw->pw_uid, pw->pw_gid);
+        !closed.empty()) {
+      why = "the server runs as the user \"nobody\" (the tests run as root), and the folder " + closed +
+            " above its folder is closed to that user: open it to others (chmod o+x)";
+      return false;
     }
+  if (!::mkdtemp(tmpl.data())) {
+    why = "no temporary folder for the server";
+    return false;
+  }
+  dir_ = tmpl;
+  starter_ = static_cast<int>(::getpid());
+  if (pw) {
     if (::chown(dir_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
       why = "cannot give the server's folder to nobody";
       return false;

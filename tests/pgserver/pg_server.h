@@ -1,7 +1,8 @@
 // A throwaway PostgreSQL server for tests and benchmarks: made with initdb in a private temporary
 // folder, listening only on a Unix socket in that folder, stopped and removed when the process
 // ends. Run as root (as CI does), the server runs as the unprivileged user "nobody", as the server
-// refuses to run as root.
+// refuses to run as root, in a folder that user reaches (in the system's /tmp when the tests' TMPDIR
+// is closed to him).
 #pragma once
 
 #include <string>

@@ -315,9 +315,10 @@ CVN_TABLE(PREMPHST, PREH, "PREmpHst", PREMPHST_TABLE,
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID)
 // The employee's deposit accounts: the bank's routing and account numbers and what was deposited read,
 // and changed, by the users who may see pay (posting keeps the deposits); the accounts added, changed
-// and deleted by those who may change employees.
+// and deleted by them too: an account deleted and added again is an account changed, the pay sent to
+// the new numbers.
 CVN_TABLE(PRDDEP, PRDD, "PRDDep", PRDDEP_TABLE,
-          {.read = data::kSeePay, .kept = "Routing Account YTD Current", .write = data::kChangeEmployees})
+          {.read = data::kSeePay, .kept = "Routing Account YTD Current", .write = data::kSeePay})
 
 #define EXPIRE_TABLE(FIELD, KEY) \
   FIELD(ExpireID, USHORT) \
