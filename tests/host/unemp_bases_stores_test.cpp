@@ -15,11 +15,15 @@
 #include <vector>
 
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/frame/report_kit.h"
+#include "cvnpr/quarter/quarter_data.h"
+#include "cvnpr/state/state_reports.h"
 #include "host/company.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/data/tables/yearly.h"
 #include "platform/db/file.h"
+#include "platform/framework/report_run.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/posting.h"
 #include "platform/ui/headless.h"
@@ -154,6 +158,53 @@ TEST_P(HostUnempBases, KentuckyToCaliforniaCountsTheWagesReportedToKentucky) {
   EXPECT_EQ(quarterWages(61, "CA"), "0.00");
   EXPECT_EQ(quarterWages(62, "CA"), "2000.00");
   EXPECT_EQ(quarterWages(62, "KY"), "5000.00");
+}
+
+// The state unemployment quarterly tax report of California's first quarter reads the wages posting
+// kept: the first mover's 1,551.00 are all in excess of the limit (0.00 below it), the second's 3,000.00
+// are 2,000.00 below it and 1,000.00 in excess; the state's 2,000.00 at 3.4 % owe 68.00.
+TEST_P(HostUnempBases, TheQuarterEndReportsTaxableWagesFollowTheBases) {
+  employee(61, "KY", {"KY", "CA"});
+  employee(62, "KY", {"KY", "CA"});
+  ASSERT_TRUE(week(61, rt::date(1, 9, 2026), "KY", 300.00));
+  ASSERT_TRUE(week(61, rt::date(1, 16, 2026), "CA", 38.775));
+  ASSERT_TRUE(week(62, rt::date(1, 9, 2026), "KY", 125.00));
+  ASSERT_TRUE(week(62, rt::date(1, 16, 2026), "CA", 75.00));
+  cvnpr::DemoTables limits;
+  ASSERT_TRUE(hosttest::openTables(limits, {&PRLIM.file()}));
+  db::clear(PRLIM.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+  PRLIM.Report = cvnpr::kQuarterEndReport;
+  PRLIM.ReportTitle = "Movers";
+  PRLIM.StateFederal = "S";
+  PRLIM.StateID = "CA";
+  PRLIM.ReportType = "3";
+  PRLIM.W2Year = 2026;
+  PRLIM.Quarter = 1;
+  PRLIM.PrintOrder = "I";
+  ASSERT_TRUE(db::add(PRLIM.file()));
+  REPORTFILTER = std::to_string(PRLIM.LimitID);
+  GLO.PRINTPREVIEW = 1;
+  EXECPR = 1;
+  cvnpr::UseReportKit();
+  const fw::ReportServices kept = fw::reportServices();
+  fw::ReportServices services = kept;
+  std::vector<std::string> exported;
+  services.writeExport = [&exported](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+  fw::setReportServices(services);
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option3");
+  s.run(PrintStateEndofQuarter3);
+  fw::setReportServices(kept);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  const auto line = [&exported](const std::string& head) {
+    for (const std::string& l : exported)
+      if (l.rfind(head, 0) == 0) return l;
+    return std::string("none");
+  };
+  EXPECT_EQ(line("Mover, Worker\t61\t"), "Mover, Worker\t61\t000-00-0000\t1,551.00\t0.00\t1,551.00\t0.00\t1,551.00");
+  EXPECT_EQ(line("Mover, Worker\t62\t"), "Mover, Worker\t62\t000-00-0000\t3,000.00\t0.00\t3,000.00\t2,000.00\t1,000.00");
+  EXPECT_EQ(line("\tState Unemployment:"), "\tState Unemployment:\t\t\t\t3.40%\t2,000.00\t68.00");
 }
 
 // Moved from Oklahoma after 28,200.00 (40 x 705.00: 25,000.00 of it Oklahoma's taxable wages, its base):
