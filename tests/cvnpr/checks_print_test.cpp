@@ -312,6 +312,62 @@ TEST_F(CheckPrintTest, ARunCheckShowsTheEmployeeSharesWithheldOnItsLines) {
   EXPECT_EQ(money(r.NetPayYTD), "628.75");  // the year also counts the shares before this check
 }
 
+// A check whose lines withhold the employee's unemployment in two states names each state's on its
+// stub line: New Jersey's 1.25 this check and 10.00 of the year before, Pennsylvania's 0.70 and 3.00.
+TEST_F(CheckPrintTest, ARunCheckNamesTheStateOfEachUnemploymentLineWhereItHoldsTwo) {
+  for (db::File* f : {&PRES.file(), &PRPS.file(), &PRDET.file()}) ASSERT_TRUE(co.open(*f));
+  for (auto [state, year] : {std::pair{"NJ", 10.0}, std::pair{"PA", 3.0}}) {
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 7;
+    PRES.StateID = state;
+    ASSERT_TRUE(db::add(PRES.file()));
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = 7;
+    PRPS.StateID = state;
+    PRPS.EarningsYear = static_cast<std::uint16_t>(rt::year(end));
+    PRPS.YTDUnempEmployeeUser = year;
+    ASSERT_TRUE(db::add(PRPS.file()));
+  }
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.TaxState = "NJ";
+    t.GrossPay = 700;
+    t.Federal = 30;
+    t.StateUnempWith = Decimal::fromDouble(1.95, 2);
+    t.NetPay = 668.05;
+  }));
+  for (auto [state, unemp] : {std::pair{"NJ", 1.25}, std::pair{"PA", 0.70}}) {
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = 7;
+    PRDET.RecordType = 1;
+    PRDET.RegHours = Decimal(20);
+    PRDET.RegRate = 17.5;
+    PRDET.RegEarnings = Decimal(350);
+    PRDET.UnempState = state;
+    PRDET.StateUnempWith = Decimal::fromDouble(unemp, 2);
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+  auto& run = cvnpr::PaycheckRun();
+  run.EarningsYear = rt::year(end);
+  run.FirstCheck = Decimal(1001);
+  cvnpr::PayQueueRow row;
+  row.PAYEmpID = 7;
+  run.PAYQueue = {row};
+  DECIMALVARIABLE = 0;
+  cvnpr::CREATEPRCPRINT();
+  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+  const PRCPRINT_Record r = PRCP.record();
+  std::string deductions;
+  const std::tuple<std::string, Decimal, Decimal> slots[] = {{r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD},
+                                                             {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD}};
+  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  EXPECT_EQ(deductions, "NJ UI 1.25/11.25; PA UI 0.70/3.70; ");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "31.95");  // the federal tax and the two states' shares
+}
+
 // A union member's check: employer fringes in the fringe slots (year from the yearly fringe rows,
 // the employee's own left out), cash fringes as taxable stub deductions ("*"), fringes shown on the
 // stub as non-taxable entries ("^", not totalled), and each entry's year from the fringe lines of
