@@ -203,18 +203,16 @@ std::string checkLineLabel() {
 
 Decimal checkRate(double rate) { return Decimal::fromDouble(rate, 3); }
 
-checkprint::StateTaxEntry& checkStateEntry(CheckWork& w, const std::string& state) {
-  for (auto& s : w.states)
+// A state's entry in `entries` (the check's state taxes, or its unemployment withheld), made when new.
+checkprint::StateTaxEntry& checkStateIn(std::vector<checkprint::StateTaxEntry>& entries, const std::string& state) {
+  for (auto& s : entries)
     if (s.state == state) return s;
-  w.states.push_back({state, Decimal(), Decimal()});
-  return w.states.back();
+  entries.push_back({state, Decimal(), Decimal()});
+  return entries.back();
 }
-
+checkprint::StateTaxEntry& checkStateEntry(CheckWork& w, const std::string& state) { return checkStateIn(w.states, state); }
 checkprint::StateTaxEntry& checkUnempEntry(CheckWork& w, const std::string& state) {
-  for (auto& u : w.unemployment)
-    if (u.state == state) return u;
-  w.unemployment.push_back({state, Decimal(), Decimal()});
-  return w.unemployment.back();
+  return checkStateIn(w.unemployment, state);
 }
 
 // The employee's unemployment withheld on the transaction in PRTR, by its lines' states, into the

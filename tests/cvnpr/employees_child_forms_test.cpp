@@ -97,6 +97,16 @@ class ChildFormsTest : public EmployeesTest {
       db::get(PRES.KEYRECORDID);
     };
   }
+  // A new state row of employee `emp` as the employee form hands it to an insert on a form's own thread
+  // (the Qt driver's): the employee read on that thread, as the employee form holds him.
+  static std::function<void()> newStateRowOnItsThread(std::uint16_t emp) {
+    return [emp] {
+      const db::OpenTables opened({&PRE.file()});
+      PRE.EmployeeID = emp;
+      db::get(PRE.KEYEMPLOYEEID);
+      newRowOf(PRES, emp);
+    };
+  }
   // A new row of a child table, primed by the calling list with its employee.
   template <class B>
   static void newRowOf(B& buffer, std::uint16_t emp) {
@@ -161,12 +171,7 @@ TEST_F(ChildFormsTest, StateFormKeepsTheUnemploymentWagesPaidBeforeTheProgram) {
       .type("?PRES:PriorUnempYear", "2026")
       .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_state_prior_wages.png").string())
       .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] {
-    const db::OpenTables opened({&PRE.file()});   // the employee, as the employee form holds him
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    newRowOf(PRES, 1);
-  });
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOnItsThread(1));
   ASSERT_TRUE(s.ok()) << s.failure();
   PRES.EmployeeID = 1;
   PRES.StateID = "TX";
@@ -313,12 +318,7 @@ TEST_F(ChildFormsTest, StateFormRefusesANegativeAdditionalTaxAndFollowsTheStatus
       .type("?PRES:AdditionalState", "25")
       .snapshot(png.string())
       .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] {
-    const db::OpenTables opened({&PRE.file()});   // the employee, as the employee form holds him
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    newRowOf(PRES, 1);
-  });
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOnItsThread(1));
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The Additional State Taxes cannot be less than 0 (-500.00).|Please enter 0 or more."));
   PRES.EmployeeID = 1;
