@@ -273,16 +273,8 @@ TEST_F(CheckPrintTest, ARunCheckCountsTheStateDisabilityWithheld) {
     t.SDIWithheld = 4;
     t.NetPay = 646;
   }));
-  auto& run = cvnpr::PaycheckRun();
-  run.EarningsYear = rt::year(end);
-  run.FirstCheck = Decimal(1001);
-  cvnpr::PayQueueRow row;
-  row.PAYEmpID = 7;
-  run.PAYQueue = {row};
-  DECIMALVARIABLE = 0;
-  cvnpr::CREATEPRCPRINT();
-  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
-  const PRCPRINT_Record r = PRCP.record();
+  std::string deductions;
+  const PRCPRINT_Record r = runCheck(0, deductions);
   EXPECT_EQ(money(r.NetPayWTD), "646.00");
   EXPECT_EQ(money(r.TotalDeductionsWTD), "54.00");  // taxes 50 and the disability 4
   EXPECT_EQ(money(r.TotalDeductionsYTD), "54.00");
