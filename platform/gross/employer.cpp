@@ -539,10 +539,6 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       const bool allWages = PRS.UnempNoLimitE == 1;
       if (rateE > 0 && limitE.sign() <= 0 && !allWages)
         return emplMissing(r, where + " has an employee rate but no employee wage limit (nor \"No Employee Wage Limit\")");
-      // What the employee pays is credited to the state's employee account: none named sends it nowhere.
-      if (rateE > 0 && PRS.UnemEmployeeAcct.clip().empty())
-        return emplMissing(r, where + " has an employee rate but no \"Employee Account\" for what the employee pays: "
-                                      "enter it on the state's \"Unemployment & Disability\" tab in State Setup");
       // The wage base counts the year's unemployment wages in the state (those paid before the program
       // kept the employee's checks too) and, where the state's rule says so, those of the other states.
       Decimal elsewhere;
