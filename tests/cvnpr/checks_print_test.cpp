@@ -65,9 +65,10 @@ class CheckPrintTest : public BatchFixture {
     const PRCPRINT_Record r = PRCP.record();
     const std::tuple<std::string, Decimal, Decimal> names[] = {{r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD},
                                                                {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
-                                                               {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}};
+                                                               {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD},
+                                                               {r.DeductionName4.clip(), r.Deduction4WTD, r.Deduction4YTD}};
     deductions.clear();
-    for (int i = 0; i < slots && i < 3; ++i) {
+    for (int i = 0; i < slots && i < 4; ++i) {
       const auto& [name, wtd, ytd] = names[i];
       deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
     }
@@ -422,21 +423,8 @@ TEST_F(CheckPrintTest, ARunCheckShowsTheUnionFringesAndTheirYearFigures) {
        {std::tuple{"1", "Employer", 0, 40}, std::tuple{"5", "Employer", 1, 7}, std::tuple{"4", "Employer", 0, 3},
         std::tuple{"6", "Employee", 0, 5}, std::tuple{"0", "Employer", 1, 2}})
     ASSERT_TRUE(fringeLine(trans, fringe, paidBy, cash, amount));
-  auto& run = cvnpr::PaycheckRun();
-  run.EarningsYear = year;
-  run.FirstCheck = Decimal(1001);
-  cvnpr::PayQueueRow row;
-  row.PAYEmpID = 7;
-  run.PAYQueue = {row};
-  DECIMALVARIABLE = 0;
-  cvnpr::CREATEPRCPRINT();
-  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
-  const PRCPRINT_Record r = PRCP.record();
   std::string deductions, fringes;
-  const std::tuple<std::string, Decimal, Decimal> slots[] = {
-      {r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD}, {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
-      {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}, {r.DeductionName4.clip(), r.Deduction4WTD, r.Deduction4YTD}};
-  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  const PRCPRINT_Record r = runCheck(4, deductions);
   EXPECT_EQ(deductions, "*Cash 2.00/2.00; ^H&W 40.00/90.00; *VAC 7.00/17.00;  0.00/0.00; ");
   const std::tuple<std::string, Decimal, Decimal> fringeSlots[] = {
       {r.Fringe1Name.clip(), r.Fringe1WTD, r.Fringe1YTD}, {r.Fringe2Name.clip(), r.Fringe2WTD, r.Fringe2YTD},
