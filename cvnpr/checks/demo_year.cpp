@@ -690,6 +690,23 @@ struct DyClock {
   ~DyClock() { rt::clearTestClock(); }
 };
 
+// Each state row takes the rules the program carries for a resident of one state working in another,
+// as a new company's rows do: a row without them would leave every check of such an employee to a rule
+// no one chose.
+bool dyResidenceRules(std::string& error) {
+  for (const char* state : {"KY", "FL", "MA", "OK"}) {
+    const std::string fields = PublishedResidenceFields(state, kDemoYear);
+    if (fields.empty()) continue;
+    db::clear(PRS.file());
+    PRS.StateID = state;
+    if (!db::get(PRS.KEYSTATEID) || !ApplySetupFields(PRS.file(), fields, error) || !db::put(PRS.file())) {
+      if (error.empty()) error = "The rules of residence of " + std::string(state) + " cannot be stored: " + dyLastError();
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -803,6 +820,7 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
   for (const char* state : {"KY", "MA", "OK"})
     if (!AddDemoSetupRows(PublishedStateOf(state, kDemoYear)->tables, error)) return false;
   if (!AddDemoSetupRows(DemoYearSetupText(), error)) return false;
+  if (!dyResidenceRules(error)) return false;
   if (!dyCarriedUnemploymentRules()) return (error = "The states' unemployment rules cannot be kept: " + dyLastError()), false;
   if (!AddDemoYearCreditReductions(kDemoYear)) return (error = "The 2026 credit reductions cannot be added: " + dyLastError()), false;
   db::clear(USR.file());

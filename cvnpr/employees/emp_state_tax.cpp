@@ -207,6 +207,17 @@ class StateTaxForm : public ChildForm {
     certOpened = c;
     CertificateToEntries(c);
     ShowCertificate();
+    // A certificate kept before its form parted one of its entries stays in question until the clerk
+    // says here which the employee claimed and presses OK, which keeps it under the form as it is now.
+    if (certKept && c.revision < form.revision && !stateCountryIsCanada())
+      if (const suite::pay::CertificateProblem p =
+              suite::pay::certificateKeptBeforeProblem(form, c, NonresidenceOf(certState).coversResidence)) {
+        ui::Message("The employee's " + p.message.substr(std::string("his ").size()) +
+                        ".|Tick or count what he claimed under the entries as they are now and press OK.",
+                    "Certificate Kept Before", ui::Icon::Information);
+        for (const auto& [field, use] : CertificateUses())
+          if (field == p.field) Select(W().feq(use));
+      }
   }
 
   // The items of an entry the form gives as a choice, in the form's own words: blank first (not given;
@@ -296,10 +307,14 @@ class StateTaxForm : public ChildForm {
     if (state.empty()) return out;
     const PRSTATE_Record keep = PRS.record();
     PRS.StateID = state;
-    if (db::get(PRS.KEYSTATEID) && !rt::clip(PRS.Reciprocal.view()).empty()) {
-      out.form = PRS.NonresidentForm.clip();
+    // its row's agreements, else the ones the program carries for the payroll year (residence.h)
+    if (CURRENTYEAR == 0) SetCurrentPayrollYear();
+    const suite::pay::StateResidenceRules rules =
+        db::get(PRS.KEYSTATEID) ? suite::pay::stateResidenceRules(CURRENTYEAR) : suite::pay::StateResidenceRules{};
+    if (!rt::clip(rules.rules.reciprocal).empty()) {
+      out.form = rules.rules.nonresidentForm;
       if (out.form.empty()) out.form = "Nonresidence";
-      out.coversResidence = suite::pay::stateAgreementCovers(suite::pay::employeeResidence());
+      out.coversResidence = suite::pay::agreementCovers(rules.rules, state, suite::pay::employeeResidence());
       out.stateName = PRS.StateName.clip();
     }
     PRS.record() = keep;
@@ -344,6 +359,20 @@ class StateTaxForm : public ChildForm {
         Select(W().feq("?CERT:Nonresident"));
         return true;
       }
+    }
+    // A resident's claim (Missouri's MO W-4C) is no nonresident's.
+    for (const auto& [field, use] : CertificateUses()) {
+      const suite::pay::CertificateEntry* e = form.entry(field);
+      const int index = static_cast<int>(field) - static_cast<int>(suite::pay::CertificateField::Allowances1);
+      if (!e || !e->residentOnly || index < 0 || index > 2 || certCount[index] == 0 ||
+          rt::equalNoCase(suite::pay::employeeResidence(), certState))
+        continue;
+      ui::Message("The " + form.name + " " + form.form + " entry \"" + e->caption + "\" is a resident's, but " + certState +
+                      " is not the employee's Withholding State (his state of residence).|Clear the entry, or correct "
+                      "his Withholding State.",
+                  "Invalid Certificate Entry", ui::Icon::Exclamation);
+      Select(W().feq(use));
+      return true;
     }
     // A nonresident's allocation is no resident's: the state taxes all of its resident's wages.
     if (const suite::pay::CertificateEntry* e = form.entry(suite::pay::CertificateField::AllocationPercent);
@@ -467,6 +496,12 @@ class StateTaxForm : public ChildForm {
     ui::Window& w = W();
     const bool canada = stateCountryIsCanada();
     w.setHide(w.feq("?ExemptGroup"), canada);
+    // A program's name stands before its entries; the note that no program takes an exemption has the
+    // group's line to itself, as wide as the group.
+    const ui::Control& group = w[w.feq("?ExemptGroup")];
+    ui::Control& first = w[w.feq(ExemptUse(0, "Name"))];
+    first.width = exemptions.empty() ? group.width - 2 * (first.x - group.x)
+                                     : w[w.feq(ExemptUse(0, "From:Prompt"))].x - 4 - first.x;
     for (int k = 0; k < kExemptionRows; ++k) {
       const bool shown = !canada && k < static_cast<int>(exemptions.size());
       for (const char* part : {"From:Prompt", "From", "Reference:Prompt", "Reference"}) w.setHide(w.feq(ExemptUse(k, part)), !shown);

@@ -2,8 +2,9 @@
 #include "cvnpr/employees/employee_lists.h"
 
 #include <algorithm>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/exports.h"
@@ -12,6 +13,7 @@
 #include "platform/data/sendto.h"
 #include "platform/data/tables.h"
 #include "platform/framework/browse.h"
+#include "platform/framework/file_manager.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -94,7 +96,8 @@ struct EmployeeLists::Impl {
   std::vector<EmpFigureRow> federal, fringes;
   std::vector<std::uint32_t> fringeIds;
   // computed columns
-  std::string dedType, dedName, dedRate, depName, tagMark, bellMark, voidMark;
+  std::string dedType, dedName, dedRate, depName, tagMark, bellMark, voidMark, postedLabel, paidLabel;
+  std::map<std::uint16_t, std::string> periodLabels;   // the ledger's fiscal periods by number, read once
   rt::Decimal f1, f2, f3, f4, fy, hours;
   int sheet = 0, fedList = 0, fringeList = 0;
   bool railroad = false;   // the company is a railroad employer: the Tier II rows show
@@ -119,6 +122,26 @@ struct EmployeeLists::Impl {
     b->AddSortOrder(key);
     if (rangeField) b->AddRange(rangeField, PRE.file().fieldRef("EmployeeID"));
     return b;
+  }
+
+  // The label of the ledger's fiscal period `number` ("" for none).
+  const std::string& periodLabel(std::uint16_t number) {
+    static const std::string none;
+    if (number == 0) return none;
+    if (periodLabels.empty()) {
+      fw::FileManager& glf = fw::access(GLF);
+      if (glf.TryOpen() == fw::Level::Benign) {
+        const GLFISCAL_Record keep = GLF.record();
+        db::clear(GLF);
+        if (db::set(GLF.KEYFISCALPERIODUP))
+          while (db::next(GLF.file())) periodLabels[GLF.FiscalPeriod] = GLF.Label.clip();
+        GLF.record() = keep;
+        glf.Close();
+      }
+      periodLabels[0] = std::string();   // read: the periods are not read again for every row
+    }
+    const auto it = periodLabels.find(number);
+    return it == periodLabels.end() ? none : it->second;
   }
 
   void figures(const char* q1, const char* q2, const char* q3, const char* q4, const char* year, db::File& f,
@@ -279,10 +302,10 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   d.pay->AppendOrder("-PRTR:TransID");
   d.pay->AddField(rt::Ref::of(d.voidMark));
   d.pay->AddField("PRTR:PeriodEndDate");
-  d.pay->AddField("PRTR:FPPostedLabel");
+  d.pay->AddField(rt::Ref::of(d.postedLabel));
   d.pay->AddField("PRTR:CheckDate");
   d.pay->AddField("PRTR:CheckNo");
-  d.pay->AddField("PRTR:FPPaidLabel");
+  d.pay->AddField(rt::Ref::of(d.paidLabel));
   d.pay->AddField(rt::Ref::of(d.hours));
   d.pay->AddField("PRTR:GrossPay");
   d.pay->AddField("PRTR:NetPay");
@@ -290,6 +313,10 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
   d.pay->onRow = [&d](EmpListBrowse& b) {
     d.hours = PRTR.RegHours.value() + PRTR.OvtHours.value() + PRTR.PremiumHours.value();
     d.voidMark = PRTR.Voided ? "V" : "";
+    // The labels of the periods the check was posted and paid in, as the check keeps them; a check
+    // kept without them (posted before the labels were kept) shows its periods' labels by number.
+    d.postedLabel = PRTR.FPPostedLabel.blank() ? d.periodLabel(PRTR.FPPosted) : PRTR.FPPostedLabel.clip();
+    d.paidLabel = PRTR.FPPaidLabel.blank() ? d.periodLabel(PRTR.FPPaid) : PRTR.FPPaidLabel.clip();
     b.SetIcon(1, PRTR.Voided ? 1 : 0);
   };
 

@@ -15,6 +15,7 @@
 #include "cvnpr/employees/demo_company.h"
 #include "cvnpr/setup/published_year.h"
 #include "platform/data/tables.h"
+#include "platform/gross/local_credit.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/errors.h"
@@ -403,6 +404,32 @@ std::vector<long long> clLinePositions(const std::string& id) {
   return rows;
 }
 
+// A line of the locality's rules for its residents (a residence credit, a resident's rate less the work
+// locality's, the residence's tax first), which a company whose locality took the year's figures before the
+// file carried it has to be given.
+bool clRuleLine(int type) {
+  return type == suite::pay::kLocalLineResidenceCredit || type == suite::pay::kLocalLineResidentRateLessWork ||
+         type == suite::pay::kLocalLineResidenceTaxFirst;
+}
+
+// The carried locality's rule lines of a kind the company's locality `id` keeps no line of.
+std::vector<std::string> clMissingRuleLines(const CarriedLocality& l, const std::string& id) {
+  std::set<int> kept;
+  const PRTAXITM_Record keep = PRTI.record();
+  for (long long p : clLinePositions(id))
+    if (db::getPosition(PRTI.file(), p)) kept.insert(int(PRTI.Type));
+  PRTI.record() = keep;
+  std::vector<std::string> missing;
+  for (const std::string& line : l.lines) {
+    ClPairs pairs;
+    std::string bad;
+    if (!clPairs(line, pairs, bad)) continue;
+    const int type = std::atoi(clFind(pairs, "Type").c_str());
+    if (clRuleLine(type) && !kept.count(type)) missing.push_back(line);
+  }
+  return missing;
+}
+
 }  // namespace
 
 bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error) {
@@ -419,7 +446,21 @@ bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced,
     db::clear(PRLO.file());
     PRLO.LocalID = l.id;
     if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
-    if (PRLO.CarriedYear == year) continue;   // the year's figures taken already: the clerk's since stay
+    if (PRLO.CarriedYear == year) {
+      // the year's figures taken already: the clerk's since stay; a rule for its residents the file
+      // carries since is added
+      const std::vector<std::string> missing = clMissingRuleLines(l, l.id);
+      for (const std::string& line : missing) {
+        db::clear(PRTI.file());
+        if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return (error = "A line of " + l.id + " cannot be numbered: " + rt::error()), false;
+        if (!ApplySetupFields(PRTI.file(), line, error)) return false;
+        PRTI.LocalID = l.id;
+        PRTI.TableID = 0;
+        if (!db::add(PRTI.file())) return (error = "A line of " + l.id + " cannot be added: " + rt::error()), false;
+      }
+      if (!missing.empty()) ++replaced;
+      continue;
+    }
     const PRLOCAL_Record kept = PRLO.record();
     const long long at = db::position(PRLO.file());
     PRLOCAL_Record updated;
@@ -468,7 +509,7 @@ int CarriedLocalitiesUpdateYear(const std::string& state, std::string& error) {
     PRLO.LocalID = l.id;
     if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
     if (PRLO.CarriedYear != 0) {
-      if (PRLO.CarriedYear < year) offered = year;
+      if (PRLO.CarriedYear < year || (PRLO.CarriedYear == year && !clMissingRuleLines(l, l.id).empty())) offered = year;
     } else {
       // no year kept: the figures it holds compared with the year's
       const PRLOCAL_Record kept = PRLO.record();

@@ -84,14 +84,17 @@ bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& 
 // name, identification number, withholding account, vendor, batch and week-to-date figure are the
 // company's and stay. A year without a file of the state's localities changes none; a locality the
 // file does not carry (the clerk's own), and one that took the year's figures already (a figure the
-// clerk corrected since stays), are not touched. `replaced` counts them. False with `error` where the
+// clerk corrected since stays), are not touched, but for the rules for its residents the file carries
+// (a residence credit, a resident's rate less the work locality's, the residence's tax first) of a kind it
+// keeps no line of, which are added to it. `replaced` counts them. False with `error` where the
 // year's file is refused or a row cannot be written.
 bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error);
 
 // The newest year of the state's carried localities the company has still to take, with or without a
 // newer year of the state's own figures (new_company.h, CarriedStateUpdateYear, offers it): the newest
 // year's file carries a locality the company keeps under the state whose figures came from an older
-// year (CarriedYear), or whose year is not known (0: a company from before) and whose fields or lines
+// year (CarriedYear), or that took that year's but lacks a rule for its residents the file carries, or whose
+// year is not known (0: a company from before) and whose fields or lines
 // differ from the file's. 0: nothing to take; 0 with `error` when the newest file of the state's
 // localities is refused (it is said, never passed over for an older year's).
 int CarriedLocalitiesUpdateYear(const std::string& state, std::string& error);

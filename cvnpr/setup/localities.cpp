@@ -2,6 +2,7 @@
 // list of its other lines (UpdateLocalOtherLines) and the form of one (UpdateLocalLine), and the
 // locality picker (BrowsePRLocal).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/framework/lookup.h"
 #include "platform/gross/brackets.h"
 #include "platform/gross/local_amounts.h"
+#include "platform/gross/local_credit.h"
 #include "platform/gross/local_lines.h"
 #include "platform/gross/tax_setup.h"
 #include "platform/rt/errors.h"
@@ -71,6 +73,87 @@ class LocalityForm : public FramedWindow {
     PRLO.TaxBase = "G";
     PRLO.Cumulative = 1;
     if (PRLO.StateID.clip().empty()) PRLO.StateID = PRS.StateID.clip();
+    if (PRLO.WithholdingAccount.clip().empty()) PRLO.WithholdingAccount = OfferedAccount(PRLO.StateID.clip());
+  }
+
+  // The withholding account a new locality of `state` is offered: the one the company's localities of
+  // the state use most (the carried ones among them), else the one its localities of any state use
+  // most, else the chart's local tax account carried localities are given (2180) where the chart keeps
+  // it; blank when there is none. The buffers are kept.
+  static std::string OfferedAccount(const std::string& state) {
+    const PRLOCAL_Record keep = PRLO.record();
+    std::map<std::string, long> ofState, ofAny;
+    db::clear(PRLO.file());
+    if (db::set(PRLO.file()))
+      while (db::next(PRLO.file())) {
+        const std::string account = PRLO.WithholdingAccount.clip();
+        if (account.empty()) continue;
+        ++ofAny[account];
+        if (rt::equalNoCase(PRLO.StateID.clip(), state)) ++ofState[account];
+      }
+    PRLO.record() = keep;
+    for (const std::map<std::string, long>* uses : {&ofState, &ofAny}) {
+      std::string most;
+      long count = 0;
+      for (const auto& [account, n] : *uses)
+        if (n > count) most = account, count = n;
+      if (!most.empty()) return most;
+    }
+    const GLMASTER_Record keepAccount = GLM.record();
+    db::clear(GLM.file());
+    GLM.Account = "2180";
+    const bool charted = db::get(GLM.KEYACCOUNT);
+    GLM.record() = keepAccount;
+    return charted ? "2180" : std::string();
+  }
+
+  // Whether the locality `id` has a tax line of its own (a bracket or a line of another kind); the
+  // buffer is kept.
+  static bool HasTaxLine(const std::string& id) {
+    if (id.empty()) return false;
+    const PRTAXITM_Record keep = PRTI.record();
+    db::clear(PRTI.file());
+    PRTI.LocalID = id;
+    bool found = false;
+    if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+      while (!found && db::next(PRTI.file()) && PRTI.LocalID.clip() == id) found = PRTI.TableID < 1;
+    PRTI.record() = keep;
+    return found;
+  }
+
+  // Whether the company keeps a chart of accounts (one without any posts no account and checks none, and
+  // its account entries can take none); the buffer is kept.
+  static bool KeepsAccounts() {
+    const GLMASTER_Record keep = GLM.record();
+    db::clear(GLM.file());
+    const bool any = db::set(GLM.file()) && db::next(GLM.file());
+    GLM.record() = keep;
+    return any;
+  }
+
+  // A locality is not saved without a word when it lacks what its tax needs: no withholding account in a
+  // company that keeps a chart (its tax would post to none) is refused by name, the focus on the entry;
+  // no tax line (a rate typed in the list but left with Escape before Enter is not kept) is saved only
+  // when the clerk answers Yes, else the focus goes to the list. True when the OK stops.
+  bool RefusedIncomplete() {
+    ui::Window& w = W();
+    const std::string id = PRLO.LocalID.clip(), name = PRLO.LocalName.clip();
+    const std::string locality = "the locality " + (name.empty() ? id : name + " (" + id + ")");
+    if (PRLO.WithholdingAccount.clip().empty() && KeepsAccounts()) {
+      ui::Message("Please supply a withholding account: the tax withheld for " + locality + " is posted to it.",
+                  "Missing Withholding Account", ui::Icon::Information);
+      Select(w.feq("?PRLO:WithholdingAccount"));
+      return true;
+    }
+    if (HasTaxLine(id)) return false;
+    const std::string asked = "The" + locality.substr(3) +
+                              " has no tax line, so nothing would be withheld for it.|A rate typed in the list is kept "
+                              "only when its line is ended with Enter.|Save it without a rate?";
+    if (ui::Message(asked, "No Tax Lines", ui::Icon::Question, "&Yes|&No", 2) == 1)
+      return false;
+    lines->ResetFromTop();
+    Select(w.feq("?List"));
+    return true;
   }
 
   int Init() override {
@@ -199,6 +282,7 @@ class LocalityForm : public FramedWindow {
       // the certificate's amounts as a carried locality's file is held to (tax_setup.h)
       if (const suite::pay::TaxSetupProblem p = suite::pay::localitySetupProblem(); RefuseTaxSetup(*this, p, w.feq("?" + p.field)))
         return fw::Level::Notify;
+      if (Request != fw::DeleteRecord && RefusedIncomplete()) return fw::Level::Notify;
       const int request = Request;
       const int rc = FramedWindow::TakeAccepted();
       if (Response == fw::RequestCompleted) {
@@ -267,6 +351,12 @@ std::string LocalLineText() {
       return money(amount) + " a month, from " + money(minimum) + " of the month's wages, where he worked the most hours";
     case suite::pay::kLocalLineFlatYear:
       return money(amount) + " a year, from " + money(minimum) + " of the year's wages";
+    case suite::pay::kLocalLineRateAboveYear:
+      return percent(double(PRTI.Rate)) + " from " + whole(minimum) + " of the year's wages";
+    case suite::pay::kLocalLineResidentRateLessWork:
+      return "its rate less the work locality's, on the wages earned there";
+    case suite::pay::kLocalLineResidenceTaxFirst:
+      return "its whole tax; the work locality's only above it";
     default:
       return percent(double(PRTI.Rate)) + " of the work locality's tax" +
              (amount.isZero() ? std::string(", without limit") : ", up to " + percent(double(amount.toDouble())) + " of the wages");

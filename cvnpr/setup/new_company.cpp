@@ -15,6 +15,7 @@
 #include "cvnpr/setup/state_programs.h"
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
+#include "platform/gross/residence.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -577,6 +578,19 @@ long CarriedStateEffectiveDate(const std::string& state, int year) {
 
 namespace {
 
+// What an update did to the state's rules for a resident of one state working in another, in words ("the
+// rules for ... added: ..."); blank where they stayed as they were.
+std::string ncResidenceRulesTaken(const suite::pay::ResidenceRules& before, const suite::pay::ResidenceRules& after) {
+  const auto same = [](const suite::pay::ResidenceRules& a, const suite::pay::ResidenceRules& b) {
+    return rt::equalNoCase(a.reciprocal, b.reciprocal) && rt::equalNoCase(a.nonresidentForm, b.nonresidentForm) &&
+           rt::equalNoCase(a.residentWages, b.residentWages) && rt::equalNoCase(a.spared, b.spared);
+  };
+  const std::string words = suite::pay::residenceRulesText(after);
+  if (same(before, after) || words.empty()) return {};
+  return std::string("its rules for a resident of one state working in another ") + (before.known() ? "changed" : "added") +
+         " (the state " + words + ")";
+}
+
 // The update of the localities alone (CarriedStateUpdateTakesTables false): the carried localities the
 // company keeps take the year's figures in one transaction; the state's tables, amounts, programs and
 // year stay.
@@ -667,7 +681,9 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   db::clear(PRS.file());
   PRS.StateID = code;
   if (!db::get(PRS.KEYSTATEID)) return fail("The state " + code + " cannot be read: ");
+  const suite::pay::ResidenceRules rulesBefore = suite::pay::stateRowResidenceRules();
   if (!ApplySetupFields(PRS.file(), text, error)) return fail(error + " ");
+  const suite::pay::ResidenceRules rulesTaken = suite::pay::stateRowResidenceRules();
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
   if (!db::put(PRS.file())) return fail("The state " + code + " cannot be stored: ");
   int replaced = 0, added = 0, removed = 0;
@@ -780,6 +796,8 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (programsAdded) summary += ", " + std::to_string(programsAdded) + (programsAdded == 1 ? " insurance program" : " insurance programs") + " added";
   if (localitiesReplaced)
     summary += ", " + std::to_string(localitiesReplaced) + (localitiesReplaced == 1 ? " locality" : " localities") + " replaced";
+  // What the state's rules for a resident of one state working in another became, where they changed.
+  if (const std::string rules = ncResidenceRulesTaken(rulesBefore, rulesTaken); !rules.empty()) summary += "; " + rules;
   summary += ".";
   return true;
 }

@@ -762,6 +762,44 @@ const PublishedState* PublishedStateOf(const std::string& state, int year) {
   return &it->second->view;
 }
 
+std::string PublishedResidenceFields(const std::string& state, int year) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(state, year, error);
+  if (!f || !f->withholding) return {};
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string bad;
+  pyPairs(f->options, pairs, bad);
+  std::string fields;
+  for (const char* name : {"Reciprocal", "NonresidentForm", "ResidentWages", "ResidentWagesSpared"})
+    if (const std::string v = pyFind(pairs, name); !v.empty()) fields += (fields.empty() ? "" : " | ") + std::string(name) + "=" + v;
+  return fields;
+}
+
+namespace {
+
+// The posting's source of the rules the program carries (platform/gross/residence.h), registered while
+// the program's statics are made.
+bool pyCarriedResidenceRules(std::string_view state, int year, suite::pay::ResidenceRules& out) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(std::string(state), year, error);
+  if (!f || !f->withholding) return false;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::string bad;
+  pyPairs(f->options, pairs, bad);
+  out.reciprocal = pyFind(pairs, "Reciprocal");
+  out.nonresidentForm = pyFind(pairs, "NonresidentForm");
+  out.residentWages = pyFind(pairs, "ResidentWages");
+  out.spared = pyFind(pairs, "ResidentWagesSpared");
+  return out.known();
+}
+
+[[maybe_unused]] const bool kPyResidenceRulesInstalled = [] {
+  suite::pay::setCarriedResidenceRulesSource(&pyCarriedResidenceRules);
+  return true;
+}();
+
+}  // namespace
+
 std::vector<const PublishedState*> PublishedStates(int year) {
   std::vector<const PublishedState*> out;
   for (const auto& [key, entry] : pyLoaded().files)

@@ -62,6 +62,11 @@ const PublishedCanada* PublishedCanadaOf(int year);
 const PublishedState* PublishedStateOf(const std::string& state, int year);
 // Every state carried for `year`.
 std::vector<const PublishedState*> PublishedStates(int year);
+// The state's rules for a resident of one state working in another as its file of `year` carries them,
+// as PRSTATE fields ("Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809 | ResidentWages=A"); ""
+// where none is carried. The posting takes the same rules for a state row that keeps none
+// (platform/gross/residence.h), from the same files.
+std::string PublishedResidenceFields(const std::string& state, int year);
 
 // The states' figures are data, not code: one file a state and year, "states/<year>/<state>.txt"
 // beside this header, compiled into the program (cvnpr/CMakeLists.txt). A file is rows:

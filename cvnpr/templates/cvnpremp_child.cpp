@@ -32,7 +32,7 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,446) font
     entry @n-15.2 at(314,90,60,10) use(?PRES:LBWageLimit)
   end
   group "Period Totals" at(8,114,454,182) use(?PeriodGroup)
-    list at(12,126,50,130) use(?YearList) format("48L(2)|M~Earnings Year~@n4@")
+    list at(12,126,50,130) use(?YearList) format("[48L(2)|M~Year~@n4@]|M~Earnings~")
     button "&Insert New Year" at(14,262,62,12) use(?YearInsert)
     button "&Edit Figures" at(14,278,62,12) use(?YearChange)
     string "Month to Date" at(124,128,54,10) use(?MonthHeading)

@@ -151,10 +151,10 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     text "Rate" at(2900,160,550,160) right
     text "Rate" at(3450,160,550,160) right
     text "Gross" at(4000,160,700,160) right
-    text "Job" at(4800,0,1900,160)
-    text "GL Account" at(4800,160,1900,160)
-    text "Cost Code" at(5700,0,1000,160)
-    text "Description" at(6800,160,1280,160)
+    text "Job" at(4800,0,900,160)
+    text "GL Account" at(4800,160,1150,160)
+    text "Cost Code" at(5700,0,800,160)
+    text "Description" at(6000,160,2000,160)
     text "Fringe" at(8100,0,350,160)
     text "Code" at(8100,160,350,160)
     text "Craft" at(8480,0,420,160)
@@ -195,15 +195,15 @@ report PROOF$REPORT paper(letter) landscape at(300,1100,10400,6500) font("Arial"
     string @n-10.4b use(TDQ:OvtRate) at(2900,0,550,160) right
     string @n-10.4b use(TDQ:PremiumRate) at(3450,0,550,160) right
     string @n-12.2 use(TDQ:GrossPay) at(4000,0,700,160) right
-    string @s80 use(TDQ:JobAccount) at(4800,0,1950,160)
-    string @s35 use(TDQ:AccountType) at(6800,0,1280,160)
+    string @s80 use(TDQ:JobAccount) at(4800,0,1150,160)
+    string @s35 use(TDQ:AccountType) at(6000,0,2000,160)
     string @s10 use(TDQ:FrTable) at(8100,0,350,160)
     string @s8 use(TDQ:CertID) at(8480,0,420,160)
     string @s8 use(TDQ:WCID) at(8900,0,380,160)
     string @n6.3b use(TDQ:WCEmplrRate) at(9260,0,400,160) right
     string @s2 use(TDQ:State) at(9700,0,300,160)
     string @s5 use(TDQ:Locality) at(10020,0,380,160)
-    string @s30 use(TDQ:NonTaxString) at(6800,0,1280,160)
+    string @s30 use(TDQ:NonTaxString) at(6000,0,2000,160)
   detail EMPTOTALS at(,,10400,200)
     text "Employee Totals" at(0,0,1100,180) font("Arial",8,bold)
     text "Reg Hours:" at(1200,0,700,180) right

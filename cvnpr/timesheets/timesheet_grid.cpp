@@ -65,8 +65,9 @@ void TimesheetGrid::Describe(PRTempQRow& row, bool showRates) {
   } else {
     row.distribution = type;
   }
-  std::string codes;
-  if (!l.WCID.blank()) codes = "WComp: " + l.WCID.clip();
+  // The line's state leads its codes: two rows of one distribution in two states are told apart by it.
+  std::string codes = l.State.blank() ? std::string() : "State: " + l.State.clip();
+  if (!l.WCID.blank()) codes = tsGridClip(codes) + (codes.empty() ? "" : "  ") + "WComp: " + l.WCID.clip();
   if (!l.LiabID.blank()) codes = tsGridClip(codes) + "  Liab: " + l.LiabID.clip();
   if (!l.CertID.blank()) codes = tsGridClip(codes) + "  Cert: " + l.CertID.clip();
   if (l.FRTable != 0) codes = tsGridClip(codes) + "  Frng: " + std::to_string(l.FRTable);

@@ -125,11 +125,19 @@ std::vector<StateCertificateForm> certForms() {
   // and 7 together (additional dependent exemptions and first-time dependent exemptions, which
   // Departmental Notice #1 values alike, its Table B), line 8 (adopted dependents, Table C), each kind
   // its own amount (indiana.h).
-  add("IN", "Indiana", "WH-4",
-      {certEntry(F::Allowances1, "Line 5: Total Exemptions", true),
-       certEntry(F::Allowances2, "Lines 6 + 7: Additional Dependents"),
-       certEntry(F::Allowances3, "Line 8: Adopted Dependents")},
-      "Line 9: Additional State Withholding", "Exempt");
+  // Revision 1: line 7 counted with line 6, no longer with line 8; a count kept before under "Lines 7-8:
+  // First-Time, Adopted Dependents" may hold first-time dependents, which line 8's entry does not.
+  {
+    StateCertificateForm in{"IN", "Indiana", "WH-4",
+                            {certEntry(F::Allowances1, "Line 5: Total Exemptions", true),
+                             certEntry(F::Allowances2, "Lines 6 + 7: Additional Dependents"),
+                             certEntry(F::Allowances3, "Line 8: Adopted Dependents")},
+                            {}, {}};
+    certCommon(in, "Line 9: Additional State Withholding", "Exempt");
+    in.revision = 1;
+    in.changes = {{1, F::Allowances3, "Lines 7-8: First-Time, Adopted Dependents", "Lines 6 + 7: Additional Dependents"}};
+    forms.push_back(std::move(in));
+  }
   add("ME", "Maine", "W-4ME", {certEntry(F::Allowances1, "Number of Allowances", true)},
       "Additional Withholding Each Pay Period", "Exempt");
   // New Jersey NJ-W4: line 2's filing status gives rate A or B; line 3's letter from its wage chart
@@ -140,10 +148,16 @@ std::vector<StateCertificateForm> certForms() {
       {certStatus("Filing Status", {"Single", "Married", "No Deduction"}, {"Single", "Married", "No Standard Deduction"})},
       "Additional Withholding Each Pay Period", "Exempt");
   // Missouri MO W-4: the filing status alone chooses the standard deduction (no allowances): married
-  // with the spouse working takes the single table.
+  // with the spouse working takes the single table. Beside it the MO W-4C, the affidavit of a resident
+  // performing half or more of his services in a state that taxes them, which exempts him from Missouri
+  // withholding (0 or 1; states/missouri.h). The second count: the plain form's exemptions, which an
+  // older certificate may keep in the first, never meant it.
+  CertificateEntry moAffidavit = certEntry(F::Allowances2, "MO W-4C: Resident Working Elsewhere", false, 1);
+  moAffidavit.residentOnly = true;
   add("MO", "Missouri", "MO W-4",
       {certStatus("Filing Status", {"Single", "Married Spouse Works", "Spouse Does Not Work", "Head of Household"},
-                  {"Single", "Single", "Married", "Head of Household"})},
+                  {"Single", "Single", "Married", "Head of Household"}),
+       moAffidavit},
       "Additional Withholding Each Pay Period", "Exempt");
   // Mississippi 89-350: the status and the exemption claimed in dollars (item 6).
   add("MS", "Mississippi", "89-350",
@@ -181,6 +195,10 @@ std::vector<StateCertificateForm> certForms() {
                             {certEntry(F::Allowances1, "Line 6: Personal and Dependent Exemptions", true)},
                             {}, "Line 8b: Resident of a Reciprocal State"};
     certCommon(mi, "Line 7: Additional Amount Each Pay Period", "Exempt (Line 8a, or 8b Otherwise)");
+    // Revision 1: line 8b's claim of a reciprocal state's resident apart from the exemption, which was
+    // one entry "Exempt" before.
+    mi.revision = 1;
+    mi.changes = {{1, F::Exempt, "Exempt", mi.nonresidentCaption, true}};
     forms.push_back(std::move(mi));
   }
   add("NC", "North Carolina", "NC-4", {certEntry(F::Allowances1, "Line 1: Total Number of Allowances", true)},
@@ -193,7 +211,20 @@ std::vector<StateCertificateForm> certForms() {
   {
     StateCertificateForm ky{"KY", "Kentucky", "K-4", {}, {}, "Box 4: Resident of a Reciprocal State (or 42A809 on File)"};
     certCommon(ky, "Additional Withholding Per Pay Period", "Exempt (Box 1, 2 or 3)");
+    // Revision 1: box 4 apart from boxes 1 to 3, which were one entry "Exempt (Box 1, 2, 3 or 4)" before.
+    ky.revision = 1;
+    ky.changes = {{1, F::Exempt, "Exempt (Box 1, 2, 3 or 4)", ky.nonresidentCaption, true}};
     forms.push_back(std::move(ky));
+  }
+  // Ohio IT 4 (Rev. 12/20, which replaced the IT 4NR, the IT 4 MIL and the IT MIL SP): Section II's line
+  // 4, the total withholding exemptions, and line 5's additional withholding; Section III's waiver of the
+  // full-year resident of Indiana, Kentucky, Michigan, Pennsylvania or West Virginia is the claim its
+  // reciprocal agreements take (kept as the certificate of nonresidence), its other waivers the exemption.
+  {
+    StateCertificateForm oh{"OH", "Ohio", "IT 4", {certEntry(F::Allowances1, "Line 4: Total Withholding Exemptions", true)},
+                            {}, "Section III: Full-Year Resident of IN, KY, MI, PA or WV"};
+    certCommon(oh, "Line 5: Additional Amount Each Pay Period", "Exempt");
+    forms.push_back(std::move(oh));
   }
   // Massachusetts M-4: line 4's total exemptions (a spouse counts 4); box A head of household, boxes B
   // and C the employee's and the spouse's blindness (each 0 or 1), which lower the wages by Circular M's
@@ -321,10 +352,12 @@ StateCertificate certificateOfRecord() {
   c.nonresident = PRSC.Nonresident != 0;
   c.reduced = PRSC.ReducedWithholding.value();
   c.allocation = PRSC.AllocationPercent.value();
+  c.revision = PRSC.FormRevision;
   return c;
 }
 
 void certificateToRecord(const StateCertificate& c) {
+  const int revision = stateCertificateForm(PRSC.StateID.clip()).revision;
   PRSC.FilingStatus = c.filingStatus;
   PRSC.Allowances1 = static_cast<std::int16_t>(c.allowances[0]);
   PRSC.Allowances2 = static_cast<std::int16_t>(c.allowances[1]);
@@ -337,6 +370,7 @@ void certificateToRecord(const StateCertificate& c) {
   PRSC.Nonresident = c.nonresident ? 1 : 0;
   PRSC.ReducedWithholding = c.reduced;
   PRSC.AllocationPercent = c.allocation;
+  PRSC.FormRevision = static_cast<std::uint16_t>(revision);
 }
 
 std::string CertificateEntry::choiceText(std::size_t i) const {
@@ -481,6 +515,29 @@ CertificateProblem certificateProblem(const StateCertificateForm& form, const St
 
 CertificateProblem certificateAmountProblem(const StateCertificateForm& form, const StateCertificate& c) {
   return certProblemOf(form, c, false);
+}
+
+CertificateProblem certificateKeptBeforeProblem(const StateCertificateForm& form, const StateCertificate& c,
+                                                bool agreementCovers) {
+  for (const StateCertificateForm::Change& k : form.changes) {
+    if (c.revision >= k.revision) continue;
+    bool inQuestion = false;
+    if (k.field == F::Exempt) {
+      // kept exempt without the claim now apart: boxes 1 to 3 alone where no agreement covers him
+      inQuestion = c.exempt && !c.nonresident && (!k.agreement || agreementCovers);
+    } else if (k.field == F::Allowances1 || k.field == F::Allowances2 || k.field == F::Allowances3) {
+      inQuestion = c.allowances[static_cast<int>(k.field) - static_cast<int>(F::Allowances1)] != 0;
+    }
+    if (!inQuestion) continue;
+    const CertificateEntry* now = form.entry(k.field);
+    CertificateProblem p;
+    p.field = k.field;
+    p.message = "his " + form.name + " " + form.form + " was kept when its entry \"" + k.before + "\" held what \"" +
+                (now ? now->caption : k.before) + "\" and \"" + k.moved +
+                "\" now hold apart";
+    return p;
+  }
+  return {};
 }
 
 Decimal certificateExemptionCount(const StateCertificateForm& form, const StateCertificate& c, const Decimal& fallback) {

@@ -49,6 +49,7 @@ struct CertificateEntry {
   std::vector<double> percents;      // Percent: the percents allowed (0, none elected, is always allowed)
   long maxCount = 99;                // the counts: 0 to this
   bool counted = false;              // a count the common calculator values as the state's exemptions
+  bool residentOnly = false;         // a claim only the state's own residents make (Missouri's MO W-4C)
   // The words shown for choice i (the form's text, else the choice itself).
   std::string choiceText(std::size_t i) const;
   // The choice a kept value is, letter case aside ("married (one income)" is "Married (one income)");
@@ -68,6 +69,20 @@ struct StateCertificateForm {
   // (Kentucky's K-4 box 4, a resident of a reciprocal state): kept as the certificate of nonresidence
   // (PRSC:Nonresident) and captioned so; blank: the state's separate certificate (PRSTATE:NonresidentForm).
   std::string nonresidentCaption;
+  // The form as the program takes it now (PRSC:FormRevision of a certificate kept by it): 0 until an
+  // entry's meaning changed. Each change: a kept value of `field` (under an earlier revision) may hold
+  // what the entry captioned `before` took and two entries now take apart: the field's own, and `moved`
+  // (another entry's caption, or the form's nonresidentCaption). `agreement`: only a resident of a state
+  // the state's reciprocal agreements cover could have meant `moved` (Kentucky's box 4).
+  struct Change {
+    int revision;
+    CertificateField field;
+    std::string before;
+    std::string moved;
+    bool agreement = false;
+  };
+  int revision = 0;
+  std::vector<Change> changes = {};
   const CertificateEntry* entry(CertificateField f) const;
   bool has(CertificateField f) const { return entry(f) != nullptr; }
   // "the Arizona A-4" or "the withholding certificate": how a message names the form.
@@ -91,11 +106,14 @@ struct StateCertificate {
   // The state's certificate of nonresidence is on file (PRSC:Nonresident): under the state's reciprocal
   // agreement with his state of residence it withholds nothing (residence.h).
   bool nonresident = false;
+  // The revision of the state's form it was kept under (0: before the program numbered them).
+  int revision = 0;
 };
 
 // The certificate in the PRSC buffer.
 StateCertificate certificateOfRecord();
-// Into the PRSC buffer (its employee and state are the caller's).
+// Into the PRSC buffer (its employee and state are the caller's), kept under the revision of the state's form
+// the program takes now (PRSC:FormRevision).
 void certificateToRecord(const StateCertificate& c);
 
 // A value the state's form does not allow: the entry and the message naming it (field Exempt and a
@@ -113,6 +131,17 @@ CertificateProblem certificateProblem(const StateCertificateForm& form, const St
 // employee's form's to refuse: the posting figures the exemption, and the row's table for a status it
 // does not know).
 CertificateProblem certificateAmountProblem(const StateCertificateForm& form, const StateCertificate& c);
+
+// What of a certificate kept under an earlier revision of its state's form cannot be carried over to one
+// meaning: a kept value of an entry that held what two entries now hold apart (Kentucky's K-4 "Exempt
+// (Box 1, 2, 3 or 4)" before box 4, the claim of nonresidence, was an entry of its own), named with both
+// and where the clerk settles it; none where there is nothing in question or only one meaning is left (the
+// K-4's exempt of an employee whose state of residence Kentucky's agreements do not cover was one of boxes
+// 1 to 3, which is its meaning now). `agreementCovers`: whether the state's reciprocal agreements cover
+// the employee's state of residence. The employee's state form keeps a certificate under the form's
+// revision, which settles it.
+CertificateProblem certificateKeptBeforeProblem(const StateCertificateForm& form, const StateCertificate& c,
+                                                bool agreementCovers);
 
 // The count of the state's exemptions the common calculator values (the form's counted entries).
 // `fallback` (the employee's own state exemptions) where the form counts none.

@@ -111,6 +111,9 @@ struct PayLineOut {
   rt::Decimal& localWagesOf(const std::string& id) {
     return locality == id ? localWages : locality2 == id ? localWages2 : localWages3;
   }
+  const rt::Decimal& localWagesOf(const std::string& id) const {
+    return locality == id ? localWages : locality2 == id ? localWages2 : localWages3;
+  }
   // The federal unemployment rate (percent) of the line's FUTA wages, by its unemployment state.
   rt::Decimal futaRate;
 };

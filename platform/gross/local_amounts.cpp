@@ -122,6 +122,26 @@ LocalSoFar localSoFar(const EntryContext& c, const std::string& locality) {
   return so;
 }
 
+Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
+                               const Decimal& wages, long periods, const Decimal& lessAnnual, bool cumulative,
+                               const Decimal& yearWages) {
+  if (wages.sign() <= 0) return {};
+  std::sort(steps.begin(), steps.end(), [](const TaxBracket& a, const TaxBracket& b) { return a.minimum < b.minimum; });
+  const Decimal from = yearWages, to = yearWages + wages;
+  // the part of the check between two of the year's wages
+  const auto part = [&](const Decimal& low, const Decimal* high) {
+    const Decimal a = std::max(from, low), b = high ? std::min(to, *high) : to;
+    return figureMax0(b - a);
+  };
+  Decimal tax = taxWithholding(brackets, part(Decimal(), steps.empty() ? nullptr : &steps.front().minimum), periods,
+                               lessAnnual, cumulative);
+  Decimal above;
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    above += part(steps[i].minimum, i + 1 < steps.size() ? &steps[i + 1].minimum : nullptr) *
+             figureRate(steps[i].rate) / Decimal(100);
+  return tax + figureMoney(above);
+}
+
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule) {
   return std::any_of(schedule.begin(), schedule.end(), [](const TaxBracket& l) {
     return l.type == kLocalLineFlatPeriod || l.type == kLocalLineFlatMonth || l.type == kLocalLineFlatYear ||

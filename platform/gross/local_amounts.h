@@ -48,6 +48,13 @@ inline constexpr std::uint8_t kLocalLineFlatPeriod = 3;
 inline constexpr std::uint8_t kLocalLineFlatMonth = 4;
 inline constexpr std::uint8_t kLocalLineFlatYear = 5;
 inline constexpr std::uint8_t kLocalLineFlatMonthMostHours = 7;
+// A rate from a year's wages on (a yearly wage cap): the line's Rate in place of the brackets' on the
+// wages of the employee's year in the locality from its Minimum on, up to the next such line's Minimum
+// (a Rate of 0: none taken above it). The year's wages are his posted, unvoided checks' wages of the
+// locality before this check; a check crossing a Minimum is taxed at each rate on its part on either
+// side. Kenton County's occupational license fee (Kenton County Code section 110.03(B)(1)): 0.9097 % up
+// to half the Social Security wage base, 0.1097 % above it up to the base, nothing beyond.
+inline constexpr std::uint8_t kLocalLineRateAboveYear = 8;
 
 // The employee's exemption certificate of a locality (PREMPL:ExemptionCertificate): none; exempt (nothing
 // withheld for the locality); his year's earnings in it under its yearly amount's threshold.
@@ -71,6 +78,14 @@ LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long 
 // The same for the check being figured (its employee and date), with the month's hours where the
 // locality's schedule takes an amount a month where he worked the most hours.
 LocalSoFar localSoFar(const EntryContext& c, const std::string& locality);
+
+// The tax of a check of `wages` of the locality (one of `periods` a year) whose schedule keeps lines of
+// kLocalLineRateAboveYear (`steps`), after `yearWages` of the year's earlier checks: the part below the
+// first step's Minimum over `brackets` (less `lessAnnual`, as taxWithholding), each part above a step's
+// Minimum at its Rate, to the cent.
+rt::Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
+                                   const rt::Decimal& wages, long periods, const rt::Decimal& lessAnnual,
+                                   bool cumulative, const rt::Decimal& yearWages);
 
 // Whether the schedule has a flat amount line (the year's history is then read).
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);

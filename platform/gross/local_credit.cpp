@@ -19,19 +19,86 @@ const TaxBracket* localResidenceCreditLine(const std::vector<TaxBracket>& schedu
   return nullptr;
 }
 
+bool localScheduleHas(const std::vector<TaxBracket>& schedule, std::uint8_t type) {
+  return std::any_of(schedule.begin(), schedule.end(), [type](const TaxBracket& l) { return l.type == type; });
+}
+
+bool localIsWorkLocality(const std::string& id, const std::vector<TaxBracket>& lines) {
+  const PRLOCAL_Record keep = PRLO.record();
+  PRLO.LocalID = id;
+  const bool district = getLocalityRow() && PRLO.TaxType == 3;
+  PRLO.record() = keep;
+  return !district && !localHasFlatAmount(lines);
+}
+
+namespace {
+
+// A locality's lines as the posting keeps them with its row, else read into `read`.
+const std::vector<TaxBracket>& localCreditLinesOf(const std::string& id, std::vector<TaxBracket>& read) {
+  if (const std::vector<TaxBracket>* kept = keptLocalityLines(id)) return *kept;
+  return read = taxLocalAllLines(id);
+}
+
+// The wages of `id` on the lines that carry `other` too.
+Decimal localCreditShared(const PayResult& r, const std::string& id, const std::string& other) {
+  Decimal shared;
+  for (const PayLineOut& o : r.lines)
+    if (o.carriesLocality(id) && o.carriesLocality(other)) shared += o.localWagesOf(id);
+  return shared;
+}
+
+// `whole`'s part of `part` over `of` (all of it where the part is all).
+Decimal localCreditPart(const Decimal& whole, const Decimal& part, const Decimal& of) {
+  if (of.isZero() || part >= of) return whole;
+  return (whole * part / of).round(2);
+}
+
+}  // namespace
+
+void localRatesLessWorkRates(const PayResult& r, const std::vector<std::string>& ids, const std::string& home,
+                             std::vector<TaxBracket>& brackets) {
+  Decimal homeWages;
+  for (const PayLineOut& o : r.lines)
+    if (o.carriesLocality(home)) homeWages += o.localWagesOf(home);
+  if (homeWages.sign() <= 0) return;
+  for (const std::string& work : ids) {
+    if (rt::upper(work) == rt::upper(home)) continue;
+    std::vector<TaxBracket> read;
+    const std::vector<TaxBracket>& lines = localCreditLinesOf(work, read);
+    if (!localIsWorkLocality(work, lines)) continue;
+    // its rate: its first bracket's
+    const TaxBracket* first = nullptr;
+    for (const TaxBracket& l : lines)
+      if (l.type == kTaxLineBracket && (!first || l.minimum < first->minimum)) first = &l;
+    const Decimal shared = localCreditShared(r, home, work);
+    if (!first || first->rate <= 0 || shared.sign() <= 0) continue;
+    const double part = shared >= homeWages ? 1.0 : (shared / homeWages).toDouble();
+    for (TaxBracket& b : brackets) b.rate -= part * std::min(first->rate, b.rate);
+  }
+}
+
 void localResidenceCredits(PayResult& r, const std::string& residence) {
   if (residence.empty()) return;
   std::size_t k = 0;
   while (k < r.localities.size() && rt::upper(r.localities[k].id) != residence) ++k;
   if (k == r.localities.size()) return;
   PayResult::Local& home = r.localities[k];
-  // a locality's lines as the posting keeps them with its row, else read
   std::vector<TaxBracket> read;
-  const auto linesOf = [&read](const std::string& id) -> const std::vector<TaxBracket>& {
-    if (const std::vector<TaxBracket>* kept = keptLocalityLines(id)) return *kept;
-    return read = taxLocalAllLines(id);
-  };
-  const TaxBracket* rule = localResidenceCreditLine(linesOf(home.id));
+  const std::vector<TaxBracket> homeLines = localCreditLinesOf(home.id, read);
+  if (localScheduleHas(homeLines, kLocalLineResidenceTaxFirst)) {
+    // Its tax first: each work locality withholds on the wages they share only what its tax on them
+    // exceeds the residence's tax on them.
+    for (std::size_t w = 0; w < r.localities.size(); ++w) {
+      PayResult::Local& work = r.localities[w];
+      if (w == k || work.wages.isZero() || home.wages.isZero()) continue;
+      if (!localIsWorkLocality(work.id, localCreditLinesOf(work.id, read))) continue;
+      const Decimal workOn = localCreditPart(work.tax, localCreditShared(r, work.id, home.id), work.wages);
+      const Decimal homeOn = localCreditPart(home.tax, localCreditShared(r, home.id, work.id), home.wages);
+      work.tax = figureMax0(work.tax - std::min(workOn, homeOn));
+    }
+    return;
+  }
+  const TaxBracket* rule = localResidenceCreditLine(homeLines);
   if (!rule) return;  // it gives its residents no credit
   const Decimal percent = Decimal::fromDouble(rule->rate, 6), limit = rule->amount;
   // The wages its lines share with a work locality, and that locality's tax on them (its tax over its
@@ -40,9 +107,7 @@ void localResidenceCredits(PayResult& r, const std::string& residence) {
   for (std::size_t w = 0; w < r.localities.size(); ++w) {
     if (w == k) continue;
     const PayResult::Local& work = r.localities[w];
-    PRLO.LocalID = work.id;
-    if (getLocalityRow() && PRLO.TaxType == 3) continue;  // a school district
-    if (localHasFlatAmount(linesOf(work.id))) continue;   // no tax on the wages the residence taxes too
+    if (!localIsWorkLocality(work.id, localCreditLinesOf(work.id, read))) continue;
     Decimal both;
     for (const PayLineOut& o : r.lines)
       if (o.carriesLocality(home.id) && o.carriesLocality(work.id)) both += o.localWages;

@@ -29,13 +29,46 @@
 namespace suite::pay {
 
 inline constexpr std::uint8_t kLocalLineResidenceCredit = 6;
+// Two other rules a locality keeps for its own residents, each a line without figures, applied only where
+// it is the employee's locality of residence:
+// - kLocalLineResidentRateLessWork (Michigan's Uniform City Income Tax Ordinance, section 51(1)(a)(ii),
+//   MCL 141.651: a resident "at a rate equal to the difference in the percentage rate of tax on resident
+//   individuals ... less the percentage rate of tax levied by any other city in which the employee
+//   works, on all compensation earned by the resident in another city"): on the wages of the lines it
+//   shares with a work locality, its rates less that locality's rate (its first bracket's, the rate a
+//   flat tax is levied at), never below 0; the work locality withholds its whole tax. A Detroit resident
+//   (2.4 %) working in Grand Rapids (non-residents 0.75 %) is withheld 1.65 % for Detroit on those wages,
+//   after Detroit's own exemptions.
+// - kLocalLineResidenceTaxFirst (a Pennsylvania work place's non-resident tax yielding to the tax of
+//   the employee's residence where that is the higher, as the DCED's "always the higher of the two
+//   rates" reads for a resident of Philadelphia, whose wage tax is paid to the City of Philadelphia and
+//   whose resident rate is above every work location's non-resident rate): the residence withholds its
+//   whole tax, and a work locality on the same lines only what its own tax on them exceeds the
+//   residence's tax on them.
+inline constexpr std::uint8_t kLocalLineResidentRateLessWork = 9;
+inline constexpr std::uint8_t kLocalLineResidenceTaxFirst = 10;
 
 // The credit line of a locality's schedule; null where it gives none.
 const TaxBracket* localResidenceCreditLine(const std::vector<TaxBracket>& schedule);
+// Whether the schedule keeps a line of `type`.
+bool localScheduleHas(const std::vector<TaxBracket>& schedule, std::uint8_t type);
+
+// Whether the locality `id` (its `lines`) is a work locality another locality's residence rule counts:
+// not a school district (PRLO:TaxType 3) nor a tax of a flat amount (no tax on the wages). Reads PRLO
+// and leaves it as it was.
+bool localIsWorkLocality(const std::string& id, const std::vector<TaxBracket>& lines);
+
+// The brackets of the employee's locality of residence `home` keeping kLocalLineResidentRateLessWork,
+// each rate less the rates of the work localities among `ids` on the wages of its lines they share
+// (r.lines' localities and `home`'s local wages, as figured), each work locality's rate taken off at
+// most the bracket's, in the part of its wages they share.
+void localRatesLessWorkRates(const PayResult& r, const std::vector<std::string>& ids, const std::string& home,
+                             std::vector<TaxBracket>& brackets);
 
 // The employee's locality of residence `residence` among r.localities (none where it is blank or not
 // among them) less its credit for the tax of the work localities on its lines (r.lines' localities and
-// local wages; r.localities' taxes as figured), never below 0.
+// local wages; r.localities' taxes as figured), never below 0; or, where it keeps
+// kLocalLineResidenceTaxFirst, each work locality's tax on those lines less its own tax on them.
 void localResidenceCredits(PayResult& r, const std::string& residence);
 
 }  // namespace suite::pay

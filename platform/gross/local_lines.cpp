@@ -12,7 +12,7 @@ namespace suite::pay {
 
 namespace {
 
-const std::array<LocalLineKind, 7> kLocalLineKindList = {{
+const std::array<LocalLineKind, 10> kLocalLineKindList = {{
     {kLocalLineExclusion, "Exclusion step", "Annual Wages From", nullptr, "Annual Exclusion", nullptr, false, false,
      "From these annual wages on, the exclusion is let off the wages (brought to the pay period, to the dollar)."},
     {kLocalLineMarried, "Married line", "Annual Wages From", "Rate", nullptr, "Tax on the Minimum", false, false,
@@ -31,6 +31,16 @@ const std::array<LocalLineKind, 7> kLocalLineKindList = {{
     {kLocalLineResidenceCredit, "Residence credit", nullptr, "Credit, Percent of Work Tax", "Limit, Percent of Wages",
      nullptr, true, true,
      "A resident's credit for the tax of the locality he works in, on the same wages (limit blank: none)."},
+    {kLocalLineRateAboveYear, "Rate from a year's wages", "Year's Wages From", "Rate Above Them", nullptr, nullptr,
+     false, false,
+     "From these wages of the employee's year in the locality on, this rate in place of the brackets' (0: none "
+     "above them)."},
+    {kLocalLineResidentRateLessWork, "Resident less work rate", nullptr, nullptr, nullptr, nullptr, false, true,
+     "A resident working in another taxing locality: on the wages earned there, this locality's rate less that "
+     "locality's."},
+    {kLocalLineResidenceTaxFirst, "Residence tax first", nullptr, nullptr, nullptr, nullptr, false, true,
+     "A resident working in another taxing locality: this locality's whole tax, and the work locality's only "
+     "where its own is higher."},
 }};
 
 }  // namespace

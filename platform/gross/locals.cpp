@@ -229,10 +229,21 @@ void localTaxes(EntryContext& c) {
       for (const TaxBracket& l : schedule)
         if (l.type == (marriedLines ? kLocalLineMarried : kTaxLineBracket))
           brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
-      loc.tax = taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0);
+      // The employee's city of residence taking its rate less the work city's on the wages he earns there.
+      if (!c.residenceLocality.empty() && rt::upper(id) == rt::upper(c.residenceLocality) &&
+          localScheduleHas(schedule, kLocalLineResidentRateLessWork))
+        localRatesLessWorkRates(r, checkLocalities(c), id, brackets);
+      // Its rates from a year's wages on, and its flat amounts, by what his year's checks kept of it.
+      std::vector<TaxBracket> yearSteps;
+      for (const TaxBracket& l : schedule)
+        if (l.type == kLocalLineRateAboveYear) yearSteps.push_back(l);
+      const bool flat = localHasFlatAmount(schedule);
+      const LocalSoFar soFar = flat || !yearSteps.empty() ? localSoFar(c, id) : LocalSoFar();
+      loc.tax = yearSteps.empty() ? taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0)
+                                  : localTaxAboveYearWages(brackets, yearSteps, amount, c.periods, less,
+                                                           PRLO.Cumulative != 0, soFar.yearWages);
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
-      if (localHasFlatAmount(schedule))
-        loc.tax += localFlatAmount(schedule, loc.wages, c.periods, localSoFar(c, id), exemption == kLocalUnderThreshold);
+      if (flat) loc.tax += localFlatAmount(schedule, loc.wages, c.periods, soFar, exemption == kLocalUnderThreshold);
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                  : PREL.AdditionalLocal.value();

@@ -16,21 +16,95 @@ std::string employeeResidenceLocality() { return rt::upper(rt::trim(PRE.Residenc
 
 bool residentWagesRuleOf(std::string_view code, ResidentWagesRule& rule) {
   const std::string c = rt::upper(rt::trim(code));
-  if (c.empty()) rule = ResidentWagesRule::Own;
+  rule = ResidentWagesRule::Own;
+  if (c == "N") rule = ResidentWagesRule::Own;
   else if (c == "C") rule = ResidentWagesRule::AllLessCredit;
   else if (c == "A") rule = ResidentWagesRule::All;
   else if (c == "O") rule = ResidentWagesRule::AllButWithheld;
-  else {
-    rule = ResidentWagesRule::Own;
-    return false;
-  }
+  else return false;
   return true;
 }
 
-ResidentWagesRule stateResidentWagesRule() {
-  ResidentWagesRule rule = ResidentWagesRule::Own;
-  residentWagesRuleOf(PRS.ResidentWages.clip(), rule);
-  return rule;
+bool ResidenceRules::known() const {
+  ResidentWagesRule rule;
+  return residentWagesRuleOf(residentWages, rule);
+}
+
+ResidenceRules stateRowResidenceRules() {
+  ResidenceRules r;
+  r.reciprocal = rt::trim(PRS.Reciprocal.clip());
+  r.nonresidentForm = rt::trim(PRS.NonresidentForm.clip());
+  r.residentWages = rt::upper(rt::trim(PRS.ResidentWages.clip()));
+  r.spared = rt::trim(PRS.ResidentWagesSpared.clip());
+  return r;
+}
+
+namespace {
+// Constant-initialized: the program's setup registers its source while statics are made.
+CarriedResidenceRulesSource residenceCarriedSource = nullptr;
+}  // namespace
+
+void setCarriedResidenceRulesSource(CarriedResidenceRulesSource source) { residenceCarriedSource = source; }
+
+bool carriedResidenceRules(std::string_view state, int year, ResidenceRules& out) {
+  out = ResidenceRules();
+  return residenceCarriedSource && residenceCarriedSource(rt::upper(rt::trim(state)), year, out) && out.known();
+}
+
+StateResidenceRules stateResidenceRules(int year) {
+  StateResidenceRules out;
+  out.rules = stateRowResidenceRules();
+  if (out.rules.known()) return out;
+  ResidenceRules carried;
+  if (carriedResidenceRules(PRS.StateID.clip(), year, carried)) {
+    out.rules = carried;
+    out.carried = true;
+  }
+  return out;
+}
+
+std::string residenceRulesMissing(std::string_view state, int year) {
+  const std::string id = rt::upper(rt::trim(state));
+  const std::string y = std::to_string(year);
+  return "state " + id + " keeps no rule for a resident of one state working in another (what it withholds from its "
+         "residents' wages earned elsewhere, its reciprocal agreements), and the program carries none of " + id +
+         " for " + y + ": take State Setup's Automatic Update of " + id + " once the program carries " + y +
+         "'s figures of it";
+}
+
+std::string residenceRulesText(const ResidenceRules& rules) {
+  std::string out;
+  ResidentWagesRule rule;
+  if (residentWagesRuleOf(rules.residentWages, rule)) {
+    switch (rule) {
+      case ResidentWagesRule::Own: out = "withholds nothing from its residents' wages earned in another state"; break;
+      case ResidentWagesRule::AllLessCredit:
+        out = "withholds on its residents' wages earned in another state, less what that state withholds on them";
+        break;
+      case ResidentWagesRule::All:
+        out = "withholds on its residents' wages earned in another state, whatever that state withholds";
+        break;
+      case ResidentWagesRule::AllButWithheld:
+        out = "withholds on its residents' wages earned in another state that withholds none on them";
+        break;
+    }
+    const std::vector<std::string> spared = reciprocalStatesOf(rules.spared);
+    if (!spared.empty()) {
+      out += " (none where ";
+      for (std::size_t i = 0; i < spared.size(); ++i) out += (i ? " " : "") + spared[i];
+      out += " withholds)";
+    }
+  }
+  const std::vector<std::string> states = reciprocalStatesOf(rules.reciprocal);
+  if (!states.empty()) {
+    std::string who;
+    if (states.size() == 1 && states.front() == "*") who = "every other state";
+    else
+      for (std::size_t i = 0; i < states.size(); ++i) who += (i ? " " : "") + states[i];
+    out += (out.empty() ? "" : "; ") + std::string("withholds nothing from residents of ") + who + " who file its " +
+           (rules.nonresidentForm.empty() ? std::string("certificate of nonresidence") : rules.nonresidentForm);
+  }
+  return out;
 }
 
 bool ResidentWages::covers(std::string_view workState, bool withholds) const {
@@ -44,10 +118,10 @@ bool ResidentWages::covers(std::string_view workState, bool withholds) const {
   return false;
 }
 
-ResidentWages stateResidentWages() {
+ResidentWages residentWagesOf(const ResidenceRules& rules) {
   ResidentWages out;
-  out.rule = stateResidentWagesRule();
-  out.spared = reciprocalStatesOf(PRS.ResidentWagesSpared.clip());
+  residentWagesRuleOf(rules.residentWages, out.rule);
+  out.spared = reciprocalStatesOf(rules.spared);
   return out;
 }
 
@@ -66,20 +140,24 @@ std::vector<std::string> reciprocalStatesOf(std::string_view list) {
   return out;
 }
 
-bool stateAgreementCovers(std::string_view residence) {
+bool agreementCovers(const ResidenceRules& rules, std::string_view state, std::string_view residence) {
   const std::string home = rt::upper(rt::trim(residence));
-  if (home.empty() || home == rt::upper(PRS.StateID.clip())) return false;
-  const std::vector<std::string> states = reciprocalStatesOf(PRS.Reciprocal.clip());
+  if (home.empty() || home == rt::upper(rt::trim(state))) return false;
+  const std::vector<std::string> states = reciprocalStatesOf(rules.reciprocal);
   if (states.size() == 1 && states.front() == "*") return true;
   return std::find(states.begin(), states.end(), home) != states.end();
+}
+
+bool stateAgreementCovers(std::string_view residence, int year) {
+  return agreementCovers(stateResidenceRules(year).rules, PRS.StateID.clip(), residence);
 }
 
 std::string residenceRulesProblem(std::string_view state, std::string_view reciprocal, std::string_view form,
                                   std::string_view residentWages, std::string_view spared) {
   const std::string id = rt::upper(rt::trim(state));
   ResidentWagesRule rule;
-  if (!residentWagesRuleOf(residentWages, rule))
-    return id + ": ResidentWages \"" + std::string(residentWages) + "\" is none of blank, C, A and O";
+  if (!rt::trim(residentWages).empty() && !residentWagesRuleOf(residentWages, rule))
+    return id + ": ResidentWages \"" + std::string(residentWages) + "\" is none of N, C, A and O";
   const std::vector<std::string> states = reciprocalStatesOf(reciprocal);
   for (const std::string& s : states) {
     const bool code = s.size() == 2 && std::isalpha(static_cast<unsigned char>(s[0])) &&

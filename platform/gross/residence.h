@@ -11,6 +11,10 @@
 //   ResidentWages    what it withholds from its own residents' wages earned in another state
 //   ResidentWagesSpared  the work states whose own withholding on those wages spares them its own,
 //                    whatever that rule (Wisconsin's special arrangement for Minnesota)
+// A state row keeps its rules when its ResidentWages names one; a row that names none (a company's row
+// made before the program carried the rules, or keyed by hand) keeps none, and a check takes the rules
+// the program carries for the state and the check's year in their place (`stateResidenceRules`); where
+// the program carries none either, the check is not figured by a guess: it stops naming the state.
 // The states unit (states.cpp) applies them to a check whose lines name several states.
 #pragma once
 
@@ -29,15 +33,44 @@ std::string employeeResidenceLocality();
 
 // What a state withholds from its own residents' wages earned in another state (PRSTATE:ResidentWages).
 enum class ResidentWagesRule {
-  Own,             // blank: only the wages earned in it
+  Own,             // "N": none of them, only the wages earned in it
   AllLessCredit,   // "C": its tax on all the wages, less what the other states withhold on them
   All,             // "A": its tax on all the wages, whatever another state withholds
   AllButWithheld,  // "O": its tax on all the wages but those another state withholds on
 };
-// The rule a code names; false for a code that names none (the rule is then Own).
+// The rule a code names; false for a blank (no rule) or a code that names none (`rule` is then Own).
 bool residentWagesRuleOf(std::string_view code, ResidentWagesRule& rule);
-// The rule of the state row in PRS.
-ResidentWagesRule stateResidentWagesRule();
+
+// A state's rules for a resident of one state working in another, as a row keeps them or the program
+// carries them (PRSTATE's Reciprocal, NonresidentForm, ResidentWages, ResidentWagesSpared).
+struct ResidenceRules {
+  std::string reciprocal, nonresidentForm, residentWages, spared;
+  // Whether they say what the state withholds from its residents' wages earned elsewhere.
+  bool known() const;
+};
+// The rules the state row in PRS keeps (blank where it keeps none).
+ResidenceRules stateRowResidenceRules();
+
+// Where the rules the program carries come from: the carried file of a state and year (the program's
+// setup registers it, cvnpr/setup/published_year.cpp); false where it carries none for them.
+using CarriedResidenceRulesSource = bool (*)(std::string_view state, int year, ResidenceRules& out);
+void setCarriedResidenceRulesSource(CarriedResidenceRulesSource source);
+// The rules the program carries for `state` and `year`; false where it carries none.
+bool carriedResidenceRules(std::string_view state, int year, ResidenceRules& out);
+
+// The rules of the state row in PRS for a check of `year`: its own where it keeps them, else those the
+// program carries for the state and year (`carried` set); `known()` false where neither says them.
+struct StateResidenceRules {
+  ResidenceRules rules;
+  bool carried = false;
+};
+StateResidenceRules stateResidenceRules(int year);
+// What stops a check of `year` whose state row `state` keeps no rules and for which the program carries
+// none: the state and what to do.
+std::string residenceRulesMissing(std::string_view state, int year);
+// The rules in words, for State Setup's update ("withholds on all its residents' wages earned in another
+// state ..."); blank where they say nothing.
+std::string residenceRulesText(const ResidenceRules& rules);
 
 // What a state of residence withholds on its resident's lines in another state: its rule, and the work
 // states whose withholding spares those lines whatever the rule.
@@ -48,18 +81,20 @@ struct ResidentWages {
   // its own tax on them.
   bool covers(std::string_view workState, bool withholds) const;
 };
-// The rules of the state row in PRS.
-ResidentWages stateResidentWages();
+// The residence state's rule of `rules` (known: the caller has asked).
+ResidentWages residentWagesOf(const ResidenceRules& rules);
 
 // The states a PRSTATE:Reciprocal list names ("IA KY MI WI"; "*" alone: every state), in upper case.
 std::vector<std::string> reciprocalStatesOf(std::string_view list);
-// Whether the state row in PRS has a reciprocal agreement that covers a resident of `residence` (never
-// its own residents).
-bool stateAgreementCovers(std::string_view residence);
+// Whether the reciprocal agreements of `rules`, the rules of `state`, cover a resident of `residence`
+// (never its own residents).
+bool agreementCovers(const ResidenceRules& rules, std::string_view state, std::string_view residence);
+// The same of the state row in PRS for a check of `year` (its own rules, else the carried ones).
+bool stateAgreementCovers(std::string_view residence, int year);
 
 // What a state's carried rules may not say: a rule letter that names none, a code of the agreements or
 // of the sparing states that is not another state's two letters, an agreement without its certificate's
-// name; blank when they are sound.
+// name; blank when they are sound (a blank rule among them: the carried file says none).
 std::string residenceRulesProblem(std::string_view state, std::string_view reciprocal, std::string_view form,
                                   std::string_view residentWages, std::string_view spared = {});
 

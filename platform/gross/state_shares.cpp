@@ -82,18 +82,38 @@ bool stateSharesFigured(EntryContext& c, std::vector<PayResult::StateShare>& sha
     s.tax = Decimal();
     return true;
   };
-  // The work states whose agreement leaves the lines to the state of residence.
+  // The work states whose agreement leaves the lines to the state of residence: the employee's
+  // certificate of nonresidence of the state on file, and the state's agreements (its row's, else the
+  // ones carried for the year) naming his state of residence.
   std::vector<std::string> left;
   if (resident)
     for (const PayResult::StateShare& s : shares) {
       if (s.id == home) continue;
       PRS.StateID = s.id;
-      const StateCertificate* cert = getStateRow() && stateAgreementCovers(home) ? stateCertificateOf(c, s.id) : nullptr;
-      if (cert && cert->nonresident) left.push_back(s.id);
+      const StateCertificate* cert = getStateRow() ? stateCertificateOf(c, s.id) : nullptr;
+      if (!cert || !cert->nonresident) continue;
+      const StateResidenceRules work = stateResidenceRules(c.year);
+      if (!work.rules.known()) {
+        r.missing = entryEmployeeWho() + ": " + residenceRulesMissing(s.id, c.year);
+        return false;
+      }
+      if (agreementCovers(work.rules, s.id, home)) left.push_back(s.id);
     }
+  // The residence state's rule for his lines elsewhere: its row's, else the one carried for the year; a
+  // state withholding no tax has none to apply.
   ResidentWages rule;
   PRS.StateID = home;
-  if (resident && getStateRow()) rule = stateResidentWages();
+  if (resident && getStateRow() && PRS.Tax == 1) {
+    const StateResidenceRules own = stateResidenceRules(c.year);
+    const bool elsewhere = std::any_of(shares.begin(), shares.end(), [&](const PayResult::StateShare& s) {
+      return s.id != home && std::find(left.begin(), left.end(), s.id) == left.end();
+    });
+    if (elsewhere && !own.rules.known()) {
+      r.missing = entryEmployeeWho() + ": " + residenceRulesMissing(home, c.year);
+      return false;
+    }
+    rule = residentWagesOf(own.rules);
+  }
   PayResult::StateShare own{home, {}, {}, left};
   std::vector<PayResult::StateShare> out;
   std::size_t ownAt = 0;

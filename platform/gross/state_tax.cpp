@@ -10,6 +10,7 @@
 #include "platform/gross/certificates.h"
 #include "platform/gross/figures.h"
 #include "platform/gross/posted_states.h"
+#include "platform/gross/residence.h"
 #include "platform/gross/setup_once.h"
 #include "platform/gross/states/common.h"
 #include "platform/gross/states/methods.h"
@@ -221,6 +222,16 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   if (const CertificateProblem p = cert ? certificateAmountProblem(form, *cert) : CertificateProblem{}) {
     r.missing = entryEmployeeWho() + ": state " + state + ": " + p.message + " Correct it on the employee's State tab";
     return false;
+  }
+  // A certificate kept before its state's form parted one of its entries (the K-4's exempt before box 4
+  // was an entry of its own): carried over where one meaning is left, else questioned by name.
+  if (cert && cert->revision < form.revision) {
+    const bool covers = stateAgreementCovers(employeeResidence(), c.year);
+    if (const CertificateProblem p = certificateKeptBeforeProblem(form, *cert, covers)) {
+      r.missing = entryEmployeeWho() + ": state " + state + ": " + p.message + ": say which he claimed on his " +
+                  form.name + " row of the employee's State tab and press OK";
+      return false;
+    }
   }
   const bool withheld = !stopped && !(cert && cert->exempt);
   withholds = withheld && PRS.Tax == 1;

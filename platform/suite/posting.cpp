@@ -944,13 +944,16 @@ bool postingLineOfAnotherEmployee(std::uint16_t& other) {
   return false;
 }
 
-// The ledger's fiscal period (GLFISCAL) holding a day; 0 when none does.
+// The ledger's fiscal period (GLFISCAL) holding a day; 0 when none does. `label` (when given) takes the
+// period's label, which the check keeps beside its number ("" when none).
 // The periods are read once in a posting (which adds none).
-std::uint16_t postingFiscalPeriod(long day) {
+std::uint16_t postingFiscalPeriod(long day, std::string* label = nullptr) {
+  if (label) label->clear();
   if (day == 0) return 0;
   struct Period {
     std::uint16_t number;
     long start, end;
+    std::string label;
   };
   thread_local std::pair<std::uint64_t, std::vector<Period>> kept{0, {}};
   const std::uint64_t scope = pay::setupReadOnceScope();
@@ -959,10 +962,14 @@ std::uint16_t postingFiscalPeriod(long day) {
     db::clear(GLF.file());
     if (db::set(GLF.KEYFISCALPERIODDOWN))
       while (db::next(GLF.file()))
-        kept.second.push_back({static_cast<std::uint16_t>(GLF.FiscalPeriod), long(GLF.StartDate), long(GLF.EndDate)});
+        kept.second.push_back({static_cast<std::uint16_t>(GLF.FiscalPeriod), long(GLF.StartDate), long(GLF.EndDate),
+                               GLF.Label.clip()});
   }
   for (const Period& p : kept.second)
-    if (p.start <= day && day <= p.end && p.start != 0) return p.number;
+    if (p.start <= day && day <= p.end && p.start != 0) {
+      if (label) *label = p.label;
+      return p.number;
+    }
   return 0;
 }
 
@@ -1508,9 +1515,12 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
   PRTR.MCExemptPay = r.mcExemptPay;
   PRTR.FUTAExemptPay = r.futaExemptPay;
   PRTR.CPP2Withheld = r.cpp2;
-  PRTR.FPPosted = postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate));
+  std::string postedLabel;
+  PRTR.FPPosted = postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate), &postedLabel);
+  PRTR.FPPostedLabel = postedLabel;
   if (in.handCheck) {
     PRTR.FPPaid = PRTR.FPPosted;
+    PRTR.FPPaidLabel = postedLabel;
     PRTR.PaidJournalNo = journal;
     // Written on the company's payroll checking account, as the instant check prints it: the check
     // register and the account's balance take it.
@@ -2412,7 +2422,9 @@ void postingPaychecks(suite::PostingCall& call) {
     if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
     PRTR.Paid = 1;
     PRTR.PaidJournalNo = journal;
-    PRTR.FPPaid = suite::postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE);
+    std::string paidLabel;
+    PRTR.FPPaid = suite::postingFiscalPeriod(long(PRTR.CheckDate) ? long(PRTR.CheckDate) : GLOBALDATE, &paidLabel);
+    PRTR.FPPaidLabel = paidLabel;
     PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
     // A voucher of an employee paid in full by direct deposit, as the run printed it; the net pay his
     // deposits left was paid on a check when the run kept their voucher beside it (VoucherNo).

@@ -494,7 +494,7 @@ void HeadlessDriver::check(const Step& s, Window& w, const Control& c) {
       if (!rowMatches(sh.tree, s.text)) fail("shows the tree \"" + joined(sh.tree, sh.tree.size()) + "\", expected \"" + s.text + "\"");
       break;
     case Step::Kind::ExpectWhole:
-      if (sh.cut && c.kind == Kind::List) fail("cuts a text of its header");
+      if (sh.cut && c.kind == Kind::List) fail("cuts a text of its header, or shows a column past its edge without a scroll bar");
       else if (sh.cut && c.kind == Kind::Sheet) fail("has tabs whose captions do not fit its width");
       else if (sh.cut) fail("cuts its text \"" + sh.text + "\" (" + std::to_string(w.textLines(c.feq)) + " line(s) of " +
                        std::to_string(c.width) + " units)");

@@ -6,6 +6,8 @@
 #include <future>
 #include <thread>
 
+#include "cvnpr/checks/demo_year.h"
+#include "cvnpr/setup/published_year.h"
 #include "platform/framework/file_manager.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
@@ -874,6 +876,121 @@ TEST_F(PostingTest, APostedWeekWithholdsByTheEmployeesStateCertificate) {
   EXPECT_EQ(PRTR.GrossPay.value().toString(2), "200.00");
   EXPECT_EQ(PRTR.State.value().toString(2), "8.50");
   TAGQUE.free();
+}
+
+// Checks posted for employee 8 (no Social Security or Medicare, so Massachusetts subtracts none) on the
+// tables the program carries for 2026, each worked by hand from its publication:
+// - Massachusetts, Circular M 2026: 5 % to 1,107,750 a year, 9 % above it (55,387.50 on the threshold),
+//   4,400 for one exemption.
+// - Iowa, its formula of January 1, 2026, each step in the period to the cent: the week's wages less
+//   250.00 (biweekly 500.00, monthly 1,083.33), at 3.8 %, less the IA W-4's line 6 over the periods
+//   (187.00 a week: 3.60); its Examples 1 and 4.
+// - Ohio, the optional computer formula by the day the wages are paid ("for wages paid on or after"): the
+//   edition of October 1, 2025 to 31 July 2026 (1.775 %; 462.39 plus 2.99 % over 26,050), that of August
+//   1, 2026 from then (1.60 %; 416.80 plus 2.99 % over 26,050); 650 an exemption. A timesheet without a
+//   check date is paid, as far as the posting knows, on its period's end.
+TEST_F(PostingTest, PostedChecksWithholdByTheCarriedFiguresOfTheirDay) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRSC.file()});
+  for (const char* id : {"MA", "IA", "OH"}) {
+    const cvnpr::PublishedState* p = cvnpr::PublishedStateOf(id, 2026);
+    ASSERT_NE(p, nullptr) << id;
+    std::string error;
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    const bool kept = db::get(PRS.KEYSTATEID);
+    if (!kept) {
+      db::clear(PRS.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+      PRS.StateID = id;
+    }
+    ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), p->options, error)) << error;
+    PRS.UnempEmployerRate = 2.0;
+    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+    ASSERT_TRUE(cvnpr::AddDemoSetupRows(p->tables, error)) << error;
+  }
+  struct Case {
+    const char* what;
+    const char* state;
+    std::uint16_t table;
+    long end, paid;   // the period's end, the check's date (0: none)
+    int exemptions;
+    long line6;       // Iowa's IA W-4 line 6 (0: no certificate)
+    double rate;      // 40 hours at it
+    const char* expected;
+    int periods = 52;
+  } cases[] = {
+      // 52 x 25,000.00 = 1,300,000 - 4,400 = 1,295,600: 55,387.50 + 9 % x 187,850 (16,906.50) = 72,294.00 /
+      // 52 = 1,390.269: 1,390.27
+      {"Massachusetts, weekly 25,000.00", "MA", 21, rt::date(3, 13, 2026), 0, 1, 0, 625, "1390.27"},
+      // 52 x 21,300.00 = 1,107,600 - 4,400 = 1,103,200, below 1,107,750: x 5 % = 55,160.00 / 52 = 1,060.769:
+      // 1,060.77 (by 2025's 1,083,150 it would be 55,962.00 / 52 = 1,076.19)
+      {"Massachusetts, weekly 21,300.00", "MA", 21, rt::date(3, 13, 2026), 0, 1, 0, 532.5, "1060.77"},
+      // 855.60 - 250.00 = 605.60 x 3.8 % = 23.0128: 23.01 - 3.60 = 19.41
+      {"Iowa, weekly 855.60, line 6 of 187.00", "IA", 147, rt::date(3, 13, 2026), 0, 0, 187, 21.39, "19.41"},
+      // 1,198.00 - 250.00 = 948.00 x 3.8 % = 36.024: 36.02 - 3.60 = 32.42
+      {"Iowa, weekly 1,198.00, line 6 of 187.00", "IA", 147, rt::date(3, 13, 2026), 0, 0, 187, 29.95, "32.42"},
+      // the formula's Example 1: 2,100.00 - 500.00 = 1,600.00 x 3.8 % = 60.80 - 40 / 26 (1.54) = 59.26
+      {"Iowa, Example 1: biweekly 2,100.00, 40.00", "IA", 147, rt::date(3, 13, 2026), 0, 0, 40, 52.5, "59.26", 26},
+      // its Example 4: 5,000.00 - 1,083.33 = 3,916.67 x 3.8 % = 148.8335: 148.83 - 40 / 12 (3.33) = 145.50
+      {"Iowa, Example 4: monthly 5,000.00, 40.00", "IA", 147, rt::date(3, 31, 2026), 0, 0, 40, 125, "145.50", 12},
+      // 52,000 - 650 = 51,350: 462.39 + 2.99 % x 25,300 (756.47) = 1,218.86 / 52 = 23.439: 23.44
+      {"Ohio, week to 24 July paid 31 July", "OH", 143, rt::date(7, 24, 2026), rt::date(7, 31, 2026), 1, 0, 25, "23.44"},
+      // 52,000 - 650 = 51,350: 416.80 + 756.47 = 1,173.27 / 52 = 22.563: 22.56
+      {"Ohio, week to 31 July paid 7 August", "OH", 142, rt::date(7, 31, 2026), rt::date(8, 7, 2026), 1, 0, 25, "22.56"},
+      {"Ohio, week to 31 July, no check date", "OH", 143, rt::date(7, 31, 2026), 0, 1, 0, 25, "23.44"},
+      {"Ohio, week to 1 August, no check date", "OH", 142, rt::date(8, 1, 2026), 0, 1, 0, 25, "22.56"},
+      // 26,000 x 1.775 % = 461.50 / 52 = 8.875: 8.88, in January
+      {"Ohio, weekly 500.00 in January, no exemption", "OH", 143, rt::date(1, 9, 2026), 0, 0, 0, 12.5, "8.88"},
+  };
+  std::uint16_t batch = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db::clear(PRES.file());
+    while (db::set(PRES.file()) && db::next(PRES.file())) ASSERT_TRUE(db::del(PRES.file()));
+    while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 8;
+    PRES.StateID = c.state;
+    PRES.TaxTable = c.table;
+    ASSERT_TRUE(db::add(PRES.file()));
+    if (c.line6) {
+      db::clear(PRSC.file());
+      PRSC.EmployeeID = 8;
+      PRSC.StateID = c.state;
+      PRSC.AnnualAmount = rt::Decimal(c.line6);
+      ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
+    }
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = c.state;
+    PRE.PayPeriods = c.periods;
+    PRE.StateExempt = c.exemptions;
+    PRE.FICA = 0;
+    ASSERT_TRUE(db::put(PRE.file()));
+    addBatch(++batch);
+    const unsigned long ts = addEntry(batch, 8, c.end);
+    PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
+    ASSERT_TRUE(db::get(PRTH.KEYTIMESHEETID));
+    PRTH.CheckDate = c.paid;
+    ASSERT_TRUE(db::put(PRTH.file()));
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(ts, 8, c.end));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegHours = rt::Decimal(40);
+    PRTD.RegRate = c.rate;
+    ASSERT_TRUE(db::put(PRTD.file()));
+    tag(batch);
+    ui::Script s;
+    EXPECT_TRUE(post(s, batch)) << s.failure();
+    TAGQUE.free();
+    std::string state = "(none posted)";
+    db::clear(PRTR.file());
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file()))
+        if (PRTR.BatchID.clip() == std::to_string(batch)) state = PRTR.State.value().toString(2);
+    EXPECT_EQ(state, c.expected);
+  }
 }
 
 // Only a line whose pay its state would tax needs the employee's row of that state: other pay of a type

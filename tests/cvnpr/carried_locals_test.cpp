@@ -4,6 +4,7 @@
 // already is not added again, and a later year's figures come with the state's update.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -148,7 +149,7 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
        "line 4: The line's Rate cannot be less than 0."},
       {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=1000 | Type=6 | Amount=2.5\n",
        "line 5: The line's Credit, Percent of Work Tax (1000 percent) cannot be more than 100 percent."},
-      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=0 | Type=9 | Amount=2.5\n", "line 5: A locality's line of type 9 is read by nothing."},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=0 | Type=11 | Amount=2.5\n", "line 5: A locality's line of type 11 is read by nothing."},
   };
   for (const Case& c : cases) {
     cvnpr::CarriedLocalityFile f;
@@ -246,6 +247,47 @@ TEST_F(CarriedLocalsFolder, ALocalityIsAddedOnceWithItsLines) {
 // does not carry goes back to a new locality's; a carried locality the year's file leaves out, and the
 // clerk's own, are not touched. A refused file of the year's localities is said in place of the offer
 // and refuses the update whole.
+// A company that took Detroit's 2026 figures before the file carried its rule for its residents working
+// in another city is offered the year again, and the update adds the rule's line alone: the exemption
+// amount the clerk corrected since stays; taken, nothing more is offered.
+TEST_F(CarriedLocalsFolder, ARuleForItsResidentsCarriedSinceReachesALocalityThatTookTheYear) {
+  std::string error;
+  const cvnpr::CarriedLocalityFile* mi = cvnpr::CarriedLocalitiesOf("MI", 2026, error);
+  ASSERT_NE(mi, nullptr) << error;
+  ASSERT_TRUE(cvnpr::AddCarriedLocality(*mi, *cvnpr::FindCarriedLocality(*mi, "Detroit Res"), "2180", error)) << error;
+  // as it was taken before: its rate alone, and the clerk's own exemption amount
+  std::vector<long long> rule;
+  db::clear(PRTI);
+  if (db::set(PRTI.file()))
+    while (db::next(PRTI.file()))
+      if (PRTI.LocalID.clip() == "DETR" && PRTI.Type == 9) rule.push_back(db::position(PRTI.file()));
+  ASSERT_EQ(rule.size(), 1u);
+  ASSERT_TRUE(db::getPosition(PRTI.file(), rule.front()) && db::del(PRTI.file()));
+  PRLO.LocalID = "DETR";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  PRLO.ExemptionAmount = 700;
+  ASSERT_TRUE(db::put(PRLO.file()));
+  const auto detroit = [] {
+    std::vector<std::string> out;
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI.file()))
+        if (PRTI.LocalID.clip() == "DETR")
+          out.push_back(std::to_string(int(PRTI.Type)) + " " + rt::Decimal::fromDouble(double(PRTI.Rate), 4).toString());
+    std::sort(out.begin(), out.end());
+    PRLO.LocalID = "DETR";
+    EXPECT_TRUE(db::get(PRLO.KEYLOCALID));
+    out.push_back("exemption " + PRLO.ExemptionAmount.value().toString());
+    return out;
+  };
+  EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 2026) << error;
+  int replaced = 0;
+  ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, replaced, error)) << error;
+  EXPECT_EQ(replaced, 1);
+  EXPECT_EQ(detroit(), (std::vector<std::string>{"0 2.4", "9 0", "exemption 700"}));
+  EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 0) << error;
+}
+
 TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocalities) {
   for (db::File* f : {&PRS.file(), &PRTT.file(), &PRES.file()}) ASSERT_TRUE(co.open(*f));
   std::string error;

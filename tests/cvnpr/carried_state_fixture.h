@@ -11,6 +11,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/new_company.h"
 #include "cvnpr/setup/published_year.h"
+#include "platform/gross/certificates.h"
 #include "tests/cvnpr/state_tables_fixture.h"
 
 class CarriedStateTables : public GrossStateTables {
@@ -34,9 +35,11 @@ class CarriedStateTables : public GrossStateTables {
     const db::OpenTables opened({&PRSC.file()});
     while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
     if (!edit) return;
+    const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
     PRSC.EmployeeID = 7;
     PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
     edit();
     ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
   }

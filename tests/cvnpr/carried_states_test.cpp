@@ -16,8 +16,10 @@
 #include "cvnpr/setup/published_year.h"
 #include "cvnpr/setup/state_programs.h"
 #include "platform/data/globals.h"
+#include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
 #include "platform/gross/employer.h"
+#include "platform/gross/residence.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
@@ -125,7 +127,7 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(carriedTablesOf("MA"),
             "PRTAXTBL TableID=21 | StateID=MA | TableName=Massachusetts | Exemption1=4400 | Exemption2=1000 | Exemption3=1000\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=5\n"
-            "PRTAXITM TableID=21 | Minimum=1083150 | Rate=9 | BaseTax=54157.5\n"
+            "PRTAXITM TableID=21 | Minimum=1107750 | Rate=9 | BaseTax=55387.5\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=0 | Amount=2400 | Type=140\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=0 | Amount=2200 | Type=141\n"
             "PRTAXITM TableID=21 | Minimum=0 | Rate=0 | Amount=8000 | Type=142\n");
@@ -714,6 +716,46 @@ TEST_F(CarriedStatesFolder, TheWorkersUnemploymentIsOfferedToARowThatTookTheYear
   EXPECT_EQ(PRS.UnempBox14.clip(), "UI/WF/SWF");
   EXPECT_EQ(double(PRS.UnempEmployerRate), 3.1);
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 0) << error;
+}
+
+// A company whose Kentucky row took the figures of 2026 before the program carried the rules of residence
+// keeps none (its checks take the carried ones, residence.h); State Setup's update of the year gives the
+// row its own, and its summary says the rules it adds in words. Every state that withholds says its rule
+// for its residents' wages earned elsewhere (N when its own lines alone), so that a row takes a rule,
+// never a blank.
+TEST_F(CarriedStatesFolder, TheRulesOfResidenceAreOfferedToARowThatTookTheYearWithoutThemAndNamed) {
+  std::string error, summary;
+  bool added = false;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("KY", 2026, added, error)) << error;
+  addCarriedStateRow("KY", 2026);
+  readStateRow("KY");
+  EXPECT_EQ(PRS.ResidentWages.clip(), "A");   // a new company takes them with the state
+  PRS.CarriedYear = 2026;
+  PRS.Reciprocal = "";
+  PRS.NonresidentForm = "";
+  PRS.ResidentWages = "";
+  ASSERT_TRUE(db::put(PRS.file()));
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("KY", 2026, summary, error)) << error;
+  EXPECT_NE(summary.find("; its rules for a resident of one state working in another added (the state withholds on its "
+                         "residents' wages earned in another state, whatever that state withholds; withholds nothing "
+                         "from residents of IL IN MI OH VA WV WI who file its 42A809)."),
+            std::string::npos)
+      << summary;
+  readStateRow("KY");
+  EXPECT_EQ(PRS.ResidentWages.clip(), "A");
+  EXPECT_EQ(PRS.Reciprocal.clip(), "IL IN MI OH VA WV WI");
+  EXPECT_EQ(PRS.NonresidentForm.clip(), "42A809");
+  // taken again, the rules are as they were: the summary says nothing of them
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("KY", 2026, summary, error)) << error;
+  EXPECT_EQ(summary.find("rules for a resident"), std::string::npos) << summary;
+
+  for (const cvnpr::PublishedState* p : cvnpr::PublishedStates(2026)) {
+    if (!p->incomeTax || data::IsProvinceCode(p->id)) continue;
+    SCOPED_TRACE(p->id);
+    suite::pay::ResidenceRules rules;
+    EXPECT_TRUE(suite::pay::carriedResidenceRules(p->id, 2026, rules));
+    EXPECT_NE(cvnpr::PublishedResidenceFields(p->id, 2026).find("ResidentWages="), std::string::npos);
+  }
 }
 
 // A company that took Georgia's 2026 figures before the year's first edition was carried (one table

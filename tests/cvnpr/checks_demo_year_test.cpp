@@ -355,6 +355,24 @@ TEST_F(DemoYear, JobsAreActiveAndHoursLieOnTheWorkdaysOfTheirWeek) {
   EXPECT_EQ(fullWeeks, static_cast<int>(days.size()));   // a week's hours over four or five days
 }
 
+// The year's state rows carry the rules of residence the program carries for 2026, as a new company's
+// do: Kentucky's (all its residents' wages, its agreements with their 42A809), Massachusetts's (its tax
+// less the other state's), Oklahoma's (all but what another state withholds on); Florida taxes no wages.
+TEST_F(DemoYear, ItsStateRowsCarryTheirRulesOfResidence) {
+  const struct {
+    const char *state, *rule, *reciprocal, *form;
+  } rows[] = {{"KY", "A", "IL IN MI OH VA WV WI", "42A809"}, {"MA", "C", "", ""}, {"OK", "O", "", ""}, {"FL", "", "", ""}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.state);
+    db::clear(PRS.file());
+    PRS.StateID = r.state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    EXPECT_EQ(PRS.ResidentWages.clip(), r.rule);
+    EXPECT_EQ(PRS.Reciprocal.clip(), r.reciprocal);
+    EXPECT_EQ(PRS.NonresidentForm.clip(), r.form);
+  }
+}
+
 TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
   std::map<std::string, int> byState, byPayType;
   std::set<int> unionTables;

@@ -386,7 +386,9 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
 }
 
 // A week whose second line names another withholding state: each state's tax is on its line, in its
-// yearly row and to its own withholding account.
+// yearly row and to its own withholding account. The company's Utah row keeps no rule of residence (made
+// by hand): the check takes the one the program carries for Utah in 2026, its tax on all the wages less the
+// other state's (R865-9I-14(B)).
 TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere) {
   const std::uint16_t idaho = table("ID", "Single", {{0, 3}});
   db::clear(PRS.file());
@@ -411,8 +413,8 @@ TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere
   }
   ASSERT_TRUE(post());
   PRTRANS_Record r = transactionOf(20);
-  // UT 600 x 4.5 % = 27.00, ID 400 x 3 % = 12.00
-  EXPECT_EQ(r.State.value().toString(2), "39.00");
+  // ID 400 x 3 % = 12.00; UT 1,000 x 4.5 % = 45.00 less Idaho's 12.00 = 33.00 (its own lines alone: 27.00)
+  EXPECT_EQ(r.State.value().toString(2), "45.00");
   EXPECT_EQ(r.TaxState.clip(), "UT");
   ASSERT_TRUE(db::beginTransaction({&PRTR.file(), &GLT.file()}, 1));
   PRTR.TransID = r.TransID;
@@ -433,10 +435,10 @@ TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere
     sum += GLT.Amount.value();
   }
   EXPECT_TRUE(sum.isZero());
-  EXPECT_EQ(credits["2140"].toString(2), "-27.00");
+  EXPECT_EQ(credits["2140"].toString(2), "-33.00");
   EXPECT_EQ(credits["2150"].toString(2), "-12.00");
-  // Each state's yearly row: its lines' wages (UT 1,000 - 400) and tax.
-  for (auto [state, gross, tax] : {std::tuple{"UT", "600.00", "27.00"}, std::tuple{"ID", "400.00", "12.00"}}) {
+  // Each state's yearly row: the wages it taxes (Utah all 1,000, Idaho its 400) and its tax.
+  for (auto [state, gross, tax] : {std::tuple{"UT", "1000.00", "33.00"}, std::tuple{"ID", "400.00", "12.00"}}) {
     SCOPED_TRACE(state);
     PRPS.EmployeeID = 20;
     PRPS.StateID = state;

@@ -3,6 +3,7 @@
 // refusals (the entries kept) and the rows it writes.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -97,15 +98,21 @@ class ChildFormsTest : public EmployeesTest {
       db::get(PRES.KEYRECORDID);
     };
   }
-  // A new state row of employee `emp` as the employee form hands it to an insert on a form's own thread
-  // (the Qt driver's): the employee read on that thread, as the employee form holds him.
-  static std::function<void()> newStateRowOnItsThread(std::uint16_t emp) {
-    return [emp] {
-      const db::OpenTables opened({&PRE.file()});
-      PRE.EmployeeID = emp;
-      db::get(PRE.KEYEMPLOYEEID);
-      newRowOf(PRES, emp);
+  // The employee the employee form holds, whose Withholding State the state form reads, in the buffer
+  // of the state form's thread: the priming of a new state row of his.
+  static std::function<void()> newStateRowOf(std::uint16_t id) {
+    PRE.EmployeeID = id;
+    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    return [held = PRE.record(), id] {
+      PRE.record() = held;
+      newRowOf(PRES, id);
     };
+  }
+  // Whether the employee keeps a certificate of `state` (left in the PRSC buffer).
+  static bool certificateKept(std::uint16_t id, const char* state) {
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    return db::get(PRSC.KEYEMPLOYEESTATE);
   }
   // A new row of a child table, primed by the calling list with its employee.
   template <class B>
@@ -171,7 +178,7 @@ TEST_F(ChildFormsTest, StateFormKeepsTheUnemploymentWagesPaidBeforeTheProgram) {
       .type("?PRES:PriorUnempYear", "2026")
       .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_state_prior_wages.png").string())
       .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOnItsThread(1));
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
   ASSERT_TRUE(s.ok()) << s.failure();
   PRES.EmployeeID = 1;
   PRES.StateID = "TX";
@@ -318,7 +325,7 @@ TEST_F(ChildFormsTest, StateFormRefusesANegativeAdditionalTaxAndFollowsTheStatus
       .type("?PRES:AdditionalState", "25")
       .snapshot(png.string())
       .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOnItsThread(1));
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The Additional State Taxes cannot be less than 0 (-500.00).|Please enter 0 or more."));
   PRES.EmployeeID = 1;
@@ -645,7 +652,7 @@ TEST_F(ChildFormsTest, StateFormShowsEveryStatesCertificateCaptionsWhole) {
   ASSERT_TRUE(addEmp(1, "Lincoln", "Abe"));
   const char* const uses[] = {"?CERT:FilingStatus", "?CERT:Allowances1", "?CERT:Allowances2", "?CERT:Allowances3",
                               "?CERT:AnnualAmount", "?CERT:Percent", "?CERT:RateLetter", "?CERT:AdditionalWithholding"};
-  for (const char* state : {"AL", "AR", "AZ", "CA", "CO", "DC", "GA", "HI", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "NE", "NJ", "NM", "NY", "OK", "OR", "RI", "UT", "VA", "VT", "WI", "TX"}) {
+  for (const char* state : {"AL", "AR", "AZ", "CA", "CO", "DC", "GA", "HI", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "NE", "NJ", "NM", "NY", "OH", "OK", "OR", "RI", "UT", "VA", "VT", "WI", "TX"}) {
     SCOPED_TRACE(state);
     addState(state, state, 0);
     const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(state);
@@ -855,16 +862,7 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificateOfNonresidenceOnlyUnderAnAgre
   addTaxTable(6, "CA", "Single");
   ASSERT_TRUE(addEmp(1, "Hoosier", "Ida", 1, [](PREMP_Record& e) { e.TaxState = "IN"; }));
   ASSERT_TRUE(addEmp(2, "Badger", "Walt", 1, [](PREMP_Record& e) { e.TaxState = "WI"; }));
-  // The employee the employee form holds, whose Withholding State the state form reads, in the buffer
-  // of the state form's thread.
-  const auto employee = [](std::uint16_t id) {
-    PRE.EmployeeID = id;
-    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    return [held = PRE.record(), id] {
-      PRE.record() = held;
-      newRowOf(PRES, id);
-    };
-  };
+  const auto employee = newStateRowOf;
   const auto png = std::filesystem::current_path() / "cvn_state_certificate_nonresidence_qt.png";
   std::filesystem::remove(png);
   // No agreement, no entry.
@@ -935,19 +933,8 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificatesNewerLines) {
   addTaxTable(14, "NY", "Single");
   ASSERT_TRUE(addEmp(1, "Illini", "Ira", 1, [](PREMP_Record& e) { e.TaxState = "IL"; }));
   ASSERT_TRUE(addEmp(2, "Gotham", "Nia", 1, [](PREMP_Record& e) { e.TaxState = "NY"; }));
-  const auto employee = [](std::uint16_t id) {
-    PRE.EmployeeID = id;
-    EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    return [held = PRE.record(), id] {
-      PRE.record() = held;
-      newRowOf(PRES, id);
-    };
-  };
-  const auto kept = [](std::uint16_t id, const char* state) {
-    PRSC.EmployeeID = id;
-    PRSC.StateID = state;
-    return db::get(PRSC.KEYEMPLOYEESTATE);
-  };
+  const auto employee = newStateRowOf;
+  const auto kept = certificateKept;
   const auto iowaPng = std::filesystem::current_path() / "cvn_state_certificate_iowa_qt.png";
   const auto kentuckyPng = std::filesystem::current_path() / "cvn_state_certificate_kentucky_qt.png";
   std::filesystem::remove(iowaPng);
@@ -1021,6 +1008,96 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificatesNewerLines) {
                        "nonresident's, but NY is the employee's Withholding State (his state of residence)."));
   EXPECT_TRUE(std::filesystem::exists(iowaPng));
   EXPECT_TRUE(std::filesystem::exists(kentuckyPng));
+}
+
+// A Kentucky K-4 kept before its box 4 was an entry of its own ("Exempt (Box 1, 2, 3 or 4)", FormRevision 0)
+// of an Illinois resident, whom Kentucky's agreements cover: the form says so as it opens, naming both
+// entries; ticking box 4 and pressing OK keeps it under the form as it is now (the posting asks no more).
+// Missouri's MO W-4C is a resident's: refused for a Kansas resident, kept for a Missouri one. Ohio's
+// nonresidence entry is the IT 4's Section III, offered on a row made before the program carried Ohio's
+// agreements (the carried ones stand in). Pictures of the Missouri and Ohio forms for a look by eye.
+TEST_F(ChildFormsTest, StateFormSettlesACertificateKeptBeforeAndTakesMissourisAffidavitAndOhiosSectionThree) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  cvnpr::CURRENTYEAR = 2026;   // the payroll year whose carried rules stand in for the rows' own
+  addState("KY", "Kentucky", 1);
+  addTaxTable(13, "KY", "Kentucky");
+  addState("MO", "Missouri", 1);
+  addTaxTable(15, "MO", "Single");
+  addState("OH", "Ohio", 1);   // no rules of residence kept: the program's 2026 ones stand in
+  addTaxTable(16, "OH", "Ohio");
+  ASSERT_TRUE(addEmp(1, "Illini", "Ira", 1, [](PREMP_Record& e) { e.TaxState = "IL"; }));
+  ASSERT_TRUE(addEmp(2, "Jayhawk", "Jo", 1, [](PREMP_Record& e) { e.TaxState = "KS"; }));
+  ASSERT_TRUE(addEmp(3, "Show", "Mo", 1, [](PREMP_Record& e) { e.TaxState = "MO"; }));
+  ASSERT_TRUE(addEmp(4, "Bluegrass", "Kay", 1, [](PREMP_Record& e) { e.TaxState = "KY"; }));
+  const auto kept = certificateKept;
+  const auto employee = newStateRowOf;
+
+  // the K-4 kept before box 4
+  const std::uint32_t row = addEmpState(1, "KY", 13);
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = 1;
+  PRSC.StateID = "KY";
+  PRSC.Exempt = 1;
+  ASSERT_TRUE(db::add(PRSC.file()));
+  ui::Script ky;
+  ky.on("UpdatePREmployeeStateTax")
+      .expectFocus("?CERT:Exempt")
+      .check("?CERT:Exempt", false)
+      .check("?CERT:Nonresident")
+      .press("OK");
+  runChild(ky, UpdatePREmployeeStateTax, fw::ChangeRecord, stateRowOf(1, row));
+  ASSERT_TRUE(ky.ok()) << ky.failure();
+  EXPECT_TRUE(ky.shown("The employee's Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\" held what "
+                       "\"Exempt (Box 1, 2 or 3)\" and \"Box 4: Resident of a Reciprocal State (or 42A809 on File)\" "
+                       "now hold apart."));
+  ASSERT_TRUE(kept(1, "KY"));
+  EXPECT_EQ(PRSC.Exempt, 0);
+  EXPECT_EQ(PRSC.Nonresident, 1);
+  EXPECT_EQ(PRSC.FormRevision, 1);
+
+  // Missouri's MO W-4C
+  const auto missouriPng = std::filesystem::current_path() / "cvn_state_certificate_missouri_qt.png";
+  const auto ohioPng = std::filesystem::current_path() / "cvn_state_certificate_ohio_qt.png";
+  std::filesystem::remove(missouriPng);
+  std::filesystem::remove(ohioPng);
+  for (const std::uint16_t id : {2, 3}) {
+    SCOPED_TRACE(id);
+    ui::Script mo(ui::Script::Mode::Qt);
+    auto on = mo.on("UpdatePREmployeeStateTax")
+                  .type("?PRES:StateID", "MO")
+                  .pick("?TaxTableList", "Single")
+                  .expect("?CERT:Allowances2:Prompt", "MO W-4C: Resident Working Elsewhere")
+                  .expectWhole("?CERT:Allowances2:Prompt")
+                  .type("?CERT:Allowances2", "1");
+    if (id == 2) on.press("OK").answer("Invalid Certificate Entry", "OK").expectFocus("?CERT:Allowances2").type("?CERT:Allowances2", "0");
+    if (id == 3) on.snapshot(missouriPng.string());
+    on.press("OK");
+    runChild(mo, UpdatePREmployeeStateTax, fw::InsertRecord, employee(id));
+    ASSERT_TRUE(mo.ok()) << mo.failure();
+    // the Kansas resident's, cleared, is no certificate at all (none was kept, none entered)
+    ASSERT_EQ(kept(id, "MO"), id == 3);
+    if (id == 3) EXPECT_EQ(PRSC.Allowances2, 1);
+  }
+  // Ohio's IT 4, Section III
+  ui::Script oh(ui::Script::Mode::Qt);
+  oh.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "OH")
+      .pick("?TaxTableList", "Ohio")
+      .expect("?CERT:Allowances1:Prompt", "Line 4: Total Withholding Exemptions")
+      .expectState("?CERT:Nonresident", true, true)
+      .expectWhole("?CERT:Nonresident")
+      .check("?CERT:Nonresident")
+      .snapshot(ohioPng.string())
+      .press("OK");
+  runChild(oh, UpdatePREmployeeStateTax, fw::InsertRecord, employee(4));
+  ASSERT_TRUE(oh.ok()) << oh.failure();
+  EXPECT_EQ(suite::pay::stateCertificateForm("OH").nonresidentCaption, "Section III: Full-Year Resident of IN, KY, MI, PA or WV");
+  ASSERT_TRUE(kept(4, "OH"));
+  EXPECT_EQ(PRSC.Nonresident, 1);
+  EXPECT_TRUE(std::filesystem::exists(missouriPng));
+  EXPECT_TRUE(std::filesystem::exists(ohioPng));
+  cvnpr::CURRENTYEAR = 0;
 }
 
 // ---- employee locality -----------------------------------------------------------------------------------

@@ -22,6 +22,16 @@ class ChildFormModes : public EmployeesTest, public ::testing::WithParamInterfac
     for (const char* t : {"PREMP", "PREMPS", "PRDDEP", "PRTAXTBL", "PRTAXITM", "PRSTATE", "PRPRIORS"}) ASSERT_TRUE(co.open(t)) << t;
     ASSERT_TRUE(addEmp(1, "Bank", "Bea"));
   }
+  // The state form inserting a row of employee 1, as his form's state list opens it.
+  static void insertStateRow() {
+    PRE.EmployeeID = 1;
+    db::get(PRE.KEYEMPLOYEEID);
+    db::clear(PRES);
+    PRES.EmployeeID = 1;
+    fw::primedByCaller(PRES.file());
+    GLOBALREQUEST = fw::InsertRecord;
+    UpdatePREmployeeStateTax();
+  }
   // A picture of a window in the build folder (Qt only; headless saves nothing).
   std::string picture(const char* name) const {
     return (std::filesystem::current_path() / (std::string("cvn_") + name + ".png")).string();
@@ -101,21 +111,41 @@ TEST_P(ChildFormModes, StateFormRefusesAWithholdingStateWithoutATableOrWithATabl
       .pick("?TaxTableList", "CA Married")
       .snapshot(picture("employee_state_tax"))
       .press("OK");
-  s.run([] {
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    db::clear(PRES);
-    PRES.EmployeeID = 1;
-    fw::primedByCaller(PRES.file());
-    GLOBALREQUEST = fw::InsertRecord;
-    UpdatePREmployeeStateTax();
-  });
+  s.run(insertStateRow);
   ASSERT_TRUE(s.ok()) << s.failure();
   PRES.EmployeeID = 1;
   PRES.StateID = "CA";
   ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRES.TaxTable, 6);
   EXPECT_TRUE(s.shown("The Tax Table \"CA Single\" of California has no tax lines"));
+}
+
+// Kentucky's row of an employee with a year of figures: the year list's heading ("Earnings" over
+// "Year") and the note that none of Kentucky's insurance programs takes an exemption are shown whole.
+TEST_P(ChildFormModes, StateFormShowsTheYearHeadingAndTheProgramsNoteWhole) {
+  db::clear(PRS);
+  ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+  PRS.StateID = "KY";
+  PRS.StateName = "Kentucky";
+  ASSERT_TRUE(db::add(PRS));
+  db::clear(PRPS);
+  ASSERT_TRUE(db::primeAutoNumber(PRPS.KEYRECORDID));
+  PRPS.EmployeeID = 1;
+  PRPS.StateID = "KY";
+  PRPS.EarningsYear = 2026;
+  ASSERT_TRUE(db::add(PRPS));
+  ui::Script s(GetParam());
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "KY")
+      .expect("?EXEMPT1:Name", "No insurance program of Kentucky takes an employee's exemption.")
+      .expectRows("?YearList", {"2026"})
+      .snapshot(picture("employee_state_tax_kentucky"))
+      .expectWhole("?EXEMPT1:Name")
+      .expectWhole("?YearList")
+      .press("Cancel")
+      .answer("Confirm Cancel", "&Yes");
+  s.run(insertStateRow);
+  ASSERT_TRUE(s.ok()) << s.failure();
 }
 
 TEST_P(ChildFormModes, HistoryDateAndDescriptionAreOneFieldOnBothTabs) {

@@ -60,8 +60,8 @@ TEST_F(GrossMassachusetts, HeadOfHouseholdAndBlindAmountsComeOffTheWages) {
   }
 }
 
-// Circular M's 4 % surtax on the annual taxable wages above 1,083,150 (9 % on the part above it: the
-// carried table's second bracket, 54,157.50 on its minimum), and nothing withheld from an employee who
+// Circular M's 4 % surtax on the annual taxable wages above 1,107,750 in 2026 (9 % on the part above it:
+// the carried table's second bracket, 55,387.50 on its minimum), and nothing withheld from an employee who
 // claims an exemption and whose annual wages are 8,000 or less.
 TEST_F(GrossMassachusetts, TheSurtaxAboveItsThresholdAndNothingOnTheLeastWages) {
   carried("MA");
@@ -72,10 +72,13 @@ TEST_F(GrossMassachusetts, TheSurtaxAboveItsThresholdAndNothingOnTheLeastWages) 
     long exemptions;
     const char* expected;
   } cases[] = {
-      // 1,300,000 - 4,400 = 1,295,600; 54,157.50 + 9 % x 212,450 = 19,120.50 -> 73,278.00 / 52 =
-      // 1,409.192: 1,409.19 (5 % alone: 64,780.00 / 52 = 1,245.77)
-      {"weekly 25,000.00, one exemption, above the threshold", 40, 625, 1, "1409.19"},
-      // 1,040,000 - 4,400 = 1,035,600 below 1,083,150: x 5 % = 51,780.00 / 52 = 995.769: 995.77
+      // 1,300,000 - 4,400 = 1,295,600; 55,387.50 + 9 % x 187,850 = 16,906.50 -> 72,294.00 / 52 =
+      // 1,390.269: 1,390.27 (5 % alone: 64,780.00 / 52 = 1,245.77)
+      {"weekly 25,000.00, one exemption, above the threshold", 40, 625, 1, "1390.27"},
+      // 1,107,600 - 4,400 = 1,103,200, below 1,107,750 (above 2025's 1,083,150): x 5 % = 55,160.00 / 52 =
+      // 1,060.769: 1,060.77 (by 2025's threshold 54,157.50 + 9 % x 20,050 = 55,962.00 / 52 = 1,076.19)
+      {"weekly 21,300.00, one exemption, between 2025's threshold and 2026's", 40, 532.5, 1, "1060.77"},
+      // 1,040,000 - 4,400 = 1,035,600 below 1,107,750: x 5 % = 51,780.00 / 52 = 995.769: 995.77
       {"weekly 20,000.00, one exemption, below it", 40, 500, 1, "995.77"},
       // 140.00 x 52 = 7,280 of wages, not above 8,000, and an exemption claimed: nothing (by the
       // method: 7,280 - 4,400 = 2,880 x 5 % = 144.00 / 52 = 2.77)

@@ -5,6 +5,8 @@
 // 113.2; NJ-WT; Wisconsin's withholding for residents employed in another state and its special
 // arrangement for Minnesota; Georgia's; Neb. Admin. Code 316-21-005.02; the agreements with their
 // certificates IL-W-5-NR, W-220, NJ-165 and REV-419).
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/gross/certificates.h"
 #include "platform/gross/residence.h"
 #include "tests/cvnpr/carried_state_fixture.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
@@ -47,9 +50,11 @@ class GrossResidence : public CarriedStateTables {
   }
   // His certificate of `state`, its entries as `edit` sets them.
   void certificateOf(const char* state, const std::function<void()>& edit) {
+    const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
     PRSC.EmployeeID = 7;
     PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
     edit();
     ASSERT_TRUE(db::add(PRSC.file())) << rt::error();
   }
@@ -70,6 +75,19 @@ class GrossResidence : public CarriedStateTables {
     suite::pay::PayResult r;
     EXPECT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
     return r;
+  }
+  // What stops a week of 40 hours at 25.00 all in `state` (the posting's message); blank where it is figured.
+  std::string weekRefusal(const char* state) {
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = Decimal(40);
+    l.regRate = 25;
+    l.state = state;
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    return suite::pay::computeEntry(in, r) ? std::string() : r.missing;
   }
   // "CA 1367.28/1.08, NY 547.20/16.07": each state's wages and tax on the check.
   static std::string shares(const suite::pay::PayResult& r) {
@@ -145,11 +163,11 @@ TEST_F(GrossResidence, ACaliforniaResidentWithTwoDaysInNewYork) {
     EXPECT_EQ(line(hand.lines[1]), "NY 547.20/18.74 +547.20/0.50");
   }
 
-  // A state without California's rule (its ResidentWages blank) taxes its own days alone, as before:
+  // A row whose rule is its own lines alone ("N", as a clerk's own rule may say) taxes its own days alone:
   // California 2.07 on 820.08 beside New York's 16.07.
   PRS.StateID = "CA";
   ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-  PRS.ResidentWages = "";
+  PRS.ResidentWages = "N";
   ASSERT_TRUE(db::put(PRS.file()));
   const suite::pay::PayResult own = week(24, 34.17, "NY", 16, 34.20);
   EXPECT_EQ(shares(own), "CA 820.08/2.07, NY 547.20/16.07");
@@ -424,10 +442,10 @@ TEST_F(GrossResidence, AnAgreementCoversOnlyTheStatesItNames) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.state) + " " + k.residence);
-    db::clear(PRS.file());
-    PRS.StateID = k.state;
-    PRS.Reciprocal = k.reciprocal;
-    EXPECT_EQ(suite::pay::stateAgreementCovers(k.residence), k.covers);
+    suite::pay::ResidenceRules rules;
+    rules.reciprocal = k.reciprocal;
+    rules.residentWages = "N";
+    EXPECT_EQ(suite::pay::agreementCovers(rules, k.state, k.residence), k.covers);
   }
   // A carried file's rules are refused where they say nothing a state publishes.
   EXPECT_EQ(suite::pay::residenceRulesProblem("IL", "IA KY", "IL-W-5-NR", ""), "");
@@ -438,6 +456,180 @@ TEST_F(GrossResidence, AnAgreementCoversOnlyTheStatesItNames) {
   EXPECT_EQ(suite::pay::residenceRulesProblem("WI", "IL", "W-220", "A", "MN"), "");
   EXPECT_NE(suite::pay::residenceRulesProblem("WI", "IL", "W-220", "A", "Minnesota"), "");
   EXPECT_NE(suite::pay::residenceRulesProblem("WI", "IL", "W-220", "A", "WI"), "");
+}
+
+// The rows of a company made before the program carried the rules of residence keep none (their
+// ResidentWages, Reciprocal and NonresidentForm blank): a check takes the rules the program carries for
+// the state and the check's year, 2026, never "its own lines only" for a blank. Each employee lives in his
+// withholding state and works the whole week, 40 hours at 25.00 = 1,000.00, in the other state; weekly;
+// no Social Security or Medicare withheld (nothing for Massachusetts to subtract).
+//   Oklahoma (OK-W-4: single, 1 allowance), rule O (all but the wages another state withholds on; Florida
+//     withholds nothing): 52,000 - 1,000 = 51,000; 2.5 % of 10,100 to 11,250 = 28.75, 3.5 % of 11,250 to
+//     13,550 = 80.50, 4.5 % of 37,450 = 1,685.25: 1,794.50 / 52 = 34.51, to the dollar 35.00.
+//   Kentucky (K-4), rule A (103 KAR 18:010 § 2: all its residents' wages), in Florida: (52,000 - 3,360)
+//     x 3.5 % = 1,702.40 / 52 = 32.738: 32.74.
+//   Kentucky in Illinois without the IL-W-5-NR (IL-W-4 line 1: 1): Illinois (52,000 - 2,925) x 4.95 % =
+//     2,429.2125 / 52 = 46.72; Kentucky the same 32.74 whatever Illinois withholds: 79.46 in all.
+//   Massachusetts (M-4: 1 exemption), rule C (Directive 91-4: its tax less the other state's), in New
+//     Hampshire, which withholds nothing: (52,000 - 4,400) x 5 % = 2,380 / 52 = 45.769: 45.77.
+// Before, each residence state withheld 0.00 (its own lines alone).
+TEST_F(GrossResidence, RowsWithoutRulesTakeTheRulesCarriedForTheYear) {
+  for (const char* state : {"OK", "KY", "MA", "IL", "FL", "NH"}) {
+    carried(state);
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.Reciprocal = "";
+    PRS.NonresidentForm = "";
+    PRS.ResidentWages = "";
+    PRS.ResidentWagesSpared = "";
+    ASSERT_TRUE(db::put(PRS.file()));
+  }
+  const struct {
+    const char *what, *home, *other;
+    std::uint16_t homeTable, otherTable;
+    const char *shares, *total;
+  } cases[] = {
+      {"Oklahoma resident in Florida", "OK", "FL", 31, 0, "OK 1000.00/35.00, FL 1000.00/0.00", "35.00"},
+      {"Kentucky resident in Florida", "KY", "FL", 11, 0, "KY 1000.00/32.74, FL 1000.00/0.00", "32.74"},
+      {"Kentucky resident in Illinois", "KY", "IL", 11, 140, "KY 1000.00/32.74, IL 1000.00/46.72", "79.46"},
+      {"Massachusetts resident in New Hampshire", "MA", "NH", 21, 0, "MA 1000.00/45.77, NH 1000.00/0.00", "45.77"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    employeeOf(k.home, {{k.home, k.homeTable}, {k.other, k.otherTable}});
+    if (std::string(k.home) == "OK") certificateOf("OK", [] {
+        PRSC.FilingStatus = "Single";
+        PRSC.Allowances1 = 1;
+      });
+    if (std::string(k.home) == "MA") certificateOf("MA", [] { PRSC.Allowances1 = 1; });
+    if (std::string(k.other) == "IL") certificateOf("IL", [] { PRSC.Allowances1 = 1; });
+    const suite::pay::PayResult r = week(0, 0, k.other, 40, 25);
+    EXPECT_EQ(shares(r), k.shares);
+    EXPECT_EQ(r.state.toString(2), k.total);
+  }
+
+  // Where the program carries no rule of the state for the year either, nothing is guessed: the check
+  // stops naming the state and what to do (Kentucky's 2026 file given here without its rules).
+  const std::string folder = testfx::MakeTestFolder("cvn-residence");
+  std::string text;
+  for (std::size_t i = 0; i < cvnpr::kCarriedStateTextCount; ++i)
+    if (std::string(cvnpr::kCarriedStateTexts[i].name).ends_with("2026/KY.txt")) text = cvnpr::kCarriedStateTexts[i].text;
+  const std::string rules = " | Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809 | ResidentWages=A";
+  ASSERT_NE(text.find(rules), std::string::npos);
+  text.erase(text.find(rules), rules.size());
+  std::filesystem::create_directories(folder + "/2026");
+  std::ofstream(folder + "/2026/KY.txt") << text;
+  cvnpr::SetCarriedStatesFolder(folder);
+  employeeOf("KY", {{"KY", 11}, {"FL", 0}});
+  const std::string why = weekRefusal("FL");
+  EXPECT_NE(why.find("state KY keeps no rule for a resident of one state working in another"), std::string::npos) << why;
+  EXPECT_NE(why.find("the program carries none of KY for 2026: take State Setup's Automatic Update of KY"),
+            std::string::npos)
+      << why;
+  cvnpr::SetCarriedStatesFolder("");
+  testfx::RemoveTestFolder(folder);
+}
+
+// A certificate kept before its state's form parted one of its entries: Kentucky's K-4 kept "Exempt
+// (Box 1, 2, 3 or 4)" as one entry before box 4, the claim of a reciprocal state's resident (42A809),
+// was an entry of its own; Michigan's MI-W4 kept "Exempt" before line 8b's; Indiana's WH-4 counted lines
+// 7 and 8 together before line 7 joined line 6. An Illinois resident (IL-W-4 line 1: 1) works the whole
+// week in Kentucky, 1,000.00:
+//   the exempt kept before: box 4 or boxes 1 to 3 — the check stops naming the entry (before: nothing
+//     withheld for either state);
+//   settled as box 4: Kentucky nothing, Illinois on all 1,000.00, (52,000 - 2,925) x 4.95 % / 52 = 46.72;
+//   settled as boxes 1 to 3: Kentucky nothing, and Illinois leaves its resident's wages earned elsewhere
+//     to that state: 0.00.
+// A Tennessee resident's K-4 exempt kept before can only be boxes 1 to 3 (Kentucky's agreements do not
+// name Tennessee): carried over, nothing withheld. The Indiana count kept before under lines 7-8 is
+// questioned whatever the employee's state.
+TEST_F(GrossResidence, ACertificateKeptBeforeItsEntryWasPartedIsCarriedOverOrQuestioned) {
+  carried("IL");
+  carried("KY");
+  carried("MI");
+  carried("IN");
+  carried("TN");
+  const struct {
+    const char *what, *home, *state;
+    std::uint16_t table;
+    int revision;
+    bool exempt, box4;
+    int line8;
+    const char* refused;  // what the refusal names ("" none)
+    const char* shares;
+  } cases[] = {
+      {"K-4 exempt kept before", "IL", "KY", 11, 0, true, false, 0,
+       "state KY: his Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\" held what \"Exempt (Box 1, 2 "
+       "or 3)\" and \"Box 4: Resident of a Reciprocal State (or 42A809 on File)\" now hold apart: say which he claimed "
+       "on his Kentucky row of the employee's State tab and press OK",
+       ""},
+      {"settled as box 4", "IL", "KY", 11, 1, false, true, 0, "", "IL 1000.00/46.72"},
+      {"settled as boxes 1 to 3", "IL", "KY", 11, 1, true, false, 0, "", "KY 1000.00/0.00"},
+      {"box 4 kept before with its claim", "IL", "KY", 11, 0, false, true, 0, "", "IL 1000.00/46.72"},
+      {"K-4 exempt of a Tennessee resident", "TN", "KY", 11, 0, true, false, 0, "", "KY 1000.00/0.00"},
+      {"MI-W4 exempt kept before", "IL", "MI", 0, 0, true, false, 0, "his Michigan MI-W4 was kept when its entry \"Exempt\"", ""},
+      {"WH-4 lines 7-8 kept before", "IL", "IN", 0, 0, false, false, 1,
+       "his Indiana WH-4 was kept when its entry \"Lines 7-8: First-Time, Adopted Dependents\" held what \"Line 8: "
+       "Adopted Dependents\" and \"Lines 6 + 7: Additional Dependents\" now hold apart",
+       ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    employeeOf(k.home, {{k.home, std::string(k.home) == "IL" ? std::uint16_t(140) : std::uint16_t(0)}, {k.state, k.table}});
+    if (std::string(k.home) == "IL") certificateOf("IL", [] { PRSC.Allowances1 = 1; });
+    certificateOf(k.state, [&] {
+      PRSC.FormRevision = static_cast<std::uint16_t>(k.revision);
+      PRSC.Exempt = k.exempt ? 1 : 0;
+      PRSC.Nonresident = k.box4 ? 1 : 0;
+      PRSC.Allowances3 = static_cast<std::int16_t>(k.line8);
+    });
+    const std::string refused = weekRefusal(k.state);
+    if (*k.refused) {
+      EXPECT_NE(refused.find(k.refused), std::string::npos) << refused;
+      continue;
+    }
+    EXPECT_EQ(refused, "");
+    if (*k.shares) EXPECT_EQ(shares(week(0, 0, k.state, 40, 25)), k.shares);
+  }
+}
+
+// Missouri's MO W-4C: a Missouri resident (MO W-4: single) working half his week in Kansas (K-4: 1
+// allowance), 20 hours at 25.00 at home and 20 in Kansas, 1,000.00 in all.
+//   Kansas on its 500.00: 26,000 - 9,160 = 16,840; 5.2 % of 16,840 - 3,605 = 688.22 / 52 = 13.235, to the
+//     dollar 13.00.
+//   Missouri on all 1,000.00: 52,000 - 16,100 = 35,900; 2 %, 2.5 %, 3 %, 3.5 %, 4 % and 4.5 % of each 1,348
+//     from 1,348 to 9,436 = 262.86, 4.7 % of 26,464 = 1,243.808: 1,506.668 / 52 = 28.97, to the dollar
+//     29.00; less Kansas's 13.00 (Missouri withholds the difference): 16.00; 29.00 in all.
+//   With his MO W-4C on file (half or more of his services in Kansas, which taxes them): Missouri
+//     nothing, Kansas its 13.00.
+TEST_F(GrossResidence, AMissouriResidentsAffidavitWorkingInKansas) {
+  carried("MO");
+  carried("KS");
+  const suite::pay::StateCertificateForm& mo = suite::pay::stateCertificateForm("MO");
+  ASSERT_NE(mo.entry(suite::pay::CertificateField::Allowances2), nullptr);
+  EXPECT_EQ(mo.entry(suite::pay::CertificateField::Allowances2)->caption, "MO W-4C: Resident Working Elsewhere");
+  for (const bool affidavit : {false, true}) {
+    SCOPED_TRACE(affidavit ? "MO W-4C" : "no MO W-4C");
+    employeeOf("MO", {{"MO", 61}, {"KS", 133}});
+    certificateOf("MO", [&] {
+      PRSC.FilingStatus = "Single";
+      PRSC.Allowances2 = affidavit ? 1 : 0;
+    });
+    certificateOf("KS", [] { PRSC.Allowances1 = 1; });
+    const suite::pay::PayResult r = week(20, 25, "KS", 20, 25);
+    EXPECT_EQ(shares(r), affidavit ? "MO 1000.00/0.00, KS 500.00/13.00" : "MO 1000.00/16.00, KS 500.00/13.00");
+    EXPECT_EQ(r.state.toString(2), affidavit ? "13.00" : "29.00");
+  }
+  // A Kansas resident's MO W-4C is no affidavit of Missouri's: honoured for its residents alone.
+  employeeOf("KS", {{"KS", 133}, {"MO", 61}});
+  certificateOf("KS", [] { PRSC.Allowances1 = 1; });
+  certificateOf("MO", [] {
+    PRSC.FilingStatus = "Single";
+    PRSC.Allowances2 = 1;
+  });
+  //   Missouri on its 500.00: 26,000 - 16,100 = 9,900; 262.86 on 1,348 to 9,436 and 4.7 % of 464 =
+  //   21.808: 284.668 / 52 = 5.47, to the dollar 5.00.
+  EXPECT_NE(shares(week(20, 25, "MO", 20, 25)).find("MO 500.00/5.00"), std::string::npos);
 }
 
 }  // namespace

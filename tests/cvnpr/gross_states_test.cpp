@@ -80,6 +80,7 @@ class GrossStates : public BatchFixture {
     PRS.StandardDed = "A";
     PRS.Exemptions = "G";
     PRS.Cumulative = 1;
+    PRS.ResidentWages = "N";  // its residents' wages earned in another state left to that state
     ASSERT_TRUE(db::add(PRS.file()));
     db::clear(PRTT.file());
     PRTT.TableID = 40;

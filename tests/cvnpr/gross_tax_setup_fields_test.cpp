@@ -474,6 +474,7 @@ TEST_F(TaxSetupFields, EveryFederalSettingHasItsRule) {
       {"ReducedWithholding", {"platform/gross/states/connecticut.cpp",
                               "certificateReducedWithholding(stateCertificateForm(\"CT\"), *in.certificate)"}},
       {"AllocationPercent", {kTaxSetupStateShares, "certificateAllocatedWages(stateCertificateForm(s.id), *cert"}},
+      {"FormRevision", {"platform/gross/certificates.cpp", "c.revision >= k.revision"}},
   });
 }
 

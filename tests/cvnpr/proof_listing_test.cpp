@@ -300,6 +300,67 @@ TEST_F(ProofListingTest, EachLineShowsItsStateAndItsAccountAsKeyed) {
   EXPECT_EQ(cutTexts, "");
 }
 
+// A job's name on its line ("Federal Courthouse Annex", and a name as long as the line's description
+// keeps, 35 characters) prints whole in the Description column and ends before the line's fringe table
+// (101) begins: nothing runs into the next column. The first page is kept as a picture for a look by eye.
+TEST_F(ProofListingTest, ALongJobNameEndsBeforeTheNextColumn) {
+  const std::string longest = "Federal Courthouse Annex Renovation";   // 35 characters
+  ASSERT_EQ(longest.size(), 35u);
+  for (const auto& [id, name] : {std::pair<const char*, std::string>{"2601", "Federal Courthouse Annex"}, {"2602", longest}}) {
+    db::clear(JCH.file());
+    JCH.JobID = id;
+    JCH.JobName = name;
+    ASSERT_TRUE(db::add(JCH.file()));
+    addLine(102, 8, 1, [id = id](PRTIMDET_Record& d) {
+      d.DetailType = "Job";
+      d.JobID = id;
+      d.CostCode = "01-100";
+      d.RegHours = 8;
+      d.RegRate = 25;
+      d.RegEarnings = 200;
+      d.FRTable = 101;
+      d.CertID = "CARP";
+      d.WCID = "5403";
+    });
+  }
+  captureDumps();
+  std::vector<report::Page> printed;
+  fw::ReportServices services = fw::reportServices();
+  auto writer = services.writePdf;
+  services.writePdf = [&printed, writer](const report::Report& r, const std::vector<std::string>& files,
+                                         const std::string& file, bool view) {
+    for (const std::string& f : files) {
+      report::Page page;
+      std::string error;
+      if (report::readPageFile(f, page, error)) printed.push_back(page);
+    }
+    return writer(r, files, file, view);
+  };
+  fw::setReportServices(services);
+  const std::string pdf = co.folder() + "/jobs.pdf";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_EQ(cutTexts, "");
+  ASSERT_FALSE(printed.empty());
+  // Where each name's glyphs end and where the fringe table's begin.
+  int fringeLeft = 0;
+  std::vector<std::pair<std::string, report::Rect>> names;
+  for (const report::TextInk& t : report::textInk(printed[0])) {
+    const std::string text = rt::trim(printed[0].items[t.item].text);
+    if (text == "101") fringeLeft = fringeLeft ? std::min(fringeLeft, t.ink.x) : t.ink.x;
+    if (text == "Federal Courthouse Annex" || text == longest) names.emplace_back(text, t.ink);
+  }
+  ASSERT_EQ(names.size(), 2u) << dumps;
+  ASSERT_GT(fringeLeft, 0) << dumps;
+  for (const auto& [name, ink] : names) EXPECT_LT(ink.x + ink.w, fringeLeft) << name;
+  const std::string png = (std::filesystem::current_path() / "cvn_proof_listing_jobs").string();
+  proofShell("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf + "' '" + png + "'");
+}
+
 // A timesheet without a line prints nothing of its own: the notes name it with its batch, since
 // posting leaves it out; timesheets with lines are not named.
 TEST_F(ProofListingTest, ATimesheetWithoutLinesIsNamed) {

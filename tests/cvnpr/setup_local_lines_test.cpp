@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,22 @@ class LocalLinesForm : public ::testing::Test {
                         rt::Decimal::fromDouble(double(PRTI.Rate), 4).toString() + " " + PRTI.Amount.value().toString(2));
     std::sort(out.begin(), out.end());
     return out;
+  }
+
+  // The clerk's keys on Cleveland's form (changed) on the Qt widgets, where the form runs on a thread of
+  // its own with its own buffers.
+  static void runOnItsThread(ui::Script& s) {
+    s.run([] {
+      const db::OpenTables t({&PRS.file(), &PRLO.file()});
+      db::clear(PRS);
+      PRS.StateID = "OH";
+      ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+      db::clear(PRLO);
+      PRLO.LocalID = "CLE";
+      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePRLocal();
+    });
   }
 
   // The clerk's keys on Cleveland's form (changed), ending with OK or Cancel there.
@@ -225,17 +242,7 @@ TEST_F(LocalLinesForm, AnotherKindDropsTheFiguresItReadsOtherwiseAndTheRuleIsSai
                               "Married line|From 4,000 of annual wages: 1.5000 %"})
         .press("Close");
     s.on("UpdatePRLocal").press("OK");
-    s.run([] {   // on the Qt widgets, a thread of its own: its own buffers
-      const db::OpenTables t({&PRS.file(), &PRLO.file()});
-      db::clear(PRS);
-      PRS.StateID = "OH";
-      ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-      db::clear(PRLO);
-      PRLO.LocalID = "CLE";
-      ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
-      GLOBALREQUEST = fw::ChangeRecord;
-      UpdatePRLocal();
-    });
+    runOnItsThread(s);
     ASSERT_TRUE(s.ok()) << s.failure();
     EXPECT_TRUE(s.shown("The Amount a Month of the Amount a month line cannot be less than 0 (-5.75).|Enter more than 0, "
                         "or delete the line."));
@@ -249,6 +256,45 @@ TEST_F(LocalLinesForm, AnotherKindDropsTheFiguresItReadsOtherwiseAndTheRuleIsSai
         if (PRTI.Type == 2 || PRTI.Type == 4) added.push_back(db::position(PRTI));
     for (long long at : added) ASSERT_TRUE(db::getPosition(PRTI, at) && db::del(PRTI));
   }
+}
+
+// A rate that changes above a year's wages, keyed as Kenton County's fee is published (0.1097 % from
+// 92,250 of the year's wages, none from 184,500), and a residence rule that keeps no figure: each shown
+// in the locality's other lines as it reads, on the Qt widgets (a picture of the list kept beside the
+// test program's run, "cvn_local_year_steps.png").
+TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidenceRuleWithoutFigures) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePRLocal").press("Other &Lines...");
+  s.on("UpdateLocalOtherLines").press("&Insert");
+  s.on("UpdateLocalLine")
+      .pick("?PRTI:Type", "Rate from a year's wages")
+      .expect("?PRTI:Minimum:Prompt", "Year's Wages From")
+      .expect("?PRTI:Rate:Prompt", "Rate Above Them")
+      .expectState("?PRTI:Amount", false, true)
+      .type("?PRTI:Minimum", "92250").type("?PRTI:Rate", "0.1097").press("OK");
+  s.on("UpdateLocalOtherLines").press("&Insert");
+  // a rate of 0: nothing taken above these wages
+  s.on("UpdateLocalLine").pick("?PRTI:Type", "Rate from a year's wages").type("?PRTI:Minimum", "184500").press("OK");
+  s.on("UpdateLocalOtherLines").press("&Insert");
+  s.on("UpdateLocalLine")
+      .pick("?PRTI:Type", "Resident less work rate")
+      .expectState("?PRTI:Minimum", false, true)
+      .expectState("?PRTI:Rate", false, true)
+      .expectState("?PRTI:Amount", false, true)
+      .press("OK");
+  s.on("UpdateLocalOtherLines")
+      .expectRows("?List", {"Resident less work rate|its rate less the work locality's, on the wages earned there",
+                            "Type 77|read by no method: choose its kind",
+                            "Rate from a year's wages|0.1097 % from 92,250 of the year's wages",
+                            "Rate from a year's wages|0.0000 % from 184,500 of the year's wages"})
+      .snapshot((std::filesystem::current_path() / "cvn_local_year_steps.png").string())
+      .press("Close");
+  s.on("UpdatePRLocal").press("OK");
+  runOnItsThread(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "77 0 0 0.00", "8 184500 0 0.00", "8 92250 0.1097 0.00",
+                                               "9 0 0 0.00"}));
 }
 
 }  // namespace

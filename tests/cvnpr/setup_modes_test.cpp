@@ -221,6 +221,24 @@ TEST_P(SetupModes, StateProgramsChangedThroughTheirForm) {
                                               "NY PFL 0.432 0 "}));
 }
 
+// New Jersey added as a clerk adds it takes its two carried programs, whose long names widen the list's
+// Name column: every column stays readable, the ones past the list's edge in reach by its horizontal
+// scroll bar (Qt: expectWhole reads where each column's texts end against the list's edge).
+TEST_P(SetupModes, NewJerseysProgramsKeepEveryColumnInReach) {
+  const std::string list = (std::filesystem::current_path() / "cvn_state_programs_new_jersey.png").string();
+  ui::Script s(GetParam());
+  s.on("BrowsePRState").press("&Insert");
+  s.on("UpdatePRState").pick("?PRS:StateID", "NJ").expect("?PRS:StateName", "New Jersey").press("OK");
+  s.on("BrowsePRState").press("&Change");
+  s.on("UpdatePRState").tab("?UnempTab")
+      .expectRows("?ProgramList", {"NJ FLI|New Jersey Family Leave Insurance|0.230000%|| 1/01/2026|",
+                                   "NJ TDI|New Jersey Temporary Disability Insurance|0.190000%|0.500000%| 1/01/2026|"})
+      .snapshot(list).expectWhole("?ProgramList").press("Cancel");
+  s.on("BrowsePRState").press("Close");
+  s.run([] { BrowsePRState(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+}
+
 // A program's counts and amounts are kept as typed or refused: 2.5 employees is no count, 1.999 a week
 // and a rate of seven places are finer than their entries keep; each is said, the focus kept on the
 // entry, and once mended the program is stored with what was typed.

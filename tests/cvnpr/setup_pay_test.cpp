@@ -38,6 +38,13 @@ class PayTest : public ::testing::Test {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
   }
+  // The chart's local tax account, which carried localities are given and a new one is offered.
+  static void chartLocalTaxAccount(const char* account = "2180", const char* name = "Local Tax Payable") {
+    db::clear(GLM);
+    GLM.Account = account;
+    GLM.Description = name;
+    ASSERT_TRUE(db::add(GLM)) << rt::error();
+  }
   void TearDown() override {
     COSTCODELEN = 0;
     data::resetGlobals();
@@ -587,6 +594,7 @@ TEST_F(PayTest, APSettingsAndBatchCounts) {
 // A new locality starts on gross pay, cumulative, "Other"; its code is fixed once stored; a vendor
 // without a batch refuses OK; the audit row names the state.
 TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
+  ASSERT_NO_FATAL_FAILURE(chartLocalTaxAccount());
   db::clear(PRS);
   PRS.StateID = "UT";
   PRS.StateName = "Utah";
@@ -605,6 +613,7 @@ TEST_F(PayTest, LocalityDefaultsBatchCheckAndAudit) {
   EXPECT_EQ(PRLO.StateID.clip() + PRLO.TaxBase.clip(), "UTG");
   EXPECT_EQ(int(PRLO.Cumulative), 1);
   EXPECT_EQ(int(PRLO.TaxType), 0);
+  EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180");   // the chart's local tax account, offered
   EXPECT_EQ(logTexts(), std::vector<std::string>{"Added Locality (PROVO) Provo City from state of Utah"});
   db::clear(PRTI);
   PRTI.LocalID = "PROVO";
@@ -647,7 +656,7 @@ TEST_F(PayTest, LocalityCodeIsFixedAndACancelledNewOneLeavesNoLines) {
   ui::Script s3;
   s3.on("UpdatePRLocal").type("?PRLO:LocalID", "OREM").press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab)
       .type("?EIP:Rate", "1").key(ui::Key::Enter).key(ui::Key::Esc, "?EIP:Minimum").type("?PRLO:LocalID", "LINDN")
-      .press("OK");
+      .press("OK").answer("No Tax Lines", "&Yes");   // its lines went with the code it did not keep
   GLOBALREQUEST = 1;
   s3.run([] { UpdatePRLocal(); });
   ASSERT_TRUE(s3.ok()) << s3.failure();
@@ -706,6 +715,7 @@ class LocalityDrivers : public PayTest, public ::testing::WithParamInterface<ui:
   void SetUp() override {
     if (GetParam() == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     PayTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(chartLocalTaxAccount());
     db::clear(PRS);
     PRS.StateID = "UT";
     PRS.StateName = "Utah";
@@ -714,6 +724,16 @@ class LocalityDrivers : public PayTest, public ::testing::WithParamInterface<ui:
   std::string png(const char* name) const {
     return (std::filesystem::current_path() / (std::string(name) + (GetParam() == ui::Script::Mode::Qt ? "_qt.png" : ".png")))
         .string();
+  }
+  // A locality of Utah as stored before (no line of its own).
+  static void storedLocality(const char* id, const char* name, const char* account) {
+    db::clear(PRLO);
+    PRLO.LocalID = id;
+    PRLO.StateID = "UT";
+    PRLO.LocalName = name;
+    PRLO.WithholdingAccount = account;
+    PRLO.TaxBase = "G";
+    ASSERT_TRUE(db::add(PRLO));
   }
   static std::vector<std::string> linesOf(const char* locality) {
     std::vector<std::string> out;
@@ -828,6 +848,79 @@ TEST_P(LocalityDrivers, ALocalityTaxedOnTheStatesWages) {
   }
 }
 
+// A locality is not saved without a word when it lacks what its tax needs. A new one is offered the
+// account the state's localities use (here 2145, that of Salt Lake City, over the chart's 2180); a rate
+// typed but left by Escape before Enter is not a line, so OK asks before saving the locality without a
+// rate: "&No" keeps the window open on the list, and the line typed then is saved with it; "&Yes"
+// saves one without a rate. A locality stored before without account or line (an existing company's):
+// its next OK names the account and keeps the window open, the focus on the entry, then asks.
+TEST_P(LocalityDrivers, ALocalityWithoutAccountOrRateIsNotSavedWithoutAWord) {
+  ASSERT_NO_FATAL_FAILURE(chartLocalTaxAccount("2145", "Local Withholding Payable"));
+  ASSERT_NO_FATAL_FAILURE(storedLocality("SLC", "Salt Lake City", "2145"));
+  const std::string asked = "The locality Ogden City (OGDEN) has no tax line, so nothing would be withheld for it.|A rate "
+                            "typed in the list is kept only when its line is ended with Enter.|Save it without a rate?";
+  ui::Script s(GetParam());
+  s.on("UpdatePRLocal").type("?PRLO:LocalID", "OGDEN").type("?PRLO:LocalName", "Ogden City")
+      .expect("?PRLO:WithholdingAccount", "2145")
+      .press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "1.25")
+      .key(ui::Key::Esc, "?EIP:Rate")
+      .press("OK").answer("No Tax Lines", "&No")
+      .expectFocus("?List")
+      .snapshot(png("cvn_locality_no_rate_line"))
+      .press("&Insert").type("?EIP:Minimum", "0").key(ui::Key::Tab).type("?EIP:Rate", "1.25").key(ui::Key::Enter)
+      .key(ui::Key::Esc, "?EIP:Minimum")
+      .press("OK");
+  s.run([] {
+    GLOBALREQUEST = 1;
+    UpdatePRLocal();
+  });
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown(asked));
+  db::clear(PRLO);
+  PRLO.LocalID = "OGDEN";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2145");
+  EXPECT_EQ(linesOf("OGDEN"), (std::vector<std::string>{"0.00 1.2500"}));
+
+  // "&Yes": saved without a rate, as the clerk said.
+  ui::Script s2(GetParam());
+  s2.on("UpdatePRLocal").type("?PRLO:LocalID", "VERNL").type("?PRLO:LocalName", "Vernal")
+      .press("OK").answer("No Tax Lines", "&Yes");
+  s2.run([] {
+    GLOBALREQUEST = 1;
+    UpdatePRLocal();
+  });
+  ASSERT_TRUE(s2.ok()) << s2.failure();
+  db::clear(PRLO);
+  PRLO.LocalID = "VERNL";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2145");
+  EXPECT_TRUE(linesOf("VERNL").empty());
+
+  // A locality stored without account or line: its next OK names the account, then asks.
+  ASSERT_NO_FATAL_FAILURE(storedLocality("LOGAN", "Logan", ""));
+  ui::Script s3(GetParam());
+  s3.on("UpdatePRLocal").expect("?PRLO:WithholdingAccount", "")
+      .press("OK").answer("Missing Withholding Account", "OK").expectFocus("?PRLO:WithholdingAccount")
+      .snapshot(png("cvn_locality_missing_account"))
+      .type("?PRLO:WithholdingAccount", "2180").press("OK").answer("No Tax Lines", "&Yes");
+  s3.run([] {
+    fw::access(PRLO.file()).Open();
+    db::clear(PRLO);
+    PRLO.LocalID = "LOGAN";
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    GLOBALREQUEST = 2;
+    UpdatePRLocal();
+    fw::access(PRLO.file()).Close();
+  });
+  ASSERT_TRUE(s3.ok()) << s3.failure();
+  EXPECT_TRUE(s3.shown("Please supply a withholding account: the tax withheld for the locality Logan (LOGAN) is posted to it."));
+  db::clear(PRLO);
+  PRLO.LocalID = "LOGAN";
+  ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+  EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180");
+}
+
 // The code a locality's state publishes it by, kept as printed: a Pennsylvania earned income tax
 // jurisdiction's PSD code (six digits, its leading zero kept) and an Ohio school district's number (four
 // digits, from the IT 4); a code cut short, or with a letter, is refused naming the form it must take,
@@ -855,13 +948,14 @@ TEST_P(LocalityDrivers, ThePublishedCodeIsKeptAsPrinted) {
     PRLO.LocalName = k.id;
     PRLO.TaxBase = "G";
     PRLO.TaxType = static_cast<std::uint8_t>(k.type);
+    PRLO.WithholdingAccount = "2180";
     ASSERT_TRUE(db::add(PRLO));
     ui::Script s(GetParam());
     s.on("UpdatePRLocal").type("?PRLO:PublishedCode", k.wrong).press("OK")
         .answer("Invalid Code", "OK").expectFocus("?PRLO:PublishedCode")
         .type("?PRLO:PublishedCode", k.right).expectWhole("?PRLO:PublishedCode:Prompt")
         .snapshot(png((std::string("cvn_locality_published_code_") + k.state).c_str()))
-        .press("OK");
+        .press("OK").answer("No Tax Lines", "&Yes");   // its rates are typed later
     s.run([&] {
       fw::access(PRLO.file()).Open();
       db::clear(PRLO);

@@ -65,6 +65,14 @@ class TimesheetFormTest : public TimesheetTest {
     GLO.LOGUSERACTIVITY = 2;
   }
 
+  // Batch 3 enters weekly timesheets (the form opens on its weekly grid).
+  static void weeklyBatch() {
+    PRB.BatchID = 3;
+    ASSERT_TRUE(db::get(PRB.KEYBATCHID));
+    PRB.DefaultTimesheetType = "W";
+    ASSERT_TRUE(db::put(PRB.file()));
+  }
+
   std::vector<std::string> logTexts() {
     std::vector<std::string> out;
     db::set(USL.file());
@@ -355,10 +363,7 @@ TEST_F(TimesheetFormTest, TheFirstPeriodProposedFollowsThePeriodsBefore) {
 }
 
 TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
-  PRB.BatchID = 3;
-  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
-  PRB.DefaultTimesheetType = "W";
-  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_NO_FATAL_FAILURE(weeklyBatch());
   ASSERT_TRUE(addHeader(63, 7));
   ASSERT_TRUE(addLine(63, 1, kEnd - 1, "8", "0", 20));
   ui::Script s;
@@ -379,10 +384,7 @@ TEST_F(TimesheetFormTest, ChangedPeriodLeavesEarlierLinesOutOfTheGrid) {
 }
 
 TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
-  PRB.BatchID = 3;
-  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
-  PRB.DefaultTimesheetType = "W";
-  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_NO_FATAL_FAILURE(weeklyBatch());
   ASSERT_TRUE(addHeader(64, 7));
   ASSERT_TRUE(addLine(64, 1, kEnd - 1, "8", "0", 20));
   // the row editor's change: one more hour on each day that has hours
@@ -411,6 +413,30 @@ TEST_P(TimesheetFormDrivers, GridRowsByMouseAndHelpByTab) {
   EXPECT_EQ(launcher.requests()[1].file, weekly);
   // the deleted row's day went with it when the grid was left, and Cancel put it back
   EXPECT_EQ(linesOf(64), (std::vector<std::string>{"1 -1 8.00 0.00"}));
+}
+
+// A week on one account in two states is two rows of the grid, each naming its state on its codes'
+// line (Kentucky on Monday, Massachusetts with workers compensation 5403 on Tuesday): a clerk tells
+// them apart.
+TEST_P(TimesheetFormDrivers, GridRowsOfOneAccountInTwoStatesNameTheirStates) {
+  ASSERT_NO_FATAL_FAILURE(weeklyBatch());
+  ASSERT_TRUE(addHeader(65, 7));
+  ASSERT_TRUE(addLine(65, 1, kEnd - 5, "8", "0", 20));
+  PRTD.State = "KY";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  ASSERT_TRUE(addLine(65, 1, kEnd - 4, "6", "0", 20));
+  PRTD.State = "MA";
+  PRTD.WCID = "5403";
+  ASSERT_TRUE(db::put(PRTD.file()));
+  const std::string png = (std::filesystem::current_path() / "cvn_timesheet_grid_states.png").string();
+  ui::Script s(GetParam());
+  s.on("UpdatePRTimHd").expectRow("?List2", 0, "2")
+      .expectRow("?List2", 1, "5000-|State: KY||20.000|30.000|||||8.00|||||||||||||||||")
+      .expectRow("?List2", 2, "5000-|State: MA  WComp: 5403||20.000|30.000||||||||6.00||||||||||||||")
+      .snapshot(png).press("?Cancel");
+  s.answer("Confirm Cancel", "&Yes");
+  s.run([] { openExisting(65); });
+  ASSERT_TRUE(s.ok()) << s.failure();
 }
 
 // Escape is the Cancel button: on a new timesheet holding a line of 8 hours at 20.00, "Confirm Cancel"
@@ -616,10 +642,7 @@ TEST_P(TimesheetFormDrivers, SalarySpreadOverTheWeeklyGrid) {
     e.YearlySalary = 52000;
     e.PayPeriods = 52;
   }));
-  PRB.BatchID = 3;
-  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
-  PRB.DefaultTimesheetType = "W";
-  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_NO_FATAL_FAILURE(weeklyBatch());
   ASSERT_TRUE(addHeader(65, 11));
   // three rows of 8 hours a day, Monday to Friday
   for (const char* account : {"5000", "5100", "5200"})
@@ -691,10 +714,7 @@ TEST_F(TimesheetFormTest, DeletingACommissionLineReleasesItsCommissions) {
 }
 
 TEST_F(TimesheetFormTest, GridChangedByAnotherUserIsNotWrittenOverIt) {
-  PRB.BatchID = 3;
-  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
-  PRB.DefaultTimesheetType = "W";
-  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_NO_FATAL_FAILURE(weeklyBatch());
   ASSERT_TRUE(addHeader(67, 7));
   ASSERT_TRUE(addLine(67, 1, kEnd - 1, "8", "0", 20));
   const unsigned long theirs = PRTD.DetailID;
@@ -770,10 +790,7 @@ TEST_F(TimesheetFormTest, NegativeTimesheetWarnings) {
 }
 
 TEST_F(TimesheetFormTest, ViewingAWeekWritesNothing) {
-  PRB.BatchID = 3;
-  ASSERT_TRUE(db::get(PRB.KEYBATCHID));
-  PRB.DefaultTimesheetType = "W";
-  ASSERT_TRUE(db::put(PRB.file()));
+  ASSERT_NO_FATAL_FAILURE(weeklyBatch());
   ASSERT_TRUE(addHeader(72, 7));
   // two lines of one day and key: a write-back would merge them into one line
   ASSERT_TRUE(addLine(72, 1, kEnd - 1, "4", "0", 20) && addLine(72, 1, kEnd - 1, "4", "0", 20));

@@ -6,14 +6,17 @@
 // in the folder "cvn_carried_locals_desktop" beside the test program's run, for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/main_window.h"
 #include "host/session.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/rt/decimal.h"
 #include "platform/ui/headless.h"
 #include "tests/host/host_test_util.h"
 
@@ -27,15 +30,34 @@ std::string carriedPicture(const char* name) {
   return (folder / (std::string(name) + ".png")).string();
 }
 
-TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
+// A company made from nothing with `states` in the folder `name` of `tmp`, signed on in `session`.
+void carriedLocalsCompany(hosttest::TempFolder& tmp, const char* name, const char* states, host::Session& session) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  hosttest::TempFolder tmp;
-  const std::string folder = tmp / "Great Lakes";
-  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder, "--states", "MI, TX"});
+  const std::string folder = tmp / name;
+  const hosttest::HostRun made = hosttest::runHost({"--new-company", folder, "--states", states});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
-  host::Session session;
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder}), error)) << error;
+}
+
+// The locality's own lines as stored (TableID 0), "type minimum rate", in order.
+std::vector<std::string> carriedLocalsLines(const char* id) {
+  std::vector<std::string> lines;
+  db::clear(PRTI.file());
+  PRTI.LocalID = id;
+  if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+    while (db::next(PRTI.file()) && PRTI.LocalID.clip() == id)
+      if (PRTI.TableID == 0)
+        lines.push_back(std::to_string(int(PRTI.Type)) + " " + PRTI.Minimum.value().toString() + " " +
+                        rt::Decimal::fromDouble(double(PRTI.Rate), 4).toString());
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
+  hosttest::TempFolder tmp;
+  host::Session session;
+  ASSERT_NO_FATAL_FAILURE(carriedLocalsCompany(tmp, "Great Lakes", "MI, TX", session));
   ui::Script s(ui::Script::Mode::Qt);
   s.on("Main").press("&State Setup");
   // the states by code: MI, TX
@@ -81,15 +103,42 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
   EXPECT_EQ(PRLO.LocalName.clip(), "Detroit Res");
   EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180");
   EXPECT_EQ(PRLO.ExemptionAmount.value().toString(), "600");
-  db::clear(PRTI.file());
-  PRTI.LocalID = "DETR";
-  ASSERT_TRUE(db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID) && db::next(PRTI.file()));
-  EXPECT_EQ(PRTI.LocalID.clip(), "DETR");
-  EXPECT_EQ(PRTI.TableID, 0);
-  EXPECT_DOUBLE_EQ(PRTI.Rate, 2.4);
-  EXPECT_FALSE(db::next(PRTI.file()) && PRTI.LocalID.clip() == "DETR");
+  // its lines: the rate, and its rule for a resident working in another taxing city (type 9)
+  EXPECT_EQ(carriedLocalsLines("DETR"), (std::vector<std::string>{"0 0 2.4", "9 0 0"}));
   PRLO.LocalID = "DETN";
   EXPECT_FALSE(db::get(PRLO.KEYLOCALID));
+  session.stop();
+}
+
+// Kentucky's counties whose fee changes rate above a year's wages are offered with the state's cities:
+// Kenton County added by name keeps its rate and both of its steps by the year's wages.
+TEST(HostCarriedLocalsDesktop, KentonCountyIsAddedWithItsStepsByTheYearsWages) {
+  hosttest::TempFolder tmp;
+  host::Session session;
+  ASSERT_NO_FATAL_FAILURE(carriedLocalsCompany(tmp, "Northern Kentucky", "KY", session));
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("Main").press("&State Setup");
+  s.on("BrowsePRState").choose("?List", 1).press("&Change");
+  s.on("UpdatePRState").tab("Local Taxes").press("?LocalCarried");
+  // the file's order: Lexington-Fayette, Louisville's two, then Kenton and Campbell counties
+  s.on("CarriedLocalities")
+      .expectRows("?List", {"LEXFC|Lexington-Fayette", "LOUR|Louisville Resident", "LOUN|Louisville Nonres",
+                            "KENCO|Kenton County|01/01/2026", "CAMCO|Campbell County|01/01/2026"})
+      .choose("?List", 4)
+      .expect("?Publication", "Published in: Kenton County Fiscal Court, Code of Ordinances section 110.03 "
+                              "(occupational license fee); Kenton County, Occupational License, the code as in force "
+                              "in 2026, the wage base of 2026.")
+      .snapshot(carriedPicture("04_kenton_county"))
+      .choose("?List", 5).expectWhole("?Publication")   // Campbell County's, the state's longest, whole
+      .choose("?List", 4).press("&Add").press("Close");
+  s.on("UpdatePRState").expectRows("?LocalList", {"KENCO|Kenton County"}).press("OK");
+  s.on("BrowsePRState").press("Close");
+  s.on("Main").press("E&xit");
+  s.run([] { host::runMainWindow(); });
+  ASSERT_TRUE(s.ok()) << s.failure();
+
+  db::OpenTables t({&PRLO.file(), &PRTI.file()});
+  EXPECT_EQ(carriedLocalsLines("KENCO"), (std::vector<std::string>{"0 0 0.9097", "8 184500 0", "8 92250 0.1097"}));
   session.stop();
 }
 

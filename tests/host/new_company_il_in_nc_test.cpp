@@ -12,6 +12,7 @@
 #include "host/session.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/gross/certificates.h"
 #include "platform/rt/datetime.h"
 #include "tests/fixtures/text.h"
 #include "tests/host/host_test_util.h"
@@ -29,6 +30,7 @@ void ilInNcEmployee(std::uint16_t id, const char* last, const char* state, doubl
   ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = id, .first = "Lee", .last = last,
                                                        .ssn = static_cast<std::int32_t>(400500000 + id), .state = state,
                                                        .rate = rate, .stateTable = table, .county = county}));
+  const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
   db::clear(PRSC.file());
   PRSC.EmployeeID = id;
   PRSC.StateID = state;
@@ -36,6 +38,7 @@ void ilInNcEmployee(std::uint16_t id, const char* last, const char* state, doubl
   PRSC.Allowances1 = static_cast<std::int16_t>(counts.size() > 0 ? c[0] : 0);
   PRSC.Allowances2 = static_cast<std::int16_t>(counts.size() > 1 ? c[1] : 0);
   PRSC.Allowances3 = static_cast<std::int16_t>(counts.size() > 2 ? c[2] : 0);
+  PRSC.FormRevision = static_cast<std::uint16_t>(revision);
   ASSERT_TRUE(db::add(PRSC.file()));
 }
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "cvnpr/checks/check_register.h"
-#include "cvnpr/checks/paycheck_window.h"
 #include "host/app.h"
 #include "host/company.h"
 #include "host/new_company.h"
@@ -25,7 +24,6 @@
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
 #include "platform/ui/headless.h"
-#include "tests/fixtures/office_printer.h"
 #include "tests/fixtures/text.h"
 #include "tests/fixtures/write_limit.h"
 #include "tests/host/host_test_util.h"
@@ -139,11 +137,7 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
     EXPECT_NE(report.out.find(line), std::string::npos) << line << "\n" << report.out;
 
   const std::string spool = tmp_ / "printed";
-  fs::create_directories(spool);
-  setenv("CVN_PRINT_SPOOL", spool.c_str(), 1);
-  struct SpoolBack {
-    ~SpoolBack() { unsetenv("CVN_PRINT_SPOOL"); }
-  } spoolBack;
+  const hosttest::PrintSpool printing(spool);
   host::Session session;
   std::string error;
   ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
@@ -189,12 +183,7 @@ TEST_P(HostNewCompany, MadeWithTheCommandItPaysTwoEmployeesInTwoStatesTheirFirst
 
   // The checks, as Print Paychecks prints them on the company's checking account: an office without a
   // printer, so the pages go to a PDF and no paper is asked for.
-  testfx::ScopedNoPrinter noPrinter;
-  ui::Script print;
-  print.on("PaycheckOptions").press("&Print Checks");
-  print.answer("Paycheck Printing", "&Yes");
-  print.run([] { cvnpr::PaycheckOptions(); });
-  ASSERT_TRUE(print.ok()) << print.failure();
+  ASSERT_NO_FATAL_FAILURE(hosttest::printPaychecks());
 
   // Ann, Kentucky, single: 40 hours at 25.00 = 1,000.00.
   const NcCheck ann = ncCheckOf(1);

@@ -13,14 +13,17 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
+#include "cvnpr/checks/paycheck_window.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
 #include "platform/ui/headless.h"
+#include "tests/fixtures/office_printer.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/post_batch.h"
 #include "tests/host/stores_fixture.h"
@@ -129,6 +132,28 @@ inline void postFirstBatch(long batch = 1) {
   std::string said;
   for (const std::string& t : post.transcript()) said += t + "\n";
   ASSERT_TRUE(posted) << said;
+}
+
+// What is printed goes as PDFs into `folder` (made here) for the case.
+struct PrintSpool {
+  explicit PrintSpool(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    setenv("CVN_PRINT_SPOOL", folder.c_str(), 1);
+  }
+  ~PrintSpool() { unsetenv("CVN_PRINT_SPOOL"); }
+  PrintSpool(const PrintSpool&) = delete;
+  PrintSpool& operator=(const PrintSpool&) = delete;
+};
+
+// The posted checks printed by Print Paychecks on the company's checking account, in an office without
+// a printer: the pages go to a PDF and no paper is asked for.
+inline void printPaychecks() {
+  testfx::ScopedNoPrinter noPrinter;
+  ui::Script print;
+  print.on("PaycheckOptions").press("&Print Checks");
+  print.answer("Paycheck Printing", "&Yes");
+  print.run([] { cvnpr::PaycheckOptions(); });
+  ASSERT_TRUE(print.ok()) << print.failure();
 }
 
 // The employee's first posted check in PRTR (PRTR open).

@@ -22,6 +22,7 @@
 #include "host/session.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/gross/certificates.h"
 #include "platform/rt/datetime.h"
 #include "tests/host/host_test_util.h"
 #include "tests/host/new_company_week.h"
@@ -55,12 +56,14 @@ void residenceEmployee(std::uint16_t id, const char* last, const char* home, con
 
 // His certificate of `state`, as the employee's state form keeps it.
 void residenceCertificate(std::uint16_t id, const char* state, const char* status, int allowances, bool nonresident) {
+  const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
   db::clear(PRSC.file());
   PRSC.EmployeeID = id;
   PRSC.StateID = state;
   PRSC.FilingStatus = status;
   PRSC.Allowances1 = static_cast<std::int16_t>(allowances);
   PRSC.Nonresident = nonresident ? 1 : 0;
+  PRSC.FormRevision = static_cast<std::uint16_t>(revision);
   ASSERT_TRUE(db::add(PRSC.file()));
 }
 
@@ -132,9 +135,48 @@ std::string residenceLedger() {
   return out;
 }
 
+// An employee's posted check of the week: its state tax, paid as check `number`, and then his year's
+// states ("CA 1367.28/1.10, NY 547.20/16.05").
+struct ResidenceCheck {
+  std::uint16_t id;
+  const char *stateTax, *year;
+};
+void residenceCheckPaid(const ResidenceCheck& e, int firstNumber, long end) {
+  SCOPED_TRACE(e.id);
+  ASSERT_TRUE(hosttest::firstCheck(e.id));
+  EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
+  const std::string number = std::to_string(firstNumber + e.id);
+  ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
+  EXPECT_EQ(residenceYear(e.id), e.year);
+}
+
 class HostResidence : public hosttest::NewCompanyStores {
  protected:
   HostResidence() : hosttest::NewCompanyStores("Border Builders") {}
+  // The company made from nothing in the folder with `home` its state and `states` its states, on the
+  // 13 March 2026 week; the session started, the tables open, each state with the company's
+  // unemployment rate.
+  void residenceCompany(const char* home, const char* states, host::Session& session, cvnpr::DemoTables& opened) {
+    rt::setTestClock(rt::date(3, 12, 2026), rt::makeTime(9, 0));
+    const hosttest::HostRun made = hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state",
+                                                      home, "--federal-id", "23-7654321", "--states", states});
+    ASSERT_EQ(made.rc, 0) << made.out << made.err;
+    std::string error;
+    ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+    ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
+                                              &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
+                                              &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
+    db::clear(PRS.file());
+    std::vector<long long> rows;
+    if (db::set(PRS.file()))
+      while (db::next(PRS.file())) rows.push_back(db::position(PRS.file()));
+    for (long long row : rows) {
+      ASSERT_TRUE(db::getPosition(PRS.file(), row));
+      PRS.UnempEmployerRate = 2.0;
+      if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
+      ASSERT_TRUE(db::put(PRS.file()));
+    }
+  }
 };
 
 HOSTTEST_ON_BOTH_STORES(HostResidence);
@@ -286,29 +328,15 @@ TEST_P(HostResidence, EachStatesAmountIsKeptPostedPrintedAndOnTheW2) {
 TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
   hosttest::NewCompanyClockBack clockBack;
   const long end = rt::date(3, 13, 2026);
-  rt::setTestClock(end - 1, rt::makeTime(9, 0));
-  const hosttest::HostRun made =
-      hosttest::runHost({"--new-company", folder_, "--name", "Border Builders, Inc.", "--state", "IL", "--federal-id",
-                         "23-7654321", "--states", "CA=1, NY=2, IL=3, KY=4"});
-  ASSERT_EQ(made.rc, 0) << made.out << made.err;
   host::Session session;
-  std::string error;
-  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
   cvnpr::DemoTables opened;
-  ASSERT_TRUE(hosttest::openTables(opened, {&PRE.file(), &PRES.file(), &PRSC.file(), &PRTT.file(), &PRB.file(),
-                                            &PRTH.file(), &PRTD.file(), &PRS.file(), &SYS.file(), &PRTR.file(),
-                                            &PRPS.file(), &PRP.file(), &GLT.file(), &PRDET.file()}));
-  for (const char* state : {"CA", "NY", "IL", "KY"}) {
-    PRS.StateID = state;
-    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
-    PRS.UnempEmployerRate = 2.0;
-    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 10000;
-    ASSERT_TRUE(db::put(PRS.file()));
-  }
+  ASSERT_NO_FATAL_FAILURE(residenceCompany("IL", "CA=1, NY=2, IL=3, KY=4", session, opened));
   const auto certificate = [](std::uint16_t id, const char* state, const std::function<void()>& edit) {
+    const int revision = suite::pay::stateCertificateForm(state).revision;  // kept as the form keeps it
     db::clear(PRSC.file());
     PRSC.EmployeeID = id;
     PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
     edit();
     ASSERT_TRUE(db::add(PRSC.file()));
   };
@@ -333,21 +361,110 @@ TEST_P(HostResidence, NewYorksAllocationAndKentuckysBoxFourOnAPostedWeek) {
   ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 24, 25, "KY", 16, 25));
   ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 24, 25, "KY", 16, 25));
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
-  const struct {
-    std::uint16_t id;
-    const char *stateTax, *year;
-  } expect[] = {
-      {1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05"},
-      {2, "46.72", "IL 1000.00/46.72"},
-      {3, "26.92", "IL 600.00/26.92, KY 400.00/0.00"},
-  };
-  for (const auto& e : expect) {
-    SCOPED_TRACE(e.id);
-    ASSERT_TRUE(hosttest::firstCheck(e.id));
-    EXPECT_EQ(PRTR.State.value().toString(2), e.stateTax);
-    const std::string number = std::to_string(1000 + e.id);
-    ASSERT_NO_FATAL_FAILURE(hosttest::payFirstUnpaid(e.id, number.c_str(), end));
-    EXPECT_EQ(residenceYear(e.id), e.year);
+  for (const ResidenceCheck& e : {ResidenceCheck{1, "17.15", "CA 1367.28/1.10, NY 547.20/16.05"},
+                                  ResidenceCheck{2, "46.72", "IL 1000.00/46.72"},
+                                  ResidenceCheck{3, "26.92", "IL 600.00/26.92, KY 400.00/0.00"}})
+    ASSERT_NO_FATAL_FAILURE(residenceCheckPaid(e, 1000, end));
+  session.stop();
+}
+
+// A company whose state rows were made before the program carried the rules of residence (each row's
+// Reciprocal, NonresidentForm and ResidentWages blank): each resident's week elsewhere is withheld by the
+// rules the program carries for his state in 2026, posted and paid and kept in the yearly figures; a
+// Kentucky K-4 kept "exempt" before its box 4 was an entry of its own stops the posting by name until the
+// clerk says which box he claimed; Missouri's MO W-4C. On both stores. Worked by hand in
+// tests/cvnpr/gross_residence_test.cpp, here with Social Security and Medicare withheld (6.2 % + 1.45 %
+// of 1,000.00 = 76.50), which Massachusetts alone subtracts:
+//   1 Oklahoma (OK-W-4: single, 1), the week in Florida: 35.00.  2 Kentucky (K-4), the week in Florida:
+//   32.74.  3 Kentucky, the week in Illinois without the IL-W-5-NR (IL-W-4 line 1: 1): Illinois 46.72,
+//   Kentucky 32.74.  4 Massachusetts (M-4: 1), the week in New Hampshire: (1,000.00 - 76.50) x 52 = 48,022
+//   - 4,400 = 43,622 x 5 % = 2,181.10 / 52 = 41.94.  6 and 7 Missouri (MO W-4: single), 20 hours at home
+//   and 20 in Kansas (K-4: 1): Kansas 13.00 on its 500.00; Missouri 29.00 on all 1,000.00 less Kansas's:
+//   16.00, or nothing with the MO W-4C (6).  5 Illinois (IL-W-4 line 1: 1), the week in Kentucky: the K-4
+//   kept before stops the posting; settled as box 4, Kentucky nothing and Illinois 46.72 on all of it.
+TEST_P(HostResidence, RowsMadeBeforeTheRulesTakeTheCarriedOnesAndAK4KeptBeforeIsQuestioned) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long end = rt::date(3, 13, 2026);
+  host::Session session;
+  cvnpr::DemoTables opened;
+  ASSERT_NO_FATAL_FAILURE(residenceCompany("KY", "OK=1, KY=2, MA=3, IL=4, FL=5, NH=6, MO=7, KS=8", session, opened));
+  // the rows as a company made before the rules were carried keeps them: none
+  for (const char* state : {"OK", "KY", "MA", "IL", "FL", "NH", "MO", "KS"}) {
+    PRS.StateID = state;
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+    PRS.Reciprocal = "";
+    PRS.NonresidentForm = "";
+    PRS.ResidentWages = "";
+    PRS.ResidentWagesSpared = "";
+    ASSERT_TRUE(db::put(PRS.file()));
   }
+  const auto certificate = [](std::uint16_t id, const char* state, int revision, const std::function<void()>& edit) {
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = id;
+    PRSC.StateID = state;
+    PRSC.FormRevision = static_cast<std::uint16_t>(revision);
+    edit();
+    ASSERT_TRUE(db::add(PRSC.file()));
+  };
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(1, "Okie", "OK", "Single", "FL", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(1, "OK", "Single", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(2, "Kenton", "KY", "Kentucky", "FL", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(3, "Boone", "KY", "Kentucky", "IL", "Illinois"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(3, "IL", "", 1, false));
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(4, "Bay", "MA", "Massachusetts", "NH", nullptr));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(4, "MA", "", 1, false));
+  for (std::uint16_t id : {6, 7}) {
+    ASSERT_NO_FATAL_FAILURE(residenceEmployee(id, id == 6 ? "Mize" : "Moss", "MO", "Single", "KS", "Single"));
+    ASSERT_NO_FATAL_FAILURE(certificate(id, "MO", 0, [id] {
+      PRSC.FilingStatus = "Single";
+      PRSC.Allowances2 = id == 6 ? 1 : 0;   // the MO W-4C
+    }));
+    ASSERT_NO_FATAL_FAILURE(residenceCertificate(id, "KS", "", 1, false));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+  const std::uint16_t batch = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(1, batch, end, 0, 25, "FL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(2, batch, end, 0, 25, "FL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(3, batch, end, 0, 25, "IL", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(4, batch, end, 0, 25, "NH", 40, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(6, batch, end, 20, 25, "KS", 20, 25));
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(7, batch, end, 20, 25, "KS", 20, 25));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(batch));
+  ASSERT_TRUE(hosttest::firstCheck(4));
+  EXPECT_EQ((PRTR.SSWithheld.value() + PRTR.MCWithheld.value()).toString(2), "76.50");
+  for (const ResidenceCheck& e : {ResidenceCheck{1, "35.00", "FL 1000.00/0.00, OK 1000.00/35.00"},
+                                  ResidenceCheck{2, "32.74", "FL 1000.00/0.00, KY 1000.00/32.74"},
+                                  ResidenceCheck{3, "79.46", "IL 1000.00/46.72, KY 1000.00/32.74"},
+                                  ResidenceCheck{4, "41.94", "MA 1000.00/41.94, NH 1000.00/0.00"},
+                                  ResidenceCheck{6, "13.00", "KS 500.00/13.00, MO 1000.00/0.00"},
+                                  ResidenceCheck{7, "29.00", "KS 500.00/13.00, MO 1000.00/16.00"}})
+    ASSERT_NO_FATAL_FAILURE(residenceCheckPaid(e, 2000, end));
+
+  // The K-4 kept before box 4: the posting stops, naming the employee, the state and the entry.
+  ASSERT_NO_FATAL_FAILURE(residenceEmployee(5, "Ives", "IL", "Illinois", "KY", "Kentucky"));
+  ASSERT_NO_FATAL_FAILURE(residenceCertificate(5, "IL", "", 1, false));
+  ASSERT_NO_FATAL_FAILURE(certificate(5, "KY", 0, [] { PRSC.Exempt = 1; }));
+  ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026, Ives"));
+  const std::uint16_t second = PRB.BatchID;
+  ASSERT_NO_FATAL_FAILURE(residenceWeek(5, second, end, 0, 25, "KY", 40, 25));
+  {
+    ui::Script post;
+    EXPECT_FALSE(hosttest::postBatchOne(post, second));
+    std::string said;
+    for (const std::string& t : post.transcript()) said += t + "\n";
+    EXPECT_NE(said.find("state KY: his Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\""), std::string::npos)
+        << said;
+    EXPECT_FALSE(hosttest::firstCheck(5));
+  }
+  // settled on his Kentucky row as box 4 (kept under the form as it is now)
+  PRSC.EmployeeID = 5;
+  PRSC.StateID = "KY";
+  ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
+  PRSC.Exempt = 0;
+  PRSC.Nonresident = 1;
+  PRSC.FormRevision = 1;
+  ASSERT_TRUE(db::put(PRSC.file()));
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(second));
+  ASSERT_NO_FATAL_FAILURE(residenceCheckPaid({5, "46.72", "IL 1000.00/46.72"}, 2000, end));
   session.stop();
 }

@@ -139,7 +139,10 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE, {.open = "amounts"})
 // withholds on those wages (platform/gross/residence.h). ReducedWithholding: an amount each pay period
 // withheld less (Connecticut CT-W4 line 3). AllocationPercent: the percent of his services a
 // nonresident estimates he performs in the state (New York IT-2104.1): the state withholds on that
-// share of all his wages (0: none given, the wages of the lines in the state).
+// share of all his wages (0: none given, the wages of the lines in the state). FormRevision: the revision
+// of the program's description of the state's form the row was kept under (0: before the program
+// numbered them); a value kept under an earlier one whose entry has since been parted is carried over
+// or questioned by name, never read as something else (platform/gross/certificates.h).
 #define PREMPSTW4_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
   FIELD(StateID, STRING(2)) \
@@ -155,6 +158,7 @@ CVN_TABLE(PREMPW4, PRW4, "PREmpW4", PREMPW4_TABLE, {.open = "amounts"})
   FIELD(Nonresident, BYTE) \
   FIELD(ReducedWithholding, DECIMAL(15, 2)) \
   FIELD(AllocationPercent, DECIMAL(5, 2)) \
+  FIELD(FormRevision, USHORT) \
   KEY(KEYEMPLOYEESTATE, UNIQUE | PRIMARY, EmployeeID, StateID)
 // The same of a state's certificate.
 CVN_TABLE(PREMPSTW4, PRSC, "PREmpStW4", PREMPSTW4_TABLE, {.open = "amounts"})

@@ -16,6 +16,7 @@
 #include "platform/gross/states/maryland.h"
 #include "platform/gross/states/massachusetts.h"
 #include "platform/gross/states/mississippi.h"
+#include "platform/gross/states/missouri.h"
 #include "platform/gross/states/nebraska.h"
 #include "platform/gross/states/new_jersey.h"
 #include "platform/gross/states/new_mexico.h"
@@ -43,6 +44,7 @@ const std::vector<StateMethod>& stateMethods() {
       {"MA", &massachusettsTax, kMassachusettsLineKinds},
       {"MD", &marylandTax, kMarylandLineKinds},
       {"ME", &maineTax, kMaineLineKinds},
+      {"MO", &missouriTax},
       {"MS", &mississippiTax},
       {"NE", &nebraskaTax, kNebraskaLineKinds},
       {"NJ", &newJerseyTax, kNewJerseyLineKinds},

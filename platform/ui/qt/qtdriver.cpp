@@ -857,14 +857,16 @@ class GroupHeader : public QHeaderView {
             {QRect(QPoint(left, 0), QPoint(right, top - 1)), g->text, false}};
   }
   // Whether a text shown in the header does not fit its place.
-  bool cuts() const {
+  // `scrolls`: the list's horizontal scroll bar brings a heading past its edge into view.
+  bool cuts(bool scrolls) const {
     const QFontMetrics fm(font());
     for (int i = 0; i < count(); ++i) {
       if (isSectionHidden(i)) continue;
       for (const Part& part : parts(i)) {
-        // a heading past the list's right edge is cut by the list, whatever its column's width
+        // a heading past the list's right edge is cut by the list, whatever its column's width, unless
+        // the list scrolls it into view
         QRect room = textRoom(part);
-        room.setRight(std::min(room.right(), viewport()->width() - 1));
+        if (!scrolls) room.setRight(std::min(room.right(), viewport()->width() - 1));
         if (!part.text.isEmpty() && (fm.horizontalAdvance(part.text) > room.width() || fm.height() > part.rect.height()))
           return true;
       }
@@ -2205,10 +2207,12 @@ class Gui : public QObject {
     // columns (property "aligned": a week's totals under its day columns) keeps the layout's widths:
     // a text wider than its column is cut short there, as widening would move every column after it.
     const bool aligned = c.prop("aligned") == "1";
+    bool widened = false;   // a column made wider than the layout gave it
     for (int i = 0; !aligned && i + 1 < ncols; ++i) {
-      const int want = std::max({cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)],
-                                 t->contentWidth(i), t->header()->sectionSizeHint(i)});
+      const int laid = cs.columnWidths.empty() ? 8 : cs.columnWidths[static_cast<std::size_t>(i)];
+      const int want = std::max({laid, t->contentWidth(i), t->header()->sectionSizeHint(i)});
       if (t->columnWidth(i) < want) t->setColumnWidth(i, want);
+      if (!t->isColumnHidden(i) && t->columnWidth(i) > laid) widened = true;
     }
     if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !aligned)
       for (const GroupHeader::Group& g : gh->groups()) {
@@ -2231,8 +2235,18 @@ class Gui : public QObject {
     const int sortColumn = sort.size() > 1 ? std::atoi(sort.c_str() + 1) : 0;
     t->header()->setSortIndicatorShown(sortColumn > 0);
     if (sortColumn > 0) t->header()->setSortIndicator(sortColumn - 1, sort[0] == '-' ? Qt::DescendingOrder : Qt::AscendingOrder);
-    // A horizontal scroll bar only where the list asks for one: it would take the room of a row.
-    t->setHorizontalScrollBarPolicy(c.hscroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // A horizontal scroll bar where the list asks for one, and where its columns, widened to their
+    // texts, push a column's texts past the list's edge (the last column's own width aside: it only
+    // takes the rest of the list): then they are in reach. Otherwise none, as it would take the room
+    // of a row.
+    int reach = 0, lastShown = -1;
+    for (int i = 0; i < ncols; ++i)
+      if (!t->isColumnHidden(i)) lastShown = i;
+    for (int i = 0; widened && i < ncols; ++i)
+      if (!t->isColumnHidden(i))
+        reach += i == lastShown ? std::max(t->contentWidth(i), t->header()->sectionSizeHint(i)) : t->columnWidth(i);
+    const bool past = widened && reach > t->viewport()->width();
+    t->setHorizontalScrollBarPolicy(c.hscroll || past ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // The model pages the list itself: the paging bar stands for the rows.
     int thumb = c.prop("thumb").empty() ? 0 : std::atoi(c.prop("thumb").c_str());
     t->setPaged(c.prop("imm") == "1", thumb);
@@ -3144,7 +3158,24 @@ Shown QtScriptDriver::read(Window& w, const Control& c) {
       while (drawnIn > 0 && t->isColumnHidden(drawnIn)) --drawnIn;
       sh.columns.push_back(w.fromPixelsX(viewLeft + t->header()->sectionViewportPosition(drawnIn)));
     }
-    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts();
+    if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && !t->isHeaderHidden()) sh.cut = gh->cuts(t->horizontalScrollBar()->isVisible());
+    // A column whose texts run past the list's right edge is out of reach without a horizontal scroll
+    // bar (its heading is measured so above).
+    if (!t->horizontalScrollBar()->isVisible()) {
+      const int edge = t->viewport()->width(), margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+      for (int col = 0; col < t->columnCount() && !sh.cut; ++col) {
+        if (t->isColumnHidden(col)) continue;
+        const int left = t->header()->sectionViewportPosition(col);
+        for (int r = 0; r < t->topLevelItemCount() && !sh.cut; ++r) {
+          const QTreeWidgetItem* item = t->topLevelItem(r);
+          if (item->text(col).isEmpty()) continue;
+          // where the text ends: at the column's right edge when right-aligned, else after its width
+          const int need = t->fontMetrics().horizontalAdvance(item->text(col)) + 2 * margin;
+          const bool right = (item->textAlignment(col) & Qt::AlignRight) != 0;
+          if ((right ? left + t->columnWidth(col) : left + std::min(need, t->columnWidth(col))) > edge) sh.cut = true;
+        }
+      }
+    }
     if (t->header()->isSortIndicatorShown())
       sh.sort = (t->header()->sortIndicatorOrder() == Qt::AscendingOrder ? "+" : "-") +
                 std::to_string(t->header()->sortIndicatorSection() + 1);
@@ -3422,7 +3453,7 @@ std::vector<std::string> cutCaptions(const Window& w) {
                field.width() - margin);
       } else if (auto* t = dynamic_cast<QTreeWidget*>(widget)) {
         if (t->isHeaderHidden()) continue;
-        if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && gh->cuts()) {
+        if (auto* gh = dynamic_cast<GroupHeader*>(t->header()); gh && gh->cuts(t->horizontalScrollBar()->isVisible())) {
           QStringList texts;
           for (int i = 0; i < t->columnCount(); ++i)
             if (!gh->isSectionHidden(i)) texts << t->headerItem()->text(i);

@@ -1,0 +1,229 @@
+// The localities' own rules on posted checks, in a company made from nothing with --new-company taking
+// them by name (--locals): a Michigan city's resident working in another taxing city (his city's rate less
+// the work city's), a Philadelphia resident working in Pittsburgh (Philadelphia's wage tax alone), Kansas
+// City's and St. Louis's earnings taxes on the Missouri wages, Cincinnati with its residents' credit and
+// Ohio's other large cities, and Kenton and Campbell counties' fees whose rate changes above a year's
+// wages, crossing the change within one check and from one check to the next. Each week entered and
+// posted through the batch posting, every local tax worked by hand from its publication; on both stores.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "host/session.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/gross/posted_locals.h"
+#include "platform/rt/datetime.h"
+#include "tests/host/host_test_util.h"
+#include "tests/host/new_company_week.h"
+
+namespace {
+
+using rt::Decimal;
+
+class HostLocalRules : public hosttest::NewCompanyStores {
+ protected:
+  HostLocalRules() : hosttest::NewCompanyStores("Local Rules Builders") {}
+};
+
+HOSTTEST_ON_BOTH_STORES(HostLocalRules);
+
+// The employee's certificate of a locality: his exemptions.
+void localRulesCertificate(std::uint16_t employee, const char* locality, int exemptions) {
+  db::clear(PREL.file());
+  ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+  PREL.EmployeeID = employee;
+  PREL.LocalityID = locality;
+  PREL.LocalExemptions = static_cast<std::uint16_t>(exemptions);
+  ASSERT_TRUE(db::add(PREL.file()));
+}
+
+// The employee's checks in the order of their dates, each "its local tax (each locality's tax on its
+// lines)": "23.72 (GRRN 7.41, DETR 16.31)".
+std::vector<std::string> localRulesChecks(std::uint16_t employee) {
+  std::vector<std::pair<long, std::int32_t>> checks;
+  db::clear(PRTR.file());
+  PRTR.EmployeeID = employee;
+  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
+    while (db::next(PRTR.file()) && PRTR.EmployeeID == employee)
+      checks.emplace_back(long(PRTR.CheckDate), std::int32_t(PRTR.TransID));
+  std::sort(checks.begin(), checks.end());
+  std::vector<std::string> out;
+  for (const auto& [date, trans] : checks) {
+    db::clear(PRTR.file());
+    PRTR.TransID = trans;
+    EXPECT_TRUE(db::get(PRTR.KEYTRANSID));
+    std::vector<suite::pay::PostedLineLocality> locals;
+    db::clear(PRDET.file());
+    PRDET.TransID = trans;
+    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+      while (db::next(PRDET.file()) && PRDET.TransID == trans)
+        for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record())) locals.push_back(l);
+    std::string text = PRTR.Local.value().toString(2) + " (";
+    for (std::size_t i = 0; i < locals.size(); ++i)
+      text += (i ? ", " : "") + locals[i].id + " " + locals[i].tax.toString(2);
+    out.push_back(text + ")");
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long first = rt::date(3, 13, 2026);
+  rt::setTestClock(first - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made = hosttest::runHost(
+      {"--new-company", folder_, "--name", "Local Rules Builders", "--state", "OH", "--federal-id", "31-7654321",
+       "--states", "MI=11, PA=22, MO=33, OH=44, KY=55",
+       "--locals", "MI=Detroit Res, MI=Detroit Nonres, MI=Grand Rapids Res, MI=Grand Rapids Nonres, MI=Flint Res, "
+                   "PA=Philadelphia Res, PA=Pittsburgh Nonres, MO=Kansas City, MO=St. Louis, OH=Cincinnati, "
+                   "OH=Dayton, OH=Toledo, OH=Akron, KY=Kenton County, KY=Campbell County"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  {
+    db::OpenTables t({&PRE.file(), &PRES.file(), &PRTT.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRS.file(),
+                      &SYS.file(), &PRD.file(), &PRED.file(), &PRLO.file(), &PREL.file(), &PRTI.file()});
+    // The new localities as the company took them: Kenton County's rate from half the 2026 wage base on,
+    // and none from the base.
+    PRLO.LocalID = "KENCO";
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    EXPECT_EQ(PRLO.StateID.clip() + " " + PRLO.WithholdingAccount.clip(), "KY 2180");
+    for (const char* state : {"MI", "PA", "MO", "OH", "KY"}) {
+      PRS.StateID = state;
+      ASSERT_TRUE(db::get(PRS.KEYSTATEID)) << state;
+      PRS.UnempEmployerRate = 2.0;
+      if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 9000;
+      ASSERT_TRUE(db::put(PRS.file()));
+    }
+    // The Missouri employees' deductions, as a clerk keys them: a health plan (section 125) of 45.00 and
+    // a 401(k) deferral (W-2 box 12 D) of 72.00, both out of Missouri's wages and marked "Local Tax" for
+    // neither.
+    for (const auto& [number, name, box12] : {std::tuple{1, "Health", ""}, std::tuple{2, "401(k)", "D"}}) {
+      db::clear(PRD.file());
+      PRD.DedNumber = static_cast<std::uint16_t>(number);
+      PRD.Description = name;
+      PRD.Type = "Flat Amount";
+      PRD.LimitBase = "Deduction";
+      PRD.Box12Code = box12;
+      PRD.ExemptFedTax = PRD.ExemptStateTax = 1;
+      PRD.ExemptSS = PRD.ExemptMC = number == 1 ? 1 : 0;
+      PRD.Section125 = number == 1 ? 1 : 0;
+      ASSERT_TRUE(db::add(PRD.file()));
+    }
+    const struct {
+      std::uint16_t id;
+      const char* last;
+      const char* state;
+      const char* work;
+      const char* home;  // his Residence Locality, on his lines beside the work locality
+      double rate;
+    } employees[] = {{1, "Motown", "MI", "GRRN", "DETR", 25},   {2, "Rapids", "MI", "DETN", "GRRR", 25},
+                     {3, "Flint", "MI", "DETN", "FLNR", 25},    {4, "Penn", "PA", "PITN", "PHLR", 25},
+                     {5, "Quaker", "PA", "PITN", "PHLR", 30.86}, {6, "Royal", "MO", "KCMO", "", 25},
+                     {7, "Louis", "MO", "STL", "", 25},         {8, "Queen", "OH", "DAY", "CIN", 25},
+                     {9, "Porkopolis", "OH", "CIN", "", 25},    {10, "Glass", "OH", "TOL", "", 25},
+                     {11, "Rubber", "OH", "AKR", "", 25},       {12, "Kenton", "KY", "KENCO", "", 1000},
+                     {13, "Campbell", "KY", "CAMCO", "", 1000}};
+    for (const auto& e : employees) {
+      ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = e.id, .first = "Lee", .last = e.last,
+                                                           .ssn = static_cast<std::int32_t>(400600000 + e.id),
+                                                           .state = e.state, .rate = e.rate, .county = e.work}));
+      if (*e.home) {
+        PRE.EmployeeID = e.id;
+        ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+        PRE.DefaultLocality2 = e.home;
+        PRE.ResidenceLocality = e.home;
+        ASSERT_TRUE(db::put(PRE.file()));
+      }
+    }
+    // The Detroit resident's city certificates: one exemption for each city.
+    ASSERT_NO_FATAL_FAILURE(localRulesCertificate(1, "DETR", 1));
+    ASSERT_NO_FATAL_FAILURE(localRulesCertificate(1, "GRRN", 1));
+    for (std::uint16_t employee : {6, 7})
+      for (const auto& [number, amount] : {std::pair{1, 45}, std::pair{2, 72}}) {
+        db::clear(PRED.file());
+        ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+        PRED.EmployeeID = employee;
+        PRED.DedNumber = static_cast<std::uint16_t>(number);
+        PRED.Priority = static_cast<std::uint16_t>(employee * 10 + number);
+        PRED.Rate = amount;
+        ASSERT_TRUE(db::add(PRED.file()));
+      }
+    ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, first, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
+  // Five more weeks of the two Kentucky employees, each posted in its own batch.
+  for (long batch = 2; batch <= 6; ++batch) {
+    const long end = first + 7 * (batch - 1);
+    rt::setTestClock(end - 1, rt::makeTime(9, 0));
+    {
+      db::OpenTables t({&PRE.file(), &PRB.file(), &PRTH.file(), &PRTD.file()});
+      ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("A Kentucky week"));
+      ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {12, 13}));
+    }
+    ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(batch));
+  }
+
+  db::OpenTables t({&PRTR.file(), &PRDET.file()});
+  using Checks = std::vector<std::string>;
+  // Michigan (the Uniform City Income Tax Ordinance, section 51(1)(a)(ii): a resident working in another
+  // city is withheld for his own at his city's resident rate less the work city's rate, on the wages
+  // earned there). 40 hours at 25.00 = 1,000.00 a week.
+  // A Detroit resident (2.4 %, 600 an exemption) working in Grand Rapids (non-residents 0.75 %, 600), one
+  // exemption each: 1,000.00 x 52 - 600 = 51,400.00; Grand Rapids 51,400 x 0.75 % = 385.50 / 52 = 7.413:
+  // 7.41; Detroit at 2.4 - 0.75 = 1.65 %: 848.10 / 52 = 16.3096: 16.31 (its whole 2.4 %, 23.72, before).
+  EXPECT_EQ(localRulesChecks(1), Checks{"23.72 (GRRN 7.41, DETR 16.31)"});
+  // A Grand Rapids resident (1.5 %) working in Detroit (non-residents 1.2 %), no exemptions: Detroit
+  // 1,000.00 x 1.2 % = 12.00; Grand Rapids at 1.5 - 1.2 = 0.3 %: 3.00 (15.00 before).
+  EXPECT_EQ(localRulesChecks(2), Checks{"15.00 (DETN 12.00, GRRR 3.00)"});
+  // A Flint resident (1 %) working in Detroit (1.2 %): Detroit 12.00; Flint's rate less a higher one is
+  // nothing.
+  EXPECT_EQ(localRulesChecks(3), Checks{"12.00 (DETN 12.00, FLNR 0.00)"});
+  // Philadelphia residents working in Pittsburgh (the City of Philadelphia: employers in Pennsylvania
+  // withhold the Wage Tax of their Philadelphia residents; the DCED: the higher of the resident rate,
+  // Philadelphia's 3.74 %, and the work location's non-resident rate, Pittsburgh's 1 %): Philadelphia's
+  // alone. 1,000.00 x 3.74 % = 37.40, Pittsburgh 10.00 - 10.00 = 0.00 (47.40 together before); 40 hours at
+  // 30.86 = 1,234.40 x 3.74 % = 46.1666: 46.17, Pittsburgh 12.34 - 12.34 = 0.00.
+  EXPECT_EQ(localRulesChecks(4), Checks{"37.40 (PITN 0.00, PHLR 37.40)"});
+  EXPECT_EQ(localRulesChecks(5), Checks{"46.17 (PITN 0.00, PHLR 46.17)"});
+  // Kansas City and St. Louis (RSMo 92.113: deferred compensation and cafeteria plan contributions not
+  // subject to Missouri income tax are not earnings): 1,000.00 - 45.00 - 72.00 = 883.00 x 1 % = 8.83 (on
+  // gross 10.00).
+  EXPECT_EQ(localRulesChecks(6), Checks{"8.83 (KCMO 8.83)"});
+  EXPECT_EQ(localRulesChecks(7), Checks{"8.83 (STL 8.83)"});
+  // A Cincinnati resident (1.8 %, crediting the work city's tax up to its own rate) working in Dayton
+  // (2.5 %): Dayton 25.00; Cincinnati 18.00 less min(25.00, 1.8 % x 1,000.00 = 18.00): 0.00.
+  EXPECT_EQ(localRulesChecks(8), Checks{"25.00 (DAY 25.00, CIN 0.00)"});
+  // Working in Cincinnati: 1,000.00 x 1.8 % = 18.00; in Toledo or Akron, 2.5 %: 25.00.
+  EXPECT_EQ(localRulesChecks(9), Checks{"18.00 (CIN 18.00)"});
+  EXPECT_EQ(localRulesChecks(10), Checks{"25.00 (TOL 25.00)"});
+  EXPECT_EQ(localRulesChecks(11), Checks{"25.00 (AKR 25.00)"});
+  // Kenton County (section 110.03(B)(1): 0.9097 % to half the Social Security wage base, 184,500 / 2 =
+  // 92,250, then 0.1097 % to the base), 40 hours at 1,000.00 = 40,000.00 a week:
+  //   3/13   0 to 40,000: 40,000 x 0.9097 %                                   363.88
+  //   3/20   40,000 to 80,000: the same                                        363.88
+  //   3/27   80,000 to 120,000: 12,250 x 0.9097 % = 111.44; 27,750 x 0.1097 % = 30.44    141.88
+  //   4/3    120,000 to 160,000: 40,000 x 0.1097 %                              43.88
+  //   4/10   160,000 to 200,000: 24,500 x 0.1097 % = 26.8765; nothing above 184,500    26.88
+  //   4/17   above 184,500                                                       0.00
+  EXPECT_EQ(localRulesChecks(12), (Checks{"363.88 (KENCO 363.88)", "363.88 (KENCO 363.88)", "141.88 (KENCO 141.88)",
+                                          "43.88 (KENCO 43.88)", "26.88 (KENCO 26.88)", "0.00 (KENCO 0.00)"}));
+  // Campbell County (1.05 % to 50,000 of the year's wages, then 1.00 % to the wage base, 184,500):
+  //   3/13   40,000 x 1.05 %                                                   420.00
+  //   3/20   10,000 x 1.05 % = 105.00; 30,000 x 1 % = 300.00                     405.00
+  //   3/27, 4/3   40,000 x 1 %                                                 400.00
+  //   4/10   24,500 x 1 %                                                      245.00
+  //   4/17                                                                       0.00
+  EXPECT_EQ(localRulesChecks(13), (Checks{"420.00 (CAMCO 420.00)", "405.00 (CAMCO 405.00)", "400.00 (CAMCO 400.00)",
+                                          "400.00 (CAMCO 400.00)", "245.00 (CAMCO 245.00)", "0.00 (CAMCO 0.00)"}));
+  session.stop();
+}
