@@ -93,6 +93,43 @@ void splitStubStates(CheckWork& w) {
   }
 }
 
+// Step 0 too: the employee's state unemployment withheld is one stub entry "Unemp" (2) where one state
+// holds it, or one "NJ UI" a state (within the stub's six characters; 2, then 5 to 9 by the states'
+// codes, the last holding any further) where the check and its year hold several; what no state names
+// (a line of before its state was kept) goes with the first.
+void splitStubUnemployment(CheckWork& w) {
+  std::vector<checkprint::StateTaxEntry> states;
+  checkprint::StateTaxEntry unnamed;
+  for (const checkprint::StateTaxEntry& u : w.unemployment) {
+    if (u.wtd.isZero() && u.ytd.isZero()) continue;
+    if (u.state.empty()) {
+      unnamed.wtd += u.wtd;
+      unnamed.ytd += u.ytd;
+    } else {
+      states.push_back(u);
+    }
+  }
+  std::sort(states.begin(), states.end(), [](const auto& a, const auto& b) { return a.state < b.state; });
+  if (states.empty() && (!unnamed.wtd.isZero() || !unnamed.ytd.isZero())) states.push_back(unnamed);
+  else if (!states.empty()) {
+    states.front().wtd += unnamed.wtd;
+    states.front().ytd += unnamed.ytd;
+  }
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const checkprint::StateTaxEntry& u = states[i];
+    const int id = i == 0 ? 2 : static_cast<int>(std::min<std::size_t>(i + 4, 9));
+    const std::string name = states.size() == 1 ? std::string("Unemp") : u.state + " UI";
+    auto found = std::find_if(w.DQ.begin(), w.DQ.end(), [&](const DeductionEntry& d) { return d.type == "P" && d.id == id; });
+    if (found == w.DQ.end()) {
+      w.DQ.push_back({"P", id, name, u.wtd, u.ytd});
+    } else {
+      found->wtd += u.wtd;
+      found->ytd += u.ytd;
+    }
+  }
+  w.unemployment.clear();
+}
+
 // The stubs this program built, by their row's record number (StubFiguresOf).
 std::mutex& stubFiguresMutex() {
   static std::mutex m;
@@ -104,9 +141,10 @@ std::map<std::uint32_t, StubFigures>& stubFiguresKept() {
 }
 
 // A stub entry withheld for a state or a locality rather than taken by a deduction: another state's
-// income tax (10 on), the state unemployment withheld (2), the insurance programs (100 on) and the
-// disability they leave ("SDI", 4). Workers compensation (1) and liability (3) stay deductions.
-bool stubEntryIsTax(const DeductionEntry& d) { return d.type == "P" && (d.id == 2 || d.id == 4 || d.id >= 10); }
+// income tax (10 on), the state unemployment withheld (2, and 5 to 9 for further states), the
+// insurance programs (100 on) and the disability they leave ("SDI", 4). Workers compensation (1) and
+// liability (3) stay deductions.
+bool stubEntryIsTax(const DeductionEntry& d) { return d.type == "P" && (d.id == 2 || d.id >= 4); }
 
 // The stub's taxes and deductions as the slots were filled (after step 1): each tax by its state or
 // locality, the deductions in slot order.
@@ -441,6 +479,7 @@ bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   std::memset(static_cast<void*>(&r), 0, sizeof r);
   db::clear(PRCP.file());
   r = PRCP.record();
+  splitStubUnemployment(w);
   splitStubStates(w);
   fillDeductionSlots(w, r);
   std::string format = policy.reprint ? policy.format : std::string(rt::clip(run.CheckFormat));

@@ -90,6 +90,9 @@ struct CheckWork {
   std::vector<StateTaxEntry> states;
   // The local tax by locality (localWTD and localYTD are their sums): a stub line of its own each.
   std::vector<LocalTaxEntry> locals;
+  // The employee's state unemployment withheld by state: one stub entry "Unemp", or where the check
+  // and its year hold several states, one "<ST> UI" each (FinishCheck).
+  std::vector<StateTaxEntry> unemployment;
 };
 
 // A line of a stub: a tax or a deduction by its name, this check's amount and the year's with it.

@@ -205,11 +205,34 @@ std::string checkLineLabel() {
 
 Decimal checkRate(double rate) { return Decimal::fromDouble(rate, 3); }
 
-checkprint::StateTaxEntry& checkStateEntry(CheckWork& w, const std::string& state) {
-  for (auto& s : w.states)
+// A state's entry in `entries` (the check's state taxes, or its unemployment withheld), made when new.
+checkprint::StateTaxEntry& checkStateIn(std::vector<checkprint::StateTaxEntry>& entries, const std::string& state) {
+  for (auto& s : entries)
     if (s.state == state) return s;
-  w.states.push_back({state, Decimal(), Decimal()});
-  return w.states.back();
+  entries.push_back({state, Decimal(), Decimal()});
+  return entries.back();
+}
+checkprint::StateTaxEntry& checkStateEntry(CheckWork& w, const std::string& state) { return checkStateIn(w.states, state); }
+checkprint::StateTaxEntry& checkUnempEntry(CheckWork& w, const std::string& state) {
+  return checkStateIn(w.unemployment, state);
+}
+
+// The employee's unemployment withheld on the transaction in PRTR, by its lines' states, into the
+// check's year figures (a reprint's earlier checks). PRDET is left as found.
+void checkTransactionUnempYear(CheckWork& w) {
+  const PRDETAIL_Record kept = PRDET.record();
+  Decimal placed;
+  PRDET.TransID = PRTR.TransID;
+  if (!PRTR.StateUnempWith.value().isZero() && db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
+    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID)
+      if (!PRDET.StateUnempWith.value().isZero()) {
+        checkUnempEntry(w, PRDET.UnempState.clip()).ytd += PRDET.StateUnempWith.value();
+        placed += PRDET.StateUnempWith.value();
+      }
+  // what the lines do not place (a check of before they kept it) is the tax state's
+  if (const Decimal rest = PRTR.StateUnempWith.value() - placed; !rest.isZero())
+    checkUnempEntry(w, PRTR.TaxState.clip()).ytd += rest;
+  PRDET.record() = kept;
 }
 
 checkprint::LocalTaxEntry& checkLocalEntry(CheckWork& w, const std::string& locality) {
@@ -299,7 +322,7 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
     w.totalDedYTD += PRPS.YTDDisabilityUser.value() + wc + rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2) +
                      rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2);
     if (!wc.isZero()) checkEntry(w, "P", 1, "WCDed").ytd += wc;
-    if (!rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2).isZero()) checkEntry(w, "P", 2, "Unemp").ytd += rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2);
+    if (!rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2).isZero()) checkUnempEntry(w, st).ytd += rt::Decimal::fromDouble(PRPS.YTDUnempEmployeeUser, 2);
     if (!rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2).isZero()) checkEntry(w, "P", 3, "Liab").ytd += rt::Decimal::fromDouble(PRPS.YTDLiabEmployeeUser, 2);
     // the state's insurance programs by name, what their year does not hold of its disability "SDI"
     const Decimal disability = PRPS.YTDDisabilityUser.value();
@@ -616,7 +639,7 @@ bool checkTransactionLines(CheckWork& w) {
       // the line are stub deductions (the disability withheld is taken from the transaction).
       const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
       if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
-      if (!PRDET.StateUnempWith.value().isZero()) checkEntry(w, "P", 2, "Unemp").wtd += PRDET.StateUnempWith.value();
+      if (!PRDET.StateUnempWith.value().isZero()) checkUnempEntry(w, PRDET.UnempState.clip()).wtd += PRDET.StateUnempWith.value();
       if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
     }
   if (const Decimal rest = localTax - localNamed; !rest.isZero()) checkLocalEntry(w, "").wtd += rest;
@@ -925,14 +948,14 @@ void buildStubCheck(const PayQueueRow& entry, const std::string& format) {
       int id;
       const char* name;
       Decimal amount;
-    } items[] = {{1, "WCDed", PRTR.WCWithheld.value()},
-                 {2, "Unemp", PRTR.StateUnempWith.value()},
-                 {3, "Liab", PRTR.LiabWithheld.value()}};
+    } items[] = {{1, "WCDed", PRTR.WCWithheld.value()}, {3, "Liab", PRTR.LiabWithheld.value()}};
     for (const auto& item : items) {
       if (item.amount.isZero()) continue;
       checkEntry(w, "P", item.id, item.name).ytd += item.amount;
       dedBefore += item.amount;
     }
+    checkTransactionUnempYear(w);
+    dedBefore += PRTR.StateUnempWith.value();
     checkprint::AddProgramEntries(w.DQ, PRTR.TransID, PRTR.SDIWithheld.value(), false, &dedBefore);
   }
   checkUnionFringeYear(w, checkDate, ownDates, checkDate);

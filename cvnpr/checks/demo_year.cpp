@@ -709,6 +709,21 @@ bool dyResidenceRules(std::string& error) {
 
 }  // namespace
 
+namespace {
+// Each state row of the year takes the carried rule of its unemployment wage base (whether it counts the
+// wages paid in other states), as a new company's state does.
+bool dyCarriedUnemploymentRules() {
+  for (const char* state : {"KY", "FL", "MA", "OK"}) {
+    db::clear(PRS.file());
+    PRS.StateID = state;
+    if (!db::get(PRS.KEYSTATEID)) continue;
+    PRS.UnempOtherStates = CarriedUnemploymentRule(state, kDemoYear);
+    if (!db::put(PRS.file())) return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool ApplySetupFields(db::File& f, std::string_view pairs, std::string& error) {
   std::size_t from = 0;
   while (from <= pairs.size()) {
@@ -806,6 +821,7 @@ bool FillDemoYear(const std::function<void(const std::string&)>& progress, std::
     if (!AddDemoSetupRows(PublishedStateOf(state, kDemoYear)->tables, error)) return false;
   if (!AddDemoSetupRows(DemoYearSetupText(), error)) return false;
   if (!dyResidenceRules(error)) return false;
+  if (!dyCarriedUnemploymentRules()) return (error = "The states' unemployment rules cannot be kept: " + dyLastError()), false;
   if (!AddDemoYearCreditReductions(kDemoYear)) return (error = "The 2026 credit reductions cannot be added: " + dyLastError()), false;
   db::clear(USR.file());
   USR.UserID = "ADM";

@@ -15,6 +15,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "cvnpr/setup/entry_checks.h"
 #include "platform/data/tables.h"
+#include "platform/gross/employer.h"
 #include "platform/gross/programs.h"
 #include "platform/gross/residence.h"
 #include "platform/gross/tax_setup.h"
@@ -532,6 +533,8 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       for (const char* worker : {"UnempEmployeeRate", "UnempWageLimitE", "UnempNoLimitE", "UnempBox14"})
         if (!pyFind(pairs, worker).empty())
           return refuse(std::string(worker) + " on the PRSTATE row: the worker's unemployment rate is the UNEMPLOYMENT row's");
+      if (!pyFind(pairs, "UnempOtherStates").empty())
+        return refuse("UnempOtherStates on the PRSTATE row: the wage base's rule is the UNEMPLOYMENT row's OtherStates");
       const std::string tax = pyFind(pairs, "Tax");
       if (tax != "0" && tax != "1") return refuse("PRSTATE's Tax is neither 0 nor 1");
       out.withholding = true;
@@ -571,8 +574,15 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       unemployment = true;
       for (const auto& [k, v] : pairs)
         if (!rt::equalNoCase(k, "WageBase") && !rt::equalNoCase(k, "EmployeeRate") &&
-            !rt::equalNoCase(k, "EmployeeWageBase") && !rt::equalNoCase(k, "Box14"))
-          return refuse("\"" + k + "\" is none of the UNEMPLOYMENT row's WageBase, EmployeeRate, EmployeeWageBase, Box14");
+            !rt::equalNoCase(k, "EmployeeWageBase") && !rt::equalNoCase(k, "Box14") && !rt::equalNoCase(k, "OtherStates"))
+          return refuse("\"" + k + "\" is none of the UNEMPLOYMENT row's WageBase, EmployeeRate, EmployeeWageBase, Box14, "
+                        "OtherStates");
+      // Whether the wage base counts the wages the employer paid under other states' laws earlier in
+      // the year: Y or N, the source quoted above the row.
+      const std::string others = rt::upper(pyFind(pairs, "OtherStates"));
+      if (!others.empty() && others != "Y" && others != "N")
+        return refuse("OtherStates is neither Y (the wages paid in other states count) nor N (the state's own only)");
+      out.unempOtherStates = others;
       const std::string base = pyFind(pairs, "WageBase");
       if (base != "unknown" && !pyNumber(base)) return refuse("WageBase is neither a number nor \"unknown\"");
       // the state's unemployment wage limit, as the state form holds it
@@ -650,6 +660,7 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
       out.options += " | UnempWageLimit=" + out.wageBase;
     }
     if (!out.employeeUnemployment.empty()) out.options += " | " + out.employeeUnemployment;
+    if (!out.unempOtherStates.empty()) out.options += " | UnempOtherStates=" + out.unempOtherStates;
     // The rules for a resident of one state working in another (platform/gross/residence.h).
     if (const std::string why = suite::pay::residenceRulesProblem(out.state, pyFind(pairs, "Reciprocal"),
                                                                  pyFind(pairs, "NonresidentForm"), pyFind(pairs, "ResidentWages"),
@@ -707,8 +718,22 @@ std::string PublishedUnemploymentFields(const std::string& state, int year) {
   if (!f) return {};
   std::string fields = f->wageBase.empty() ? std::string() : "UnempWageLimit=" + f->wageBase;
   if (!f->employeeUnemployment.empty()) fields += (fields.empty() ? "" : " | ") + f->employeeUnemployment;
+  if (!f->unempOtherStates.empty()) fields += std::string(fields.empty() ? "" : " | ") + "UnempOtherStates=" + f->unempOtherStates;
   return fields;
 }
+
+std::string CarriedUnemploymentRule(const std::string& state, int year) {
+  std::string error;
+  const CarriedStateFile* f = CarriedStateOf(state, year, error);
+  return f ? f->unempOtherStates : std::string();
+}
+
+void InstallCarriedUnemploymentRules() { suite::pay::setCarriedUnemploymentRule(&CarriedUnemploymentRule); }
+
+namespace {
+// Posting reads a state row without its own rule by the carried one from the start.
+const bool kPyUnempRulesInstalled = (InstallCarriedUnemploymentRules(), true);
+}  // namespace
 
 void SetCarriedStatesFolder(const std::string& folder) {
   PyRegistry& r = pyRegistry();

@@ -75,6 +75,7 @@ std::string PublishedResidenceFields(const std::string& state, int year);
 //         (Effective=2026-05-11: the first day the figures apply, when not 1 January of the year)
 //   PRSTATE StateName=Kentucky | Tax=1 | ...        the options of its method (absent: withholding not carried)
 //   UNEMPLOYMENT WageBase=12000                      the unemployment wage base of the year, or "unknown";
+//                | OtherStates=Y                     Y: the base counts the wages paid in other states, N not
 //                | EmployeeRate=0.425 | EmployeeWageBase=44800 | Box14=UI/WF/SWF
 //                                                    the worker's contribution, where the state takes one
 //                                                    (EmployeeWageBase=none: on all his wages)
@@ -132,6 +133,10 @@ struct CarriedStateFile {
   // ("UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF", or UnempNoLimitE=1 for
   // all wages); "" where the state takes none. Added to `options`.
   std::string employeeUnemployment;
+  // The UNEMPLOYMENT row's OtherStates: "Y" the wage base counts the wages the employer paid under
+  // other states' unemployment laws earlier in the year, "N" the state's own only; "" not carried.
+  // Added to `options` as PRSTATE's UnempOtherStates.
+  std::string unempOtherStates;
   std::vector<CarriedProgram> programs;   // the state's insurance programs, in the file's order
 };
 
@@ -174,6 +179,13 @@ std::string PublishedUnemploymentWageBase(const std::string& state, int year);
 // The PRSTATE fields of the state's unemployment for `year`: its wage base and the worker's
 // contribution ("UnempWageLimit=44800 | UnempEmployeeRate=0.425 | ..."); "" when none is carried.
 std::string PublishedUnemploymentFields(const std::string& state, int year);
+
+// The carried rule of the state's unemployment wage base for `year` (its UNEMPLOYMENT row's
+// OtherStates: "Y", "N"; "" when not carried), which posting takes for a state row without its own
+// (platform/gross/employer.h); InstallCarriedUnemploymentRules hands it to posting (done when the
+// program starts, and by the module's start-up).
+std::string CarriedUnemploymentRule(const std::string& state, int year);
+void InstallCarriedUnemploymentRules();
 
 // Tests: a folder of files "<year>/<state>.txt" read beside the compiled ones (a file there replaces
 // the compiled one of its state and year); "" for none. Pointers handed out before are invalid after.

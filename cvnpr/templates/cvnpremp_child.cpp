@@ -112,6 +112,10 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,446) font
     string @n-15.2b at(292,238,54,10) use(?F11_3)
     string @n-15.2b at(348,238,54,10) use(?F11_4)
     string @n-15.2b at(404,238,54,10) use(?F11_5)
+    prompt "Unemp. Wages Before the Program" at(124,262,130,10) use(?PRES:PriorUnempWages:Prompt)
+    entry @n-15.2b at(256,262,60,10) use(?PRES:PriorUnempWages) tip("The state's unemployment wages paid him in the year before the program kept his checks (the company's, or a predecessor's where the state counts them): his wage base of that year counts them")
+    prompt "Year" at(322,262,20,10) use(?PRES:PriorUnempYear:Prompt)
+    entry @n4b at(344,262,30,10) use(?PRES:PriorUnempYear)
   end
   group "Withholding Certificate" at(8,300,454,80) use(?CertGroup)
     prompt "Filing Status" at(14,312,180,10) use(?CERT:FilingStatus:Prompt)

@@ -437,6 +437,8 @@ window STATE$WINDOW "State Setup" at(0,0,420,292) font("Segoe UI",9) icon("pr.ic
         prompt "Employee Wage Limit " at(18,118,110,10) use(?PRS:UnempWageLimitE:Prompt)
         entry @n13.2b at(130,118,70,10) use(?PRS:UnempWageLimitE)
         check "No Employee Wage Limit" at(206,118,110,10) use(?PRS:UnempNoLimitE) values("1","0") tip("The employee's rate applies to all his wages (the state's own rule: Pennsylvania's)")
+        prompt "Wage Base Counts" at(230,34,70,10) use(?PRS:UnempOtherStates:Prompt)
+        droplist at(302,34,100,10) use(?PRS:UnempOtherStates) from("Other States' Wages|#Y|Its Own Wages Only|#N") tip("Whether the wage base counts the wages paid the employee earlier in the year under another state's unemployment law (the state's own rule; none chosen: the program's carried rule of the check's year)")
         prompt "W-2 Box 14 Label" at(230,90,70,10) use(?PRS:UnempBox14:Prompt)
         entry @s12 at(302,90,60,10) use(?PRS:UnempBox14) tip("The label of the employee's contributions of the year on his W-2 (New Jersey: UI/WF/SWF); blank: not printed")
       end

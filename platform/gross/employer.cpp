@@ -26,11 +26,42 @@ using rt::Decimal;
 
 // The employee's year so far: federal unemployment wages, and per state the unemployment wages (and
 // the lines' pay, for an employee's limit above the employer's), workers compensation and liability
-// wages, from the unvoided transactions of the year and their detail lines.
+// wages, from the unvoided transactions of the year and their detail lines; and per state the
+// unemployment wages paid him that year before the program kept his checks (his state rows'
+// PriorUnempWages of PriorUnempYear).
 struct EmplYear {
   Decimal futa;
-  std::map<std::string, Decimal> suta, sutaPay, wc, lb;
+  std::map<std::string, Decimal> suta, sutaPay, wc, lb, prior;
 };
+
+// The employee's state rows' unemployment wages of `year` paid before the program kept his checks.
+void emplPriorUnemployment(std::uint16_t employee, long year, EmplYear& y) {
+  for (const PREMPS_Record& row : employeeStateRows(employee))
+    if (row.PriorUnempYear == year && !row.PriorUnempWages.value().isZero())
+      y.prior[rt::upper(row.StateID.clip())] += row.PriorUnempWages.value();
+}
+
+// The unemployment wages of the year in state `u` and in the others (posted, and paid before the
+// program kept the employee's checks).
+Decimal emplUnempOf(const EmplYear& y, const std::string& u) {
+  Decimal w;
+  if (const auto it = y.suta.find(u); it != y.suta.end()) w += it->second;
+  if (const auto it = y.prior.find(u); it != y.prior.end()) w += it->second;
+  return w;
+}
+Decimal emplUnempElsewhere(const EmplYear& y, const std::string& u) {
+  Decimal w;
+  for (const auto& [state, wages] : y.suta)
+    if (state != u) w += wages;
+  for (const auto& [state, wages] : y.prior)
+    if (state != u) w += wages;
+  return w;
+}
+
+CarriedUnempRule& emplCarriedRule() {
+  static CarriedUnempRule rule = nullptr;
+  return rule;
+}
 
 EmplYear emplYearToDate(std::uint16_t employee, long year) {
   EmplYear y;
@@ -54,6 +85,7 @@ EmplYear emplYearToDate(std::uint16_t employee, long year) {
         if (!PRDET.LBState.clip().empty()) y.lb[PRDET.LBState.clip()] += PRDET.LBGross.value();
       }
   }
+  emplPriorUnemployment(employee, year, y);
   return y;
 }
 
@@ -507,7 +539,22 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       const bool allWages = PRS.UnempNoLimitE == 1;
       if (rateE > 0 && limitE.sign() <= 0 && !allWages)
         return emplMissing(r, where + " has an employee rate but no employee wage limit (nor \"No Employee Wage Limit\")");
-      if (!sutaRoom.count(u)) sutaRoom[u] = emplRoomOf(limit, ytd.suta.count(u) ? ytd.suta.at(u) : Decimal());
+      // The wage base counts the year's unemployment wages in the state (those paid before the program
+      // kept the employee's checks too) and, where the state's rule says so, those of the other states.
+      Decimal elsewhere;
+      if (!sutaRoom.count(u)) {
+        const Decimal others = emplUnempElsewhere(ytd, u);
+        if (!others.isZero()) {
+          const std::string rule = unemploymentBaseRule(u, year);
+          if (rule.empty())
+            return emplMissing(r, where + " does not say whether its unemployment wage base counts the wages paid in "
+                                          "other states, and the program carries no rule of " + u + " for " +
+                                          std::to_string(year) + ": choose it on the state's \"Unemployment & "
+                                          "Disability\" tab in State Setup");
+          if (rule == "Y") elsewhere = others;
+        }
+        sutaRoom[u] = emplRoomOf(limit, emplUnempOf(ytd, u) + elsewhere);
+      }
       o.sutaWages = sutaRoom[u].take(sutaSubject[i]).round(16);
       EmplSuta& once = sutaOnce[u];
       once.rate = figureRate(rate);
@@ -517,10 +564,14 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
       if (rateE > 0) {
         // The employee's limit counts the year's unemployment wages, or the year's pay in the state
         // when it is above the employer's limit (which caps those wages).
+        // The other states' wages count as they do in the employer's base.
         const bool within = limit.sign() > 0 && limitE <= limit;
         const auto& used = within ? ytd.suta : ytd.sutaPay;
-        if (!sutaEmpleRoom.count(u))
-          sutaEmpleRoom[u] = allWages ? EmplRoom{} : emplRoomOf(limitE, used.count(u) ? used.at(u) : Decimal());
+        if (!sutaEmpleRoom.count(u)) {
+          const Decimal before = ytd.prior.count(u) ? ytd.prior.at(u) : Decimal();
+          sutaEmpleRoom[u] =
+              allWages ? EmplRoom{} : emplRoomOf(limitE, (used.count(u) ? used.at(u) : Decimal()) + before + elsewhere);
+        }
         employeeWages = sutaEmpleRoom[u].take(sutaSubject[i]);
         once.rateE = figureRate(rateE);
       }
@@ -595,6 +646,16 @@ bool employerFigures(const EntryInput& in, const std::vector<Decimal>& base, con
   r.wcWages = r.wcWages.round(2);
   r.lbWages = r.lbWages.round(2);
   return true;
+}
+
+void setCarriedUnemploymentRule(CarriedUnempRule rule) { emplCarriedRule() = rule; }
+
+std::string unemploymentBaseRule(const std::string& state, long year) {
+  const std::string own = rt::upper(PRS.UnempOtherStates.clip());
+  if (own == "Y" || own == "N") return own;
+  const CarriedUnempRule carried = emplCarriedRule();
+  const std::string rule = carried ? rt::upper(carried(rt::upper(state), static_cast<int>(year))) : std::string();
+  return rule == "Y" || rule == "N" ? rule : std::string();
 }
 
 std::vector<Decimal> employerLineBase(const EntryContext& c) {

@@ -7,6 +7,7 @@
 // company's setup; a row, rate or limit the check needs and the setup lacks is named in `missing`.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/rt/decimal.h"
@@ -30,6 +31,18 @@ struct EmployerSubject {
 bool employerFigures(const EntryInput& in, const std::vector<rt::Decimal>& base, const EmployerSubject& subject,
                      long year, PayResult& r, const std::vector<LineTerms>& terms = {},
                      const std::vector<rt::Decimal>& stateWeights = {});
+
+// A state's rule for its unemployment wage base (the employer's, and the worker's where it takes one):
+// "Y" the base counts the unemployment wages the employer paid the employee earlier in the year in
+// other states (the taxable wages reported there, those paid before the program kept his checks
+// included: PREMPS:PriorUnempWages), "N" the state's own only. The state row's own rule
+// (PRS:UnempOtherStates, the row in the buffer), else the program's carried rule of the state and
+// `year` (never a blank read as either); "" when neither says: posting then stops naming the state,
+// where the employee has wages elsewhere that year. The carried rules are the module's data
+// (cvnpr/setup/states), handed here once by the module (`setCarriedUnemploymentRule`).
+using CarriedUnempRule = std::string (*)(const std::string& state, int year);
+void setCarriedUnemploymentRule(CarriedUnempRule rule);
+std::string unemploymentBaseRule(const std::string& state, long year);
 
 // The union fringes of the lines paid under a wage table (the line's, else the employee's default):
 // each fringe line of the table by its basis ("W" hours worked at the regular, overtime and premium

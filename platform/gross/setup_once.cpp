@@ -227,7 +227,8 @@ const KeptLocality* localityKept(const std::string& id) {
 const std::vector<std::string>& employeeStateFieldsRead() {
   static const std::vector<std::string> fields = {"RecordID",        "EmployeeID",          "StateID",
                                                   "TaxTable",        "AdditionalState",     "AdditionalStateType",
-                                                  "WCWageLimit",     "LBWageLimit",         "TotalExemptAmount"};
+                                                  "WCWageLimit",     "LBWageLimit",         "TotalExemptAmount",
+                                                  "PriorUnempWages", "PriorUnempYear"};
   return fields;
 }
 
@@ -242,6 +243,32 @@ bool getEmployeeStateRow() {
   SetupOnceKept& k = setupOnceKept();
   return employeeRowKept(k.employeeStates, k.employeeStatesWalk, PRES, PRES.KEYEMPLOYEESTATE, PRES.KEYEMPLOYEESTATE,
                          employeeStateFieldsRead(), EmployeeStateId{});
+}
+
+std::vector<PREMPS_Record> employeeStateRows(std::uint16_t employee) {
+  std::vector<PREMPS_Record> rows;
+  SetupOnceKept& k = setupOnceKept();
+  const PREMPS_Record keep = PRES.record();
+  if (k.employee) {
+    // his rows read once: asking for a state he has no row of reads them all
+    PRES.EmployeeID = employee;
+    PRES.StateID = "";
+    getEmployeeStateRow();
+    if (k.employeeStates.read && k.employeeStates.employee == employee) rows = k.employeeStates.rows;
+  } else {
+    db::View walk(PRES.file());
+    walk.setOrder(PRES.KEYEMPLOYEESTATE);
+    walk.setRange(1);
+    walk.setReadFields(employeeStateFieldsRead());
+    db::clear(PRES.file());
+    PRES.EmployeeID = employee;
+    if (walk.open())
+      while (walk.next()) rows.push_back(PRES.record());
+    walk.close();
+  }
+  PRES.record() = keep;
+  rt::clearError();
+  return rows;
 }
 
 bool getEmployeeLocalityRow() {

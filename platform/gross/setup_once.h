@@ -42,6 +42,8 @@ bool getDeductionRow();
 // the units name is), the others cleared; a row so read is held for no write (a put is refused).
 bool getEmployeeStateRow();
 bool getEmployeeLocalityRow();
+// Every state row of the employee, with the fields below alone (the PRES buffer as it was).
+std::vector<PREMPS_Record> employeeStateRows(std::uint16_t employee);
 const std::vector<std::string>& employeeStateFieldsRead();
 const std::vector<std::string>& employeeLocalityFieldsRead();
 // The locality whose LocalID the PRLO buffer holds (as db::get(PRLO.KEYLOCALID)).

@@ -1435,6 +1435,26 @@ bool postingVoid(long journal) {
   return postingReturnTimesheets(entry, voidedNow);
 }
 
+// The first state of the check's lines whose employee's unemployment is withheld and whose "Employee
+// Account" is blank, said as the posting says missing setup; "" when there is none.
+std::string postingUnempAccountMissing(const pay::PayResult& r) {
+  const PRSTATE_Record keep = PRS.record();
+  std::string missing;
+  for (const pay::PayLineOut& l : r.lines) {
+    if (l.sutaWithheld.isZero() || l.unempState.empty()) continue;
+    db::clear(PRS.file());
+    PRS.StateID = l.unempState;
+    if (pay::getStateRow() && PRS.UnemEmployeeAcct.clip().empty()) {
+      missing = "the unemployment setup of state " + l.unempState +
+                " (PRState) has an employee rate but no \"Employee Account\" for what the employee pays: enter it "
+                "on the state's \"Unemployment & Disability\" tab in State Setup";
+      break;
+    }
+  }
+  PRS.record() = keep;
+  return missing;
+}
+
 bool postingWriteEntry(long journal, long batch, bool repeating) {
   if (std::uint16_t other = 0; postingLineOfAnotherEmployee(other)) {
     postingRefusal() = "Timesheet " + std::to_string(PRTH.TimesheetID) + " of employee " +
@@ -1472,6 +1492,12 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
       return false;
     }
     r = pay::PayResult{};
+  }
+  // What the employee pays of a state's unemployment is credited to the state's employee account: a
+  // state naming none would send it to no account, so the posting stops, naming the state.
+  if (std::string why = postingUnempAccountMissing(r); !why.empty()) {
+    if (!postingReadFailed()) postingMissingSetup() = pay::entryEmployeeWho() + ": " + why;
+    return false;
   }
   employeeOnce.reset();  // what follows writes the employee's rows and reads them afresh
   db::clear(PRTR.file());

@@ -18,6 +18,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
+#include "platform/gross/employer.h"
 #include "platform/gross/residence.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
@@ -147,7 +148,7 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(std::string(ky->source), "Kentucky Department of Revenue, withholding formula 2026");
   EXPECT_EQ(std::string(ky->options),
             "StateName=Kentucky | Tax=1 | TaxBase=G | StandardDed=A | Exemptions=G | Cumulative=1 | UnempWageLimit=12000 | "
-            "Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809 | ResidentWages=A");
+            "Reciprocal=IL IN MI OH VA WV WI | NonresidentForm=42A809 | ResidentWages=A | UnempOtherStates=Y");
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("MA", 2026)->source), "Massachusetts Department of Revenue, Circular M 2026");
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("OK", 2026)->source), "Oklahoma Tax Commission, Packet OW-2 2026");
   // the states carried with their setup: those withholding (Ontario a province), nine taxing no wages
@@ -161,13 +162,15 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(cvnpr::PublishedStateOf("KY", 2025), nullptr);
   // a state without income tax whose row names no wage base takes the file's
   EXPECT_EQ(std::string(cvnpr::PublishedStateOf("AK", 2026)->options),
-            "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200 | UnempEmployeeRate=0.5 | UnempWageLimitE=54200");
+            "StateName=Alaska | Tax=0 | TaxBase=G | UnempWageLimit=54200 | UnempEmployeeRate=0.5 | UnempWageLimitE=54200 | "
+            "UnempOtherStates=Y");
   // the worker's unemployment of the three states that take it: New Jersey's within its base and named
   // on the W-2, Pennsylvania's on all wages (a rule of its own, never a missing limit)
   EXPECT_EQ(cvnpr::PublishedUnemploymentFields("NJ", 2026),
-            "UnempWageLimit=44800 | UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF");
-  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("PA", 2026), "UnempWageLimit=10000 | UnempEmployeeRate=0.07 | UnempNoLimitE=1");
-  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("KY", 2026), "UnempWageLimit=12000");
+            "UnempWageLimit=44800 | UnempEmployeeRate=0.425 | UnempWageLimitE=44800 | UnempBox14=UI/WF/SWF | "
+            "UnempOtherStates=Y");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("PA", 2026), "UnempWageLimit=10000 | UnempEmployeeRate=0.07 | UnempNoLimitE=1 | UnempOtherStates=Y");
+  EXPECT_EQ(cvnpr::PublishedUnemploymentFields("KY", 2026), "UnempWageLimit=12000 | UnempOtherStates=Y");
   // the wage bases: found for every state, with income tax or without; not found for the province
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CA", 2026), "7000");
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("CO", 2026), "30600");
@@ -175,7 +178,7 @@ TEST(CarriedStates, TheFiguresOf2026AreThePublishedOnes) {
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("NY", 2026), "17600");
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("TX", 2026), "9000");
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("WA", 2026), "78200");
-  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("WA", 2026)->options), "StateName=Washington | Tax=0 | TaxBase=G | UnempWageLimit=78200");
+  EXPECT_EQ(std::string(cvnpr::PublishedStateOf("WA", 2026)->options), "StateName=Washington | Tax=0 | TaxBase=G | UnempWageLimit=78200 | UnempOtherStates=Y");
   EXPECT_EQ(cvnpr::PublishedUnemploymentWageBase("ON", 2026), "");
   for (const cvnpr::PublishedState* s : cvnpr::PublishedStates(2026))
     if (std::string(s->id) != "ON") EXPECT_NE(cvnpr::PublishedUnemploymentWageBase(s->id, 2026), "") << s->id;
@@ -265,6 +268,11 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
        "line 3: The unemployment Employee Rate (125 percent)"},
       {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | EmployeeRate=0.1 | EmployeeWageBase=1 | Box14=A LABEL TOO LONG"),
        "line 3: UnempBox14 takes at most 12 characters"},
+      // the wage base's rule: Y or N on the UNEMPLOYMENT row, never on the PRSTATE row
+      {"states/2027/KY.txt", replace("WageBase=12500", "WageBase=12500 | OtherStates=yes"),
+       "line 3: OtherStates is neither Y (the wages paid in other states count) nor N (the state's own only)"},
+      {"states/2027/KY.txt", replace("TaxBase=G", "TaxBase=G | UnempOtherStates=Y"),
+       "line 2: UnempOtherStates on the PRSTATE row: the wage base's rule is the UNEMPLOYMENT row's OtherStates"},
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=-0.19"),
        "line 6: the program KY TDI: its Employee Rate -0.19 is not a percent from 0 to 100"},
       {"states/2027/KY.txt", replace("EmployeeRate=0.19", "EmployeeRate=0.19 | EmployerRate=150"),
@@ -282,6 +290,30 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
     EXPECT_FALSE(cvnpr::ReadCarriedStateFile(c.name, c.text, f, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+// Each state's rule for its unemployment wage base is carried with its wage base, quoted with its source:
+// the wages the employer paid the employee under another state's law earlier in the year count in every
+// state's base but Minnesota's (DEED's employer handbook) and Louisiana's; the rule reaches a new
+// company's rows and, through posting, the rows of a company from before it was carried.
+TEST(CarriedStates, EveryStatesUnemploymentBaseRuleIsCarried) {
+  for (const cvnpr::PublishedState* s : cvnpr::PublishedStates(2026)) {
+    const std::string id = s->id;
+    if (id == "ON") continue;
+    const std::string expected = id == "MN" || id == "LA" ? "N" : "Y";
+    EXPECT_EQ(cvnpr::CarriedUnemploymentRule(id, 2026), expected) << id;
+    EXPECT_NE(std::string(s->options).find("UnempOtherStates=" + expected), std::string::npos) << id;
+  }
+  EXPECT_EQ(cvnpr::CarriedUnemploymentRule("CA", 2025), "");
+  EXPECT_EQ(cvnpr::CarriedUnemploymentRule("ON", 2026), "");
+  // posting takes it for a row without its own (the rule handed to it when the program starts)
+  PRS.UnempOtherStates = "";
+  EXPECT_EQ(suite::pay::unemploymentBaseRule("MN", 2026), "N");
+  EXPECT_EQ(suite::pay::unemploymentBaseRule("NY", 2026), "Y");
+  EXPECT_EQ(suite::pay::unemploymentBaseRule("NY", 2025), "");
+  PRS.UnempOtherStates = "N";
+  EXPECT_EQ(suite::pay::unemploymentBaseRule("NY", 2026), "N");
+  PRS.UnempOtherStates = "";
 }
 
 // The day carried figures take effect is the file's: 1 January of the year unless its STATE row says
@@ -603,10 +635,10 @@ TEST_F(CarriedStatesFolder, AFileCutShortIsRefusedByNameNeverTakenInPart) {
   const std::size_t rateC = nj.find("# Rate C\n");
   ASSERT_NE(rateC, std::string::npos);
   std::filesystem::create_directories(folder + "/2026");
-  write("2026/NJ.txt", nj.substr(0, rateC));   // its 45 lines up to status C
+  write("2026/NJ.txt", nj.substr(0, rateC));   // its 49 lines up to status C
   cvnpr::SetCarriedStatesFolder(folder);
   const std::string said = "The figures the program carries for NJ are refused: " + folder +
-                           "/2026/NJ.txt, line 45: the file ends with this row (\"PRTAXITM TableID=71 | Minimum=1000000";
+                           "/2026/NJ.txt, line 49: the file ends with this row (\"PRTAXITM TableID=71 | Minimum=1000000";
   cvnpr::NewCompanyInfo info;
   info.name = "Garden State Builders";
   info.states = {{"NY", ""}, {"NJ", ""}};

@@ -480,6 +480,9 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRS.StateID = PRE.UnempState.clip();
     ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    // each state carries its rule for counting other states' wages in its base (Minnesota's own only)
+    EXPECT_EQ(PRS.UnempOtherStates.clip(), PRS.StateID.clip() == "MN" || PRS.StateID.clip() == "LA" ? "N" : "Y")
+        << PRS.StateID.clip();
     if (gross[e] >= PRS.UnempWageLimit.value() * Decimal(2)) {
       EXPECT_EQ(suta[e], PRS.UnempWageLimit.value()) << "employee " << e;
     }

@@ -1,6 +1,8 @@
 // The check-print record builder: the alignment check against its sample figures, and the shared
 // finishing steps (deduction slots, seven-slot folding, pay lines, numbers, bank and company lines).
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "cvnpr/checks/check_print.h"
 #include "cvnpr/checks/paycheck_run.h"
@@ -35,6 +37,42 @@ class CheckPrintTest : public BatchFixture {
     CheckWork w;
     for (int i = 1; i <= n; ++i) w.DQ.push_back({"T", i, "D" + std::to_string(i), Decimal(i), Decimal(10)});
     return w;
+  }
+  // A detail line of 20 hours at 17.50 of employee 7's check in PRTR; `more` sets its shares.
+  static void addDetailLine(const std::function<void()>& more) {
+    db::clear(PRDET.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
+    PRDET.TransID = PRTR.TransID;
+    PRDET.EmployeeID = 7;
+    PRDET.RecordType = 1;
+    PRDET.RegHours = Decimal(20);
+    PRDET.RegRate = 17.5;
+    PRDET.RegEarnings = Decimal(350);
+    more();
+    ASSERT_TRUE(db::add(PRDET.file()));
+  }
+  // Employee 7's check built by the run; its first `slots` stub deductions as "name this/year; ".
+  PRCPRINT_Record runCheck(int slots, std::string& deductions) {
+    auto& run = cvnpr::PaycheckRun();
+    run.EarningsYear = rt::year(end);
+    run.FirstCheck = Decimal(1001);
+    cvnpr::PayQueueRow row;
+    row.PAYEmpID = 7;
+    run.PAYQueue = {row};
+    DECIMALVARIABLE = 0;
+    cvnpr::CREATEPRCPRINT();
+    EXPECT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
+    const PRCPRINT_Record r = PRCP.record();
+    const std::tuple<std::string, Decimal, Decimal> names[] = {{r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD},
+                                                               {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
+                                                               {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD},
+                                                               {r.DeductionName4.clip(), r.Deduction4WTD, r.Deduction4YTD}};
+    deductions.clear();
+    for (int i = 0; i < slots && i < 4; ++i) {
+      const auto& [name, wtd, ytd] = names[i];
+      deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+    }
+    return r;
   }
 };
 
@@ -236,16 +274,8 @@ TEST_F(CheckPrintTest, ARunCheckCountsTheStateDisabilityWithheld) {
     t.SDIWithheld = 4;
     t.NetPay = 646;
   }));
-  auto& run = cvnpr::PaycheckRun();
-  run.EarningsYear = rt::year(end);
-  run.FirstCheck = Decimal(1001);
-  cvnpr::PayQueueRow row;
-  row.PAYEmpID = 7;
-  run.PAYQueue = {row};
-  DECIMALVARIABLE = 0;
-  cvnpr::CREATEPRCPRINT();
-  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
-  const PRCPRINT_Record r = PRCP.record();
+  std::string deductions;
+  const PRCPRINT_Record r = runCheck(0, deductions);
   EXPECT_EQ(money(r.NetPayWTD), "646.00");
   EXPECT_EQ(money(r.TotalDeductionsWTD), "54.00");  // taxes 50 and the disability 4
   EXPECT_EQ(money(r.TotalDeductionsYTD), "54.00");
@@ -277,39 +307,54 @@ TEST_F(CheckPrintTest, ARunCheckShowsTheEmployeeSharesWithheldOnItsLines) {
     t.Federal = 30;
     t.NetPay = 663.75;
   }));
-  for (auto [wc, addWc, unemp, liab] : {std::tuple{3.0, 0.5, 1.25, 0.4}, std::tuple{1.0, 0.0, 0.0, 0.1}}) {
-    db::clear(PRDET.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRDET.KEYRECORDID));
-    PRDET.TransID = PRTR.TransID;
-    PRDET.EmployeeID = 7;
-    PRDET.RecordType = 1;
-    PRDET.RegHours = Decimal(20);
-    PRDET.RegRate = 17.5;
-    PRDET.RegEarnings = Decimal(350);
-    PRDET.WCEmple = Decimal::fromDouble(wc, 2);
-    PRDET.AddWCEmple = Decimal::fromDouble(addWc, 2);
-    PRDET.StateUnempWith = Decimal::fromDouble(unemp, 2);
-    PRDET.LBEmple = Decimal::fromDouble(liab, 2);
-    ASSERT_TRUE(db::add(PRDET.file()));
-  }
-  auto& run = cvnpr::PaycheckRun();
-  run.EarningsYear = rt::year(end);
-  run.FirstCheck = Decimal(1001);
-  cvnpr::PayQueueRow row;
-  row.PAYEmpID = 7;
-  run.PAYQueue = {row};
-  DECIMALVARIABLE = 0;
-  cvnpr::CREATEPRCPRINT();
-  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
-  const PRCPRINT_Record r = PRCP.record();
+  for (auto [wc, addWc, unemp, liab] : {std::tuple{3.0, 0.5, 1.25, 0.4}, std::tuple{1.0, 0.0, 0.0, 0.1}})
+    addDetailLine([&, wc = wc, addWc = addWc, unemp = unemp, liab = liab] {
+      PRDET.WCEmple = Decimal::fromDouble(wc, 2);
+      PRDET.AddWCEmple = Decimal::fromDouble(addWc, 2);
+      PRDET.StateUnempWith = Decimal::fromDouble(unemp, 2);
+      PRDET.LBEmple = Decimal::fromDouble(liab, 2);
+    });
   std::string deductions;
-  const std::tuple<std::string, Decimal, Decimal> slots[] = {{r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD},
-                                                             {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
-                                                             {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}};
-  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  const PRCPRINT_Record r = runCheck(3, deductions);
   EXPECT_EQ(deductions, "WCDed 4.50/24.50; Unemp 1.25/11.25; Liab 0.50/5.50; ");
   EXPECT_EQ(money(r.TotalDeductionsWTD), "36.25");  // the federal tax and the three shares
   EXPECT_EQ(money(r.NetPayYTD), "628.75");  // the year also counts the shares before this check
+}
+
+// A check whose lines withhold the employee's unemployment in two states names each state's on its
+// stub line: New Jersey's 1.25 this check and 10.00 of the year before, Pennsylvania's 0.70 and 3.00.
+TEST_F(CheckPrintTest, ARunCheckNamesTheStateOfEachUnemploymentLineWhereItHoldsTwo) {
+  for (db::File* f : {&PRES.file(), &PRPS.file(), &PRDET.file()}) ASSERT_TRUE(co.open(*f));
+  for (auto [state, year] : {std::pair{"NJ", 10.0}, std::pair{"PA", 3.0}}) {
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 7;
+    PRES.StateID = state;
+    ASSERT_TRUE(db::add(PRES.file()));
+    db::clear(PRPS.file());
+    PRPS.EmployeeID = 7;
+    PRPS.StateID = state;
+    PRPS.EarningsYear = static_cast<std::uint16_t>(rt::year(end));
+    PRPS.YTDUnempEmployeeUser = year;
+    ASSERT_TRUE(db::add(PRPS.file()));
+  }
+  ASSERT_TRUE(co.addTransaction(0, 7, [&](PRTRANS_Record& t) {
+    t.PeriodEndDate = end;
+    t.TaxState = "NJ";
+    t.GrossPay = 700;
+    t.Federal = 30;
+    t.StateUnempWith = Decimal::fromDouble(1.95, 2);
+    t.NetPay = 668.05;
+  }));
+  for (auto [state, unemp] : {std::pair{"NJ", 1.25}, std::pair{"PA", 0.70}})
+    addDetailLine([&, state = state, unemp = unemp] {
+      PRDET.UnempState = state;
+      PRDET.StateUnempWith = Decimal::fromDouble(unemp, 2);
+    });
+  std::string deductions;
+  const PRCPRINT_Record r = runCheck(2, deductions);
+  EXPECT_EQ(deductions, "NJ UI 1.25/11.25; PA UI 0.70/3.70; ");
+  EXPECT_EQ(money(r.TotalDeductionsWTD), "31.95");  // the federal tax and the two states' shares
 }
 
 // A union member's check: employer fringes in the fringe slots (year from the yearly fringe rows,
@@ -378,21 +423,8 @@ TEST_F(CheckPrintTest, ARunCheckShowsTheUnionFringesAndTheirYearFigures) {
        {std::tuple{"1", "Employer", 0, 40}, std::tuple{"5", "Employer", 1, 7}, std::tuple{"4", "Employer", 0, 3},
         std::tuple{"6", "Employee", 0, 5}, std::tuple{"0", "Employer", 1, 2}})
     ASSERT_TRUE(fringeLine(trans, fringe, paidBy, cash, amount));
-  auto& run = cvnpr::PaycheckRun();
-  run.EarningsYear = year;
-  run.FirstCheck = Decimal(1001);
-  cvnpr::PayQueueRow row;
-  row.PAYEmpID = 7;
-  run.PAYQueue = {row};
-  DECIMALVARIABLE = 0;
-  cvnpr::CREATEPRCPRINT();
-  ASSERT_TRUE(db::set(PRCP.file()) && db::next(PRCP.file()));
-  const PRCPRINT_Record r = PRCP.record();
   std::string deductions, fringes;
-  const std::tuple<std::string, Decimal, Decimal> slots[] = {
-      {r.DeductionName1.clip(), r.Deduction1WTD, r.Deduction1YTD}, {r.DeductionName2.clip(), r.Deduction2WTD, r.Deduction2YTD},
-      {r.DeductionName3.clip(), r.Deduction3WTD, r.Deduction3YTD}, {r.DeductionName4.clip(), r.Deduction4WTD, r.Deduction4YTD}};
-  for (const auto& [name, wtd, ytd] : slots) deductions += name + " " + money(wtd) + "/" + money(ytd) + "; ";
+  const PRCPRINT_Record r = runCheck(4, deductions);
   EXPECT_EQ(deductions, "*Cash 2.00/2.00; ^H&W 40.00/90.00; *VAC 7.00/17.00;  0.00/0.00; ");
   const std::tuple<std::string, Decimal, Decimal> fringeSlots[] = {
       {r.Fringe1Name.clip(), r.Fringe1WTD, r.Fringe1YTD}, {r.Fringe2Name.clip(), r.Fringe2WTD, r.Fringe2YTD},

@@ -165,6 +165,28 @@ TEST_F(ChildFormsTest, StateFormNumbersUtahTablesOnceAndTakesTheOneMatchingTheFe
   EXPECT_EQ(PRES.TaxTable, 7);
 }
 
+// The state's unemployment wages paid before the program kept the employee's checks are kept on his
+// state row with their year, for his wage base of that year.
+TEST_F(ChildFormsTest, StateFormKeepsTheUnemploymentWagesPaidBeforeTheProgram) {
+  addState("TX", "Texas", 0);
+  ASSERT_TRUE(addEmp(1, "Tex", "Ty"));
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "TX")
+      .type("?PRES:PriorUnempWages", "6000")
+      .type("?PRES:PriorUnempYear", "2026")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_state_prior_wages.png").string())
+      .press("OK");
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
+  ASSERT_TRUE(s.ok()) << s.failure();
+  PRES.EmployeeID = 1;
+  PRES.StateID = "TX";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.PriorUnempWages.value().toString(2), "6000.00");
+  EXPECT_EQ(int(PRES.PriorUnempYear), 2026);
+}
+
 TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
   addState("CA", "California", 1);
   addState("TX", "Texas", 0);
@@ -303,12 +325,7 @@ TEST_F(ChildFormsTest, StateFormRefusesANegativeAdditionalTaxAndFollowsTheStatus
       .type("?PRES:AdditionalState", "25")
       .snapshot(png.string())
       .press("OK");
-  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] {
-    const db::OpenTables opened({&PRE.file()});   // the employee, as the employee form holds him
-    PRE.EmployeeID = 1;
-    db::get(PRE.KEYEMPLOYEEID);
-    newRowOf(PRES, 1);
-  });
+  runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The Additional State Taxes cannot be less than 0 (-500.00).|Please enter 0 or more."));
   PRES.EmployeeID = 1;

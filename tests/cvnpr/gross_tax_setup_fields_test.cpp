@@ -161,6 +161,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"ResidentWagesSpared", {"platform/gross/residence.cpp", "PRS.ResidentWagesSpared"}},
       {"UnempNoLimitE", {kTaxSetupEmployer, "PRS.UnempNoLimitE"}},
       {"UnempBox14", {"", "the label of the employee's unemployment contributions on the W-2's box 14"}},
+      {"UnempOtherStates", {kTaxSetupEmployer, "PRS.UnempOtherStates"}},
   });
 }
 
@@ -287,6 +288,8 @@ TEST_F(TaxSetupFields, EveryFieldOfTheEmployeesStateAndLocalityRowsHasItsRule) {
       {"WCWageLimit", {kTaxSetupEmployer, "PRES.WCWageLimit"}},
       {"LBWageLimit", {kTaxSetupEmployer, "PRES.LBWageLimit"}},
       {"TotalExemptAmount", {"", "a Canadian employee's claim, shown only for Canada; United States pay does not read it"}},
+      {"PriorUnempWages", {kTaxSetupEmployer, "row.PriorUnempWages"}},
+      {"PriorUnempYear", {kTaxSetupEmployer, "row.PriorUnempYear"}},
   });
   ExpectEveryFieldRuled(PREL.file().desc(), "PREL", {
       {"RecordID", {kTaxSetupPosting, "PREL.RecordID"}},

@@ -1094,6 +1094,17 @@ TEST_F(EmployerPostingTest, MissingSetupStopsThePostingNamingTheEmployeeAndTheRo
        },
        "the unemployment setup of state UT (PRState) has an employee rate but no employee wage limit (nor \"No "
        "Employee Wage Limit\")"},
+      {"the employee's unemployment rate without the account what he pays is credited to",
+       [] {
+         PRS.StateID = "UT";
+         ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+         PRS.UnempEmployeeRate = 0.5;
+         PRS.UnempWageLimitE = 1500;
+         PRS.UnemEmployeeAcct = "";
+         ASSERT_TRUE(db::put(PRS.file()));
+       },
+       "Employee 41 (41 Worker): the unemployment setup of state UT (PRState) has an employee rate but no \"Employee "
+       "Account\" for what the employee pays: enter it on the state's \"Unemployment & Disability\" tab in State Setup"},
       {"federal unemployment rate without its limit",
        [] {
          ASSERT_TRUE(db::set(SYS.file()) && db::next(SYS.file()));

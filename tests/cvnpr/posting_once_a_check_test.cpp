@@ -44,6 +44,7 @@ class PostingOnceACheck : public BatchFixture {
     std::string error;
     ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), carried->options, error)) << error;
     PRS.UnempEmployerRate = employerRate;
+    PRS.UnemEmployeeAcct = "2150";   // where what the employee pays is credited, as a new company's state has it
     ASSERT_TRUE(db::add(PRS.file()));
   }
   void employee(std::uint16_t id, double rate, const char* unempState) {

@@ -439,7 +439,8 @@ TEST_F(StateTest, SavingAChangeRefreshesTheTimesheetLines) {
 
 // The worker's unemployment of a state that takes it on all his wages (Pennsylvania's) is kept as a rule
 // of its own: "No Employee Wage Limit" blanks and locks the employee's wage limit, and OK stores the rule
-// with the rate and the W-2's box 14 label typed beside them. Headless, then through the Qt widgets.
+// with the rate and the W-2's box 14 label typed beside them, and the wage base's rule chosen for a row
+// that had none. Headless, then through the Qt widgets.
 TEST_F(StateTest, TheWorkersUnemploymentOnAllWagesIsARuleOfItsOwn) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   for (ui::Script::Mode mode : {ui::Script::Mode::Qt, ui::Script::Mode::Headless}) {
@@ -459,7 +460,9 @@ TEST_F(StateTest, TheWorkersUnemploymentOnAllWagesIsARuleOfItsOwn) {
         .expectState("?PRS:UnempWageLimitE", true, true)
         .check("?PRS:UnempNoLimitE")
         .expectState("?PRS:UnempWageLimitE", true, false)
-        .type("?PRS:UnempBox14", "PA UC");
+        .type("?PRS:UnempBox14", "PA UC")
+        .expect("?PRS:UnempOtherStates", "")   // a row without its own rule: none chosen, the carried one holds
+        .pick("?PRS:UnempOtherStates", "Its Own Wages Only");
     if (mode == ui::Script::Mode::Qt)
       w.snapshot((std::filesystem::temp_directory_path() / "cvn_state_worker_unemployment.png").string());
     w.press("OK");
@@ -480,6 +483,7 @@ TEST_F(StateTest, TheWorkersUnemploymentOnAllWagesIsARuleOfItsOwn) {
     EXPECT_EQ(int(PRS.UnempNoLimitE), 1);
     EXPECT_TRUE(PRS.UnempWageLimitE.value().isZero());
     EXPECT_EQ(PRS.UnempBox14.clip(), "PA UC");
+    EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
     EXPECT_EQ(PRS.UnempWageLimit.value().toString(2), "10000.00");
   }
 }

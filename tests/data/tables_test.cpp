@@ -16,7 +16,7 @@ namespace {
 // Record sizes: the sum of the field sizes, nothing between them.
 static_assert(sizeof(PREMP_Record) == 2793);
 static_assert(sizeof(PREMPD_Record) == 104);
-static_assert(sizeof(PREMPS_Record) == 880);
+static_assert(sizeof(PREMPS_Record) == 890);   // with the wages before the program and their year
 static_assert(sizeof(PREMPL_Record) == 330);
 static_assert(sizeof(PREMPDEP_Record) == 1095);
 static_assert(sizeof(PREMPHST_Record) == 2447);

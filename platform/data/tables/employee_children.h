@@ -162,16 +162,22 @@ CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE,
   FIELD(WCWageLimit, DECIMAL(15, 2)) \
   FIELD(LBWageLimit, DECIMAL(15, 2)) \
   FIELD(TotalExemptAmount, DECIMAL(15, 2)) \
+  FIELD(PriorUnempWages, DECIMAL(15, 2)) \
+  FIELD(PriorUnempYear, USHORT) \
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYEMPLOYEEID, DUP, EmployeeID) \
   KEY(KEYEMPLOYEESTATE, UNIQUE, EmployeeID, StateID) \
   KEY(KEYSTATEID, DUP, StateID)
+// PriorUnempWages: the state's unemployment (taxable) wages paid the employee in PriorUnempYear before
+// the program kept his checks (the company's own from before it used the program, or a predecessor's
+// where the state counts them): his unemployment wage base of that year counts them in the state, and
+// in every state whose rule counts another state's (platform/gross/employer.h).
 // The employee's state: its running figures read, and changed, by the users who may see pay (posting);
 // the row added, changed and deleted by those who may change employees; his extra withholding, wage
 // limits and exempt amount are his setup.
 CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
           {.read = data::kSeePay,
-           .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* StTaxRaw StGrossRaw SDIRaw",
+           .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* StTaxRaw StGrossRaw SDIRaw Prior*",
            .write = data::kChangeEmployees,
            .open = "AdditionalState WCWageLimit LBWageLimit TotalExemptAmount"})
 

@@ -27,6 +27,11 @@
 // The employee's unemployment contribution (UnempEmployeeRate) is figured within UnempWageLimitE, or on
 // all his wages where UnempNoLimitE is 1 (a state's own rule: Pennsylvania's); UnempBox14 is the label
 // of the year's contributions on the W-2's box 14 ("UI/WF/SWF", New Jersey's; blank: not printed).
+// UnempOtherStates, the state's rule for its unemployment wage base (the employer's, and the worker's
+// where it takes one): "Y" the base counts the wages the employer paid the employee earlier in the year
+// under another state's unemployment law (the taxable wages reported there), "N" only the wages paid
+// in the state; blank: not set on the row (a row from before the rule was kept), which posting reads
+// as the program's carried rule of the state and the check's year (platform/gross/employer.h).
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -111,6 +116,7 @@
   FIELD(ResidentWagesSpared, STRING(60)) \
   FIELD(UnempNoLimitE, BYTE) \
   FIELD(UnempBox14, STRING(12)) \
+  FIELD(UnempOtherStates, STRING(1)) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
