@@ -89,7 +89,8 @@ struct StateCertificateForm {
   std::string title() const;
 };
 
-// The form of `state` (its own, else the plain form).
+// The form of `state` (its own, else the plain form): the program's own description, made once, read
+// from no table or record buffer, so a caller may fill a buffer (PRSC) from it at any point.
 const StateCertificateForm& stateCertificateForm(std::string_view state);
 
 // One employee's certificate of one state, as kept in PREMPSTW4.

@@ -17,6 +17,9 @@
 
 class BatchFixture : public ::testing::Test {
   public:
+  BatchFixture() = default;
+  // A test that becomes another user hands him the company (testfx::Company::ReachableBy).
+  explicit BatchFixture(testfx::Company::ReachableBy user) : co(user) {}
   testfx::Company co;
   long end = rt::date(3, 13, 2026);  // a Friday
   // The office prints on a printer (the paycheck run asks for check stock and plain paper); a test of

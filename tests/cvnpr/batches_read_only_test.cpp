@@ -16,12 +16,17 @@
 #include "platform/ui/headless.h"
 #include "platform/ui/threads.h"
 #include "tests/cvnpr/batches_fixture.h"
+#include "tests/fixtures/test_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class BatchesReadOnly : public BatchFixture {};
+// The company's folder is one "nobody", whom the test becomes, reaches whatever the caller's TMPDIR.
+class BatchesReadOnly : public BatchFixture {
+ public:
+  BatchesReadOnly() : BatchFixture(testfx::Company::ReachableBy{65534, 65534}) {}
+};
 
 // As an ordinary user (the superuser may write anything), in a process of its own: the window opened
 // on the read-only company and closed; then what it said and whether the company's file was written.
@@ -63,6 +68,9 @@ void payrollProcessingReadOnly(const std::string& folder) {
   std::cerr << "company.db " << (fs::last_write_time(file) == before ? "as it was" : "written") << std::endl;
   fs::permissions(folder, fs::perms::owner_all);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  // this process ends without its company's destructor: its folder (in /tmp, where TMPDIR is closed to
+  // "nobody") is removed here
+  testfx::RemoveTestFolder(folder, folder);
   std::fflush(nullptr);
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 7);
 }
