@@ -34,6 +34,17 @@ inline bool openTables(cvnpr::DemoTables& opened, std::initializer_list<db::File
   return true;
 }
 
+// The tables a posting of a week in several states reads and writes (the employee's states, the batch
+// and its lines, the checks and their ledger lines), and `more` beside them, opened for the case; false,
+// naming the table, where one does not open.
+inline bool openStatePostingTables(cvnpr::DemoTables& opened, std::initializer_list<db::File*> more = {}) {
+  return openTables(opened, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(),
+                             &PRO.file(), &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(),
+                             &PRHCD.file(), &PRTR.file(), &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(),
+                             &GLT.file()}) &&
+         openTables(opened, more);
+}
+
 // The tables a posting of a new company's localities reads and writes, opened for the case; false,
 // naming the table, where one does not open.
 inline bool openLocalityPostingTables(cvnpr::DemoTables& opened) {

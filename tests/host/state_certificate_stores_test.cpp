@@ -34,10 +34,7 @@ class HostStateCertificates : public hosttest::StoresCompany {
     StoresCompany::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     db::Database::setCurrent(co_.database());
-    ASSERT_TRUE(hosttest::openTables(
-        *opened_, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                   &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(),
-                   &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file(), &PRSC.file()}));
+    ASSERT_TRUE(hosttest::openStatePostingTables(*opened_, {&PRSC.file()}));
     const std::uint16_t federal = hosttest::federalRates();
     ASSERT_NO_FATAL_FAILURE(hosttest::addEmployee(34, "ThirtyFour", federal, [&] { PRE.TaxState = "IL"; }));
     for (auto [state, rate] : {std::tuple{"IL", 5.0}, std::tuple{"IN", 3.0}}) {

@@ -42,10 +42,7 @@ class HostUnempBases : public hosttest::StoresCompany {
     StoresCompany::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     db::Database::setCurrent(co_.database());
-    ASSERT_TRUE(hosttest::openTables(
-        *opened_, {&SYS.file(), &PRE.file(), &PRES.file(), &PRS.file(), &PRTT.file(), &PRTI.file(), &PRO.file(),
-                   &PRB.file(), &PRTH.file(), &PRTH1.file(), &PRTD.file(), &PRTDA.file(), &PRHCD.file(), &PRTR.file(),
-                   &PRP.file(), &PRPS.file(), &PRED.file(), &PRDET.file(), &GLT.file()}));
+    ASSERT_TRUE(hosttest::openStatePostingTables(*opened_));
     federal_ = hosttest::federalRates();
     // The states as a company made before the rule kept them: no rule of their own. None withholds
     // income tax here; each has its unemployment rate and the wage base of 2026.
