@@ -96,6 +96,8 @@ std::vector<SplitRow> serverPassRows() {
 void SplitPaycheckPdf(const std::string& combined) {
   PaycheckRunState& run = PaycheckRun();
   const std::vector<SplitRow> rows = serverPassRows();
+  // every file written compresses the fonts' uncompressed streams afresh: their buffers stay
+  const report::HeapHold held;
   PdfEditor all;
   all.Construct();
   all.Open(1, 0);

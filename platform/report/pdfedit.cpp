@@ -243,6 +243,30 @@ PdfInfo PdfDocument::info() const {
   return out;
 }
 
+namespace {
+
+// The producer an information dictionary names ("" when none).
+std::string producerOf(QPDFObjectHandle info) {
+  QPDFObjectHandle v = info.isDictionary() ? info.getKey("/Producer") : QPDFObjectHandle();
+  return v.isString() ? rt::fromUtf8(v.getUTF8Value()) : std::string();
+}
+
+// The texts of in as the entries of an information dictionary: a blank text removes its entry.
+void putInfo(QPDFObjectHandle info, const PdfInfo& in) {
+  auto put = [&](const char* key, const std::string& v) {
+    if (v.empty()) info.removeKey(key);
+    else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(rt::toUtf8(v)));
+  };
+  put("/Title", in.title);
+  put("/Author", in.author);
+  put("/Subject", in.subject);
+  put("/Keywords", in.keywords);
+  put("/Creator", in.creator);
+  put("/Producer", in.producer);
+}
+
+}  // namespace
+
 PdfResult PdfDocument::setInfo(const PdfInfo& in) {
   if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
   try {
@@ -252,16 +276,7 @@ PdfResult PdfDocument::setInfo(const PdfInfo& in) {
       info = d_->pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
       trailer.replaceKey("/Info", info);
     }
-    auto put = [&](const char* key, const std::string& v) {
-      if (v.empty()) info.removeKey(key);
-      else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(rt::toUtf8(v)));
-    };
-    put("/Title", in.title);
-    put("/Author", in.author);
-    put("/Subject", in.subject);
-    put("/Keywords", in.keywords);
-    put("/Creator", in.creator);
-    put("/Producer", in.producer);
+    putInfo(info, in);
     return {};
   } catch (const std::exception& e) {
     return fromException(e, d_->file);
@@ -434,8 +449,104 @@ PdfResult PdfDocument::write(const std::string& file) {
   });
 }
 
-PdfResult copyPdfFile(const std::string& from, const std::string& target) {
+namespace {
+
+// The offset its last "startxref" names, read from the end of a PDF file of size bytes (-1: none).
+long long lastCrossReference(const std::string& file, long long size) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return -1;
+  const long long tail = std::min<long long>(size, 1024);
+  std::string end(static_cast<std::size_t>(tail), '\0');
+  const bool read = std::fseek(in, static_cast<long>(size - tail), SEEK_SET) == 0 &&
+                    std::fread(end.data(), 1, end.size(), in) == end.size();
+  std::fclose(in);
+  const std::size_t at = read ? end.rfind("startxref") : std::string::npos;
+  if (at == std::string::npos) return -1;
+  char* stop = nullptr;
+  const long long offset = std::strtoll(end.c_str() + at + 9, &stop, 10);
+  return stop != end.c_str() + at + 9 && offset > 0 && offset < size ? offset : -1;
+}
+
+// Whether the file holds the keyword "xref" (a cross-reference table) at offset.
+bool tableAt(const std::string& file, long long offset) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return false;
+  char word[4] = {};
+  const bool read = std::fseek(in, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(word, 1, 4, in) == 4;
+  std::fclose(in);
+  return read && std::memcmp(word, "xref", 4) == 0;
+}
+
+// The bytes that follow a PDF file of size bytes to give it the information `in` (with the file's own
+// producer), as an update of the file: the information object (under the number of the file's own
+// when it has one), a cross-reference section of that one object and a trailer whose /Prev is the
+// file's last cross-reference table. Empty when the file cannot be updated so (protected, or its
+// last cross-reference section not a table). Reads only the file's cross-reference table, trailer
+// and information, never its pages.
+std::string infoUpdate(const std::string& file, long long size, const PdfInfo& in) {
+  const long long prev = lastCrossReference(file, size);
+  if (prev < 0 || !tableAt(file, prev)) return {};
+  QPDF q;
+  q.setSuppressWarnings(true);
+  q.processFile(file.c_str());
+  if (q.isEncrypted()) return {};
+  QPDFObjectHandle trailer = q.getTrailer();
+  QPDFObjectHandle own = trailer.getKey("/Info");
+  QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
+  if (own.isDictionary())
+    for (auto& [key, value] : own.getDictAsMap()) info.replaceKey(key, value);
+  PdfInfo kept = in;
+  kept.producer = producerOf(own);
+  putInfo(info, kept);
+  QPDFObjectHandle next = QPDFObjectHandle::newDictionary();
+  for (auto& [key, value] : trailer.getDictAsMap())
+    if (key != "/Prev" && key != "/XRefStm") next.replaceKey(key, value);
+  QPDFObjGen id = own.isIndirect() ? own.getObjGen() : QPDFObjGen();
+  if (!own.isIndirect()) {
+    QPDFObjectHandle made = q.makeIndirectObject(QPDFObjectHandle::newNull());
+    id = made.getObjGen();
+    next.replaceKey("/Info", made);
+  }
+  QPDFObjectHandle count = trailer.getKey("/Size");
+  const long long objects = std::max<long long>(count.isInteger() ? count.getIntValue() : 0, id.getObj() + 1LL);
+  next.replaceKey("/Size", QPDFObjectHandle::newInteger(objects));
+  next.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
+  const std::string number = std::to_string(id.getObj()) + " " + std::to_string(id.getGen());
+  std::string update = "\n";
+  const long long objectAt = size + static_cast<long long>(update.size());
+  update += number + " obj\n" + info.unparse() + "\nendobj\n";
+  const long long tableAtOffset = size + static_cast<long long>(update.size());
+  char entry[32];
+  std::snprintf(entry, sizeof entry, "%010lld %05d n \n", objectAt, id.getGen());
+  update += "xref\n" + std::to_string(id.getObj()) + " 1\n" + entry;
+  update += "trailer\n" + next.unparse() + "\nstartxref\n" + std::to_string(tableAtOffset) + "\n%%EOF\n";
+  return update;
+}
+
+}  // namespace
+
+PdfResult copyPdfFile(const std::string& from, const std::string& target, const PdfInfo* info) {
   if (target.empty()) return fail(PdfCode::BadArgument, "No file name");
+  std::string update;
+  if (info) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(from, ec);
+    if (ec) return fail(PdfCode::NotFound, "File not found: " + from);
+    try {
+      update = infoUpdate(from, static_cast<long long>(size), *info);
+    } catch (const std::exception& e) {
+      return fromException(e, from);
+    }
+    if (update.empty()) {
+      // a file that cannot take an update: read and written whole
+      PdfDocument doc;
+      if (PdfResult r = doc.open(from); !r) return r;
+      PdfInfo kept = *info;
+      kept.producer = doc.info().producer;
+      if (PdfResult r = doc.setInfo(kept); !r) return r;
+      return doc.write(target);
+    }
+  }
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
   const PdfResult r = writePdfBeside(target, [&](std::FILE* out, const std::string&) {
@@ -444,6 +555,8 @@ PdfResult copyPdfFile(const std::string& from, const std::string& target) {
     while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
       if (std::fwrite(buf, 1, n, out) != n) throw std::runtime_error(std::strerror(errno ? errno : EIO));
     if (std::ferror(in)) throw std::runtime_error("cannot read " + from);
+    if (!update.empty() && std::fwrite(update.data(), 1, update.size(), out) != update.size())
+      throw std::runtime_error(std::strerror(errno ? errno : EIO));
   });
   std::fclose(in);
   return r;
@@ -474,9 +587,15 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
   return main.write(target);
 }
 
-PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target) {
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target,
+                       const PdfInfo* info) {
   PdfDocument doc;
   if (PdfResult r = doc.open(file); !r) return r;
+  if (info) {
+    PdfInfo kept = *info;
+    kept.producer = doc.info().producer;
+    if (PdfResult r = doc.setInfo(kept); !r) return r;
+  }
   try {
     const std::vector<QPDFObjectHandle>& pages = doc.d_->pdf->getAllPages();
     if (pages.size() != sizes.size())
