@@ -85,6 +85,16 @@ bool paintedAsAsked(const PdfReport& r) {
   return r.vbEnableSecurity == 0 && r.vLayout == 0 && r.vPageMode == 0 && r.vViewerPrefs == 0 && !higher;
 }
 
+// The report's document information texts given to the creator or the editor that writes the file.
+template <class Document>
+void setInfoTexts(Document& d, const PdfReport& r) {
+  d.SetDocumentInfo(2, r.Author);
+  d.SetDocumentInfo(4, r.Creator);
+  d.SetDocumentInfo(1, r.Subject);
+  d.SetDocumentInfo(0, r.Title);
+  d.SetDocumentInfo(3, r.Keywords);
+}
+
 std::string zeroPadded(long n, int width) {
   std::string s = std::to_string(n);
   if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
@@ -467,13 +477,7 @@ void PdfReport::WritePart() {
   // A part that holds the whole file is written with the file's document information (the pages
   // it painted are known): FinishFile then neither reads it again nor writes it anew.
   const bool whole = p == n && c.LastPageID == n && paintedAsAsked(*this);
-  if (whole) {
-    c.SetDocumentInfo(2, Author);
-    c.SetDocumentInfo(4, Creator);
-    c.SetDocumentInfo(1, Subject);
-    c.SetDocumentInfo(0, Title);
-    c.SetDocumentInfo(3, Keywords);
-  }
+  if (whole) setInfoTexts(c, *this);
   const long pages = c.LastPageID;
   if (c.WriteDocument(0, 0, -1, part) != 0) {
     rt::removeFile(part);
@@ -522,11 +526,7 @@ void PdfReport::FinishFile() {
   bool ok = ed.ReadDocument(merged, "", 1) == 0;
   std::string why = ed.LastErrorText;
   if (ok) {
-    ed.SetDocumentInfo(2, Author);
-    ed.SetDocumentInfo(4, Creator);
-    ed.SetDocumentInfo(1, Subject);
-    ed.SetDocumentInfo(0, Title);
-    ed.SetDocumentInfo(3, Keywords);
+    setInfoTexts(ed, *this);
     ed.SetSpecVersion(vVersion);
     ed.SetPageLayout(vLayout);
     ed.SetPageMode(vPageMode);
