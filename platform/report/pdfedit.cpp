@@ -3,6 +3,8 @@
 // qpdf 11: use std::shared_ptr throughout, without the old PointerHolder
 #define POINTERHOLDER_TRANSITION 4
 
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -16,6 +18,7 @@
 #include <mutex>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -507,19 +510,57 @@ std::string infoUpdate(const std::string& file, long long size, const PdfInfo& i
     id = made.getObjGen();
     next.replaceKey("/Info", made);
   }
+  // What the pages use (fonts, images, graphics states) goes in the update too where a stream of it
+  // is stored uncompressed (the painter leaves the fonts' character maps so), compressed as the
+  // layer's writer compresses it: whatever is later cut out of the file then copies it as it is.
+  std::map<QPDFObjGen, std::string> streams;   // kept in number order for the update's sections
+  std::set<QPDFObjGen> seen;
+  std::vector<QPDFObjectHandle> todo;
+  for (QPDFObjectHandle page : q.getAllPages()) todo.push_back(page.getKey("/Resources"));
+  while (!todo.empty()) {
+    QPDFObjectHandle h = todo.back();
+    todo.pop_back();
+    if (h.isIndirect() && !seen.insert(h.getObjGen()).second) continue;
+    if (h.isStream()) {
+      QPDFObjectHandle dict = h.getDict();
+      for (auto& [key, value] : dict.getDictAsMap()) todo.push_back(value);
+      if (!h.isIndirect() || !dict.getKey("/Filter").isNull() || !dict.getKey("/DecodeParms").isNull()) continue;
+      const std::shared_ptr<Buffer> raw = h.getRawStreamData();
+      Pl_Buffer packed("packed");
+      Pl_Flate flate("flate", &packed, Pl_Flate::a_deflate);
+      flate.write(raw->getBuffer(), raw->getSize());
+      flate.finish();
+      const std::shared_ptr<Buffer> data = packed.getBufferSharedPointer();
+      QPDFObjectHandle head = QPDFObjectHandle::newDictionary();
+      for (auto& [key, value] : dict.getDictAsMap()) head.replaceKey(key, value);
+      head.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+      head.replaceKey("/Length", QPDFObjectHandle::newInteger(static_cast<long long>(data->getSize())));
+      streams[h.getObjGen()] = head.unparse() + "\nstream\n" +
+                               std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()) +
+                               "\nendstream";
+    } else if (h.isDictionary()) {
+      if (h.isDictionaryOfType("/Page") || h.isDictionaryOfType("/Pages")) continue;
+      for (auto& [key, value] : h.getDictAsMap())
+        if (key != "/Parent") todo.push_back(value);
+    } else if (h.isArray()) {
+      for (QPDFObjectHandle& item : h.getArrayAsVector()) todo.push_back(item);
+    }
+  }
   QPDFObjectHandle count = trailer.getKey("/Size");
   const long long objects = std::max<long long>(count.isInteger() ? count.getIntValue() : 0, id.getObj() + 1LL);
   next.replaceKey("/Size", QPDFObjectHandle::newInteger(objects));
   next.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
-  const std::string number = std::to_string(id.getObj()) + " " + std::to_string(id.getGen());
-  std::string update = "\n";
-  const long long objectAt = size + static_cast<long long>(update.size());
-  update += number + " obj\n" + info.unparse() + "\nendobj\n";
+  streams[id] = info.unparse();
+  std::string update = "\n", table = "xref\n";
+  for (const auto& [object, text] : streams) {
+    char entry[64];
+    std::snprintf(entry, sizeof entry, "%d 1\n%010lld %05d n \n", object.getObj(),
+                  size + static_cast<long long>(update.size()), object.getGen());
+    table += entry;
+    update += std::to_string(object.getObj()) + " " + std::to_string(object.getGen()) + " obj\n" + text + "\nendobj\n";
+  }
   const long long tableAtOffset = size + static_cast<long long>(update.size());
-  char entry[32];
-  std::snprintf(entry, sizeof entry, "%010lld %05d n \n", objectAt, id.getGen());
-  update += "xref\n" + std::to_string(id.getObj()) + " 1\n" + entry;
-  update += "trailer\n" + next.unparse() + "\nstartxref\n" + std::to_string(tableAtOffset) + "\n%%EOF\n";
+  update += table + "trailer\n" + next.unparse() + "\nstartxref\n" + std::to_string(tableAtOffset) + "\n%%EOF\n";
   return update;
 }
 

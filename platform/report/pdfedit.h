@@ -150,8 +150,10 @@ PdfResult splitPdf(const std::string& file, const std::string& password,
 // setPageSizes sets it; the file is not read and written again for it: its bytes are copied and the
 // new information follows them as an update of the file (the standard's incremental update: the
 // information object, a cross-reference section for it and a trailer pointing back to the file's
-// own). Only a protected file, or one whose last cross-reference section is a stream, is read and
-// written whole for it.
+// own). The update also stores compressed, as write() compresses them, the streams the pages use
+// (fonts, images, graphics states) that the file holds uncompressed, so pages cut out of it later copy
+// them as they are. Only a protected file, or one whose last cross-reference section is a stream, is
+// read and written whole for it.
 PdfResult copyPdfFile(const std::string& from, const std::string& target, const PdfInfo* info = nullptr);
 
 // Writes page n (from 1) of source into its own file, protected when protection.method is not None.
