@@ -96,7 +96,8 @@ std::vector<SplitRow> serverPassRows() {
 void SplitPaycheckPdf(const std::string& combined) {
   PaycheckRunState& run = PaycheckRun();
   const std::vector<SplitRow> rows = serverPassRows();
-  // every file written compresses the fonts' uncompressed streams afresh: their buffers stay
+  // every file written makes and frees the same buffers (a voucher's encryption, any stream the run's
+  // file holds uncompressed): they stay for the next
   const report::HeapHold held;
   PdfEditor all;
   all.Construct();

@@ -19,8 +19,8 @@ class QPainter;  // the preview paints through the same code onto its own painte
 namespace report {
 
 // The PDF painter makes and frees a few blocks of megabytes for every page it finishes (the page's
-// content and its compression buffers), and the PDF layer's compression a few hundred kilobytes for
-// every stream it compresses. With the C library's heap as it stands, the heap grows for them, the
+// content and its compression buffers), and the PDF layer a few hundred kilobytes for every stream
+// it compresses or encrypts. With the C library's heap as it stands, the heap grows for them, the
 // new memory is faulted in, and it is trimmed back when they are freed: every page (or small file)
 // pays the kernel for fresh memory, about as much as its own work costs. While a HeapHold lives
 // (the painter holds one while a document is painted) the heap keeps what is freed for the next
