@@ -17,6 +17,8 @@
 #include <cstring>
 #include <mutex>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <algorithm>
@@ -454,44 +456,30 @@ PdfResult PdfDocument::write(const std::string& file) {
 
 namespace {
 
-// The offset its last "startxref" names, read from the end of a PDF file of size bytes (-1: none).
-long long lastCrossReference(const std::string& file, long long size) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return -1;
-  const long long tail = std::min<long long>(size, 1024);
-  std::string end(static_cast<std::size_t>(tail), '\0');
-  const bool read = std::fseek(in, static_cast<long>(size - tail), SEEK_SET) == 0 &&
-                    std::fread(end.data(), 1, end.size(), in) == end.size();
-  std::fclose(in);
-  const std::size_t at = read ? end.rfind("startxref") : std::string::npos;
-  if (at == std::string::npos) return -1;
+// The offset the last "startxref" of a PDF file's bytes names, when a cross-reference table (the
+// keyword "xref") stands there; -1 otherwise.
+long long lastCrossReferenceTable(const std::string& bytes) {
+  const std::size_t at = bytes.rfind("startxref", std::string::npos);
+  if (at == std::string::npos || bytes.size() - at > 1024) return -1;
   char* stop = nullptr;
-  const long long offset = std::strtoll(end.c_str() + at + 9, &stop, 10);
-  return stop != end.c_str() + at + 9 && offset > 0 && offset < size ? offset : -1;
+  const long long offset = std::strtoll(bytes.c_str() + at + 9, &stop, 10);
+  if (stop == bytes.c_str() + at + 9 || offset <= 0 || offset >= static_cast<long long>(bytes.size())) return -1;
+  return bytes.compare(static_cast<std::size_t>(offset), 4, "xref") == 0 ? offset : -1;
 }
 
-// Whether the file holds the keyword "xref" (a cross-reference table) at offset.
-bool tableAt(const std::string& file, long long offset) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return false;
-  char word[4] = {};
-  const bool read = std::fseek(in, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(word, 1, 4, in) == 4;
-  std::fclose(in);
-  return read && std::memcmp(word, "xref", 4) == 0;
-}
-
-// The bytes that follow a PDF file of size bytes to give it the information `in` (with the file's own
+// The bytes that follow a PDF file's bytes to give it the information `in` (with the file's own
 // producer), as an update of the file: the information object (under the number of the file's own
 // when it has one), a cross-reference section of that one object and a trailer whose /Prev is the
 // file's last cross-reference table. Empty when the file cannot be updated so (protected, or its
 // last cross-reference section not a table). Reads only the file's cross-reference table, trailer
 // and information, never its pages.
-std::string infoUpdate(const std::string& file, long long size, const PdfInfo& in) {
-  const long long prev = lastCrossReference(file, size);
-  if (prev < 0 || !tableAt(file, prev)) return {};
+std::string infoUpdate(const std::string& file, const std::string& bytes, const PdfInfo& in) {
+  const long long prev = lastCrossReferenceTable(bytes);
+  if (prev < 0) return {};
+  const long long size = static_cast<long long>(bytes.size());
   QPDF q;
   q.setSuppressWarnings(true);
-  q.processFile(file.c_str());
+  q.processMemoryFile(file.c_str(), bytes.data(), bytes.size());  // read from memory: no seek for each object
   if (q.isEncrypted()) return {};
   QPDFObjectHandle trailer = q.getTrailer();
   QPDFObjectHandle own = trailer.getKey("/Info");
@@ -568,25 +556,34 @@ std::string infoUpdate(const std::string& file, long long size, const PdfInfo& i
 
 PdfResult copyPdfFile(const std::string& from, const std::string& target, const PdfInfo* info) {
   if (target.empty()) return fail(PdfCode::BadArgument, "No file name");
-  std::string update;
   if (info) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(from, ec);
-    if (ec) return fail(PdfCode::NotFound, "File not found: " + from);
+    // the file is read whole once: its objects are found in memory, and it is written from there
+    std::string bytes;
+    {
+      std::ifstream in(from, std::ios::binary);
+      if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (in.bad()) return fail(PdfCode::Failed, "Cannot read " + from);
+    }
+    std::string update;
     try {
-      update = infoUpdate(from, static_cast<long long>(size), *info);
+      update = infoUpdate(from, bytes, *info);
     } catch (const std::exception& e) {
       return fromException(e, from);
     }
-    if (update.empty()) {
-      // a file that cannot take an update: read and written whole
-      PdfDocument doc;
-      if (PdfResult r = doc.open(from); !r) return r;
-      PdfInfo kept = *info;
-      kept.producer = doc.info().producer;
-      if (PdfResult r = doc.setInfo(kept); !r) return r;
-      return doc.write(target);
-    }
+    if (!update.empty())
+      return writePdfBeside(target, [&](std::FILE* out, const std::string&) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
+            std::fwrite(update.data(), 1, update.size(), out) != update.size())
+          throw std::runtime_error(std::strerror(errno ? errno : EIO));
+      });
+    // a file that cannot take an update: read and written whole
+    PdfDocument doc;
+    if (PdfResult r = doc.open(from); !r) return r;
+    PdfInfo kept = *info;
+    kept.producer = doc.info().producer;
+    if (PdfResult r = doc.setInfo(kept); !r) return r;
+    return doc.write(target);
   }
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
@@ -596,8 +593,6 @@ PdfResult copyPdfFile(const std::string& from, const std::string& target, const 
     while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
       if (std::fwrite(buf, 1, n, out) != n) throw std::runtime_error(std::strerror(errno ? errno : EIO));
     if (std::ferror(in)) throw std::runtime_error("cannot read " + from);
-    if (!update.empty() && std::fwrite(update.data(), 1, update.size(), out) != update.size())
-      throw std::runtime_error(std::strerror(errno ? errno : EIO));
   });
   std::fclose(in);
   return r;
