@@ -96,6 +96,9 @@ std::vector<SplitRow> serverPassRows() {
 void SplitPaycheckPdf(const std::string& combined) {
   PaycheckRunState& run = PaycheckRun();
   const std::vector<SplitRow> rows = serverPassRows();
+  // every file written makes and frees the same buffers (a voucher's encryption, any stream the run's
+  // file holds uncompressed): they stay for the next
+  const report::HeapHold held;
   PdfEditor all;
   all.Construct();
   all.Open(1, 0);

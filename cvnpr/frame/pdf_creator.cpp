@@ -20,6 +20,7 @@ void PdfCreator::Kill() {
   if (!work_.empty()) rt::removeFile(work_);
   work_.clear();
   pageOpen_ = false;
+  info_.reset();
   ImageCount = 0;
   PageInit = 0;
   LastPageID = 0;
@@ -48,6 +49,7 @@ int PdfCreator::NewDocument(std::uint8_t noName, long /*option*/) {
   SetAnnotationInfo(255, 0xFF0000, 0, 4, 1, 0, 0);
   if (noName) FileName.clear();
   image_.reset();
+  info_.reset();
   ImageCount = 0;
   return succeed();
 }
@@ -138,11 +140,21 @@ int PdfCreator::EndPage() {
   return succeed();
 }
 
+int PdfCreator::SetDocumentInfo(long kind, std::string_view text) {
+  if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
+  report::PdfInfo info = info_ ? *info_ : report::PdfInfo();
+  if (!SetDocumentInfoText(info, kind, text))
+    return failWith(pdfError::Invalid, "Unknown kind of document information " + std::to_string(kind));
+  info_ = std::move(info);
+  return succeed();
+}
+
 int PdfCreator::WriteDocument(std::uint8_t useOwnName, long /*flags*/, long /*option*/, std::string_view fileName) {
   if (PDFDoc == 0 || !writer_ || !writer_->active()) return failWith(pdfError::Invalid, "No document");
   std::string name = useOwnName ? rt::clip(FileName) : rt::clip(fileName);
   if (rt::clip(rt::left(name)).empty()) return failWith(pdfError::Invalid, "No file name");
   std::string error;
+  if (info_) writer_->setInformation(*info_);
   if (!writer_->finish(error)) {
     rt::removeFile(work_);
     work_.clear();

@@ -14,10 +14,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cvnpr/frame/pdf_editor.h"
+#include "platform/report/pdfedit.h"
 
 namespace report {
 struct Page;
@@ -75,6 +77,11 @@ public:
   // Paints image (from 1) into the box at the offsets (points from the page's top-left corner).
   int PlaceImage(long image, double boxHeight, double boxWidth, double yOffset, double xOffset);
   int EndPage();
+  // The document information the written file carries, as PdfEditor::SetDocumentInfo sets it (kind 0
+  // Title, 1 Subject, 2 Author, 3 Keywords, 4 Creator; a blank text leaves the entry out; the
+  // producer and creation date are the painter's): once one is given, the file carries these
+  // entries and no others of the five. Written with the file, not by reading and writing it again.
+  int SetDocumentInfo(long kind, std::string_view text);
   // Writes the document to fileName (FileName with useOwnName; at most 259 characters). The document
   // is complete afterwards: further pages need a new document.
   int WriteDocument(std::uint8_t useOwnName, long flags, long option, std::string_view fileName);
@@ -84,6 +91,7 @@ private:
   std::unique_ptr<report::Page> image_;
   std::string work_;   // the temporary file the pages are painted into
   bool pageOpen_ = false;
+  std::optional<report::PdfInfo> info_;   // set by SetDocumentInfo
 };
 
 }  // namespace cvnpr

@@ -252,18 +252,23 @@ int PdfEditor::EnableSecurity(long level, long keyLength, long permissions, std:
   return SetPermissions(keyLength, permissions);
 }
 
+bool SetDocumentInfoText(report::PdfInfo& info, long kind, std::string_view text) {
+  std::string value = rt::clip(text);
+  switch (kind) {
+    case 0: info.title = std::move(value); return true;
+    case 1: info.subject = std::move(value); return true;
+    case 2: info.author = std::move(value); return true;
+    case 3: info.keywords = std::move(value); return true;
+    case 4: info.creator = std::move(value); return true;
+    default: return false;
+  }
+}
+
 int PdfEditor::SetDocumentInfo(long kind, std::string_view text) {
   if (PDFDoc == 0) return failWith(pdfError::Invalid, "No document");
   report::PdfInfo info = doc_->info();
-  std::string value = rt::clip(text);
-  switch (kind) {
-    case 0: info.title = value; break;
-    case 1: info.subject = value; break;
-    case 2: info.author = value; break;
-    case 3: info.keywords = value; break;
-    case 4: info.creator = value; break;
-    default: return failWith(pdfError::Invalid, "Unknown kind of document information " + std::to_string(kind));
-  }
+  if (!SetDocumentInfoText(info, kind, text))
+    return failWith(pdfError::Invalid, "Unknown kind of document information " + std::to_string(kind));
   report::PdfResult r = doc_->setInfo(info);
   return fromResult(codeOf(r.code), r.text);
 }
@@ -340,19 +345,8 @@ void PdfMergeList::Init(std::uint8_t addBookmarks) {
 
 int PdfMergeList::Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string_view fileName,
                       std::string_view password, std::string_view title) {
-  if (!DoneInit) {
-    LastErrorCode = pdfError::Invalid;
-    LastErrorText = "The merge list is not set up";
-    return -1;
-  }
   Entry e;
-  e.PdfFileName = trimmedPdfText(fileName);   // whole
-  if (e.PdfFileName.empty() || !rt::fileExists(rt::nativePath(e.PdfFileName)) ||
-      rt::isFolder(rt::nativePath(e.PdfFileName))) {
-    LastErrorCode = pdfError::NotFound;
-    LastErrorText = "File not found: " + e.PdfFileName;
-    return -1;
-  }
+  if (!listedFile(fileName, e)) return -1;
   e.PdfPassOmitted = noPassword ? 1 : 0;
   if (!noPassword) e.PdfPassword = cutPdfText(rt::clip(password), 128);
   if (!noTitle) e.PdfBookmark = cutPdfText(rt::clip(title), 128);
@@ -371,6 +365,33 @@ int PdfMergeList::Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string
   LastErrorCode = 0;
   LastErrorText.clear();
   return 0;
+}
+
+int PdfMergeList::AddWritten(std::string_view fileName, long pageCount) {
+  Entry e;
+  if (!listedFile(fileName, e)) return -1;
+  e.PdfPassOmitted = 1;
+  e.PdfPageCount = pageCount;
+  FnQ.push_back(std::move(e));
+  LastErrorCode = 0;
+  LastErrorText.clear();
+  return 0;
+}
+
+bool PdfMergeList::listedFile(std::string_view fileName, Entry& e) {
+  if (!DoneInit) {
+    LastErrorCode = pdfError::Invalid;
+    LastErrorText = "The merge list is not set up";
+    return false;
+  }
+  e.PdfFileName = trimmedPdfText(fileName);   // whole
+  if (e.PdfFileName.empty() || !rt::fileExists(rt::nativePath(e.PdfFileName)) ||
+      rt::isFolder(rt::nativePath(e.PdfFileName))) {
+    LastErrorCode = pdfError::NotFound;
+    LastErrorText = "File not found: " + e.PdfFileName;
+    return false;
+  }
+  return true;
 }
 
 long PdfMergeList::Merge(std::string_view targetIn) {

@@ -26,6 +26,7 @@
 
 namespace report {
 class PdfDocument;
+struct PdfInfo;
 }
 
 namespace cvnpr {
@@ -44,6 +45,10 @@ inline constexpr long TooLong = -7;       // a name whose 16-bit form does not f
 // Converts an 8-bit Windows-1252 text to 16-bit characters into a buffer of bufferBytes bytes (the
 // terminator included). 0 with the result in out; -1 when it does not fit (out is then unchanged).
 int ToWideText(std::size_t bufferBytes, std::string_view text, std::u16string& out);
+
+// Sets one kind of document information in info (0 Title, 1 Subject, 2 Author, 3 Keywords, 4 Creator)
+// to the text without its trailing blanks; false for any other kind.
+bool SetDocumentInfoText(report::PdfInfo& info, long kind, std::string_view text);
 
 // Opens file with its associated program (ShellOpenDocument) when program is blank, else runs program
 // with the file as its one parameter (quoted, so a name with blanks stays one parameter).
@@ -173,12 +178,19 @@ public:
   // its pages are counted. 0 added, -1 not set up, missing or unreadable.
   int Add(std::uint8_t noPassword, std::uint8_t noTitle, std::string_view fileName,
           std::string_view password = {}, std::string_view title = {});
+  // Adds a file this program has just written whole, unprotected, with the pages it wrote: the file
+  // is not read again to count them. 0 added, -1 not set up or missing.
+  int AddWritten(std::string_view fileName, long pageCount);
   // Joins the files in list order into target. One file is copied as it is. 0 on success; -1 when
   // not set up or empty, or the failing editor's LastErrorCode. The target appears only when complete.
   long Merge(std::string_view target);
   // With deleteFiles, every listed file is removed. Only while set up.
   void Kill(std::uint8_t deleteFiles);
   void Dispose();
+
+private:
+  // The entry's file name when the list is set up and the file exists (else the error is set).
+  bool listedFile(std::string_view fileName, Entry& e);
 };
 
 }  // namespace cvnpr

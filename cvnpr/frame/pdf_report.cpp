@@ -6,6 +6,7 @@
 
 #include "cvnpr/frame/file_name_parts.h"
 #include "platform/report/engine.h"
+#include "platform/report/pdfedit.h"
 #include "platform/rt/files.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -75,6 +76,25 @@ std::string namePart(std::string_view path) {
   return p.Name;
 }
 
+// Whether a file painted in one part is the file asked for but for its document information: no
+// protection, no viewer settings, no version above the painter's 1.4 (a version the editing layer
+// does not know is not applied either).
+bool paintedAsAsked(const PdfReport& r) {
+  const long major = (r.vVersion >> 4) & 0xF, minor = r.vVersion & 0xF;
+  const bool higher = (major == 1 && minor >= 5 && minor <= 7) || (major == 2 && minor == 0);
+  return r.vbEnableSecurity == 0 && r.vLayout == 0 && r.vPageMode == 0 && r.vViewerPrefs == 0 && !higher;
+}
+
+// The report's document information texts given to the creator or the editor that writes the file.
+template <class Document>
+void setInfoTexts(Document& d, const PdfReport& r) {
+  d.SetDocumentInfo(2, r.Author);
+  d.SetDocumentInfo(4, r.Creator);
+  d.SetDocumentInfo(1, r.Subject);
+  d.SetDocumentInfo(0, r.Title);
+  d.SetDocumentInfo(3, r.Keywords);
+}
+
 std::string zeroPadded(long n, int width) {
   std::string s = std::to_string(n);
   if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
@@ -107,6 +127,7 @@ struct PdfReport::Generation {
   std::string currentOutput;        // the output file of the current batch
   std::uint8_t success = 1;
   bool stop = false;                // a step failed: the loop ends
+  bool infoWritten = false;         // the batch's one part is its file, information and all
   PdfMergeList merge;
   PdfCreator creator;
   PdfEditor editor;
@@ -380,6 +401,7 @@ void PdfReport::CollectPages() {
   Generation& g = *gen_;
   g.batch.clear();
   g.currentOutput.clear();
+  g.infoWritten = false;
   WPar->WmfObjQ.clear();
   const std::vector<std::string>& pages = *g.pages;
   while (static_cast<long>(g.batch.size()) < g.batchSize && g.next < pages.size()) {
@@ -452,6 +474,11 @@ void PdfReport::WritePart() {
     fail("No temporary file can be made for the PDF.");
     return;
   }
+  // A part that holds the whole file is written with the file's document information (the pages
+  // it painted are known): FinishFile then neither reads it again nor writes it anew.
+  const bool whole = p == n && c.LastPageID == n && paintedAsAsked(*this);
+  if (whole) setInfoTexts(c, *this);
+  const long pages = c.LastPageID;
   if (c.WriteDocument(0, 0, -1, part) != 0) {
     rt::removeFile(part);
     fail(c.LastErrorText);
@@ -459,7 +486,8 @@ void PdfReport::WritePart() {
     return;
   }
   g.success = 1;
-  if (g.merge.Add(1, 1, part) != 0) {
+  g.infoWritten = whole;
+  if ((whole ? g.merge.AddWritten(part, pages) : g.merge.Add(1, 1, part)) != 0) {
     rt::removeFile(part);
     fail(g.merge.LastErrorText);
   }
@@ -471,6 +499,18 @@ void PdfReport::FinishFile() {
   const std::string output = g.currentOutput;
   if (trimmedReportText(output).empty()) {
     fail("No file name for output file " + std::to_string(g.fileNumber) + ".");
+    return;
+  }
+  if (g.infoWritten && g.merge.FnQ.size() == 1) {
+    // the one part is the file as asked for: copied to its name as it is
+    const report::PdfResult r =
+        report::copyPdfFile(rt::nativePath(g.merge.FnQ.front().PdfFileName), rt::nativePath(rt::clip(output)));
+    if (!r) {
+      fail(r.text);
+      return;
+    }
+    g.success = 1;
+    GenFileNameList.push_back(output);
     return;
   }
   const std::string merged = rt::tempFileName("pdfm", {}, ".pdf");
@@ -486,11 +526,7 @@ void PdfReport::FinishFile() {
   bool ok = ed.ReadDocument(merged, "", 1) == 0;
   std::string why = ed.LastErrorText;
   if (ok) {
-    ed.SetDocumentInfo(2, Author);
-    ed.SetDocumentInfo(4, Creator);
-    ed.SetDocumentInfo(1, Subject);
-    ed.SetDocumentInfo(0, Title);
-    ed.SetDocumentInfo(3, Keywords);
+    setInfoTexts(ed, *this);
     ed.SetSpecVersion(vVersion);
     ed.SetPageLayout(vLayout);
     ed.SetPageMode(vPageMode);

@@ -3,6 +3,8 @@
 // qpdf 11: use std::shared_ptr throughout, without the old PointerHolder
 #define POINTERHOLDER_TRANSITION 4
 
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -15,7 +17,10 @@
 #include <cstring>
 #include <mutex>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -243,6 +248,30 @@ PdfInfo PdfDocument::info() const {
   return out;
 }
 
+namespace {
+
+// The producer an information dictionary names ("" when none).
+std::string producerOf(QPDFObjectHandle info) {
+  QPDFObjectHandle v = info.isDictionary() ? info.getKey("/Producer") : QPDFObjectHandle();
+  return v.isString() ? rt::fromUtf8(v.getUTF8Value()) : std::string();
+}
+
+// The texts of in as the entries of an information dictionary: a blank text removes its entry.
+void putInfo(QPDFObjectHandle info, const PdfInfo& in) {
+  auto put = [&](const char* key, const std::string& v) {
+    if (v.empty()) info.removeKey(key);
+    else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(rt::toUtf8(v)));
+  };
+  put("/Title", in.title);
+  put("/Author", in.author);
+  put("/Subject", in.subject);
+  put("/Keywords", in.keywords);
+  put("/Creator", in.creator);
+  put("/Producer", in.producer);
+}
+
+}  // namespace
+
 PdfResult PdfDocument::setInfo(const PdfInfo& in) {
   if (!isOpen()) return fail(PdfCode::NoDocument, "No document");
   try {
@@ -252,16 +281,7 @@ PdfResult PdfDocument::setInfo(const PdfInfo& in) {
       info = d_->pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
       trailer.replaceKey("/Info", info);
     }
-    auto put = [&](const char* key, const std::string& v) {
-      if (v.empty()) info.removeKey(key);
-      else info.replaceKey(key, QPDFObjectHandle::newUnicodeString(rt::toUtf8(v)));
-    };
-    put("/Title", in.title);
-    put("/Author", in.author);
-    put("/Subject", in.subject);
-    put("/Keywords", in.keywords);
-    put("/Creator", in.creator);
-    put("/Producer", in.producer);
+    putInfo(info, in);
     return {};
   } catch (const std::exception& e) {
     return fromException(e, d_->file);
@@ -434,8 +454,137 @@ PdfResult PdfDocument::write(const std::string& file) {
   });
 }
 
-PdfResult copyPdfFile(const std::string& from, const std::string& target) {
+namespace {
+
+// The offset the last "startxref" of a PDF file's bytes names, when a cross-reference table (the
+// keyword "xref") stands there; -1 otherwise.
+long long lastCrossReferenceTable(const std::string& bytes) {
+  const std::size_t at = bytes.rfind("startxref", std::string::npos);
+  if (at == std::string::npos || bytes.size() - at > 1024) return -1;
+  char* stop = nullptr;
+  const long long offset = std::strtoll(bytes.c_str() + at + 9, &stop, 10);
+  if (stop == bytes.c_str() + at + 9 || offset <= 0 || offset >= static_cast<long long>(bytes.size())) return -1;
+  return bytes.compare(static_cast<std::size_t>(offset), 4, "xref") == 0 ? offset : -1;
+}
+
+// The bytes that follow a PDF file's bytes to give it the information `in` (with the file's own
+// producer), as an update of the file: the information object (under the number of the file's own
+// when it has one), a cross-reference section of that one object and a trailer whose /Prev is the
+// file's last cross-reference table. Empty when the file cannot be updated so (protected, or its
+// last cross-reference section not a table). Reads only the file's cross-reference table, trailer
+// and information, never its pages.
+std::string infoUpdate(const std::string& file, const std::string& bytes, const PdfInfo& in) {
+  const long long prev = lastCrossReferenceTable(bytes);
+  if (prev < 0) return {};
+  const long long size = static_cast<long long>(bytes.size());
+  QPDF q;
+  q.setSuppressWarnings(true);
+  q.processMemoryFile(file.c_str(), bytes.data(), bytes.size());  // read from memory: no seek for each object
+  if (q.isEncrypted()) return {};
+  QPDFObjectHandle trailer = q.getTrailer();
+  QPDFObjectHandle own = trailer.getKey("/Info");
+  QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
+  if (own.isDictionary())
+    for (auto& [key, value] : own.getDictAsMap()) info.replaceKey(key, value);
+  PdfInfo kept = in;
+  kept.producer = producerOf(own);
+  putInfo(info, kept);
+  QPDFObjectHandle next = QPDFObjectHandle::newDictionary();
+  for (auto& [key, value] : trailer.getDictAsMap())
+    if (key != "/Prev" && key != "/XRefStm") next.replaceKey(key, value);
+  QPDFObjGen id = own.isIndirect() ? own.getObjGen() : QPDFObjGen();
+  if (!own.isIndirect()) {
+    QPDFObjectHandle made = q.makeIndirectObject(QPDFObjectHandle::newNull());
+    id = made.getObjGen();
+    next.replaceKey("/Info", made);
+  }
+  // What the pages use (fonts, images, graphics states) goes in the update too where a stream of it
+  // is stored uncompressed (the painter leaves the fonts' character maps so), compressed as the
+  // layer's writer compresses it: whatever is later cut out of the file then copies it as it is.
+  std::map<QPDFObjGen, std::string> streams;   // kept in number order for the update's sections
+  std::set<QPDFObjGen> seen;
+  std::vector<QPDFObjectHandle> todo;
+  for (QPDFObjectHandle page : q.getAllPages()) todo.push_back(page.getKey("/Resources"));
+  while (!todo.empty()) {
+    QPDFObjectHandle h = todo.back();
+    todo.pop_back();
+    if (h.isIndirect() && !seen.insert(h.getObjGen()).second) continue;
+    if (h.isStream()) {
+      QPDFObjectHandle dict = h.getDict();
+      for (auto& [key, value] : dict.getDictAsMap()) todo.push_back(value);
+      if (!h.isIndirect() || !dict.getKey("/Filter").isNull() || !dict.getKey("/DecodeParms").isNull()) continue;
+      const std::shared_ptr<Buffer> raw = h.getRawStreamData();
+      Pl_Buffer packed("packed");
+      Pl_Flate flate("flate", &packed, Pl_Flate::a_deflate);
+      flate.write(raw->getBuffer(), raw->getSize());
+      flate.finish();
+      const std::shared_ptr<Buffer> data = packed.getBufferSharedPointer();
+      QPDFObjectHandle head = QPDFObjectHandle::newDictionary();
+      for (auto& [key, value] : dict.getDictAsMap()) head.replaceKey(key, value);
+      head.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+      head.replaceKey("/Length", QPDFObjectHandle::newInteger(static_cast<long long>(data->getSize())));
+      streams[h.getObjGen()] = head.unparse() + "\nstream\n" +
+                               std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()) +
+                               "\nendstream";
+    } else if (h.isDictionary()) {
+      if (h.isDictionaryOfType("/Page") || h.isDictionaryOfType("/Pages")) continue;
+      for (auto& [key, value] : h.getDictAsMap())
+        if (key != "/Parent") todo.push_back(value);
+    } else if (h.isArray()) {
+      for (QPDFObjectHandle& item : h.getArrayAsVector()) todo.push_back(item);
+    }
+  }
+  QPDFObjectHandle count = trailer.getKey("/Size");
+  const long long objects = std::max<long long>(count.isInteger() ? count.getIntValue() : 0, id.getObj() + 1LL);
+  next.replaceKey("/Size", QPDFObjectHandle::newInteger(objects));
+  next.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
+  streams[id] = info.unparse();
+  std::string update = "\n", table = "xref\n";
+  for (const auto& [object, text] : streams) {
+    char entry[64];
+    std::snprintf(entry, sizeof entry, "%d 1\n%010lld %05d n \n", object.getObj(),
+                  size + static_cast<long long>(update.size()), object.getGen());
+    table += entry;
+    update += std::to_string(object.getObj()) + " " + std::to_string(object.getGen()) + " obj\n" + text + "\nendobj\n";
+  }
+  const long long tableAtOffset = size + static_cast<long long>(update.size());
+  update += table + "trailer\n" + next.unparse() + "\nstartxref\n" + std::to_string(tableAtOffset) + "\n%%EOF\n";
+  return update;
+}
+
+}  // namespace
+
+PdfResult copyPdfFile(const std::string& from, const std::string& target, const PdfInfo* info) {
   if (target.empty()) return fail(PdfCode::BadArgument, "No file name");
+  if (info) {
+    // the file is read whole once: its objects are found in memory, and it is written from there
+    std::string bytes;
+    {
+      std::ifstream in(from, std::ios::binary);
+      if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (in.bad()) return fail(PdfCode::Failed, "Cannot read " + from);
+    }
+    std::string update;
+    try {
+      update = infoUpdate(from, bytes, *info);
+    } catch (const std::exception& e) {
+      return fromException(e, from);
+    }
+    if (!update.empty())
+      return writePdfBeside(target, [&](std::FILE* out, const std::string&) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
+            std::fwrite(update.data(), 1, update.size(), out) != update.size())
+          throw std::runtime_error(std::strerror(errno ? errno : EIO));
+      });
+    // a file that cannot take an update: read and written whole
+    PdfDocument doc;
+    if (PdfResult r = doc.open(from); !r) return r;
+    PdfInfo kept = *info;
+    kept.producer = doc.info().producer;
+    if (PdfResult r = doc.setInfo(kept); !r) return r;
+    return doc.write(target);
+  }
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
   const PdfResult r = writePdfBeside(target, [&](std::FILE* out, const std::string&) {
@@ -474,9 +623,15 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
   return main.write(target);
 }
 
-PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target) {
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target,
+                       const PdfInfo* info) {
   PdfDocument doc;
   if (PdfResult r = doc.open(file); !r) return r;
+  if (info) {
+    PdfInfo kept = *info;
+    kept.producer = doc.info().producer;
+    if (PdfResult r = doc.setInfo(kept); !r) return r;
+  }
   try {
     const std::vector<QPDFObjectHandle>& pages = doc.d_->pdf->getAllPages();
     if (pages.size() != sizes.size())

@@ -83,7 +83,11 @@ PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room);
 struct PdfPageSize {
   double width = 0, height = 0;
 };
-PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target);
+// With info, the target's document information is set as well, as by setInfo with the file's own
+// producer (info->producer is not used): blank texts leave their entries out, entries the file has
+// besides (its creation date) stay.
+PdfResult setPageSizes(const std::string& file, const std::vector<PdfPageSize>& sizes, const std::string& target,
+                       const PdfInfo* info = nullptr);
 
 class PdfDocument {
  public:
@@ -119,7 +123,8 @@ class PdfDocument {
   PdfResult write(const std::string& file);
 
  private:
-  friend PdfResult setPageSizes(const std::string&, const std::vector<PdfPageSize>&, const std::string&);
+  friend PdfResult setPageSizes(const std::string&, const std::vector<PdfPageSize>&, const std::string&,
+                                const PdfInfo*);
   friend PdfResult splitPdf(const std::string&, const std::string&, const std::function<std::string(int)>&,
                             const PdfProtection*);
   struct Impl;
@@ -141,8 +146,15 @@ PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection = nullptr);
 
 // A finished PDF file written as target as it is, under write()'s rules (owner-only, replacing what
-// stood there, whole or not at all).
-PdfResult copyPdfFile(const std::string& from, const std::string& target);
+// stood there, whole or not at all). With info, the target's document information is set as
+// setPageSizes sets it; the file is not read and written again for it: its bytes are copied and the
+// new information follows them as an update of the file (the standard's incremental update: the
+// information object, a cross-reference section for it and a trailer pointing back to the file's
+// own). The update also stores compressed, as write() compresses them, the streams the pages use
+// (fonts, images, graphics states) that the file holds uncompressed, so pages cut out of it later copy
+// them as they are. Only a protected file, or one whose last cross-reference section is a stream, is
+// read and written whole for it.
+PdfResult copyPdfFile(const std::string& from, const std::string& target, const PdfInfo* info = nullptr);
 
 // Writes page n (from 1) of source into its own file, protected when protection.method is not None.
 PdfResult extractPage(const PdfDocument& source, int page, const std::string& target,

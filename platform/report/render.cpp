@@ -72,44 +72,14 @@ class ImageCache {
 
 thread_local ImageCache* g_cache = nullptr;  // set while a job paints on this thread; otherwise images load per call
 
-// The PDF painter makes and frees a few blocks of megabytes for every page it finishes (the page's
-// content and its compression buffers). With the C library's heap as it stands, the heap grows for
-// them, the new memory is faulted in, and it is trimmed back when they are freed: every page pays
-// the kernel for fresh memory, about as much as its painting costs. While a document is painted
-// the heap keeps what is freed for the next page (blocks up to 32 MB come from the heap, and no
-// more than 64 MB is given back at a time); when the last document of the process ends the
-// library's documented defaults are set again (its own adjustment of them stays off, as after any
-// setting) and the memory kept is given back.
-class HeapHold {
- public:
-  HeapHold() {
-    std::lock_guard<std::mutex> lock(mu());
-    if (holders()++ == 0) {
-      mallopt(M_MMAP_THRESHOLD, 32 << 20);
-      mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    }
-  }
-  ~HeapHold() {
-    std::lock_guard<std::mutex> lock(mu());
-    if (--holders() == 0) {
-      mallopt(M_MMAP_THRESHOLD, 128 << 10);  // the library's defaults (mallopt(3))
-      mallopt(M_TRIM_THRESHOLD, 128 << 10);
-      malloc_trim(0);
-    }
-  }
-  HeapHold(const HeapHold&) = delete;
-  HeapHold& operator=(const HeapHold&) = delete;
-
- private:
-  static std::mutex& mu() {
-    static std::mutex m;
-    return m;
-  }
-  static int& holders() {
-    static int n = 0;
-    return n;
-  }
-};
+std::mutex& heapHoldLock() {
+  static std::mutex m;
+  return m;
+}
+int& heapHolders() {
+  static int n = 0;
+  return n;
+}
 
 QPageLayout layoutFor(int w, int h) {
   // QPageSize keeps sizes in portrait; the orientation turns a wide page
@@ -120,6 +90,23 @@ QPageLayout layoutFor(int w, int h) {
 }
 
 }  // namespace
+
+HeapHold::HeapHold() {
+  std::lock_guard<std::mutex> lock(heapHoldLock());
+  if (heapHolders()++ == 0) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  }
+}
+
+HeapHold::~HeapHold() {
+  std::lock_guard<std::mutex> lock(heapHoldLock());
+  if (--heapHolders() == 0) {
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);  // the library's defaults (mallopt(3))
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    malloc_trim(0);
+  }
+}
 
 void ensureGuiApplication() {
   static std::mutex mu;
@@ -296,7 +283,7 @@ bool openPainterFile(QFile& out, std::string& temp, std::string& error) {
 }
 
 bool finishPainterFile(QFile& out, const std::string& temp, const std::vector<PdfPageSize>& sizes,
-                       const std::string& file, std::string& error) {
+                       const std::string& file, const std::optional<PdfInfo>& info, std::string& error) {
   const bool flushed = out.flush();
   out.close();
   std::error_code ec;
@@ -307,7 +294,9 @@ bool finishPainterFile(QFile& out, const std::string& temp, const std::vector<Pd
       std::all_of(sizes.begin(), sizes.end(), [&](const PdfPageSize& s) { return whole(s.width) && whole(s.height); });
   if (!ok) {
     error = "Cannot write the PDF file: " + file;
-  } else if (PdfResult r = exact ? copyPdfFile(temp, file) : setPageSizes(temp, sizes, file); !r) {
+  } else if (PdfResult r = exact ? copyPdfFile(temp, file, info ? &*info : nullptr)
+                                 : setPageSizes(temp, sizes, file, info ? &*info : nullptr);
+             !r) {
     error = r.text;
     ok = false;
   }
@@ -343,7 +332,7 @@ bool writePdf(const PageList& pages, const std::string& file, std::string& error
       return false;
     }
   }
-  return finishPainterFile(out, temp, sizes, file, error);
+  return finishPainterFile(out, temp, sizes, file, info.information, error);
 }
 
 struct PdfPageWriter::Impl {
@@ -355,6 +344,7 @@ struct PdfPageWriter::Impl {
   QPainter painter;
   ImageCache cache;
   std::unique_ptr<HeapHold> held;  // while a document is being written
+  std::optional<PdfInfo> information;
   int pages = 0;
 };
 
@@ -380,6 +370,7 @@ bool PdfPageWriter::begin(const std::string& file, std::string& error, const Pdf
   d_->writer->setResolution(Impl::kDpi);
   d_->writer->setTitle(fromCp1252(info.title));
   d_->writer->setCreator(fromCp1252(info.creator));
+  d_->information = info.information;
   d_->file = file;
   d_->sizes.clear();
   d_->pages = 0;
@@ -456,8 +447,12 @@ bool PdfPageWriter::finish(std::string& error) {
     std::filesystem::remove(temp, ec);
     return false;
   }
-  return finishPainterFile(d_->out, temp, d_->sizes, file, error);
+  const std::optional<PdfInfo> information = std::move(d_->information);
+  d_->information.reset();
+  return finishPainterFile(d_->out, temp, d_->sizes, file, information, error);
 }
+
+void PdfPageWriter::setInformation(const PdfInfo& info) { d_->information = info; }
 
 void PdfPageWriter::abandon() {
   if (!active()) return;

@@ -6,24 +6,49 @@
 // MICR font falls back to a monospace font. Painting needs a Qt GUI application object; when the
 // program has none, one is made on first use with the offscreen platform.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/report/pagefile.h"
+#include "platform/report/pdfedit.h"
 #include "platform/report/template.h"
 
 class QPainter;  // the preview paints through the same code onto its own painter
 
 namespace report {
 
+// The PDF painter makes and frees a few blocks of megabytes for every page it finishes (the page's
+// content and its compression buffers), and the PDF layer a few hundred kilobytes for every stream
+// it compresses or encrypts. With the C library's heap as it stands, the heap grows for them, the
+// new memory is faulted in, and it is trimmed back when they are freed: every page (or small file)
+// pays the kernel for fresh memory, about as much as its own work costs. While a HeapHold lives
+// (the painter holds one while a document is painted) the heap keeps what is freed for the next
+// (blocks up to 32 MB come from the heap, and no more than 64 MB is given back at a time); when the
+// last one of the process ends the library's documented defaults are set again (its own adjustment
+// of them stays off, as after any setting) and the memory kept is given back.
+class HeapHold {
+ public:
+  HeapHold();
+  ~HeapHold();
+  HeapHold(const HeapHold&) = delete;
+  HeapHold& operator=(const HeapHold&) = delete;
+};
+
 // One PDF with one page per entry, each page of its own size. The rest of the document information
-// is set with the PDF editing layer (pdfedit.h). Pages have the exact size of their page files
-// (pageSizeInPoints) or of the paper; the file is written owner-only, replacing what stood there.
+// is set with the PDF editing layer (pdfedit.h), or given as `information`. Pages have the exact size
+// of their page files (pageSizeInPoints) or of the paper; the file is written owner-only, replacing
+// what stood there.
 struct PdfOutput {
   std::string title, creator = "cvnpr";
   // A paper for every page in thousandths of an inch (as it stands: wider than high = landscape);
   // 0 = each page keeps the size of its page file. Pages are painted from the paper's top-left.
   int paperWidth = 0, paperHeight = 0;
+  // When set, the file's document information instead of title and creator: these texts exactly (a
+  // blank one leaves its entry out) beside the painter's producer and creation date, as
+  // PdfDocument::setInfo leaves it; written with the file (copyPdfFile, setPageSizes), so the file
+  // need not be read and written again for it. Its producer is not used.
+  std::optional<PdfInfo> information;
 };
 bool writePdf(const PageList& pages, const std::string& file, std::string& error,
               const PdfOutput& info = PdfOutput());
@@ -41,6 +66,8 @@ class PdfPageWriter {
   PdfPageWriter& operator=(const PdfPageWriter&) = delete;
 
   bool begin(const std::string& file, std::string& error, const PdfOutput& info = PdfOutput());
+  // The document information finish writes (PdfOutput::information), given at any time before it.
+  void setInformation(const PdfInfo& info);
   // A new page of width x height points (a page wider than high is written in landscape).
   bool newPage(double widthPoints, double heightPoints, std::string& error);
   // Paints page into the box at x, y (points from the current page's top-left corner), width x height.

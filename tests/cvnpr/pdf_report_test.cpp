@@ -255,6 +255,51 @@ TEST_F(PdfReportTest, PartsOfAFileAreJoinedInPageOrder) {
   }
 }
 
+// However the file is finished, its document information is the texts set (a blank one leaves its
+// entry out) beside the painter's producer and creation date: one part written with its information
+// (as every report writes), three parts joined and then set by the editor, one part set by the editor
+// for a version above the painter's.
+TEST_F(PdfReportTest, TheDocumentInformationIsTheSameHoweverTheFileIsFinished) {
+  struct Case {
+    const char* name;
+    long partSize;
+    long version;
+  } cases[] = {{"OnePart", 0, 0x14}, {"ThreeParts", 1, 0x14}, {"Version17", 0, 0x17}};
+  for (bool blank : {true, false}) {
+    std::string first;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (blank ? " blank" : " set"));
+      cvnpr::PdfReport pdf;
+      const std::string out = dir.file(std::string(c.name) + (blank ? "Blank" : "Set") + ".pdf");
+      setUp(pdf, out);
+      if (!blank) {
+        pdf.SetAuthor("  Payroll Clerk  ");
+        pdf.SetTitle("Paychecks");
+        pdf.SetCreator("cvnpr payroll");
+        pdf.SetKeywords("week 12");
+      }
+      pdf.vVersion = c.version;
+      ui::Script s;
+      s.run([&] { EXPECT_EQ(pdf.Generate(pages(3, std::string(c.name) + (blank ? "b" : "s")), 0, c.partSize, 0), 1); });
+      std::string info = pdftest::info(out);
+      EXPECT_THAT(info, HasSubstr("Pages:           3"));
+      EXPECT_THAT(info, HasSubstr("Producer:        Qt"));
+      EXPECT_THAT(info, HasSubstr("CreationDate:"));
+      EXPECT_THAT(info, Not(HasSubstr("Subject:")));
+      // the entries shown before the creation date (the date is each file's own)
+      info = info.substr(0, info.find("CreationDate:"));
+      if (blank) {
+        for (const char* gone : {"Title:", "Author:", "Creator:", "Keywords:"}) EXPECT_THAT(info, Not(HasSubstr(gone)));
+      } else {
+        EXPECT_THAT(info, HasSubstr("Author:          Payroll Clerk\n"));
+        EXPECT_THAT(info, HasSubstr("Creator:         cvnpr payroll\n"));
+      }
+      if (first.empty()) first = info;
+      EXPECT_EQ(info, first);
+    }
+  }
+}
+
 TEST_F(PdfReportTest, TheFinishedFileIsOpenedOnlyWhenItWasWritten) {
   rt::RecordingLauncher launcher;
   rt::ScopedLauncher scope(launcher);

@@ -105,6 +105,65 @@ TEST_F(ReportPdf, TitlesAndTextsAreWindows1252) {
   EXPECT_THAT(run("pdfinfo '" + whole + "'"), HasSubstr("Title:           Pe\u00f1a Construction \u20ac r\u00e9sum\u00e9"));
 }
 
+// The information given to the painter is what the editor's pass over the painted file set: the
+// texts given (a blank one no entry at all), the painter's producer and creation date kept. A page
+// of whole points is copied as painted with the information appended as an update of the file; an
+// A4 page (595.276 x 841.89 points) is rewritten for its size and takes the information then.
+TEST_F(ReportPdf, InformationGivenToThePainterIsWhatTheEditorWouldSet) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  report::Page first;
+  std::string error;
+  ASSERT_TRUE(report::readPageFile(pages[0].file, first, error)) << error;
+  report::PdfInfo given;
+  given.title = "Pe\xF1" "a Construction \x80 Paychecks";
+  given.author = "Payroll Clerk";
+  given.creator = "cvnpr payroll";  // subject and keywords blank
+  auto paint = [&](const std::string& pdf, double w, double h, bool withInfo) {
+    report::PdfPageWriter writer;
+    ASSERT_TRUE(writer.begin(pdf, error)) << error;
+    if (withInfo) writer.setInformation(given);
+    ASSERT_TRUE(writer.newPage(w, h, error)) << error;
+    ASSERT_TRUE(writer.paint(first, 0, 0, w, h, error)) << error;
+    ASSERT_TRUE(writer.finish(error)) << error;
+  };
+  // the entries pdfinfo shows, without the creation date (each file was painted at its own moment)
+  auto entries = [](const std::string& pdf) {
+    const std::string info = "\n" + run("pdfinfo '" + pdf + "' 2>&1");
+    std::string out;
+    for (const std::string key : {"Title:", "Subject:", "Keywords:", "Author:", "Creator:", "Producer:", "CreationDate:"}) {
+      const std::size_t at = info.find("\n" + key);
+      if (at == std::string::npos) continue;
+      out += key == "CreationDate:" ? key + "\n" : info.substr(at + 1, info.find('\n', at + 1) - at);
+    }
+    return out;
+  };
+  for (auto [w, h] : {std::pair{612.0, 792.0}, std::pair{595.276, 841.89}}) {
+    const std::string n = std::to_string(static_cast<int>(w));
+    const std::string painted = dir.file("given" + n + ".pdf"), plain = dir.file("plain" + n + ".pdf"),
+                      edited = dir.file("edited" + n + ".pdf");
+    paint(painted, w, h, true);
+    paint(plain, w, h, false);
+    report::PdfDocument d;
+    ASSERT_TRUE(d.open(plain));
+    report::PdfInfo set = given;
+    set.producer = d.info().producer;
+    ASSERT_TRUE(d.setInfo(set));
+    ASSERT_TRUE(d.write(edited));
+    const std::string shown = entries(painted);
+    EXPECT_EQ(shown, entries(edited)) << n;
+    EXPECT_THAT(shown, HasSubstr("Title:           Pe\u00f1a Construction \u20ac Paychecks")) << shown;
+    EXPECT_THAT(shown, HasSubstr("Producer:        Qt")) << shown;
+    EXPECT_THAT(shown, HasSubstr("CreationDate:")) << shown;
+    EXPECT_THAT(shown, ::testing::Not(HasSubstr("Subject:"))) << shown;
+    int status = -1;
+    const std::string check = run("qpdf --check '" + painted + "' 2>&1", &status);
+    EXPECT_EQ(status, 0) << check;
+    EXPECT_THAT(run("pdftotext '" + painted + "' - 2>&1"), HasSubstr("Quarter Report")) << n;
+  }
+}
+
 TEST_F(ReportPdf, APaperForEveryPageOverridesThePageSizes) {
   report::PageList pages = makePages();
   report::PageFileKeeper keeper;
