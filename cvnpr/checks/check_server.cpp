@@ -18,6 +18,7 @@
 #include "platform/data/tables.h"
 #include "platform/report/designer.h"
 #include "platform/report/pagefile.h"
+#include "platform/report/pdfedit.h"
 #include "platform/report/render.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -99,52 +100,71 @@ void SplitPaycheckPdf(const std::string& combined) {
   // every file written makes and frees the same buffers (a voucher's encryption, any stream the run's
   // file holds uncompressed): they stay for the next
   const report::HeapHold held;
-  PdfEditor all;
-  all.Construct();
-  all.Open(1, 0);
-  long pages = 0;
-  if (all.ReadDocument(combined, "", 1) != 0 || (pages = all.GetPagesCount()) < 0) {
-    serverFileFailed(combined, "", all.LastErrorText.empty() ? "it cannot be read" : all.LastErrorText);
-    for (const SplitRow& r : rows)
-      if (r.type == "D") serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be written");
-    all.Destruct();
-    return;
-  }
   const std::string folder = PaycheckPdfFolder();
-  long page = 0;
+  // A row's page goes to its file; the next rows of the same employee are his check's other pages.
+  struct SplitFile {
+    bool written = false;   // a file of its own (not another page of the employee's check)
+    bool reached = false;   // its page was copied out (or refused)
+    std::string file, failed;
+  };
+  std::vector<SplitFile> files(rows.size());
   unsigned last = 0;
-  for (const SplitRow& r : rows) {
-    ++page;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SplitRow& r = rows[i];
     if (last != 0 && last == r.employee) continue;
     last = r.employee;
+    files[i].written = true;
+    files[i].file = folder + (r.type == "D" ? "Voucher #" : "Paycheck #") + r.number + ".pdf";
+    rt::removeFile(files[i].file);
+  }
+  int pages = 0;
+  const report::PdfResult split = report::splitPdfPages(
+      combined, "",
+      [&](int page) {
+        report::PdfSplitPage out;
+        const std::size_t i = static_cast<std::size_t>(page - 1);
+        if (i >= rows.size() || !files[i].written) {
+          out.leftOut = true;
+          return out;
+        }
+        out.file = files[i].file;
+        // A voucher is written protected with the employee's voucher password: the file appears under
+        // its name only when complete, so it is never in the folder readable without the password.
+        if (rows[i].type == "D") {
+          PRE.EmployeeID = static_cast<std::uint16_t>(rows[i].employee);
+          if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+          const std::string password = PRE.VoucherPassword.clip();
+          if (!password.empty()) out.protection = PdfEditorProtection(password, "", -4, 128);
+        }
+        return out;
+      },
+      [&](int page, const report::PdfResult& written) {
+        SplitFile& f = files[static_cast<std::size_t>(page - 1)];
+        f.reached = true;
+        if (!written) f.failed = written.text;
+        else if (!rt::fileExists(f.file)) f.failed = "the file is not there after it was written";
+        return true;
+      },
+      &pages);
+  if (!split && pages == 0) {
+    serverFileFailed(combined, "", split.text.empty() ? "it cannot be read" : split.text);
+    for (const SplitRow& r : rows)
+      if (r.type == "D") serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be written");
+    return;
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SplitRow& r = rows[i];
+    SplitFile& f = files[i];
+    if (!f.written) continue;
     const bool voucher = r.type == "D";
-    const std::string file = folder + (voucher ? "Voucher #" : "Paycheck #") + r.number + ".pdf";
-    rt::removeFile(file);
-    std::string failed;
-    if (page > pages) {
-      failed = "its page is missing from " + serverFileName(combined) + " (" + std::to_string(pages) + " pages for " +
-               std::to_string(rows.size()) + " checks)";
-    } else {
-      // A voucher is written protected with the employee's voucher password: the file appears under
-      // its name only when complete, so it is never in the folder readable without the password.
-      std::string password;
-      if (voucher) {
-        PRE.EmployeeID = static_cast<std::uint16_t>(r.employee);
-        if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
-        password = PRE.VoucherPassword.clip();
-      }
-      PdfEditor one;
-      one.Construct();
-      one.Open(1, 0);
-      if ((!password.empty() && one.Protect(password, "", -4, 128) != 0) ||
-          one.InsertPagesFrom(all, -1, page, page) != 0 || one.WriteDocument(0, -1, 2, 0, file) != 0)
-        failed = one.LastErrorText;
-      one.Destruct();
-      if (failed.empty() && !rt::fileExists(file)) failed = "the file is not there after it was written";
-    }
-    if (!failed.empty()) {
+    if (!f.reached)
+      f.failed = !split ? split.text
+                        : "its page is missing from " + serverFileName(combined) + " (" + std::to_string(pages) +
+                              " pages for " + std::to_string(rows.size()) + " checks)";
+    const std::string& file = f.file;
+    if (!f.failed.empty()) {
       rt::removeFile(file);
-      serverFileFailed(file, r.name, failed);
+      serverFileFailed(file, r.name, f.failed);
       if (voucher) serverVoucherNotEmailed(r.employee, r.name, "its voucher file could not be written");
       continue;
     }
@@ -180,7 +200,6 @@ void SplitPaycheckPdf(const std::string& combined) {
     q.EQPASSWORD_FLAG = 3;
     run.EmailQueue.push_back(q);
   }
-  all.Destruct();
 }
 
 namespace {

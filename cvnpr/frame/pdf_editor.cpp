@@ -194,16 +194,29 @@ int PdfEditor::InsertPagesFrom(PdfEditor& source, long position, long fromPage, 
   return fromResult(codeOf(r.code), r.text);
 }
 
+namespace {
+
+report::PdfProtection protectionOf(std::string user, std::string owner, long permissions, long keyBits) {
+  report::PdfProtection p;
+  p.method = keyBits == 256 ? report::PdfEncryption::Aes256 : report::PdfEncryption::Aes128;
+  p.userPassword = std::move(user);
+  p.ownerPassword = std::move(owner);
+  p.permissions = static_cast<std::int32_t>(permissions);
+  return p;
+}
+
+}  // namespace
+
+report::PdfProtection PdfEditorProtection(std::string_view userPassword, std::string_view ownerPassword,
+                                          long permissions, long keyLength) {
+  return protectionOf(cutPdfText(rt::clip(userPassword), kMaxPassword),
+                      cutPdfText(rt::clip(ownerPassword), kMaxPassword), permissions, keyLength);
+}
+
 int PdfEditor::applyProtection() {
   report::PdfProtection p;
-  if (!protect_) {
-    p.method = report::PdfEncryption::None;
-  } else {
-    p.method = keyBits_ == 256 ? report::PdfEncryption::Aes256 : report::PdfEncryption::Aes128;
-    p.userPassword = user_;
-    p.ownerPassword = owner_;
-    p.permissions = static_cast<std::int32_t>(permissions_);
-  }
+  if (!protect_) p.method = report::PdfEncryption::None;
+  else p = protectionOf(user_, owner_, permissions_, keyBits_);
   report::PdfResult r = doc_->protect(p);
   return fromResult(codeOf(r.code), r.text);
 }

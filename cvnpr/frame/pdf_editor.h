@@ -27,6 +27,7 @@
 namespace report {
 class PdfDocument;
 struct PdfInfo;
+struct PdfProtection;
 }
 
 namespace cvnpr {
@@ -49,6 +50,11 @@ int ToWideText(std::size_t bufferBytes, std::string_view text, std::u16string& o
 // Sets one kind of document information in info (0 Title, 1 Subject, 2 Author, 3 Keywords, 4 Creator)
 // to the text without its trailing blanks; false for any other kind.
 bool SetDocumentInfoText(report::PdfInfo& info, long kind, std::string_view text);
+
+// The protection Protect(userPassword, ownerPassword, permissions, keyLength) gives a document (a key
+// of 256 bits, else 128), for writing one without an editor.
+report::PdfProtection PdfEditorProtection(std::string_view userPassword, std::string_view ownerPassword,
+                                          long permissions, long keyLength);
 
 // Opens file with its associated program (ShellOpenDocument) when program is blank, else runs program
 // with the file as its one parameter (quoted, so a name with blanks stays one parameter).

@@ -790,6 +790,19 @@ class SinglePageCopier {
 
 PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection) {
+  return splitPdfPages(
+      file, password,
+      [&](int page) {
+        PdfSplitPage out;
+        out.file = target ? target(page) : std::string();
+        if (protection) out.protection = *protection;
+        return out;
+      },
+      [](int, const PdfResult& written) { return written.ok(); });
+}
+
+PdfResult splitPdfPages(const std::string& file, const std::string& password, const PdfSplitTarget& target,
+                        const PdfSplitWritten& written, int* pages) {
   // The PDF library keeps every object it has read for as long as the document is open, so the
   // source is opened again every so many pages to bound memory. The page tree is walked as the split
   // goes (the path from the root is kept by object numbers, so a new opening carries on where the
@@ -801,6 +814,7 @@ PdfResult splitPdf(const std::string& file, const std::string& password,
   constexpr long long kMinPagesPerOpening = 1000, kMaxPagesPerOpening = 5000, kOpeningsPerFile = 20;
   std::error_code ec;
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
+  if (pages) *pages = 0;
   if (!std::filesystem::is_regular_file(file, ec)) return fail(PdfCode::NotFound, "File not found: " + file);
   struct Node {
     QPDFObjGen id;   // a node of the page tree
@@ -848,16 +862,24 @@ PdfResult splitPdf(const std::string& file, const std::string& password,
       }
       ++page;
       ++sinceOpening;
-      std::string name = target ? target(page) : std::string();
-      if (name.empty()) return fail(PdfCode::BadArgument, "No file name for page " + std::to_string(page));
-      takeInheritedAttributes(kid);
-      PdfDocument out;
-      if (PdfResult r = out.create(); !r) return r;
-      QPDF& dst = *out.d_->pdf;
-      dst.addPage(SinglePageCopier(dst).copyPage(kid), false);
-      if (protection && protection->method != PdfEncryption::None)
-        if (PdfResult r = out.protect(*protection); !r) return r;
-      if (PdfResult r = out.write(name); !r) return r;
+      if (pages) *pages = page;
+      const PdfSplitPage to = target ? target(page) : PdfSplitPage();
+      if (to.leftOut) continue;
+      PdfResult r;
+      if (to.file.empty()) {
+        r = fail(PdfCode::BadArgument, "No file name for page " + std::to_string(page));
+      } else {
+        // the page's objects are read here: a fault in them is the source's and ends the split
+        takeInheritedAttributes(kid);
+        PdfDocument out;
+        if (r = out.create(); r) {
+          QPDF& dst = *out.d_->pdf;
+          dst.addPage(SinglePageCopier(dst).copyPage(kid), false);
+          if (to.protection.method != PdfEncryption::None) r = out.protect(to.protection);
+          if (r) r = out.write(to.file);
+        }
+      }
+      if (written ? !written(page, r) : !r) return r ? fail(PdfCode::Failed, "The split was stopped") : r;
     }
   } catch (const std::exception& e) {
     return fromException(e, file);

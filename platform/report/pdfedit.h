@@ -67,8 +67,17 @@ struct PdfSecurityInfo {
   std::int32_t permissions = 0;  // P
 };
 
-PdfResult splitPdf(const std::string& file, const std::string& password,
-                   const std::function<std::string(int page)>& target, const PdfProtection* protection);
+// What becomes of one page of a split: the file it is written to and the protection it is written
+// with (method None: none). A page left out is walked past and written nowhere.
+struct PdfSplitPage {
+  std::string file;
+  PdfProtection protection{PdfEncryption::None, {}, {}, PdfPermission::All};
+  bool leftOut = false;
+};
+using PdfSplitTarget = std::function<PdfSplitPage(int page)>;
+using PdfSplitWritten = std::function<bool(int page, const PdfResult& result)>;
+PdfResult splitPdfPages(const std::string& file, const std::string& password, const PdfSplitTarget& target,
+                        const PdfSplitWritten& written, int* pages);
 
 // Tests: the room left on the disk for a PDF file about to be written, in bytes (negative: no limit).
 // What does not fit fails as on a full disk, after the part that fits was written. The previous hook
@@ -125,8 +134,8 @@ class PdfDocument {
  private:
   friend PdfResult setPageSizes(const std::string&, const std::vector<PdfPageSize>&, const std::string&,
                                 const PdfInfo*);
-  friend PdfResult splitPdf(const std::string&, const std::string&, const std::function<std::string(int)>&,
-                            const PdfProtection*);
+  friend PdfResult splitPdfPages(const std::string&, const std::string&, const PdfSplitTarget&,
+                                 const PdfSplitWritten&, int*);
   struct Impl;
   std::unique_ptr<Impl> d_;
 };
@@ -144,6 +153,14 @@ PdfResult mergePdfs(const std::vector<PdfSource>& files, const std::string& targ
 // page by its object number). Stops at the first failure.
 PdfResult splitPdf(const std::string& file, const std::string& password,
                    const std::function<std::string(int page)>& target, const PdfProtection* protection = nullptr);
+
+// The same walk with each page's file and protection asked of target(page), and each page's outcome
+// told to written(page, result) as it is known: a page's file written, or what went wrong with it.
+// written answers whether the split goes on (a page that fails need not stop the others). The result
+// is the file's own: unreadable or damaged (the pages walked before stay written), or stopped by
+// written (its page's failure). pages, when given, receives the pages walked.
+PdfResult splitPdfPages(const std::string& file, const std::string& password, const PdfSplitTarget& target,
+                        const PdfSplitWritten& written, int* pages = nullptr);
 
 // A finished PDF file written as target as it is, under write()'s rules (owner-only, replacing what
 // stood there, whole or not at all). With info, the target's document information is set as
