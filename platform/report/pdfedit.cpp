@@ -712,7 +712,7 @@ class SinglePageCopier {
     for (QPDFObjectHandle& from : order_) {
       QPDFObjectHandle to = map_.at(from.getObjGen());
       if (from.isStream()) fillStream(from, to);
-      else dst_.replaceObject(to.getObjGen(), copyDirect(from, from.getObjGen() == top_));
+      else dst_.replaceReserved(to, copyDirect(from, from.getObjGen() == top_));
     }
     return map_.at(top_);
   }
@@ -725,7 +725,9 @@ class SinglePageCopier {
   }
 
   // Every indirect object reachable from the page gets a place in the target first, so references
-  // (cycles included) can be set while copying.
+  // (cycles included) can be set while copying. A place is a stream or a reserved object, never a
+  // null: a dictionary given a reference to a null drops the key (a page's indirect /Resources and
+  // /Annots would go missing).
   void reserve(QPDFObjectHandle page) {
     std::vector<QPDFObjectHandle> todo{page};
     while (!todo.empty()) {
@@ -733,8 +735,7 @@ class SinglePageCopier {
       todo.pop_back();
       if (h.isIndirect()) {
         if (map_.count(h.getObjGen()) || leftOut(h)) continue;
-        map_.emplace(h.getObjGen(), h.isStream() ? QPDFObjectHandle::newStream(&dst_)
-                                                 : dst_.makeIndirectObject(QPDFObjectHandle::newNull()));
+        map_.emplace(h.getObjGen(), h.isStream() ? QPDFObjectHandle::newStream(&dst_) : QPDFObjectHandle::newReserved(&dst_));
         order_.push_back(h);
       }
       const bool isTop = h.isIndirect() && h.getObjGen() == top_;

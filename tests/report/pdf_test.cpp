@@ -19,6 +19,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using reporttest::run;
 
 CVN_REPORT_TEMPLATES(testmod_pdflist, "testmod", R"(
@@ -414,11 +415,17 @@ TEST_F(ReportPdf, SplitAWholeFileIntoOneFilePerPage) {
   const report::PdfResult split =
       report::splitPdf(pdf, "", [&](int p) { return dir.file("v" + std::to_string(p) + ".pdf"); }, &prot);
   ASSERT_TRUE(split) << split.text;
+  // each page keeps its fonts and resources, which the painter writes as objects of their own
+  const char* const names[] = {"Ada Lovelace", "Barbara Liskov", "John Backus"};
   for (int p = 1; p <= 3; ++p) {
+    const std::string file = dir.file("v" + std::to_string(p) + ".pdf");
     report::PdfDocument d;
-    ASSERT_TRUE(d.open(dir.file("v" + std::to_string(p) + ".pdf"), "pw"));
+    ASSERT_TRUE(d.open(file, "pw"));
     EXPECT_EQ(d.pageCount(), 1);
     EXPECT_TRUE(d.security().encrypted);
+    const std::string text = run("pdftotext -upw pw '" + file + "' - 2>&1");
+    EXPECT_THAT(text, HasSubstr(names[p - 1])) << p;
+    EXPECT_THAT(text, Not(HasSubstr("Error"))) << p;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("v4.pdf")));
   report::PdfResult r = report::splitPdf(pdf, "", [](int) { return std::string(); });
