@@ -32,6 +32,9 @@ CVN_USE_WINDOW_TEMPLATES(cvnprcheck_email);
 namespace cvnpr {
 namespace {
 
+// How long a check's rows wait for another clerk's saving before they are added one by one.
+constexpr double kAttachWaitSeconds = 5;
+
 struct AttachLedgerLine {
   std::uint32_t recordId = 0, employee = 0;
   std::string check;
@@ -116,6 +119,36 @@ class AttachPaycheckWindow : public FramedWindow {
     };
     std::unordered_map<unsigned, AttachEmployee> employees;
     std::unordered_map<std::string, AttachFile> checkFiles;
+    // A check's rows are added in one transaction: its file is kept with every ledger line of the
+    // check or with none, and the store writes once a check rather than once a line. What could not
+    // be added is said once the transaction has ended (no message holds the company meanwhile); a
+    // transaction that cannot begin leaves each row to be added on its own, as it would be without.
+    const db::AutoNumbersOnce numbersOnce;   // the rows' numbers: the store asked once
+    struct AttachGroup {
+      std::string file;   // the check's file whose rows the group adds
+      bool inTransaction = false, failed = false;
+      rt::ErrorState error;
+      const char* what = "";
+    } group;
+    const auto endGroup = [&] {
+      if (group.inTransaction && !db::commit() && !group.failed) {
+        group.failed = true;
+        group.error = rt::saveError();
+        group.what = " Inserting Images";
+      }
+      if (group.failed) {
+        if (const auto at = fileIndex.find(group.file); at != fileIndex.end()) files[at->second].second = false;
+        rt::restoreError(group.error);
+        ShowRecordWriteError(group.what);
+      }
+      group = AttachGroup{};
+    };
+    const auto groupFailed = [&](const char* what) {
+      if (group.failed) return;
+      group.failed = true;
+      group.error = rt::saveError();
+      group.what = what;
+    };
     for (const AttachLedgerLine& l : lines) {
       if (l.employee == 0) continue;
       const unsigned employee = l.employee & 0xFFFFu;
@@ -145,9 +178,14 @@ class AttachPaycheckWindow : public FramedWindow {
         if (std::find(tooLong.begin(), tooLong.end(), file) == tooLong.end()) tooLong.push_back(file);
         continue;
       }
+      if (group.file != file) {
+        endGroup();
+        group.file = file;
+        group.inTransaction = !db::inTransaction() && db::beginTransaction({&IMG.file()}, kAttachWaitSeconds);
+      }
       db::clear(IMG.file());
       if (fw::access(IMG.file()).PrimeRecord(false) != fw::Level::Benign) {
-        ShowRecordWriteError(" Autoincrementing Images");
+        groupFailed(" Autoincrementing Images");
         continue;
       }
       if (firstId == 0) firstId = IMG.RecordID;
@@ -163,11 +201,12 @@ class AttachPaycheckWindow : public FramedWindow {
       IMG.FileDate = date ? date : rt::today();
       IMG.FileTime = date && time ? time : rt::clock();
       const bool added = db::add(IMG.file());
-      if (!added) ShowRecordWriteError(" Inserting Images");
+      if (!added) groupFailed(" Inserting Images");
       const auto [at, fresh] = fileIndex.try_emplace(file, files.size());
       if (fresh) files.push_back({file, added});
       else files[at->second].second = files[at->second].second && added;
     }
+    endGroup();
     if (!tooLong.empty()) {
       std::string text = "These paycheck files were not kept with the ledger lines of their checks:|";
       for (const std::string& f : tooLong) text += suite::AttachmentNameTooLongText(f, "a ledger line's attachment") + "|";

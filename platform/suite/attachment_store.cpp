@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -69,14 +70,26 @@ bool storeAttachmentRange(const std::string& range) {
   bool ok = true;
   int firstError = 0;
   std::map<std::string, std::string> shared;
-  std::vector<std::uint32_t> ids;
+  struct RangeRow {
+    std::uint32_t id;
+    std::string name;
+  };
+  std::vector<RangeRow> rows;
   IMG.RecordID = static_cast<std::uint32_t>(first);
   if (first != 0 && db::set(IMG.KEYRECORDID, IMG.KEYRECORDID))
-    while (db::next(IMG.file()) && IMG.RecordID <= last) ids.push_back(IMG.RecordID);
-  for (std::uint32_t id : ids) {
-    IMG.RecordID = id;
-    if (!db::get(IMG.KEYRECORDID) || IMG.FileName.clip().empty()) continue;
-    if (rt::fileExists(StoredAttachmentPath(id, IMG.FileName.clip()))) continue;
+    while (db::next(IMG.file()) && IMG.RecordID <= last)
+      if (!IMG.FileName.clip().empty()) rows.push_back({IMG.RecordID, IMG.FileName.clip()});
+  for (const RangeRow& r : rows) {
+    const std::string copy = StoredAttachmentPath(r.id, r.name);
+    if (rt::fileExists(copy)) continue;
+    // A second row of a file this range stored already is a link to that copy; the original was
+    // looked at when it was stored.
+    if (const auto it = shared.find(rt::nativePath(AttachmentOriginalName(r.name))); it != shared.end()) {
+      if (::link(it->second.c_str(), copy.c_str()) == 0) continue;
+      if (errno == EEXIST && rt::removeFile(copy) && ::link(it->second.c_str(), copy.c_str()) == 0) continue;
+    }
+    IMG.RecordID = r.id;
+    IMG.FileName = r.name;
     if (!storeOneAttachment(&shared)) {
       if (ok) firstError = rt::errorCode();
       ok = false;
