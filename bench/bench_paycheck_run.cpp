@@ -24,7 +24,8 @@
 //                                        written with raw SQLite into a copy of the company as it was
 //                                        before (medians)
 //   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
-// "bench_paycheck_run run N" runs the paycheck run at N beside its parts alone, and "bench_paycheck_run
+// "bench_paycheck_run run N [rounds]" runs the paycheck run at N beside its parts alone (with rounds, the
+// medians of the rounds and of their ratios), and "bench_paycheck_run
 // posting N [rounds]" the posting alone, for a profiler (CVN_BENCH_TABLES
 // set: the rows written, by table, on stderr).
 // And a posting in several states beside the same checks in one, on companies made as a new office
@@ -49,6 +50,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -865,15 +867,27 @@ int run(int argc, char** argv) {
     if (only.empty()) benchfig::atMost("posting_states_vs_one", ratio, 1.2);
     return benchfig::finish("bench_paycheck_run");
   }
-  // "run N": the paycheck run at N beside its parts alone, for a profiler.
+  // "run N [rounds]": the paycheck run at N beside its parts alone, for a profiler; with rounds, each
+  // on a company of its own, the medians of the rounds (a burst of another process falls on one
+  // round's run or parts, not on the median).
   if (argc >= 3 && std::strcmp(argv[1], "run") == 0) {
-    const RunFigures f = paycheckBenchRun(std::atoi(argv[2]), true);
-    const double parts = f.rows + f.paint + f.split;
-    benchfig::value("run_s", f.run);
-    benchfig::value("parts_rows_s", f.rows);
-    benchfig::value("parts_paint_s", f.paint);
-    benchfig::value("parts_split_s", f.split);
-    benchfig::atMost("run_vs_parts", parts > 0 ? f.run / parts : -1, 1.5);
+    const int rounds = std::max(1, argc >= 4 ? std::atoi(argv[3]) : 1);
+    std::vector<double> run, rows, paint, split, ratio;
+    for (int r = 0; r < rounds; ++r) {
+      const RunFigures f = paycheckBenchRun(std::atoi(argv[2]), true);
+      const double parts = f.rows + f.paint + f.split;
+      run.push_back(f.run);
+      rows.push_back(f.rows);
+      paint.push_back(f.paint);
+      split.push_back(f.split);
+      ratio.push_back(parts > 0 ? f.run / parts : -1);
+      if (rounds > 1) std::fprintf(stderr, "round %d: run %.2f s, parts %.2f s, %.2f\n", r + 1, f.run, parts, ratio.back());
+    }
+    benchfig::value("run_s", benchfig::median(run));
+    benchfig::value("parts_rows_s", benchfig::median(rows));
+    benchfig::value("parts_paint_s", benchfig::median(paint));
+    benchfig::value("parts_split_s", benchfig::median(split));
+    benchfig::atMost("run_vs_parts", benchfig::median(ratio), 1.5);
     return benchfig::finish("bench_paycheck_run");
   }
   const RunFigures small = paycheckBenchRun(500, false);
