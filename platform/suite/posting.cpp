@@ -1912,6 +1912,23 @@ void postingMonthLineStates(const std::vector<Paid>& paid, long year, int month,
   }
 }
 
+// The record ids of the employee's rows of a state or locality table (PRES, PREL), in the order of its
+// EmployeeID key: his rows alone, with their ids alone (each row is then read whole to be written).
+template <class Buffer>
+std::vector<std::uint32_t> postingEmployeeRowIds(Buffer& buffer, std::uint16_t emp) {
+  std::vector<std::uint32_t> ids;
+  db::clear(buffer.file());
+  buffer.EmployeeID = emp;
+  db::View rows(buffer.file());
+  rows.setOrder(buffer.KEYEMPLOYEEID);
+  rows.setRange(1);
+  rows.setReadFields({"RecordID"});
+  rows.setReadAhead(8);
+  if (rows.open())
+    while (rows.next() && buffer.EmployeeID == emp) ids.push_back(buffer.RecordID);
+  return ids;
+}
+
 // The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
 // the employee's paid transactions (voids and their reversals included, which cancel) in the month of
 // the latest paid check. Figured again from the transactions whenever a check is paid or voided, so
@@ -1927,18 +1944,30 @@ bool postingMonthFigures(std::uint16_t emp) {
   };
   std::vector<Paid> paid;
   long latest = 0;
-  db::clear(PRTR.file());
-  PRTR.EmployeeID = emp;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == emp) {
-      if (PRTR.Paid != 1) continue;
-      const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
-      latest = std::max(latest, day);
-      paid.push_back({day, PRTR.RegHours.value(), PRTR.OvtHours.value(), PRTR.PremiumHours.value(),
-                      PRTR.GrossPay.value(), PRTR.NonTaxPay.value(), PRTR.Federal.value(), PRTR.SSWithheld.value(),
-                      PRTR.MCWithheld.value(), PRTR.StateWages.value(), PRTR.LocalWages.value(), PRTR.TaxState.clip(),
-                      PRTR.TransID, PRTR.Local.value()});
-    }
+  {
+    // The employee's transactions alone, with the fields summed (a transaction's row is wide), in the
+    // alias buffer: PRTR keeps its row.
+    const PRTRANS_Record keepAlias = PRTR1.record();
+    db::clear(PRTR1.file());
+    PRTR1.EmployeeID = emp;
+    db::View transactions(PRTR1.file());
+    transactions.setOrder(PRTR1.KEYEMPLOYEEID);
+    transactions.setRange(1);
+    transactions.setReadFields({"Paid", "CheckDate", "PeriodEndDate", "RegHours", "OvtHours", "PremiumHours", "GrossPay",
+                                "NonTaxPay", "Federal", "SSWithheld", "MCWithheld", "StateWages", "LocalWages", "TaxState",
+                                "TransID", "Local"});
+    if (transactions.open())
+      while (transactions.next() && PRTR1.EmployeeID == emp) {
+        if (PRTR1.Paid != 1) continue;
+        const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+        latest = std::max(latest, day);
+        paid.push_back({day, PRTR1.RegHours.value(), PRTR1.OvtHours.value(), PRTR1.PremiumHours.value(),
+                        PRTR1.GrossPay.value(), PRTR1.NonTaxPay.value(), PRTR1.Federal.value(), PRTR1.SSWithheld.value(),
+                        PRTR1.MCWithheld.value(), PRTR1.StateWages.value(), PRTR1.LocalWages.value(), PRTR1.TaxState.clip(),
+                        PRTR1.TransID, PRTR1.Local.value()});
+      }
+    PRTR1.record() = keepAlias;
+  }
   PRTR.record() = keep;
   long year = 0, y = 0;
   int month = 0, m = 0, d = 0;
@@ -1969,11 +1998,7 @@ bool postingMonthFigures(std::uint16_t emp) {
   PRE.MTDSocialSecurity = sum.ss;
   PRE.MTDMedicare = sum.mc;
   if (!db::put(PRE.file())) return false;
-  std::vector<std::uint32_t> stateRows;
-  db::clear(PRES.file());
-  PRES.EmployeeID = emp;
-  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
-    while (db::next(PRES.file()) && PRES.EmployeeID == emp) stateRows.push_back(PRES.RecordID);
+  const std::vector<std::uint32_t> stateRows = postingEmployeeRowIds(PRES, emp);
   // An employee with rows of several states: the month's lines taxed by a withholding state other than
   // their check's tax state give that state their state wages (as the yearly figures do).
   if (stateRows.size() > 1) postingMonthLineStates(paid, year, month, states);
@@ -1986,11 +2011,7 @@ bool postingMonthFigures(std::uint16_t emp) {
     if (!db::put(PRES.file())) return false;
   }
   // Each locality row's gross: the local wages of the month's lines carrying it.
-  db::clear(PREL.file());
-  PREL.EmployeeID = emp;
-  std::vector<std::uint32_t> localRows;
-  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
-    while (db::next(PREL.file()) && PREL.EmployeeID == emp) localRows.push_back(PREL.RecordID);
+  const std::vector<std::uint32_t> localRows = postingEmployeeRowIds(PREL, emp);
   for (std::uint32_t row : localRows) {
     PREL.RecordID = row;
     if (!db::get(PREL.KEYRECORDID)) return false;
@@ -2560,6 +2581,24 @@ class PaidChecksRead {
   suite::PaidCheckRows held_;
 };
 
+// Whether the employee's row says he is paid in full by direct deposit (PRE:DirectDeposit and
+// PRE:DirectDepositFullAmt); false without his row. Those two fields alone are read (the row is wide),
+// in the alias buffer PRE1, which is left as it was.
+bool postingPaidInFullByDeposit(std::uint16_t employee) {
+  const PREMP_Record keep = PRE1.record();
+  db::clear(PRE1.file());
+  PRE1.EmployeeID = employee;
+  db::View row(PRE1.file());
+  row.setOrder(PRE1.KEYEMPLOYEEID);
+  row.setRange(1);
+  row.setReadFields({"DirectDeposit", "DirectDepositFullAmt"});
+  row.setReadAhead(1);
+  const bool full = row.open() && row.next() && PRE1.EmployeeID == employee && PRE1.DirectDeposit == 1 &&
+                    PRE1.DirectDepositFullAmt == 1;
+  PRE1.record() = keep;
+  return full;
+}
+
 // POSTTYPE 7: the paycheck run's printed checks (Paid 2) become paid and their ledger lines are
 // written, in the transaction the run opened (or one of its own). After a preview
 // (DECIMALVARIABLE 1) the run's stamps are discarded: its transaction is rolled back.
@@ -2596,12 +2635,23 @@ void postingPaychecks(suite::PostingCall& call) {
   std::vector<std::pair<std::string, std::string>> paidNumbers;  // each check's number and voucher
   std::vector<std::uint16_t> paidEmployees;  // whose deposit totals the run changes
   std::set<std::uint16_t> paidSeen;
-  // The register of numbers stays open for the checks (each check's numbers are registered in it).
-  const db::OpenTables registerOpen{&PRNUM.file()};
-  PRTR.Paid = 2;
-  PRTR.EmployeeID = 0;
-  if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
-    while (db::next(PRTR.file()) && PRTR.Paid == 2) printed.push_back(PRTR.TransID);
+  // The register of numbers stays open for the checks (each check's numbers are registered in it), and
+  // the employees' alias buffer (postingPaidInFullByDeposit).
+  const db::OpenTables registerOpen{&PRNUM.file(), &PRE1.file()};
+  {
+    // The printed checks' numbers alone, in the order of the Paid key (each check is read whole as it
+    // is posted), in the alias buffer.
+    const PRTRANS_Record keepAlias = PRTR1.record();
+    db::clear(PRTR1.file());
+    PRTR1.Paid = 2;
+    db::View printedChecks(PRTR1.file());
+    printedChecks.setOrder(PRTR1.KEYPAID);
+    printedChecks.setRange(1);
+    printedChecks.setReadFields({"TransID"});
+    if (printedChecks.open())
+      while (printedChecks.next() && PRTR1.Paid == 2) printed.push_back(PRTR1.TransID);
+    PRTR1.record() = keepAlias;
+  }
   PaidChecksRead lines(printed);
   for (long id : printed) {
     if (failed) break;
@@ -2615,11 +2665,8 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
     // A voucher of an employee paid in full by direct deposit, as the run printed it; the net pay his
     // deposits left was paid on a check when the run kept their voucher beside it (VoucherNo).
-    PRE.EmployeeID = PRTR.EmployeeID;
-    PRTR.DirectDeposit = FORCEPAYCHECKS == 0 && PRTR.VoucherNo.blank() && db::get(PRE.KEYEMPLOYEEID) &&
-                                 PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1
-                             ? 1
-                             : 0;
+    PRTR.DirectDeposit =
+        FORCEPAYCHECKS == 0 && PRTR.VoucherNo.blank() && postingPaidInFullByDeposit(PRTR.EmployeeID) ? 1 : 0;
     if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal, true) ||
         !suite::postingYearFigures(1)) {
       failed = true;
