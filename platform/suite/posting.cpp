@@ -1801,41 +1801,31 @@ const PaidCheckRows* paidCheckRowsOf(std::int32_t trans) {
   return paidCheckRowsHeld && paidCheckRowsTrans == trans ? paidCheckRowsHeld : nullptr;
 }
 
-// Calls `f` with each detail line of transaction `trans`, in the order of the TransID key: the held
-// rows, else read from the store (the PRDET buffer takes them).
+// Calls `f` with each row of transaction `trans` in `buffer`'s table (PRDET, PRTRD, PRTF), in the order
+// of its TransID key: the rows held (`held` of the check's PaidCheckRows), else read from the store (the
+// buffer takes them).
+template <class Buffer, class Record, class F>
+void forEachCheckRow(Buffer& buffer, std::vector<Record> PaidCheckRows::*held, std::int32_t trans, F&& f) {
+  if (const PaidCheckRows* rows = paidCheckRowsOf(trans)) {
+    for (const Record& row : rows->*held) f(row);
+    return;
+  }
+  db::clear(buffer.file());
+  buffer.TransID = trans;
+  if (db::set(buffer.KEYTRANSID, buffer.KEYTRANSID))
+    while (db::next(buffer.file()) && buffer.TransID == trans) f(buffer.record());
+}
 template <class F>
 void forEachDetailLine(std::int32_t trans, F&& f) {
-  if (const PaidCheckRows* held = paidCheckRowsOf(trans)) {
-    for (const PRDETAIL_Record& line : held->details) f(line);
-    return;
-  }
-  db::clear(PRDET.file());
-  PRDET.TransID = trans;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == trans) f(PRDET.record());
+  forEachCheckRow(PRDET, &PaidCheckRows::details, trans, f);
 }
-
-// The same for the deductions (PRTRD) and the fringes (PRTF) of the transaction.
 template <class F>
 void forEachCheckDeduction(std::int32_t trans, F&& f) {
-  if (const PaidCheckRows* held = paidCheckRowsOf(trans)) {
-    for (const PRTDED_Record& row : held->deductions) f(row);
-    return;
-  }
-  PRTRD.TransID = trans;
-  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-    while (db::next(PRTRD.file()) && PRTRD.TransID == trans) f(PRTRD.record());
+  forEachCheckRow(PRTRD, &PaidCheckRows::deductions, trans, f);
 }
 template <class F>
 void forEachCheckFringe(std::int32_t trans, F&& f) {
-  if (const PaidCheckRows* held = paidCheckRowsOf(trans)) {
-    for (const PRTFRNG_Record& row : held->fringes) f(row);
-    return;
-  }
-  db::clear(PRTF.file());
-  PRTF.TransID = trans;
-  if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
-    while (db::next(PRTF.file()) && PRTF.TransID == trans) f(PRTF.record());
+  forEachCheckRow(PRTF, &PaidCheckRows::fringes, trans, f);
 }
 
 // The insurance program rows of the transaction as held (null: none held, they are read from the store).
@@ -1912,6 +1902,15 @@ void postingMonthLineStates(const std::vector<Paid>& paid, long year, int month,
   }
 }
 
+// Reads `view` in the order of `key`, the rows whose first key component holds the value the primary
+// buffer holds now, with `fields` alone (and the key's); `readAhead` rows at once when given.
+void postingNarrowView(db::View& view, const db::Key& key, std::vector<std::string> fields, int readAhead = 0) {
+  view.setOrder(key);
+  view.setRange(1);
+  view.setReadFields(std::move(fields));
+  if (readAhead > 0) view.setReadAhead(readAhead);
+}
+
 // The record ids of the employee's rows of a state or locality table (PRES, PREL), in the order of its
 // EmployeeID key: his rows alone, with their ids alone (each row is then read whole to be written).
 template <class Buffer>
@@ -1920,10 +1919,7 @@ std::vector<std::uint32_t> postingEmployeeRowIds(Buffer& buffer, std::uint16_t e
   db::clear(buffer.file());
   buffer.EmployeeID = emp;
   db::View rows(buffer.file());
-  rows.setOrder(buffer.KEYEMPLOYEEID);
-  rows.setRange(1);
-  rows.setReadFields({"RecordID"});
-  rows.setReadAhead(8);
+  postingNarrowView(rows, buffer.KEYEMPLOYEEID, {"RecordID"}, 8);
   if (rows.open())
     while (rows.next() && buffer.EmployeeID == emp) ids.push_back(buffer.RecordID);
   return ids;
@@ -1951,11 +1947,9 @@ bool postingMonthFigures(std::uint16_t emp) {
     db::clear(PRTR1.file());
     PRTR1.EmployeeID = emp;
     db::View transactions(PRTR1.file());
-    transactions.setOrder(PRTR1.KEYEMPLOYEEID);
-    transactions.setRange(1);
-    transactions.setReadFields({"Paid", "CheckDate", "PeriodEndDate", "RegHours", "OvtHours", "PremiumHours", "GrossPay",
-                                "NonTaxPay", "Federal", "SSWithheld", "MCWithheld", "StateWages", "LocalWages", "TaxState",
-                                "TransID", "Local"});
+    postingNarrowView(transactions, PRTR1.KEYEMPLOYEEID,
+                      {"Paid", "CheckDate", "PeriodEndDate", "RegHours", "OvtHours", "PremiumHours", "GrossPay", "NonTaxPay",
+                       "Federal", "SSWithheld", "MCWithheld", "StateWages", "LocalWages", "TaxState", "TransID", "Local"});
     if (transactions.open())
       while (transactions.next() && PRTR1.EmployeeID == emp) {
         if (PRTR1.Paid != 1) continue;
@@ -2589,10 +2583,7 @@ bool postingPaidInFullByDeposit(std::uint16_t employee) {
   db::clear(PRE1.file());
   PRE1.EmployeeID = employee;
   db::View row(PRE1.file());
-  row.setOrder(PRE1.KEYEMPLOYEEID);
-  row.setRange(1);
-  row.setReadFields({"DirectDeposit", "DirectDepositFullAmt"});
-  row.setReadAhead(1);
+  suite::postingNarrowView(row, PRE1.KEYEMPLOYEEID, {"DirectDeposit", "DirectDepositFullAmt"}, 1);
   const bool full = row.open() && row.next() && PRE1.EmployeeID == employee && PRE1.DirectDeposit == 1 &&
                     PRE1.DirectDepositFullAmt == 1;
   PRE1.record() = keep;
@@ -2645,9 +2636,7 @@ void postingPaychecks(suite::PostingCall& call) {
     db::clear(PRTR1.file());
     PRTR1.Paid = 2;
     db::View printedChecks(PRTR1.file());
-    printedChecks.setOrder(PRTR1.KEYPAID);
-    printedChecks.setRange(1);
-    printedChecks.setReadFields({"TransID"});
+    suite::postingNarrowView(printedChecks, PRTR1.KEYPAID, {"TransID"});
     if (printedChecks.open())
       while (printedChecks.next() && PRTR1.Paid == 2) printed.push_back(PRTR1.TransID);
     PRTR1.record() = keepAlias;

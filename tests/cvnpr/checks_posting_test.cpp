@@ -175,6 +175,20 @@ class GrossToNetTest : public BatchFixture {
     PRTR.record() = found;
     return found;
   }
+  // The paycheck posting of the printed checks (Paid 2), as a run calls it; true when it posted.
+  static bool payPrinted() {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    POSTINGCONTROL();
+    return POSTTYPE == data::PostDone;
+  }
+  // The employee's yearly row of a state for 2026 into PRPS; false when he has none.
+  static bool stateYear(std::uint16_t emp, const char* state) {
+    PRPS.EmployeeID = emp;
+    PRPS.StateID = state;
+    PRPS.EarningsYear = 2026;
+    return db::get(PRPS.KEYEMPLOYEESTATEYEAR);
+  }
   std::string dedOf(long trans, std::uint16_t n, bool match = false) {
     PRTRD.TransID = static_cast<std::int32_t>(trans);
     if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
@@ -352,10 +366,7 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
   EXPECT_EQ(PRP.YTDFedGrossUser.value().toString(2), "1000.00");
   EXPECT_EQ(PRP.Q1FedTax.value().toString(2), "97.92");
-  PRPS.EmployeeID = 20;
-  PRPS.StateID = "UT";
-  PRPS.EarningsYear = 2026;
-  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  ASSERT_TRUE(stateYear(20, "UT"));
   EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "45.00");
 
   // Two void entries of the check: it is reversed once, out of the year and the ledger.
@@ -423,10 +434,7 @@ TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere
   PRTR.CheckNo = "1001";
   PRTR.CheckDate = end;
   ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_TRUE(payPrinted());
   std::map<std::string, rt::Decimal> credits;
   rt::Decimal sum;
   ASSERT_TRUE(db::set(GLT.file()));
@@ -440,10 +448,7 @@ TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere
   // Each state's yearly row: the wages it taxes (Utah all 1,000, Idaho its 400) and its tax.
   for (auto [state, gross, tax] : {std::tuple{"UT", "1000.00", "33.00"}, std::tuple{"ID", "400.00", "12.00"}}) {
     SCOPED_TRACE(state);
-    PRPS.EmployeeID = 20;
-    PRPS.StateID = state;
-    PRPS.EarningsYear = 2026;
-    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+    ASSERT_TRUE(stateYear(20, state));
     EXPECT_EQ(PRPS.YTDStateGrossUser.value().toString(2), gross);
     EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), tax);
   }
@@ -476,10 +481,7 @@ TEST_F(GrossToNetTest, ChecksFarApartArePaidEachWithItsOwnLinesAndDeductions) {
     PRTR.CheckDate = end;
     ASSERT_TRUE(db::put(PRTR.file()));
   }
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_TRUE(payPrinted());
   // Each check's ledger lines carry its own employee and transaction and balance; the deductions go to
   // their own accounts from their own check: 20's retirement 1,000.00 x 10 % = 100.00 to 2210, 21's
   // dues 30.00 to 2220; Utah's 4.5 % of 900.00 (the retirement is exempt from it) = 40.50 from 20's only.
@@ -523,15 +525,11 @@ TEST_F(GrossToNetTest, ChecksFarApartArePaidEachWithItsOwnLinesAndDeductions) {
     EXPECT_EQ(PRE.MTDFedGross.value().toString(2), "1000.00");
   }
   // Utah's year: 20's wages alone, 1,000.00 less the 100.00 exempt from its tax, and his 40.50.
-  PRPS.EmployeeID = 20;
-  PRPS.StateID = "UT";
-  PRPS.EarningsYear = 2026;
-  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  ASSERT_TRUE(stateYear(20, "UT"));
   EXPECT_EQ(PRPS.YTDStateGrossUser.value().toString(2), "1000.00");
   EXPECT_EQ(PRPS.YTDStateNonTaxableDedUser.value().toString(2), "100.00");
   EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "40.50");
-  PRPS.EmployeeID = 21;
-  EXPECT_FALSE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  EXPECT_FALSE(stateYear(21, "UT"));
 }
 
 TEST_F(GrossToNetTest, APaycheckPostingThatCannotOpenItsOwnTransactionPaysNothing) {
