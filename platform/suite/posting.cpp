@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -1782,6 +1783,57 @@ bool postingWriteEntry(long journal, long batch, bool repeating) {
     BUF.YTD##Name##User = BUF.YTD##Name##User + add_;                                      \
   } while (0)
 
+// The rows of a paid check's lines that its posting reads: detail lines, deductions, fringes and
+// insurance program rows, each table's in the order of its TransID key. The paycheck posting reads
+// them for a run of its checks at a time (PaidChecksRead) and holds each check's while it posts it:
+// the check's ledger and yearly figures then take them from here, not from walks of their own. Held
+// for one transaction only (any other is read from the store as ever).
+struct PaidCheckRows {
+  std::vector<PRDETAIL_Record> details;
+  std::vector<PRTDED_Record> deductions;
+  std::vector<PRTFRNG_Record> fringes;
+  std::vector<PRTRPROG_Record> programs;
+};
+thread_local const PaidCheckRows* paidCheckRowsHeld = nullptr;
+thread_local std::int32_t paidCheckRowsTrans = 0;
+
+const PaidCheckRows* paidCheckRowsOf(std::int32_t trans) {
+  return paidCheckRowsHeld && paidCheckRowsTrans == trans ? paidCheckRowsHeld : nullptr;
+}
+
+// Calls `f` with each row of transaction `trans` in `buffer`'s table (PRDET, PRTRD, PRTF), in the order
+// of its TransID key: the rows held (`held` of the check's PaidCheckRows), else read from the store (the
+// buffer takes them).
+template <class Buffer, class Record, class F>
+void forEachCheckRow(Buffer& buffer, std::vector<Record> PaidCheckRows::*held, std::int32_t trans, F&& f) {
+  if (const PaidCheckRows* rows = paidCheckRowsOf(trans)) {
+    for (const Record& row : rows->*held) f(row);
+    return;
+  }
+  db::clear(buffer.file());
+  buffer.TransID = trans;
+  if (db::set(buffer.KEYTRANSID, buffer.KEYTRANSID))
+    while (db::next(buffer.file()) && buffer.TransID == trans) f(buffer.record());
+}
+template <class F>
+void forEachDetailLine(std::int32_t trans, F&& f) {
+  forEachCheckRow(PRDET, &PaidCheckRows::details, trans, f);
+}
+template <class F>
+void forEachCheckDeduction(std::int32_t trans, F&& f) {
+  forEachCheckRow(PRTRD, &PaidCheckRows::deductions, trans, f);
+}
+template <class F>
+void forEachCheckFringe(std::int32_t trans, F&& f) {
+  forEachCheckRow(PRTF, &PaidCheckRows::fringes, trans, f);
+}
+
+// The insurance program rows of the transaction as held (null: none held, they are read from the store).
+const std::vector<PRTRPROG_Record>* heldProgramRows(std::int32_t trans) {
+  const PaidCheckRows* held = paidCheckRowsOf(trans);
+  return held ? &held->programs : nullptr;
+}
+
 // The local wages and tax of the transaction `trans` of employee `emp` by locality: the sums of its
 // detail lines' localities (a line's wages count for each of its localities, each locality's tax on
 // the line for its own), in the order the lines name them. What the lines do not place
@@ -1801,16 +1853,13 @@ std::vector<PostingLocalShare> postingLocalShares(std::int32_t trans, std::uint1
     out.push_back({id, {}, {}});
     return out.back();
   };
-  db::clear(PRDET.file());
-  PRDET.TransID = trans;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == trans) {
-      for (const pay::PostedLineLocality& l : pay::postedLineLocalities(PRDET.record())) {
-        PostingLocalShare& p = at(l.id);
-        p.wages += l.wages;
-        p.tax += l.tax;
-      }
+  forEachDetailLine(trans, [&](const PRDETAIL_Record& line) {
+    for (const pay::PostedLineLocality& l : pay::postedLineLocalities(line)) {
+      PostingLocalShare& p = at(l.id);
+      p.wages += l.wages;
+      p.tax += l.tax;
     }
+  });
   rt::Decimal placed;
   for (const PostingLocalShare& p : out) placed += p.tax;
   if (placed != local || (out.empty() && !localWages.isZero())) {
@@ -1853,6 +1902,29 @@ void postingMonthLineStates(const std::vector<Paid>& paid, long year, int month,
   }
 }
 
+// Reads `view` in the order of `key`, the rows whose first key component holds the value the primary
+// buffer holds now, with `fields` alone (and the key's); `readAhead` rows at once when given.
+void postingNarrowView(db::View& view, const db::Key& key, std::vector<std::string> fields, int readAhead = 0) {
+  view.setOrder(key);
+  view.setRange(1);
+  view.setReadFields(std::move(fields));
+  if (readAhead > 0) view.setReadAhead(readAhead);
+}
+
+// The record ids of the employee's rows of a state or locality table (PRES, PREL), in the order of its
+// EmployeeID key: his rows alone, with their ids alone (each row is then read whole to be written).
+template <class Buffer>
+std::vector<std::uint32_t> postingEmployeeRowIds(Buffer& buffer, std::uint16_t emp) {
+  std::vector<std::uint32_t> ids;
+  db::clear(buffer.file());
+  buffer.EmployeeID = emp;
+  db::View rows(buffer.file());
+  postingNarrowView(rows, buffer.KEYEMPLOYEEID, {"RecordID"}, 8);
+  if (rows.open())
+    while (rows.next() && buffer.EmployeeID == emp) ids.push_back(buffer.RecordID);
+  return ids;
+}
+
 // The employee's month-to-date figures (PREMP, and the state and locality rows' gross): the sums of
 // the employee's paid transactions (voids and their reversals included, which cancel) in the month of
 // the latest paid check. Figured again from the transactions whenever a check is paid or voided, so
@@ -1868,18 +1940,28 @@ bool postingMonthFigures(std::uint16_t emp) {
   };
   std::vector<Paid> paid;
   long latest = 0;
-  db::clear(PRTR.file());
-  PRTR.EmployeeID = emp;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && PRTR.EmployeeID == emp) {
-      if (PRTR.Paid != 1) continue;
-      const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
-      latest = std::max(latest, day);
-      paid.push_back({day, PRTR.RegHours.value(), PRTR.OvtHours.value(), PRTR.PremiumHours.value(),
-                      PRTR.GrossPay.value(), PRTR.NonTaxPay.value(), PRTR.Federal.value(), PRTR.SSWithheld.value(),
-                      PRTR.MCWithheld.value(), PRTR.StateWages.value(), PRTR.LocalWages.value(), PRTR.TaxState.clip(),
-                      PRTR.TransID, PRTR.Local.value()});
-    }
+  {
+    // The employee's transactions alone, with the fields summed (a transaction's row is wide), in the
+    // alias buffer: PRTR keeps its row.
+    const PRTRANS_Record keepAlias = PRTR1.record();
+    db::clear(PRTR1.file());
+    PRTR1.EmployeeID = emp;
+    db::View transactions(PRTR1.file());
+    postingNarrowView(transactions, PRTR1.KEYEMPLOYEEID,
+                      {"Paid", "CheckDate", "PeriodEndDate", "RegHours", "OvtHours", "PremiumHours", "GrossPay", "NonTaxPay",
+                       "Federal", "SSWithheld", "MCWithheld", "StateWages", "LocalWages", "TaxState", "TransID", "Local"});
+    if (transactions.open())
+      while (transactions.next() && PRTR1.EmployeeID == emp) {
+        if (PRTR1.Paid != 1) continue;
+        const long day = long(PRTR1.CheckDate) ? long(PRTR1.CheckDate) : long(PRTR1.PeriodEndDate);
+        latest = std::max(latest, day);
+        paid.push_back({day, PRTR1.RegHours.value(), PRTR1.OvtHours.value(), PRTR1.PremiumHours.value(),
+                        PRTR1.GrossPay.value(), PRTR1.NonTaxPay.value(), PRTR1.Federal.value(), PRTR1.SSWithheld.value(),
+                        PRTR1.MCWithheld.value(), PRTR1.StateWages.value(), PRTR1.LocalWages.value(), PRTR1.TaxState.clip(),
+                        PRTR1.TransID, PRTR1.Local.value()});
+      }
+    PRTR1.record() = keepAlias;
+  }
   PRTR.record() = keep;
   long year = 0, y = 0;
   int month = 0, m = 0, d = 0;
@@ -1910,11 +1992,7 @@ bool postingMonthFigures(std::uint16_t emp) {
   PRE.MTDSocialSecurity = sum.ss;
   PRE.MTDMedicare = sum.mc;
   if (!db::put(PRE.file())) return false;
-  std::vector<std::uint32_t> stateRows;
-  db::clear(PRES.file());
-  PRES.EmployeeID = emp;
-  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
-    while (db::next(PRES.file()) && PRES.EmployeeID == emp) stateRows.push_back(PRES.RecordID);
+  const std::vector<std::uint32_t> stateRows = postingEmployeeRowIds(PRES, emp);
   // An employee with rows of several states: the month's lines taxed by a withholding state other than
   // their check's tax state give that state their state wages (as the yearly figures do).
   if (stateRows.size() > 1) postingMonthLineStates(paid, year, month, states);
@@ -1927,11 +2005,7 @@ bool postingMonthFigures(std::uint16_t emp) {
     if (!db::put(PRES.file())) return false;
   }
   // Each locality row's gross: the local wages of the month's lines carrying it.
-  db::clear(PREL.file());
-  PREL.EmployeeID = emp;
-  std::vector<std::uint32_t> localRows;
-  if (db::set(PREL.KEYEMPLOYEEID, PREL.KEYEMPLOYEEID))
-    while (db::next(PREL.file()) && PREL.EmployeeID == emp) localRows.push_back(PREL.RecordID);
+  const std::vector<std::uint32_t> localRows = postingEmployeeRowIds(PREL, emp);
   for (std::uint32_t row : localRows) {
     PREL.RecordID = row;
     if (!db::get(PREL.KEYRECORDID)) return false;
@@ -2003,7 +2077,7 @@ bool postingYearFigures(int sign) {
     a.sdi = PRTR.SDIWithheld.value();
     a.sdiWages = PRTR.SDIWages.value();
     a.sdiEmplr = PRTR.SDIAccrued.value();
-    for (const auto& [state, p] : programStatesOfCheck()) {
+    for (const auto& [state, p] : programStatesOfCheck(heldProgramRows(PRTR.TransID))) {
       a.sdi -= p.employee;
       a.sdiEmplr -= p.employer;
       a.sdiWages -= p.wages;
@@ -2016,23 +2090,20 @@ bool postingYearFigures(int sign) {
   suite::pay::PostedCheckStates lineStates(PRTR.TaxState.clip());
   {
     PRDETAIL_Record keep = PRDET.record();
-    db::clear(PRDET.file());
-    PRDET.TransID = PRTR.TransID;
-    if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-      while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-        if (!PRDET.UnempState.clip().empty()) {
-          StateAdd& a = states[PRDET.UnempState.clip()];
-          a.suta += PRDET.StateUnempWages.value();
-          a.sutaEmple += PRDET.StateUnempWith.value();
-        }
-        if (!PRDET.WCState.clip().empty()) {
-          StateAdd& a = states[PRDET.WCState.clip()];
-          a.wcEmple += PRDET.WCEmple.value();
-          a.addWcEmple += PRDET.AddWCEmple.value();
-        }
-        if (!PRDET.LBState.clip().empty()) states[PRDET.LBState.clip()].lbEmple += PRDET.LBEmple.value();
-        lineStates.add(PRDET.record());
+    forEachDetailLine(PRTR.TransID, [&](const PRDETAIL_Record& line) {
+      if (!line.UnempState.clip().empty()) {
+        StateAdd& a = states[line.UnempState.clip()];
+        a.suta += line.StateUnempWages.value();
+        a.sutaEmple += line.StateUnempWith.value();
       }
+      if (!line.WCState.clip().empty()) {
+        StateAdd& a = states[line.WCState.clip()];
+        a.wcEmple += line.WCEmple.value();
+        a.addWcEmple += line.AddWCEmple.value();
+      }
+      if (!line.LBState.clip().empty()) states[line.LBState.clip()].lbEmple += line.LBEmple.value();
+      lineStates.add(line);
+    });
     PRDET.record() = keep;
   }
   // Lines taxed by a withholding state other than the tax state: each state's wages and tax are what
@@ -2075,7 +2146,7 @@ bool postingYearFigures(int sign) {
     if (!(found ? db::put(PRPS.file()) : db::add(PRPS.file()))) return false;
   }
   // Each insurance program of the check, by state.
-  if (!postProgramsOfYear(sign, yr, q)) return false;
+  if (!postProgramsOfYear(sign, yr, q, heldProgramRows(PRTR.TransID))) return false;
   if (!PRTR.Local.value().isZero() || !PRTR.LocalWages.value().isZero()) {
     // Each locality of the check's lines: its wages and tax.
     const PRTRANS_Record keep = PRTR.record();
@@ -2104,11 +2175,9 @@ bool postingYearFigures(int sign) {
     bool afterTax;
   };
   std::vector<Ded> deds;
-  PRTRD.TransID = PRTR.TransID;
-  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-    while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID)
-      deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value() * sign_, PRTRD.MatchAmount.value() * sign_,
-                      PRTRD.AfterTax != 0});
+  forEachCheckDeduction(PRTR.TransID, [&](const PRTDED_Record& row) {
+    deds.push_back({row.DedNumber, row.Amount.value() * sign_, row.MatchAmount.value() * sign_, row.AfterTax != 0});
+  });
   for (const Ded& dd : deds) {
     PRPD.EmployeeID = emp;
     PRPD.DedNumber = dd.number;
@@ -2141,11 +2210,9 @@ bool postingYearFigures(int sign) {
   }
   // The fringes of the paycheck, per fringe.
   std::map<std::uint32_t, rt::Decimal> fringes;
-  db::clear(PRTF.file());
-  PRTF.TransID = PRTR.TransID;
-  if (db::set(PRTF.KEYTRANSID, PRTF.KEYTRANSID))
-    while (db::next(PRTF.file()) && PRTF.TransID == PRTR.TransID)
-      if (PRTF.FringeID != 0) fringes[std::uint32_t(PRTF.FringeID)] += PRTF.Amount.value() * sign_;
+  forEachCheckFringe(PRTR.TransID, [&](const PRTFRNG_Record& row) {
+    if (row.FringeID != 0) fringes[std::uint32_t(row.FringeID)] += row.Amount.value() * sign_;
+  });
   for (const auto& [fringe, amount] : fringes) {
     db::clear(PRPF.file());
     PRPF.EmployeeID = emp;
@@ -2228,9 +2295,10 @@ bool postingLedgerOfCheck(long journal, bool run) {
     credited += amount;
     return postingLedgerLine(account, -amount, text, journal);
   };
+  // State Setup's rows as the posting read them (pay::getStateRow: once a posting).
   std::string stateAccount, sdiAccount;
   PRS.StateID = PRTR.TaxState.clip();
-  if (!PRTR.TaxState.clip().empty() && db::get(PRS.KEYSTATEID)) {
+  if (!PRTR.TaxState.clip().empty() && pay::getStateRow()) {
     stateAccount = PRS.WithholdingAccount.clip();
     sdiAccount = PRS.SDIAccount.clip();
   }
@@ -2239,11 +2307,13 @@ bool postingLedgerOfCheck(long journal, bool run) {
   rt::Decimal homeState = PRTR.State.value();
   if (!homeState.isZero() && !PRTR.TaxState.clip().empty()) {
     suite::pay::PostedCheckStates lines(PRTR.TaxState.clip());
-    lines.addCheck(PRTR.TransID);
+    const PRDETAIL_Record keep = PRDET.record();
+    forEachDetailLine(PRTR.TransID, [&](const PRDETAIL_Record& line) { lines.add(line); });
+    PRDET.record() = keep;
     for (const suite::pay::PostedStateFigure& f : lines.figures()) {
       if (f.state == PRTR.TaxState.clip() || f.tax.isZero()) continue;
       PRS.StateID = f.state;
-      stateCredits.push_back({db::get(PRS.KEYSTATEID) ? PRS.WithholdingAccount.clip() : std::string(), f.tax});
+      stateCredits.push_back({pay::getStateRow() ? PRS.WithholdingAccount.clip() : std::string(), f.tax});
       homeState -= f.tax;
     }
   }
@@ -2254,7 +2324,7 @@ bool postingLedgerOfCheck(long journal, bool run) {
     for (const PostingLocalShare& share :
          postingLocalShares(PRTR.TransID, PRTR.EmployeeID, PRTR.Local.value(), PRTR.LocalWages.value())) {
       PRLO.LocalID = share.id;
-      localCredits.push_back({db::get(PRLO.KEYLOCALID) ? PRLO.WithholdingAccount.clip() : std::string(), share.tax});
+      localCredits.push_back({pay::getLocalityRow() ? PRLO.WithholdingAccount.clip() : std::string(), share.tax});
     }
     PRTR.record() = keep;
     rt::Decimal placed;
@@ -2273,7 +2343,7 @@ bool postingLedgerOfCheck(long journal, bool run) {
   // Each insurance program's employee share to its account; what the programs do not place (a check
   // from before them, a hand check's disability without programs) to the tax state's disability account.
   rt::Decimal programsPlaced;
-  std::vector<ProgramShare> programs = programSharesOfCheck(false);
+  std::vector<ProgramShare> programs = programSharesOfCheck(false, false, heldProgramRows(PRTR.TransID));
   for (const ProgramShare& p : programs) programsPlaced += p.amount;
   if (!netPaid || !credit(SYS.FederalTax.clip(), PRTR.Federal.value()) ||
       !credit(SYS.SSDeduct.clip(), PRTR.SSWithheld.value()) || !credit(SYS.MCDeduct.clip(), PRTR.MCWithheld.value()) ||
@@ -2289,24 +2359,27 @@ bool postingLedgerOfCheck(long journal, bool run) {
   // The employee's shares of workers compensation, liability and unemployment, to the employee
   // accounts of each line's state.
   std::map<std::string, rt::Decimal> shares;
-  db::clear(PRDET.file());
-  PRDET.TransID = PRTR.TransID;
-  std::vector<PRDETAIL_Record> lines;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) lines.push_back(PRDET.record());
-  for (const PRDETAIL_Record& l : lines) {
-    auto account = [](const std::string& state, int which) {
+  // each line state's employee accounts (workers compensation, its addition, liability, unemployment)
+  std::map<std::string, std::array<std::string, 4>> employeeAccounts;
+  auto account = [&](const std::string& state, int which) {
+    if (state.empty()) return std::string();
+    auto it = employeeAccounts.find(state);
+    if (it == employeeAccounts.end()) {
+      std::array<std::string, 4> accounts;
       PRS.StateID = state;
-      if (state.empty() || !db::get(PRS.KEYSTATEID)) return std::string();
-      return (which == 0 ? PRS.WCEmployeeAcct : which == 1 ? PRS.AddWCEmployeeAcct : which == 2 ? PRS.LBEmployeeAcct
-                                                                                               : PRS.UnemEmployeeAcct)
-          .clip();
-    };
+      if (pay::getStateRow())
+        accounts = {PRS.WCEmployeeAcct.clip(), PRS.AddWCEmployeeAcct.clip(), PRS.LBEmployeeAcct.clip(),
+                    PRS.UnemEmployeeAcct.clip()};
+      it = employeeAccounts.emplace(state, std::move(accounts)).first;
+    }
+    return it->second[static_cast<std::size_t>(which)];
+  };
+  forEachDetailLine(PRTR.TransID, [&](const PRDETAIL_Record& l) {
     shares[account(l.WCState.clip(), 0)] += l.WCEmple.value();
     shares[account(l.WCState.clip(), 1)] += l.AddWCEmple.value();
     shares[account(l.LBState.clip(), 2)] += l.LBEmple.value();
     shares[account(l.UnempState.clip(), 3)] += l.StateUnempWith.value();
-  }
+  });
   for (const auto& [account, amount] : shares)
     if (!credit(account, amount)) return false;
   struct Ded {
@@ -2314,13 +2387,12 @@ bool postingLedgerOfCheck(long journal, bool run) {
     rt::Decimal amount;
   };
   std::vector<Ded> deds;
-  PRTRD.TransID = PRTR.TransID;
-  if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-    while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID)
-      if (!PRTRD.Accrual) deds.push_back({PRTRD.DedNumber, PRTRD.Amount.value()});
+  forEachCheckDeduction(PRTR.TransID, [&](const PRTDED_Record& row) {
+    if (!row.Accrual) deds.push_back({row.DedNumber, row.Amount.value()});
+  });
   for (const Ded& d : deds) {
     PRD.DedNumber = d.number;
-    const bool found = db::get(PRD.KEYDEDNUMBER);
+    const bool found = pay::getDeductionRow();
     const std::string account = !found ? std::string() : PRD.DirectDeposit == 1 ? postingDepositCash(run) : PRD.GLAccount.clip();
     if (!credit(account, d.amount)) return false;
   }
@@ -2396,14 +2468,12 @@ bool postingEntriesLeft(const std::vector<long>& batches) {
 // After a paycheck run: the checking account (ACCOUNTFIELD) remembers the number after the highest
 // check posted, the direct-deposit cash account (DDCASHACCOUNT) the number after the highest
 // blank-paper voucher ("DD" + number), so that the next run does not start again at the same
-// numbers. A stored number that is already higher stays. False when a write failed.
-bool postingNextNumbers(const std::vector<long>& transactions) {
+// numbers. A stored number that is already higher stays. `numbers`: each posted check's number and
+// the voucher of deposits that left net pay for the check, as it was written. False when a write failed.
+bool postingNextNumbers(const std::vector<std::pair<std::string, std::string>>& numbers) {
   unsigned long long check = 0, voucher = 0;
-  for (long id : transactions) {
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) continue;
-    // The check's number, and the voucher of deposits that left net pay for the check.
-    for (std::string number : {PRTR.CheckNo.clip(), PRTR.VoucherNo.clip()}) {
+  for (const auto& [checkNo, voucherNo] : numbers) {
+    for (std::string number : {checkNo, voucherNo}) {
       const bool dd = number.rfind("DD", 0) == 0;
       if (dd) number = number.substr(2);
       if (number.empty() || number.size() > 15 || number.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -2434,6 +2504,92 @@ bool postingLastJournal(long journal) {
   return db::put(SYS.file());
 }
 
+// The lines of the paycheck run's printed checks (their detail lines, deductions, fringes and
+// insurance program rows), read for a run of the checks at a time as the posting reaches them: the
+// checks numbered within kRunGap of each other, up to kRunSize, in one walk of each table by its
+// TransID key (the rows of other transactions between them passed over), and each check's held while
+// it is posted (suite::PaidCheckRows). The posting writes none of these rows.
+class PaidChecksRead {
+ public:
+  explicit PaidChecksRead(std::vector<long> transactions) : numbers_(std::move(transactions)) {
+    std::sort(numbers_.begin(), numbers_.end());
+    numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
+  }
+  ~PaidChecksRead() { suite::paidCheckRowsHeld = nullptr; }
+  PaidChecksRead(const PaidChecksRead&) = delete;
+  PaidChecksRead& operator=(const PaidChecksRead&) = delete;
+
+  // Holds the rows of check `trans` (read with its run first); false when a read failed (the error set).
+  bool hold(long trans) {
+    suite::paidCheckRowsHeld = nullptr;
+    if (!read_.count(trans) && !readRun(trans)) return false;
+    held_ = std::move(rows_[trans]);
+    rows_.erase(trans);
+    suite::paidCheckRowsTrans = static_cast<std::int32_t>(trans);
+    suite::paidCheckRowsHeld = &held_;
+    return true;
+  }
+
+ private:
+  static constexpr long kRunGap = 64;
+  static constexpr std::size_t kRunSize = 256;
+
+  // Walks `buffer`'s table by its TransID key from the run's first check to its last, handing each row
+  // of a check of the run to `take`; the buffer is left as it was.
+  template <class Buffer, class Take>
+  static bool walk(Buffer& buffer, const std::vector<long>& run, Take take) {
+    const auto before = buffer.record();
+    db::clear(buffer.file());
+    buffer.TransID = static_cast<std::int32_t>(run.front());
+    if (db::set(buffer.KEYTRANSID, buffer.KEYTRANSID))
+      while (db::next(buffer.file())) {
+        const long trans = buffer.TransID;
+        if (trans > run.back()) break;
+        if (std::binary_search(run.begin(), run.end(), trans)) take(trans, buffer.record());
+      }
+    const bool ok = !suite::postingReadFailed();
+    const rt::ErrorState read = rt::saveError();
+    buffer.record() = before;
+    rt::restoreError(read);
+    return ok;
+  }
+
+  bool readRun(long first) {
+    std::vector<long> run;
+    auto at = std::lower_bound(numbers_.begin(), numbers_.end(), first);
+    for (long last = first; at != numbers_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
+      if (read_.insert(*at).second) run.push_back(*at);
+      last = *at;
+    }
+    if (run.empty()) return true;
+    for (long trans : run) rows_[trans];
+    return walk(PRDET, run, [&](long t, const PRDETAIL_Record& r) { rows_[t].details.push_back(r); }) &&
+           walk(PRTRD, run, [&](long t, const PRTDED_Record& r) { rows_[t].deductions.push_back(r); }) &&
+           walk(PRTF, run, [&](long t, const PRTFRNG_Record& r) { rows_[t].fringes.push_back(r); }) &&
+           walk(PRTP, run, [&](long t, const PRTRPROG_Record& r) { rows_[t].programs.push_back(r); });
+  }
+
+  std::vector<long> numbers_;                    // the run's checks, in order
+  std::set<long> read_;                          // whose rows were read
+  std::map<long, suite::PaidCheckRows> rows_;    // read, not held yet
+  suite::PaidCheckRows held_;
+};
+
+// Whether the employee's row says he is paid in full by direct deposit (PRE:DirectDeposit and
+// PRE:DirectDepositFullAmt); false without his row. Those two fields alone are read (the row is wide),
+// in the alias buffer PRE1, which is left as it was.
+bool postingPaidInFullByDeposit(std::uint16_t employee) {
+  const PREMP_Record keep = PRE1.record();
+  db::clear(PRE1.file());
+  PRE1.EmployeeID = employee;
+  db::View row(PRE1.file());
+  suite::postingNarrowView(row, PRE1.KEYEMPLOYEEID, {"DirectDeposit", "DirectDepositFullAmt"}, 1);
+  const bool full = row.open() && row.next() && PRE1.EmployeeID == employee && PRE1.DirectDeposit == 1 &&
+                    PRE1.DirectDepositFullAmt == 1;
+  PRE1.record() = keep;
+  return full;
+}
+
 // POSTTYPE 7: the paycheck run's printed checks (Paid 2) become paid and their ledger lines are
 // written, in the transaction the run opened (or one of its own). After a preview
 // (DECIMALVARIABLE 1) the run's stamps are discarded: its transaction is rolled back.
@@ -2457,6 +2613,9 @@ void postingPaychecks(suite::PostingCall& call) {
   // once each, before the commit.
   const db::AutoNumbersOnce numbersOnce;
   suite::LedgerBalancesOnce balancesOnce;
+  // State Setup's rows, the deductions' definitions, the insurance programs and the fiscal periods are
+  // read once for all the checks (the posting writes none of them).
+  const suite::pay::SetupReadOnce setupOnce;
   db::clear(SYS.file());
   if (!(db::set(SYS.file()) && db::next(SYS.file()))) db::clear(SYS.file());
   const long journal = suite::postingNextJournal();
@@ -2464,18 +2623,29 @@ void postingPaychecks(suite::PostingCall& call) {
   // Why no journal could be taken, kept for the message past the reads that follow.
   const rt::ErrorState journalError = rt::saveError();
   std::vector<long> printed;
+  std::vector<std::pair<std::string, std::string>> paidNumbers;  // each check's number and voucher
   std::vector<std::uint16_t> paidEmployees;  // whose deposit totals the run changes
   std::set<std::uint16_t> paidSeen;
-  // The register of numbers stays open for the checks (each check's numbers are registered in it).
-  const db::OpenTables registerOpen{&PRNUM.file()};
-  PRTR.Paid = 2;
-  PRTR.EmployeeID = 0;
-  if (db::set(PRTR.KEYPAID, PRTR.KEYPAID))
-    while (db::next(PRTR.file()) && PRTR.Paid == 2) printed.push_back(PRTR.TransID);
+  // The register of numbers stays open for the checks (each check's numbers are registered in it), and
+  // the employees' alias buffer (postingPaidInFullByDeposit).
+  const db::OpenTables registerOpen{&PRNUM.file(), &PRE1.file()};
+  {
+    // The printed checks' numbers alone, in the order of the Paid key (each check is read whole as it
+    // is posted), in the alias buffer.
+    const PRTRANS_Record keepAlias = PRTR1.record();
+    db::clear(PRTR1.file());
+    PRTR1.Paid = 2;
+    db::View printedChecks(PRTR1.file());
+    suite::postingNarrowView(printedChecks, PRTR1.KEYPAID, {"TransID"});
+    if (printedChecks.open())
+      while (printedChecks.next() && PRTR1.Paid == 2) printed.push_back(PRTR1.TransID);
+    PRTR1.record() = keepAlias;
+  }
+  PaidChecksRead lines(printed);
   for (long id : printed) {
     if (failed) break;
     PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) { failed = true; break; }
+    if (!db::get(PRTR.KEYTRANSID) || !lines.hold(id)) { failed = true; break; }
     PRTR.Paid = 1;
     PRTR.PaidJournalNo = journal;
     std::string paidLabel;
@@ -2484,23 +2654,21 @@ void postingPaychecks(suite::PostingCall& call) {
     PRTR.CheckingAccount = PRTR.CheckNo.clip().rfind("DD", 0) == 0 ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
     // A voucher of an employee paid in full by direct deposit, as the run printed it; the net pay his
     // deposits left was paid on a check when the run kept their voucher beside it (VoucherNo).
-    PRE.EmployeeID = PRTR.EmployeeID;
-    PRTR.DirectDeposit = FORCEPAYCHECKS == 0 && PRTR.VoucherNo.blank() && db::get(PRE.KEYEMPLOYEEID) &&
-                                 PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1
-                             ? 1
-                             : 0;
+    PRTR.DirectDeposit =
+        FORCEPAYCHECKS == 0 && PRTR.VoucherNo.blank() && postingPaidInFullByDeposit(PRTR.EmployeeID) ? 1 : 0;
     if (!db::put(PRTR.file()) || !suite::registerPaidCheck(journal) || !suite::postingLedgerOfCheck(journal, true) ||
         !suite::postingYearFigures(1)) {
       failed = true;
       break;
     }
+    paidNumbers.emplace_back(PRTR.CheckNo.clip(), PRTR.VoucherNo.clip());
     if (paidSeen.insert(static_cast<std::uint16_t>(PRTR.EmployeeID)).second)
       paidEmployees.push_back(static_cast<std::uint16_t>(PRTR.EmployeeID));
   }
   for (std::uint16_t employee : paidEmployees)
     if (!failed && !suite::postingDepositTotals(employee)) failed = true;
   if (!failed && !balancesOnce.write()) failed = true;
-  if (!failed && !postingNextNumbers(printed)) failed = true;
+  if (!failed && !postingNextNumbers(paidNumbers)) failed = true;
   if (!failed && !postingLastJournal(journal)) failed = true;
   db::clear(PLG.file());
   if (!failed && db::primeAutoNumber(PLG.KEYRECORDID)) {

@@ -59,10 +59,12 @@ bool reverseProgramsOfCheck(std::int32_t from, std::int32_t to) {
   return true;
 }
 
-bool postProgramsOfYear(int sign, std::uint16_t year, int quarter) {
+bool postProgramsOfYear(int sign, std::uint16_t year, int quarter, const std::vector<PRTRPROG_Record>* rows) {
   const rt::Decimal s(sign);
   const std::uint16_t employee = PRTR.EmployeeID;
-  for (const PRTRPROG_Record& row : ppgRowsOf(PRTR.TransID)) {
+  std::vector<PRTRPROG_Record> read;
+  if (!rows) read = ppgRowsOf(PRTR.TransID);
+  for (const PRTRPROG_Record& row : rows ? *rows : read) {
     db::clear(PRPG.file());
     PRPG.EmployeeID = employee;
     PRPG.StateID = row.StateID.clip();
@@ -107,10 +109,12 @@ bool postProgramsOfYear(int sign, std::uint16_t year, int quarter) {
   return true;
 }
 
-std::map<std::string, ProgramState> programStatesOfCheck() {
+std::map<std::string, ProgramState> programStatesOfCheck(const std::vector<PRTRPROG_Record>* rows) {
   std::map<std::string, ProgramState> out;
+  std::vector<PRTRPROG_Record> read;
+  if (!rows) read = ppgRowsOf(PRTR.TransID);
   // the rows follow the programs' order in each state: a state's first row is its first program's
-  for (const PRTRPROG_Record& row : ppgRowsOf(PRTR.TransID)) {
+  for (const PRTRPROG_Record& row : rows ? *rows : read) {
     const bool first = !out.count(row.StateID.clip());
     ProgramState& s = out[row.StateID.clip()];
     s.employee += row.Employee.value();

@@ -24,8 +24,8 @@ bool postProgramsOfCheck(const pay::PayResult& r, std::vector<PRTRPROG_Record>* 
 bool reverseProgramsOfCheck(std::int32_t from, std::int32_t to);
 
 // The programs of the transaction in PRTR joined to (`sign` 1) or taken from (-1) the employee's year
-// `year` in quarter `quarter`.
-bool postProgramsOfYear(int sign, std::uint16_t year, int quarter);
+// `year` in quarter `quarter`. The transaction's rows are read, unless `rows` gives them as read.
+bool postProgramsOfYear(int sign, std::uint16_t year, int quarter, const std::vector<PRTRPROG_Record>* rows = nullptr);
 
 // The ledger's part of each program of the transaction in PRTR: its code, the account its share goes
 // to and the share. With `employer` false the employee's shares, each to its program's liability
@@ -36,11 +36,11 @@ bool postProgramsOfYear(int sign, std::uint16_t year, int quarter);
 // check's date (pay::programEditionOn: the rows the check was figured by, in a posting). Shares of 0 are
 // left out. The transaction's rows are read, unless `rows` gives them as the posting just wrote them.
 // Each state's programs of the transaction in PRTR: what its employee and employer paid and the wages of
-// its first program (the state's disability wages).
+// its first program (the state's disability wages); read, unless `rows` gives them as read.
 struct ProgramState {
   rt::Decimal employee, employer, wages;
 };
-std::map<std::string, ProgramState> programStatesOfCheck();
+std::map<std::string, ProgramState> programStatesOfCheck(const std::vector<PRTRPROG_Record>* rows = nullptr);
 
 struct ProgramShare {
   std::string code, account;

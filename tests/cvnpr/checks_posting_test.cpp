@@ -175,6 +175,20 @@ class GrossToNetTest : public BatchFixture {
     PRTR.record() = found;
     return found;
   }
+  // The paycheck posting of the printed checks (Paid 2), as a run calls it; true when it posted.
+  static bool payPrinted() {
+    POSTTYPE = data::PostPaychecks;
+    DECIMALVARIABLE = 0;
+    POSTINGCONTROL();
+    return POSTTYPE == data::PostDone;
+  }
+  // The employee's yearly row of a state for 2026 into PRPS; false when he has none.
+  static bool stateYear(std::uint16_t emp, const char* state) {
+    PRPS.EmployeeID = emp;
+    PRPS.StateID = state;
+    PRPS.EarningsYear = 2026;
+    return db::get(PRPS.KEYEMPLOYEESTATEYEAR);
+  }
   std::string dedOf(long trans, std::uint16_t n, bool match = false) {
     PRTRD.TransID = static_cast<std::int32_t>(trans);
     if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
@@ -352,10 +366,7 @@ TEST_F(GrossToNetTest, APaycheckRunIsPaidAndBalancedInTheLedgerOrDiscardedAfterA
   ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
   EXPECT_EQ(PRP.YTDFedGrossUser.value().toString(2), "1000.00");
   EXPECT_EQ(PRP.Q1FedTax.value().toString(2), "97.92");
-  PRPS.EmployeeID = 20;
-  PRPS.StateID = "UT";
-  PRPS.EarningsYear = 2026;
-  ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+  ASSERT_TRUE(stateYear(20, "UT"));
   EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "45.00");
 
   // Two void entries of the check: it is reversed once, out of the year and the ledger.
@@ -423,10 +434,7 @@ TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere
   PRTR.CheckNo = "1001";
   PRTR.CheckDate = end;
   ASSERT_TRUE(db::put(PRTR.file()));
-  POSTTYPE = data::PostPaychecks;
-  DECIMALVARIABLE = 0;
-  POSTINGCONTROL();
-  ASSERT_EQ(POSTTYPE, data::PostDone);
+  ASSERT_TRUE(payPrinted());
   std::map<std::string, rt::Decimal> credits;
   rt::Decimal sum;
   ASSERT_TRUE(db::set(GLT.file()));
@@ -440,13 +448,88 @@ TEST_F(GrossToNetTest, ALineOfAnotherWithholdingStateIsTaxedKeptAndCreditedThere
   // Each state's yearly row: the wages it taxes (Utah all 1,000, Idaho its 400) and its tax.
   for (auto [state, gross, tax] : {std::tuple{"UT", "1000.00", "33.00"}, std::tuple{"ID", "400.00", "12.00"}}) {
     SCOPED_TRACE(state);
-    PRPS.EmployeeID = 20;
-    PRPS.StateID = state;
-    PRPS.EarningsYear = 2026;
-    ASSERT_TRUE(db::get(PRPS.KEYEMPLOYEESTATEYEAR));
+    ASSERT_TRUE(stateYear(20, state));
     EXPECT_EQ(PRPS.YTDStateGrossUser.value().toString(2), gross);
     EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), tax);
   }
+}
+
+// Two checks whose transactions lie far apart (other transactions between them): each is paid with
+// its own lines and deductions, into its own employee's year, month and ledger.
+TEST_F(GrossToNetTest, ChecksFarApartArePaidEachWithItsOwnLinesAndDeductions) {
+  employee(20, single, true, true);
+  employee(21, married, true, false);
+  employeeDeduction(20, 1, 10);  // retirement, 10 % of gross
+  employeeDeduction(21, 2, 30);  // union dues, 30.00 a check
+  week(20);
+  ASSERT_TRUE(post());
+  // Transactions of another program between the two checks' (numbered up to 300).
+  db::clear(PRTR.file());
+  PRTR.TransID = 300;
+  PRTR.EmployeeID = 99;
+  ASSERT_TRUE(db::add(PRTR.file()));
+  week(21);
+  ASSERT_TRUE(post());
+  const PRTRANS_Record first = transactionOf(20), second = transactionOf(21);
+  ASSERT_GT(second.TransID - first.TransID, 256);
+  ASSERT_TRUE(db::beginTransaction({&PRTR.file(), &GLT.file()}, 1));
+  for (auto [trans, check] : {std::pair{first.TransID, "1001"}, std::pair{second.TransID, "1002"}}) {
+    PRTR.TransID = trans;
+    ASSERT_TRUE(db::get(PRTR.KEYTRANSID));
+    PRTR.Paid = 2;
+    PRTR.CheckNo = check;
+    PRTR.CheckDate = end;
+    ASSERT_TRUE(db::put(PRTR.file()));
+  }
+  ASSERT_TRUE(payPrinted());
+  // Each check's ledger lines carry its own employee and transaction and balance; the deductions go to
+  // their own accounts from their own check: 20's retirement 1,000.00 x 10 % = 100.00 to 2210, 21's
+  // dues 30.00 to 2220; Utah's 4.5 % of 900.00 (the retirement is exempt from it) = 40.50 from 20's only.
+  std::map<std::string, std::map<std::string, rt::Decimal>> credits;  // check -> account -> amount
+  std::map<std::string, rt::Decimal> sums;
+  ASSERT_TRUE(db::set(GLT.file()));
+  while (db::next(GLT.file())) {
+    const std::string check = GLT.CheckNo.clip();
+    if (check.empty()) continue;  // the batch postings' lines
+    EXPECT_EQ(GLT.EmployeeID, check == "1001" ? 20 : 21);
+    EXPECT_EQ(GLT.PRTransID, check == "1001" ? first.TransID : second.TransID);
+    credits[check][GLT.Account.clip()] += GLT.Amount.value();
+    sums[check] += GLT.Amount.value();
+  }
+  for (const auto& [check, sum] : sums) EXPECT_TRUE(sum.isZero()) << check;
+  EXPECT_EQ(credits["1001"]["2210"].toString(2), "-100.00");
+  EXPECT_EQ(credits["1001"].count("2220"), 0u);
+  EXPECT_EQ(credits["1002"]["2220"].toString(2), "-30.00");
+  EXPECT_EQ(credits["1002"].count("2210"), 0u);
+  EXPECT_EQ(credits["1001"]["2140"].toString(2), "-40.50");
+  EXPECT_EQ(credits["1002"].count("2140"), 0u);
+  // Each employee's year: his gross of 1,000.00 and his own deduction alone.
+  for (auto [emp, ded, other, amount] : {std::tuple{20, 1, 2, "100.00"}, std::tuple{21, 2, 1, "30.00"}}) {
+    SCOPED_TRACE(emp);
+    PRP.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRP.EarningsYear = 2026;
+    ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+    EXPECT_EQ(PRP.YTDFedGrossUser.value().toString(2), "1000.00");
+    const db::OpenTables years{&PRPD.file()};
+    PRPD.EmployeeID = static_cast<std::uint16_t>(emp);
+    PRPD.EarningsYear = 2026;
+    PRPD.DedNumber = static_cast<std::uint16_t>(ded);
+    ASSERT_TRUE(db::get(PRPD.KEYEMPLOYEEDEDYEAR));
+    EXPECT_EQ(PRPD.YearUser.value().toString(2), amount);
+    EXPECT_EQ(PRPD.Mar.value().toString(2), amount);
+    PRPD.DedNumber = static_cast<std::uint16_t>(other);
+    EXPECT_FALSE(db::get(PRPD.KEYEMPLOYEEDEDYEAR));
+    // the month to date: the check of March alone
+    PRE.EmployeeID = static_cast<std::uint16_t>(emp);
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    EXPECT_EQ(PRE.MTDFedGross.value().toString(2), "1000.00");
+  }
+  // Utah's year: 20's wages alone, 1,000.00 less the 100.00 exempt from its tax, and his 40.50.
+  ASSERT_TRUE(stateYear(20, "UT"));
+  EXPECT_EQ(PRPS.YTDStateGrossUser.value().toString(2), "1000.00");
+  EXPECT_EQ(PRPS.YTDStateNonTaxableDedUser.value().toString(2), "100.00");
+  EXPECT_EQ(PRPS.YTDStateTaxUser.value().toString(2), "40.50");
+  EXPECT_FALSE(stateYear(21, "UT"));
 }
 
 TEST_F(GrossToNetTest, APaycheckPostingThatCannotOpenItsOwnTransactionPaysNothing) {
