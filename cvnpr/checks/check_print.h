@@ -79,6 +79,7 @@ struct CheckWork {
   bool tagged = false;
   bool paperRemainder = false;  // the check of the net pay a deposit employee's deposits leave: paper
   bool depositsOnly = false;    // his voucher beside that check: it pays the deposits only
+  bool employeeHeld = false;    // PRE holds the employee's row as the builder read it (not read again)
   std::string message;  // the employee's own message for this run
   std::vector<DeductionEntry> DQ;
   std::vector<FringeEntry> FQ;
@@ -170,6 +171,16 @@ struct FinishPolicy {
 
 // Whether a check format's stub shows seven deduction lines (slots 8 to 12 folded into the other line).
 bool SevenSlotFormat(std::string format);
+
+// While one lives (a print job), what every check of the job reads alike is read once: the check
+// language's setting and the bank lines of each account the checks are drawn on (FinishCheck).
+class JobReadsOnce {
+ public:
+  JobReadsOnce();
+  ~JobReadsOnce();
+  JobReadsOnce(const JobReadsOnce&) = delete;
+  JobReadsOnce& operator=(const JobReadsOnce&) = delete;
+};
 
 // Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
 // type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.
