@@ -139,6 +139,10 @@ std::map<std::uint32_t, StubFigures>& stubFiguresKept() {
   static std::map<std::uint32_t, StubFigures> kept;
   return kept;
 }
+std::map<std::uint16_t, PREMP_Record>& jobEmployeesKept() {
+  static std::map<std::uint16_t, PREMP_Record> kept;
+  return kept;
+}
 
 // A stub entry withheld for a state or a locality rather than taken by a deduction: another state's
 // income tax (10 on), the state unemployment withheld (2, and 5 to 9 for further states), the
@@ -418,6 +422,22 @@ bool StubFiguresOf(std::uint32_t record, StubFigures& out) {
 void ForgetStubFigures() {
   std::lock_guard lock(stubFiguresMutex());
   stubFiguresKept().clear();
+  jobEmployeesKept().clear();
+}
+
+void KeepJobEmployee(const PREMP_Record& row) {
+  std::lock_guard lock(stubFiguresMutex());
+  auto& kept = jobEmployeesKept();
+  if (const auto it = kept.find(row.EmployeeID); it != kept.end()) it->second = row;
+  else if (kept.size() < kJobEmployeesKept) kept.emplace(row.EmployeeID, row);
+}
+
+bool JobEmployee(std::uint16_t employee, PREMP_Record& out) {
+  std::lock_guard lock(stubFiguresMutex());
+  const auto it = jobEmployeesKept().find(employee);
+  if (it == jobEmployeesKept().end()) return false;
+  out = it->second;
+  return true;
 }
 
 std::string CheckNumberText(const std::string& number) {

@@ -224,7 +224,9 @@ class CheckLayoutRun : public fw::ReportRun {
       return "CHECK";
     }
     PRE.EmployeeID = PRCP.EmployeeID;
-    if (!db::get(PRE.KEYEMPLOYEEID)) {
+    if (checkprint::JobEmployee(PRCP.EmployeeID, PRE.record())) {
+      db::holdRow(PRE.file(), db::RowPlace{});   // the row as the builder read it, never written here
+    } else if (!db::get(PRE.KEYEMPLOYEEID)) {
       // an employee no longer on file is not paid by direct deposit
       db::clear(PRE.file());
       PRE.EmployeeID = PRCP.EmployeeID;

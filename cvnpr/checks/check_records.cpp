@@ -35,7 +35,7 @@ using checkprint::CheckWork;
 void checkRangeOf(db::View& v, const db::Key& key, int components, std::vector<std::string> fields = {}) {
   v.setOrder(key);
   v.setRange(components);
-  v.setReadAhead(16);
+  v.setReadAhead(4);
   if (!fields.empty()) v.setReadFields(std::move(fields));
 }
 
@@ -728,7 +728,8 @@ void buildEmployeeCheck(PayQueueRow& row) {
   w.message = row.PAYMessage;
   PRE.EmployeeID = row.PAYEmpID;
   w.employeeHeld = db::get(PRE.KEYEMPLOYEEID);
-  if (!w.employeeHeld) db::clear(PRE.file());
+  if (w.employeeHeld) checkprint::KeepJobEmployee(PRE.record());
+  else db::clear(PRE.file());
   checkEmployeeLines(w, checkSsnSetting());
   w.taxState = rt::upper(PRE.TaxState.clip());
   const std::string digits = run.FirstCheck.round(0).toString(0);
