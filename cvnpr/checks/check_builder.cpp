@@ -143,6 +143,15 @@ std::map<std::uint16_t, PREMP_Record>& jobEmployeesKept() {
   static std::map<std::uint16_t, PREMP_Record> kept;
   return kept;
 }
+// What one of those maps keeps under `key`, copied out under their lock; false when it keeps nothing.
+template <class Map>
+bool keptCopy(const Map& kept, const typename Map::key_type& key, typename Map::mapped_type& out) {
+  std::lock_guard lock(stubFiguresMutex());
+  const auto it = kept.find(key);
+  if (it == kept.end()) return false;
+  out = it->second;
+  return true;
+}
 
 // A stub entry withheld for a state or a locality rather than taken by a deduction: another state's
 // income tax (10 on), the state unemployment withheld (2, and 5 to 9 for further states), the
@@ -411,13 +420,7 @@ void messages(const CheckWork& w, Row& r, bool ofTheRun) {
 
 }  // namespace
 
-bool StubFiguresOf(std::uint32_t record, StubFigures& out) {
-  std::lock_guard lock(stubFiguresMutex());
-  const auto it = stubFiguresKept().find(record);
-  if (it == stubFiguresKept().end()) return false;
-  out = it->second;
-  return true;
-}
+bool StubFiguresOf(std::uint32_t record, StubFigures& out) { return keptCopy(stubFiguresKept(), record, out); }
 
 void ForgetStubFigures() {
   std::lock_guard lock(stubFiguresMutex());
@@ -432,13 +435,7 @@ void KeepJobEmployee(const PREMP_Record& row) {
   else if (kept.size() < kJobEmployeesKept) kept.emplace(row.EmployeeID, row);
 }
 
-bool JobEmployee(std::uint16_t employee, PREMP_Record& out) {
-  std::lock_guard lock(stubFiguresMutex());
-  const auto it = jobEmployeesKept().find(employee);
-  if (it == jobEmployeesKept().end()) return false;
-  out = it->second;
-  return true;
-}
+bool JobEmployee(std::uint16_t employee, PREMP_Record& out) { return keptCopy(jobEmployeesKept(), employee, out); }
 
 std::string CheckNumberText(const std::string& number) {
   const std::string n = rt::clip(number);

@@ -31,12 +31,21 @@ using checkprint::CheckWork;
 // A read of the rows whose `key` (of the view's table) equals the buffer's in its first `components`
 // components: the range alone, most in one read. A walk by the key itself (set, then next while the
 // key holds) reads on past the range in batches of whole rows, as wide as the tables of a check are.
-// `fields` given: only those are read (with the key's), the rest of the buffer cleared.
-void checkRangeOf(db::View& v, const db::Key& key, int components, std::vector<std::string> fields = {}) {
+void checkRangeOf(db::View& v, const db::Key& key, int components) {
   v.setOrder(key);
   v.setRange(components);
   v.setReadAhead(4);
+}
+
+// Each row of such a range in the buffer in turn for `each`; `fields` given, only those are read (with
+// the key's), the rest of the buffer cleared.
+template <class Each>
+void checkEachInRange(const db::Key& key, int components, Each each, std::vector<std::string> fields = {}) {
+  db::View v(key.file());
+  checkRangeOf(v, key, components);
   if (!fields.empty()) v.setReadFields(std::move(fields));
+  if (v.open())
+    while (v.next()) each();
 }
 
 // Opens the job's tables that are not open yet; closes them again at the end of the job.
@@ -301,53 +310,35 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   std::map<std::string, Decimal> localTax;
   std::map<std::uint16_t, Decimal> dedYear;
   PRES.EmployeeID = w.employee;
-  {
-    db::View v(PRES.file());
-    checkRangeOf(v, PRES.KEYEMPLOYEEID, 1, {"StateID"});
-    if (v.open())
-      while (v.next()) states.push_back(PRES.StateID.clip());
-  }
+  checkEachInRange(PRES.KEYEMPLOYEEID, 1, [&] { states.push_back(PRES.StateID.clip()); }, {"StateID"});
   // and every state of the year's figures without a row of the employee's (where his lines' work was,
   // whose insurance programs he paid)
   db::clear(PRPS.file());
   PRPS.EmployeeID = w.employee;
-  {
-    db::View v(PRPS.file());
-    checkRangeOf(v, PRPS.KEYEMPLOYEESTATEYEAR, 1);
-    if (v.open())
-      while (v.next())
-        if (PRPS.EarningsYear == year) {
-          if (std::find(states.begin(), states.end(), PRPS.StateID.clip()) == states.end()) states.push_back(PRPS.StateID.clip());
-          stateRows.emplace(PRPS.StateID.clip(), PRPS.record());
-        }
-  }
+  checkEachInRange(PRPS.KEYEMPLOYEESTATEYEAR, 1, [&] {
+    if (PRPS.EarningsYear == year) {
+      if (std::find(states.begin(), states.end(), PRPS.StateID.clip()) == states.end()) states.push_back(PRPS.StateID.clip());
+      stateRows.emplace(PRPS.StateID.clip(), PRPS.record());
+    }
+  });
   // Every locality that taxed the year's checks (the lines' localities, not only the employee's rows).
   db::clear(PRPL.file());
   PRPL.EmployeeID = w.employee;
   PRPL.EarningsYear = year;
-  {
-    db::View v(PRPL.file());
-    checkRangeOf(v, PRPL.KEYEMPLOYEEYEAR, 2);
-    if (v.open())
-      while (v.next()) {
-        locals.push_back(PRPL.LocalityID.clip());
-        localTax.emplace(PRPL.LocalityID.clip(), PRPL.YTDLocalTaxUser.value());
-      }
-  }
+  checkEachInRange(PRPL.KEYEMPLOYEEYEAR, 2, [&] {
+    locals.push_back(PRPL.LocalityID.clip());
+    localTax.emplace(PRPL.LocalityID.clip(), PRPL.YTDLocalTaxUser.value());
+  });
   // Every deduction withheld in the year, also one the employee's list does not hold (union dues
   // withheld through a deduction, a deduction removed since); an accrual is not withheld.
   PRPD.EmployeeID = w.employee;
-  {
-    db::View v(PRPD.file());
-    checkRangeOf(v, PRPD.KEYEMPLOYEEDEDYEAR, 1, {"YearUser"});
-    if (v.open())
-      while (v.next())
-        if (PRPD.EarningsYear == year && PRPD.DedNumber.value().sign() >= 0) {
-          const auto n = static_cast<std::uint16_t>(PRPD.DedNumber.value().toInt());
-          deds.push_back(n);
-          dedYear.emplace(n, PRPD.YearUser.value());
-        }
-  }
+  checkEachInRange(PRPD.KEYEMPLOYEEDEDYEAR, 1, [&] {
+    if (PRPD.EarningsYear == year && PRPD.DedNumber.value().sign() >= 0) {
+      const auto n = static_cast<std::uint16_t>(PRPD.DedNumber.value().toInt());
+      deds.push_back(n);
+      dedYear.emplace(n, PRPD.YearUser.value());
+    }
+  }, {"YearUser"});
   std::erase_if(deds, [](std::uint16_t n) {
     PRD.DedNumber = n;
     return db::get(PRD.KEYDEDNUMBER) && PRD.SeparateAPLineItems == 1;
@@ -383,13 +374,9 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   // The employer's fringes of the year (the employee's own are deductions).
   std::vector<std::pair<std::uint32_t, Decimal>> fringes;
   PRPF.EmployeeID = w.employee;
-  {
-    db::View v(PRPF.file());
-    checkRangeOf(v, PRPF.KEYEMPLOYEEID, 1);
-    if (v.open())
-      while (v.next())
-        if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({std::uint32_t(PRPF.FringeID), PRPF.YearUser.value()});
-  }
+  checkEachInRange(PRPF.KEYEMPLOYEEID, 1, [&] {
+    if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({std::uint32_t(PRPF.FringeID), PRPF.YearUser.value()});
+  });
   for (const auto& [id, ytd] : fringes)
     if (checkEmployerFringe(id)) checkFringe(w, PRF.Description.clip()).ytd += ytd;
 }
@@ -420,14 +407,10 @@ void checkUnionFringes(CheckWork& w) {
   std::vector<Line> lines;
   const std::uint32_t trans = static_cast<std::uint32_t>(PRTR.TransID);
   PRUNTR.TransID = trans;
-  {
-    db::View v(PRUNTR.file());
-    checkRangeOf(v, PRUNTR.KEYTRANSID, 1);
-    if (v.open())
-      while (v.next())
-        lines.push_back({PRUNTR.FringeID.clip(), PRUNTR.PaidBy.clip().substr(0, 8), PRUNTR.Taxable == 1,
-                         PRUNTR.Amount.value()});
-  }
+  checkEachInRange(PRUNTR.KEYTRANSID, 1, [&] {
+    lines.push_back({PRUNTR.FringeID.clip(), PRUNTR.PaidBy.clip().substr(0, 8), PRUNTR.Taxable == 1,
+                     PRUNTR.Amount.value()});
+  });
   auto isCash = [](const Line& l) { return l.paidBy == "Employer" && l.cash; };
   for (const Line& l : lines) {
     const std::uint32_t number = checkFringeNumber(l.fringe);
@@ -484,12 +467,10 @@ void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int3
   std::map<int, Decimal> sums;
   std::vector<std::pair<std::int32_t, std::pair<int, Decimal>>> lines;
   PRUNTR.EmployeeID = w.employee;
-  db::View v(PRUNTR.file());
-  checkRangeOf(v, PRUNTR.KEYEMPLOYEEID, 1);
-  if (v.open())
-    while (v.next())
-      lines.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(PRUNTR.TransID)),
-                       {static_cast<int>(checkFringeNumber(PRUNTR.FringeID.clip())), PRUNTR.Amount.value()}});
+  checkEachInRange(PRUNTR.KEYEMPLOYEEID, 1, [&] {
+    lines.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(PRUNTR.TransID)),
+                     {static_cast<int>(checkFringeNumber(PRUNTR.FringeID.clip())), PRUNTR.Amount.value()}});
+  });
   for (const auto& [trans, line] : lines) {
     long date = 0;
     if (const auto own = ownDates.find(trans); own != ownDates.end()) {
@@ -556,12 +537,7 @@ void checkprint::ForEachUnpaidCheckTransaction(long employee, std::vector<Deduct
     db::holdRow(PRTR.file(), place);
     std::vector<std::pair<PRTDED_Record, db::RowPlace>> lines;
     PRTRD.TransID = PRTR.TransID;
-    {
-      db::View v(PRTRD.file());
-      checkRangeOf(v, PRTRD.KEYTRANSID, 1);
-      if (v.open())
-        while (v.next()) lines.push_back({PRTRD.record(), db::rowPlace(PRTRD.file())});
-    }
+    checkEachInRange(PRTRD.KEYTRANSID, 1, [&] { lines.push_back({PRTRD.record(), db::rowPlace(PRTRD.file())}); });
     for (const auto& [line, linePlace] : lines) {
       PRTRD.record() = line;
       db::holdRow(PRTRD.file(), linePlace);
@@ -635,12 +611,7 @@ void checkTransactionLines(CheckWork& w) {
   // The transaction's detail lines, read once for its states and its pay lines.
   std::vector<PRDETAIL_Record> details;
   PRDET.TransID = PRTR.TransID;
-  {
-    db::View v(PRDET.file());
-    checkRangeOf(v, PRDET.KEYTRANSID, 1);
-    if (v.open())
-      while (v.next()) details.push_back(PRDET.record());
-  }
+  checkEachInRange(PRDET.KEYTRANSID, 1, [&] { details.push_back(PRDET.record()); });
   w.netPayWTD += PRTR.NetPay.value();
   w.regHoursWTD += PRTR.RegHours.value();
   w.ovtHoursWTD += PRTR.OvtHours.value();
