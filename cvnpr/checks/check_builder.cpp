@@ -139,6 +139,19 @@ std::map<std::uint32_t, StubFigures>& stubFiguresKept() {
   static std::map<std::uint32_t, StubFigures> kept;
   return kept;
 }
+std::map<std::uint16_t, PREMP_Record>& jobEmployeesKept() {
+  static std::map<std::uint16_t, PREMP_Record> kept;
+  return kept;
+}
+// What one of those maps keeps under `key`, copied out under their lock; false when it keeps nothing.
+template <class Map>
+bool keptCopy(const Map& kept, const typename Map::key_type& key, typename Map::mapped_type& out) {
+  std::lock_guard lock(stubFiguresMutex());
+  const auto it = kept.find(key);
+  if (it == kept.end()) return false;
+  out = it->second;
+  return true;
+}
 
 // A stub entry withheld for a state or a locality rather than taken by a deduction: another state's
 // income tax (10 on), the state unemployment withheld (2, and 5 to 9 for further states), the
@@ -289,10 +302,23 @@ std::vector<StubLine> layPayLines(CheckWork& w, const Decimal& checkTotalPay, co
 
 std::string checkPlain(const Decimal& d) { return d.normalized().toString(); }
 
+// What a print job's checks read once (JobReadsOnce): the language, and each account's bank lines.
+struct BankRead {
+  std::string line[4], routing, account;
+};
+struct JobReads {
+  bool held = false;
+  bool languageRead = false;
+  std::map<std::string, BankRead> banks;   // by the account's number; a missing account's lines blank
+};
+thread_local JobReads jobReads;
+
 std::string checkLanguageWords(const Decimal& net) {
   PaycheckRunState& run = PaycheckRun();
-  run.CheckLanguage = rt::getIni("Tessaly Corvane", "Check Language", "English",
-                                 rt::nativePath(rt::joinPath(INIPATH.clip(), "CVSetup.ini")));
+  if (!(jobReads.held && jobReads.languageRead))
+    run.CheckLanguage = rt::getIni("Tessaly Corvane", "Check Language", "English",
+                                   rt::nativePath(rt::joinPath(INIPATH.clip(), "CVSetup.ini")));
+  jobReads.languageRead = jobReads.held;
   std::string words;
   if (rt::clip(run.CheckLanguage) == "French") {
     // The French words come back in REPORTFILTER; the check-print mode in DECIMALVARIABLE and the
@@ -313,25 +339,37 @@ std::string checkLanguageWords(const Decimal& net) {
 
 // The bank of the account the check is drawn on: the checking account's, or for a direct-deposit
 // voucher of a run the direct-deposit cash account's (the bank whose routing number the run requires).
-void bankLines(int mode, const std::string& type, Row& r) {
-  std::string line[4], routing, account;
-  if (mode == 1) {
-    line[0] = "First Bogus Bank";
-    line[1] = "123 Testcheck Lane";
-    line[2] = "City, ST  99999";
-    routing = "123456780";
-    account = "9999999";
-  } else {
-    GLBK.Account = mode == 0 && type == "D" ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
-    if (db::get(GLBK.KEYACCOUNT)) {
-      line[0] = GLBK.BankName.clip();
-      line[1] = GLBK.Address1.clip();
-      line[2] = GLBK.Address2.clip();
-      line[3] = checkprint::CityLine(GLBK.City.clip(), GLBK.State.clip(), GLBK.Zip.clip());
-      routing = GLBK.Routing.clip();
-      account = GLBK.AccountNumber.clip();
-    }
+BankRead bankRead(const std::string& cashAccount) {
+  BankRead b;
+  GLBK.Account = cashAccount;
+  if (db::get(GLBK.KEYACCOUNT)) {
+    b.line[0] = GLBK.BankName.clip();
+    b.line[1] = GLBK.Address1.clip();
+    b.line[2] = GLBK.Address2.clip();
+    b.line[3] = checkprint::CityLine(GLBK.City.clip(), GLBK.State.clip(), GLBK.Zip.clip());
+    b.routing = GLBK.Routing.clip();
+    b.account = GLBK.AccountNumber.clip();
   }
+  return b;
+}
+
+void bankLines(int mode, const std::string& type, Row& r) {
+  BankRead b;
+  if (mode == 1) {
+    b.line[0] = "First Bogus Bank";
+    b.line[1] = "123 Testcheck Lane";
+    b.line[2] = "City, ST  99999";
+    b.routing = "123456780";
+    b.account = "9999999";
+  } else {
+    const std::string cash = mode == 0 && type == "D" ? DDCASHACCOUNT.clip() : ACCOUNTFIELD.clip();
+    if (!jobReads.held) b = bankRead(cash);
+    else if (const auto it = jobReads.banks.find(cash); it != jobReads.banks.end()) b = it->second;
+    else b = jobReads.banks.emplace(cash, bankRead(cash)).first->second;
+  }
+  std::string(&line)[4] = b.line;
+  const std::string& routing = b.routing;
+  const std::string& account = b.account;
   if (line[0].empty()) {
     line[0] = line[1];
     line[1] = line[2];
@@ -382,18 +420,22 @@ void messages(const CheckWork& w, Row& r, bool ofTheRun) {
 
 }  // namespace
 
-bool StubFiguresOf(std::uint32_t record, StubFigures& out) {
-  std::lock_guard lock(stubFiguresMutex());
-  const auto it = stubFiguresKept().find(record);
-  if (it == stubFiguresKept().end()) return false;
-  out = it->second;
-  return true;
-}
+bool StubFiguresOf(std::uint32_t record, StubFigures& out) { return keptCopy(stubFiguresKept(), record, out); }
 
 void ForgetStubFigures() {
   std::lock_guard lock(stubFiguresMutex());
   stubFiguresKept().clear();
+  jobEmployeesKept().clear();
 }
+
+void KeepJobEmployee(const PREMP_Record& row) {
+  std::lock_guard lock(stubFiguresMutex());
+  auto& kept = jobEmployeesKept();
+  if (const auto it = kept.find(row.EmployeeID); it != kept.end()) it->second = row;
+  else if (kept.size() < kJobEmployeesKept) kept.emplace(row.EmployeeID, row);
+}
+
+bool JobEmployee(std::uint16_t employee, PREMP_Record& out) { return keptCopy(jobEmployeesKept(), employee, out); }
 
 std::string CheckNumberText(const std::string& number) {
   const std::string n = rt::clip(number);
@@ -464,16 +506,20 @@ static void voucherPaysTheDeposits(CheckWork& w) {
 
 bool SevenSlotFormat(std::string format) { return sevenSlotFormatOf(std::move(format)); }
 
+JobReadsOnce::JobReadsOnce() { jobReads = JobReads{.held = true}; }
+JobReadsOnce::~JobReadsOnce() { jobReads = JobReads{}; }
+
 bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
   PaycheckRunState& run = PaycheckRun();
   // A run's row of an employee paid in full by direct deposit is his voucher, unless paper checks
   // are forced or it is the check of the net pay his deposits leave.
   bool voucher = false;
   if (mode == 0) {
+    const bool held = w.employeeHeld && PRE.EmployeeID == w.employee;
     PRE.EmployeeID = w.employee;
     const bool forced = !policy.reprint && FORCEPAYCHECKS != 0;
-    voucher = db::get(PRE.KEYEMPLOYEEID) && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 && !forced &&
-              !w.paperRemainder;
+    voucher = (held || db::get(PRE.KEYEMPLOYEEID)) && PRE.DirectDeposit == 1 && PRE.DirectDepositFullAmt == 1 &&
+              !forced && !w.paperRemainder;
   }
   if (voucher) voucherPaysTheDeposits(w);
   std::memset(static_cast<void*>(&r), 0, sizeof r);

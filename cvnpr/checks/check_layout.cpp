@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "cvnpr/checks/check_print.h"
@@ -55,30 +57,55 @@ void layoutPictureOf(report::Report& r, const std::string& band, const std::stri
   });
 }
 
-// Live values of the bands: the check-print row, the employee and the run's company block.
-bool layoutResolve(std::string_view use, report::Cell& v) {
+// What a band's use names: a field of the check-print row or of the employee by its number in its
+// table, or a text of the run's company block. Found once a use: every control of every row asks, and
+// a table finds a field by its name by looking through its fields one by one.
+struct LayoutUse {
+  enum Kind : std::uint8_t { None, Row, Employee, RunText } kind = None;
+  int field = -1;
+  std::string PaycheckRunState::* text = nullptr;
+};
+
+struct LayoutUseHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+const LayoutUse& layoutUseOf(std::string_view use) {
+  thread_local std::unordered_map<std::string, LayoutUse, LayoutUseHash, std::equal_to<>> found;
+  if (const auto it = found.find(use); it != found.end()) return it->second;
+  LayoutUse u;
   const std::size_t colon = use.find(':');
   if (colon != std::string_view::npos) {
     const std::string prefix = rt::upper(std::string(use.substr(0, colon)));
     const std::string field(use.substr(colon + 1));
-    db::File* f = prefix == "PRCP" ? &PRCP.file() : prefix == "PRE" ? &PRE.file() : nullptr;
-    if (!f) return false;
-    rt::Ref ref = f->fieldRef(field);
-    if (!ref.valid()) return false;
-    v = ref.get();
+    if (prefix == "PRCP") u = {LayoutUse::Row, PRCP.file().desc().findField(field)};
+    else if (prefix == "PRE") u = {LayoutUse::Employee, PRE.file().desc().findField(field)};
+  } else {
+    const std::string name = rt::upper(std::string(use));
+    u.text = name == "CONAME"        ? &PaycheckRunState::CoName
+             : name == "COLINE1"     ? &PaycheckRunState::CoLine1
+             : name == "COLINE2"     ? &PaycheckRunState::CoLine2
+             : name == "COLINE3"     ? &PaycheckRunState::CoLine3
+             : name == "COLINE4"     ? &PaycheckRunState::CoLine4
+             : name == "USERMESSAGE" ? &PaycheckRunState::UserMessage
+                                     : nullptr;
+    if (u.text) u.kind = LayoutUse::RunText;
+  }
+  return found.emplace(std::string(use), u).first->second;
+}
+
+// Live values of the bands: the check-print row, the employee and the run's company block.
+bool layoutResolve(std::string_view use, report::Cell& v) {
+  const LayoutUse& u = layoutUseOf(use);
+  if (u.kind == LayoutUse::RunText) {
+    v = report::Cell(PaycheckRun().*u.text);
     return true;
   }
-  const PaycheckRunState& run = PaycheckRun();
-  const std::string name = rt::upper(std::string(use));
-  const std::string* s = name == "CONAME"        ? &run.CoName
-                         : name == "COLINE1"     ? &run.CoLine1
-                         : name == "COLINE2"     ? &run.CoLine2
-                         : name == "COLINE3"     ? &run.CoLine3
-                         : name == "COLINE4"     ? &run.CoLine4
-                         : name == "USERMESSAGE" ? &run.UserMessage
-                                                 : nullptr;
-  if (!s) return false;
-  v = report::Cell(*s);
+  if (u.kind == LayoutUse::None) return false;
+  const rt::Ref ref = (u.kind == LayoutUse::Row ? PRCP.file() : PRE.file()).fieldRef(u.field);
+  if (!ref.valid()) return false;
+  v = ref.get();
   return true;
 }
 
@@ -197,7 +224,9 @@ class CheckLayoutRun : public fw::ReportRun {
       return "CHECK";
     }
     PRE.EmployeeID = PRCP.EmployeeID;
-    if (!db::get(PRE.KEYEMPLOYEEID)) {
+    if (checkprint::JobEmployee(PRCP.EmployeeID, PRE.record())) {
+      db::holdRow(PRE.file(), db::RowPlace{});   // the row as the builder read it, never written here
+    } else if (!db::get(PRE.KEYEMPLOYEEID)) {
       // an employee no longer on file is not paid by direct deposit
       db::clear(PRE.file());
       PRE.EmployeeID = PRCP.EmployeeID;

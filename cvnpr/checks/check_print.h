@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/rt/decimal.h"
 
 struct PRCPRINT_Record;
+struct PREMP_Record;
 
 namespace cvnpr {
 
@@ -79,6 +81,7 @@ struct CheckWork {
   bool tagged = false;
   bool paperRemainder = false;  // the check of the net pay a deposit employee's deposits leave: paper
   bool depositsOnly = false;    // his voucher beside that check: it pays the deposits only
+  bool employeeHeld = false;    // PRE holds the employee's row as the builder read it (not read again)
   std::string message;  // the employee's own message for this run
   std::vector<DeductionEntry> DQ;
   std::vector<FringeEntry> FQ;
@@ -115,8 +118,14 @@ struct StubFigures {
 // The stub of the check-print row numbered `record`, built by this program since its last job began
 // (false for a row it did not build: the row's fields are all there is).
 bool StubFiguresOf(std::uint32_t record, StubFigures& out);
-// Forgets the stubs of the last job (its rows are being removed).
+// Forgets the stubs of the last job (its rows are being removed), and its employees' rows.
 void ForgetStubFigures();
+// The employee's row as the job's builder read it for his check (PREMP), so that the layout printing
+// the job's rows does not read it again; false for an employee it did not read (or beyond the first
+// kJobEmployeesKept of a job), whose row is read from the table.
+inline constexpr std::size_t kJobEmployeesKept = 10000;
+void KeepJobEmployee(const PREMP_Record& row);
+bool JobEmployee(std::uint16_t employee, PREMP_Record& out);
 
 // The states' insurance programs as stub deductions ("P" entries after the state items 1 to 4): each
 // program of the transaction `trans` by its code ("NY DBL"), with the employee's share, this check's
@@ -170,6 +179,16 @@ struct FinishPolicy {
 
 // Whether a check format's stub shows seven deduction lines (slots 8 to 12 folded into the other line).
 bool SevenSlotFormat(std::string format);
+
+// While one lives (a print job), what every check of the job reads alike is read once: the check
+// language's setting and the bank lines of each account the checks are drawn on (FinishCheck).
+class JobReadsOnce {
+ public:
+  JobReadsOnce();
+  ~JobReadsOnce();
+  JobReadsOnce(const JobReadsOnce&) = delete;
+  JobReadsOnce& operator=(const JobReadsOnce&) = delete;
+};
 
 // Finishes one check into `row` (slots, fringes, year net pay, amount in words, pay lines, check
 // type) and inserts it with its history copy; mode 0 run, 1 alignment, other hand check.

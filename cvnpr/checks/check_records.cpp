@@ -13,6 +13,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
+#include "platform/db/view.h"
 #include "platform/gross/posted_locals.h"
 #include "platform/gross/posted_states.h"
 #include "platform/framework/changes.h"
@@ -26,6 +27,26 @@ namespace {
 
 using rt::Decimal;
 using checkprint::CheckWork;
+
+// A read of the rows whose `key` (of the view's table) equals the buffer's in its first `components`
+// components: the range alone, most in one read. A walk by the key itself (set, then next while the
+// key holds) reads on past the range in batches of whole rows, as wide as the tables of a check are.
+void checkRangeOf(db::View& v, const db::Key& key, int components) {
+  v.setOrder(key);
+  v.setRange(components);
+  v.setReadAhead(4);
+}
+
+// Each row of such a range in the buffer in turn for `each`; `fields` given, only those are read (with
+// the key's), the rest of the buffer cleared.
+template <class Each>
+void checkEachInRange(const db::Key& key, int components, Each each, std::vector<std::string> fields = {}) {
+  db::View v(key.file());
+  checkRangeOf(v, key, components);
+  if (!fields.empty()) v.setReadFields(std::move(fields));
+  if (v.open())
+    while (v.next()) each();
+}
 
 // Opens the job's tables that are not open yet; closes them again at the end of the job.
 class CheckJobTables {
@@ -259,15 +280,18 @@ void checkTransactionLocalsYear(CheckWork& w) {
 }
 
 // The state tax of the transaction in PRTR by state into the check's current (`current`) or year
-// figures: each state's as its lines show it (posted_states.h), the transaction's tax state what the
-// others leave of its state tax.
-void checkTransactionStates(CheckWork& w, bool current) {
+// figures: each state's as its lines show it (posted_states.h; `read`: its lines as already read),
+// the transaction's tax state what the others leave of its state tax.
+void checkTransactionStates(CheckWork& w, bool current, const std::vector<PRDETAIL_Record>* read = nullptr) {
   const std::string taxState = PRTR.TaxState.clip();
   const auto field = current ? &checkprint::StateTaxEntry::wtd : &checkprint::StateTaxEntry::ytd;
   Decimal others;
   if (!PRTR.State.value().isZero()) {
     suite::pay::PostedCheckStates lines(taxState);
-    lines.addCheck(PRTR.TransID);
+    if (read)
+      for (const PRDETAIL_Record& line : *read) lines.add(line);
+    else
+      lines.addCheck(PRTR.TransID);
     for (const suite::pay::PostedStateFigure& f : lines.figures())
       if (f.state != taxState && !f.tax.isZero()) {
         checkStateEntry(w, f.state).*field += f.tax;
@@ -281,41 +305,48 @@ void checkTransactionStates(CheckWork& w, bool current) {
 void checkYearBefore(CheckWork& w, std::uint16_t year) {
   std::vector<std::string> states, locals;
   std::vector<std::uint16_t> deds;
+  // The year's rows as the walks read them (each key unique), not read again by key.
+  std::map<std::string, PRPRIORS_Record> stateRows;
+  std::map<std::string, Decimal> localTax;
+  std::map<std::uint16_t, Decimal> dedYear;
   PRES.EmployeeID = w.employee;
-  if (db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID))
-    while (db::next(PRES.file()) && PRES.EmployeeID == w.employee) states.push_back(PRES.StateID.clip());
+  checkEachInRange(PRES.KEYEMPLOYEEID, 1, [&] { states.push_back(PRES.StateID.clip()); }, {"StateID"});
   // and every state of the year's figures without a row of the employee's (where his lines' work was,
   // whose insurance programs he paid)
   db::clear(PRPS.file());
   PRPS.EmployeeID = w.employee;
-  if (db::set(PRPS.KEYEMPLOYEESTATEYEAR, 1))
-    while (db::next(PRPS.file()) && PRPS.EmployeeID == w.employee)
-      if (PRPS.EarningsYear == year && std::find(states.begin(), states.end(), PRPS.StateID.clip()) == states.end())
-        states.push_back(PRPS.StateID.clip());
+  checkEachInRange(PRPS.KEYEMPLOYEESTATEYEAR, 1, [&] {
+    if (PRPS.EarningsYear == year) {
+      if (std::find(states.begin(), states.end(), PRPS.StateID.clip()) == states.end()) states.push_back(PRPS.StateID.clip());
+      stateRows.emplace(PRPS.StateID.clip(), PRPS.record());
+    }
+  });
   // Every locality that taxed the year's checks (the lines' localities, not only the employee's rows).
   db::clear(PRPL.file());
   PRPL.EmployeeID = w.employee;
   PRPL.EarningsYear = year;
-  if (db::set(PRPL.KEYEMPLOYEEYEAR, PRPL.KEYEMPLOYEEYEAR))
-    while (db::next(PRPL.file()) && PRPL.EmployeeID == w.employee && PRPL.EarningsYear == year)
-      locals.push_back(PRPL.LocalityID.clip());
+  checkEachInRange(PRPL.KEYEMPLOYEEYEAR, 2, [&] {
+    locals.push_back(PRPL.LocalityID.clip());
+    localTax.emplace(PRPL.LocalityID.clip(), PRPL.YTDLocalTaxUser.value());
+  });
   // Every deduction withheld in the year, also one the employee's list does not hold (union dues
   // withheld through a deduction, a deduction removed since); an accrual is not withheld.
   PRPD.EmployeeID = w.employee;
-  PRPD.DedNumber = 0;
-  PRPD.EarningsYear = 0;
-  if (db::set(PRPD.KEYEMPLOYEEDEDYEAR, PRPD.KEYEMPLOYEEDEDYEAR))
-    while (db::next(PRPD.file()) && PRPD.EmployeeID == w.employee)
-      if (PRPD.EarningsYear == year) deds.push_back(static_cast<std::uint16_t>(PRPD.DedNumber.value().toInt()));
+  checkEachInRange(PRPD.KEYEMPLOYEEDEDYEAR, 1, [&] {
+    if (PRPD.EarningsYear == year && PRPD.DedNumber.value().sign() >= 0) {
+      const auto n = static_cast<std::uint16_t>(PRPD.DedNumber.value().toInt());
+      deds.push_back(n);
+      dedYear.emplace(n, PRPD.YearUser.value());
+    }
+  }, {"YearUser"});
   std::erase_if(deds, [](std::uint16_t n) {
     PRD.DedNumber = n;
     return db::get(PRD.KEYDEDNUMBER) && PRD.SeparateAPLineItems == 1;
   });
   for (const std::string& st : states) {
-    PRPS.EmployeeID = w.employee;
-    PRPS.StateID = st;
-    PRPS.EarningsYear = year;
-    if (!db::get(PRPS.KEYEMPLOYEESTATEYEAR)) continue;
+    const auto row = stateRows.find(st);
+    if (row == stateRows.end()) continue;
+    PRPS.record() = row->second;
     w.stateYTD += PRPS.YTDStateTaxUser.value();
     checkStateEntry(w, st).ytd += PRPS.YTDStateTaxUser.value();
     const Decimal wc = rt::Decimal::fromDouble(PRPS.YTDWCEmployeeUser, 2) + rt::Decimal::fromDouble(PRPS.YTDAddWCEmployeeUser, 2);
@@ -329,19 +360,12 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
     checkprint::AddYearProgramEntries(w.DQ, w.employee, st, year, &disability);
   }
   for (const std::string& l : locals) {
-    PRPL.EmployeeID = w.employee;
-    PRPL.LocalityID = l;
-    PRPL.EarningsYear = year;
-    if (!db::get(PRPL.KEYEMPLOYEELOCALITYYEAR)) continue;
-    w.localYTD += PRPL.YTDLocalTaxUser.value();
-    checkLocalEntry(w, l).ytd += PRPL.YTDLocalTaxUser.value();
+    const Decimal tax = localTax.at(l);
+    w.localYTD += tax;
+    checkLocalEntry(w, l).ytd += tax;
   }
   for (std::uint16_t n : deds) {
-    PRPD.EmployeeID = w.employee;
-    PRPD.DedNumber = n;
-    PRPD.EarningsYear = year;
-    if (!db::get(PRPD.KEYEMPLOYEEDEDYEAR)) continue;
-    const Decimal ytd = PRPD.YearUser.value();
+    const Decimal ytd = dedYear.at(n);
     w.totalDedYTD += ytd;
     bool have = false;
     for (const auto& d : w.DQ) have = have || (d.type == "T" && d.id == n);
@@ -350,9 +374,9 @@ void checkYearBefore(CheckWork& w, std::uint16_t year) {
   // The employer's fringes of the year (the employee's own are deductions).
   std::vector<std::pair<std::uint32_t, Decimal>> fringes;
   PRPF.EmployeeID = w.employee;
-  if (db::set(PRPF.KEYEMPLOYEEID, PRPF.KEYEMPLOYEEID))
-    while (db::next(PRPF.file()) && PRPF.EmployeeID == w.employee)
-      if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({std::uint32_t(PRPF.FringeID), PRPF.YearUser.value()});
+  checkEachInRange(PRPF.KEYEMPLOYEEID, 1, [&] {
+    if (PRPF.EarningsYear == year && PRPF.FringeID != 0) fringes.push_back({std::uint32_t(PRPF.FringeID), PRPF.YearUser.value()});
+  });
   for (const auto& [id, ytd] : fringes)
     if (checkEmployerFringe(id)) checkFringe(w, PRF.Description.clip()).ytd += ytd;
 }
@@ -383,10 +407,10 @@ void checkUnionFringes(CheckWork& w) {
   std::vector<Line> lines;
   const std::uint32_t trans = static_cast<std::uint32_t>(PRTR.TransID);
   PRUNTR.TransID = trans;
-  if (db::set(PRUNTR.KEYTRANSID, PRUNTR.KEYTRANSID))
-    while (db::next(PRUNTR.file()) && PRUNTR.TransID == trans)
-      lines.push_back({PRUNTR.FringeID.clip(), PRUNTR.PaidBy.clip().substr(0, 8), PRUNTR.Taxable == 1,
-                       PRUNTR.Amount.value()});
+  checkEachInRange(PRUNTR.KEYTRANSID, 1, [&] {
+    lines.push_back({PRUNTR.FringeID.clip(), PRUNTR.PaidBy.clip().substr(0, 8), PRUNTR.Taxable == 1,
+                     PRUNTR.Amount.value()});
+  });
   auto isCash = [](const Line& l) { return l.paidBy == "Employer" && l.cash; };
   for (const Line& l : lines) {
     const std::uint32_t number = checkFringeNumber(l.fringe);
@@ -443,10 +467,10 @@ void checkUnionFringeYear(CheckWork& w, long checkDate, const std::map<std::int3
   std::map<int, Decimal> sums;
   std::vector<std::pair<std::int32_t, std::pair<int, Decimal>>> lines;
   PRUNTR.EmployeeID = w.employee;
-  if (db::set(PRUNTR.KEYEMPLOYEEID, PRUNTR.KEYEMPLOYEEID))
-    while (db::next(PRUNTR.file()) && PRUNTR.EmployeeID == w.employee)
-      lines.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(PRUNTR.TransID)),
-                       {static_cast<int>(checkFringeNumber(PRUNTR.FringeID.clip())), PRUNTR.Amount.value()}});
+  checkEachInRange(PRUNTR.KEYEMPLOYEEID, 1, [&] {
+    lines.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(PRUNTR.TransID)),
+                     {static_cast<int>(checkFringeNumber(PRUNTR.FringeID.clip())), PRUNTR.Amount.value()}});
+  });
   for (const auto& [trans, line] : lines) {
     long date = 0;
     if (const auto own = ownDates.find(trans); own != ownDates.end()) {
@@ -495,21 +519,28 @@ void checkprint::ForEachUnpaidCheckTransaction(long employee, std::vector<Deduct
       }
     if (!have) dq.push_back({"T", n, nameOf(n), amount, Decimal()});
   };
-  std::vector<long> trans;
+  // The rows as read (whole), each made the buffer's row again in its turn rather than read again by
+  // key; the employee's transactions at Paid 0 or 2 alone (the store passes over those paid before).
+  std::vector<std::pair<PRTRANS_Record, db::RowPlace>> trans;
   PRTR.EmployeeID = employee;
-  if (db::set(PRTR.KEYEMPLOYEEID, PRTR.KEYEMPLOYEEID))
-    while (db::next(PRTR.file()) && long(PRTR.EmployeeID) == employee)
-      if ((PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided) trans.push_back(PRTR.TransID);
-  for (long id : trans) {
-    PRTR.TransID = static_cast<std::int32_t>(id);
-    if (!db::get(PRTR.KEYTRANSID)) continue;
-    std::vector<unsigned long> lines;
+  {
+    db::View v(PRTR.file());
+    checkRangeOf(v, PRTR.KEYEMPLOYEEID, 1);
+    v.setRange("Paid", rt::Value(0), rt::Value(0), 1);
+    v.setRange("Paid", rt::Value(2), rt::Value(2), 2);
+    if (v.open())
+      while (v.next())
+        if ((PRTR.Paid == 0 || PRTR.Paid == 2) && !PRTR.Voided) trans.push_back({PRTR.record(), db::rowPlace(PRTR.file())});
+  }
+  for (const auto& [row, place] : trans) {
+    PRTR.record() = row;
+    db::holdRow(PRTR.file(), place);
+    std::vector<std::pair<PRTDED_Record, db::RowPlace>> lines;
     PRTRD.TransID = PRTR.TransID;
-    if (db::set(PRTRD.KEYTRANSID, PRTRD.KEYTRANSID))
-      while (db::next(PRTRD.file()) && PRTRD.TransID == PRTR.TransID) lines.push_back(PRTRD.RecordID);
-    for (unsigned long rid : lines) {
-      PRTRD.RecordID = static_cast<std::uint32_t>(rid);
-      if (!db::get(PRTRD.KEYRECORDID)) continue;
+    checkEachInRange(PRTRD.KEYTRANSID, 1, [&] { lines.push_back({PRTRD.record(), db::rowPlace(PRTRD.file())}); });
+    for (const auto& [line, linePlace] : lines) {
+      PRTRD.record() = line;
+      db::holdRow(PRTRD.file(), linePlace);
       PRD.DedNumber = PRTRD.DedNumber;
       if (PRE.DirectDeposit == 2 && db::get(PRD.KEYDEDNUMBER) && PRD.DirectDeposit && !PRTRD.Amount.value().isZero()) {
         PRTR.NetPay = PRTR.NetPay.value() + PRTRD.Amount.value();
@@ -572,9 +603,15 @@ namespace {
 // The current figures of the transaction in PRTR added to the check: its amounts, its detail lines as
 // pay lines and the employee's withholdings of workers compensation, unemployment and liability on
 // them, its disability withheld, its union fringes, and its earned income credit as a pay line. PRTR
-// holds the transaction again afterwards (false when it cannot be read again).
-bool checkTransactionLines(CheckWork& w) {
-  const std::int32_t transId = PRTR.TransID;
+// holds the transaction again afterwards, as the row it was (a stamp's put then finds it changed or gone
+// when another program changed or removed it meanwhile).
+void checkTransactionLines(CheckWork& w) {
+  const PRTRANS_Record transRow = PRTR.record();
+  const db::RowPlace transPlace = db::rowPlace(PRTR.file());
+  // The transaction's detail lines, read once for its states and its pay lines.
+  std::vector<PRDETAIL_Record> details;
+  PRDET.TransID = PRTR.TransID;
+  checkEachInRange(PRDET.KEYTRANSID, 1, [&] { details.push_back(PRDET.record()); });
   w.netPayWTD += PRTR.NetPay.value();
   w.regHoursWTD += PRTR.RegHours.value();
   w.ovtHoursWTD += PRTR.OvtHours.value();
@@ -585,7 +622,7 @@ bool checkTransactionLines(CheckWork& w) {
   w.fedWTD += PRTR.Federal.value();
   w.ficaWTD += PRTR.SSWithheld.value() + PRTR.MCWithheld.value() + PRTR.T2Withheld.value();
   w.stateWTD += PRTR.State.value();
-  checkTransactionStates(w, true);
+  checkTransactionStates(w, true, &details);
   w.localWTD += PRTR.Local.value();
   // The insurance programs withheld are kept with the transaction (PRTR:SDIWithheld their sum): each a
   // stub deduction of the check by its name, counted in its deductions.
@@ -599,56 +636,55 @@ bool checkTransactionLines(CheckWork& w) {
   // Detail lines into the stub's pay lines, their localities' taxes into the stub's local lines.
   const Decimal localTax = PRTR.Local.value();
   Decimal localNamed;
-  PRDET.TransID = PRTR.TransID;
-  if (db::set(PRDET.KEYTRANSID, PRDET.KEYTRANSID))
-    while (db::next(PRDET.file()) && PRDET.TransID == PRTR.TransID) {
-      if (!localTax.isZero())
-        for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record())) {
-          checkLocalEntry(w, l.id).wtd += l.tax;
-          localNamed += l.tax;
-        }
-      const std::string label = checkLineLabel();
-      const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
-      if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
-        w.totalHours += reg + ovt + prm;
-        if (!reg.isZero())
-          checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
-        if (!ovt.isZero())
-          checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
-        if (!prm.isZero())
-          checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
-                       label.empty() ? "Premium Time" : label);
-      } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
-        const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
-        if (!amount.isZero()) w.totalHours += hours;
-        const std::string text = label.empty() ? PRDET.Description.clip() : label;
-        checkprint::PayEntry* line = nullptr;
-        if (PRDET.RecordType == 6)
-          for (auto& e : w.RQ)
-            if (e.type == text) line = &e;
-        if (line) {
-          line->hours += hours;
-          line->pay += amount;
-        } else if (w.RQ.size() < 9) {
-          w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
-          line = &w.RQ.back();
-        }
-        if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
+  for (const PRDETAIL_Record& detail : details) {
+    PRDET.record() = detail;
+    if (!localTax.isZero())
+      for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record())) {
+        checkLocalEntry(w, l.id).wtd += l.tax;
+        localNamed += l.tax;
       }
-      // The employee's shares of workers compensation, unemployment and liability withheld on
-      // the line are stub deductions (the disability withheld is taken from the transaction).
-      const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
-      if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
-      if (!PRDET.StateUnempWith.value().isZero()) checkUnempEntry(w, PRDET.UnempState.clip()).wtd += PRDET.StateUnempWith.value();
-      if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
+    const std::string label = checkLineLabel();
+    const Decimal reg = PRDET.RegHours.value(), ovt = PRDET.OvtHours.value(), prm = PRDET.PremiumHours.value();
+    if (PRDET.RecordType == 1 || PRDET.RecordType == 2) {
+      w.totalHours += reg + ovt + prm;
+      if (!reg.isZero())
+        checkPayLine(w, reg, checkRate(PRDET.RegRate), PRDET.RegEarnings.value(), label.empty() ? "Regular" : label);
+      if (!ovt.isZero())
+        checkPayLine(w, ovt, checkRate(PRDET.OvtRate), PRDET.OvtEarnings.value(), label.empty() ? "Overtime" : label);
+      if (!prm.isZero())
+        checkPayLine(w, prm, checkRate(PRDET.PremiumRate), PRDET.PremiumEarnings.value(),
+                     label.empty() ? "Premium Time" : label);
+    } else if (PRDET.RecordType == 3 || PRDET.RecordType == 4 || PRDET.RecordType == 6) {
+      const Decimal hours = reg + ovt + prm, amount = PRDET.Amount.value();
+      if (!amount.isZero()) w.totalHours += hours;
+      const std::string text = label.empty() ? PRDET.Description.clip() : label;
+      checkprint::PayEntry* line = nullptr;
+      if (PRDET.RecordType == 6)
+        for (auto& e : w.RQ)
+          if (e.type == text) line = &e;
+      if (line) {
+        line->hours += hours;
+        line->pay += amount;
+      } else if (w.RQ.size() < 9) {
+        w.RQ.push_back({hours, Decimal(), amount, 0, text, ""});
+        line = &w.RQ.back();
+      }
+      if (line) line->rate = line->hours.isZero() ? Decimal() : (line->pay / line->hours).round(3);
     }
+    // The employee's shares of workers compensation, unemployment and liability withheld on
+    // the line are stub deductions (the disability withheld is taken from the transaction).
+    const Decimal wc = PRDET.WCEmple.value() + PRDET.AddWCEmple.value();
+    if (!PRDET.WCEmple.value().isZero() || !PRDET.AddWCEmple.value().isZero()) checkEntry(w, "P", 1, "WCDed").wtd += wc;
+    if (!PRDET.StateUnempWith.value().isZero()) checkUnempEntry(w, PRDET.UnempState.clip()).wtd += PRDET.StateUnempWith.value();
+    if (!PRDET.LBEmple.value().isZero()) checkEntry(w, "P", 3, "Liab").wtd += PRDET.LBEmple.value();
+  }
   if (const Decimal rest = localTax - localNamed; !rest.isZero()) checkLocalEntry(w, "").wtd += rest;
-  PRTR.TransID = transId;
-  if (!db::get(PRTR.KEYTRANSID)) return false;
+  // PRTR holds the transaction again, as read (nothing above writes it)
+  PRTR.record() = transRow;
+  db::holdRow(PRTR.file(), transPlace);
   checkUnionFringes(w);
   if (!PRTR.EICPaid.value().isZero())
     w.RQ.push_back({Decimal(), Decimal(), PRTR.EICPaid.value(), 0, "Earned Income Credit Payment", ""});
-  return true;
 }
 
 // One employee's check of the pass. A direct-deposit employee's voucher shows what was deposited
@@ -662,7 +698,9 @@ void buildEmployeeCheck(PayQueueRow& row) {
   w.tagged = row.PAYTagged != 0;
   w.message = row.PAYMessage;
   PRE.EmployeeID = row.PAYEmpID;
-  if (!db::get(PRE.KEYEMPLOYEEID)) db::clear(PRE.file());
+  w.employeeHeld = db::get(PRE.KEYEMPLOYEEID);
+  if (w.employeeHeld) checkprint::KeepJobEmployee(PRE.record());
+  else db::clear(PRE.file());
   checkEmployeeLines(w, checkSsnSetting());
   w.taxState = rt::upper(PRE.TaxState.clip());
   const std::string digits = run.FirstCheck.round(0).toString(0);
@@ -683,7 +721,7 @@ void buildEmployeeCheck(PayQueueRow& row) {
         if (run.MarkLost) return;
         const std::int32_t transId = PRTR.TransID;
         const long dateBefore = long(PRTR.CheckDate);
-        if (!checkTransactionLines(w)) return;
+        checkTransactionLines(w);
         // The stamp: the check's number and date; printed, not yet posted. The voucher of deposits
         // that left net pay for a check keeps its number beside the check's.
         // The voucher of a remainder is built after its check stamped the date: the first one (no
@@ -999,6 +1037,7 @@ bool BuildStubPrintRecords(std::vector<PayQueueRow>& payList, const std::string&
 
 void CREATEPRCPRINT() {
   const CheckJobTables tables;
+  const checkprint::JobReadsOnce reads;
   // The rows of the last job go first.
   checkClearPrintRows();
   db::clear(SYS.file());
