@@ -131,7 +131,9 @@ class AttachPaycheckWindow : public FramedWindow {
       const char* what = "";
     } group;
     const auto endGroup = [&] {
-      if (group.inTransaction && !db::commit() && !group.failed) {
+      if (group.inTransaction && group.failed) {
+        db::rollback();   // a row the store refused: none of the check's rows stays
+      } else if (group.inTransaction && !db::commit()) {
         group.failed = true;
         group.error = rt::saveError();
         group.what = " Inserting Images";
@@ -188,8 +190,6 @@ class AttachPaycheckWindow : public FramedWindow {
         groupFailed(" Autoincrementing Images");
         continue;
       }
-      if (firstId == 0) firstId = IMG.RecordID;
-      lastId = IMG.RecordID;
       IMG.NumericID = l.recordId;
       IMG.Type = "GLTrans";
       IMG.Caption = ((voucher ? "Voucher #" : "Check #") + l.check + ", Employee (" + std::to_string(employee) + ") " +
@@ -202,6 +202,9 @@ class AttachPaycheckWindow : public FramedWindow {
       IMG.FileTime = date && time ? time : rt::clock();
       const bool added = db::add(IMG.file());
       if (!added) groupFailed(" Inserting Images");
+      // the number the row was stored under: another program may have taken the one it was given
+      if (added && firstId == 0) firstId = IMG.RecordID;
+      if (added) lastId = IMG.RecordID;
       const auto [at, fresh] = fileIndex.try_emplace(file, files.size());
       if (fresh) files.push_back({file, added});
       else files[at->second].second = files[at->second].second && added;
