@@ -103,7 +103,7 @@ void SplitPaycheckPdf(const std::string& combined) {
   const std::string folder = PaycheckPdfFolder();
   // A row's page goes to its file; the next rows of the same employee are his check's other pages.
   struct SplitFile {
-    bool written = false;   // a file of its own (not another page of the employee's check)
+    bool own = false;       // a file of its own (not another page of the employee's check)
     bool reached = false;   // its page was copied out (or refused)
     std::string file, failed;
   };
@@ -113,7 +113,7 @@ void SplitPaycheckPdf(const std::string& combined) {
     const SplitRow& r = rows[i];
     if (last != 0 && last == r.employee) continue;
     last = r.employee;
-    files[i].written = true;
+    files[i].own = true;
     files[i].file = folder + (r.type == "D" ? "Voucher #" : "Paycheck #") + r.number + ".pdf";
     rt::removeFile(files[i].file);
   }
@@ -123,7 +123,7 @@ void SplitPaycheckPdf(const std::string& combined) {
       [&](int page) {
         report::PdfSplitPage out;
         const std::size_t i = static_cast<std::size_t>(page - 1);
-        if (i >= rows.size() || !files[i].written) {
+        if (i >= rows.size() || !files[i].own) {
           out.leftOut = true;
           return out;
         }
@@ -155,7 +155,7 @@ void SplitPaycheckPdf(const std::string& combined) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SplitRow& r = rows[i];
     SplitFile& f = files[i];
-    if (!f.written) continue;
+    if (!f.own) continue;
     const bool voucher = r.type == "D";
     if (!f.reached)
       f.failed = !split ? split.text

@@ -29,6 +29,16 @@ std::string eightDigitId(std::uint32_t recordID) {
 bool storeOneAttachment(std::map<std::string, std::string>* shared) {
   // a name kept relative to the company folder (a file inside it: an ID card's logo) is read there
   const std::string original = rt::nativePath(AttachmentOriginalName(IMG.FileName.clip()));
+  const std::string copy = StoredAttachmentPath(IMG.RecordID, original);
+  // A second row of a file the batch stored already is a link to that copy; the original was looked
+  // at when it was stored.
+  if (shared) {
+    auto it = shared->find(original);
+    if (it != shared->end()) {
+      if (::link(it->second.c_str(), copy.c_str()) == 0) return true;
+      if (errno == EEXIST && rt::removeFile(copy) && ::link(it->second.c_str(), copy.c_str()) == 0) return true;
+    }
+  }
   if (original.empty() || !rt::fileExists(original) || rt::isFolder(original)) {
     rt::setError(2);
     return false;
@@ -41,14 +51,6 @@ bool storeOneAttachment(std::map<std::string, std::string>* shared) {
   probe.close();
   // A folder or copy that cannot be made keeps the system's reason ("No space left on device").
   if (!rt::makeOwnerOnlyFolder(AttachmentFolder())) return false;
-  const std::string copy = StoredAttachmentPath(IMG.RecordID, original);
-  if (shared) {
-    auto it = shared->find(original);
-    if (it != shared->end()) {
-      rt::removeFile(copy);
-      if (::link(it->second.c_str(), copy.c_str()) == 0) return true;
-    }
-  }
   if (!rt::copyOwnerOnlyFile(original, copy)) {
     // What was written of it is no copy.
     const rt::ErrorState e = rt::saveError();
@@ -82,12 +84,6 @@ bool storeAttachmentRange(const std::string& range) {
   for (const RangeRow& r : rows) {
     const std::string copy = StoredAttachmentPath(r.id, r.name);
     if (rt::fileExists(copy)) continue;
-    // A second row of a file this range stored already is a link to that copy; the original was
-    // looked at when it was stored.
-    if (const auto it = shared.find(rt::nativePath(AttachmentOriginalName(r.name))); it != shared.end()) {
-      if (::link(it->second.c_str(), copy.c_str()) == 0) continue;
-      if (errno == EEXIST && rt::removeFile(copy) && ::link(it->second.c_str(), copy.c_str()) == 0) continue;
-    }
     IMG.RecordID = r.id;
     IMG.FileName = r.name;
     if (!storeOneAttachment(&shared)) {

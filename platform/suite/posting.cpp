@@ -562,6 +562,25 @@ const std::vector<std::string>& entryLineRefusalFields() {
 
 namespace {
 
+// Rows of numbers this close are read in one run, up to this many (a batch's timesheets and employees,
+// the paycheck run's checks).
+constexpr long kPostingRunGap = 64;
+constexpr std::size_t kPostingRunSize = 256;
+
+// The run of `sorted` that starts at `first`: the numbers not in `read` yet, each within kPostingRunGap
+// of the one before, up to kPostingRunSize of them, marked read.
+template <class Number>
+std::vector<Number> postingRunFrom(const std::vector<Number>& sorted, std::set<Number>& read, Number first) {
+  auto at = std::lower_bound(sorted.begin(), sorted.end(), first);
+  std::vector<Number> run;
+  for (Number last = first; at != sorted.end() && run.size() < kPostingRunSize && long(*at - last) <= kPostingRunGap;
+       ++at) {
+    if (read.insert(*at).second) run.push_back(*at);
+    last = *at;
+  }
+  return run;
+}
+
 struct PostingEntryLinesHeld {
   PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{true, false, 0, {}, true, {}, false, {}, {}, false, {}}; }
   ~PostingEntryLinesHeld() { postingEntryLinesKept = PostingEntryLines{}; }
@@ -711,9 +730,6 @@ class PostingBatchRead {
   }
 
  private:
-  // Timesheets whose numbers lie this close are read in one run, up to this many.
-  static constexpr std::uint32_t kRunGap = 64;
-  static constexpr std::size_t kRunSize = 256;
   struct Lines {
     std::vector<PRTIMDET_Record> rows;
     std::vector<db::RowPlace> places;
@@ -721,22 +737,9 @@ class PostingBatchRead {
     std::vector<db::RowPlace> handPlaces;
   };
 
-  // The run of `sorted` (the batch's timesheet or employee numbers) that starts at `first`: the numbers
-  // not in `read` yet, each within kRunGap of the one before, up to kRunSize of them, marked read.
-  template <class Number>
-  static std::vector<Number> runFrom(const std::vector<Number>& sorted, std::set<Number>& read, Number first) {
-    auto at = std::lower_bound(sorted.begin(), sorted.end(), first);
-    std::vector<Number> run;
-    for (Number last = first; at != sorted.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
-      if (read.insert(*at).second) run.push_back(*at);
-      last = *at;
-    }
-    return run;
-  }
-
   // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
   bool readRun(std::uint32_t timesheet) {
-    const std::vector<std::uint32_t> run = runFrom(numbers_, read_, timesheet);
+    const std::vector<std::uint32_t> run = postingRunFrom(numbers_, read_, timesheet);
     if (run.empty()) return true;
     db::clear(PRTD.file());
     PRTD.TimesheetID = static_cast<std::int32_t>(run.front());
@@ -768,7 +771,7 @@ class PostingBatchRead {
   // The rows of the run of the batch's employees not read yet that starts at `employee`, in one walk of
   // the employees by number (the rows between them passed over). The PRE buffer is left as it was.
   bool readEmployees(std::uint16_t employee) {
-    const std::vector<std::uint16_t> run = runFrom(employees_, employeesRead_, employee);
+    const std::vector<std::uint16_t> run = postingRunFrom(employees_, employeesRead_, employee);
     if (run.empty()) return true;
     const PREMP_Record before = PRE.record();
     const db::RowPlace beforePlace = db::rowPlace(PRE.file());
@@ -1930,7 +1933,6 @@ std::vector<std::uint32_t> postingEmployeeRowIds(Buffer& buffer, std::uint16_t e
 // the latest paid check. Figured again from the transactions whenever a check is paid or voided, so
 // that a new month starts from its first check. PRTR is left as it was.
 bool postingMonthFigures(std::uint16_t emp) {
-  const PRTRANS_Record keep = PRTR.record();
   struct Paid {
     long day;
     rt::Decimal reg, ovt, prm, gross, other, fed, ss, mc, stateWages, localWages;
@@ -1962,7 +1964,6 @@ bool postingMonthFigures(std::uint16_t emp) {
       }
     PRTR1.record() = keepAlias;
   }
-  PRTR.record() = keep;
   long year = 0, y = 0;
   int month = 0, m = 0, d = 0;
   if (latest) rt::civilOf(latest, year, month, d);
@@ -2506,7 +2507,7 @@ bool postingLastJournal(long journal) {
 
 // The lines of the paycheck run's printed checks (their detail lines, deductions, fringes and
 // insurance program rows), read for a run of the checks at a time as the posting reaches them: the
-// checks numbered within kRunGap of each other, up to kRunSize, in one walk of each table by its
+// checks numbered within kPostingRunGap of each other, up to kPostingRunSize, in one walk of each table by its
 // TransID key (the rows of other transactions between them passed over), and each check's held while
 // it is posted (suite::PaidCheckRows). The posting writes none of these rows.
 class PaidChecksRead {
@@ -2531,9 +2532,6 @@ class PaidChecksRead {
   }
 
  private:
-  static constexpr long kRunGap = 64;
-  static constexpr std::size_t kRunSize = 256;
-
   // Walks `buffer`'s table by its TransID key from the run's first check to its last, handing each row
   // of a check of the run to `take`; the buffer is left as it was.
   template <class Buffer, class Take>
@@ -2555,12 +2553,7 @@ class PaidChecksRead {
   }
 
   bool readRun(long first) {
-    std::vector<long> run;
-    auto at = std::lower_bound(numbers_.begin(), numbers_.end(), first);
-    for (long last = first; at != numbers_.end() && run.size() < kRunSize && *at - last <= kRunGap; ++at) {
-      if (read_.insert(*at).second) run.push_back(*at);
-      last = *at;
-    }
+    const std::vector<long> run = suite::postingRunFrom(numbers_, read_, first);
     if (run.empty()) return true;
     for (long trans : run) rows_[trans];
     return walk(PRDET, run, [&](long t, const PRDETAIL_Record& r) { rows_[t].details.push_back(r); }) &&

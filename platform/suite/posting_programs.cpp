@@ -21,6 +21,13 @@ std::vector<PRTRPROG_Record> ppgRowsOf(std::int32_t trans) {
   return rows;
 }
 
+// The check's program rows: those given, else the check's in PRTR read into `read`.
+const std::vector<PRTRPROG_Record>& ppgRowsOr(const std::vector<PRTRPROG_Record>* given, std::vector<PRTRPROG_Record>& read) {
+  if (given) return *given;
+  read = ppgRowsOf(PRTR.TransID);
+  return read;
+}
+
 }  // namespace
 
 bool postProgramsOfCheck(const pay::PayResult& r, std::vector<PRTRPROG_Record>* written) {
@@ -63,8 +70,7 @@ bool postProgramsOfYear(int sign, std::uint16_t year, int quarter, const std::ve
   const rt::Decimal s(sign);
   const std::uint16_t employee = PRTR.EmployeeID;
   std::vector<PRTRPROG_Record> read;
-  if (!rows) read = ppgRowsOf(PRTR.TransID);
-  for (const PRTRPROG_Record& row : rows ? *rows : read) {
+  for (const PRTRPROG_Record& row : ppgRowsOr(rows, read)) {
     db::clear(PRPG.file());
     PRPG.EmployeeID = employee;
     PRPG.StateID = row.StateID.clip();
@@ -112,9 +118,8 @@ bool postProgramsOfYear(int sign, std::uint16_t year, int quarter, const std::ve
 std::map<std::string, ProgramState> programStatesOfCheck(const std::vector<PRTRPROG_Record>* rows) {
   std::map<std::string, ProgramState> out;
   std::vector<PRTRPROG_Record> read;
-  if (!rows) read = ppgRowsOf(PRTR.TransID);
   // the rows follow the programs' order in each state: a state's first row is its first program's
-  for (const PRTRPROG_Record& row : rows ? *rows : read) {
+  for (const PRTRPROG_Record& row : ppgRowsOr(rows, read)) {
     const bool first = !out.count(row.StateID.clip());
     ProgramState& s = out[row.StateID.clip()];
     s.employee += row.Employee.value();
@@ -129,8 +134,7 @@ std::vector<ProgramShare> programSharesOfCheck(bool employer, bool expense, cons
   const PRSTATE_Record keepState = PRS.record();
   const long day = long(PRTR.CheckDate) ? long(PRTR.CheckDate) : long(PRTR.PeriodEndDate);
   std::vector<PRTRPROG_Record> read;
-  if (!rows) read = ppgRowsOf(PRTR.TransID);
-  for (const PRTRPROG_Record& row : rows ? *rows : read) {
+  for (const PRTRPROG_Record& row : ppgRowsOr(rows, read)) {
     const rt::Decimal amount = employer ? row.Employer.value() : row.Employee.value();
     if (amount.isZero()) continue;
     const std::string state = row.StateID.clip(), code = row.Code.clip();
