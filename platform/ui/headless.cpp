@@ -4,11 +4,46 @@
 #include <sstream>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/rt/strings.h"
 #include "platform/ui/qtdriver.h"
 #include "platform/ui/threads.h"
 #include "platform/ui/window.h"
+
+namespace {
+// The process's CPU time. A procedure thread at work on a slow, busy machine still uses CPU while it
+// takes longer than the script's timeout between two steps; a stuck one (waiting on something that never
+// comes) uses none. So the timeout runs only while the process is idle, and a bound far above it stops a
+// thread that spins for ever.
+std::chrono::nanoseconds headlessProcessCpu() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+}
+
+constexpr auto headlessBusyBound = std::chrono::minutes(5);
+
+// Tells whether the process has done work since it was last asked: at least a millisecond of CPU.
+struct HeadlessActivity {
+  std::chrono::nanoseconds cpu = headlessProcessCpu();
+  std::chrono::steady_clock::time_point lastBusy = std::chrono::steady_clock::now();
+  // The time the process was last seen at work (now, when it has worked since the last call).
+  std::chrono::steady_clock::time_point busySince(std::chrono::steady_clock::time_point now) {
+    auto c = headlessProcessCpu();
+    if (c - cpu >= std::chrono::milliseconds(1)) lastBusy = now;
+    cpu = c;
+    return lastBusy;
+  }
+};
+
+// No step taken for the timeout while the process did no work, or for the far bound whatever it did.
+bool headlessTimedOut(std::chrono::steady_clock::time_point now, std::chrono::steady_clock::time_point lastProgress,
+                      HeadlessActivity& activity, std::chrono::milliseconds timeout) {
+  auto quiet = now - std::max(lastProgress, activity.busySince(now));
+  return quiet > timeout || now - lastProgress > timeout + headlessBusyBound;
+}
+}  // namespace
 
 namespace ui {
 
@@ -234,6 +269,7 @@ void HeadlessDriver::waitInput(Window& w) {
   } leave{this, &w};
   auto start = std::chrono::steady_clock::now();
   auto lastProgress = start;
+  HeadlessActivity activity;
   unsigned long seen = progress_;
   for (;;) {
     if (!failure_.empty()) throw ScriptFailure(failure_);
@@ -253,7 +289,7 @@ void HeadlessDriver::waitInput(Window& w) {
         lastProgress = now;
       } else if (now - lastProgress > grace_ && !someThreadWorking()) {
         failLocked(w.describe() + "\nwaits for input and no step is left");
-      } else if (now - lastProgress > timeout_) {  // a thread that never ends must not hang the run
+      } else if (headlessTimedOut(now, lastProgress, activity, timeout_)) {  // a thread that never ends must not hang the run
         failLocked(w.describe() + "\nwaits for input and no step is left; still at work after " +
                    std::to_string(timeout_.count()) + " ms: " + workingThreads());
       }
@@ -308,7 +344,7 @@ void HeadlessDriver::waitInput(Window& w) {
     bool stalled = now - lastProgress > grace_ && !someThreadWorking();
     if (next_ < steps_.size() && stalled && everyoneWaits && (isAnswer(steps_[next_]) || !targetOpen(steps_[next_])))
       failLocked(w.describe() + "\nwaits for input, but the next step is " + steps_[next_].describe());
-    if (now - lastProgress > timeout_)
+    if (headlessTimedOut(now, lastProgress, activity, timeout_))
       failLocked(w.describe() + "\nwaits for input; timed out before the next step " +
                  (next_ < steps_.size() ? steps_[next_].describe() : std::string("(none)")));
   }
@@ -888,6 +924,7 @@ Step HeadlessDriver::takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kin
     ~Leave() { d->answering_.erase(d->answering_.find(thread)); }
   } leave{this, me};
   auto lastProgress = std::chrono::steady_clock::now();
+  HeadlessActivity activity;
   unsigned long seen = progress_;
   for (;;) {
     if (!failure_.empty()) throw ScriptFailure(failure_);
@@ -916,7 +953,7 @@ Step HeadlessDriver::takeAnswer(std::unique_lock<std::mutex>& lk, Step::Kind kin
       if (matchesOther(steps_[next_], w) && waiting_.count(const_cast<Window*>(w))) someoneElseCanTake = true;
     if (!someoneElseCanTake && now - lastProgress > grace_ && !someThreadWorking())
       failLocked(what + " is shown, but the next step is " + steps_[next_].describe());
-    if (now - lastProgress > timeout_) failLocked(what + " timed out waiting for its answer");
+    if (headlessTimedOut(now, lastProgress, activity, timeout_)) failLocked(what + " timed out waiting for its answer");
   }
 }
 

@@ -326,4 +326,37 @@ TEST(ScriptRun, AStuckThreadFailsTheRunByName) {
   EXPECT_NE(s.failure().find("stuck worker"), std::string::npos) << s.failure();
 }
 
+// A procedure thread that works longer than the timeout between two steps (a posting on a slow, busy
+// machine) is waited for: the timeout counts only while nothing in the process works.
+TEST(ScriptRun, AThreadAtWorkPastTheTimeoutIsWaitedFor) {
+  ui::Script s;
+  s.timeout(std::chrono::milliseconds(200));
+  s.on("Late").press("Done");
+  s.on("Waiter").press("Close");
+  s.run([&] {
+    ui::start([] {
+      // a second of the processor's work before the next window opens
+      volatile unsigned long sum = 0;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+      while (std::chrono::steady_clock::now() < until)
+        for (int i = 0; i < 1000; ++i) sum = sum + i;
+      ui::Window late("", "Late");
+      late.procedure = "Late";
+      late.width = 100;
+      late.height = 40;
+      placed(late.add(ui::Kind::Button, "?Done"), 4, 4, 50, 14).text = "Done";
+      while (late.accept())
+        if (late.event() == ui::Event::Accepted) break;
+    }, "slow worker");
+    ui::Window w("", "Waiter");
+    w.procedure = "Waiter";
+    w.width = 100;
+    w.height = 40;
+    placed(w.add(ui::Kind::Button, "?Close"), 4, 4, 50, 14).text = "Close";
+    while (w.accept())
+      if (w.event() == ui::Event::Accepted) break;
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+}
+
 }  // namespace
