@@ -22,6 +22,7 @@
 #include "cvnpr/checks/demo_year.h"
 #include "platform/data/globals.h"
 #include "platform/db/backend.h"
+#include "platform/db/server_access.h"
 #include "platform/report/render.h"
 #include "platform/rt/strings.h"
 #include "platform/ui/message.h"
@@ -44,15 +45,25 @@ int reportMode(const Options& o, std::ostream& out, std::ostream& err) {
     err << error << "\n";
     return 1;
   }
-  // There the server signed him on: a password given him by another is changed now, as at any first
-  // sign-on (a company file is read as whoever may read the file: no one signs on).
-  if (!changeGivenServerPassword(companyForSignOn(company), user, passwords, error)) {
+  // The user proven before anything is read, as at every sign-on: on a server the server took his
+  // password, and a password given him by another is changed now; on a company file his password is
+  // checked (a wrong one counted, with the wait after three) and a first sign-on chooses his own. A
+  // company without users is read as it is, no user made. The demonstration rows go into a company
+  // that has users only once the user is proven (into one without, with the demonstration's user).
+  const bool fillFirst = o.demo && !companyHasUsers();
+  if (fillFirst && !company.fillDemo(error)) {
+    err << error << "\n";
+    return 1;
+  }
+  const bool proven = db::onServer() ? changeGivenServerPassword(companyForSignOn(company), user, passwords, error)
+                                     : proveUser(companyForSignOn(company), user, passwords, error, SignOnChanges{false, ""});
+  if (!proven) {
     company.close();
     err << error << "\n";
     return 1;
   }
   if (!company.warning().empty()) err << company.warning() << "\n";
-  if (o.demo && !company.fillDemo(error)) {
+  if (o.demo && !fillFirst && !company.fillDemo(error)) {
     err << error << "\n";
     return 1;
   }

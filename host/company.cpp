@@ -128,6 +128,31 @@ bool Company::open(const std::string& folder, std::string& error, bool create, c
   return true;
 }
 
+bool Company::openForSignOn(const std::string& folder, std::string& error) {
+  close();
+  std::error_code ec;
+  std::string text = fs::absolute(fs::path(folder), ec).lexically_normal().string();
+  if (ec) text = folder;
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (!fs::exists(fs::path(text) / "company.db", ec)) {
+    error = "The folder \"" + text + "\" holds no company file (company.db)";
+    return false;
+  }
+  static const db::Dictionary signOnTables{&USERFILE_desc(), &USERPASSWORD_desc(), &SIGNONLOG_desc(),
+                                           &COMPANYINFO_desc(), &SYSTEMS_desc()};
+  rt::clearError();
+  auto database = db::Database::open(text, signOnTables, false);
+  if (!database) {
+    error = "The company in \"" + text + "\" cannot be opened: " + lastError();
+    return false;
+  }
+  folder_ = text;
+  db_ = std::move(database);
+  created_ = false;
+  db::Database::setCurrent(db_);
+  return true;
+}
+
 bool Company::readOnly() const { return db_ && db_->readOnly(); }
 
 std::string Company::warning() const {
@@ -293,9 +318,19 @@ std::string givenPasswordLeftNote(const std::shared_ptr<db::Database>& database,
                                   const std::string& command) {
   OpenFor passwords(UPW.file(), database, db::kReadOnly);
   if (!passwords.ok() || !readPasswordRow(user) || UPW.MustChange == 0) return {};
-  return "The password of " + user + " was given by another user, and " + command + " changes nothing: " + user +
-         " chooses a new one at the next sign-on to the company (the desktop, --run, --report or --users, with "
-         "--new-password-file FILE).";
+  return givenPasswordLeftText(user, command);
+}
+
+bool proveFileCommandUser(const std::string& folder, std::string& user, const PasswordSource& source,
+                          const std::string& command, std::string& left, std::string& error) {
+  std::error_code ec;
+  bool server = false;
+  if (!fs::exists(fs::path(folder) / "company.db", ec) || db::folderStore(folder, server) != 0 || server) return true;
+  Company co;
+  if (!co.openForSignOn(folder, error)) return false;
+  const bool proven = proveUser(companyForSignOn(co), user, source, error, SignOnChanges{true, command}, &left);
+  co.close();
+  return proven;
 }
 
 int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
@@ -306,6 +341,13 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   std::vector<std::string> findings;
   rt::clearError();
   std::string user = o.user, error;
+  // On a company file its user is proven first, as at every sign-on (on a server, as it is opened).
+  if (std::string left; !proveFileCommandUser(text, user, passwordSourceFor(o), "--check", left, error)) {
+    err << error << "\n";
+    return 1;
+  } else if (!left.empty()) {
+    err << left << "\n";
+  }
   std::optional<db::ServerSignOn> took;   // the server's sign-on, when the company is on one
   const bool checked = signOnToServer(text, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& as, std::string& why) {
     if (!db::checkIntegrity(text, findings, &as)) {

@@ -41,6 +41,11 @@ class Company {
   // A company on a server is signed on to as `as` says: the role of its user and his password (none:
   // the role of "ADM", the library's default for tests; the program names its user, signon.h).
   bool open(const std::string& folder, std::string& error, bool create = true, const db::ServerSignOn* as = nullptr);
+  // Opens only the tables a sign-on reads (the users, their passwords, the sign-on record, the
+  // company's record and identity) of the company file in `folder`, making nothing: what a command
+  // that reads the file itself (--check, --copy-company) proves its user on, however the rest of the
+  // company is. False with a message when there is no company file or it cannot be opened.
+  bool openForSignOn(const std::string& folder, std::string& error);
   // Forgets the calling thread's connection and the current database.
   void close();
   // Fills the open company with the module's demonstration rows when it has no employee yet (a
@@ -126,6 +131,14 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err);
 // this one does not change it; "" when it need not be changed (or the mark cannot be read).
 std::string givenPasswordLeftNote(const std::shared_ptr<db::Database>& database, const std::string& user,
                                   const std::string& command);
+// A command that reads a company file itself and changes nothing (`command`: "--check", the source of
+// "--copy-company"): its user (`user`, as --user gives him) proven first by his password, as at every
+// sign-on and with the same count of tries and wait (proveUser, changing nothing: `left` says what a
+// first sign-on would have chosen and was left), on the company's sign-on tables alone (openForSignOn).
+// True at once for a folder without company.db: a server's company, whose server proves the user as it
+// is opened, or no company (what reads it says why). False with the reason in `error`.
+bool proveFileCommandUser(const std::string& folder, std::string& user, const PasswordSource& source,
+                          const std::string& command, std::string& left, std::string& error);
 // --copy-company: copies the company in `from` into the empty company `to` (made when missing),
 // either of them an SQLite file or a folder whose connection file names a server; prints each
 // table's rows. 0 when copied and checked, 1 with the reason on err (the target then holds nothing).

@@ -67,6 +67,14 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
+  // A company file is read as its user, proven first by his password, as at every sign-on (a server
+  // proves him as it is opened, below).
+  std::string passwordNote;   // why a password given him is not changed by the copy
+  if (std::string user = o.user, error;
+      !proveFileCommandUser(source, user, passwordSourceFor(o), "--copy-company", passwordNote, error)) {
+    err << error << "\nNothing was copied.\n";
+    return 1;
+  }
   // Made beside the target and moved in at the end: a program killed on the way leaves nothing there.
   CompanyStaging staging;
   if (std::string error; !staging.prepare(target, error)) {
@@ -88,7 +96,6 @@ int copyCompanyCommand(const Options& o, std::ostream& out, std::ostream& err) {
   db::ServerSignOn fromAs{o.user, "", ""}, toAs{o.user, "", ""};
   bool toServer = false;
   std::vector<std::string> notHeld;   // the rights whose fields the server keeps from the user
-  std::string passwordNote;           // why a password given him is not changed by the copy
   for (const auto& [end, endAs] : {std::pair{source, &fromAs}, std::pair{target, &toAs}}) {
     const std::string& folder = end;
     db::ServerSignOn* as = endAs;

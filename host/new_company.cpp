@@ -11,6 +11,7 @@
 #include "host/company_staging.h"
 #include "host/options.h"
 #include "host/signon.h"
+#include "host/signon_record.h"
 #include "host/users.h"
 #include "platform/data/tables.h"
 #include "platform/db/backend.h"
@@ -253,6 +254,12 @@ int makeNewCompany(const std::string& folder, const NewCompanyText& text, std::s
   // on a server, signed on as its first user, with his password there
   const db::ServerSignOn as{first ? first->id : std::string("ADM"), "", first ? first->password.text() : std::string()};
   if (!company.open(staging.folder(), error, true, &as)) {
+    // the server refused the first user's password: said as every sign-on says it
+    if (db::lastSignOnRefusal() == db::SignOnRefusal::WrongPassword ||
+        db::lastSignOnRefusal() == db::SignOnRefusal::PasswordWanted) {
+      noteServerRefusal(as.user, "wrong password, or a role the server does not know");
+      error = std::string(kWrongUserOrPassword) + ": nothing was made";
+    }
     removeMade();
     return 1;
   }

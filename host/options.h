@@ -1,7 +1,7 @@
 // The host's command line:
 //
 //   cvnhost [company-folder] [/switch ...] [--user ID]          the desktop (the default folder: "company")
-//   cvnhost --report [company-folder]                           every table with its row count, then exit
+//   cvnhost --report [company-folder] [--user ID]               every table with its row count, then exit
 //   cvnhost --run PROCEDURE [company-folder] [--user ID]        one exported procedure without a window
 //   cvnhost --list                                              the exported procedures by menu family
 //   cvnhost --smoke PNG-FOLDER [company-folder] [--user ID]     opens every window of the menus, keeps a
@@ -9,8 +9,8 @@
 //   cvnhost --smoke-reports OUT-FOLDER COMPANY-FOLDER           builds the demonstration year in the new
 //                                                               company and prints every report's smoke
 //                                                               case, a PNG of each first page
-//   cvnhost --check [company-folder]                            the company database's integrity check
-//   cvnhost --copy-company FROM-FOLDER TO-FOLDER                copies a company between its stores
+//   cvnhost --check [company-folder] [--user ID]                the company database's integrity check
+//   cvnhost --copy-company FROM-FOLDER TO-FOLDER [--user ID]    copies a company between its stores
 //   cvnhost --demo-year FOLDER                                  builds the demonstration year in a new company
 //   cvnhost --new-company FOLDER [--name TEXT] [--address TEXT] [--address2 TEXT] [--city TEXT]
 //           [--state XX] [--zip TEXT] [--phone TEXT] [--federal-id TEXT] [--states KY=NUMBER,CA,...]

@@ -84,11 +84,15 @@ bool Session::start(const Options& options, std::string& error) {
   std::string user = options.user;
   const PasswordSource passwords = passwordSourceFor(options);
   if (!openCompanyAs(company_, options.folder, user, passwords, error)) return false;
-  if (options.demo && !company_.fillDemo(error)) {
+  // The demonstration rows go into a company that has users only once the user is proven (into one
+  // without, before: its user is the demonstration's).
+  const bool fillFirst = options.demo && !companyHasUsers();
+  if (fillFirst && !company_.fillDemo(error)) {
     company_.close();
     return false;
   }
-  if (!proveUser(companyForSignOn(company_), user, passwords, error) || !signOn(company_, user, error)) {
+  if (!proveUser(companyForSignOn(company_), user, passwords, error) ||
+      (options.demo && !fillFirst && !company_.fillDemo(error)) || !signOn(company_, user, error)) {
     company_.close();
     return false;
   }

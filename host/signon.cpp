@@ -253,7 +253,8 @@ bool changeServerPassword(const PasswordSource& source, const std::string& user,
 }
 
 // The server proved who signs on (his role's password) as the company was opened.
-bool proveServerUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error) {
+bool proveServerUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error,
+                     const SignOnChanges& changes, std::string& left) {
   SignOnUsers c;
   if (!readSignOnUsers(c, error)) return false;
   if (!co.readOnly) writeServerRefusals();   // the refusals the server gave this program before
@@ -286,7 +287,13 @@ bool proveServerUser(const SignOnCompany& co, std::string& user, const PasswordS
     return false;
   }
   if (!keepServerAccess(error)) return false;
-  if (keptPassword(user).mustChange && !co.readOnly) return changeServerPassword(source, user, company, error);
+  if (keptPassword(user).mustChange && !co.readOnly) {
+    if (!changes.changesNothing.empty()) {
+      left = givenPasswordLeftText(user, changes.changesNothing);
+      return true;
+    }
+    return changeServerPassword(source, user, company, error);
+  }
   return true;
 }
 
@@ -335,21 +342,47 @@ bool addFirstUser(const std::string& user, const Secret& p, std::string& error) 
 }
 
 namespace {
-bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error);
+bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error,
+                   const SignOnChanges& changes, std::string& left);
 }  // namespace
 
-bool proveUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error) {
-  const bool proven = db::onServer() ? proveServerUser(co, user, source, error) : proveFileUser(co, user, source, error);
-  if (proven && !co.readOnly) noteSignOn(SignOnEvent::SignOn, user, co.demonstration ? "the demonstration" : "");
+bool proveUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error,
+               const SignOnChanges& changes, std::string* left) {
+  std::string leftHere;
+  // A command that makes no user reads a company without users as it is: no one is proven or noted.
+  const bool session = changes.session && changes.changesNothing.empty();
+  if (!session) {
+    SignOnUsers c;
+    if (!readSignOnUsers(c, error)) return false;
+    if (c.users == 0) return true;
+  }
+  const bool proven = db::onServer() ? proveServerUser(co, user, source, error, changes, leftHere)
+                                     : proveFileUser(co, user, source, error, changes, leftHere);
+  if (proven && !co.readOnly && session) noteSignOn(SignOnEvent::SignOn, user, co.demonstration ? "the demonstration" : "");
+  if (left) *left = leftHere;
   return proven;
+}
+
+bool companyHasUsers() {
+  SignOnUsers c;
+  std::string ignored;
+  return readSignOnUsers(c, ignored) && c.users > 0;
+}
+
+std::string givenPasswordLeftText(const std::string& user, const std::string& command) {
+  return "The password of " + user + " was given by another user, and " + command + " changes nothing: " + user +
+         " chooses a new one at the next sign-on to the company (the desktop, --run, --report or --users, with "
+         "--new-password-file FILE).";
 }
 
 namespace {
 
-bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error) {
+bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error,
+                   const SignOnChanges& changes, std::string& left) {
   SignOnUsers c;
   if (!readSignOnUsers(c, error)) return false;
   const std::string& company = co.name;
+  const std::string& unchanging = changes.changesNothing;
   if (c.users == 0) {
     if (co.readOnly) return true;   // sign-on refuses it, saying why
     if (co.demonstration) return true;
@@ -363,6 +396,11 @@ bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSou
       // Read-only here, none can be kept: it is looked at as before (whoever may read the file reads
       // its data without the program anyway), and nothing can be saved.
       if (co.readOnly) return true;
+      if (!unchanging.empty()) {
+        left = "The company's users have no passwords yet, and " + unchanging + " changes nothing: " + user +
+               " chooses one at the next sign-on to the company (the desktop, --run, --report or --users).";
+        return true;
+      }
       return choosePassword(source, PasswordAsk::Set, user, company,
                             "The company's users have no passwords yet: " + user + " chooses one now.", error);
     }
@@ -394,6 +432,10 @@ bool proveFileUser(const SignOnCompany& co, std::string& user, const PasswordSou
     user = named;
     // Right (the count of wrong ones starts again): a password given by another is changed now.
     const KeptPassword kept = keptPassword(user);
+    if (kept.mustChange && !co.readOnly && !unchanging.empty()) {
+      left = givenPasswordLeftText(user, unchanging);
+      return true;
+    }
     if (kept.mustChange && !co.readOnly)
       return choosePassword(source, PasswordAsk::Change, user, company,
                             "The password of " + user + " was given by another user: " + user + " chooses a new one now.",

@@ -67,7 +67,29 @@ bool signOnToServer(const std::string& folder, std::string& user, const Password
 // must be one of the company's, a password given him is changed now (his role's), a company without
 // users takes him as its first user, and the company's owner lays out what its users may do
 // (server_rights.h).
-bool proveUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error);
+//
+// What a sign-on may change besides the count of tries: a sign-on that begins a session (the desktop,
+// --run, --users: `SignOnChanges{}`) makes a company's first user, has a user choose his password where
+// he must, and is recorded. --report (`session` false) proves a user wherever the company has users
+// (and has him choose his password where he must) and reads a company without users as it is, making
+// no user. --check and --copy-company change nothing (`changesNothing`, the command's name: "--check"):
+// a company without users is read as it is, and what a first sign-on would choose (his own password in
+// place of one given him, one where the company keeps none yet) is left to the next sign-on, said in
+// `left`. The three record no sign-on, as on a server; a wrong password is refused, counted and
+// recorded as at the desktop, with the same wait.
+struct SignOnChanges {
+  bool session = true;
+  std::string changesNothing;
+};
+bool proveUser(const SignOnCompany& co, std::string& user, const PasswordSource& source, std::string& error,
+               const SignOnChanges& changes = {}, std::string* left = nullptr);
+
+// Whether the open company has users yet (a row of USERFILE); false too when they cannot be read.
+bool companyHasUsers();
+
+// Why a command that changes nothing (`command`: "--check") leaves the password given `user` by another
+// user, which he changes at his next sign-on.
+std::string givenPasswordLeftText(const std::string& user, const std::string& command);
 
 // On a server, for a command the server signed `user` on to that proves no more (--report, which only
 // reads): a password given him by another is changed now, as at every first sign-on (his role's, the

@@ -184,7 +184,7 @@ TEST(HostRun, AUserTheCompanyDoesNotKnowIsRefused) {
   EXPECT_EQ(r.err, std::string(host::kWrongUserOrPassword) + "\n");
   Result again = run({"--run", "TOGGLEEASYAUTOENTRYPR", folder, "--user", "ABC"});
   EXPECT_EQ(again.rc, 0) << again.err;
-  EXPECT_EQ(rowsOf(run({"--report", folder}).out, "USERFILE"), 1);
+  EXPECT_EQ(rowsOf(run({"--report", folder, "--user", "ABC"}).out, "USERFILE"), 1);   // the report signs on too
 }
 
 TEST(HostExports, EveryProcedureHasAFamilyAMenuTextAndABody) {

@@ -253,7 +253,9 @@ TEST_P(HostMarks, TheSameUserThroughAnotherFolderIsRefusedWhileItPostsAndAKilled
 
 TEST_P(HostMarks, ACopyOfTheCompanyKeepsItsId) {
   const std::string copy = tmp_ / "copy";
-  std::vector<std::string> args = {"cvnhost", "--copy-company", one_, copy};
+  // a company file is copied as its user (Ann, whose company keeps no passwords yet); the server's as its owner
+  std::vector<std::string> args = {"cvnhost", "--copy-company", one_, copy, "--user",
+                                   GetParam() == MarksStore::Sqlite ? "ABC" : "ADM"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -107,6 +107,56 @@ std::string companyBytes(const std::string& folder) {
   return all;
 }
 
+// A command that signs on, run as runHost runs it, its passwords asked of `source`: what the person at
+// a terminal, or the password files, would be asked.
+hosttest::HostRun signOnCommand(std::vector<std::string> args, const host::PasswordSource& source) {
+  args.insert(args.begin(), "cvnhost");
+  host::Options o = host::parseOptions(args);
+  o.passwords = source;
+  std::ostringstream out, err;
+  int rc = 2;
+  switch (o.mode) {
+    case host::Options::Mode::Report: rc = host::reportMode(o, out, err); break;
+    case host::Options::Mode::Run: rc = host::runMode(o, out, err); break;
+    case host::Options::Mode::Check: rc = host::checkCompany(o, out, err); break;
+    case host::Options::Mode::Copy: rc = host::copyCompanyCommand(o, out, err); break;
+    case host::Options::Mode::Users: rc = host::usersCommand(o, out, err); break;
+    default: ADD_FAILURE() << args[1] << " is no command that signs on"; break;
+  }
+  return {rc, out.str(), err.str()};
+}
+
+// The password files of `own` and `chosen`, every question noted; a wait is waited out (quietly).
+struct NotedPasswords {
+  std::vector<host::PasswordQuestion> asked;
+  host::PasswordSource source(const std::string& own, const std::string& chosen = "") {
+    const host::PasswordSource files = host::filePasswords(own, chosen);
+    return [this, files](const host::PasswordQuestion& q, std::string& user, host::Secret& p, std::string& why) {
+      asked.push_back(q);
+      if (q.ask != host::PasswordAsk::Wait) return files(q, user, p, why);
+      host::sleepUntil(q.until);
+      return true;
+    };
+  }
+  // the waits said since the last look
+  std::vector<std::string> waits() {
+    std::vector<std::string> said;
+    for (const host::PasswordQuestion& q : asked)
+      if (q.ask == host::PasswordAsk::Wait) said.push_back(q.note);
+    asked.clear();
+    return said;
+  }
+};
+
+// What the commands run as a user: each opens the company as --user and proves him.
+std::vector<std::vector<std::string>> signOnCommands(const std::string& folder, const std::string& copy) {
+  return {{"--report", folder},
+          {"--run", "TOGGLEEASYAUTOENTRYPR", folder},
+          {"--check", folder},
+          {"--copy-company", folder, copy},
+          {"--users", folder, "list"}};
+}
+
 class HostSignOn : public ::testing::Test {
  protected:
   hosttest::TempFolder tmp_;
@@ -296,6 +346,105 @@ TEST_F(HostSignOn, ACompanyKeptBeforePasswordsHasItsFirstUserChooseOne) {
   EXPECT_EQ(signOnSession(folder_, "CLK", clk), "");
 }
 
+// Every command that opens a company file as a user refuses a wrong password, in the same words, with
+// nothing done; the tries are counted whichever command makes them, and after three wrong ones in a
+// row the next try of any command waits its turn (one second here, thirty in the program) before its
+// password is checked, a right one too; a right one starts the count again. The record lists each.
+TEST_F(HostSignOn, EveryCommandRefusesAWrongPasswordAndWaitsAfterThree) {
+  const std::string adm = signOnPasswordFile(tmp_, "adm", "Adm's own pass"), wrong = signOnPasswordFile(tmp_, "wrong", "Adm's own Pass");
+  ASSERT_EQ(signOnRun({"--new-company", folder_, "--name", "Acme Builders", "--password-file", adm}).rc, 0);
+  host::setWrongPasswordWaitForTests(1);
+  struct WaitAgain {
+    ~WaitAgain() { host::setWrongPasswordWaitForTests(2); }
+  } waitAgain;
+  const std::string copy = tmp_ / "copy";
+  NotedPasswords noted;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  int tries = 0;
+  for (const std::vector<std::string>& command : signOnCommands(folder_, copy)) {
+    SCOPED_TRACE(command.front());
+    std::vector<std::string> args = command;
+    args.insert(args.end(), {"--user", "ADM"});
+    const hosttest::HostRun r = signOnCommand(args, noted.source(wrong));
+    const double took = std::chrono::duration<double>(Clock::now() - last).count();
+    last = Clock::now();
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_EQ(r.err.rfind(std::string(host::kWrongUserOrPassword) + "\n", 0), 0u) << r.err;   // and nothing more
+    EXPECT_EQ(r.out, "");
+    // the first three are refused at once; from the fourth each waits a second after the try before
+    const std::vector<std::string> waits = noted.waits();
+    if (++tries <= 3) {
+      EXPECT_TRUE(waits.empty()) << waits.front();
+    } else {
+      ASSERT_EQ(waits.size(), 1u);
+      EXPECT_EQ(waits[0], "Three wrong passwords in a row for ADM: each further try waits 1 second after the one before.");
+      EXPECT_GE(took, 0.9);
+    }
+  }
+  EXPECT_FALSE(fs::exists(copy));   // nothing copied
+  // the right password waits its turn too, and is then taken; the count starts again
+  const hosttest::HostRun report = signOnCommand({"--report", folder_}, noted.source(adm));
+  EXPECT_EQ(report.rc, 0) << report.err;
+  EXPECT_NE(report.out.find("Payroll setup:"), std::string::npos);
+  EXPECT_EQ(noted.waits().size(), 1u);
+  const hosttest::HostRun again = signOnCommand({"--check", folder_}, noted.source(wrong));
+  EXPECT_EQ(again.err, std::string(host::kWrongUserOrPassword) + "\n");
+  EXPECT_TRUE(noted.waits().empty());
+  const hosttest::HostRun record = signOnRun({"--users", folder_, "record", "--password-file", adm});
+  ASSERT_EQ(record.rc, 0) << record.err;
+  std::size_t refused = 0;
+  for (std::size_t at = 0; (at = record.out.find("Refused  wrong password\n", at)) != std::string::npos; ++at) ++refused;
+  EXPECT_EQ(refused, 6u) << record.out;
+}
+
+// A password given by another is changed at the user's first sign-on on a company file as on a server:
+// --report takes the new one from --new-password-file (and, without one, is refused saying so); --check
+// and --copy-company, which change nothing, prove the given one and say why they leave it.
+TEST_F(HostSignOn, AFirstSignOnByReportTakesTheNewPasswordOrSaysWhyNot) {
+  const std::string adm = signOnPasswordFile(tmp_, "adm", "Adm's own pass"), annFirst = signOnPasswordFile(tmp_, "ann1", "Given to Ann 1"),
+                    ann = signOnPasswordFile(tmp_, "ann", "Ann chose this");
+  ASSERT_EQ(signOnRun({"--new-company", folder_, "--name", "Acme Builders", "--password-file", adm}).rc, 0);
+  ASSERT_EQ(signOnRun({"--users", folder_, "add", "ANN", "rights=all", "--password-file", adm, "--new-password-file", annFirst}).rc, 0);
+  const std::string left = "The password of ANN was given by another user, and ";
+  const hosttest::HostRun check =
+      signOnRun({"--check", folder_, "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
+  EXPECT_EQ(check.rc, 0) << check.err;
+  EXPECT_EQ(check.err, left + "--check changes nothing: ANN chooses a new one at the next sign-on to the company (the desktop, "
+                              "--run, --report or --users, with --new-password-file FILE).\n");
+  EXPECT_EQ(check.out, "Company folder: " + folder_ + "\nok\n");
+  const hosttest::HostRun copy = signOnRun(
+      {"--copy-company", folder_, tmp_ / "copy", "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
+  EXPECT_EQ(copy.rc, 0) << copy.err;
+  EXPECT_NE(copy.err.find(left + "--copy-company changes nothing"), std::string::npos) << copy.err;
+
+  const hosttest::HostRun unchosen = signOnRun({"--report", folder_, "--user", "ANN", "--password-file", annFirst});
+  EXPECT_EQ(unchosen.rc, 1);
+  EXPECT_NE(unchosen.err.find("ANN chooses a new password first"), std::string::npos) << unchosen.err;
+  EXPECT_EQ(unchosen.out, "");
+  const hosttest::HostRun report =
+      signOnRun({"--report", folder_, "--user", "ANN", "--password-file", annFirst, "--new-password-file", ann});
+  EXPECT_EQ(report.rc, 0) << report.err;
+  EXPECT_NE(report.out.find("Payroll setup:"), std::string::npos) << report.out;
+  EXPECT_EQ(signOnSession(folder_, "ANN", annFirst), host::kWrongUserOrPassword);
+  EXPECT_EQ(signOnSession(folder_, "ANN", ann), "");
+  const hosttest::HostRun checked = signOnRun({"--check", folder_, "--user", "ANN", "--password-file", ann});
+  EXPECT_EQ(checked.rc, 0) << checked.err;
+  EXPECT_EQ(checked.err, "");
+}
+
+// The demonstration company's ADM signs on without a password by every command; nothing is asked.
+TEST_F(HostSignOn, TheDemonstrationAsksNoPasswordOfAnyCommand) {
+  NotedPasswords noted;
+  const host::PasswordSource none = noted.source("", "");
+  ASSERT_EQ(signOnCommand({"--report", "--demo", folder_}, none).rc, 0);
+  for (const std::vector<std::string>& command : signOnCommands(folder_, tmp_ / "copy")) {
+    const hosttest::HostRun r = signOnCommand(command, none);
+    EXPECT_EQ(r.rc, 0) << command.front() << ": " << r.err;
+  }
+  EXPECT_TRUE(noted.asked.empty()) << noted.asked.front().user;
+}
+
 // At the desktop: a company without users has its first user choose a password in the password window
 // (two that differ are refused there), then the "Sign On" window refuses a wrong password, saying so
 // in the window, and takes the right one; the signed-on user changes his own with File, Change
@@ -481,6 +630,36 @@ TEST_F(HostSignOnServer, AFirstSignOnByAnyCommandTakesTheNewPasswordOrSaysWhyNot
   const hosttest::HostRun again = signOnRun({"--check", folder_, "--user", "ANN", "--password-file", ann});
   EXPECT_EQ(again.rc, 0) << again.err;
   EXPECT_EQ(again.err, "");
+}
+
+// On a server every command refuses a wrong password in the same words, the server checking it: a
+// company is not made with one, nor read, checked, copied from or onto the server, nor its users
+// listed.
+TEST_F(HostSignOnServer, EveryCommandRefusesAWrongPassword) {
+  const std::string adm = signOnPasswordFile(tmp_, "adm", "The office gave this"),
+                    wrong = signOnPasswordFile(tmp_, "wrong", "The office gave This");
+  const hosttest::HostRun notMade = signOnRun({"--new-company", folder_, "--password-file", wrong});
+  EXPECT_EQ(notMade.rc, 1);
+  EXPECT_EQ(notMade.err.rfind(host::kWrongUserOrPassword, 0), 0u) << notMade.err;
+  ASSERT_EQ(signOnRun({"--new-company", folder_, "--name", "Acme Builders", "--password-file", adm}).rc, 0);
+  const std::string withoutUsers = tmp_ / "without-users";   // a company file that proves no one
+  {
+    host::Company co;
+    std::string error;
+    ASSERT_TRUE(co.open(withoutUsers, error)) << error;
+  }
+  std::vector<std::vector<std::string>> commands = signOnCommands(folder_, tmp_ / "copy");
+  commands.push_back({"--copy-company", withoutUsers, folder_});
+  for (std::vector<std::string> args : commands) {
+    SCOPED_TRACE(args.front() + " " + args[1]);
+    args.insert(args.end(), {"--user", "ADM", "--password-file", wrong});
+    const hosttest::HostRun r = signOnRun(args);
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_EQ(r.err.rfind(host::kWrongUserOrPassword, 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_FALSE(fs::exists(tmp_ / "copy"));
+  EXPECT_EQ(signOnSession(folder_, "ADM", adm), "");
 }
 
 // A clerk removed while her program is open is told so at her next save, though her role no longer
