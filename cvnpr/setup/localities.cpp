@@ -354,7 +354,8 @@ std::string LocalLineText() {
     case suite::pay::kLocalLineRateAboveYear:
       return percent(double(PRTI.Rate)) + " from " + whole(minimum) + " of the year's wages";
     case suite::pay::kLocalLineResidentRateLessWork:
-      return "its rate less the work locality's, on the wages earned there";
+      return "its rate less the work locality's" +
+             (PRTI.Rate > 0 ? ", at most " + percent(double(PRTI.Rate)) + " off" : std::string(", without limit"));
     case suite::pay::kLocalLineResidenceTaxFirst:
       return "its whole tax; the work locality's only above it";
     default:

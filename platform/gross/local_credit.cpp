@@ -55,26 +55,39 @@ Decimal localCreditPart(const Decimal& whole, const Decimal& part, const Decimal
 
 }  // namespace
 
-void localRatesLessWorkRates(const PayResult& r, const std::vector<std::string>& ids, const std::string& home,
-                             std::vector<TaxBracket>& brackets) {
-  Decimal homeWages;
-  for (const PayLineOut& o : r.lines)
-    if (o.carriesLocality(home)) homeWages += o.localWagesOf(home);
-  if (homeWages.sign() <= 0) return;
-  for (const std::string& work : ids) {
-    if (rt::upper(work) == rt::upper(home)) continue;
-    std::vector<TaxBracket> read;
-    const std::vector<TaxBracket>& lines = localCreditLinesOf(work, read);
-    if (!localIsWorkLocality(work, lines)) continue;
-    // its rate: its first bracket's
-    const TaxBracket* first = nullptr;
-    for (const TaxBracket& l : lines)
-      if (l.type == kTaxLineBracket && (!first || l.minimum < first->minimum)) first = &l;
-    const Decimal shared = localCreditShared(r, home, work);
-    if (!first || first->rate <= 0 || shared.sign() <= 0) continue;
-    const double part = shared >= homeWages ? 1.0 : (shared / homeWages).toDouble();
-    for (TaxBracket& b : brackets) b.rate -= part * std::min(first->rate, b.rate);
+void localResidentRateLessWork(PayResult& r, const std::string& residence) {
+  if (residence.empty()) return;
+  std::size_t k = 0;
+  while (k < r.localities.size() && rt::upper(r.localities[k].id) != rt::upper(residence)) ++k;
+  if (k == r.localities.size()) return;
+  PayResult::Local& home = r.localities[k];
+  std::vector<TaxBracket> read;
+  const std::vector<TaxBracket> homeLines = localCreditLinesOf(home.id, read);
+  const TaxBracket* rule = nullptr;
+  const TaxBracket* own = nullptr;  // its rate: its first bracket's
+  for (const TaxBracket& l : homeLines) {
+    if (l.type == kLocalLineResidentRateLessWork) rule = &l;
+    if (l.type == kTaxLineBracket && (!own || l.minimum < own->minimum)) own = &l;
   }
+  if (!rule || home.wages.isZero() || home.tax.sign() <= 0) return;
+  // The rate it takes off at most (its non-resident rate); 0: the work locality's whole rate.
+  const Decimal limit = Decimal::fromDouble(rule->rate, 4);
+  const Decimal ownRate = own ? Decimal::fromDouble(own->rate, 4) : Decimal();
+  Decimal credit;
+  for (std::size_t w = 0; w < r.localities.size(); ++w) {
+    const PayResult::Local& work = r.localities[w];
+    if (w == k || work.wages.isZero() || work.tax.sign() <= 0) continue;
+    if (!localIsWorkLocality(work.id, localCreditLinesOf(work.id, read))) continue;
+    const Decimal homeShared = localCreditShared(r, home.id, work.id);
+    if (homeShared.sign() <= 0) continue;
+    // the work locality's tax on the wages they share
+    Decimal off = localCreditPart(work.tax, localCreditShared(r, work.id, home.id), work.wages);
+    // at most its own tax on them at the limit's rate in place of its own
+    if (limit.sign() > 0 && ownRate.sign() > 0)
+      off = std::min(off, (localCreditPart(home.tax, homeShared, home.wages) * limit / ownRate).round(2));
+    credit += off;
+  }
+  home.tax = figureMax0(home.tax - credit);
 }
 
 void localResidenceCredits(PayResult& r, const std::string& residence) {

@@ -34,11 +34,18 @@ inline constexpr std::uint8_t kLocalLineResidenceCredit = 6;
 // - kLocalLineResidentRateLessWork (Michigan's Uniform City Income Tax Ordinance, section 51(1)(a)(ii),
 //   MCL 141.651: a resident "at a rate equal to the difference in the percentage rate of tax on resident
 //   individuals ... less the percentage rate of tax levied by any other city in which the employee
-//   works, on all compensation earned by the resident in another city"): on the wages of the lines it
-//   shares with a work locality, its rates less that locality's rate (its first bracket's, the rate a
-//   flat tax is levied at), never below 0; the work locality withholds its whole tax. A Detroit resident
-//   (2.4 %) working in Grand Rapids (non-residents 0.75 %) is withheld 1.65 % for Detroit on those wages,
-//   after Detroit's own exemptions.
+//   works, on all compensation earned by the resident in another city"; its credit for the tax paid
+//   another city, which "shall not exceed the amount of taxes which would be assessed under this
+//   chapter on the same amount of income of a non-resident", as a city's code prints it, Ionia's
+//   section 880.31): its whole tax on all his wages, after his whole exemptions, less each work
+//   locality's tax on the wages of the lines they share (that locality's own figure, after its own whole
+//   exemptions), at most its own tax on those wages at the line's Rate (its non-resident rate) in place
+//   of its own rate (0: no limit); never below 0. Each city of a split week thus takes the employee's
+//   whole exemptions off the wages it taxes, none prorates them, and where the work city's rate is
+//   within the limit the two together withhold the residence's tax on all his wages. A Detroit resident
+//   (2.4 %) working in Grand Rapids (non-residents 0.75 %) is withheld Grand Rapids' 0.75 % and
+//   Detroit's tax less that; a Lansing resident (1 %, non-residents 0.5 %) working in Detroit (1.2 %)
+//   is withheld Detroit's 1.2 % and Lansing's tax less half of it, its 0.5 %.
 // - kLocalLineResidenceTaxFirst (a Pennsylvania work place's non-resident tax yielding to the tax of
 //   the employee's residence where that is the higher, as the DCED's "always the higher of the two
 //   rates" reads for a resident of Philadelphia, whose wage tax is paid to the City of Philadelphia and
@@ -58,12 +65,11 @@ bool localScheduleHas(const std::vector<TaxBracket>& schedule, std::uint8_t type
 // and leaves it as it was.
 bool localIsWorkLocality(const std::string& id, const std::vector<TaxBracket>& lines);
 
-// The brackets of the employee's locality of residence `home` keeping kLocalLineResidentRateLessWork,
-// each rate less the rates of the work localities among `ids` on the wages of its lines they share
-// (r.lines' localities and `home`'s local wages, as figured), each work locality's rate taken off at
-// most the bracket's, in the part of its wages they share.
-void localRatesLessWorkRates(const PayResult& r, const std::vector<std::string>& ids, const std::string& home,
-                             std::vector<TaxBracket>& brackets);
+// The employee's locality of residence `residence` among r.localities, where it keeps
+// kLocalLineResidentRateLessWork, less the work localities' tax on the wages of the lines they share
+// (r.lines' localities and local wages; r.localities' taxes as figured, without the employee's
+// additional withholding), each at most its limit, as above.
+void localResidentRateLessWork(PayResult& r, const std::string& residence);
 
 // The employee's locality of residence `residence` among r.localities (none where it is blank or not
 // among them) less its credit for the tax of the work localities on its lines (r.lines' localities and

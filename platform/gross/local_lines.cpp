@@ -35,9 +35,10 @@ const std::array<LocalLineKind, 10> kLocalLineKindList = {{
      false, false,
      "From these wages of the employee's year in the locality on, this rate in place of the brackets' (0: none "
      "above them)."},
-    {kLocalLineResidentRateLessWork, "Resident less work rate", nullptr, nullptr, nullptr, nullptr, false, true,
-     "A resident working in another taxing locality: on the wages earned there, this locality's rate less that "
-     "locality's."},
+    {kLocalLineResidentRateLessWork, "Resident less work rate", nullptr, "Most Taken Off, Percent", nullptr, nullptr,
+     false, true,
+     "A resident working in another taxing locality: this locality's tax less that locality's on the wages earned "
+     "there, at most this rate of them (its non-resident rate; blank: no limit)."},
     {kLocalLineResidenceTaxFirst, "Residence tax first", nullptr, nullptr, nullptr, nullptr, false, true,
      "A resident working in another taxing locality: this locality's whole tax, and the work locality's only "
      "where its own is higher."},

@@ -163,7 +163,9 @@ void localTaxes(EntryContext& c) {
   }
 
   r.localities.clear();
+  std::vector<Decimal> additional;
   for (const std::string& id : checkLocalities(c)) {
+    additional.emplace_back();
     PayResult::Local loc;
     loc.id = id;
     PRLO.LocalID = id;
@@ -229,10 +231,6 @@ void localTaxes(EntryContext& c) {
       for (const TaxBracket& l : schedule)
         if (l.type == (marriedLines ? kLocalLineMarried : kTaxLineBracket))
           brackets.push_back({l.minimum, l.rate, kTaxLineBracket, {}, l.baseTax});
-      // The employee's city of residence taking its rate less the work city's on the wages he earns there.
-      if (!c.residenceLocality.empty() && rt::upper(id) == rt::upper(c.residenceLocality) &&
-          localScheduleHas(schedule, kLocalLineResidentRateLessWork))
-        localRatesLessWorkRates(r, checkLocalities(c), id, brackets);
       // Its rates from a year's wages on, and its flat amounts, by what his year's checks kept of it.
       std::vector<TaxBracket> yearSteps;
       for (const TaxBracket& l : schedule)
@@ -244,9 +242,10 @@ void localTaxes(EntryContext& c) {
                                                            PRLO.Cumulative != 0, soFar.yearWages);
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
       if (flat) loc.tax += localFlatAmount(schedule, loc.wages, c.periods, soFar, exemption == kLocalUnderThreshold);
+      // The additional withholding he asked for, added after the residence's credit (none of it credited).
       if (certificate && !PREL.AdditionalLocal.value().isZero())
-        loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
-                                                 : PREL.AdditionalLocal.value();
+        additional.back() = PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
+                                                          : PREL.AdditionalLocal.value();
     }
     r.localities.push_back(loc);
   }
@@ -256,6 +255,8 @@ void localTaxes(EntryContext& c) {
   // The employee's locality of residence credits him the tax of the localities he works in, as its rule
   // says.
   localResidenceCredits(r, c.residenceLocality);
+  localResidentRateLessWork(r, c.residenceLocality);
+  for (std::size_t k = 0; k < r.localities.size() && k < additional.size(); ++k) r.localities[k].tax += additional[k];
   if (in.handCheck) {
     // A hand check keeps the local tax it was written with. Written as a paycheck of its lines would
     // withhold it (its Retrieve's figure), each locality keeps its own tax (the residence city its

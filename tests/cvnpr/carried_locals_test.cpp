@@ -284,7 +284,7 @@ TEST_F(CarriedLocalsFolder, ARuleForItsResidentsCarriedSinceReachesALocalityThat
   int replaced = 0;
   ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, replaced, error)) << error;
   EXPECT_EQ(replaced, 1);
-  EXPECT_EQ(detroit(), (std::vector<std::string>{"0 2.4", "9 0", "exemption 700"}));
+  EXPECT_EQ(detroit(), (std::vector<std::string>{"0 2.4", "9 1.2", "exemption 700"}));
   EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 0) << error;
 }
 

@@ -764,6 +764,88 @@ TEST_F(GrossStates, ThreeLocalitiesOnOneLineEachTaxItsWagesTheResidenceCityItsRe
   }
 }
 
+// A city of residence keeping a resident's rate less the work city's (a Michigan city, type 9): its tax
+// on all his wages after his whole exemptions, less the work city's own tax on the wages of the lines
+// they share (after its own whole exemptions), at most its own tax on them at the line's Rate (its
+// non-resident rate; 0: no limit) in place of its rate; the employee's additional withholding kept whole.
+// HOME 1 % (a non-resident 0.5 %), WRK 1.2 %, LOW 0.4 %, each 520.00 an exemption (10.00 a week), the
+// employee one exemption in each; a week of 600.00 (24 h) and 400.00 (16 h) at 25.00; HOME's tax on all
+// of it (1,000.00 - 10.00) x 1 % = 9.90.
+TEST_F(GrossStates, TheResidenceCitysRateLessTheWorkCitysAtMostItsNonResidentRate) {
+  gsChangeEmployee([] { PRE.ResidenceLocality = "HOME"; });
+  gsRateLocality("HOME", 1, 1);
+  gsRateLocality("WRK", 1.2, 1);
+  gsRateLocality("LOW", 0.4, 1);
+  for (const char* id : {"HOME", "WRK", "LOW"}) {
+    PRLO.LocalID = id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    PRLO.ExemptionAmount = 520;
+    ASSERT_TRUE(db::put(PRLO.file()));
+    db::clear(PREL.file());
+    ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = id;
+    PREL.LocalExemptions = 1;
+    ASSERT_TRUE(db::add(PREL.file()));
+  }
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.LocalID = "HOME";
+  PRTI.Type = suite::pay::kLocalLineResidentRateLessWork;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  const long long rule = db::position(PRTI.file());
+  struct Case {
+    const char* name;
+    double limit;         // the type 9 line's Rate
+    const char* first2;   // the 600.00 line's second locality (its first: HOME)
+    const char* second2;  // the 400.00 line's
+    int additional;       // HOME's additional withholding a week
+    const char *work, *home;
+  } cases[] = {
+      // WRK (1,000.00 - 10.00) x 1.2 % = 11.88; HOME 9.90 less at most 9.90 x 0.5 / 1 = 4.95: 4.95
+      {"work city all week, limit 0.5 %", 0.5, "WRK", "WRK", 0, "11.88", "4.95"},
+      // no limit: 9.90 less 11.88, never below 0
+      {"work city all week, no limit", 0, "WRK", "WRK", 0, "11.88", "0.00"},
+      // three days there: WRK (600.00 - 10.00) x 1.2 % = 7.08, its whole exemption off its days; HOME's
+      // tax on the 600.00, 9.90 x 600 / 1,000 = 5.94, at its 0.5 %: 2.97; 9.90 - 2.97 = 6.93
+      {"three days in the work city", 0.5, "WRK", "", 0, "7.08", "6.93"},
+      // a work city below the limit: LOW (600.00 - 10.00) x 0.4 % = 2.36 taken off whole: 9.90 - 2.36 =
+      // 7.54; the two together 9.90, HOME's tax on all his wages
+      {"three days in a city of a lower rate", 0.5, "LOW", "", 0, "2.36", "7.54"},
+      // 2.00 a week more asked of HOME: 4.95 + 2.00, none of it credited
+      {"additional withholding", 0.5, "WRK", "WRK", 2, "11.88", "6.95"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(db::getPosition(PRTI.file(), rule));
+    PRTI.Rate = k.limit;
+    ASSERT_TRUE(db::put(PRTI.file()));
+    db::clear(PREL.file());
+    PREL.EmployeeID = 7;
+    PREL.LocalityID = "HOME";
+    ASSERT_TRUE(db::get(PREL.KEYEMPLOYEELOCALITY));
+    PREL.AdditionalLocal = k.additional;
+    ASSERT_TRUE(db::put(PREL.file()));
+    suite::pay::EntryInput in;
+    in.employee = 7;
+    in.checkDate = end;
+    suite::pay::PayLine l;
+    l.regHours = rt::Decimal(24);
+    l.locality = "HOME";
+    l.locality2 = k.first2;
+    in.lines.push_back(l);
+    l.regHours = rt::Decimal(16);
+    l.locality2 = k.second2;
+    in.lines.push_back(l);
+    suite::pay::PayResult r;
+    ASSERT_TRUE(suite::pay::computeEntry(in, r)) << r.missing;
+    std::map<std::string, std::string> taxes;
+    for (const suite::pay::PayResult::Local& loc : r.localities) taxes[loc.id] = loc.tax.toString(2);
+    EXPECT_EQ(taxes[k.first2], k.work);
+    EXPECT_EQ(taxes["HOME"], k.home);
+  }
+}
+
 TEST_F(GrossStates, TheUnemploymentStatesCreditSetsTheFederalUnemploymentRate) {
   db::clear(PRFY.file());
   PRFY.Year = 2026;

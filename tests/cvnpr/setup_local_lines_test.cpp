@@ -259,10 +259,10 @@ TEST_F(LocalLinesForm, AnotherKindDropsTheFiguresItReadsOtherwiseAndTheRuleIsSai
 }
 
 // A rate that changes above a year's wages, keyed as Kenton County's fee is published (0.1097 % from
-// 92,250 of the year's wages, none from 184,500), and a residence rule that keeps no figure: each shown
-// in the locality's other lines as it reads, on the Qt widgets (a picture of the list kept beside the
-// test program's run, "cvn_local_year_steps.png").
-TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidenceRuleWithoutFigures) {
+// 92,250 of the year's wages, none from 184,500), and a resident's rate less the work locality's with
+// the most it takes off (0.5 %): each shown in the locality's other lines as it reads, on the Qt widgets
+// (a picture of the list kept beside the test program's run, "cvn_local_year_steps.png").
+TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidentRateLessWork) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ui::Script s(ui::Script::Mode::Qt);
   s.on("UpdatePRLocal").press("Other &Lines...");
@@ -280,11 +280,12 @@ TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidenceRuleWithoutFigures) {
   s.on("UpdateLocalLine")
       .pick("?PRTI:Type", "Resident less work rate")
       .expectState("?PRTI:Minimum", false, true)
-      .expectState("?PRTI:Rate", false, true)
+      .expect("?PRTI:Rate:Prompt", "Most Taken Off, Percent")
       .expectState("?PRTI:Amount", false, true)
+      .type("?PRTI:Rate", "0.5")
       .press("OK");
   s.on("UpdateLocalOtherLines")
-      .expectRows("?List", {"Resident less work rate|its rate less the work locality's, on the wages earned there",
+      .expectRows("?List", {"Resident less work rate|its rate less the work locality's, at most 0.5000 % off",
                             "Type 77|read by no method: choose its kind",
                             "Rate from a year's wages|0.1097 % from 92,250 of the year's wages",
                             "Rate from a year's wages|0.0000 % from 184,500 of the year's wages"})
@@ -294,7 +295,7 @@ TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidenceRuleWithoutFigures) {
   runOnItsThread(s);
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "77 0 0 0.00", "8 184500 0 0.00", "8 92250 0.1097 0.00",
-                                               "9 0 0 0.00"}));
+                                               "9 0 0.5 0.00"}));
 }
 
 }  // namespace

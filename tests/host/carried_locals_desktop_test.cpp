@@ -103,8 +103,11 @@ TEST(HostCarriedLocalsDesktop, StateSetupAddsACarriedCityByNameOnTheWidgets) {
   EXPECT_EQ(PRLO.LocalName.clip(), "Detroit Res");
   EXPECT_EQ(PRLO.WithholdingAccount.clip(), "2180");
   EXPECT_EQ(PRLO.ExemptionAmount.value().toString(), "600");
-  // its lines: the rate, and its rule for a resident working in another taxing city (type 9)
-  EXPECT_EQ(carriedLocalsLines("DETR"), (std::vector<std::string>{"0 0 2.4", "9 0 0"}));
+  // on the Michigan wages (the compensation of the federal return)
+  EXPECT_EQ(PRLO.TaxBase.clip(), "W");
+  // its lines: the rate, and its rule for a resident working in another taxing city (type 9), taking
+  // off at most its non-resident rate
+  EXPECT_EQ(carriedLocalsLines("DETR"), (std::vector<std::string>{"0 0 2.4", "9 0 1.2"}));
   PRLO.LocalID = "DETN";
   EXPECT_FALSE(db::get(PRLO.KEYLOCALID));
   session.stop();

@@ -1,6 +1,7 @@
 // The localities' own rules on posted checks, in a company made from nothing with --new-company taking
 // them by name (--locals): a Michigan city's resident working in another taxing city (his city's rate less
-// the work city's), a Philadelphia resident working in Pittsburgh (Philadelphia's wage tax alone), Kansas
+// the work city's, at most its non-resident rate off), Michigan's cities on the wages of the federal
+// return, a week split between two of them, a Philadelphia resident working in Pittsburgh (Philadelphia's wage tax alone), Kansas
 // City's and St. Louis's earnings taxes on the Missouri wages, Cincinnati with its residents' credit and
 // Ohio's other large cities, and Kenton and Campbell counties' fees whose rate changes above a year's
 // wages, crossing the change within one check and from one check to the next. Each week entered and
@@ -177,17 +178,20 @@ TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
   using Checks = std::vector<std::string>;
   // Michigan (the Uniform City Income Tax Ordinance, section 51(1)(a)(ii): a resident working in another
   // city is withheld for his own at his city's resident rate less the work city's rate, on the wages
-  // earned there). 40 hours at 25.00 = 1,000.00 a week.
+  // earned there; its credit for the other city's tax "shall not exceed the amount of taxes which would be
+  // assessed ... on the same amount of income of a non-resident", Ionia's code section 880.31: at most
+  // his city's non-resident rate off). 40 hours at 25.00 = 1,000.00 a week.
   // A Detroit resident (2.4 %, 600 an exemption) working in Grand Rapids (non-residents 0.75 %, 600), one
   // exemption each: 1,000.00 x 52 - 600 = 51,400.00; Grand Rapids 51,400 x 0.75 % = 385.50 / 52 = 7.413:
-  // 7.41; Detroit at 2.4 - 0.75 = 1.65 %: 848.10 / 52 = 16.3096: 16.31 (its whole 2.4 %, 23.72, before).
+  // 7.41; Detroit at 2.4 - 0.75 = 1.65 % (0.75 within Detroit's 1.2 %): 848.10 / 52 = 16.3096: 16.31.
   EXPECT_EQ(localRulesChecks(1), Checks{"23.72 (GRRN 7.41, DETR 16.31)"});
-  // A Grand Rapids resident (1.5 %) working in Detroit (non-residents 1.2 %), no exemptions: Detroit
-  // 1,000.00 x 1.2 % = 12.00; Grand Rapids at 1.5 - 1.2 = 0.3 %: 3.00 (15.00 before).
-  EXPECT_EQ(localRulesChecks(2), Checks{"15.00 (DETN 12.00, GRRR 3.00)"});
-  // A Flint resident (1 %) working in Detroit (1.2 %): Detroit 12.00; Flint's rate less a higher one is
-  // nothing.
-  EXPECT_EQ(localRulesChecks(3), Checks{"12.00 (DETN 12.00, FLNR 0.00)"});
+  // A Grand Rapids resident (1.5 %, non-residents 0.75 %) working in Detroit (non-residents 1.2 %), no
+  // exemptions: Detroit 1,000.00 x 1.2 % = 12.00; Grand Rapids takes off at most its 0.75 %: 1.5 - 0.75
+  // = 0.75 %: 7.50 (3.00 when Detroit's 1.2 % came off whole).
+  EXPECT_EQ(localRulesChecks(2), Checks{"19.50 (DETN 12.00, GRRR 7.50)"});
+  // A Flint resident (1 %, non-residents 0.5 %) working in Detroit (1.2 %): Detroit 12.00; Flint 1 - 0.5
+  // = 0.5 %: 5.00 (nothing when Detroit's rate came off whole).
+  EXPECT_EQ(localRulesChecks(3), Checks{"17.00 (DETN 12.00, FLNR 5.00)"});
   // Philadelphia residents working in Pittsburgh (the City of Philadelphia: employers in Pennsylvania
   // withhold the Wage Tax of their Philadelphia residents; the DCED: the higher of the resident rate,
   // Philadelphia's 3.74 %, and the work location's non-resident rate, Pittsburgh's 1 %): Philadelphia's
@@ -225,5 +229,140 @@ TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
   //   4/17                                                                       0.00
   EXPECT_EQ(localRulesChecks(13), (Checks{"420.00 (CAMCO 420.00)", "405.00 (CAMCO 405.00)", "400.00 (CAMCO 400.00)",
                                           "400.00 (CAMCO 400.00)", "245.00 (CAMCO 245.00)", "0.00 (CAMCO 0.00)"}));
+  session.stop();
+}
+
+namespace {
+
+// A week of the employee in PRE split between two sets of localities, as the timesheet keeps it: `first`
+// hours on a line carrying his default localities, the rest of 40 on a line carrying `second` alone.
+void localRulesSplitWeek(std::uint16_t batch, long end, int first, const char* second) {
+  ASSERT_NO_FATAL_FAILURE(hosttest::enterWeek(batch, end));
+  PRTD.RegHours = Decimal(first);
+  PRTD.RegEarnings = (Decimal(first) * Decimal::fromDouble(PRTD.RegRate, 4)).round(2);
+  ASSERT_TRUE(db::put(PRTD.file()));
+  PRTIMDET_Record other = PRTD.record();
+  db::clear(PRTD.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+  other.DetailID = PRTD.DetailID;
+  other.Locality = second;
+  other.Locality2 = "";
+  other.Locality3 = "";
+  other.RegHours = Decimal(40 - first);
+  other.RegEarnings = (Decimal(40 - first) * Decimal::fromDouble(other.RegRate, 4)).round(2);
+  PRTD.record() = other;
+  ASSERT_TRUE(db::add(PRTD.file()));
+}
+
+}  // namespace
+
+// Michigan's cities on the wages of the federal return, the limit of a resident city's credit for a work
+// city's tax, and a week split between two cities, each posted and worked by hand.
+TEST_P(HostLocalRules, MichiganCitiesOnTheirWagesTheirCreditsLimitAndASplitWeek) {
+  hosttest::NewCompanyClockBack clockBack;
+  const long week = rt::date(3, 13, 2026);
+  rt::setTestClock(week - 1, rt::makeTime(9, 0));
+  const hosttest::HostRun made = hosttest::runHost(
+      {"--new-company", folder_, "--name", "Local Rules Builders", "--state", "MI", "--federal-id", "38-7654321",
+       "--states", "MI=11", "--locals", "MI=Detroit Res, MI=Detroit Nonres, MI=Lansing Res, MI=Flint Nonres"});
+  ASSERT_EQ(made.rc, 0) << made.out << made.err;
+  host::Session session;
+  std::string error;
+  ASSERT_TRUE(session.start(hosttest::options({folder_}), error)) << error;
+  {
+    db::OpenTables t({&PRE.file(), &PRES.file(), &PRTT.file(), &PRB.file(), &PRTH.file(), &PRTD.file(), &PRS.file(),
+                      &SYS.file(), &PRD.file(), &PRED.file(), &PRLO.file(), &PREL.file(), &PRTI.file()});
+    PRS.StateID = "MI";
+    ASSERT_TRUE(db::get(PRS.KEYSTATEID));
+    PRS.UnempEmployerRate = 2.0;
+    if (PRS.UnempWageLimit.value().isZero()) PRS.UnempWageLimit = 9000;
+    ASSERT_TRUE(db::put(PRS.file()));
+    // A health plan (section 125) and a 401(k) deferral (W-2 box 12 D), as a clerk keys them: both out of
+    // the federal and the Michigan wages, neither marked "Local Tax".
+    for (const auto& [number, name, box12] : {std::tuple{1, "Health", ""}, std::tuple{2, "401(k)", "D"}}) {
+      db::clear(PRD.file());
+      PRD.DedNumber = static_cast<std::uint16_t>(number);
+      PRD.Description = name;
+      PRD.Type = "Flat Amount";
+      PRD.LimitBase = "Deduction";
+      PRD.Box12Code = box12;
+      PRD.ExemptFedTax = PRD.ExemptStateTax = 1;
+      PRD.ExemptSS = PRD.ExemptMC = number == 1 ? 1 : 0;
+      PRD.Section125 = number == 1 ? 1 : 0;
+      ASSERT_TRUE(db::add(PRD.file()));
+    }
+    const struct {
+      std::uint16_t id;
+      const char* last;
+      const char* work;
+      const char* home;
+      double rate;
+    } employees[] = {{1, "Deferral", "DETR", "DETR", 43.27}, {2, "Capitol", "DETN", "LANR", 32.50},
+                     {3, "Vehicle", "FLNN", "DETR", 30.00}};
+    for (const auto& e : employees) {
+      ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = e.id, .first = "Lee", .last = e.last,
+                                                           .ssn = static_cast<std::int32_t>(400700000 + e.id),
+                                                           .state = "MI", .rate = e.rate, .county = e.work}));
+      PRE.EmployeeID = e.id;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      if (std::string(e.work) != e.home) PRE.DefaultLocality2 = e.home;
+      PRE.ResidenceLocality = e.home;
+      ASSERT_TRUE(db::put(PRE.file()));
+    }
+    // The city certificates: two exemptions for the Detroit residents, one each for the Lansing one.
+    for (const auto& [employee, locality, exemptions] :
+         {std::tuple{1, "DETR", 2}, std::tuple{2, "LANR", 1}, std::tuple{2, "DETN", 1}, std::tuple{3, "DETR", 2},
+          std::tuple{3, "FLNN", 2}}) {
+      db::clear(PREL.file());
+      ASSERT_TRUE(db::primeAutoNumber(PREL.KEYRECORDID));
+      PREL.EmployeeID = static_cast<std::uint16_t>(employee);
+      PREL.LocalityID = locality;
+      PREL.LocalExemptions = static_cast<std::uint16_t>(exemptions);
+      ASSERT_TRUE(db::add(PREL.file()));
+    }
+    // The Detroit resident's health plan of 63.46 and 401(k) of 120.00 a week.
+    for (const auto& [number, amount] : {std::pair{1, 63.46}, std::pair{2, 120.00}}) {
+      db::clear(PRED.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRED.KEYRECORDID));
+      PRED.EmployeeID = 1;
+      PRED.DedNumber = static_cast<std::uint16_t>(number);
+      PRED.Priority = static_cast<std::uint16_t>(10 + number);
+      PRED.Rate = amount;
+      ASSERT_TRUE(db::add(PRED.file()));
+    }
+    ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
+    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, week, {1, 2}));
+    PRE.EmployeeID = 3;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    // three days (24 hours) in Flint, his lines carrying Flint and Detroit; two (16 hours) in Detroit
+    ASSERT_NO_FATAL_FAILURE(localRulesSplitWeek(PRB.BatchID, week, 24, "DETR"));
+  }
+  ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
+
+  db::OpenTables t({&PRTR.file(), &PRDET.file()});
+  using Checks = std::vector<std::string>;
+  // The wages they tax: the Uniform City Income Tax Ordinance, sections 12 and 13 (MCL 141.612, 141.613),
+  // "to the same extent and on the same basis that the income is subject to taxation under the federal
+  // internal revenue code": the federal wages, without the section 125 plan and the 401(k) deferral.
+  // 40 hours at 43.27 = 1,730.80 - 63.46 - 120.00 = 1,547.34. Detroit's Form 5469, its steps a week: two
+  // exemptions of 600 / 52 = 11.54 each, 23.08; 1,547.34 - 23.08 = 1,524.26 x 2.4 % = 36.582: 36.58
+  // (on gross pay: 1,730.80 - 23.08 = 1,707.72 x 2.4 % = 40.985: 40.99).
+  EXPECT_EQ(localRulesChecks(1), Checks{"36.58 (DETR 36.58)"});
+  // A Lansing resident (1 %, non-residents 0.5 %, 600 an exemption) working in Detroit (non-residents
+  // 1.2 %, 600), one exemption each, 40 hours at 32.50 = 1,300.00: Detroit (1,300.00 - 11.54) x 1.2 % =
+  // 15.4615: 15.46; Lansing at 1 % less at most its 0.5 %, 0.5 %: 1,288.46 x 0.5 % = 6.4423: 6.44 (with
+  // Detroit's 1.2 % taken off whole, nothing).
+  EXPECT_EQ(localRulesChecks(2), Checks{"21.90 (DETN 15.46, LANR 6.44)"});
+  // A Detroit resident working three days in Flint and two in Detroit, 30.00 an hour: Flint's days 24 x
+  // 30.00 = 720.00, Detroit's 16 x 30.00 = 480.00, the week 1,200.00; two exemptions on each city's
+  // certificate (11.54 a week each, 23.08). Every city takes the employee's whole exemptions off the
+  // wages it taxes, none prorates them (the City of Grayling's Withholding Tax Guide: in its example of
+  // a week 40 % in another city, the whole week's three exemptions come off the 220.00 earned there):
+  //   Flint, non-residents 0.5 %: (720.00 - 23.08) x 0.5 % = 3.4846                          3.48
+  //   Detroit, 2.4 % of all his wages: (1,200.00 - 23.08) x 2.4 % = 28.246: 28.25, less Flint's tax on
+  //   the wages earned there, 3.48 (within Detroit's 1.2 %): 28.25 - 3.48                    24.77
+  // Together 28.25, Detroit's tax on all his wages. Flint's figure falls on the three days' line, Detroit's
+  // over both lines by their wages: 24.77 x 720 / 1,200 = 14.862: 14.86, the rest 9.91.
+  EXPECT_EQ(localRulesChecks(3), Checks{"28.25 (FLNN 3.48, DETR 14.86, DETR 9.91)"});
   session.stop();
 }
