@@ -281,9 +281,10 @@ TEST_F(CarriedLocalsFolder, ARuleForItsResidentsCarriedSinceReachesALocalityThat
     return out;
   };
   EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 2026) << error;
-  int replaced = 0;
-  ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, replaced, error)) << error;
-  EXPECT_EQ(replaced, 1);
+  std::vector<cvnpr::CarriedLocalityChange> changes;
+  ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, changes, error)) << error;
+  EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes),
+            "Detroit Res (DETR): the \"Resident less work rate\" line added");
   EXPECT_EQ(detroit(), (std::vector<std::string>{"0 2.4", "9 0", "exemption 700"}));
   EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 0) << error;
 }
@@ -368,7 +369,13 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
   cvnpr::SetCarriedStatesFolder("");
   cvnpr::SetCarriedStatesFolder(folder);
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error)) << error;
-  EXPECT_NE(summary.find(", 1 locality replaced."), std::string::npos) << summary;
+  // the locality named with what it took (the clerk's "Do Not Withhold State Taxes" is a field the year
+  // does not carry: it goes back to a new locality's, and says so)
+  EXPECT_NE(summary.find("|The carried localities took the year's figures: Denver (our crews) (DENOP): Do Not Withhold "
+                         "State Taxes no (was yes), its lines: the \"Amount a month\" line from 600.00, Amount a Month "
+                         "6.25."),
+            std::string::npos)
+      << summary;
   EXPECT_EQ(denver("DENOP"), "Denver (our crews)|CO|OPT-4411|2180|12|3|0|1 4 600 6.25");
   EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 7 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
 }
@@ -422,8 +429,10 @@ TEST_F(CarriedLocalsFolder, ALaterYearOfTheLocalitiesAloneIsOfferedAndTaken) {
   EXPECT_EQ(cvnpr::CarriedStateEffectiveDate("OH", 2027), rt::date(1, 1, 2027));
   std::string summary;
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("OH", 2027, summary, error)) << error;
-  EXPECT_EQ(summary, "The localities of OH published for 2027 were taken: 1 locality replaced; the state's tables and amounts "
-                     "are as they were.");
+  // named, with what each took (2027's file names no tax base: Columbus's goes back to a new locality's)
+  EXPECT_EQ(summary, "The localities of OH published for 2027 were taken: Columbus (CMH): Tax Base Gross Pay (was Medicare "
+                     "Wages), its lines: the bracket from 0.00 at 2.7500 %.|The state's tables and amounts are as they "
+                     "were.");
   EXPECT_EQ(held("CMH") + "/" + held("CLE"), "2027 2.7500/2026 2.5000 100.0000");
   db::clear(PRS);
   PRS.StateID = "OH";
