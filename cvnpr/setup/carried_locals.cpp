@@ -715,6 +715,7 @@ bool clPlan(const CarriedLocality& l, int year, ClPlan& plan, std::string& error
         });
       };
       std::set<std::string> heldKeys;
+      std::set<int> ownKinds;   // kinds of which the company keeps a line of its own
       for (const PRTAXITM_Record& h : held) {
         const std::string key = clRecordKey(h), f = clLineFigures(h);
         heldKeys.insert(key);
@@ -735,6 +736,7 @@ bool clPlan(const CarriedLocality& l, int year, ClPlan& plan, std::string& error
           plan.change.taken.push_back(clLineWords(h) + " removed, no longer carried");
         } else {
           plan.lines.push_back(h);
+          ownKinds.insert(int(h.Type));
           plan.change.kept.push_back(clLineWords(h) + ", a line of the company's own");
         }
       }
@@ -743,6 +745,9 @@ bool clPlan(const CarriedLocality& l, int year, ClPlan& plan, std::string& error
         if (heldKeys.count(key)) continue;
         if (everyEarlierHas(key)) {
           plan.change.kept.push_back("no " + clLineWords(c).substr(4) + ", as the company removed it");
+        } else if (ownKinds.count(int(c.Type))) {
+          // beside a line of its kind the clerk keyed (another minimum): hers stands, the carried one is said
+          plan.change.kept.push_back("no " + clLineWords(c).substr(4) + " beside it");
         } else {
           plan.lines.push_back(c);
           plan.linesChange = true;
