@@ -743,7 +743,15 @@ bool clPlan(const CarriedLocality& l, int year, ClPlan& plan, std::string& error
       for (const PRTAXITM_Record& c : nowLines) {
         const std::string key = clRecordKey(c);
         if (heldKeys.count(key)) continue;
-        if (everyEarlierHas(key)) {
+        const bool ruleMissing = clRuleLine(int(c.Type)) && std::none_of(held.begin(), held.end(), [&](const PRTAXITM_Record& h) {
+                                   return h.Type == c.Type;
+                                 });
+        if (ruleMissing) {
+          // a rule for its residents of a kind it keeps no line of: given, as to a locality of no earlier issue
+          plan.lines.push_back(c);
+          plan.linesChange = true;
+          plan.change.taken.push_back(clLineWords(c) + " added");
+        } else if (everyEarlierHas(key)) {
           plan.change.kept.push_back("no " + clLineWords(c).substr(4) + ", as the company removed it");
         } else if (ownKinds.count(int(c.Type))) {
           // beside a line of its kind the clerk keyed (another minimum): hers stands, the carried one is said

@@ -570,3 +570,65 @@ TEST_F(CarriedLocalsFolder, EachChangedFieldAndLineIsTakenAndTheClerksOwnKeptByN
 }
 
 }  // namespace
+
+namespace {
+
+// The localities whose 2026 figures changed after companies took them, each as an earlier issue gave
+// it: the update of the year offers and takes what changed, and nothing is offered after.
+TEST_F(CarriedLocalsFolder, ALocalityTakenFromAnEarlierIssueOfTheYearIsGivenWhatChanged) {
+  const struct Case {
+    const char* state;
+    const char* name;
+    const char* base;       // the tax base as the earlier issue gave it
+    int dropType;           // a line the earlier issue did not carry (-1 none)
+    int retype;             // the type the earlier issue gave its first line of another kind (0: none)
+    const char* said;
+  } cases[] = {
+      {"OH", "Columbus", "G", 6, 0,
+       "Columbus (CMH): Tax Base Medicare Wages (was Gross Pay), its lines: the bracket from 0.00 at 2.5000 %, the "
+       "\"Residence credit\" line at 100.0000 %, Limit, Percent of Wages 2.50"},
+      {"NY", "New York City", "G", -1, 0, "New York City (NYC): Tax Base State Wages (was Gross Pay)"},
+      {"PA", "Pittsburgh Nonres", "G", -1, 0, "Pittsburgh Nonres (PITN): Tax Base State Wages (was Gross Pay)"},
+      {"OR", "Multnomah County PFA", "G", -1, 0, "Multnomah County PFA (MCPFA): Tax Base State Wages (was Gross Pay)"},
+      {"CO", "Greenwood Vlg OPT", "G", -1, 4,
+       "Greenwood Vlg OPT (GWVOP): its lines: the \"Amount a month by hours\" line from 250.00, Amount a Month 2.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (db::File* f : {&PRLO.file(), &PRTI.file()}) {
+      db::clear(*f);
+      while (db::set(*f) && db::next(*f)) ASSERT_TRUE(db::del(*f));
+    }
+    std::string error;
+    const cvnpr::CarriedLocalityFile* file = cvnpr::CarriedLocalitiesOf(c.state, 2026, error);
+    ASSERT_NE(file, nullptr) << error;
+    const cvnpr::CarriedLocality* l = cvnpr::FindCarriedLocality(*file, c.name);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(cvnpr::AddCarriedLocality(*file, *l, "2180", error)) << error;
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear(c.state, error), 0) << error;   // as a new company takes it
+    db::clear(PRLO);
+    PRLO.LocalID = l->id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    PRLO.TaxBase = c.base;
+    ASSERT_TRUE(db::put(PRLO.file()));
+    std::vector<long long> rows;
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI.file())) rows.push_back(db::position(PRTI.file()));
+    for (long long p : rows) {
+      ASSERT_TRUE(db::getPosition(PRTI.file(), p));
+      if (PRTI.Type == c.dropType) ASSERT_TRUE(db::del(PRTI.file()));
+      else if (c.retype && PRTI.Type != 0) {
+        PRTI.Type = static_cast<std::uint8_t>(c.retype);
+        ASSERT_TRUE(db::put(PRTI.file()));
+      }
+    }
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear(c.state, error), 2026) << error;
+    std::vector<cvnpr::CarriedLocalityChange> changes;
+    ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities(c.state, 2026, changes, error)) << error;
+    EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes), c.said);
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear(c.state, error), 0) << error;
+  }
+}
+
+}  // namespace
