@@ -651,11 +651,13 @@ class StateForm : public FramedWindow {
   // the date the figures take effect (the carried file's) and, when that is still to come, asks again as
   // the federal update does; then replaces the state's carried tables and stores the year's amounts in
   // the state's row in one transaction, shown in the form (OK or Cancel after cannot split them). No
-  // answer but Yes to both changes nothing.
+  // answer but Yes to both changes nothing. An offer of the carried localities alone says so.
   void CheckStateUpdate() {
     std::string error;
     updateYear = Request == fw::ChangeRecord && !province ? CarriedStateUpdateYear(PRS.StateID.clip(), error) : 0;
-    W().setText(stateUpdateFeq, updateYear ? "Tax Table Update Available!" : "Automatic Update");
+    W().setText(stateUpdateFeq, !updateYear ? "Automatic Update"
+                                : CarriedStateUpdateOffersTables(PRS.StateID.clip(), updateYear) ? "Tax Table Update Available!"
+                                                                                                 : "Locality Update Available!");
     W().setDisable(stateUpdateFeq, Request != fw::ChangeRecord);
   }
   void ApplyStateUpdate() {

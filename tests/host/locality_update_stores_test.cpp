@@ -107,11 +107,12 @@ TEST_P(HostLocalityUpdate, AChangedBaseReachesTheCompanyThatTookTheLocalitiesAnd
     std::filesystem::create_directories(pictures);
     ui::Script s(ui::Script::Mode::Qt);
     s.on("UpdatePRState")
-        .expect("?StateUpdate", "Tax Table Update Available!")
+        .expect("?StateUpdate", "Locality Update Available!")
+        .expectWhole("?StateUpdate")
         .snapshot((pictures / (std::string(GetParam() == hosttest::Store::Sqlite ? "sqlite" : "server") + "_offered.png")).string())
         .press("?StateUpdate")
         .answer("Confirm", "&No")   // asked first: nothing taken
-        .expect("?StateUpdate", "Tax Table Update Available!")
+        .expect("?StateUpdate", "Locality Update Available!")
         .press("?StateUpdate")
         .answer("Confirm", "&Yes")
         .answer("Process Complete", "OK")

@@ -295,7 +295,7 @@ TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseThe
   {
     ui::Script s(ui::Script::Mode::Qt);
     s.on("UpdatePRState")
-        .expect("?StateUpdate", "Tax Table Update Available!")
+        .expect("?StateUpdate", "Locality Update Available!")   // the localities alone
         .press("?StateUpdate")
         .answer("Confirm", "&Yes")
         .answer("Updated Tables Not Yet Effective", "&Yes")
