@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -580,6 +579,7 @@ std::string clFieldLabel(int index) {
 
 std::string clValueWords(int index, const std::string& value) {
   const std::string name = rt::upper(PRLO.file().desc().fields[static_cast<std::size_t>(index)].name);
+  if (value.empty()) return "none";
   if (name == "TAXBASE") {
     static const std::map<std::string, std::string> bases = {{"G", "Gross Pay"}, {"F", "Federal Tax"}, {"S", "State Tax"},
                                                              {"E", "State Wages less Exemptions"}, {"W", "State Wages"},
@@ -594,7 +594,6 @@ std::string clValueWords(int index, const std::string& value) {
     return it == types.end() ? value : it->second;
   }
   if (name == "CUMULATIVE" || name == "NOSTATETAX") return value == "0" ? "no" : "yes";
-  if (value.empty()) return "none";
   rt::Decimal d;
   if (PRLO.file().desc().fields[static_cast<std::size_t>(index)].isNumeric() && rt::Decimal::parse(value, d))
     return d.toString(2);
