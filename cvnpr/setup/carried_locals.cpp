@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +15,7 @@
 #include "cvnpr/setup/published_year.h"
 #include "platform/data/tables.h"
 #include "platform/gross/local_credit.h"
+#include "platform/gross/local_lines.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/errors.h"
@@ -54,6 +54,45 @@ bool clHas(const ClPairs& pairs, std::string_view name) {
 bool clFields(db::File& f, const ClPairs& pairs, std::string& error) {
   error = CarriedRowProblem(f, pairs);
   return error.empty();
+}
+
+// The first name a row gives twice ("" for none): a second value of one name would be passed over.
+std::string clTwice(const ClPairs& pairs) {
+  std::set<std::string> seen;
+  for (const auto& [k, v] : pairs)
+    if (!seen.insert(rt::upper(k)).second) return k;
+  return {};
+}
+
+// A line's kind and minimum, as the locality form tells two lines apart: a second line of a kind at one
+// minimum, or a second of a kind a locality keeps once, would be counted twice or never read.
+std::string clLineKey(const ClPairs& pairs) {
+  const int type = std::atoi(clFind(pairs, "Type").c_str());
+  const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(type);
+  if (kind && kind->one) return std::to_string(type);
+  rt::Decimal minimum;
+  rt::Decimal::parse(clFind(pairs, "Minimum"), minimum);
+  return std::to_string(type) + "|" + minimum.toString();
+}
+
+// The line `pairs` beside the lines `above` of one locality: "" when it is no second one, else what
+// refuses it, by the kind's name and the minimum.
+std::string clSecondLine(const std::vector<std::string>& above, const ClPairs& pairs, const std::string& id) {
+  const std::string key = clLineKey(pairs);
+  for (const std::string& text : above) {
+    ClPairs other;
+    std::string bad;
+    if (!clPairs(text, other, bad) || clLineKey(other) != key) continue;
+    const int type = std::atoi(clFind(pairs, "Type").c_str());
+    const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(type);
+    if (kind && kind->one) return "a second \"" + std::string(kind->name) + "\" line of " + id + ": a locality keeps one";
+    rt::Decimal minimum;
+    rt::Decimal::parse(clFind(pairs, "Minimum"), minimum);
+    return std::string("a second ") + (kind ? "\"" + std::string(kind->name) + "\" line" : std::string("bracket")) + " of " +
+           id + " from " + minimum.toString(2) + ": the locality keeps one " + (kind ? "line of a kind" : "bracket") +
+           " at a minimum";
+  }
+  return {};
 }
 
 // The company's own fields of a locality, never carried.
@@ -152,6 +191,7 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
   std::string publication, edition;
   long effective = 0;
   std::set<std::string> ids, names;
+  bool earlierLines = false;   // the EARLIER row above has lines of its own
   std::istringstream in(text);
   for (std::string raw; std::getline(in, raw);) {
     ++line;
@@ -165,6 +205,8 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
     ClPairs pairs;
     std::string bad;
     if (!clPairs(rest, pairs, bad)) return refuse("\"" + bad + "\" is not Name=value");
+    if (const std::string twice = clTwice(pairs); !twice.empty())
+      return refuse(twice + " is given twice in the " + kind + " row");
     if (!header) {
       if (kind != "LOCALS") return refuse("the first row is not the LOCALS row naming the state and the year");
       header = true;
@@ -214,6 +256,7 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
       l.effective = effective;
       l.fields = rest;
       out.localities.push_back(std::move(l));
+      earlierLines = false;
       continue;
     }
     if (kind == "PRTAXITM") {
@@ -224,7 +267,49 @@ bool ReadCarriedLocalityFile(const std::string& name, const std::string& text, C
       if (out.localities.empty() || out.localities.back().id != id)
         return refuse("the line's locality \"" + id + "\" is not the locality above it");
       if (!clHas(pairs, "Minimum") || !clHas(pairs, "Rate")) return refuse("the line has no Minimum or no Rate");
+      if (!out.localities.back().earlier.empty()) return refuse("a line of " + id + " below its EARLIER rows");
+      if (const std::string second = clSecondLine(out.localities.back().lines, pairs, id); !second.empty())
+        return refuse(second);
       out.localities.back().lines.push_back(rest);
+      continue;
+    }
+    // an earlier issue of the year's file: the fields it named otherwise, over the locality's own
+    if (kind == "EARLIER") {
+      const std::string id = rt::upper(clFind(pairs, "LocalID"));
+      if (out.localities.empty() || out.localities.back().id != id || out.localities.back().lines.empty())
+        return refuse("the EARLIER row's locality \"" + id + "\" is not the locality above it, with its lines");
+      if (!clFields(PRLO.file(), pairs, bad)) return refuse(bad);
+      for (const char* own : kClCompanyFields)
+        if (clHas(pairs, own)) return refuse(std::string(own) + " is the company's own, not carried");
+      CarriedLocality& l = out.localities.back();
+      ClPairs whole;
+      clPairs(l.fields, whole, bad);
+      for (const auto& pair : pairs) {
+        const auto at =
+            std::find_if(whole.begin(), whole.end(), [&](const auto& p) { return rt::equalNoCase(p.first, pair.first); });
+        if (at == whole.end()) whole.push_back(pair);
+        else at->second = pair.second;
+      }
+      CarriedLocalityIssue issue;
+      issue.lines = l.lines;   // the lines of now, unless EARLIERLINE rows follow
+      for (const auto& [k, v] : whole) issue.fields += (issue.fields.empty() ? "" : " | ") + k + "=" + v;
+      l.earlier.push_back(std::move(issue));
+      earlierLines = false;
+      continue;
+    }
+    if (kind == "EARLIERLINE") {
+      const std::string id = rt::upper(clFind(pairs, "LocalID"));
+      if (out.localities.empty() || out.localities.back().id != id || out.localities.back().earlier.empty())
+        return refuse("the EARLIERLINE row's locality \"" + id + "\" is not that of the EARLIER row above it");
+      if (!clFields(PRTI.file(), pairs, bad)) return refuse(bad);
+      for (const char* own : {"RecordID", "TableID"})
+        if (clHas(pairs, own)) return refuse(std::string(own) + " on a locality's line");
+      if (!clHas(pairs, "Minimum") || !clHas(pairs, "Rate")) return refuse("the line has no Minimum or no Rate");
+      CarriedLocalityIssue& issue = out.localities.back().earlier.back();
+      if (!earlierLines) issue.lines.clear();   // its own lines in place of those of now
+      earlierLines = true;
+      if (const std::string second = clSecondLine(issue.lines, pairs, id); !second.empty()) return refuse(second);
+      issue.lines.push_back(rest);
       continue;
     }
     return refuse("\"" + kind + "\" is not a row of a state's localities file");
@@ -336,11 +421,13 @@ bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& 
 
 namespace {
 
-// What the company's locality `kept` becomes with the carried figures of `l`: the year's fields over a
-// new locality's, the company's own back (its name, accounts, ids, vendor and week-to-date figure), and
-// its lines, each as it is written (no number, no locality). False with `error` when a field is bad.
-bool clTaken(const CarriedLocality& l, const PRLOCAL_Record& kept, int year, PRLOCAL_Record& out,
-             std::vector<PRTAXITM_Record>& lines, std::string& error) {
+// What the company's locality `kept` becomes with the carried fields and lines given (a year's, or an
+// earlier issue's of it): the fields over a new locality's, the company's own back (its name, accounts,
+// ids, vendor and week-to-date figure), and the lines, each as it is written (no number, no locality).
+// False with `error` when a field is bad.
+bool clTaken(const std::string& id, const std::string& fields, const std::vector<std::string>& carriedLines,
+             const PRLOCAL_Record& kept, int year, PRLOCAL_Record& out, std::vector<PRTAXITM_Record>& lines,
+             std::string& error) {
   const PRLOCAL_Record keepBuffer = PRLO.record();
   const PRTAXITM_Record keepLine = PRTI.record();
   auto done = [&](bool ok) {
@@ -350,7 +437,7 @@ bool clTaken(const CarriedLocality& l, const PRLOCAL_Record& kept, int year, PRL
   };
   ClPairs pairs;
   std::string bad;
-  if (!clPairs(l.fields, pairs, bad)) return (error = l.id + ": " + bad), done(false);
+  if (!clPairs(fields, pairs, bad)) return (error = id + ": " + bad), done(false);
   std::string carried;
   for (const auto& [k, v] : pairs)
     if (!rt::equalNoCase(k, "LocalID") && !rt::equalNoCase(k, "LocalName")) carried += (carried.empty() ? "" : " | ") + k + "=" + v;
@@ -371,7 +458,7 @@ bool clTaken(const CarriedLocality& l, const PRLOCAL_Record& kept, int year, PRL
   PRLO.CarriedYear = static_cast<std::uint16_t>(year);
   out = PRLO.record();
   lines.clear();
-  for (const std::string& line : l.lines) {
+  for (const std::string& line : carriedLines) {
     db::clear(PRTI.file());
     if (!ApplySetupFields(PRTI.file(), line, error)) return done(false);
     PRTI.LocalID = kept.LocalID;
@@ -389,6 +476,33 @@ std::string clLineFigures(const PRTAXITM_Record& r) {
   std::snprintf(rate, sizeof rate, "%.10g", double(PRTI.Rate));
   const std::string out = std::to_string(int(PRTI.Type)) + "|" + PRTI.Minimum.value().toString() + "|" + rate + "|" +
                           PRTI.Amount.value().toString() + "|" + PRTI.BaseTax.value().toString();
+  PRTI.record() = keep;
+  return out;
+}
+
+// A line's kind and minimum (its kind alone for a kind kept once): what tells two lines apart.
+std::string clRecordKey(const PRTAXITM_Record& r) {
+  const PRTAXITM_Record keep = PRTI.record();
+  PRTI.record() = r;
+  const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(PRTI.Type);
+  const std::string out = std::to_string(int(PRTI.Type)) + (kind && kind->one ? "" : "|" + PRTI.Minimum.value().toString());
+  PRTI.record() = keep;
+  return out;
+}
+
+// A line in words: "the bracket from 0.00 at 1.0000 %", "the "Rate from a year's wages" line from
+// 92,250.00 at 0.1097 %".
+std::string clLineWords(const PRTAXITM_Record& r) {
+  const PRTAXITM_Record keep = PRTI.record();
+  PRTI.record() = r;
+  const suite::pay::LocalLineKind* kind = suite::pay::localLineKindOf(PRTI.Type);
+  std::string out = kind ? "the \"" + std::string(kind->name) + "\" line" : std::string("the bracket");
+  if (!kind || kind->minimum) out += " from " + PRTI.Minimum.value().toString(2);
+  char rate[40];
+  std::snprintf(rate, sizeof rate, "%.4f", double(PRTI.Rate));
+  if (!kind || kind->rate) out += std::string(" at ") + rate + " %";
+  if (kind && kind->amount) out += ", " + std::string(kind->amount) + " " + PRTI.Amount.value().toString(2);
+  if (PRTI.BaseTax.value() != rt::Decimal()) out += ", tax on the minimum " + PRTI.BaseTax.value().toString(2);
   PRTI.record() = keep;
   return out;
 }
@@ -412,29 +526,251 @@ bool clRuleLine(int type) {
          type == suite::pay::kLocalLineResidenceTaxFirst;
 }
 
-// The carried locality's rule lines of a kind the company's locality `id` keeps no line of.
-std::vector<std::string> clMissingRuleLines(const CarriedLocality& l, const std::string& id) {
-  std::set<int> kept;
-  const PRTAXITM_Record keep = PRTI.record();
-  for (long long p : clLinePositions(id))
-    if (db::getPosition(PRTI.file(), p)) kept.insert(int(PRTI.Type));
-  PRTI.record() = keep;
-  std::vector<std::string> missing;
-  for (const std::string& line : l.lines) {
-    ClPairs pairs;
-    std::string bad;
-    if (!clPairs(line, pairs, bad)) continue;
-    const int type = std::atoi(clFind(pairs, "Type").c_str());
-    if (clRuleLine(type) && !kept.count(type)) missing.push_back(line);
+// The carried fields of a locality, compared one by one: every field of PRLOCAL but its code, its name
+// and the company's own.
+std::vector<int> clCarriedFields() {
+  std::vector<int> out;
+  const auto& fields = PRLO.file().desc().fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const db::FieldDesc& d = fields[i];
+    if (d.type == db::FieldType::Filler || d.dim1 || d.dim2) continue;
+    if (rt::equalNoCase(d.name, "LocalID") || rt::equalNoCase(d.name, "LocalName")) continue;
+    if (std::any_of(std::begin(kClCompanyFields), std::end(kClCompanyFields),
+                    [&](const char* own) { return rt::equalNoCase(d.name, own); }))
+      continue;
+    out.push_back(static_cast<int>(i));
   }
-  return missing;
+  return out;
+}
+
+// A field of a locality as compared: a number as its figure, a text trimmed.
+std::string clFieldValue(const PRLOCAL_Record& r, int index) {
+  const PRLOCAL_Record keep = PRLO.record();
+  PRLO.record() = r;
+  const rt::Value v = PRLO.file().fieldRef(index).get();
+  const std::string out = PRLO.file().desc().fields[static_cast<std::size_t>(index)].isNumeric()
+                              ? v.toDecimal().toString()
+                              : rt::trim(v.toString());
+  PRLO.record() = keep;
+  return out;
+}
+
+void clSetField(PRLOCAL_Record& to, const PRLOCAL_Record& from, int index) {
+  const PRLOCAL_Record keep = PRLO.record();
+  PRLO.record() = from;
+  const rt::Value v = PRLO.file().fieldRef(index).get();
+  PRLO.record() = to;
+  PRLO.file().fieldRef(index).set(v);
+  to = PRLO.record();
+  PRLO.record() = keep;
+}
+
+// A field and its value as the locality form shows them: "Tax Base" "State Wages".
+std::string clFieldLabel(int index) {
+  const std::string& name = PRLO.file().desc().fields[static_cast<std::size_t>(index)].name;
+  static const std::map<std::string, std::string> labels = {
+      {"TAXBASE", "Tax Base"},           {"CUMULATIVE", "Tax Table is Cumulative"},
+      {"NOSTATETAX", "Do Not Withhold State Taxes"}, {"TAXTYPE", "Type of Tax"},
+      {"EXEMPTIONAMOUNT", "Each Exemption"}, {"DEDUCTIONAMOUNT", "Deduction"},
+      {"DEDUCTIONMARRIED", "Married Deduction"}, {"PUBLISHEDCODE", "PSD Code / District No."}};
+  const auto it = labels.find(rt::upper(name));
+  return it == labels.end() ? name : it->second;
+}
+
+std::string clValueWords(int index, const std::string& value) {
+  const std::string name = rt::upper(PRLO.file().desc().fields[static_cast<std::size_t>(index)].name);
+  if (value.empty()) return "none";
+  if (name == "TAXBASE") {
+    static const std::map<std::string, std::string> bases = {{"G", "Gross Pay"}, {"F", "Federal Tax"}, {"S", "State Tax"},
+                                                             {"E", "State Wages less Exemptions"}, {"W", "State Wages"},
+                                                             {"M", "Medicare Wages"}};
+    const auto it = bases.find(rt::upper(value));
+    return it == bases.end() ? "\"" + value + "\"" : it->second;
+  }
+  if (name == "TAXTYPE") {
+    static const std::map<std::string, std::string> types = {
+        {"0", "Other"}, {"1", "City Income Tax"}, {"2", "County Income Tax"}, {"3", "School District Income Tax"}};
+    const auto it = types.find(value);
+    return it == types.end() ? value : it->second;
+  }
+  if (name == "CUMULATIVE" || name == "NOSTATETAX") return value == "0" ? "no" : "yes";
+  rt::Decimal d;
+  if (PRLO.file().desc().fields[static_cast<std::size_t>(index)].isNumeric() && rt::Decimal::parse(value, d))
+    return d.toString(2);
+  return "\"" + value + "\"";
 }
 
 }  // namespace
 
-bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error) {
-  replaced = 0;
-  const std::string code = rt::upper(state);
+namespace {
+
+// What the update does to the company's locality in the PRLO buffer, by the carried locality `l` of
+// `year`: the row and lines it is to be stored with, and in words what it takes and what of the
+// company's own it keeps.
+struct ClPlan {
+  bool write = false;                     // the row is stored again (its year, or what it takes)
+  bool linesChange = false;               // its lines are replaced by `lines`
+  PRLOCAL_Record record;
+  std::vector<PRTAXITM_Record> lines;
+  CarriedLocalityChange change;
+};
+
+bool clPlan(const CarriedLocality& l, int year, ClPlan& plan, std::string& error) {
+  const PRLOCAL_Record kept = PRLO.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  plan = ClPlan();
+  plan.record = kept;
+  plan.change.id = rt::upper(kept.LocalID.clip());
+  plan.change.name = rt::trim(std::string(kept.LocalName.clip()));
+  std::vector<PRTAXITM_Record> held;
+  for (long long p : clLinePositions(plan.change.id))
+    if (db::getPosition(PRTI.file(), p)) held.push_back(PRTI.record());
+  PRTI.record() = keepLine;
+  PRLOCAL_Record now;
+  std::vector<PRTAXITM_Record> nowLines;
+  if (!clTaken(l.id, l.fields, l.lines, kept, year, now, nowLines, error)) return false;
+  const auto figures = [](const std::vector<PRTAXITM_Record>& lines) {
+    std::multiset<std::string> out;
+    for (const PRTAXITM_Record& r : lines) out.insert(clLineFigures(r));
+    return out;
+  };
+  const std::vector<int> fields = clCarriedFields();
+  const auto fieldWords = [&](int i, const std::string& to, const std::string& was) {
+    return clFieldLabel(i) + " " + clValueWords(i, to) + " (was " + clValueWords(i, was) + ")";
+  };
+  const auto linesWords = [](const std::vector<PRTAXITM_Record>& lines) {
+    std::string out;
+    for (const PRTAXITM_Record& r : lines) out += (out.empty() ? "" : ", ") + clLineWords(r);
+    return out;
+  };
+
+  // An older year's figures, or a year not known: the year's whole, every field and line.
+  if (kept.CarriedYear != year) {
+    for (int i : fields)
+      if (clFieldValue(kept, i) != clFieldValue(now, i))
+        plan.change.taken.push_back(fieldWords(i, clFieldValue(now, i), clFieldValue(kept, i)));
+    if (figures(held) != figures(nowLines)) plan.change.taken.push_back("its lines: " + linesWords(nowLines));
+    // a locality of a year not known holding the year's figures only takes the year
+    if (kept.CarriedYear == 0 && plan.change.taken.empty()) return true;
+    if (plan.change.taken.empty()) plan.change.taken.push_back("the figures of " + std::to_string(year) + ", the same as it kept");
+    plan.write = plan.linesChange = true;
+    plan.record = now;
+    plan.lines = nowLines;
+    return true;
+  }
+
+  // The year's figures taken already: each field and line that changed since, told from the clerk's by
+  // the earlier issues of the year's file.
+  std::vector<PRLOCAL_Record> issues;
+  std::vector<std::vector<PRTAXITM_Record>> issueLines;
+  for (const CarriedLocalityIssue& issue : l.earlier) {
+    PRLOCAL_Record r;
+    std::vector<PRTAXITM_Record> lines;
+    if (!clTaken(l.id, issue.fields, issue.lines, kept, year, r, lines, error)) return false;
+    issues.push_back(r);
+    issueLines.push_back(std::move(lines));
+  }
+  for (int i : fields) {
+    const std::string v = clFieldValue(kept, i), c = clFieldValue(now, i);
+    if (v == c) continue;
+    const bool carriedBefore =
+        std::any_of(issues.begin(), issues.end(), [&](const PRLOCAL_Record& r) { return clFieldValue(r, i) == v; });
+    if (carriedBefore) {
+      clSetField(plan.record, now, i);
+      plan.change.taken.push_back(fieldWords(i, c, v));
+    } else if (!issues.empty()) {
+      plan.change.kept.push_back(clFieldLabel(i) + " " + clValueWords(i, v) + " (the program carries " + clValueWords(i, c) + ")");
+    }
+  }
+  const std::multiset<std::string> heldFigures = figures(held), nowFigures = figures(nowLines);
+  if (heldFigures != nowFigures) {
+    if (std::any_of(issueLines.begin(), issueLines.end(), [&](const auto& lines) { return figures(lines) == heldFigures; })) {
+      // the lines of an earlier issue, as it carried them: the year's
+      plan.linesChange = true;
+      plan.lines = nowLines;
+      plan.change.taken.push_back("its lines: " + linesWords(nowLines));
+    } else if (issues.empty()) {
+      // no earlier issue kept: only a rule for its residents of a kind it keeps no line of is added
+      std::set<int> kinds;
+      for (const PRTAXITM_Record& r : held) kinds.insert(int(r.Type));
+      plan.lines = held;
+      for (const PRTAXITM_Record& r : nowLines)
+        if (clRuleLine(int(r.Type)) && !kinds.count(int(r.Type))) {
+          plan.lines.push_back(r);
+          plan.linesChange = true;
+          plan.change.taken.push_back(clLineWords(r) + " added");
+        }
+    } else {
+      // line by line, by kind and minimum
+      const auto earlierHas = [&](const std::string& key, const std::string* figuresOf) {
+        for (const auto& lines : issueLines)
+          for (const PRTAXITM_Record& r : lines)
+            if (clRecordKey(r) == key && (!figuresOf || clLineFigures(r) == *figuresOf)) return true;
+        return false;
+      };
+      const auto everyEarlierHas = [&](const std::string& key) {
+        return std::all_of(issueLines.begin(), issueLines.end(), [&](const auto& lines) {
+          return std::any_of(lines.begin(), lines.end(), [&](const PRTAXITM_Record& r) { return clRecordKey(r) == key; });
+        });
+      };
+      std::set<std::string> heldKeys;
+      std::set<int> ownKinds;   // kinds of which the company keeps a line of its own
+      for (const PRTAXITM_Record& h : held) {
+        const std::string key = clRecordKey(h), f = clLineFigures(h);
+        heldKeys.insert(key);
+        const auto c = std::find_if(nowLines.begin(), nowLines.end(), [&](const PRTAXITM_Record& r) { return clRecordKey(r) == key; });
+        if (c != nowLines.end()) {
+          if (clLineFigures(*c) == f) {
+            plan.lines.push_back(h);
+          } else if (earlierHas(key, &f)) {
+            plan.lines.push_back(*c);
+            plan.linesChange = true;
+            plan.change.taken.push_back(clLineWords(*c) + " (was " + clLineWords(h) + ")");
+          } else {
+            plan.lines.push_back(h);
+            plan.change.kept.push_back(clLineWords(h) + " (the program carries " + clLineWords(*c) + ")");
+          }
+        } else if (earlierHas(key, &f)) {
+          plan.linesChange = true;   // no longer carried: it goes
+          plan.change.taken.push_back(clLineWords(h) + " removed, no longer carried");
+        } else {
+          plan.lines.push_back(h);
+          ownKinds.insert(int(h.Type));
+          plan.change.kept.push_back(clLineWords(h) + ", a line of the company's own");
+        }
+      }
+      for (const PRTAXITM_Record& c : nowLines) {
+        const std::string key = clRecordKey(c);
+        if (heldKeys.count(key)) continue;
+        const bool ruleMissing = clRuleLine(int(c.Type)) && std::none_of(held.begin(), held.end(), [&](const PRTAXITM_Record& h) {
+                                   return h.Type == c.Type;
+                                 });
+        if (ruleMissing) {
+          // a rule for its residents of a kind it keeps no line of: given, as to a locality of no earlier issue
+          plan.lines.push_back(c);
+          plan.linesChange = true;
+          plan.change.taken.push_back(clLineWords(c) + " added");
+        } else if (everyEarlierHas(key)) {
+          plan.change.kept.push_back("no " + clLineWords(c).substr(4) + ", as the company removed it");
+        } else if (ownKinds.count(int(c.Type))) {
+          // beside a line of its kind the clerk keyed (another minimum): hers stands, the carried one is said
+          plan.change.kept.push_back("no " + clLineWords(c).substr(4) + " beside it");
+        } else {
+          plan.lines.push_back(c);
+          plan.linesChange = true;
+          plan.change.taken.push_back(clLineWords(c) + " added");
+        }
+      }
+    }
+  }
+  plan.write = !plan.change.taken.empty();
+  return true;
+}
+
+// Each locality of the state's file of `year` that the company keeps, with its plan, in the file's
+// order; `at` the position of its row.
+bool clPlans(const std::string& code, int year, std::vector<std::pair<ClPlan, long long>>& plans, std::string& error) {
+  plans.clear();
   const CarriedLocalityFile* file = CarriedLocalitiesOf(code, year, error);
   if (!file) return error.empty();
   DemoTables opened;
@@ -442,46 +778,90 @@ bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced,
     error = "The localities cannot be opened: " + rt::error();
     return false;
   }
+  const PRLOCAL_Record keepLocality = PRLO.record();
+  const PRTAXITM_Record keepLine = PRTI.record();
+  bool ok = true;
   for (const CarriedLocality& l : file->localities) {
     db::clear(PRLO.file());
     PRLO.LocalID = l.id;
     if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
-    if (PRLO.CarriedYear == year) {
-      // the year's figures taken already: the clerk's since stay; a rule for its residents the file
-      // carries since is added
-      const std::vector<std::string> missing = clMissingRuleLines(l, l.id);
-      for (const std::string& line : missing) {
-        db::clear(PRTI.file());
-        if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return (error = "A line of " + l.id + " cannot be numbered: " + rt::error()), false;
-        if (!ApplySetupFields(PRTI.file(), line, error)) return false;
-        PRTI.LocalID = l.id;
-        PRTI.TableID = 0;
-        if (!db::add(PRTI.file())) return (error = "A line of " + l.id + " cannot be added: " + rt::error()), false;
-      }
-      if (!missing.empty()) ++replaced;
-      continue;
-    }
-    const PRLOCAL_Record kept = PRLO.record();
     const long long at = db::position(PRLO.file());
-    PRLOCAL_Record updated;
-    std::vector<PRTAXITM_Record> lines;
-    if (!clTaken(l, kept, year, updated, lines, error)) return false;
-    if (!db::getPosition(PRLO.file(), at)) return (error = "The locality " + l.id + " cannot be read: " + rt::error()), false;
-    PRLO.record() = updated;
-    if (!db::put(PRLO.file())) return (error = "The locality " + l.id + " cannot be stored: " + rt::error()), false;
-    // its lines, every kind: the year's in place of the company's
-    for (long long p : clLinePositions(l.id))
-      if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file()))
-        return (error = "A line of " + l.id + " cannot be removed: " + rt::error()), false;
-    for (const PRTAXITM_Record& line : lines) {
-      db::clear(PRTI.file());
-      if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return (error = "A line of " + l.id + " cannot be numbered: " + rt::error()), false;
-      const std::uint32_t number = PRTI.RecordID;
-      PRTI.record() = line;
-      PRTI.RecordID = number;
-      if (!db::add(PRTI.file())) return (error = "A line of " + l.id + " cannot be added: " + rt::error()), false;
+    ClPlan plan;
+    if (!(ok = clPlan(l, year, plan, error))) break;
+    plans.emplace_back(std::move(plan), at);
+  }
+  PRLO.record() = keepLocality;
+  PRTI.record() = keepLine;
+  return ok;
+}
+
+}  // namespace
+
+std::string CarriedLocalityChangesText(const std::vector<CarriedLocalityChange>& changes) {
+  std::string out;
+  for (const CarriedLocalityChange& c : changes) {
+    if (c.taken.empty()) continue;
+    std::string words;
+    for (const std::string& t : c.taken) words += (words.empty() ? "" : ", ") + t;
+    if (!c.kept.empty()) {
+      words += "; kept as the company's own: ";
+      for (std::size_t i = 0; i < c.kept.size(); ++i) words += (i ? ", " : "") + c.kept[i];
     }
-    ++replaced;
+    out += (out.empty() ? "" : "; ") + c.name + " (" + c.id + "): " + words;
+  }
+  return out;
+}
+
+bool CarriedLocalityChanges(const std::string& state, int year, std::vector<CarriedLocalityChange>& changes,
+                            std::string& error) {
+  changes.clear();
+  std::vector<std::pair<ClPlan, long long>> plans;
+  if (!clPlans(rt::upper(state), year, plans, error)) return false;
+  for (const auto& [plan, at] : plans)
+    if (!plan.change.taken.empty()) changes.push_back(plan.change);
+  return true;
+}
+
+bool ReplaceCarriedLocalities(const std::string& state, int year, std::vector<CarriedLocalityChange>& changes,
+                              std::string& error) {
+  changes.clear();
+  const std::string code = rt::upper(state);
+  std::vector<std::pair<ClPlan, long long>> plans;
+  if (!clPlans(code, year, plans, error)) return false;
+  DemoTables opened;
+  if (!opened.open(PRLO.file()) || !opened.open(PRTI.file())) {
+    error = "The localities cannot be opened: " + rt::error();
+    return false;
+  }
+  for (const auto& [plan, at] : plans) {
+    const std::string& id = plan.change.id;
+    const bool yearOnly = !plan.write && plan.record.CarriedYear != year;
+    if (!plan.write && !yearOnly) continue;
+    if (!db::getPosition(PRLO.file(), at)) return (error = "The locality " + id + " cannot be read: " + rt::error()), false;
+    if (yearOnly) {
+      PRLO.CarriedYear = static_cast<std::uint16_t>(year);   // the year's figures held: the year kept
+    } else {
+      PRLO.record() = plan.record;
+      PRLO.CarriedYear = static_cast<std::uint16_t>(year);
+    }
+    if (!db::put(PRLO.file())) return (error = "The locality " + id + " cannot be stored: " + rt::error()), false;
+    if (plan.linesChange) {
+      // its lines as planned in place of the company's
+      for (long long p : clLinePositions(id))
+        if (!db::getPosition(PRTI.file(), p) || !db::del(PRTI.file()))
+          return (error = "A line of " + id + " cannot be removed: " + rt::error()), false;
+      for (const PRTAXITM_Record& line : plan.lines) {
+        db::clear(PRTI.file());
+        if (!db::primeAutoNumber(PRTI.KEYRECORDID)) return (error = "A line of " + id + " cannot be numbered: " + rt::error()), false;
+        const std::uint32_t number = PRTI.RecordID;
+        PRTI.record() = line;
+        PRTI.RecordID = number;
+        PRTI.LocalID = id;
+        PRTI.TableID = 0;
+        if (!db::add(PRTI.file())) return (error = "A line of " + id + " cannot be added: " + rt::error()), false;
+      }
+    }
+    if (plan.write) changes.push_back(plan.change);
   }
   return true;
 }
@@ -494,43 +874,12 @@ int CarriedLocalitiesUpdateYear(const std::string& state, std::string& error) {
     return 0;
   }
   const int year = LatestCarriedLocalityYear(code, 9999);
-  const CarriedLocalityFile* file = year ? CarriedLocalitiesOf(code, year, error) : nullptr;
-  if (!file) return 0;
-  DemoTables opened;
-  if (!opened.open(PRLO.file()) || !opened.open(PRTI.file())) {
-    error = "The localities cannot be opened: " + rt::error();
-    return 0;
-  }
-  const PRLOCAL_Record keepLocality = PRLO.record();
-  const PRTAXITM_Record keepLine = PRTI.record();
-  int offered = 0;
-  for (const CarriedLocality& l : file->localities) {
-    db::clear(PRLO.file());
-    PRLO.LocalID = l.id;
-    if (!db::get(PRLO.KEYLOCALID) || rt::upper(PRLO.StateID.clip()) != code) continue;
-    if (PRLO.CarriedYear != 0) {
-      if (PRLO.CarriedYear < year || (PRLO.CarriedYear == year && !clMissingRuleLines(l, l.id).empty())) offered = year;
-    } else {
-      // no year kept: the figures it holds compared with the year's
-      const PRLOCAL_Record kept = PRLO.record();
-      PRLOCAL_Record taken;
-      std::vector<PRTAXITM_Record> lines;
-      std::string bad;
-      if (!clTaken(l, kept, 0, taken, lines, bad) || std::memcmp(&taken, &kept, sizeof taken) != 0) {
-        offered = year;
-      } else {
-        std::multiset<std::string> held, carried;
-        for (long long p : clLinePositions(l.id))
-          if (db::getPosition(PRTI.file(), p)) held.insert(clLineFigures(PRTI.record()));
-        for (const PRTAXITM_Record& r : lines) carried.insert(clLineFigures(r));
-        if (held != carried) offered = year;
-      }
-    }
-    if (offered) break;
-  }
-  PRLO.record() = keepLocality;
-  PRTI.record() = keepLine;
-  return offered;
+  if (!year) return 0;
+  std::vector<std::pair<ClPlan, long long>> plans;
+  if (!clPlans(code, year, plans, error)) return 0;
+  for (const auto& [plan, at] : plans)
+    if (plan.write) return year;
+  return 0;
 }
 
 long CarriedLocalitiesEffectiveDate(const std::string& state, int year) {

@@ -22,10 +22,17 @@
 //                                                      a locality: fields of PRLOCAL, no account, vendor,
 //                                                      batch, identification number or state of its own
 //   PRTAXITM LocalID=IN049 | Minimum=0 | Rate=2.02     its lines (fields of PRTAXITM, no table)
+//   EARLIER LocalID=KCMO | TaxBase=G                   after its lines: what an earlier issue of the
+//                                                      year's file carried for the locality, the fields it
+//                                                      named otherwise (the others as now), so that a
+//                                                      company that took it is told from a clerk's change
+//   EARLIERLINE LocalID=KCMO | Minimum=0 | Rate=1      under its EARLIER row: that issue's lines, all of
+//                                                      them (none: its lines were those of now)
 // The file is read whole and checked, or refused whole with a message naming the file and the line:
 // every locality under a SOURCE row, its code and name given, within their fields and each once in the
 // file, every field a field of its table and every number a number, every line under a locality of
-// the file above it, each locality with at least one line.
+// the file above it, each locality with at least one line, no name given twice in a row, no second
+// line of one kind at one minimum (or of a kind kept once) in a locality or an earlier issue of it.
 #pragma once
 
 #include <string>
@@ -33,12 +40,20 @@
 
 namespace cvnpr {
 
+// What an earlier issue of the year's file carried for a locality (its EARLIER rows): whole, as the
+// locality's own fields and lines are kept.
+struct CarriedLocalityIssue {
+  std::string fields;                    // the PRLOCAL fields of that issue, "Name=value | ..."
+  std::vector<std::string> lines;        // its lines
+};
+
 struct CarriedLocality {
   std::string id, name;                  // PRLO:LocalID, PRLO:LocalName
   std::string publication, edition;      // its SOURCE row
   long effective = 0;                    // the first day its figures apply (a day number)
   std::string fields;                    // its PRLOCAL fields, "Name=value | ..."
   std::vector<std::string> lines;        // its PRTAXITM lines' fields, "Minimum=0 | Rate=2.02 ..."
+  std::vector<CarriedLocalityIssue> earlier;   // the year's earlier issues of it, in the file's order
 };
 
 struct CarriedLocalityFile {
@@ -76,26 +91,48 @@ const CarriedLocality* FindCarriedLocality(const CarriedLocalityFile& file, cons
 bool AddCarriedLocality(const CarriedLocalityFile& file, const CarriedLocality& locality, const std::string& account,
                         std::string& error);
 
+// What the update of the carried localities does to one locality the company keeps: its code and the
+// company's name of it, what it takes (`taken`: each field and line in words, "Tax Base State Wages
+// (was Gross Pay)"), and what it keeps of the company's own against the carried figures (`kept`).
+struct CarriedLocalityChange {
+  std::string id, name;
+  std::vector<std::string> taken, kept;
+};
+// The changes in words, locality by locality: "Kansas City (KCMO): Tax Base State Wages (was Gross Pay);
+// ..." ("" for none).
+std::string CarriedLocalityChangesText(const std::vector<CarriedLocalityChange>& changes);
+
 // The state update's part of the localities (new_company.h, ApplyCarriedStateUpdate), in the caller's
-// transaction: each locality of the state's file of `year` that the company keeps (its code, under that
-// state) and that has not taken that year's figures already (its CarriedYear) takes them: the fields the
-// file carries (those it does not name go back to a new locality's: tax base "Gross Pay", a cumulative
-// schedule, nothing else) and its lines, every kind, in place of the company's, and the year; its
-// name, identification number, withholding account, vendor, batch and week-to-date figure are the
-// company's and stay. A year without a file of the state's localities changes none; a locality the
-// file does not carry (the clerk's own), and one that took the year's figures already (a figure the
-// clerk corrected since stays), are not touched, but for the rules for its residents the file carries
-// (a residence credit, a resident's rate less the work locality's, the residence's tax first) of a kind it
-// keeps no line of, which are added to it. `replaced` counts them. False with `error` where the
-// year's file is refused or a row cannot be written.
-bool ReplaceCarriedLocalities(const std::string& state, int year, int& replaced, std::string& error);
+// transaction. Each locality of the state's file of `year` that the company keeps (its code, under that
+// state):
+// - whose figures came from an older year, or from a year not known (0: a company from before) and differ
+//   from the file's, takes the year's: the fields the file carries (those it does not name go back to a
+//   new locality's: tax base "Gross Pay", a cumulative schedule, nothing else) and its lines, every kind,
+//   in place of the company's, and the year;
+// - that took the year's figures already takes each carried field and line that changed since, told
+//   from a clerk's change by the year's earlier issues the file keeps of it (EARLIER rows): a value one
+//   of them carried is taken over, a value none carried is the clerk's and stays (said in `kept`), a line
+//   none carried stays, a line the file no longer carries goes, one it carries since is added (one none
+//   carried, and that the clerk removed, stays away). A locality without earlier issues is given only the
+//   rules for its residents the file carries (a residence credit, a resident's rate less the work
+//   locality's, the residence's tax first) of a kind it keeps no line of.
+// In every case its name, identification number, withholding account, vendor, batch and week-to-date
+// figure are the company's and stay. A year without a file of the state's localities changes none, nor a
+// locality the file does not carry (the clerk's own). `changes` names each locality changed and what it
+// took. False with `error` where the year's file is refused or a row cannot be written.
+bool ReplaceCarriedLocalities(const std::string& state, int year, std::vector<CarriedLocalityChange>& changes,
+                              std::string& error);
+// What ReplaceCarriedLocalities would do, nothing written: each locality it would change. False with
+// `error` where the year's file is refused or the localities cannot be read.
+bool CarriedLocalityChanges(const std::string& state, int year, std::vector<CarriedLocalityChange>& changes,
+                            std::string& error);
 
 // The newest year of the state's carried localities the company has still to take, with or without a
 // newer year of the state's own figures (new_company.h, CarriedStateUpdateYear, offers it): the newest
 // year's file carries a locality the company keeps under the state whose figures came from an older
-// year (CarriedYear), or that took that year's but lacks a rule for its residents the file carries, or whose
-// year is not known (0: a company from before) and whose fields or lines
-// differ from the file's. 0: nothing to take; 0 with `error` when the newest file of the state's
+// year (CarriedYear), or that took that year's and has a field or line to take since (an earlier issue's
+// value, or a rule for its residents it lacks: ReplaceCarriedLocalities), or whose year is not known (0: a
+// company from before) and whose fields or lines differ from the file's. 0: nothing to take; 0 with `error` when the newest file of the state's
 // localities is refused (it is said, never passed over for an older year's).
 int CarriedLocalitiesUpdateYear(const std::string& state, std::string& error);
 // The first day the figures of the state's carried localities of `year` apply (a day number): the

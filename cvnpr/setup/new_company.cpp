@@ -569,6 +569,12 @@ bool CarriedStateUpdateTakesTables(const std::string& state, int year) {
   return CarriedStateOf(rt::upper(state), year, error) && (PRS.CarriedYear == 0 || year >= PRS.CarriedYear);
 }
 
+bool CarriedStateUpdateOffersTables(const std::string& state, int year) {
+  std::string error;
+  const std::string code = rt::upper(state);
+  return CarriedStateUpdateTakesTables(code, year) && ncStateFiguresUpdateYear(code, error) == year;
+}
+
 long CarriedStateEffectiveDate(const std::string& state, int year) {
   std::string error;
   const CarriedStateFile* file = CarriedStateOf(state, year, error);
@@ -595,6 +601,7 @@ std::string ncResidenceRulesTaken(const suite::pay::ResidenceRules& before, cons
 // company keeps take the year's figures in one transaction; the state's tables, amounts, programs and
 // year stay.
 bool ncLocalitiesUpdate(const std::string& code, int year, std::string& summary, std::string& error) {
+  summary.clear();
   const CarriedLocalityFile* file = CarriedLocalitiesOf(code, year, error);
   if (!file) {
     if (error.empty()) error = "The program carries no figures of " + code + " for " + std::to_string(year) + ".";
@@ -615,21 +622,26 @@ bool ncLocalitiesUpdate(const std::string& code, int year, std::string& summary,
     error = "The localities cannot be locked: " + ncLastError();
     return false;
   }
-  int replaced = 0;
-  if (!ReplaceCarriedLocalities(code, year, replaced, error) || !db::commit()) {
+  std::vector<CarriedLocalityChange> changes;
+  if (!ReplaceCarriedLocalities(code, year, changes, error) || !db::commit()) {
     if (error.empty()) error = "The localities cannot be stored: " + ncLastError();
     if (db::inTransaction()) db::rollback();
     restore();
     return false;
   }
   restore();
+  const std::string taken = CarriedLocalityChangesText(changes);
   summary = "The localities of " + code + " published for " + std::to_string(year) + " were taken: " +
-            std::to_string(replaced) + (replaced == 1 ? " locality" : " localities") +
-            " replaced; the state's tables and amounts are as they were.";
+            (taken.empty() ? std::string("none of the localities you keep changed") : taken) +
+            ".|The state's tables and amounts are as they were.";
   return true;
 }
 
 }  // namespace
+
+bool ApplyCarriedLocalitiesUpdate(const std::string& state, int year, std::string& summary, std::string& error) {
+  return ncLocalitiesUpdate(rt::upper(state), year, summary, error);
+}
 
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error) {
   summary.clear();
@@ -776,8 +788,8 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     PRSP.record() = keepProgram;
   }
   // The carried localities the company keeps take the year's figures with the state's.
-  int localitiesReplaced = 0;
-  if (!ReplaceCarriedLocalities(code, year, localitiesReplaced, error)) {
+  std::vector<CarriedLocalityChange> localities;
+  if (!ReplaceCarriedLocalities(code, year, localities, error)) {
     PRLO.record() = keepLocality;
     return fail(error + " ");
   }
@@ -794,11 +806,12 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (removed) summary += ", " + std::to_string(removed) + (removed == 1 ? " edition" : " editions") + " the year does not carry removed";
   if (programsReplaced) summary += ", " + std::to_string(programsReplaced) + (programsReplaced == 1 ? " insurance program" : " insurance programs") + " replaced";
   if (programsAdded) summary += ", " + std::to_string(programsAdded) + (programsAdded == 1 ? " insurance program" : " insurance programs") + " added";
-  if (localitiesReplaced)
-    summary += ", " + std::to_string(localitiesReplaced) + (localitiesReplaced == 1 ? " locality" : " localities") + " replaced";
   // What the state's rules for a resident of one state working in another became, where they changed.
   if (const std::string rules = ncResidenceRulesTaken(rulesBefore, rulesTaken); !rules.empty()) summary += "; " + rules;
   summary += ".";
+  // each carried locality changed, by name, with what it took
+  if (const std::string taken = CarriedLocalityChangesText(localities); !taken.empty())
+    summary += "|The carried localities took the year's figures: " + taken + ".";
   return true;
 }
 

@@ -106,6 +106,12 @@ int CarriedStateUpdateYear(const std::string& state, std::string& error);
 // localities: the program carries them for `year`, and `year` is not older than the year the PRSTATE
 // buffer's figures came from (CarriedYear; 0 not known). Otherwise it takes the localities alone.
 bool CarriedStateUpdateTakesTables(const std::string& state, int year);
+// Whether the update CarriedStateUpdateYear offers takes the state's own figures because they are to be
+// taken (a newer year of them, a later edition, a program the company lacks: the year's figures of the
+// state's own have changed), not merely because the program carries them: false where the offer is of
+// the carried localities alone, which State Setup then asks about and takes alone
+// (ApplyCarriedLocalitiesUpdate), the state's tables (the clerk's corrections too) as they are.
+bool CarriedStateUpdateOffersTables(const std::string& state, int year);
 // The first day the carried figures of the state's `year` apply (a day number): the first edition's
 // (the file's Effective=, else 1 January of the year); for an update of the localities alone, the
 // first day of the localities' file (CarriedLocalitiesEffectiveDate). The state update asks before
@@ -128,6 +134,10 @@ long CarriedStateEffectiveDate(const std::string& state, int year);
 // false: a year of the localities alone) replaces the carried localities the company keeps with the
 // year's and changes nothing else, in one transaction. `summary` says what changed.
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error);
+// The update of the state's carried localities alone (ReplaceCarriedLocalities, in one transaction of its
+// own): the state's tables, amounts, programs and year stay. `summary` names each locality changed and
+// what it took and kept.
+bool ApplyCarriedLocalitiesUpdate(const std::string& state, int year, std::string& summary, std::string& error);
 
 // Whether the current database holds a company's payroll rows already (a company record, federal
 // figures, tax tables, states, accounts, fiscal periods, employees or checks): `table` names the first

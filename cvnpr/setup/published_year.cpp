@@ -473,6 +473,11 @@ bool ReadCarriedStateFile(const std::string& name, const std::string& text, Carr
     std::string bad;
     if (!pyPairs(space == std::string::npos ? std::string_view() : std::string_view(row).substr(space + 1), pairs, bad))
       return refuse("\"" + bad + "\" is not Name=value");
+    // a name given twice would be read by its first value alone
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (rt::equalNoCase(pairs[i].first, pairs[j].first))
+          return refuse(pairs[i].first + " is given twice in the " + kind + " row");
     if (!header) {
       if (kind != "STATE") return refuse("the first row is not the STATE row naming the state and the year");
       header = true;

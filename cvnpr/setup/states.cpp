@@ -651,11 +651,13 @@ class StateForm : public FramedWindow {
   // the date the figures take effect (the carried file's) and, when that is still to come, asks again as
   // the federal update does; then replaces the state's carried tables and stores the year's amounts in
   // the state's row in one transaction, shown in the form (OK or Cancel after cannot split them). No
-  // answer but Yes to both changes nothing.
+  // answer but Yes to both changes nothing. An offer of the carried localities alone says so.
   void CheckStateUpdate() {
     std::string error;
     updateYear = Request == fw::ChangeRecord && !province ? CarriedStateUpdateYear(PRS.StateID.clip(), error) : 0;
-    W().setText(stateUpdateFeq, updateYear ? "Tax Table Update Available!" : "Automatic Update");
+    W().setText(stateUpdateFeq, !updateYear ? "Automatic Update"
+                                : CarriedStateUpdateOffersTables(PRS.StateID.clip(), updateYear) ? "Tax Table Update Available!"
+                                                                                                 : "Locality Update Available!");
     W().setDisable(stateUpdateFeq, Request != fw::ChangeRecord);
   }
   void ApplyStateUpdate() {
@@ -673,10 +675,18 @@ class StateForm : public FramedWindow {
     }
     const long effective = CarriedStateEffectiveDate(state, year);
     std::string date = rt::trim(rt::format(static_cast<long long>(effective), "@d4"));
-    // a year of the carried localities alone: the state's tables and amounts stay
-    if (!CarriedStateUpdateTakesTables(state, year)) {
+    // the carried localities alone (a year of them alone, or a change of the year's taken already): the
+    // state's tables and amounts stay, and the question names each locality and what it takes
+    std::vector<CarriedLocalityChange> changes;
+    if (!CarriedLocalityChanges(state, year, changes, error)) {
+      ui::Message(error + "|Your state tax settings have not been changed.", "Update Failed", ui::Icon::Exclamation);
+      return;
+    }
+    const std::string localities = CarriedLocalityChangesText(changes);
+    const bool tables = CarriedStateUpdateOffersTables(state, year);
+    if (!tables) {
       if (ui::Message("Update the carried localities of " + state + " to the figures published for " + std::to_string(year) +
-                          "?|The effective date for the updated localities is " + date +
+                          "?|" + localities + ".|The effective date for the updated localities is " + date +
                           ".|The state's tables and amounts, and localities of your own, are kept.",
                       "Confirm", ui::Icon::Question, "&Yes|&No") != 1)
         return;
@@ -685,12 +695,13 @@ class StateForm : public FramedWindow {
                           ".|Are you sure you want to update your localities at this time?",
                       "Updated Tables Not Yet Effective", ui::Icon::Question, "&Yes|&No") != 1)
         return;
-    } else if (!ConfirmTablesUpdate(state, year, effective, date)) {
+    } else if (!ConfirmTablesUpdate(state, year, effective, date, localities)) {
       return;
     }
     std::string summary;
     const bool edited = ChangedSinceOpen();   // entries of the clerk's own not yet stored
-    if (!ApplyCarriedStateUpdate(state, year, summary, error)) {
+    if (!(tables ? ApplyCarriedStateUpdate(state, year, summary, error)
+                 : ApplyCarriedLocalitiesUpdate(state, year, summary, error))) {
       ui::Message(error + "|Your state tax settings have not been changed.", "Update Failed", ui::Icon::Exclamation);
       return;
     }
@@ -703,7 +714,8 @@ class StateForm : public FramedWindow {
   }
   // The question of an update that takes the state's tables and amounts: Yes to it, and to its day
   // when that is still to come.
-  bool ConfirmTablesUpdate(const std::string& state, int year, long effective, const std::string& date) {
+  bool ConfirmTablesUpdate(const std::string& state, int year, long effective, const std::string& date,
+                           const std::string& localities) {
     std::string error;
     const CarriedStateFile* file = CarriedStateOf(state, year, error);
     // a year of several editions names the later ones' days: a check is figured by the edition of its date
@@ -720,8 +732,9 @@ class StateForm : public FramedWindow {
                                                                      : "; later editions take effect on ") +
                                              later +
                                              ", and each check is figured by the edition of its date.") +
-                        "|Tables and localities of your own are kept; the carried localities you keep take the "
-                        "year's figures.",
+                        (localities.empty() ? std::string("|Tables and localities of your own are kept.")
+                                            : "|Tables and localities of your own are kept; the carried localities you "
+                                              "keep take the year's figures: " + localities + "."),
                     "Confirm", ui::Icon::Question, "&Yes|&No") != 1)
       return false;
     return effective <= rt::today() ||

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cvnpr/setup/carried_locals.h"
@@ -150,6 +151,35 @@ TEST(CarriedLocals, ADamagedFileIsRefusedByNameAndLine) {
       {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=1000 | Type=6 | Amount=2.5\n",
        "line 5: The line's Credit, Percent of Work Tax (1000 percent) cannot be more than 100 percent."},
       {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=0 | Type=11 | Amount=2.5\n", "line 5: A locality's line of type 11 is read by nothing."},
+      // a name given twice in a row
+      {"LOCALS State=MI | Year=2027 | WithState=0 | WithState=1\n", "line 1: WithState is given twice in the LOCALS row"},
+      {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res | TaxBase=W | TaxBase=G\n",
+       "line 3: TaxBase is given twice in the PRLOCAL row"},
+      // a second line of one kind at one minimum (Kenton County's rate from 92,250.00 given twice), or a
+      // second of a kind kept once: which would the check take?
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=92250 | Rate=0.1097 | Type=8\n"
+                        "PRTAXITM LocalID=DETR | Minimum=92250.00 | Rate=0.2 | Type=8\n",
+       "line 6: a second \"Rate from a year's wages\" line of DETR from 92250.00: the locality keeps one line of a kind at a "
+       "minimum"},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=3\n", "line 5: a second bracket of DETR from 0.00"},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=0 | Rate=100 | Type=6\nPRTAXITM LocalID=DETR | Minimum=0 | Rate=50 | Type=6\n",
+       "line 6: a second \"Residence credit\" line of DETR: a locality keeps one"},
+      {head + detroit + "PRTAXITM LocalID=DETR | Minimum=92250 | Rate=0.1097 | Type=8\nPRTAXITM LocalID=DETR | Minimum=184500 | Rate=0 | Type=8\n",
+       ""},   // two minimums: read
+      // an earlier issue of the year's file: under its locality, after its lines, of the table's fields
+      {head + detroit + "EARLIER LocalID=DETR | TaxBase=G\nEARLIERLINE LocalID=DETR | Minimum=0 | Rate=2.5\n", ""},
+      {head + "PRLOCAL LocalID=DETR | LocalName=Detroit Res\nEARLIER LocalID=DETR | TaxBase=G\n",
+       "line 4: the EARLIER row's locality \"DETR\" is not the locality above it, with its lines"},
+      {head + detroit + "EARLIER LocalID=GRRR | TaxBase=G\n", "line 5: the EARLIER row's locality \"GRRR\""},
+      {head + detroit + "EARLIER LocalID=DETR | TaxBas=G\n", "line 5: PRLOCAL has no field TaxBas"},
+      {head + detroit + "EARLIER LocalID=DETR | WithholdingAccount=2180\n", "line 5: WithholdingAccount is the company's own"},
+      {head + detroit + "EARLIERLINE LocalID=DETR | Minimum=0 | Rate=2.5\n",
+       "line 5: the EARLIERLINE row's locality \"DETR\" is not that of the EARLIER row above it"},
+      {head + detroit + "EARLIER LocalID=DETR | TaxBase=G\nEARLIERLINE LocalID=DETR | Minimum=0 | Rate=2.5\n"
+                        "EARLIERLINE LocalID=DETR | Minimum=0 | Rate=2\n",
+       "line 7: a second bracket of DETR from 0.00"},
+      {head + detroit + "EARLIER LocalID=DETR | TaxBase=G\nPRTAXITM LocalID=DETR | Minimum=500 | Rate=2\n",
+       "line 6: a line of DETR below its EARLIER rows"},
   };
   for (const Case& c : cases) {
     cvnpr::CarriedLocalityFile f;
@@ -281,9 +311,10 @@ TEST_F(CarriedLocalsFolder, ARuleForItsResidentsCarriedSinceReachesALocalityThat
     return out;
   };
   EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 2026) << error;
-  int replaced = 0;
-  ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, replaced, error)) << error;
-  EXPECT_EQ(replaced, 1);
+  std::vector<cvnpr::CarriedLocalityChange> changes;
+  ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, changes, error)) << error;
+  EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes),
+            "Detroit Res (DETR): the \"Resident less work rate\" line added");
   EXPECT_EQ(detroit(), (std::vector<std::string>{"0 2.4", "9 1.2", "exemption 700"}));
   EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 0) << error;
 }
@@ -368,7 +399,13 @@ TEST_F(CarriedLocalsFolder, AStateUpdateTakesTheYearsFiguresOfItsCarriedLocaliti
   cvnpr::SetCarriedStatesFolder("");
   cvnpr::SetCarriedStatesFolder(folder);
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("CO", 2027, summary, error)) << error;
-  EXPECT_NE(summary.find(", 1 locality replaced."), std::string::npos) << summary;
+  // the locality named with what it took (the clerk's "Do Not Withhold State Taxes" is a field the year
+  // does not carry: it goes back to a new locality's, and says so)
+  EXPECT_NE(summary.find("|The carried localities took the year's figures: Denver (our crews) (DENOP): Do Not Withhold "
+                         "State Taxes no (was yes), its lines: the \"Amount a month\" line from 600.00, Amount a Month "
+                         "6.25."),
+            std::string::npos)
+      << summary;
   EXPECT_EQ(denver("DENOP"), "Denver (our crews)|CO|OPT-4411|2180|12|3|0|1 4 600 6.25");
   EXPECT_EQ(denver("GWVOP") + "/" + denver("AURK"), "Greenwood Vlg OPT|CO||2180|0|0|0|1 7 250 2.00/Aurora|CO|||0|0|0|1 4 250 2.00");
 }
@@ -422,8 +459,10 @@ TEST_F(CarriedLocalsFolder, ALaterYearOfTheLocalitiesAloneIsOfferedAndTaken) {
   EXPECT_EQ(cvnpr::CarriedStateEffectiveDate("OH", 2027), rt::date(1, 1, 2027));
   std::string summary;
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("OH", 2027, summary, error)) << error;
-  EXPECT_EQ(summary, "The localities of OH published for 2027 were taken: 1 locality replaced; the state's tables and amounts "
-                     "are as they were.");
+  // named, with what each took (2027's file names no tax base: Columbus's goes back to a new locality's)
+  EXPECT_EQ(summary, "The localities of OH published for 2027 were taken: Columbus (CMH): Tax Base Gross Pay (was Medicare "
+                     "Wages), its lines: the bracket from 0.00 at 2.7500 %.|The state's tables and amounts are as they "
+                     "were.");
   EXPECT_EQ(held("CMH") + "/" + held("CLE"), "2027 2.7500/2026 2.5000 100.0000");
   db::clear(PRS);
   PRS.StateID = "OH";
@@ -448,6 +487,148 @@ TEST_F(CarriedLocalsFolder, ALaterYearOfTheLocalitiesAloneIsOfferedAndTaken) {
   PRTI.Rate = 2.75;
   ASSERT_TRUE(db::put(PRTI.file()));
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("OH", error), 0) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// A locality that took a year's figures, then the year's file changed (its base and a rate's threshold):
+// each field and line of the company's is taken where an earlier issue of the file carried it, kept and
+// named where none did (the clerk's), and a year held as it is now offers nothing. Case by case, the
+// company's Kansas City as it stands (its tax base, its bracket's rate, its "Rate from a year's wages"
+// line's threshold), what the update is offered and says, and the locality after it.
+TEST_F(CarriedLocalsFolder, EachChangedFieldAndLineIsTakenAndTheClerksOwnKeptByName) {
+  std::filesystem::create_directories(folder + "/2027");
+  std::ofstream(folder + "/2027/MO.locals.txt", std::ios::binary)
+      << "LOCALS State=MO | Year=2027\nSOURCE Publication=Kansas City test figures | Edition=2027 | Effective=2027-01-01\n"
+         "PRLOCAL LocalID=KCMO | LocalName=Kansas City | TaxType=1 | TaxBase=W\n"
+         "PRTAXITM LocalID=KCMO | Minimum=0 | Rate=1\n"
+         "PRTAXITM LocalID=KCMO | Minimum=50000 | Rate=0.5 | Type=8\n"
+         "EARLIER LocalID=KCMO | TaxBase=G\n"
+         "EARLIERLINE LocalID=KCMO | Minimum=0 | Rate=1\n"
+         "EARLIERLINE LocalID=KCMO | Minimum=40000 | Rate=0.5 | Type=8\n"
+         "END Rows=8\n";
+  cvnpr::SetCarriedStatesFolder(folder);
+  const struct Case {
+    const char* name;
+    const char* base;
+    double rate;
+    long threshold;   // of its "Rate from a year's wages" line
+    const char* said;   // "": nothing offered
+    const char* after;  // "base rate threshold"
+  } cases[] = {
+      {"as the earlier issue gave it: the year's base and lines", "G", 1, 40000,
+       "Kansas City (KCMO): Tax Base State Wages (was Gross Pay), its lines: the bracket from 0.00 at 1.0000 %, the \"Rate "
+       "from a year's wages\" line from 50000.00 at 0.5000 %",
+       "W 1 50000"},
+      {"the clerk's rate kept, the line no longer carried gone, the new one added", "G", 1.1, 40000,
+       "Kansas City (KCMO): Tax Base State Wages (was Gross Pay), the \"Rate from a year's wages\" line from 40000.00 at "
+       "0.5000 % removed, no longer carried, the \"Rate from a year's wages\" line from 50000.00 at 0.5000 % added; kept as "
+       "the company's own: the bracket from 0.00 at 1.1000 % (the program carries the bracket from 0.00 at 1.0000 %)",
+       "W 1.1 50000"},
+      {"the clerk's own base (carried by no issue) and threshold: nothing to take", "F", 1, 45000, "", "F 1 45000"},
+      {"as the file is now", "W", 1, 50000, "", "W 1 50000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (db::File* f : {&PRLO.file(), &PRTI.file()}) {
+      db::clear(*f);
+      while (db::set(*f) && db::next(*f)) ASSERT_TRUE(db::del(*f));
+    }
+    db::clear(PRLO);
+    PRLO.LocalID = "KCMO", PRLO.StateID = "MO", PRLO.LocalName = "Kansas City", PRLO.TaxType = 1, PRLO.TaxBase = c.base;
+    PRLO.Cumulative = 1, PRLO.CarriedYear = 2027;
+    ASSERT_TRUE(db::add(PRLO.file()));
+    for (const auto& [type, minimum, rate] : {std::tuple{0, 0L, c.rate}, std::tuple{8, c.threshold, 0.5}}) {
+      db::clear(PRTI);
+      ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+      PRTI.LocalID = "KCMO", PRTI.Type = static_cast<std::uint8_t>(type), PRTI.Minimum = minimum, PRTI.Rate = rate;
+      ASSERT_TRUE(db::add(PRTI.file()));
+    }
+    std::string error;
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MO", error), *c.said ? 2027 : 0) << error;
+    std::vector<cvnpr::CarriedLocalityChange> changes;
+    ASSERT_TRUE(cvnpr::CarriedLocalityChanges("MO", 2027, changes, error)) << error;
+    EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes), c.said);
+    ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MO", 2027, changes, error)) << error;
+    EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes), c.said);
+    db::clear(PRLO);
+    PRLO.LocalID = "KCMO";
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    std::string rate, thresholds;
+    db::clear(PRTI);
+    PRTI.LocalID = "KCMO";
+    if (db::set(PRTI.KEYLOCALID, PRTI.KEYLOCALID))
+      while (db::next(PRTI.file()) && PRTI.LocalID.clip() == "KCMO") {
+        if (PRTI.Type == 0) rate += rt::Decimal::fromDouble(PRTI.Rate, 4).toString();
+        else thresholds += (thresholds.empty() ? "" : ",") + PRTI.Minimum.value().toString();
+      }
+    EXPECT_EQ(PRLO.TaxBase.clip() + " " + rate + " " + thresholds, c.after);
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MO", error), 0) << error;   // taken: nothing more
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The localities whose 2026 figures changed after companies took them, each as an earlier issue gave
+// it: the update of the year offers and takes what changed, and nothing is offered after.
+TEST_F(CarriedLocalsFolder, ALocalityTakenFromAnEarlierIssueOfTheYearIsGivenWhatChanged) {
+  const struct Case {
+    const char* state;
+    const char* name;
+    const char* base;       // the tax base as the earlier issue gave it
+    int dropType;           // a line the earlier issue did not carry (-1 none)
+    int retype;             // the type the earlier issue gave its first line of another kind (0: none)
+    const char* said;
+  } cases[] = {
+      {"OH", "Columbus", "G", 6, 0,
+       "Columbus (CMH): Tax Base Medicare Wages (was Gross Pay), its lines: the bracket from 0.00 at 2.5000 %, the "
+       "\"Residence credit\" line at 100.0000 %, Limit, Percent of Wages 2.50"},
+      {"NY", "New York City", "G", -1, 0, "New York City (NYC): Tax Base State Wages (was Gross Pay)"},
+      {"PA", "Pittsburgh Nonres", "G", -1, 0, "Pittsburgh Nonres (PITN): Tax Base State Wages (was Gross Pay)"},
+      {"OR", "Multnomah County PFA", "G", -1, 0, "Multnomah County PFA (MCPFA): Tax Base State Wages (was Gross Pay)"},
+      {"CO", "Greenwood Vlg OPT", "G", -1, 4,
+       "Greenwood Vlg OPT (GWVOP): its lines: the \"Amount a month by hours\" line from 250.00, Amount a Month 2.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (db::File* f : {&PRLO.file(), &PRTI.file()}) {
+      db::clear(*f);
+      while (db::set(*f) && db::next(*f)) ASSERT_TRUE(db::del(*f));
+    }
+    std::string error;
+    const cvnpr::CarriedLocalityFile* file = cvnpr::CarriedLocalitiesOf(c.state, 2026, error);
+    ASSERT_NE(file, nullptr) << error;
+    const cvnpr::CarriedLocality* l = cvnpr::FindCarriedLocality(*file, c.name);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(cvnpr::AddCarriedLocality(*file, *l, "2180", error)) << error;
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear(c.state, error), 0) << error;   // as a new company takes it
+    db::clear(PRLO);
+    PRLO.LocalID = l->id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    PRLO.TaxBase = c.base;
+    ASSERT_TRUE(db::put(PRLO.file()));
+    std::vector<long long> rows;
+    db::clear(PRTI);
+    if (db::set(PRTI.file()))
+      while (db::next(PRTI.file())) rows.push_back(db::position(PRTI.file()));
+    for (long long p : rows) {
+      ASSERT_TRUE(db::getPosition(PRTI.file(), p));
+      if (PRTI.Type == c.dropType) ASSERT_TRUE(db::del(PRTI.file()));
+      else if (c.retype && PRTI.Type != 0) {
+        PRTI.Type = static_cast<std::uint8_t>(c.retype);
+        ASSERT_TRUE(db::put(PRTI.file()));
+      }
+    }
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear(c.state, error), 2026) << error;
+    std::vector<cvnpr::CarriedLocalityChange> changes;
+    ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities(c.state, 2026, changes, error)) << error;
+    EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes), c.said);
+    EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear(c.state, error), 0) << error;
+  }
 }
 
 }  // namespace

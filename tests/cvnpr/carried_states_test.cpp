@@ -232,6 +232,11 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
       {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | Effective=2027-02-30"), "line 1: Effective \"2027-02-30\" is not a day"},
       {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | Effective=June 1, 2027"), "line 1: Effective \"June 1, 2027\""},
       {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | Effective=2028-01-01"), "of 2027 or the year before"},
+      // a name given twice in a row: its second value would be passed over
+      {"states/2027/KY.txt", replace("UNEMPLOYMENT WageBase=12500", "UNEMPLOYMENT WageBase=12500 | OtherStates=Y | OtherStates=N"),
+       "states/2027/KY.txt, line 3: OtherStates is given twice in the UNEMPLOYMENT row"},
+      {"states/2027/KY.txt", replace("Edition=2027", "Edition=2027 | edition=2028"), "line 1: edition is given twice in the STATE row"},
+      {"states/2027/KY.txt", replace("Rate=3.25", "Rate=3.25 | Rate=3"), "line 5: Rate is given twice in the PRTAXITM row"},
       // cut short after a line, or inside its END row, or with a row after it
       {"states/2027/KY.txt", good.substr(0, good.find("PROGRAM")),
        "states/2027/KY.txt, line 5: the file ends with this row (\"PRTAXITM TableID=11 | Minimum=0 | Rate=3.25\"), "

@@ -299,3 +299,36 @@ TEST_F(LocalLinesForm, ARateAboveAYearsWagesAndAResidentRateLessWork) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two lines of one kind starting at the same wages (Kenton County's rate from 92,250.00, keyed twice with
+// two rates): the second is refused naming the kind and the wages, on the Qt widgets; a second line
+// of another kind at those wages, or of the kind at other wages, is taken. The form's OK keeps what
+// the list took.
+TEST_F(LocalLinesForm, ASecondLineOfAKindAtTheSameWagesIsRefusedByName) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::Script s(ui::Script::Mode::Qt);
+  s.on("UpdatePRLocal").press("Other &Lines...");
+  s.on("UpdateLocalOtherLines").press("&Insert");
+  s.on("UpdateLocalLine")
+      .pick("?PRTI:Type", "Rate from a year's wages").type("?PRTI:Minimum", "92250").type("?PRTI:Rate", "0.1097")
+      .press("OK");
+  s.on("UpdateLocalOtherLines").press("&Insert");
+  s.on("UpdateLocalLine")
+      .pick("?PRTI:Type", "Rate from a year's wages").type("?PRTI:Minimum", "92,250.00").type("?PRTI:Rate", "0.2")
+      .press("OK")
+      .answer("Duplicate Minimum", "OK")
+      .expectFocus("?PRTI:Minimum")
+      .type("?PRTI:Minimum", "184500").type("?PRTI:Rate", "0")
+      .press("OK");
+  s.on("UpdateLocalOtherLines").press("Close");
+  s.on("UpdatePRLocal").press("OK");
+  runOnItsThread(s);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The locality keeps a rate from a year's wages line from 92250 already.|Change that line, or give "
+                      "this one another minimum."));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"0 0 2.5 0.00", "77 0 0 0.00", "8 184500 0 0.00", "8 92250 0.1097 0.00"}));
+}
+
+}  // namespace

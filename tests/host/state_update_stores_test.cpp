@@ -295,7 +295,7 @@ TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseThe
   {
     ui::Script s(ui::Script::Mode::Qt);
     s.on("UpdatePRState")
-        .expect("?StateUpdate", "Tax Table Update Available!")
+        .expect("?StateUpdate", "Locality Update Available!")   // the localities alone
         .press("?StateUpdate")
         .answer("Confirm", "&Yes")
         .answer("Updated Tables Not Yet Effective", "&Yes")
@@ -308,8 +308,14 @@ TEST_P(HostStateUpdate, ALaterYearOfTheCarriedLocalitiesAloneIsTakenIntoThoseThe
     EXPECT_TRUE(s.shown("Update the carried localities of OH to the figures published for 2027?"));
     EXPECT_TRUE(s.shown("The effective date for the updated localities is January 1, 2027."));
     EXPECT_TRUE(s.shown("The updated localities will not be effective until January 1, 2027."));
-    EXPECT_TRUE(s.shown("The localities of OH published for 2027 were taken: 1 locality replaced; the state's tables and "
-                        "amounts are as they were."));
+    // each locality named with what it takes (2027's file names no tax base: Columbus's goes back to a new
+    // locality's)
+    const std::string columbus =
+        "Columbus (ours) (CMH): Tax Base Gross Pay (was Medicare Wages), its lines: the bracket from 0.00 at 2.7500 %, "
+        "the \"Residence credit\" line at 100.0000 %, Limit, Percent of Wages 2.75";
+    EXPECT_TRUE(s.shown("Update the carried localities of OH to the figures published for 2027?|" + columbus + "."));
+    EXPECT_TRUE(s.shown("The localities of OH published for 2027 were taken: " + columbus +
+                        ".|The state's tables and amounts are as they were."));
   }
   EXPECT_EQ(locality("CMH"), "Columbus (ours) 2180 2027: 2.75 100");
   EXPECT_EQ(locality("CLE"), cleveland);
