@@ -239,14 +239,17 @@ void localTaxes(EntryContext& c) {
         if (l.type == kLocalLineRateAboveYear) yearSteps.push_back(l);
       const bool flat = localHasFlatAmount(schedule);
       const LocalSoFar soFar = flat || !yearSteps.empty() ? localSoFar(c, id) : LocalSoFar();
-      loc.tax = yearSteps.empty() ? taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0)
-                                  : localTaxAboveYearWages(brackets, yearSteps, amount, c.periods, less,
-                                                           PRLO.Cumulative != 0, soFar.yearWages);
+      // Its rates' tax, rounded once (a residence's credit comes off the exact figure: local_credit).
+      const Decimal rateTax =
+          localRateTax(brackets, yearSteps, amount, c.periods, less, PRLO.Cumulative != 0, soFar.yearWages);
+      Decimal added;
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
-      if (flat) loc.tax += localFlatAmount(schedule, loc.wages, c.periods, soFar, exemption == kLocalUnderThreshold);
+      if (flat) added += localFlatAmount(schedule, loc.wages, c.periods, soFar, exemption == kLocalUnderThreshold);
       if (certificate && !PREL.AdditionalLocal.value().isZero())
-        loc.tax += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
-                                                 : PREL.AdditionalLocal.value();
+        added += PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
+                                               : PREL.AdditionalLocal.value();
+      loc.tax = figureMoney(rateTax) + added;
+      loc.exact = rateTax + added;
     }
     r.localities.push_back(loc);
   }
