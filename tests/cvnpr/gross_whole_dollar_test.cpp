@@ -2,12 +2,16 @@
 // period's exact tax once: an exact 4.499 is 4, never 4.50 first and then 5. The states as the program
 // carries them for 2026, through the common calculator (Kansas, Idaho) and a state's own method (Maine).
 // No federal tax nor FICA on these checks (the fixture's employee). Each case worked by hand beside it.
+// And a figure falling on a half, each whole-dollar state by its own method (the common calculator where
+// it has none) on a flat 5 % table keyed for it: each publication says to round to the nearest whole
+// dollar and none says to drop a half, so a half goes up and a figure under it down.
 #include "platform/rt/datetime.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
 namespace {
 
 class GrossWholeDollar : public CarriedStateTables {};
+class GrossWholeDollarHalf : public GrossStateTables {};
 
 TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
   for (const char* state : {"KS", "ID", "ME"}) carried(state);
@@ -37,6 +41,63 @@ TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     expectStateTaxes(c.state, {{c.what, c.table, c.allowances, c.hours, c.rate, c.expected}});
+  }
+}
+
+// The pay period's tax of the states rounding it to the dollar ("Round withholding amounts to nearest
+// dollar"), weekly.
+TEST_F(GrossWholeDollarHalf, EachStatesHalfGoesUp) {
+  struct Case {
+    const char* what;
+    int hours;
+    double rate;
+    const char* expected;
+  } cases[] = {
+      {"40 x 39.25 = 1,570.00 x 5 % = 78.50: a half, up", 40, 39.25, "79.00"},
+      {"40 x 38.75 = 1,550.00 x 5 % = 77.50: a half, up (not to the even dollar)", 40, 38.75, "78.00"},
+      {"20 x 78.49 = 1,569.80 x 5 % = 78.49: under the half, down", 20, 78.49, "78.00"},
+      {"20 x 78.51 = 1,570.20 x 5 % = 78.51: over the half, up", 20, 78.51, "79.00"},
+  };
+  std::uint16_t tableId = 60;
+  // Oregon takes its allowances from the tax ("T"); the others from the wages. No allowances here.
+  for (const char* id : {"ID", "KS", "ME", "MN", "MO", "MS", "MT", "NC", "ND", "OK", "OR", "WV"}) {
+    SCOPED_TRACE(id);
+    state(id, true, std::string(id) == "OR" ? "T" : "G");
+    table(++tableId, id, "Flat", {{0, 5}});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      employee(id, tableId, 52, 0, c.rate);
+      EXPECT_EQ(stateTax(c.hours), c.expected);
+    }
+  }
+}
+
+// Virginia and Arkansas take the year's tax to the dollar and withhold its part a period to the cent:
+// paid once a year, the year's tax is the check's. Arkansas's table keeps its midpoint line (type 86),
+// here from 0, so that no income is moved to a midpoint.
+TEST_F(GrossWholeDollarHalf, TheYearsTaxToTheDollarHalfGoesUp) {
+  struct Case {
+    const char* what;
+    int hours;
+    double rate;
+    const char* expected;
+  } cases[] = {
+      {"a year of 1,570.00 x 5 % = 78.50: 79", 40, 39.25, "79.00"},
+      {"a year of 1,550.00 x 5 % = 77.50: 78", 40, 38.75, "78.00"},
+      {"a year of 1,569.80 x 5 % = 78.49: 78", 20, 78.49, "78.00"},
+  };
+  std::uint16_t tableId = 80;
+  for (const char* id : {"VA", "AR"}) {
+    SCOPED_TRACE(id);
+    state(id, false);
+    std::vector<StateTableLine> lines{{0, 5}};
+    if (std::string(id) == "AR") lines.push_back({0, 0, 0, 86});
+    table(++tableId, id, "Flat", lines);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      employee(id, tableId, 1, 0, c.rate);
+      EXPECT_EQ(stateTax(c.hours), c.expected);
+    }
   }
 }
 
