@@ -3,8 +3,10 @@
 // carries them for 2026, through the common calculator (Kansas, Idaho) and a state's own method (Maine).
 // No federal tax nor FICA on these checks (the fixture's employee). Each case worked by hand beside it.
 // And a figure falling on a half, each whole-dollar state by its own method (the common calculator where
-// it has none) on a flat 5 % table keyed for it: each publication says to round to the nearest whole
-// dollar and none says to drop a half, so a half goes up and a figure under it down.
+// it has none) on a flat 5 % table keyed for it: the publications found say to round to the nearest whole
+// dollar (Missouri's Employer's Tax Guide: "round the amounts that you withhold from your employees to the
+// nearest whole dollar"; the carried files cite each state's) and none found drops a half, so a half goes
+// up and a figure under it down.
 #include "platform/rt/datetime.h"
 #include "tests/cvnpr/carried_state_fixture.h"
 
