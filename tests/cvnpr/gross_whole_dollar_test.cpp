@@ -1,6 +1,7 @@
 // A state that withholds to the whole dollar ("Round withholding amounts to nearest dollar") rounds the
 // period's exact tax once: an exact 4.499 is 4, never 4.50 first and then 5. The states as the program
-// carries them for 2026, through the common calculator (Kansas, Idaho) and a state's own method (Maine).
+// carries them for 2026, through the common calculator (Kansas, Idaho) and a state's own method (Maine,
+// Oregon, whose figures fall on a half too).
 // No federal tax nor FICA on these checks (the fixture's employee). Each case worked by hand beside it.
 // And a figure falling on a half, each whole-dollar state by its own method (the common calculator where
 // it has none) on a flat 5 % table keyed for it: the publications found say to round to the nearest whole
@@ -16,7 +17,7 @@ class GrossWholeDollar : public CarriedStateTables {};
 class GrossWholeDollarHalf : public GrossStateTables {};
 
 TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
-  for (const char* state : {"KS", "ID", "ME"}) carried(state);
+  for (const char* state : {"KS", "ID", "ME", "OR"}) carried(state);
   // Idaho's figures below are its revision of 23 July 2026, Maine's its revision of 13 August 2026:
   // checks of 14 August.
   end = rt::date(8, 14, 2026);
@@ -27,6 +28,7 @@ TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
     int allowances, hours;
     double rate;
     const char* expected;
+    int periods = 52;
   } cases[] = {
       // Kansas, KW-100's percentage method: 40 h x 8.30 = 332.00 x 52 = 17,264 - 9,160 = 8,104 - 3,605 =
       // 4,499 x 5.2 % = 233.948 / 52 = 4.4990: 4 (to the cent first, 4.50, would make 5)
@@ -39,10 +41,16 @@ TEST_F(GrossWholeDollar, TheExactTaxIsRoundedOnceToTheDollar) {
       // Maine, its own method (withholding tables revised August 2026, percentage method): 40 h x 17.60 = 704.00 x 52 =
       // 36,608 - 12,850 = 23,758 x 5.8 % = 1,377.964 / 52 = 26.4993: 26 (not 26.50 and then 27)
       {"ME", "single, no allowance, weekly 704.00", 101, 0, 40, 17.60, "26.00"},
+      // Oregon, formula 150-206-436 (2026), on a half: 50 h x 25.75 = 1,287.50 x 52 = 66,950 (no federal tax)
+      // - 2,910 = 64,040; 678 + 8.75 % x 52,640 = 5,284 - 2 x 263 = 4,758 / 52 = 91.50: 92
+      {"OR", "single, two allowances, weekly 1,287.50", 41, 2, 50, 25.75, "92.00"},
+      // semimonthly 736.25 x 24 = 17,670 - 2,910 = 14,760; 678 + 8.75 % x 3,360 = 972, its one allowance's 263
+      // off and the credit of 263 added at wages of 50,000 or less: 972 / 24 = 40.50: 41
+      {"OR", "single, one allowance, semimonthly 736.25", 41, 1, 1, 736.25, "41.00", 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    expectStateTaxes(c.state, {{c.what, c.table, c.allowances, c.hours, c.rate, c.expected}});
+    expectStateTaxes(c.state, {{c.what, c.table, c.allowances, c.hours, c.rate, c.expected, c.periods}});
   }
 }
 
