@@ -3,7 +3,6 @@
 #include "platform/gross/local_amounts.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/data/tables.h"
 #include "platform/gross/figures.h"
@@ -145,12 +144,6 @@ Decimal localRateTax(const std::vector<TaxBracket>& brackets, std::vector<TaxBra
     tax += part(steps[i].minimum, i + 1 < steps.size() ? &steps[i + 1].minimum : nullptr) *
            figureRate(steps[i].rate) / Decimal(100);
   return tax;
-}
-
-Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
-                               const Decimal& wages, long periods, const Decimal& lessAnnual, bool cumulative,
-                               const Decimal& yearWages) {
-  return figureMoney(localRateTax(brackets, std::move(steps), wages, periods, lessAnnual, cumulative, yearWages));
 }
 
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule) {

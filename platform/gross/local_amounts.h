@@ -90,10 +90,6 @@ LocalSoFar localSoFar(const EntryContext& c, const std::string& locality);
 rt::Decimal localRateTax(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
                          const rt::Decimal& wages, long periods, const rt::Decimal& lessAnnual, bool cumulative,
                          const rt::Decimal& yearWages);
-// localRateTax to the cent.
-rt::Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
-                                   const rt::Decimal& wages, long periods, const rt::Decimal& lessAnnual,
-                                   bool cumulative, const rt::Decimal& yearWages);
 
 // Whether the schedule has a flat amount line (the year's history is then read).
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);
