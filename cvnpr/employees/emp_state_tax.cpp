@@ -212,7 +212,7 @@ class StateTaxForm : public ChildForm {
     if (certKept && c.revision < form.revision && !stateCountryIsCanada())
       if (const suite::pay::CertificateProblem p =
               suite::pay::certificateKeptBeforeProblem(form, c, NonresidenceOf(certState).coversResidence)) {
-        ui::Message("The employee's " + p.message.substr(std::string("his ").size()) +
+        ui::Message("The employee's " + p.message.substr(std::string("the employee's ").size()) +
                         ".|Tick or count what he claimed under the entries as they are now and press OK.",
                     "Certificate Kept Before", ui::Icon::Information);
         for (const auto& [field, use] : CertificateUses())

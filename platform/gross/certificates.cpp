@@ -532,9 +532,8 @@ CertificateProblem certificateKeptBeforeProblem(const StateCertificateForm& form
     const CertificateEntry* now = form.entry(k.field);
     CertificateProblem p;
     p.field = k.field;
-    p.message = "his " + form.name + " " + form.form + " was kept when its entry \"" + k.before + "\" held what \"" +
-                (now ? now->caption : k.before) + "\" and \"" + k.moved +
-                "\" now hold apart";
+    p.message = "the employee's " + form.name + " " + form.form + " was kept when its entry \"" + k.before +
+                "\" held what \"" + (now ? now->caption : k.before) + "\" and \"" + k.moved + "\" now hold apart";
     return p;
   }
   return {};

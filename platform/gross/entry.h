@@ -174,6 +174,7 @@ struct PayResult {
   struct Local {
     std::string id, account;
     rt::Decimal wages, tax;
+    rt::Decimal exact;  // its tax before the rounding to the cent (locals; the residence credit's base)
   };
   std::vector<Local> localities;
   // The check's pay of types exempt from federal income tax, Social Security, Medicare and federal

@@ -122,10 +122,9 @@ LocalSoFar localSoFar(const EntryContext& c, const std::string& locality) {
   return so;
 }
 
-Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
-                               const Decimal& wages, long periods, const Decimal& lessAnnual, bool cumulative,
-                               const Decimal& yearWages) {
-  if (wages.sign() <= 0) return {};
+Decimal localRateTax(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps, const Decimal& wages,
+                     long periods, const Decimal& lessAnnual, bool cumulative, const Decimal& yearWages) {
+  if (wages.sign() <= 0 || periods <= 0) return {};
   std::sort(steps.begin(), steps.end(), [](const TaxBracket& a, const TaxBracket& b) { return a.minimum < b.minimum; });
   const Decimal from = yearWages, to = yearWages + wages;
   // the part of the check between two of the year's wages
@@ -133,13 +132,18 @@ Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vec
     const Decimal a = std::max(from, low), b = high ? std::min(to, *high) : to;
     return figureMax0(b - a);
   };
-  Decimal tax = taxWithholding(brackets, part(Decimal(), steps.empty() ? nullptr : &steps.front().minimum), periods,
-                               lessAnnual, cumulative);
-  Decimal above;
+  // The part below the first step over the brackets, made annual less the annual allowances and brought
+  // back to the period; each part above a step at its rate. Neither is rounded: the check's tax is.
+  Decimal tax;
+  const Decimal below = part(Decimal(), steps.empty() ? nullptr : &steps.front().minimum);
+  if (!brackets.empty() && below.sign() > 0) {
+    const Decimal annual = below * Decimal(periods) - lessAnnual;
+    if (annual.sign() > 0) tax = taxOverBrackets(brackets, annual, cumulative) / Decimal(periods);
+  }
   for (std::size_t i = 0; i < steps.size(); ++i)
-    above += part(steps[i].minimum, i + 1 < steps.size() ? &steps[i + 1].minimum : nullptr) *
-             figureRate(steps[i].rate) / Decimal(100);
-  return tax + figureMoney(above);
+    tax += part(steps[i].minimum, i + 1 < steps.size() ? &steps[i + 1].minimum : nullptr) *
+           figureRate(steps[i].rate) / Decimal(100);
+  return tax;
 }
 
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule) {

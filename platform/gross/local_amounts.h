@@ -79,13 +79,17 @@ LocalSoFar localSoFar(std::uint16_t employee, const std::string& locality, long 
 // locality's schedule takes an amount a month where he worked the most hours.
 LocalSoFar localSoFar(const EntryContext& c, const std::string& locality);
 
-// The tax of a check of `wages` of the locality (one of `periods` a year) whose schedule keeps lines of
-// kLocalLineRateAboveYear (`steps`), after `yearWages` of the year's earlier checks: the part below the
-// first step's Minimum over `brackets` (less `lessAnnual`, as taxWithholding), each part above a step's
-// Minimum at its Rate, to the cent.
-rt::Decimal localTaxAboveYearWages(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
-                                   const rt::Decimal& wages, long periods, const rt::Decimal& lessAnnual,
-                                   bool cumulative, const rt::Decimal& yearWages);
+// The tax of a locality's rates on a check of `wages` of the locality (one of `periods` a year), after
+// `yearWages` of the year's earlier checks, exact (not rounded): the part below the first step's Minimum
+// of `steps` (its lines of kLocalLineRateAboveYear; none: all of it) over `brackets`, made annual less
+// `lessAnnual` and brought back to the period (as taxWithholding), each part above a step's Minimum at
+// its Rate. The check's tax is this rounded once to the cent: a check crossing a step is one figure, not
+// two each rounded (Kenton County Code section 110.03(B)(1): one fee "measured by" 0.9097 % of the wages
+// up to the cap and 0.1097 % of those above it; Campbell County's three fees, carried as one locality,
+// one figure a check; neither county's publication found rounds a part of a check).
+rt::Decimal localRateTax(const std::vector<TaxBracket>& brackets, std::vector<TaxBracket> steps,
+                         const rt::Decimal& wages, long periods, const rt::Decimal& lessAnnual, bool cumulative,
+                         const rt::Decimal& yearWages);
 
 // Whether the schedule has a flat amount line (the year's history is then read).
 bool localHasFlatAmount(const std::vector<TaxBracket>& schedule);

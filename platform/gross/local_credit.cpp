@@ -115,7 +115,10 @@ void localResidenceCredits(PayResult& r, const std::string& residence) {
   if (!rule) return;  // it gives its residents no credit
   const Decimal percent = Decimal::fromDouble(rule->rate, 6), limit = rule->amount;
   // The wages its lines share with a work locality, and that locality's tax on them (its tax over its
-  // wages by the shared lines' local wages).
+  // wages by the shared lines' local wages). The credit and the residence's tax are not rounded apart:
+  // its tax on the week less the credit is rounded once, as the tax withheld (the Ohio cities' credit
+  // sections: the tax paid the other city, at most this city's tax on that income, comes off this city's
+  // tax; the employer withholds one figure).
   Decimal shared, workTax;
   for (std::size_t w = 0; w < r.localities.size(); ++w) {
     if (w == k) continue;
@@ -126,12 +129,14 @@ void localResidenceCredits(PayResult& r, const std::string& residence) {
       if (o.carriesLocality(home.id) && o.carriesLocality(work.id)) both += o.localWages;
     if (both.isZero() || work.wages.isZero()) continue;
     shared += both;
-    workTax += both >= work.wages ? work.tax : (work.tax * both / work.wages).round(2);
+    workTax += both >= work.wages ? work.tax : work.tax * both / work.wages;
   }
   if (workTax.isZero()) return;
-  Decimal credit = (workTax * percent / Decimal(100)).round(2);
-  if (limit.sign() > 0) credit = std::min(credit, (shared * limit / Decimal(100)).round(2));
-  home.tax = figureMax0(home.tax - credit);
+  Decimal credit = workTax * percent / Decimal(100);
+  if (limit.sign() > 0) credit = std::min(credit, shared * limit / Decimal(100));
+  const Decimal homeExact = home.exact.isZero() ? home.tax : home.exact;
+  home.exact = figureMax0(homeExact - credit);
+  home.tax = figureMoney(home.exact);
 }
 
 }  // namespace suite::pay

@@ -73,7 +73,8 @@ void localResidentRateLessWork(PayResult& r, const std::string& residence);
 
 // The employee's locality of residence `residence` among r.localities (none where it is blank or not
 // among them) less its credit for the tax of the work localities on its lines (r.lines' localities and
-// local wages; r.localities' taxes as figured), never below 0; or, where it keeps
+// local wages; r.localities' taxes as figured), never below 0: its exact tax less the exact credit,
+// rounded once to the cent; or, where it keeps
 // kLocalLineResidenceTaxFirst, each work locality's tax on those lines less its own tax on them.
 void localResidenceCredits(PayResult& r, const std::string& residence);
 

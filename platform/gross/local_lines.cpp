@@ -30,7 +30,7 @@ const std::array<LocalLineKind, 10> kLocalLineKindList = {{
      "threshold."},
     {kLocalLineResidenceCredit, "Residence credit", nullptr, "Credit, Percent of Work Tax", "Limit, Percent of Wages",
      nullptr, true, true,
-     "A resident's credit for the tax of the locality he works in, on the same wages (limit blank: none)."},
+     "A resident's credit for the tax of the locality the employee works in, on the same wages (limit blank: none)."},
     {kLocalLineRateAboveYear, "Rate from a year's wages", "Year's Wages From", "Rate Above Them", nullptr, nullptr,
      false, false,
      "From these wages of the employee's year in the locality on, this rate in place of the brackets' (0: none "

@@ -237,12 +237,16 @@ void localTaxes(EntryContext& c) {
         if (l.type == kLocalLineRateAboveYear) yearSteps.push_back(l);
       const bool flat = localHasFlatAmount(schedule);
       const LocalSoFar soFar = flat || !yearSteps.empty() ? localSoFar(c, id) : LocalSoFar();
-      loc.tax = yearSteps.empty() ? taxWithholding(brackets, amount, c.periods, less, PRLO.Cumulative != 0)
-                                  : localTaxAboveYearWages(brackets, yearSteps, amount, c.periods, less,
-                                                           PRLO.Cumulative != 0, soFar.yearWages);
+      // Its rates' tax, rounded once (a residence's credit comes off the exact figure: local_credit).
+      const Decimal rateTax =
+          localRateTax(brackets, yearSteps, amount, c.periods, less, PRLO.Cumulative != 0, soFar.yearWages);
+      Decimal added;
       // Its flat amount a period, a month or a year, on the locality's wages of the check.
-      if (flat) loc.tax += localFlatAmount(schedule, loc.wages, c.periods, soFar, exemption == kLocalUnderThreshold);
-      // The additional withholding he asked for, added after the residence's credit (none of it credited).
+      if (flat) added += localFlatAmount(schedule, loc.wages, c.periods, soFar, exemption == kLocalUnderThreshold);
+      loc.tax = figureMoney(rateTax) + added;
+      loc.exact = rateTax + added;
+      // The additional withholding the employee asked for, added after the residence's credit (none of it
+      // credited).
       if (certificate && !PREL.AdditionalLocal.value().isZero())
         additional.back() = PREL.AdditionalLocalType == 1 ? figurePercent(r.gross, PREL.AdditionalLocal.value())
                                                           : PREL.AdditionalLocal.value();

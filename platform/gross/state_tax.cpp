@@ -228,8 +228,9 @@ bool stateTaxOf(EntryContext& c, const std::string& state, const Decimal& wages,
   if (cert && cert->revision < form.revision) {
     const bool covers = stateAgreementCovers(employeeResidence(), c.year);
     if (const CertificateProblem p = certificateKeptBeforeProblem(form, *cert, covers)) {
-      r.missing = entryEmployeeWho() + ": state " + state + ": " + p.message + ": say which he claimed on his " +
-                  form.name + " row of the employee's State tab and press OK";
+      r.missing = entryEmployeeWho() + ": state " + state + ": " + p.message +
+                  ": say which the employee claimed on the " + form.name +
+                  " row of the employee's State tab and press OK";
       return false;
     }
   }

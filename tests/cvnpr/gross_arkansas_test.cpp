@@ -58,9 +58,9 @@ TEST_F(GrossArkansas, LineFiveOfTheLowIncomeTablesStopsTheCheck) {
     PRSC.FilingStatus = "S";
   });
   EXPECT_EQ(refusal(40),
-            "Employee 7 (Ann Smith): state AR: his Arkansas AR4EC claims \"Line 5: Low Income Tax Tables\" (Single), "
-            "whose tables the program does not carry: figure his Arkansas tax by the Department's low income tax "
-            "tables on a hand check, or clear the line on his State tab");
+            "Employee 7 (Ann Smith): state AR: the employee's Arkansas AR4EC claims \"Line 5: Low Income Tax "
+            "Tables\" (Single), whose tables the program does not carry: figure the employee's Arkansas tax by the "
+            "Department's low income tax tables on a hand check, or clear the line on the employee's State tab");
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ TEST_F(GrossGeorgia, AStatusTheTableHasNoDeductionForIsRefused) {
   employee("GA", 91, 52, 0, 25);
   certificate("GA", [] { PRSC.FilingStatus = "C"; });
   const std::string why = refusal(40);
-  EXPECT_NE(why.find("state GA: the withholding table \"Georgia\" has no standard deduction for his Georgia G-4 "
-                     "marital status C (a line of type 61 whose minimum is 3)"),
+  EXPECT_NE(why.find("state GA: the withholding table \"Georgia\" has no standard deduction for the employee's "
+                     "Georgia G-4 marital status C (a line of type 61 whose minimum is 3)"),
             std::string::npos)
       << why;
   // no letter: 52,000 - 15,000 = 37,000 x 4.99 % = 1,846.30 / 52 = 35.51

@@ -133,7 +133,7 @@ TEST_F(GrossMaryland, ACountyTheTableLacksStopsTheCheck) {
   suite::pay::PayResult r;
   EXPECT_FALSE(suite::pay::computeEntry(in, r));
   EXPECT_NE(r.missing.find("state MD: the withholding table 9 (\"MD by hand\") has no local tax of the county "
-                           "\"Howard\" his MW507 names"),
+                           "\"Howard\" the employee's MW507 names"),
             std::string::npos)
       << r.missing;
   // No county given: the state's tax alone, 52,000 - 3,350 = 48,650 x 4.75 % = 2,310.875 / 52 = 44.44.

@@ -143,11 +143,11 @@ TEST_F(GrossMassachusetts, ABoxWhoseAmountTheTableLacksIsSaid) {
     const char* said;
   } cases[] = {
       {[] { PRSC.Allowances1 = 1; PRSC.FilingStatus = "Head of Household"; },
-       "his Massachusetts M-4 checks box A (head of household), but the table \"MA keyed\" holds no head of household "
-       "amount (a line of type 140): add it in State Setup"},
+       "the employee's Massachusetts M-4 checks box A (head of household), but the table \"MA keyed\" holds no "
+       "head of household amount (a line of type 140): add it in State Setup"},
       {[] { PRSC.Allowances1 = 1; PRSC.Allowances3 = 1; },
-       "his Massachusetts M-4 checks box B or C (blind), but the table \"MA keyed\" holds no blind amount (a line of "
-       "type 141): add it in State Setup"},
+       "the employee's Massachusetts M-4 checks box B or C (blind), but the table \"MA keyed\" holds no blind "
+       "amount (a line of type 141): add it in State Setup"},
   };
   for (const Case& k : cases) {
     certificate("MA", k.m4);

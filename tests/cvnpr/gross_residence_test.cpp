@@ -559,18 +559,19 @@ TEST_F(GrossResidence, ACertificateKeptBeforeItsEntryWasPartedIsCarriedOverOrQue
     const char* shares;
   } cases[] = {
       {"K-4 exempt kept before", "IL", "KY", 11, 0, true, false, 0,
-       "state KY: his Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\" held what \"Exempt (Box 1, 2 "
-       "or 3)\" and \"Box 4: Resident of a Reciprocal State (or 42A809 on File)\" now hold apart: say which he claimed "
-       "on his Kentucky row of the employee's State tab and press OK",
+       "state KY: the employee's Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\" held what "
+       "\"Exempt (Box 1, 2 or 3)\" and \"Box 4: Resident of a Reciprocal State (or 42A809 on File)\" now hold apart: "
+       "say which the employee claimed on the Kentucky row of the employee's State tab and press OK",
        ""},
       {"settled as box 4", "IL", "KY", 11, 1, false, true, 0, "", "IL 1000.00/46.72"},
       {"settled as boxes 1 to 3", "IL", "KY", 11, 1, true, false, 0, "", "KY 1000.00/0.00"},
       {"box 4 kept before with its claim", "IL", "KY", 11, 0, false, true, 0, "", "IL 1000.00/46.72"},
       {"K-4 exempt of a Tennessee resident", "TN", "KY", 11, 0, true, false, 0, "", "KY 1000.00/0.00"},
-      {"MI-W4 exempt kept before", "IL", "MI", 0, 0, true, false, 0, "his Michigan MI-W4 was kept when its entry \"Exempt\"", ""},
+      {"MI-W4 exempt kept before", "IL", "MI", 0, 0, true, false, 0,
+       "the employee's Michigan MI-W4 was kept when its entry \"Exempt\"", ""},
       {"WH-4 lines 7-8 kept before", "IL", "IN", 0, 0, false, false, 1,
-       "his Indiana WH-4 was kept when its entry \"Lines 7-8: First-Time, Adopted Dependents\" held what \"Line 8: "
-       "Adopted Dependents\" and \"Lines 6 + 7: Additional Dependents\" now hold apart",
+       "the employee's Indiana WH-4 was kept when its entry \"Lines 7-8: First-Time, Adopted Dependents\" held what "
+       "\"Line 8: Adopted Dependents\" and \"Lines 6 + 7: Additional Dependents\" now hold apart",
        ""},
   };
   for (const auto& k : cases) {

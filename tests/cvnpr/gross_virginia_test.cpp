@@ -81,8 +81,8 @@ TEST_F(GrossVirginia, AgeOrBlindExemptionsOnATableWithoutTheirValueAreRefused) {
     PRSC.Allowances2 = 2;
   });
   const std::string why = refusal(40);
-  EXPECT_NE(why.find("state VA: his Virginia VA-4 claims 2 exemptions for age 65 and over or blindness, and the "
-                     "withholding table \"Virginia\" has no value for them (a line of type 60"),
+  EXPECT_NE(why.find("state VA: the employee's Virginia VA-4 claims 2 exemptions for age 65 and over or "
+                     "blindness, and the withholding table \"Virginia\" has no value for them (a line of type 60"),
             std::string::npos)
       << why;
   certificate("VA", [] { PRSC.Allowances1 = 1; });

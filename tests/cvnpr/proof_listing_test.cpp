@@ -476,10 +476,10 @@ TEST_F(ProofListingTest, AGeorgiaCertificateWhoseStatusTheTableLacksIsNamed) {
     PRES.TaxTable = 51;
     ASSERT_TRUE(db::add(PRES.file()));
   }
-  // the note as printed over its two lines: "... The posting refuses batch 1" | "until then."
+  // the note as printed over its two lines: "... The posting refuses" | "batch 1 until then."
   const std::string refused =
-      "\"Employee 8 (Bob Brown): state GA: the withholding table \"Georgia\" has no standard deduction for his "
-      "Georgia G-4 marital status C (a line of type 61 whose minimum is 3). The posting refuses batch 1 ";
+      "\"Employee 8 (Bob Brown): state GA: the withholding table \"Georgia\" has no standard deduction for the "
+      "employee's Georgia G-4 marital status C (a line of type 61 whose minimum is 3). The posting refuses ";
   for (const auto& [status, named] : {std::pair{"C", true}, std::pair{"A", false}}) {
     SCOPED_TRACE(status);
     {

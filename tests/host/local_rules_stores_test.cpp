@@ -6,6 +6,9 @@
 // Ohio's other large cities, and Kenton and Campbell counties' fees whose rate changes above a year's
 // wages, crossing the change within one check and from one check to the next. Each week entered and
 // posted through the batch posting, every local tax worked by hand from its publication; on both stores.
+// Each locality's tax of a check is rounded once to the cent: a check crossing a county's step is one
+// figure, and a residence city's tax less its credit is one figure (cases where rounding each part
+// apart is a cent off).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,7 +86,7 @@ TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
        "--states", "MI=11, PA=22, MO=33, OH=44, KY=55",
        "--locals", "MI=Detroit Res, MI=Detroit Nonres, MI=Grand Rapids Res, MI=Grand Rapids Nonres, MI=Flint Res, "
                    "PA=Philadelphia Res, PA=Pittsburgh Nonres, MO=Kansas City, MO=St. Louis, OH=Cincinnati, "
-                   "OH=Dayton, OH=Toledo, OH=Akron, KY=Kenton County, KY=Campbell County"});
+                   "OH=Dayton, OH=Toledo, OH=Akron, OH=Columbus, KY=Kenton County, KY=Campbell County"});
   ASSERT_EQ(made.rc, 0) << made.out << made.err;
 
   host::Session session;
@@ -132,7 +135,8 @@ TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
                      {7, "Louis", "MO", "STL", "", 25},         {8, "Queen", "OH", "DAY", "CIN", 25},
                      {9, "Porkopolis", "OH", "CIN", "", 25},    {10, "Glass", "OH", "TOL", "", 25},
                      {11, "Rubber", "OH", "AKR", "", 25},       {12, "Kenton", "KY", "KENCO", "", 1000},
-                     {13, "Campbell", "KY", "CAMCO", "", 1000}};
+                     {13, "Campbell", "KY", "CAMCO", "", 1000}, {14, "Covington", "KY", "KENCO", "", 400.03},
+                     {15, "Newport", "KY", "CAMCO", "", 208.36}, {16, "Queensgate", "OH", "CMH", "CIN", 32.70}};
     for (const auto& e : employees) {
       ASSERT_NO_FATAL_FAILURE(hosttest::addHourlyEmployee({.id = e.id, .first = "Lee", .last = e.last,
                                                            .ssn = static_cast<std::int32_t>(400600000 + e.id),
@@ -159,17 +163,42 @@ TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
         ASSERT_TRUE(db::add(PRED.file()));
       }
     ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("Week ending 3/13/2026"));
-    ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, first, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    ASSERT_NO_FATAL_FAILURE(
+        hosttest::enterWeeks(PRB.BatchID, first, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    // The Cincinnati resident's week as the clerk splits it: three days (24 hours) in Columbus, their line
+    // carrying Columbus and Cincinnati, and two (16 hours) in a township without a tax of its own, their
+    // line carrying Cincinnati alone.
+    db::clear(PRTD.file());
+    PRTD.BatchID = PRB.BatchID;
+    bool found = false;
+    if (db::set(PRTD.file()))
+      while (!found && db::next(PRTD.file())) found = PRTD.EmployeeID == 16;
+    ASSERT_TRUE(found);
+    const rt::Decimal rate = rt::Decimal::fromDouble(PRTD.RegRate, 4);
+    PRTD.RegHours = Decimal(24);
+    PRTD.RegEarnings = (Decimal(24) * rate).round(2);
+    ASSERT_TRUE(db::put(PRTD.file()));
+    const PRTIMDET_Record columbus = PRTD.record();
+    db::clear(PRTD.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTD.KEYDETAILID));
+    const std::uint32_t township = PRTD.DetailID;
+    PRTD.record() = columbus;
+    PRTD.DetailID = township;
+    PRTD.RegHours = Decimal(16);
+    PRTD.RegEarnings = (Decimal(16) * rate).round(2);
+    PRTD.Locality = "CIN";
+    PRTD.Locality2 = "";
+    ASSERT_TRUE(db::add(PRTD.file()));
   }
   ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch());
-  // Five more weeks of the two Kentucky employees, each posted in its own batch.
+  // Five more weeks of the four Kentucky employees, each posted in its own batch.
   for (long batch = 2; batch <= 6; ++batch) {
     const long end = first + 7 * (batch - 1);
     rt::setTestClock(end - 1, rt::makeTime(9, 0));
     {
       db::OpenTables t({&PRE.file(), &PRB.file(), &PRTH.file(), &PRTD.file()});
       ASSERT_NO_FATAL_FAILURE(hosttest::addWeekBatch("A Kentucky week"));
-      ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {12, 13}));
+      ASSERT_NO_FATAL_FAILURE(hosttest::enterWeeks(PRB.BatchID, end, {12, 13, 14, 15}));
     }
     ASSERT_NO_FATAL_FAILURE(hosttest::postFirstBatch(batch));
   }
@@ -229,6 +258,23 @@ TEST_P(HostLocalRules, EachLocalitysOwnRuleOnPostedChecks) {
   //   4/17                                                                       0.00
   EXPECT_EQ(localRulesChecks(13), (Checks{"420.00 (CAMCO 420.00)", "405.00 (CAMCO 405.00)", "400.00 (CAMCO 400.00)",
                                           "400.00 (CAMCO 400.00)", "245.00 (CAMCO 245.00)", "0.00 (CAMCO 0.00)"}));
+  // Kenton County at 40 hours x 400.03 = 16,001.20 a week: 16,001.20 x 0.9097 % = 145.5629: 145.56 for five
+  // weeks (80,006.00); the sixth crosses 92,250: 12,244.00 x 0.9097 % = 111.383668 and 3,757.20 x 0.1097 %
+  // = 4.121648, one fee of 115.505316: 115.51 (each part rounded, 111.38 + 4.12 = 115.50).
+  const std::string kenton = "145.56 (KENCO 145.56)";
+  EXPECT_EQ(localRulesChecks(14),
+            (Checks{kenton, kenton, kenton, kenton, kenton, "115.51 (KENCO 115.51)"}));
+  // Campbell County at 40 hours x 208.36 = 8,334.40 a week: x 1.05 % = 87.5112: 87.51 for five weeks
+  // (41,672.00); the sixth crosses 50,000: 8,328.00 x 1.05 % = 87.444 and 6.40 x 1 % = 0.064, 87.508: 87.51
+  // (each part rounded, 87.44 + 0.06 = 87.50).
+  const std::string campbell = "87.51 (CAMCO 87.51)";
+  EXPECT_EQ(localRulesChecks(15), (Checks{campbell, campbell, campbell, campbell, campbell, campbell}));
+  // A Cincinnati resident at 32.70 an hour, 24 hours in Columbus (784.80) and 16 in a township (523.20):
+  // Columbus 784.80 x 2.5 % = 19.62. Cincinnati 1,308.00 x 1.8 % = 23.544, less its credit of the 19.62
+  // paid Columbus at most its own 1.8 % of the 784.80 earned there, 14.1264: 9.4176, withheld 9.42 (the
+  // week's 23.54 less a credit rounded apart, 14.13, is 9.41). Cincinnati's 9.42 over its two lines by
+  // their wages: 9.42 x 784.80 / 1,308.00 = 5.652, 5.65, and 3.77.
+  EXPECT_EQ(localRulesChecks(16), Checks{"29.04 (CMH 19.62, CIN 5.65, CIN 3.77)"});
   session.stop();
 }
 

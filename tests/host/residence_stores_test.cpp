@@ -452,7 +452,8 @@ TEST_P(HostResidence, RowsMadeBeforeTheRulesTakeTheCarriedOnesAndAK4KeptBeforeIs
     EXPECT_FALSE(hosttest::postBatchOne(post, second));
     std::string said;
     for (const std::string& t : post.transcript()) said += t + "\n";
-    EXPECT_NE(said.find("state KY: his Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\""), std::string::npos)
+    EXPECT_NE(said.find("state KY: the employee's Kentucky K-4 was kept when its entry \"Exempt (Box 1, 2, 3 or 4)\""),
+              std::string::npos)
         << said;
     EXPECT_FALSE(hosttest::firstCheck(5));
   }

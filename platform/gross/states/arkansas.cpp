@@ -20,9 +20,10 @@ StateAnswer arkansasTax(const StateMethodInput& in) {
     std::string status = in.certificate->filingStatus;
     for (std::size_t i = 0; i < line5->choices.size(); ++i)
       if (rt::equalNoCase(line5->choices[i], status)) status = line5->choiceText(i);
-    return StateAnswer::lacking("his Arkansas AR4EC claims \"" + line5->caption + "\" (" + status +
-                                "), whose tables the program does not carry: figure his Arkansas tax by the "
-                                "Department's low income tax tables on a hand check, or clear the line on his State tab");
+    return StateAnswer::lacking("the employee's Arkansas AR4EC claims \"" + line5->caption + "\" (" + status +
+                                "), whose tables the program does not carry: figure the employee's Arkansas tax by "
+                                "the Department's low income tax tables on a hand check, or clear the line on the "
+                                "employee's State tab");
   }
   if (!in.lines || in.periods <= 0 || in.annualWages.sign() <= 0) return Decimal();
   const std::vector<TaxBracket>& lines = *in.lines;

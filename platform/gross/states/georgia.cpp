@@ -34,7 +34,7 @@ StateAnswer georgiaTax(const StateMethodInput& in) {
   }
   if (status > 0 && !statusDeduction) {
     return StateAnswer::lacking("the withholding table \"" + PRTT.TableName.clip() +
-                                "\" has no standard deduction for his Georgia G-4 marital status " +
+                                "\" has no standard deduction for the employee's Georgia G-4 marital status " +
                                 rt::upper(rt::clip(in.certificate->filingStatus)) + " (a line of type " +
                                 std::to_string(kGeorgiaStatusDeduction) + " whose minimum is " + std::to_string(status) +
                                 ")");

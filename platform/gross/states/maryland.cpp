@@ -29,8 +29,8 @@ std::string marylandMissing(const StateMethodInput& in) {
     if (l.type == kTaxLineMarylandCounty && l.amount == Decimal(county)) return {};
   return "the withholding table " + std::to_string(PRTT.TableID) + " (\"" + PRTT.TableName.clip() +
          "\") has no local tax of the county \"" + in.certificate->filingStatus +
-         "\" his MW507 names: give him one of the tables the program carries for Maryland, or correct the "
-         "county on his State tab";
+         "\" the employee's MW507 names: give the employee one of the tables the program carries for Maryland, or "
+         "correct the county on the employee's State tab";
 }
 
 StateAnswer marylandTax(const StateMethodInput& in) {

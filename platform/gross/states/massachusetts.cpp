@@ -38,11 +38,11 @@ StateAnswer massachusettsTax(const StateMethodInput& in) {
   const TaxBracket* blindness = massachusettsLine(*in.lines, kTaxLineMassachusettsBlind);
   const std::string table = "the table \"" + PRTT.TableName.clip() + "\"";
   if (headOfHousehold && !household) {
-    return StateAnswer::lacking("his Massachusetts M-4 checks box A (head of household), but " + table +
+    return StateAnswer::lacking("the employee's Massachusetts M-4 checks box A (head of household), but " + table +
                                 " holds no head of household amount (a line of type 140): add it in State Setup");
   }
   if (blind > 0 && !blindness) {
-    return StateAnswer::lacking("his Massachusetts M-4 checks box B or C (blind), but " + table +
+    return StateAnswer::lacking("the employee's Massachusetts M-4 checks box B or C (blind), but " + table +
                                 " holds no blind amount (a line of type 141): add it in State Setup");
   }
   if (const TaxBracket* noTax = massachusettsLine(*in.lines, kTaxLineMassachusettsNoTaxWages);

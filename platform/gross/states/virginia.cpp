@@ -21,7 +21,7 @@ StateAnswer virginiaTax(const StateMethodInput& in) {
   }
   const long ageBlindCount = in.certificate ? std::max(0L, in.certificate->allowances[1]) : 0L;
   if (ageBlindCount > 0 && !ageBlindValue) {
-    return StateAnswer::lacking("his Virginia VA-4 claims " + std::to_string(ageBlindCount) +
+    return StateAnswer::lacking("the employee's Virginia VA-4 claims " + std::to_string(ageBlindCount) +
                                 " exemptions for age 65 and over or blindness, and the withholding table \"" +
                                 PRTT.TableName.clip() + "\" has no value for them (a line of type " +
                                 std::to_string(kVirginiaAgeBlindExemption) + " whose amount is one such exemption)");
