@@ -676,6 +676,10 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (!file || !CarriedStateUpdateTakesTables(code, year)) return ncLocalitiesUpdate(code, year, summary, error);
   // everything is checked before anything is written: the PRSTATE fields on a copy of the buffer
   const PRSTATE_Record keepState = PRS.record();
+  // a rule of the form's row's own for its unemployment wage base other than the carried one: kept unless
+  // the clerk took the carried one (CarriedUnemploymentRuleQuestion, asked of the same row)
+  const std::string ownRule = ncOwnRuleOtherThanCarried(*file);
+  const bool keepOwnRule = !ownRule.empty() && !takeUnemploymentRule;
   NcPairs options = ncPairsOf(file->options);
   std::erase_if(options, [](const auto& p) { return rt::equalNoCase(p.first, "StateName"); });
   std::string text;
@@ -685,6 +689,7 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     return false;
   }
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
+  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
   const PRSTATE_Record updated = PRS.record();
   PRS.record() = keepState;
   DemoTables opened;
@@ -718,12 +723,9 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   PRS.StateID = code;
   if (!db::get(PRS.KEYSTATEID)) return fail("The state " + code + " cannot be read: ");
   const suite::pay::ResidenceRules rulesBefore = suite::pay::stateRowResidenceRules();
-  // a rule of the row's own for its unemployment wage base other than the carried one: kept unless the
-  // clerk took the carried one (CarriedUnemploymentRuleQuestion)
-  const std::string ownRule = ncOwnRuleOtherThanCarried(*file);
   if (!ApplySetupFields(PRS.file(), text, error)) return fail(error + " ");
   const suite::pay::ResidenceRules rulesTaken = suite::pay::stateRowResidenceRules();
-  if (!ownRule.empty() && !takeUnemploymentRule) PRS.UnempOtherStates = ownRule;
+  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
   if (!db::put(PRS.file())) return fail("The state " + code + " cannot be stored: ");
   int replaced = 0, added = 0, removed = 0;
@@ -827,9 +829,7 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   PRTI.record() = keepLine;
   PRES.record() = keepEmployeeState;
   // the form's row shows what was stored: the carried fields over its other entries
-  const std::string ruleStored = PRS.UnempOtherStates.clip();
   PRS.record() = updated;
-  PRS.UnempOtherStates = ruleStored;
   summary = "The figures of " + code + " published for " + std::to_string(year) + " (" + file->publication + " " +
             file->edition + ") were taken: " + std::to_string(replaced) + (replaced == 1 ? " table" : " tables") + " replaced";
   if (added) summary += ", " + std::to_string(added) + (added == 1 ? " table" : " tables") + " added";

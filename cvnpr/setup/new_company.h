@@ -128,7 +128,8 @@ long CarriedStateEffectiveDate(const std::string& state, int year);
 // false: a year of the localities alone) replaces the carried localities the company keeps with the
 // year's and changes nothing else, in one transaction. `summary` says what changed.
 // The row's rule for its unemployment wage base (UnempOtherStates): a row without one, or with the
-// carried one, takes the year's; a row holding a rule of its own other than the year's keeps it unless
+// carried one, takes the year's; where the PRSTATE buffer's row (the form's, what the clerk sees) holds a
+// rule of its own other than the year's, the stored row and the buffer keep it unless
 // `takeUnemploymentRule` (the clerk's Yes to CarriedUnemploymentRuleQuestion), and the summary says which.
 bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error,
                              bool takeUnemploymentRule = false);
