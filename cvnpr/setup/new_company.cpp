@@ -542,8 +542,10 @@ int ncStateFiguresUpdateYear(const std::string& code, std::string& error) {
   const PRTAXITM_Record keepLine = PRTI.record();
   // a row that took the year before its file carried the worker's unemployment rate lacks it
   const bool workerMissing = !file->employeeUnemployment.empty() && double(PRS.UnempEmployeeRate) == 0;
+  // a rule of its own for the unemployment wage base that is not the one carried now (CarriedUnemploymentRuleQuestion)
+  const bool ruleDiffers = !CarriedUnemploymentRuleQuestion(code, year).empty();
   const bool holds = (taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file)) &&
-                     !CarriedProgramsMissing(code, *file) && !workerMissing;
+                     !CarriedProgramsMissing(code, *file) && !workerMissing && !ruleDiffers;
   PRTT.record() = keepTable;
   PRTI.record() = keepLine;
   return holds ? 0 : offered();
@@ -580,6 +582,39 @@ long CarriedStateEffectiveDate(const std::string& state, int year) {
   const CarriedStateFile* file = CarriedStateOf(state, year, error);
   if (file && CarriedStateUpdateTakesTables(state, year)) return file->effective;
   return CarriedLocalitiesEffectiveDate(state, year);
+}
+
+namespace {
+
+// The rule of a state's unemployment wage base in words.
+std::string ncUnempRuleWords(const std::string& rule) {
+  return rule == "Y" ? "counts the wages paid the employee earlier in the year under another state's unemployment law"
+                     : "counts only the wages paid under its own law";
+}
+
+// The row's own rule of the state's unemployment wage base ("Y" or "N"; "" none) where it is not the one
+// `file` carries.
+std::string ncOwnRuleOtherThanCarried(const CarriedStateFile& file) {
+  const std::string own = rt::upper(PRS.UnempOtherStates.clip());
+  const std::string carried = rt::upper(file.unempOtherStates);
+  return (own == "Y" || own == "N") && (carried == "Y" || carried == "N") && own != carried ? own : std::string();
+}
+
+}  // namespace
+
+std::string CarriedUnemploymentRuleQuestion(const std::string& state, int year) {
+  std::string error;
+  const std::string code = rt::upper(state);
+  const CarriedStateFile* file = CarriedStateOf(code, year, error);
+  if (!file) return {};
+  const std::string own = ncOwnRuleOtherThanCarried(*file);
+  if (own.empty()) return {};
+  const std::string name = PRS.StateName.clip().empty() ? code : PRS.StateName.clip() + " (" + code + ")";
+  return "The unemployment wage base of " + name + " " + ncUnempRuleWords(rt::upper(file->unempOtherStates)) +
+         ", by the state's own rule as the program carries it for " + std::to_string(year) +
+         "; this state's setup says it " + ncUnempRuleWords(own) +
+         " (\"Wage Base Counts\" on the \"Unemployment & Disability\" tab: the program's earlier rule, or one chosen "
+         "here).|Take the state's rule? No keeps the setup's own.";
 }
 
 namespace {
@@ -643,7 +678,8 @@ bool ApplyCarriedLocalitiesUpdate(const std::string& state, int year, std::strin
   return ncLocalitiesUpdate(rt::upper(state), year, summary, error);
 }
 
-bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error) {
+bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error,
+                             bool takeUnemploymentRule) {
   summary.clear();
   const std::string code = rt::upper(state);
   const CarriedStateFile* file = CarriedStateOf(code, year, error);
@@ -652,6 +688,10 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (!file || !CarriedStateUpdateTakesTables(code, year)) return ncLocalitiesUpdate(code, year, summary, error);
   // everything is checked before anything is written: the PRSTATE fields on a copy of the buffer
   const PRSTATE_Record keepState = PRS.record();
+  // a rule of the form's row's own for its unemployment wage base other than the carried one: kept unless
+  // the clerk took the carried one (CarriedUnemploymentRuleQuestion, asked of the same row)
+  const std::string ownRule = ncOwnRuleOtherThanCarried(*file);
+  const bool keepOwnRule = !ownRule.empty() && !takeUnemploymentRule;
   NcPairs options = ncPairsOf(file->options);
   std::erase_if(options, [](const auto& p) { return rt::equalNoCase(p.first, "StateName"); });
   std::string text;
@@ -661,6 +701,7 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     return false;
   }
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
+  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
   const PRSTATE_Record updated = PRS.record();
   PRS.record() = keepState;
   DemoTables opened;
@@ -696,6 +737,7 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   const suite::pay::ResidenceRules rulesBefore = suite::pay::stateRowResidenceRules();
   if (!ApplySetupFields(PRS.file(), text, error)) return fail(error + " ");
   const suite::pay::ResidenceRules rulesTaken = suite::pay::stateRowResidenceRules();
+  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
   if (!db::put(PRS.file())) return fail("The state " + code + " cannot be stored: ");
   int replaced = 0, added = 0, removed = 0;
@@ -808,6 +850,13 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   if (programsAdded) summary += ", " + std::to_string(programsAdded) + (programsAdded == 1 ? " insurance program" : " insurance programs") + " added";
   // What the state's rules for a resident of one state working in another became, where they changed.
   if (const std::string rules = ncResidenceRulesTaken(rulesBefore, rulesTaken); !rules.empty()) summary += "; " + rules;
+  // The rule of its unemployment wage base, where the row held one of its own other than the carried one.
+  if (!ownRule.empty())
+    summary += takeUnemploymentRule ? "; its unemployment wage base now " + ncUnempRuleWords(rt::upper(file->unempOtherStates)) +
+                                          " (the state's rule; the setup said it " + ncUnempRuleWords(ownRule) + ")"
+                                    : "; the setup's own rule for its unemployment wage base kept (it " +
+                                          ncUnempRuleWords(ownRule) + "; the state's rule as the program carries it: it " +
+                                          ncUnempRuleWords(rt::upper(file->unempOtherStates)) + ")";
   summary += ".";
   // each carried locality changed, by name, with what it took
   if (const std::string taken = CarriedLocalityChangesText(localities); !taken.empty())

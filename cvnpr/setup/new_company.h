@@ -133,7 +133,20 @@ long CarriedStateEffectiveDate(const std::string& state, int year);
 // withholding. An update that does not take the state's own figures (CarriedStateUpdateTakesTables
 // false: a year of the localities alone) replaces the carried localities the company keeps with the
 // year's and changes nothing else, in one transaction. `summary` says what changed.
-bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error);
+// The row's rule for its unemployment wage base (UnempOtherStates): a row without one, or with the
+// carried one, takes the year's; where the PRSTATE buffer's row (the form's, what the clerk sees) holds a
+// rule of its own other than the year's, the stored row and the buffer keep it unless
+// `takeUnemploymentRule` (the clerk's Yes to CarriedUnemploymentRuleQuestion), and the summary says which.
+bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& summary, std::string& error,
+                             bool takeUnemploymentRule = false);
+// The question the state update asks before taking the figures of `year` when the PRSTATE buffer's row
+// keeps a rule of its own for its unemployment wage base ("Wage Base Counts", UnempOtherStates "Y" or
+// "N") that is not the one the program carries for the state and year: a company made before the
+// program carried the state's own rule holds the earlier one (Iowa's and Montana's "Y", 2026), which
+// cannot be told from one a clerk chose. Names the state and both rules; "" where the row keeps none or
+// the carried one. Such a row is offered the update (CarriedStateUpdateYear) until it holds the
+// carried rule.
+std::string CarriedUnemploymentRuleQuestion(const std::string& state, int year);
 // The update of the state's carried localities alone (ReplaceCarriedLocalities, in one transaction of its
 // own): the state's tables, amounts, programs and year stay. `summary` names each locality changed and
 // what it took and kept.

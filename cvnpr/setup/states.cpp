@@ -698,9 +698,14 @@ class StateForm : public FramedWindow {
     } else if (!ConfirmTablesUpdate(state, year, effective, date, localities)) {
       return;
     }
+    // a rule of the setup's own for the unemployment wage base other than the state's as carried: asked by name
+    bool takeRule = false;
+    if (tables)
+      if (const std::string question = CarriedUnemploymentRuleQuestion(state, year); !question.empty())
+        takeRule = ui::Message(question, "Unemployment Wage Base", ui::Icon::Question, "&Yes|&No") == 1;
     std::string summary;
     const bool edited = ChangedSinceOpen();   // entries of the clerk's own not yet stored
-    if (!(tables ? ApplyCarriedStateUpdate(state, year, summary, error)
+    if (!(tables ? ApplyCarriedStateUpdate(state, year, summary, error, takeRule)
                  : ApplyCarriedLocalitiesUpdate(state, year, summary, error))) {
       ui::Message(error + "|Your state tax settings have not been changed.", "Update Failed", ui::Icon::Exclamation);
       return;

@@ -314,7 +314,8 @@ TEST_F(CarriedLocalsFolder, ARuleForItsResidentsCarriedSinceReachesALocalityThat
   std::vector<cvnpr::CarriedLocalityChange> changes;
   ASSERT_TRUE(cvnpr::ReplaceCarriedLocalities("MI", 2026, changes, error)) << error;
   EXPECT_EQ(cvnpr::CarriedLocalityChangesText(changes),
-            "Detroit Res (DETR): the \"Resident less work rate\" line added");
+            "Detroit Res (DETR): the \"Resident less work rate\" line at 1.2000 % added; kept as the company's "
+            "own: Each Exemption 700.00 (the program carries 600.00)");
   EXPECT_EQ(detroit(), (std::vector<std::string>{"0 2.4", "9 1.2", "exemption 700"}));
   EXPECT_EQ(cvnpr::CarriedLocalitiesUpdateYear("MI", error), 0) << error;
 }

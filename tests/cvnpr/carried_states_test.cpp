@@ -299,13 +299,14 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
 
 // Each state's rule for its unemployment wage base is carried with its wage base, quoted with its source:
 // the wages the employer paid the employee under another state's law earlier in the year count in every
-// state's base but Minnesota's (DEED's employer handbook) and Louisiana's; the rule reaches a new
-// company's rows and, through posting, the rows of a company from before it was carried.
+// state's base but Minnesota's (DEED's employer handbook), Iowa's (Iowa Administrative Code
+// 871-23.6(3)), Montana's (ARM 24.40.1605(3)) and Louisiana's; the rule reaches a new company's rows and,
+// through posting, the rows of a company from before it was carried.
 TEST(CarriedStates, EveryStatesUnemploymentBaseRuleIsCarried) {
   for (const cvnpr::PublishedState* s : cvnpr::PublishedStates(2026)) {
     const std::string id = s->id;
     if (id == "ON") continue;
-    const std::string expected = id == "MN" || id == "LA" ? "N" : "Y";
+    const std::string expected = id == "MN" || id == "LA" || id == "IA" || id == "MT" ? "N" : "Y";
     EXPECT_EQ(cvnpr::CarriedUnemploymentRule(id, 2026), expected) << id;
     EXPECT_NE(std::string(s->options).find("UnempOtherStates=" + expected), std::string::npos) << id;
   }
@@ -721,6 +722,64 @@ TEST_F(CarriedStatesFolder, TheWorkersUnemploymentIsOfferedToARowThatTookTheYear
   EXPECT_EQ(PRS.UnempBox14.clip(), "UI/WF/SWF");
   EXPECT_EQ(double(PRS.UnempEmployerRate), 3.1);
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("NJ", error), 0) << error;
+}
+
+// A company made before the program carried Iowa's own rule for its unemployment wage base (only the
+// wages reported to Iowa count) holds the earlier "Y" on its Iowa row, which cannot be told from a rule a
+// clerk chose: the same year is offered again and the update asks by name. Not taken, the row keeps its
+// own (the summary says so) and the offer stays; taken, the row holds "N" and nothing more is offered. A
+// row without a rule of its own takes the carried one and is not asked; one holding the carried rule is
+// not offered anything.
+TEST_F(CarriedStatesFolder, AnUnemploymentBaseRuleOtherThanTheCarriedOneIsAskedByName) {
+  std::string error, summary;
+  bool added = false;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("IA", 2026, added, error)) << error;
+  addCarriedStateRow("IA", 2026);
+  readStateRow("IA");
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");   // a new company takes Iowa's own rule
+  PRS.CarriedYear = 2026;
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 0) << error;
+  EXPECT_EQ(cvnpr::CarriedUnemploymentRuleQuestion("IA", 2026), "");
+  // the row of a company made before: the earlier file's "Y", and the clerk's own rate
+  PRS.UnempOtherStates = "Y";
+  PRS.UnempEmployerRate = 1.0;
+  ASSERT_TRUE(db::put(PRS.file()));
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 2026) << error;
+  EXPECT_EQ(cvnpr::CarriedUnemploymentRuleQuestion("IA", 2026),
+            "The unemployment wage base of Iowa (IA) counts only the wages paid under its own law, by the state's own "
+            "rule as the program carries it for 2026; this state's setup says it counts the wages paid the employee "
+            "earlier in the year under another state's unemployment law (\"Wage Base Counts\" on the \"Unemployment & "
+            "Disability\" tab: the program's earlier rule, or one chosen here).|Take the state's rule? No keeps the "
+            "setup's own.");
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("IA", 2026, summary, error)) << error;
+  EXPECT_NE(summary.find("; the setup's own rule for its unemployment wage base kept (it counts the wages paid the "
+                         "employee earlier in the year under another state's unemployment law; the state's rule as "
+                         "the program carries it: it counts only the wages paid under its own law)."),
+            std::string::npos)
+      << summary;
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "Y");   // the form's row shows what was stored
+  readStateRow("IA");
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "Y");
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 2026) << error;
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("IA", 2026, summary, error, true)) << error;
+  EXPECT_NE(summary.find("; its unemployment wage base now counts only the wages paid under its own law (the state's "
+                         "rule; the setup said it counts the wages paid the employee earlier in the year under another "
+                         "state's unemployment law)."),
+            std::string::npos)
+      << summary;
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
+  readStateRow("IA");
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
+  EXPECT_EQ(double(PRS.UnempEmployerRate), 1.0);
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 0) << error;
+  // a row without a rule of its own takes the carried one, unasked
+  PRS.UnempOtherStates = "";
+  ASSERT_TRUE(db::put(PRS.file()));
+  EXPECT_EQ(cvnpr::CarriedUnemploymentRuleQuestion("IA", 2026), "");
+  ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("IA", 2026, summary, error)) << error;
+  EXPECT_EQ(summary.find("unemployment wage base"), std::string::npos) << summary;
+  readStateRow("IA");
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
 }
 
 // A company whose Kentucky row took the figures of 2026 before the program carried the rules of residence

@@ -480,9 +480,12 @@ TEST_F(DemoYear, HoldsEveryKindOfPayrollItPromises) {
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     PRS.StateID = PRE.UnempState.clip();
     ASSERT_TRUE(db::get(PRS.KEYSTATEID));
-    // each state carries its rule for counting other states' wages in its base (Minnesota's own only)
-    EXPECT_EQ(PRS.UnempOtherStates.clip(), PRS.StateID.clip() == "MN" || PRS.StateID.clip() == "LA" ? "N" : "Y")
-        << PRS.StateID.clip();
+    // each state carries its rule for counting other states' wages in its base (Minnesota's, Iowa's and
+    // Montana's own only)
+    const std::string unempState = PRS.StateID.clip();
+    EXPECT_EQ(PRS.UnempOtherStates.clip(),
+              unempState == "MN" || unempState == "LA" || unempState == "IA" || unempState == "MT" ? "N" : "Y")
+        << unempState;
     if (gross[e] >= PRS.UnempWageLimit.value() * Decimal(2)) {
       EXPECT_EQ(suta[e], PRS.UnempWageLimit.value()) << "employee " << e;
     }

@@ -488,6 +488,61 @@ TEST_F(StateTest, TheWorkersUnemploymentOnAllWagesIsARuleOfItsOwn) {
   }
 }
 
+// Iowa's row of a company made before the program carried Iowa's own rule for its wage base keeps the
+// earlier "Other States' Wages" (Y). Through the Qt widgets: the form offers the update; pressing it asks
+// the publication's question and then the rule's, naming Iowa and both rules; Yes takes Iowa's ("Its
+// Own Wages Only"), shown on the unemployment tab with the clerk's own rate, and stored by OK.
+TEST_F(StateTest, AnEarlierUnemploymentBaseRuleIsAskedAboutThroughTheWidgets) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("IA", 2026, added, error)) << error;
+  db::clear(PRS);
+  PRS.StateID = "IA";
+  ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf("IA", 2026)->options, error)) << error;
+  PRS.CarriedYear = 2026;
+  PRS.UnempOtherStates = "Y";
+  PRS.UnempEmployerRate = 1.0;
+  ASSERT_TRUE(db::add(PRS.file())) << rt::error();
+  ui::Script s(ui::Script::Mode::Qt);
+  auto w = s.on("UpdatePRState");
+  w.tab("?UnempTab")
+      .expect("?PRS:UnempOtherStates", "Other States' Wages")
+      .tab("?TaxTab")
+      .expect("?StateUpdate", "Tax Table Update Available!")
+      .press("?StateUpdate")
+      .answer("Confirm", "&Yes")
+      .answer("Unemployment Wage Base", "&Yes")
+      .answer("Process Complete", "OK")
+      .expect("?StateUpdate", "Automatic Update")
+      .tab("?UnempTab")
+      .expect("?PRS:UnempOtherStates", "Its Own Wages Only")
+      .snapshot((std::filesystem::temp_directory_path() / "cvn_state_unemployment_rule_taken.png").string())
+      .press("OK");
+  s.run([] {
+    std::vector<db::File*> opened;
+    for (db::File* f : {&PRS.file(), &PRTT.file(), &PRTI.file(), &PRSW.file(), &PRSL.file(), &PRLO.file(), &GLM.file(),
+                        &APV.file(), &APB.file(), &PRES.file(), &PRTD.file(), &USL.file()})
+      if (!f->isOpen() && db::open(*f)) opened.push_back(f);
+    readState("IA");
+    GLOBALREQUEST = 2;
+    UpdatePRState();
+    for (db::File* f : opened) db::close(*f);
+  });
+  rt::clearTestClock();
+  ASSERT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(s.shown("The unemployment wage base of Iowa (IA) counts only the wages paid under its own law, by the "
+                      "state's own rule as the program carries it for 2026; this state's setup says it counts the "
+                      "wages paid the employee earlier in the year under another state's unemployment law"));
+  EXPECT_TRUE(s.shown("; its unemployment wage base now counts only the wages paid under its own law (the state's rule; "
+                      "the setup said it counts the wages paid the employee earlier in the year under another state's "
+                      "unemployment law)."));
+  readState("IA");
+  EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
+  EXPECT_EQ(double(PRS.UnempEmployerRate), 1.0);
+}
+
 // The refresh of the lines is done whole or not at all: the state is saved either way, and the user is
 // told that its lines keep their old rates.
 TEST_F(StateTest, LinesThatCannotBeRefreshedInOneTransactionKeepTheirRates) {

@@ -237,6 +237,47 @@ TEST_P(HostStateUpdate, TheFederalQuestionThenTheCarriedTablesReplacedAndTheCler
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("KY", error), 0) << error;
 }
 
+// A company made before the program carried Iowa's own rule for its unemployment wage base keeps the
+// earlier "Y" (the wages paid in other states count) on its Iowa row, with its clerk's own rate. State
+// Setup offers the update and asks about the rule by name: No keeps the row's own (the offer stays);
+// Yes gives the row Iowa's rule (only the wages reported to Iowa count, Iowa Administrative Code
+// 871-23.6(3)), her rate kept, and nothing more is offered.
+TEST_P(HostStateUpdate, AnEarlierUnemploymentBaseRuleIsAskedAboutByNameAndTaken) {
+  rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
+  bool added = false;
+  std::string error;
+  ASSERT_TRUE(cvnpr::AddPublishedStateTables("IA", 2026, added, error)) << error;
+  db::clear(PRS.file());
+  PRS.StateID = "IA";
+  ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), cvnpr::PublishedStateOf("IA", 2026)->options, error)) << error;
+  PRS.CarriedYear = 2026;
+  PRS.UnempOtherStates = "Y";
+  PRS.UnempEmployerRate = 1.0;
+  ASSERT_TRUE(db::add(PRS.file()));
+  const std::string question =
+      "The unemployment wage base of Iowa (IA) counts only the wages paid under its own law, by the state's own rule "
+      "as the program carries it for 2026; this state's setup says it counts the wages paid the employee earlier in "
+      "the year under another state's unemployment law";
+  for (const char* answer : {"&No", "&Yes"}) {
+    SCOPED_TRACE(answer);
+    ui::Script s;
+    s.on("UpdatePRState")
+        .expect("?StateUpdate", "Tax Table Update Available!")
+        .press("?StateUpdate")
+        .answer("Confirm", "&Yes")
+        .answer("Unemployment Wage Base", answer)
+        .answer("Process Complete", "OK")
+        .press("OK");
+    runStateForm(s, "IA");
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(question));
+    readState("IA");
+    EXPECT_EQ(PRS.UnempOtherStates.clip(), std::string(answer) == "&Yes" ? "N" : "Y");
+    EXPECT_EQ(double(PRS.UnempEmployerRate), 1.0);
+    EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), std::string(answer) == "&Yes" ? 0 : 2026) << error;
+  }
+}
+
 // Ohio taken with its 2026 figures and the carried Columbus and Cleveland; the program then carries a
 // 2027 file of Ohio's localities alone, Columbus at 2.75 %. The update names the localities and the day
 // they take effect; Yes, and Yes to the day still to come: Columbus holds 2.75 % under the company's own

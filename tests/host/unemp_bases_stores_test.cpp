@@ -6,7 +6,9 @@
 // year, and a year the program carries no rule for stops the posting, naming the state. Wages paid before
 // the program kept the employee's checks count where they were paid and where that state's wages count.
 // The bases of 2026 are the carried files': KY 12,000, CA 7,000, OK 25,000, NY 17,600, MN 44,000, NJ
-// 44,800 (the worker's 0.425 % to the same).
+// 44,800 (the worker's 0.425 % to the same), NE 9,000, IA 20,400, WA 78,200, MT 47,300. Iowa
+// (Iowa Administrative Code 871-23.6(3)) and Montana (ARM 24.40.1605(3)) count only the wages reported
+// to them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,7 +49,9 @@ class HostUnempBases : public hosttest::StoresCompany {
     // The states as a company made before the rule kept them: no rule of their own. None withholds
     // income tax here; each has its unemployment rate and the wage base of 2026.
     for (auto [state, rate, base] : {std::tuple{"KY", 2.7, 12000}, std::tuple{"CA", 3.4, 7000}, std::tuple{"OK", 1.5, 25000},
-                                     std::tuple{"NY", 4.1, 17600}, std::tuple{"MN", 1.0, 44000}, std::tuple{"NJ", 2.8, 44800}}) {
+                                     std::tuple{"NY", 4.1, 17600}, std::tuple{"MN", 1.0, 44000}, std::tuple{"NJ", 2.8, 44800},
+                                     std::tuple{"NE", 1.0, 9000}, std::tuple{"IA", 1.0, 20400}, std::tuple{"WA", 1.0, 78200},
+                                     std::tuple{"MT", 1.0, 47300}}) {
       db::clear(PRS.file());
       PRS.StateID = state;
       PRS.Tax = 0;
@@ -128,6 +132,49 @@ class HostUnempBases : public hosttest::StoresCompany {
     return db::get(PRPS.KEYEMPLOYEESTATEYEAR) ? unempBasesMoney(PRPS.Q1UnemploymentWagesUser.value()) : "none";
   }
 
+  // The state unemployment quarterly tax report of the state's first quarter of 2026 as exported: the
+  // line that starts with `head` of each of `heads`.
+  static std::vector<std::string> quarterReport(const char* state, const std::vector<std::string>& heads) {
+    cvnpr::DemoTables limits;
+    EXPECT_TRUE(hosttest::openTables(limits, {&PRLIM.file()}));
+    db::clear(PRLIM.file());
+    EXPECT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
+    PRLIM.Report = cvnpr::kQuarterEndReport;
+    PRLIM.ReportTitle = "Movers";
+    PRLIM.StateFederal = "S";
+    PRLIM.StateID = state;
+    PRLIM.ReportType = "3";
+    PRLIM.W2Year = 2026;
+    PRLIM.Quarter = 1;
+    PRLIM.PrintOrder = "I";
+    EXPECT_TRUE(db::add(PRLIM.file()));
+    REPORTFILTER = std::to_string(PRLIM.LimitID);
+    GLO.PRINTPREVIEW = 1;
+    EXECPR = 1;
+    cvnpr::UseReportKit();
+    const fw::ReportServices kept = fw::reportServices();
+    fw::ReportServices services = kept;
+    std::vector<std::string> exported;
+    services.writeExport = [&exported](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
+    fw::setReportServices(services);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option3");
+    s.run(PrintStateEndofQuarter3);
+    fw::setReportServices(kept);
+    EXPECT_TRUE(s.ok()) << s.failure();
+    std::vector<std::string> out;
+    for (const std::string& head : heads) {
+      std::string found = "none";
+      for (const std::string& l : exported)
+        if (l.rfind(head, 0) == 0) {
+          found = l;
+          break;
+        }
+      out.push_back(found);
+    }
+    return out;
+  }
+
   std::uint16_t federal_ = 0;
   int checkNo_ = 5000;
   std::unique_ptr<cvnpr::DemoTables> opened_ = std::make_unique<cvnpr::DemoTables>();
@@ -167,41 +214,10 @@ TEST_P(HostUnempBases, TheQuarterEndReportsTaxableWagesFollowTheBases) {
   ASSERT_TRUE(week(61, rt::date(1, 16, 2026), "CA", 38.775));
   ASSERT_TRUE(week(62, rt::date(1, 9, 2026), "KY", 125.00));
   ASSERT_TRUE(week(62, rt::date(1, 16, 2026), "CA", 75.00));
-  cvnpr::DemoTables limits;
-  ASSERT_TRUE(hosttest::openTables(limits, {&PRLIM.file()}));
-  db::clear(PRLIM.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
-  PRLIM.Report = cvnpr::kQuarterEndReport;
-  PRLIM.ReportTitle = "Movers";
-  PRLIM.StateFederal = "S";
-  PRLIM.StateID = "CA";
-  PRLIM.ReportType = "3";
-  PRLIM.W2Year = 2026;
-  PRLIM.Quarter = 1;
-  PRLIM.PrintOrder = "I";
-  ASSERT_TRUE(db::add(PRLIM.file()));
-  REPORTFILTER = std::to_string(PRLIM.LimitID);
-  GLO.PRINTPREVIEW = 1;
-  EXECPR = 1;
-  cvnpr::UseReportKit();
-  const fw::ReportServices kept = fw::reportServices();
-  fw::ReportServices services = kept;
-  std::vector<std::string> exported;
-  services.writeExport = [&exported](const std::vector<std::string>& lines, std::string_view) { exported = lines; };
-  fw::setReportServices(services);
-  ui::Script s;
-  s.on("PRINTPREVIEW").press("?Option3");
-  s.run(PrintStateEndofQuarter3);
-  fw::setReportServices(kept);
-  ASSERT_TRUE(s.ok()) << s.failure();
-  const auto line = [&exported](const std::string& head) {
-    for (const std::string& l : exported)
-      if (l.rfind(head, 0) == 0) return l;
-    return std::string("none");
-  };
-  EXPECT_EQ(line("Mover, Worker\t61\t"), "Mover, Worker\t61\t000-00-0000\t1,551.00\t0.00\t1,551.00\t0.00\t1,551.00");
-  EXPECT_EQ(line("Mover, Worker\t62\t"), "Mover, Worker\t62\t000-00-0000\t3,000.00\t0.00\t3,000.00\t2,000.00\t1,000.00");
-  EXPECT_EQ(line("\tState Unemployment:"), "\tState Unemployment:\t\t\t\t3.40%\t2,000.00\t68.00");
+  EXPECT_EQ(quarterReport("CA", {"Mover, Worker\t61\t", "Mover, Worker\t62\t", "\tState Unemployment:"}),
+            (std::vector<std::string>{"Mover, Worker\t61\t000-00-0000\t1,551.00\t0.00\t1,551.00\t0.00\t1,551.00",
+                                      "Mover, Worker\t62\t000-00-0000\t3,000.00\t0.00\t3,000.00\t2,000.00\t1,000.00",
+                                      "\tState Unemployment:\t\t\t\t3.40%\t2,000.00\t68.00"}));
 }
 
 // Moved from Oklahoma after 28,200.00 (40 x 705.00: 25,000.00 of it Oklahoma's taxable wages, its base):
@@ -231,6 +247,38 @@ TEST_P(HostUnempBases, OklahomaToNewYorkAndMinnesotasOwnWagesOnly) {
   ASSERT_TRUE(week(73, rt::date(2, 6, 2026), "OK", 705.00));
   ASSERT_TRUE(week(73, rt::date(2, 13, 2026), "NY", 28.65));
   EXPECT_EQ(lastCheck(73, "NY"), "1146.00/46.99/0.00");
+}
+
+// Iowa counts only the wages reported to Iowa (Iowa Administrative Code 871-23.6(3)). Paid 9,000.00 in
+// Nebraska first (40 x 225.00: all Nebraska's taxable wages, its base 9,000.00 reached: 90.00 at 1 %),
+// then 20,000.00 in Iowa (40 x 500.00): all of it Iowa's taxable wages, below its 20,400.00 (200.00 at
+// 1 %; counting Nebraska's 9,000.00 it would be 11,400.00). His next Iowa week of 1,000.00 (40 x 25.00):
+// 20,400.00 - 20,000.00 = 400.00 taxable, 4.00 at 1 % (counting Nebraska's: 29,000.00 above the base,
+// 0.00). The quarter's Iowa wages the reports read follow: 20,400.00 taxable of 21,000.00, 600.00 in
+// excess, 204.00 due.
+// Montana counts only the wages reported to Montana (ARM 24.40.1605(3)). Paid 60,000.00 in Washington (40
+// x 1,500.00, below Washington's 78,200.00: all taxable), then a Montana week of 1,180.90 (40 x
+// 29.5225): all of it below Montana's 47,300.00, so 1,180.90 taxable, 11.81 at 1 % (11.809); counting
+// Washington's 60,000.00 it would be 0.00.
+TEST_P(HostUnempBases, IowaAndMontanaCountOnlyTheWagesReportedToThem) {
+  employee(63, "IA", {"NE", "IA"});
+  ASSERT_TRUE(week(63, rt::date(1, 9, 2026), "NE", 225.00));
+  EXPECT_EQ(lastCheck(63, "NE"), "9000.00/90.00/0.00");
+  ASSERT_TRUE(week(63, rt::date(1, 16, 2026), "IA", 500.00));
+  EXPECT_EQ(lastCheck(63, "IA"), "20000.00/200.00/0.00");
+  ASSERT_TRUE(week(63, rt::date(1, 23, 2026), "IA", 25.00));
+  EXPECT_EQ(lastCheck(63, "IA"), "400.00/4.00/0.00");
+  EXPECT_EQ(quarterWages(63, "IA"), "20400.00");
+  EXPECT_EQ(quarterReport("IA", {"Mover, Worker\t63\t", "\tState Unemployment:"}),
+            (std::vector<std::string>{"Mover, Worker\t63\t000-00-0000\t21,000.00\t0.00\t21,000.00\t20,400.00\t600.00",
+                                      "\tState Unemployment:\t\t\t\t1.00%\t20,400.00\t204.00"}));
+
+  employee(64, "WA", {"WA", "MT"});
+  ASSERT_TRUE(week(64, rt::date(2, 6, 2026), "WA", 1500.00));
+  EXPECT_EQ(lastCheck(64, "WA"), "60000.00/600.00/0.00");
+  ASSERT_TRUE(week(64, rt::date(2, 13, 2026), "MT", 29.5225));
+  EXPECT_EQ(lastCheck(64, "MT"), "1180.90/11.81/0.00");
+  EXPECT_EQ(quarterWages(64, "MT"), "1180.90");
 }
 
 // New Jersey's worker's contribution follows its base: moved from New York after 20,000.00 (40 x 500.00:
