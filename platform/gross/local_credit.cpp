@@ -73,6 +73,12 @@ void localResidentRateLessWork(PayResult& r, const std::string& residence) {
   // The rate it takes off at most (its non-resident rate); 0: the work locality's whole rate.
   const Decimal limit = Decimal::fromDouble(rule->rate, 4);
   const Decimal ownRate = own ? Decimal::fromDouble(own->rate, 4) : Decimal();
+  // Its tax and the credit are not rounded apart: its exact tax less the credit is rounded once, the
+  // one figure withheld.
+  const Decimal homeExact = home.exact.isZero() ? home.tax : home.exact;
+  const auto partOf = [](const Decimal& whole, const Decimal& part, const Decimal& of) {
+    return of.isZero() || part >= of ? whole : whole * part / of;
+  };
   Decimal credit;
   for (std::size_t w = 0; w < r.localities.size(); ++w) {
     const PayResult::Local& work = r.localities[w];
@@ -80,14 +86,15 @@ void localResidentRateLessWork(PayResult& r, const std::string& residence) {
     if (!localIsWorkLocality(work.id, localCreditLinesOf(work.id, read))) continue;
     const Decimal homeShared = localCreditShared(r, home.id, work.id);
     if (homeShared.sign() <= 0) continue;
-    // the work locality's tax on the wages they share
-    Decimal off = localCreditPart(work.tax, localCreditShared(r, work.id, home.id), work.wages);
+    // the work locality's tax withheld on the wages they share
+    Decimal off = partOf(work.tax, localCreditShared(r, work.id, home.id), work.wages);
     // at most its own tax on them at the limit's rate in place of its own
     if (limit.sign() > 0 && ownRate.sign() > 0)
-      off = std::min(off, (localCreditPart(home.tax, homeShared, home.wages) * limit / ownRate).round(2));
+      off = std::min(off, partOf(homeExact, homeShared, home.wages) * limit / ownRate);
     credit += off;
   }
-  home.tax = figureMax0(home.tax - credit);
+  home.exact = figureMax0(homeExact - credit);
+  home.tax = figureMoney(home.exact);
 }
 
 void localResidenceCredits(PayResult& r, const std::string& residence) {

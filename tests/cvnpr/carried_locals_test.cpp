@@ -584,6 +584,7 @@ TEST_F(CarriedLocalsFolder, ALocalityTakenFromAnEarlierIssueOfTheYearIsGivenWhat
     int dropType;           // a line the earlier issue did not carry (-1 none)
     int retype;             // the type the earlier issue gave its first line of another kind (0: none)
     const char* said;
+    int zeroType = -1;      // a line the earlier issue carried at a rate of 0 (-1 none)
   } cases[] = {
       {"OH", "Columbus", "G", 6, 0,
        "Columbus (CMH): Tax Base Medicare Wages (was Gross Pay), its lines: the bracket from 0.00 at 2.5000 %, the "
@@ -593,6 +594,12 @@ TEST_F(CarriedLocalsFolder, ALocalityTakenFromAnEarlierIssueOfTheYearIsGivenWhat
       {"OR", "Multnomah County PFA", "G", -1, 0, "Multnomah County PFA (MCPFA): Tax Base State Wages (was Gross Pay)"},
       {"CO", "Greenwood Vlg OPT", "G", -1, 4,
        "Greenwood Vlg OPT (GWVOP): its lines: the \"Amount a month by hours\" line from 250.00, Amount a Month 2.00"},
+      // Michigan's first issue: on gross pay, its residents' rule line without the limit of the
+      // non-resident rate
+      {"MI", "Detroit Res", "G", -1, 0,
+       "Detroit Res (DETR): Tax Base State Wages (was Gross Pay), its lines: the bracket from 0.00 at 2.4000 %, the "
+       "\"Resident less work rate\" line at 1.2000 %",
+       9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -619,7 +626,10 @@ TEST_F(CarriedLocalsFolder, ALocalityTakenFromAnEarlierIssueOfTheYearIsGivenWhat
     for (long long p : rows) {
       ASSERT_TRUE(db::getPosition(PRTI.file(), p));
       if (PRTI.Type == c.dropType) ASSERT_TRUE(db::del(PRTI.file()));
-      else if (c.retype && PRTI.Type != 0) {
+      else if (PRTI.Type == c.zeroType) {
+        PRTI.Rate = 0;
+        ASSERT_TRUE(db::put(PRTI.file()));
+      } else if (c.retype && PRTI.Type != 0) {
         PRTI.Type = static_cast<std::uint8_t>(c.retype);
         ASSERT_TRUE(db::put(PRTI.file()));
       }

@@ -801,6 +801,7 @@ TEST_F(GrossStates, TheResidenceCitysRateLessTheWorkCitysAtMostItsNonResidentRat
     const char* second2;  // the 400.00 line's
     int additional;       // HOME's additional withholding a week
     const char *work, *home;
+    double rate = 0;      // the lines' rate (0: the employee's 25.00)
   } cases[] = {
       // WRK (1,000.00 - 10.00) x 1.2 % = 11.88; HOME 9.90 less at most 9.90 x 0.5 / 1 = 4.95: 4.95
       {"work city all week, limit 0.5 %", 0.5, "WRK", "WRK", 0, "11.88", "4.95"},
@@ -814,6 +815,10 @@ TEST_F(GrossStates, TheResidenceCitysRateLessTheWorkCitysAtMostItsNonResidentRat
       {"three days in a city of a lower rate", 0.5, "LOW", "", 0, "2.36", "7.54"},
       // 2.00 a week more asked of HOME: 4.95 + 2.00, none of it credited
       {"additional withholding", 0.5, "WRK", "WRK", 2, "11.88", "6.95"},
+      // 40 hours at 25.335 = 1,013.40 all in the work city: WRK 1,003.40 x 1.2 % = 12.0408, 12.04; HOME
+      // 1,003.40 x 1 % = 10.034 less at most 10.034 x 0.5 / 1 = 5.017: 5.017, 5.02 (rounded once: the
+      // tax and the limit each rounded first would give 10.03 - 5.02 = 5.01)
+      {"a limit of half a cent", 0.5, "WRK", "WRK", 0, "12.04", "5.02", 25.335},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -831,6 +836,7 @@ TEST_F(GrossStates, TheResidenceCitysRateLessTheWorkCitysAtMostItsNonResidentRat
     in.checkDate = end;
     suite::pay::PayLine l;
     l.regHours = rt::Decimal(24);
+    l.regRate = k.rate;
     l.locality = "HOME";
     l.locality2 = k.first2;
     in.lines.push_back(l);
