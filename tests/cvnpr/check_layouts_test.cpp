@@ -3626,6 +3626,19 @@ class CheckLayoutTest : public BatchFixture {
           EXPECT_EQ(item.empty(), plainNumber ? magnetic : !magnetic) << item;
           if (item.empty()) continue;
         }
+        // a stub naming its taxes leaves off a state or local line with no figure of the check or the
+        // year (AStubLeavesOffTaxLinesWithoutAFigure); a stock's printed caption stays
+        const std::string caption = rt::upper(it.what);
+        const bool stateItem = caption == "=STATE" || caption.rfind("PRCP:STATETAX", 0) == 0;
+        const bool localItem = caption == "=LOCAL" || caption.rfind("PRCP:LOCALTAX", 0) == 0;
+        if (item.empty() && (stateItem || localItem)) {
+          PRCP.record() = page.row;
+          const bool state = stateItem;
+          const rt::Decimal wtd = state ? PRCP.StateTaxWTD.value() : PRCP.LocalTaxWTD.value();
+          const rt::Decimal ytd = state ? PRCP.StateTaxYTD.value() : PRCP.LocalTaxYTD.value();
+          EXPECT_TRUE(wtd.isZero() && ytd.isZero()) << it.what << " left off with figures";
+          continue;
+        }
         ASSERT_FALSE(item.empty()) << page.dump;
         EXPECT_NE(item.find("\"" + std::string(it.face) + "\" " + std::to_string(it.size) + " "), std::string::npos)
             << item;
