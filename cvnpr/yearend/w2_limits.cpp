@@ -138,7 +138,7 @@ void cvnpr::W2SettingDefaults() {
   // The unemployment quarter of the file's state records: the quarter of the year's last checks (in
   // December the fourth once they are posted); a year without posted checks the fourth, its last.
   int quarter = 4;
-  if (!cvnpr::QuarterOfLastChecks(PRLIM.W2Year, quarter)) quarter = 4;
+  cvnpr::QuarterOfLastChecks(PRLIM.W2Year, quarter);   // left at 4 when the year has none
   PRLIM.Quarter = static_cast<std::uint8_t>(quarter);
   // No folder and file name yet: the form proposes them (a proposal kept here could be cut to the
   // field's width before the form shows it).
