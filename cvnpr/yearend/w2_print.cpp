@@ -537,6 +537,9 @@ void PrintW2OfEmployee(std::uint16_t employee, std::uint16_t year) {
     } else {
       if (built) BuildAdditionalW2s();   // his third and later lines, each on a W-2 of its own
       W2ModuleData& m = W2Module();
+      // his W-2s alone (the range by name also takes a namesake): their control numbers name him
+      const std::string his = W2ControlNumber(employee, 0, 0).substr(0, 8);
+      std::erase_if(m.W2Queue, [&his](const W2Row& w) { return w.W2CONTROL.rfind(his, 0) != 0; });
       m.PreformattedForms = 0;
       m.W2CopyKind = "Emp";
       UseReportKit();
