@@ -167,7 +167,12 @@ StubFigures stubFiguresOf(const CheckWork& w) {
   f.checkNumber = w.checkNumber;
   f.taxes.push_back({"", w.fedWTD, w.fedYTD});
   f.taxes.push_back({"", w.ficaWTD, w.ficaYTD});
-  f.taxes.push_back({w.taxState.empty() ? std::string("State") : w.taxState + " Tax", w.stateWTD, w.stateYTD});
+  // A state or local line with neither this check's figure nor the year's is left off, as every other
+  // stub line is: an employee who owes none shows no "WA Tax 0.00" or "Local 0.00". One with a figure
+  // of the year prints (0.00 beside its year), a state's and a city's alike.
+  const auto anyFigure = [](const Decimal& wtd, const Decimal& ytd) { return !wtd.isZero() || !ytd.isZero(); };
+  if (anyFigure(w.stateWTD, w.stateYTD))
+    f.taxes.push_back({w.taxState.empty() ? std::string("State") : w.taxState + " Tax", w.stateWTD, w.stateYTD});
   std::vector<const DeductionEntry*> states, others;
   for (const DeductionEntry& d : w.DQ) {
     if (d.wtd.isZero() && d.ytd.isZero()) continue;
@@ -179,15 +184,13 @@ StubFigures stubFiguresOf(const CheckWork& w) {
   std::vector<LocalTaxEntry> locals = w.locals;
   std::sort(locals.begin(), locals.end(), [](const auto& a, const auto& b) { return a.locality < b.locality; });
   Decimal restWTD = w.localWTD, restYTD = w.localYTD;
-  bool named = false;
   for (const LocalTaxEntry& l : locals) {
-    if (l.locality.empty() || (l.wtd.isZero() && l.ytd.isZero())) continue;
+    if (l.locality.empty() || !anyFigure(l.wtd, l.ytd)) continue;
     f.taxes.push_back({l.locality, l.wtd, l.ytd + l.wtd});
     restWTD -= l.wtd;
     restYTD -= l.ytd + l.wtd;
-    named = true;
   }
-  if (!named || !restWTD.isZero() || !restYTD.isZero()) f.taxes.push_back({"Local", restWTD, restYTD});
+  if (anyFigure(restWTD, restYTD)) f.taxes.push_back({"Local", restWTD, restYTD});
   for (const DeductionEntry* d : others) f.taxes.push_back({d->name, d->wtd, d->ytd + d->wtd});
   return f;
 }

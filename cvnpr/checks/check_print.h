@@ -105,9 +105,10 @@ struct StubFigure {
 };
 // What a check's stub shows under its taxes and its deductions, as the builder laid it out. The taxes:
 // federal and FICA first (unnamed: the stub's own captions), then the state of residence ("NJ Tax";
-// "State" without one), each other state ("NY Tax"), each locality by its id ("NYC"; "Local" for a
-// check without any), the state unemployment withheld ("Unemp") and the insurance programs ("NY DBL",
-// "SDI"). The deductions: the other stub entries in the order of the row's deduction slots. The row's
+// "State" without one), each other state ("NY Tax"), each locality by its id ("NYC"; "Local" for what
+// no locality names), the state unemployment withheld ("Unemp") and the insurance programs ("NY DBL",
+// "SDI"); a state or local line with neither a figure of the check nor of the year is left off, as
+// every stub line without one is. The deductions: the other stub entries in the order of the row's deduction slots. The row's
 // own fields hold the same figures as the fixed stocks print them (other states and programs in the
 // deduction slots, the localities summed).
 struct StubFigures {

@@ -2,6 +2,7 @@
 #include "cvnpr/employees/employee_lists.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -47,6 +48,8 @@ struct EmpFigureRow {
 };
 
 constexpr long kButtonFace = 0x8000000F;
+// The payment history's voided rows and the swatch of their legend: a pale rose (red in the low byte).
+constexpr long kEmpVoidedColour = 0xC8C8FF;
 
 // The rows of a figure list (federal or fringe figures) as its format numbers its fields: the first
 // column shows the description, the others the figures in order (the month first where the list has
@@ -318,7 +321,15 @@ void EmployeeLists::Init(fw::WindowManager& wm, int request) {
     d.postedLabel = PRTR.FPPostedLabel.blank() ? d.periodLabel(PRTR.FPPosted) : PRTR.FPPostedLabel.clip();
     d.paidLabel = PRTR.FPPaidLabel.blank() ? d.periodLabel(PRTR.FPPaid) : PRTR.FPPaidLabel.clip();
     b.SetIcon(1, PRTR.Voided ? 1 : 0);
+    // a voided check and its reversal (both marked voided) in the legend's colour
+    const ui::CellColours colours = PRTR.Voided ? ui::CellColours{-1, kEmpVoidedColour, -1, -1} : ui::CellColours{};
+    for (int col = 2; col <= 9; ++col) b.SetColours(col, colours);
   };
+  // The legend's swatch beside "Timesheet has been voided": the colour of those rows.
+  if (const int swatch = w.feq("?VoidIcon")) {
+    w[swatch].bg = kEmpVoidedColour;
+    w.display(swatch);
+  }
 
   d.states = d.make(w, PRES.file(), &PRES.KEYEMPLOYEEID, "PRES:EmployeeID", "?StateList", "State", 25);
   d.states->AddField("PRES:StateID");
@@ -579,8 +590,15 @@ int EmployeeLists::TakeAcceptedBefore(fw::WindowManager& wm, int f) {
   if (int rc = d.attach.TakeAcceptedBefore(f); rc >= 0) return rc;
   if (f == d.previewW2) {
     if (d.years->Records() == 0 || !d.years->UpdateBuffer()) return fw::Level::Notify;
+    // The preview's row is written back only when it was changed there, and never while the employee
+    // is only looked at: a W-2 only looked at leaves nothing for Cancel to ask about.
+    const PRPRIOR_Record shown = PRP.record();
     CallExport("UpdatePRPriorW2");
-    if (!db::put(PRP.file())) ui::Message(rt::error() + " Saving PPRPrior");
+    if (wm.Request == fw::ViewRecord) {
+      PRP.record() = shown;
+    } else if (std::memcmp(&shown, &PRP.record(), sizeof(PRPRIOR_Record)) != 0 && !db::put(PRP.file())) {
+      ui::Message(rt::error() + " Saving PPRPrior");
+    }
     return fw::Level::Notify;
   }
   return -1;

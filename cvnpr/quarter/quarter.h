@@ -31,5 +31,12 @@ void TakeStateBackup();
 // The quarter a new setting starts on: the last one finished by the month of `date` (January to
 // March: the fourth quarter of the year before; April to June: the first; and so on), with its year.
 void DefaultQuarter(long date, int& quarter, int& year);
+// The quarter of the last checks of `year`: that of the latest check date among its posted (paid)
+// checks; false when the year has none.
+bool QuarterOfLastChecks(int year, int& quarter);
+// The quarter a new quarter-end setting starts on: that of the last checks of the year of `date`, so
+// that December's report is of the fourth quarter once its checks are posted; a year without posted
+// checks yet (January before its first run) starts on the last quarter finished (DefaultQuarter).
+void DefaultQuarterOfChecks(long date, int& quarter, int& year);
 
 }  // namespace cvnpr

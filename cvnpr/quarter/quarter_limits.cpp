@@ -1,4 +1,5 @@
 // The saved quarter-end settings: their list and their settings form, on the report kit.
+#include <algorithm>
 #include <string>
 
 #include "cvnpr/employees/employees.h"
@@ -13,6 +14,7 @@
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/db/file.h"
+#include "platform/db/view.h"
 #include "platform/framework/report_settings.h"
 #include "platform/rt/datetime.h"
 #include "platform/suite/report_services.h"
@@ -32,6 +34,34 @@ void DefaultQuarter(long date, int& quarter, int& year) {
   } else {
     quarter = (m - 1) / 3;
   }
+}
+
+bool QuarterOfLastChecks(int year, int& quarter) {
+  long last = 0;
+  const PRTRANS_Record keep = PRTR.record();
+  fw::access(PRTR.file()).Open();
+  db::clear(PRTR.file());
+  {
+    db::View v(PRTR.file());
+    v.setOrder(PRTR.KEYPAID);
+    v.setRange("Paid", rt::Value(1), rt::Value(1));
+    v.setRange("CheckDate", rt::Value(static_cast<long long>(rt::date(1, 1, year))),
+               rt::Value(static_cast<long long>(rt::date(12, 31, year))));
+    v.setReadFields({"Paid", "CheckDate"});
+    if (v.open())
+      while (v.next())
+        if (PRTR.Paid == 1 && rt::year(long(PRTR.CheckDate)) == year) last = std::max(last, long(PRTR.CheckDate));
+  }
+  fw::access(PRTR.file()).Close();
+  PRTR.record() = keep;
+  if (last == 0) return false;
+  quarter = (rt::month(last) - 1) / 3 + 1;
+  return true;
+}
+
+void DefaultQuarterOfChecks(long date, int& quarter, int& year) {
+  year = rt::year(date);
+  if (!QuarterOfLastChecks(year, quarter)) DefaultQuarter(date, quarter, year);
 }
 
 }  // namespace cvnpr
@@ -60,7 +90,7 @@ void qtrDefaults(db::File&) {
   PRLIM.PrintOrder = "N";
   PRLIM.BarColor = kQtrBarColour;
   int quarter = 1, year = 0;
-  cvnpr::DefaultQuarter(rt::today(), quarter, year);
+  cvnpr::DefaultQuarterOfChecks(rt::today(), quarter, year);
   PRLIM.Quarter = static_cast<std::uint8_t>(quarter);
   PRLIM.W2Year = static_cast<std::uint16_t>(year);
   PRLIM.RefFrom = rt::Decimal(14000);

@@ -661,8 +661,13 @@ void StateQuarterReport::RangeFigures(StateEntry& e) {
             e.QTDSTATEWITHHOLDING += PRDET.StateWith.value();
             e.QTDSTATEGROSS += PRDET.StateWages.value();
             e.QTDUNEMPWAGES += PRDET.StateUnempWages.value().round(2);
-            if (e.STATEID == "CA") e.QTDLOCALWITHHOLDING += PRDET.SDIWithheld.value();
-            else e.QTDLOCALWITHHOLDING += suite::pay::postedLineLocalTax(PRDET.record());
+            if (e.STATEID == "CA") {
+              e.QTDLOCALWITHHOLDING += PRDET.SDIWithheld.value();
+            } else {
+              e.QTDLOCALWITHHOLDING += suite::pay::postedLineLocalTax(PRDET.record());
+              for (const suite::pay::PostedLineLocality& l : suite::pay::postedLineLocalities(PRDET.record()))
+                e.LOCALS[l.id] += l.tax;
+            }
           }
         } else if (p.taxState == e.STATEID) {
           // a line of another state the check's tax state (the employee's residence) taxed too
@@ -730,9 +735,19 @@ void StateQuarterReport::LocalFigures(StateEntry& e) {
     PRPL.EarningsYear = PRLIM.W2Year;
     if (!g.priorLocalities.load(PRPL, e.EMPLOYEEID, [&l](const PRPRIORL_Record& r) { return r.LocalityID.clip() == l.id; }))
       continue;
-    if (period_.mode == 5) e.QTDLOCALWITHHOLDING += l.month;
-    else if (q >= 1) e.QTDLOCALWITHHOLDING += strepField(PRPL.file(), "Q" + std::to_string(q) + "LocalTaxUser");
+    const Decimal tax = period_.mode == 5 ? l.month
+                        : q >= 1          ? strepField(PRPL.file(), "Q" + std::to_string(q) + "LocalTaxUser")
+                                          : Decimal();
+    e.QTDLOCALWITHHOLDING += tax;
+    e.LOCALS[l.id] += tax;
   }
+}
+
+std::string StateQuarterReport::LocalityName(const std::string& id) {
+  const GatherRows& g = rows();
+  const auto setup = g.localitySetup.find(id);
+  const std::string name = setup == g.localitySetup.end() ? std::string() : setup->second.LocalName.clip();
+  return name.empty() ? id : name;
 }
 
 void StateQuarterReport::DeductionFigures(StateEntry& e) {

@@ -45,6 +45,8 @@ struct StateEntry {
   std::uint16_t EMPLOYEEID = 0;
   std::int32_t SSN = 0;
   rt::Decimal QTDSTATEWITHHOLDING, QTDSTATEGROSS, QTDSTATETAXABLEGROSS, YTDSTATEGROSS, QTDLOCALWITHHOLDING;
+  // The local withholding by locality (its id): what QTDLOCALWITHHOLDING sums, outside California.
+  std::map<std::string, rt::Decimal> LOCALS;
   rt::Decimal UNEMPDED[5];
   rt::Decimal UNEMPWAGESNOLIMIT, QUNEMPWAGESNOLIMIT[4], MTDUNEMPWAGESNOLIMIT, DATERANGEUNEMPWAGESNOLIMIT,
       QTDUNEMPWAGES;
@@ -149,6 +151,8 @@ class StateQuarterReport : public fw::SettingReportRun {
   void MonthFigures(StateEntry& e);
   void RangeFigures(StateEntry& e);
   void LocalFigures(StateEntry& e);
+  // A locality's name as its setup keeps it (its id when it has none or no setup).
+  std::string LocalityName(const std::string& id);
   void DeductionFigures(StateEntry& e);
   // The paid paychecks of the employee whose paid period lies in from..to, in key order.
   struct Paycheck {

@@ -1,4 +1,10 @@
 // The standard state quarter-end report (PrintStateEndofQuarter) on the state frame.
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/state/state_frame.h"
@@ -27,18 +33,42 @@ class StrepStandardReport : public StateQuarterReport {
                                          " Tax Report");
     const std::string limit = "Limit: " + rt::trim(rt::format(s.UNEMPWAGELIMIT, "@n9.2"));
     const std::string localSdi = s.STATEID == "CA" ? "SDI" : "Local";
+    // Each locality withheld for in the state a column of its own where there are two or more
+    // (Kansas City and St. Louis): three places, a fourth and further summed in the third as "Others".
+    const std::vector<LocalColumn> locals = s.STATEID == "CA" ? std::vector<LocalColumn>{} : LocalColumns(rows);
+    const bool split = locals.size() >= 2;
     Decimal totYtd, totQtd, totUnemp, totWith, totLocal;
+    std::array<Decimal, kLocalPlaces> totLocals{};
     if (!rows.empty()) {
+      r.setPageHeader(split ? "LOCALSHEADER" : "HEADER");
       r.setValue("REPORTSTATETITLE", title);
       r.setValue("STWAGELIMITSTRING", limit);
       r.setValue("LOCALSDI", localSdi);
+      for (std::size_t k = 0; k < kLocalPlaces; ++k) {
+        const std::string n = Place(k, locals.size());
+        // the name as long as it is, so that it stands right-aligned over its figures
+        const std::string name = k < locals.size() ? locals[k].name : std::string();
+        r.setPicture(r.find("LOCALNAME" + n), "@s" + std::to_string(std::max<std::size_t>(1, name.size())));
+        r.setValue("LOCALNAME" + n, name);
+        r.setValue("LOCALWITH" + n, k < locals.size() ? std::string("Withholding") : std::string());
+      }
       r.setValue("PERIODLABEL", period_.periodLabel);
       r.setValue("WAGEHEADING", PRLIM.IncludeGL == 1 ? "Gross Wages - All States" : "State Gross Wages");
       ExportLine(COMPANYNAME.clip());
       ExportLine(title);
       ExportLine("");
-      ExportLine("Employee\t\t\tState Gross Wages\t\tState Unemployment\tState\t" + localSdi);
-      ExportLine("Name\tID\tSSN\tYear\t" + period_.periodLabel + "\tTaxable Wages\tWithholding\tWithholding");
+      std::string heads, withs;
+      if (split) {
+        for (const LocalColumn& c : locals) {
+          heads += "\t" + c.name;
+          withs += "\tWithholding";
+        }
+      } else {
+        heads = "\t" + localSdi;
+        withs = "\tWithholding";
+      }
+      ExportLine("Employee\t\t\tState Gross Wages\t\tState Unemployment\tState" + heads);
+      ExportLine("Name\tID\tSSN\tYear\t" + period_.periodLabel + "\tTaxable Wages\tWithholding" + withs);
       ExportLine("\t\t\t\t\t" + limit);
     }
     for (StateEntry* e : rows) {
@@ -62,11 +92,23 @@ class StrepStandardReport : public StateQuarterReport {
       r.setValue("UNEMPWAGES", unemp);
       r.setValue("EMQ:QTDSTATEWITHHOLDING", e->QTDSTATEWITHHOLDING);
       r.setValue("EMQ:QTDLOCALWITHHOLDING", e->QTDLOCALWITHHOLDING);
-      Bar(r, "DETAIL");
-      r.print("DETAIL");
+      std::string localText;
+      if (split) {
+        const std::array<Decimal, kLocalPlaces> line = LocalPlaces(*e, locals);
+        for (std::size_t k = 0; k < kLocalPlaces; ++k) {
+          r.setValue("EMQ:LOCAL" + Place(k, locals.size()), line[k]);
+          totLocals[k] += line[k];
+        }
+        for (std::size_t k = 0; k < locals.size() && k < kLocalPlaces; ++k) localText += "\t" + StateAmount(line[k]);
+      } else {
+        localText = "\t" + StateAmount(e->QTDLOCALWITHHOLDING);
+      }
+      const char* detail = split ? "DETAILLOCALS" : "DETAIL";
+      Bar(r, detail);
+      r.print(detail);
       ExportLine(e->EMPLOYEENAME + "\t" + std::to_string(e->EMPLOYEEID) + "\t" + StateSsnText(e->SSN) + "\t" +
                  StateAmount(e->YTDSTATEGROSS) + "\t" + StateAmount(e->QTDSTATEGROSS) + "\t" + StateAmount(unemp) +
-                 "\t" + StateAmount(e->QTDSTATEWITHHOLDING) + "\t" + StateAmount(e->QTDLOCALWITHHOLDING));
+                 "\t" + StateAmount(e->QTDSTATEWITHHOLDING) + localText);
       totYtd += e->YTDSTATEGROSS;
       totQtd += e->QTDSTATEGROSS;
       totUnemp += unemp;
@@ -80,10 +122,18 @@ class StrepStandardReport : public StateQuarterReport {
     r.setValue("TOTQTDSTATEUNEMP", totUnemp);
     r.setValue("TOTQTDSTATEWITHHOLDING", totWith);
     r.setValue("TOTQTDLOCALWITHHOLDING", totLocal);
-    Bar(r, "TOTALS");
-    r.print("TOTALS");
+    std::string localTotals;
+    if (split) {
+      for (std::size_t k = 0; k < kLocalPlaces; ++k) r.setValue("TOTLOCAL" + Place(k, locals.size()), totLocals[k]);
+      for (std::size_t k = 0; k < locals.size() && k < kLocalPlaces; ++k) localTotals += "\t" + StateAmount(totLocals[k]);
+    } else {
+      localTotals = "\t" + StateAmount(totLocal);
+    }
+    const char* totals = split ? "TOTALSLOCALS" : "TOTALS";
+    Bar(r, totals);
+    r.print(totals);
     ExportLine("\t\t\t" + StateAmount(totYtd) + "\t" + StateAmount(totQtd) + "\t" + StateAmount(totUnemp) + "\t" +
-               StateAmount(totWith) + "\t" + StateAmount(totLocal));
+               StateAmount(totWith) + localTotals);
     ExportLine("");
     r.setValue("LEUNEMPEMPLRRATE", StateRateShown(s.UNEMPEMPLOYERRATE));
     r.setValue("AMTOWED", owed);
@@ -98,6 +148,41 @@ class StrepStandardReport : public StateQuarterReport {
 
  private:
   std::string errMsg_;
+
+  static constexpr std::size_t kLocalPlaces = 3;
+  struct LocalColumn {
+    std::vector<std::string> ids;   // one, or the fourth and further ("Others")
+    std::string name;
+  };
+  // The localities withheld for among the state's lines, by id; past the third place the rest share it.
+  std::vector<LocalColumn> LocalColumns(const std::vector<StateEntry*>& rows) {
+    std::set<std::string> ids;
+    for (const StateEntry* e : rows)
+      for (const auto& [id, tax] : e->LOCALS)
+        if (!id.empty() && !tax.isZero()) ids.insert(id);
+    std::vector<LocalColumn> out;
+    for (const std::string& id : ids) {
+      if (out.size() == kLocalPlaces) {
+        out.back().ids.push_back(id);
+        out.back().name = "Others";
+      } else {
+        out.push_back({{id}, LocalityName(id)});
+      }
+    }
+    return out;
+  }
+  // The place (1 to 3) of column k of n: the columns stand at the right, against the page's edge.
+  static std::string Place(std::size_t k, std::size_t n) {
+    const std::size_t used = std::min(n, kLocalPlaces);
+    return std::to_string((k + kLocalPlaces - used) % kLocalPlaces + 1);
+  }
+  static std::array<Decimal, kLocalPlaces> LocalPlaces(const StateEntry& e, const std::vector<LocalColumn>& cols) {
+    std::array<Decimal, kLocalPlaces> out{};
+    for (std::size_t k = 0; k < cols.size() && k < kLocalPlaces; ++k)
+      for (const std::string& id : cols[k].ids)
+        if (const auto it = e.LOCALS.find(id); it != e.LOCALS.end()) out[k] += it->second;
+    return out;
+  }
 };
 
 }  // namespace

@@ -424,7 +424,7 @@ window P24$QUICKWINDOW "Update the PREmployee File" at(0,0,560,330) font("Segoe 
       end
       group "Payment History" at(8,160,540,124) use(?PaymentGroup)
         list at(14,170,470,96) use(?PayList) iconlist("void.ico") format("12C|MI@s1@50L(2)|M*~Period End~@d2@40L(2)|M*~Posting FP~@s5@50L(2)|M*~Check Date~@d2@60L(2)|M*~Check Number~@s15@40L(2)|M*~Payment FP~@s5@50R(2)|M*~Total Hours~@n-13.2@60R(2)|M*~Total Earnings~@n-15.2@60R(2)|M*~Net Pay~@n-15.2@")
-        image at(14,270,10,10) use(?VoidIcon) icon("void.ico")
+        box at(14,270,10,10) use(?VoidIcon)
         string "Timesheet has been voided" at(28,270,100,10) use(?VoidLegend)
         button "&View Highlighted Payment" at(440,268,100,14) use(?PayView)
       end

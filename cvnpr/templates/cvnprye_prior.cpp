@@ -293,7 +293,7 @@ window PRPriorF$QUICKWINDOW "Viewing Prior Years Fringes" at(0,0,372,170) font("
   button "&Help" at(316,148,48,14) use(?Help)
 end
 # The W-2 of a year on a picture of the form (UpdatePRPriorW2).
-window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,404) font("Segoe UI",8) icon("Pr.ico") alrt(F7,MouseRight) help("UpdatePRPriorW2")
+window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,415) font("Segoe UI",8) icon("Pr.ico") alrt(F7,MouseRight) help("UpdatePRPriorW2")
   group "a Employee's social security number" at(110,4,170,26) use(?BoxA)
   end
   string @P###-##-####P at(120,15,90,10) use(?PRE:SSN)
@@ -354,7 +354,7 @@ window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,404) font("Segoe UI",8) ic
   check "Statutory employee" at(270,210,110,10) use(?PRE:W213a) values("1","0")
   check "Retirement plan" at(270,220,110,10) use(?PRE:W213b) values("1","0")
   check "Third-party sick pay" at(270,230,110,10) use(?PRE:W213c) values("1","0")
-  group "14 Other" at(264,242,124,44) use(?Box14)
+  group "14 Other" at(264,242,124,55) use(?Box14)
   end
   entry @s20 at(268,252,60,11) use(?PRP:W214Desc)
   entry @n-12.2b at(330,252,54,11) use(?PRP:W214Amount)
@@ -362,6 +362,14 @@ window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,404) font("Segoe UI",8) ic
   entry @n-12.2b at(330,263,54,11) use(?PRP:W214BAMOUNT)
   entry @s20 at(268,274,60,11) use(?PRP:W214cDesc)
   entry @n-12.2b at(330,274,54,11) use(?PRP:W214CAMOUNT)
+  string @s20 at(270,253,58,10) use(?BOX141DESC) hide
+  string @n-12.2b at(332,253,50,10) use(?BOX141AMOUNT) hide
+  string @s20 at(270,264,58,10) use(?BOX142DESC) hide
+  string @n-12.2b at(332,264,50,10) use(?BOX142AMOUNT) hide
+  string @s20 at(270,275,58,10) use(?BOX143DESC) hide
+  string @n-12.2b at(332,275,50,10) use(?BOX143AMOUNT) hide
+  string @s20 at(270,286,58,10) use(?BOX144DESC)
+  string @n-12.2b at(332,286,50,10) use(?BOX144AMOUNT)
   group "12a" at(390,172,124,26) use(?Box12a)
   end
   string @s3 at(396,183,20,10) use(?BOX12ACODE)
@@ -386,23 +394,24 @@ window PRPriorW2$QUICKWINDOW "W-2 Preview" at(0,0,524,404) font("Segoe UI",8) ic
   string @n-12.2b at(420,267,86,10) use(?BOX12DAMOUNT)
   entry @s2 at(396,266,20,11) use(?PRP:W212dCode) upper
   entry @n-12.2b at(420,266,86,11) use(?PRP:W212DAMOUNT)
-  group "15 State, employer's state ID, 16 wages, 17 tax" at(8,288,252,62) use(?Box15)
+  group "15 State, employer's state ID, 16 wages, 17 tax" at(8,299,252,62) use(?Box15)
   end
-  list at(12,298,244,48) use(?StateList) vscroll format("24L(2)|M~State~@s2@80L(2)|M~Employer's state ID~@s15@66R(2)|M~State wages~@n-15.2@66R(2)|M~State tax~@n-15.2@")
-  group "18 Local wages, 19 Local income tax, 20 Locality name" at(264,288,252,62) use(?Box18)
+  list at(12,309,244,48) use(?StateList) vscroll format("24L(2)|M~State~@s2@80L(2)|M~Employer's state ID~@s15@66R(2)|M~State wages~@n-15.2@66R(2)|M~State tax~@n-15.2@")
+  group "18 Local wages, 19 Local income tax, 20 Locality name" at(264,299,252,62) use(?Box18)
   end
-  list at(268,298,244,48) use(?LocalList) vscroll format("80R(2)|M~Local wages~@n-15.2@80R(2)|M~Local tax~@n-15.2@60L(2)|M~Locality~@s5@")
-  group "Entered for the W-2 from 2026: box 12 codes TA, TP, TT and box 14b" at(8,352,444,34) use(?NewBoxes)
-    string "TA" at(14,367,14,10) use(?TALabel)
-    entry @n-12.2b at(30,366,70,11) use(?PRP:W212TA) tip("Employer contributions to a section 128 Trump account")
-    string "TP" at(108,367,14,10) use(?TPLabel)
-    entry @n-12.2b at(124,366,70,11) use(?PRP:W212TP) tip("Total amount of cash tips reported to the employer")
-    string "TT" at(202,367,14,10) use(?TTLabel)
-    entry @n-12.2b at(218,366,70,11) use(?PRP:W212TT) tip("Total amount of qualified overtime compensation")
-    string "14b" at(298,367,18,10) use(?Box14bLabel)
-    entry @s3 at(320,366,24,11) use(?PRP:W214bCode1) tip("Treasury tipped occupation code")
-    entry @s3 at(348,366,24,11) use(?PRP:W214bCode2) tip("Second Treasury tipped occupation code")
+  list at(268,309,244,48) use(?LocalList) vscroll format("66R(2)|M~Local wages~@n-15.2@66R(2)|M~Local tax~@n-15.2@90L(2)|M~Locality~@s20@")
+  group "Entered for the W-2 from 2026: box 12 codes TA, TP, TT and box 14b" at(8,363,444,31) use(?NewBoxes)
+    string "TA" at(14,378,14,10) use(?TALabel)
+    entry @n-12.2b at(30,377,70,11) use(?PRP:W212TA) tip("Employer contributions to a section 128 Trump account")
+    string "TP" at(108,378,14,10) use(?TPLabel)
+    entry @n-12.2b at(124,377,70,11) use(?PRP:W212TP) tip("Total amount of cash tips reported to the employer")
+    string "TT" at(202,378,14,10) use(?TTLabel)
+    entry @n-12.2b at(218,377,70,11) use(?PRP:W212TT) tip("Total amount of qualified overtime compensation")
+    string "14b" at(298,378,18,10) use(?Box14bLabel)
+    entry @s3 at(320,377,24,11) use(?PRP:W214bCode1) tip("Treasury tipped occupation code")
+    entry @s3 at(348,377,24,11) use(?PRP:W214bCode2) tip("Second Treasury tipped occupation code")
   end
-  button "&Close" at(458,384,58,14) use(?Close) tip("Accept data and close the window")
+  button "&Print" at(394,395,58,14) use(?Print) tip("Print this W-2 as the W-2 forms print it")
+  button "&Close" at(458,395,58,14) use(?Close) tip("Accept data and close the window")
 end
 )TPL")

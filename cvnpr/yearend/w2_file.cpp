@@ -638,7 +638,9 @@ class w2e_Builder {
     }
     std::vector<w2e_Change> changes;
     const std::string account = w2e_Clip(w2e_Plainly(s.accountNumber, "State Employer Account Number", 248, 267, changes));
-    const std::string localityId = s.hasLocality ? w2e_Plainly(s.localityTaxId, "Other State Data", 298, 307, changes) : "";
+    const std::string localityId =
+        s.hasLocality ? w2e_Plainly(W2OtherStateData(st, s.localityTaxId, s.localityName), "Other State Data", 298, 307, changes)
+                      : "";
     std::string accountField;
     if (st == "OR") {
       std::string digits;
@@ -824,6 +826,20 @@ std::string W2StateCode(std::string_view state) {
       {"WI", "55"}, {"WY", "56"}};
   const auto it = codes.find(state);
   return it == codes.end() ? std::string() : it->second;
+}
+
+std::string W2OtherStateData(std::string_view state, std::string_view taxId, std::string_view name) {
+  const std::string id = w2e_Clip(std::string(taxId));
+  if (!id.empty() || state != "MI") return id;
+  // Michigan's carried cities are named "<City> Res" and "<City> Nonres": the city is the rest.
+  std::string city = w2e_Clip(std::string(name));
+  for (char& c : city) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (std::string_view word : {" RESIDENT", " NONRESIDENT", " RES", " NONRES", " NON-RES", " NR"})
+    if (city.size() > word.size() && city.compare(city.size() - word.size(), word.size(), word) == 0) {
+      city.erase(city.size() - word.size());
+      break;
+    }
+  return w2e_Clip(city);
 }
 
 W2FileResult BuildW2File(const W2FileCompany& company, const W2FileSetting& setting,

@@ -57,6 +57,7 @@ struct W2FileState {
   std::string localityTaxId;      // PRLO:TaxID of the reported locality
   int localityTaxType = 0;        // 1 city, 2 county, 3 school district
   rt::Decimal localWages, localTax;
+  std::string localityName;       // its name as box 20 prints it ("DETROIT RES")
 };
 
 struct W2FileEmployee {
@@ -106,6 +107,11 @@ W2FileResult BuildW2File(const W2FileCompany& company, const W2FileSetting& sett
 
 // The two-digit FIPS code of a state abbreviation of the 50 states and DC; "" for any other.
 std::string W2StateCode(std::string_view state);
+
+// What a state record's "other state data" (298-307) names of its locality: the locality's tax id;
+// a Michigan city without one, by the city's name (its box 20 name less "RES" or "NONRES": "DETROIT"),
+// so that each city's records say whose they are. Blank for other localities without an id.
+std::string W2OtherStateData(std::string_view state, std::string_view taxId, std::string_view name);
 
 
 // The smoke run's case: the demonstration year's file as W2REPORT.txt in the files folder.

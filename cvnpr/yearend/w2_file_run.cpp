@@ -78,6 +78,7 @@ std::vector<W2FileState> w2e_States(std::uint16_t employee, int year, int quarte
     if (!l.localId.empty()) {
       s.hasLocality = true;
       s.localityTaxId = l.localTaxId;
+      s.localityName = l.localName;
       s.localityTaxType = l.localType;
       s.localWages = l.localWages;
       s.localTax = l.localTax;

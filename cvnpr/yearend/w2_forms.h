@@ -187,6 +187,11 @@ inline constexpr const char* kW2Report = "W2";
 // The folder and file name of a setting's file field ("folder^name", or an older whole path).
 void SplitW2FileField(const std::string& stored, std::string& folder, std::string& file);
 
+// Prints (or previews, as the user's choice has it) one employee's W-2 of a year as the W-2 forms print
+// it, the employee's four copies on a sheet of blank paper (the 4-up layout): the W-2 preview's Print. The figures are the stored ones (the
+// preview writes its row first); the buffers are left as found.
+void PrintW2OfEmployee(std::uint16_t employee, std::uint16_t year);
+
 // The smoke run's cases: Copy A of the demonstration year and its W-3 (report_smoke.cpp).
 std::function<void()> SmokeW2(const std::string& filesFolder, std::string& error);
 std::function<void()> SmokeW3(const std::string& filesFolder, std::string& error);

@@ -12,6 +12,7 @@
 #include "cvnpr/frame/module.h"
 #include "cvnpr/frame/user_rights.h"
 #include "cvnpr/frame/window_frame.h"
+#include "cvnpr/quarter/quarter.h"
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/yearend/w2_forms.h"
 #include "platform/data/globals.h"
@@ -134,7 +135,11 @@ void cvnpr::W2SettingDefaults() {
     fw::access(PRLO.file()).Close();
   }
   PRLIM.JobTo = "Normal";
-  PRLIM.Quarter = 1;
+  // The unemployment quarter of the file's state records: the quarter of the year's last checks (in
+  // December the fourth once they are posted); a year without posted checks the fourth, its last.
+  int quarter = 4;
+  cvnpr::QuarterOfLastChecks(PRLIM.W2Year, quarter);   // left at 4 when the year has none
+  PRLIM.Quarter = static_cast<std::uint8_t>(quarter);
   // No folder and file name yet: the form proposes them (a proposal kept here could be cut to the
   // field's width before the form shows it).
   PRLIM.W2Filename = "";

@@ -1,7 +1,9 @@
-// The W-2 of a year on a picture of the form (UpdatePRPriorW2): the figures of w2_figures.h, the
-// user's boxes 8, 10, 11, 13 and 14 and up to four box 12 codes of the user's own, edited in the
-// PRP and PRE buffers, which the employee form writes back.
+// The W-2 of a year on a picture of the form (UpdatePRPriorW2): the figures of w2_figures.h, box 14
+// and the state and local lines as the W-2 forms print them (w2_forms.h), the user's boxes 8, 10, 11,
+// 13 and 14 and up to four box 12 codes of the user's own, edited in the PRP and PRE buffers, which
+// the employee form writes back; Print prints the W-2 the forms make of them.
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "cvnpr/quarter/quarter_data.h"
 #include "cvnpr/returns/editions.h"
 #include "cvnpr/yearend/w2_figures.h"
+#include "cvnpr/yearend/w2_forms.h"
 #include "cvnpr/yearend/yearend.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables/employee.h"
@@ -20,7 +23,10 @@
 #include "platform/data/tables/payroll_setup.h"
 #include "platform/data/tables/suite.h"
 #include "platform/data/tables/yearly.h"
+#include "platform/db/file.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/strings.h"
 #include "platform/ui/message.h"
 #include "platform/ui/rtbind.h"
 #include "platform/ui/template.h"
@@ -51,6 +57,11 @@ class yf_W2Preview : public ChildForm {
   std::string employer3, employer4, employee3, employee4;
   std::array<std::string, 4> calcCode;
   std::array<rt::Decimal, 4> calcAmount;
+  // Box 14 and boxes 15 to 20 as the W-2 forms print them (W2BoxesOf, W2YearLinesOf): the lines the
+  // clerk left empty take the states' programs ("NYSDI", "NYPFL"), a locality its name ("NEW YORK CITY").
+  std::array<std::string, 4> box14Desc;
+  std::array<rt::Decimal, 4> box14Amount;
+  std::vector<W2YearLine> stateLines, localLines;
 
   int Init() override {
     Errors = &cvnpr::Errors();
@@ -70,6 +81,12 @@ class yf_W2Preview : public ChildForm {
       w0.bindUse(std::string("?BOX12") + letters[i] + "CODE", ui::bindValue(calcCode[static_cast<std::size_t>(i)]));
       w0.bindUse(std::string("?BOX12") + letters[i] + "AMOUNT", ui::bindValue(calcAmount[static_cast<std::size_t>(i)]));
     }
+    for (int i = 0; i < 4; ++i) {
+      const std::string n = std::to_string(i + 1);
+      w0.bindUse("?BOX14" + n + "DESC", ui::bindValue(box14Desc[static_cast<std::size_t>(i)]));
+      w0.bindUse("?BOX14" + n + "AMOUNT", ui::bindValue(box14Amount[static_cast<std::size_t>(i)]));
+    }
+    written_ = PRP.record();
     Gather();
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
@@ -79,25 +96,27 @@ class yf_W2Preview : public ChildForm {
     // The entries the W-2 took in 2026 show for a year whose edition has them.
     const std::optional<W2Edition> edition = W2EditionOf(PRP.EarningsYear);
     const bool newBoxes = edition && edition->newCodes();
+    GatherAsPrinted(newBoxes);
+    ShowBox14(w);
     w.setHide(w.feq("?NewBoxes"), !newBoxes);
     if (newBoxes) w[w.feq("?Box14")].text = "14a Other";
-    w[w.feq("?StateList")].rows = ui::rowsFrom([this] { return static_cast<long>(fig.states.size()); },
+    w[w.feq("?StateList")].rows = ui::rowsFrom([this] { return static_cast<long>(stateLines.size()); },
                                                [this](long row, int field) -> std::string {
-                                                 const W2StateLine& l = fig.states[static_cast<std::size_t>(row - 1)];
+                                                 const W2YearLine& l = stateLines[static_cast<std::size_t>(row - 1)];
                                                  switch (field) {
                                                    case 1: return l.state;
-                                                   case 2: return l.employerStateId;
+                                                   case 2: return l.stateTaxId;
                                                    case 3: return l.wages.toString(2);
                                                    default: return l.tax.toString(2);
                                                  }
                                                });
-    w[w.feq("?LocalList")].rows = ui::rowsFrom([this] { return static_cast<long>(fig.locals.size()); },
+    w[w.feq("?LocalList")].rows = ui::rowsFrom([this] { return static_cast<long>(localLines.size()); },
                                                [this](long row, int field) -> std::string {
-                                                 const W2LocalLine& l = fig.locals[static_cast<std::size_t>(row - 1)];
+                                                 const W2YearLine& l = localLines[static_cast<std::size_t>(row - 1)];
                                                  switch (field) {
-                                                   case 1: return l.wages.toString(2);
-                                                   case 2: return l.tax.toString(2);
-                                                   default: return l.locality;
+                                                   case 1: return l.localWages.toString(2);
+                                                   case 2: return l.localTax.toString(2);
+                                                   default: return l.localName;
                                                  }
                                                });
     w.display(0);
@@ -114,6 +133,10 @@ class yf_W2Preview : public ChildForm {
   }
 
   int TakeAccepted() override {
+    if (Field() && Field() == W().feq("?Print")) {
+      PrintShown();
+      return fw::Level::Notify;
+    }
     if (Field() && Field() == W().feq("?Close")) {
       Update();
       SetResponse(fw::RequestCompleted);
@@ -124,6 +147,7 @@ class yf_W2Preview : public ChildForm {
 
  private:
   std::string unplaced_;
+  PRPRIOR_Record written_{};   // the row as stored (read by the caller, or written by Print)
 
   void Gather() {
     fig = W2FiguresOfBuffers();
@@ -170,6 +194,74 @@ class yf_W2Preview : public ChildForm {
         ++next;
       }
     }
+  }
+
+  // Box 14 and the lines of boxes 15 to 20 by the forms' own computation, on the buffers as shown (the
+  // clerk's box 14 lines in PRP); the W-2 of a preview has no setting, so its rules are the forms'
+  // defaults: every locality, California's and Rhode Island's disability with its wages.
+  void GatherAsPrinted(bool newBoxes) {
+    const PRPRIOR_Record keepP = PRP.record();
+    const PREMP_Record keepE = PRE.record();
+    const std::uint16_t employee = PRE.EmployeeID, year = PRP.EarningsYear;
+    W2BoxRules rules;
+    rules.railroad = SYS.PayrollType != 0;
+    rules.ssLimit = W2WageBase(year);
+    rules.newBoxes = newBoxes;
+    const W2Boxes boxes = W2BoxesOf(employee, year, rules);
+    W2LineRules lineRules;
+    lineRules.localities = true;
+    lineRules.disability = true;
+    lineRules.ssLimit = rules.ssLimit;
+    const std::vector<W2YearLine> lines = W2YearLinesOf(employee, year, lineRules);
+    PRP.record() = keepP;
+    PRE.record() = keepE;
+    stateLines.clear();
+    localLines.clear();
+    for (const W2YearLine& l : lines) {
+      if (l.stateRow || !l.wages.isZero() || !l.tax.isZero()) stateLines.push_back(l);
+      if (!l.localId.empty() || l.disability) localLines.push_back(l);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+      box14Desc[k] = boxes.box14desc[k];
+      box14Amount[k] = boxes.box14amt[k];
+    }
+  }
+
+  // A box 14 line the forms fill (a program's, a railroad tier) shows what prints in place of the
+  // clerk's entries; the clerk's own lines stay his entries. The fourth line is the forms' alone.
+  void ShowBox14(ui::Window& w) {
+    const std::array<std::string, 3> userDesc = {PRP.W214Desc.clip(), PRP.W214bDesc.clip(), PRP.W214cDesc.clip()};
+    const std::array<rt::Decimal, 3> userAmount = {PRP.W214Amount.value(), PRP.W214BAMOUNT.value(),
+                                                   PRP.W214CAMOUNT.value()};
+    const char* entries[3][2] = {{"?PRP:W214Desc", "?PRP:W214Amount"},
+                                 {"?PRP:W214bDesc", "?PRP:W214BAMOUNT"},
+                                 {"?PRP:W214cDesc", "?PRP:W214CAMOUNT"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const bool printed = rt::clip(box14Desc[k]) != rt::clip(userDesc[k]) || box14Amount[k] != userAmount[k];
+      for (const char* e : entries[k]) w.setHide(w.feq(e), printed);
+      const std::string n = std::to_string(k + 1);
+      w.setHide(w.feq("?BOX14" + n + "DESC"), !printed);
+      w.setHide(w.feq("?BOX14" + n + "AMOUNT"), !printed);
+    }
+  }
+
+  // Print: the W-2 as the forms print it, of the figures shown (the row is written first, as the
+  // employee form writes it when the preview closes); the preview stays open.
+  void PrintShown() {
+    Update();
+    if (std::memcmp(&written_, &PRP.record(), sizeof(PRPRIOR_Record)) == 0) {
+      PrintW2OfEmployee(PRE.EmployeeID, PRP.EarningsYear);
+      W().display(0);
+      return;
+    }
+    if (!db::put(PRP.file())) {
+      ui::Message("The W-2 figures could not be saved, so nothing was printed: " + rt::error(), "W-2 Preview",
+                  ui::Icon::Exclamation);
+      return;
+    }
+    written_ = PRP.record();
+    PrintW2OfEmployee(PRE.EmployeeID, PRP.EarningsYear);
+    W().display(0);
   }
 
   // A slot with a calculated code shows it; every other slot shows the user's entries.

@@ -111,6 +111,63 @@ std::string w2f_NothingText() {
 
 enum class W2fStock { Single, DoubleWide, SelfMailer, FourUp, FourUpC };
 
+// The W-2 rows of the run (W2Module) on a layout's bands, at the print height, the employee copies'
+// numbers masked when the setting asks for it.
+void w2f_PrintRows(report::Report& r, W2fStock stock, const std::string& height, bool maskSetting) {
+  const W2ModuleData& m = W2Module();
+  r.setValue("TAXYEAR", m.TAXYEAR);
+  std::uint8_t counter = 0;   // a byte: after 256 forms it starts from 0 again
+  bool first = true;
+  for (const W2Row& w : m.W2Queue) {
+    const bool even = counter % 2 == 0;
+    switch (stock) {
+      case W2fStock::Single: {
+        w2f_SetRow(r, w, maskSetting && m.W2CopyKind == "Emp");
+        if (m.PreformattedForms == 1) {
+          r.hide("DONOTCUT", !even);
+          r.print("BLANKDETAIL");
+        } else {
+          if (height != "Highest" && even) {
+            if (!first) r.print("PAGEBREAK");
+            if (height == "Higher") r.print("HALFSPACE");
+            else if (height == "Normal") r.print("SPACE");
+            else if (height == "Lower") {
+              r.print("SPACE");
+              r.print("HALFSPACE");
+            } else if (height == "Lowest") {
+              r.print("SPACE");
+              r.print("SPACE");
+            }
+          }
+          r.print("DATADETAIL");
+          if (even) r.print("GAP");
+        }
+        break;
+      }
+      case W2fStock::DoubleWide:
+      case W2fStock::SelfMailer: {
+        w2f_SetRow(r, w, maskSetting && m.W2CopyKind == "Emp");
+        if (height == "Lower" && even) {
+          if (!first) r.print("PAGEBREAK");
+          r.print("SPACE");
+        }
+        r.print("DETAIL");
+        if ((stock == W2fStock::DoubleWide) == even) r.print("GAP");
+        break;
+      }
+      case W2fStock::FourUp:
+      case W2fStock::FourUpC: {
+        w2f_SetRow(r, w, maskSetting);
+        if (!first) r.endPage();
+        for (int k = 0; k < 4; ++k) r.print("DETAIL");
+        break;
+      }
+    }
+    ++counter;
+    first = false;
+  }
+}
+
 class W2fLayout : public fw::SettingReportRun {
  public:
   W2fLayout(W2fStock stock, const char* procedure, const char* label, fw::ReportOutput& out, unsigned long id)
@@ -129,61 +186,9 @@ class W2fLayout : public fw::SettingReportRun {
   }
 
   void PrintSetting(report::Report& r) override {
-    const W2ModuleData& m = W2Module();
-    r.setValue("TAXYEAR", m.TAXYEAR);
     std::string height = rt::clip(PRLIM.JobTo.clip().substr(0, 7));
     if (height.empty()) height = "Normal";
-    const bool maskSetting = PRLIM.PaidEarnings == 1;
-    std::uint8_t counter = 0;   // a byte: after 256 forms it starts from 0 again
-    bool first = true;
-    for (const W2Row& w : m.W2Queue) {
-      const bool even = counter % 2 == 0;
-      switch (stock_) {
-        case W2fStock::Single: {
-          w2f_SetRow(r, w, maskSetting && m.W2CopyKind == "Emp");
-          if (m.PreformattedForms == 1) {
-            r.hide("DONOTCUT", !even);
-            r.print("BLANKDETAIL");
-          } else {
-            if (height != "Highest" && even) {
-              if (!first) r.print("PAGEBREAK");
-              if (height == "Higher") r.print("HALFSPACE");
-              else if (height == "Normal") r.print("SPACE");
-              else if (height == "Lower") {
-                r.print("SPACE");
-                r.print("HALFSPACE");
-              } else if (height == "Lowest") {
-                r.print("SPACE");
-                r.print("SPACE");
-              }
-            }
-            r.print("DATADETAIL");
-            if (even) r.print("GAP");
-          }
-          break;
-        }
-        case W2fStock::DoubleWide:
-        case W2fStock::SelfMailer: {
-          w2f_SetRow(r, w, maskSetting && m.W2CopyKind == "Emp");
-          if (height == "Lower" && even) {
-            if (!first) r.print("PAGEBREAK");
-            r.print("SPACE");
-          }
-          r.print("DETAIL");
-          if ((stock_ == W2fStock::DoubleWide) == even) r.print("GAP");
-          break;
-        }
-        case W2fStock::FourUp:
-        case W2fStock::FourUpC: {
-          w2f_SetRow(r, w, maskSetting);
-          if (!first) r.endPage();
-          for (int k = 0; k < 4; ++k) r.print("DETAIL");
-          break;
-        }
-      }
-      ++counter;
-      first = false;
-    }
+    w2f_PrintRows(r, stock_, height, PRLIM.PaidEarnings == 1);
   }
 
  private:
@@ -477,6 +482,82 @@ void PrintW2Server() {
     if (PRLIM.IncludeGL == 1) CallExport("PrintW2Mag");
   }
 }
+
+// ---- one employee's W-2 (the preview's Print)
+
+namespace cvnpr {
+namespace {
+
+// The W-2s of the run's rows as the employee's four copies on a sheet of blank paper (the 4-up layout),
+// as one page run of its own.
+class W2fEmployeeLayout : public fw::ReportRun {
+ public:
+  W2fEmployeeLayout(fw::ReportOutput& out, const std::string& label)
+      : ReportRun({.procedure = "PrintW2",
+                   .templateFile = "cvnpr$cvnprw2",
+                   .label = label,
+                   .files = {&PRE.file(), &SYS.file()},
+                   .rowCount = 1},
+                  out) {}
+
+  void NothingToPrint(std::string& title, std::string& text) override {
+    title = "Nothing to Print...";
+    text = w2f_NothingText();
+  }
+  void TakeRecord(report::Report& r) override { w2f_PrintRows(r, W2fStock::FourUp, "Normal", false); }
+};
+
+}  // namespace
+
+void PrintW2OfEmployee(std::uint16_t employee, std::uint16_t year) {
+  if (!PayrollRightsOk(kSeePayAmounts)) return;
+  (void)cvnprw2_templates();
+  (void)cvnprw2_forms_reports();
+  const PRLIMITS_Record keepLimits = PRLIM.record();
+  const PREMP_Record keepEmployee = PRE.record();
+  const PRPRIOR_Record keepPrior = PRP.record();
+  {
+    W2fServerTables tables;
+    // The W-2 forms' rules with no setting of the clerk's: this employee alone, his localities, the
+    // deductions' box 12 codes (as the preview shows them) and the disability's wages.
+    db::clear(PRLIM.file());
+    PRLIM.Report = kW2Report;
+    PRLIM.W2Year = year;
+    PRLIM.SelectedEmployees = 1;
+    PRLIM.EmployeeFrom = employee;
+    PRLIM.EmployeeTo = employee;
+    PRLIM.LocalTax = 1;
+    PRLIM.NonTaxDeductions = 1;
+    PRLIM.PrintInactive = 1;   // no totalling W-2
+    PRLIM.JobTo = "Normal";
+    std::string error;
+    const bool built = BuildW2Queue(&error);
+    if (!error.empty()) {
+      ui::Message(error, W2EditionOf(year) ? kNoFederalYearTitle : kNoFormEditionTitle, ui::Icon::Exclamation);
+    } else {
+      if (built) BuildAdditionalW2s();   // his third and later lines, each on a W-2 of its own
+      W2ModuleData& m = W2Module();
+      // his W-2s alone (the range by name also takes a namesake): their control numbers name him
+      const std::string his = W2ControlNumber(employee, 0, 0).substr(0, 8);
+      std::erase_if(m.W2Queue, [&his](const W2Row& w) { return w.W2CONTROL.rfind(his, 0) != 0; });
+      m.PreformattedForms = 0;
+      m.W2CopyKind = "Emp";
+      UseReportKit();
+      fw::ReportOutput out = ReportOutputFromGlobals();
+      PDFFILENAME = rt::joinPath(DATAPATH.clip(), "W2 Report.pdf");
+      out.pdfFileName = PDFFILENAME.clip();
+      W2fEmployeeLayout run(out, w2f_EditionLabel("P94$REPORT"));
+      run.Run();
+      StoreReportOutput(out);
+      m.W2CopyKind = "Fed";
+    }
+  }
+  PRLIM.record() = keepLimits;
+  PRE.record() = keepEmployee;
+  PRP.record() = keepPrior;
+}
+
+}  // namespace cvnpr
 
 // ---- the error list
 

@@ -3626,6 +3626,19 @@ class CheckLayoutTest : public BatchFixture {
           EXPECT_EQ(item.empty(), plainNumber ? magnetic : !magnetic) << item;
           if (item.empty()) continue;
         }
+        // a stub naming its taxes leaves off a state or local line with no figure of the check or the
+        // year (AStubLeavesOffTaxLinesWithoutAFigure); a stock's printed caption stays
+        const std::string caption = rt::upper(it.what);
+        const bool stateItem = caption == "=STATE" || caption.rfind("PRCP:STATETAX", 0) == 0;
+        const bool localItem = caption == "=LOCAL" || caption.rfind("PRCP:LOCALTAX", 0) == 0;
+        if (item.empty() && (stateItem || localItem)) {
+          PRCP.record() = page.row;
+          const bool state = stateItem;
+          const rt::Decimal wtd = state ? PRCP.StateTaxWTD.value() : PRCP.LocalTaxWTD.value();
+          const rt::Decimal ytd = state ? PRCP.StateTaxYTD.value() : PRCP.LocalTaxYTD.value();
+          EXPECT_TRUE(wtd.isZero() && ytd.isZero()) << it.what << " left off with figures";
+          continue;
+        }
         ASSERT_FALSE(item.empty()) << page.dump;
         EXPECT_NE(item.find("\"" + std::string(it.face) + "\" " + std::to_string(it.size) + " "), std::string::npos)
             << item;
@@ -3974,6 +3987,82 @@ TEST_F(CheckLayoutTest, EachTaxStandsUnderTheTaxesByItsStateOrLocality) {
   // from 2200 to 4600): 500 and 3800 + 1200
   EXPECT_EQ(textAt(page, left + 1700, top + 1250), "Withholding Taxes");
   EXPECT_EQ(textAt(page, left + 5000, top + 1250), "Standard Deductions");
+}
+
+// One rule for a stub's empty tax lines, a state's and a locality's alike: a line with neither a figure
+// of the check nor of the year is left off (Washington has no income tax: no "WA Tax 0.00", no "Local
+// 0.00"); one with a figure of the year prints 0.00 beside it (a Missouri employee whose year holds 30.00
+// of state tax and 12.00 of Kansas City's, this check none of either).
+TEST_F(CheckLayoutTest, AStubLeavesOffTaxLinesWithoutAFigure) {
+  for (db::File* f : {&PRPS.file(), &PRPL.file()}) ASSERT_TRUE(co.open(*f));
+  struct Case {
+    const char* state;
+    const char* stateYear;   // the yearly state row's tax (nullptr: no row)
+    const char* cityYear;    // Kansas City's yearly tax (nullptr: no row)
+    const char* below[2];    // the first two places of the taxes' second row
+  } cases[] = {
+      {"WA", nullptr, nullptr, {"(none) (none)/(none)", "(none) (none)/(none)"}},
+      {"MO", "30.00", "12.00", {"MO Tax 0.00/30.00", "KCMO 0.00/12.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    for (db::File* f : {&PRTR.file(), &PRDET.file(), &PRPS.file(), &PRPL.file()})
+      if (db::set(*f))
+        while (db::next(*f)) db::del(*f);
+    PRE.EmployeeID = 7;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = c.state;
+    ASSERT_TRUE(db::put(PRE.file()));
+    transaction(7, 1000, 150, 888.25);
+    PRTR.TaxState = c.state;
+    PRTR.State = Decimal();
+    PRTR.Local = Decimal();
+    ASSERT_TRUE(db::put(PRTR.file()));
+    if (c.stateYear) {
+      db::clear(PRPS.file());
+      PRPS.EmployeeID = 7, PRPS.StateID = c.state, PRPS.EarningsYear = 2026;
+      PRPS.YTDStateTaxUser = testfx::decimal(c.stateYear);
+      ASSERT_TRUE(db::add(PRPS.file())) << rt::error();
+    }
+    if (c.cityYear) {
+      db::clear(PRPL.file());
+      PRPL.EmployeeID = 7, PRPL.LocalityID = "KCMO", PRPL.EarningsYear = 2026;
+      PRPL.YTDLocalTaxUser = testfx::decimal(c.cityYear);
+      ASSERT_TRUE(db::add(PRPL.file())) << rt::error();
+    }
+    auto& run = cvnpr::PaycheckRun();
+    run = cvnpr::PaycheckRunState{};
+    run.FirstCheck = Decimal(1001);
+    run.CheckDate = end;
+    run.PayPeriodEnd = end;
+    run.CheckFormat = "9085";
+    run.PrintHeight = "Normal";
+    cvnpr::PayQueueRow q;
+    q.PAYEmpID = 7;
+    run.PAYQueue.push_back(q);
+    DECIMALVARIABLE = 0;
+    pages.clear();
+    serve();
+    ASSERT_EQ(pages.size(), 1u);
+    const LayoutPage& page = pages[0];
+    const int top = 344 + 167 + 3333, left = 250;
+    const auto place = [&](int row, int col) {
+      const int y = top + (row == 0 ? 1420 : 1980), x = left + (col < 2 ? 800 * (col + 1) : 2500 + 800 * (col - 2));
+      return textAt(page, x, y) + " " + textAt(page, left + 600 + 800 * col, y + 170) + "/" +
+             textAt(page, left + 600 + 800 * col, y + 340);
+    };
+    EXPECT_EQ(place(0, 0), "Federal 61.50/61.50");
+    EXPECT_EQ(place(1, 0), c.below[0]);
+    EXPECT_EQ(place(1, 1), c.below[1]);
+    EXPECT_EQ(page.dump.find("\"Local\""), std::string::npos);
+    EXPECT_EQ(page.dump.find("\"WA Tax\""), std::string::npos);
+    std::string error;
+    const std::string pg = co.folder() + "/stub_empty_" + c.state + ".pg";
+    ASSERT_TRUE(report::writePageFile(pg, page.page, error)) << error;
+    EXPECT_TRUE(report::writePng(pg, (std::filesystem::current_path() / (std::string("cvn_stub_empty_") + c.state + ".png")).string(),
+                                 100, error))
+        << error;
+  }
 }
 
 // A run prints at the height its windows chose (the reprint window's choice is not stored in the

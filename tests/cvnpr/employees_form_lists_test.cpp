@@ -1,7 +1,13 @@
 // The employee form's tab lists: tags of notes and history (all rows of the employee, not only the
 // page; history tags dropped on a tab change), automatic history rows guarded, the Canadian layout,
 // and the letter-case popup of a name entry.
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include "cvnpr/employees/employee_form.h"
+#include "platform/suite/misc_services.h"
+#include "platform/ui/window.h"
 #include "platform/suite/letter_case.h"
 #include "platform/ui/events.h"
 #include "tests/cvnpr/employees_fixture.h"
@@ -124,6 +130,67 @@ TEST_F(ListsTest, ViewHighlightedPaymentShowsThatTransaction) {
     if (c.entry == "OVVIEWPRTRANS") views.push_back(c);
   ASSERT_EQ(views.size(), 1u);
   EXPECT_EQ(views[0], (suite::MiscCall{"OVVIEWPRTRANS", "1001", 11}));
+}
+
+// The payment history's legend "Timesheet has been voided" has its swatch, and a voided check and its
+// reversal (both marked voided) are drawn in that colour; the other checks as every row. The Qt picture
+// of the tab for a look.
+TEST_F(ListsTest, VoidedChecksAreDrawnInTheLegendsColour) {
+  ASSERT_TRUE(co.open("PRTRANS"));
+  ASSERT_TRUE(co.addTransaction(11, 6, [](PRTRANS_Record& t) { t.CheckNo = "1001"; }));
+  ASSERT_TRUE(co.addTransaction(12, 6, [](PRTRANS_Record& t) {
+    t.CheckNo = "1002";
+    t.Voided = 1;
+  }));
+  ASSERT_TRUE(co.addTransaction(13, 6, [](PRTRANS_Record& t) {
+    t.CheckNo = "1002:1";
+    t.Voided = 1;
+  }));
+  // what the form shows, read when View Highlighted Payment is pressed (on the form's own thread)
+  long swatch = -2;
+  std::vector<long> rowColours;
+  const suite::MiscHandler was = suite::setMiscHandler([&](const suite::MiscCall& c) {
+    if (c.entry != "OVVIEWPRTRANS") return;
+    ui::Window* w = ui::Window::current();
+    if (!w) return;
+    if (const ui::Control* sw = w->find("?VoidIcon")) swatch = sw->bg;
+    if (const ui::Control* list = w->find("?PayList"))
+      for (long row = 1; row <= 3; ++row)
+        for (int col : {2, 6, 9}) rowColours.push_back(list->cellColour(row, col).bg);
+  });
+  ui::Script s;
+  s.on("UpdatePREmp")
+      .tab("?TabHistory")
+      .expectRow("?PayList", 0, "3")
+      .expect("?VoidLegend", "Timesheet has been voided")
+      .press("?PayView")
+      .close();
+  runChange(s, 6);
+  suite::setMiscHandler(was);
+  ASSERT_EQ(s.failure(), "");
+  EXPECT_NE(swatch, -1);   // a colour, not the window's
+  // rows by the highest id first: the reversal, the voided check, then the check left alone
+  const long v = swatch;
+  EXPECT_EQ(rowColours, (std::vector<long>{v, v, v, v, v, v, -1, -1, -1}));
+
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ui::Script q(ui::Script::Mode::Qt);
+  q.on("UpdatePREmp")
+      .tab("?TabHistory")
+      .expectRow("?PayList", 0, "3")
+      .snapshot((std::filesystem::current_path() / "cvn_employee_payment_history.png").string())
+      .close();
+  q.run([] {   // on the form's own thread (Qt: a procedure thread with buffers of its own)
+    fw::access(PRE.file()).Open();
+    fw::access(PRTR.file()).Open();
+    PRE.EmployeeID = 6;
+    db::get(PRE.KEYEMPLOYEEID);
+    GLOBALREQUEST = fw::ChangeRecord;
+    UpdatePREmp();
+    fw::access(PRTR.file()).Close();
+    fw::access(PRE.file()).Close();
+  });
+  EXPECT_EQ(q.failure(), "");
 }
 
 }  // namespace

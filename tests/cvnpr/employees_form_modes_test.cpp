@@ -288,6 +288,39 @@ TEST_P(EmployeeFormModes, TypedChangesAreNotThrownAwayWithoutAQuestion) {
   EXPECT_EQ(PRE.FirstName.clip(), "Fay");
 }
 
+// An employee only looked at closes on Cancel without a question: in view mode, and in change mode with
+// every tab visited and nothing changed. What he changed is asked about (above).
+TEST_P(EmployeeFormModes, AnEmployeeOnlyLookedAtClosesWithoutAQuestion) {
+  // his W-2 of 2026, looked at too (the form wrote its row back after every preview, a change to ask about)
+  ASSERT_TRUE(co.open("PRPRIOR"));
+  db::clear(PRP.file());
+  PRP.EmployeeID = 5;
+  PRP.EarningsYear = 2026;
+  PRP.YTDFedGrossUser = rt::Decimal(1000);
+  ASSERT_TRUE(db::add(PRP.file())) << rt::error();
+  for (const int request : {fw::ViewRecord, fw::ChangeRecord}) {
+    ui::Script s(GetParam());
+    auto form = s.on("UpdatePREmp");
+    for (const char* tab : {"?TabGeneral", "?TabPersonal", "?TabRates", "?TabDeductions", "?TabFederal",
+                            "?TabStateLocal", "?TabDocuments", "?TabNotes", "?TabHistory", "?TabAttachments"})
+      form.tab(tab);
+    form.tab("?TabFederal").press("?PreviewW2");
+    s.on("UpdatePRPriorW2").press("&Close");
+    s.on("UpdatePREmp").press("&Cancel");
+    s.run([request] {
+      fw::access(PRE.file()).Open();
+      PRE.EmployeeID = 5;
+      db::get(PRE.KEYEMPLOYEEID);
+      GLOBALREQUEST = request;
+      UpdatePREmp();
+      fw::access(PRE.file()).Close();
+    });
+    EXPECT_TRUE(s.ok()) << request << " " << s.failure();
+    EXPECT_FALSE(s.shown("Any changes will be lost")) << request;
+    EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled) << request;
+  }
+}
+
 // A name typed on the widgets and left with Esc before a Tab, the cancel refused: the form goes on with
 // the name as typed, and OK stores it (the keys reach the entry only through the Qt widgets).
 TEST_P(EmployeeFormModes, TextBeingTypedIsKeptWhenTheCancelIsRefused) {

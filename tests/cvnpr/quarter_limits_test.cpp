@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cvnpr/exports.h"
 #include "cvnpr/quarter/quarter.h"
@@ -86,6 +87,49 @@ TEST_F(QuarterLimitsTest, ANewSettingStartsOnLastYearsFourthQuarterAndKeepsItsCh
   EXPECT_EQ(long(PRLIM.ModifyDate), rt::date(2, 10, 2026));
   EXPECT_EQ(int(PRLIM.EmployeeFrom), 105);
   EXPECT_EQ(PRLIM.NameTo.clip(), "");
+}
+
+// In December the new setting is of the quarter of the last checks, once they are posted: the fourth
+// with the week of 11 December posted (the last quarter finished, the third, was offered before). An
+// unposted check, or a posted one dated in the next year, does not count; a year without posted checks
+// keeps the last quarter finished.
+TEST_F(QuarterLimitsTest, ANewSettingInDecemberIsOfTheQuarterOfTheLastChecks) {
+  co.open(PRTR.file());
+  rt::setTestClock(rt::date(12, 17, 2026), 1);
+  struct Check {
+    long date;
+    int paid;
+  };
+  struct Case {
+    std::vector<Check> checks;
+    int quarter, year;
+  } cases[] = {
+      {{{rt::date(3, 6, 2026), 1}, {rt::date(12, 11, 2026), 1}}, 4, 2026},
+      {{{rt::date(8, 28, 2026), 1}, {rt::date(12, 24, 2026), 0}, {rt::date(1, 2, 2027), 1}}, 3, 2026},
+      {{{rt::date(5, 1, 2026), 1}}, 2, 2026},
+      {{{rt::date(12, 26, 2025), 1}}, 3, 2026},   // none of 2026: the last quarter finished
+  };
+  for (const Case& c : cases) {
+    for (db::File* f : {&PRTR.file(), &PRLIM.file()})
+      if (db::set(*f))
+        while (db::next(*f)) db::del(*f);
+    for (const Check& k : c.checks)
+      ASSERT_TRUE(co.addTransaction(0, 105, [&](PRTRANS_Record& t) {
+        t.CheckDate = k.date;
+        t.Paid = static_cast<std::uint8_t>(k.paid);
+      }));
+    ui::Script s;
+    s.on("UpdateQuarterEndLimits")
+        .expect("?PRLIM:W2Year", std::to_string(c.year))
+        .type("?PRLIM:ReportTitle", "Federal")
+        .press("?OK");
+    GLOBALREQUEST = 1;
+    s.run(UpdateQuarterEndLimits);
+    ASSERT_EQ(s.failure(), "") << c.quarter;
+    ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
+    EXPECT_EQ(int(PRLIM.Quarter), c.quarter);
+    EXPECT_EQ(int(PRLIM.W2Year), c.year);
+  }
 }
 
 TEST_F(QuarterLimitsTest, TypeRulesAndTheChecksOfOk) {

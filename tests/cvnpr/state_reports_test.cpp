@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,7 @@
 #include "platform/framework/file_manager.h"
 #include "platform/framework/report_run.h"
 #include "platform/report/pagefile.h"
+#include "platform/report/render.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
@@ -303,6 +305,65 @@ TEST_F(StateFrameSmall, LocalWithholdingCountsInTheLocalitysStateOnly) {
   // Florida's summary: 3.4 percent of 3,000.00
   EXPECT_EQ(run.line("\tState Unemployment:", "State (Florida) End-of-Quarter Report  -  First Quarter - 2026"),
             "\tState Unemployment:\t\t\t\t3.40%\t3,000.00\t102.00");
+}
+
+// Missouri's two cities each in a column of its own: Kansas City's and St. Louis's withholding apart
+// (an employee of each, one of both), each column totalled; a state of one locality keeps its one
+// "Local" column. The page's picture for a look.
+TEST_F(StateFrameSmall, EachLocalityOfAStateHasAColumnOfItsOwn) {
+  addState("MO", "Missouri", 1.0);
+  ASSERT_TRUE(co->addEmployee(1, "Able", "Ann"));
+  ASSERT_TRUE(co->addEmployee(2, "Baker", "Bo"));
+  ASSERT_TRUE(co->addEmployee(3, "Cole", "Cy"));
+  addYear(1, "MO", "4000.00", "150.00", "4000.00");
+  addYear(2, "MO", "3000.00", "110.00", "3000.00");
+  addYear(3, "MO", "5000.00", "190.00", "5000.00");
+  addLocality(1, "KCMO", "MO", "40.00");
+  addLocality(2, "STL", "MO", "30.00");
+  addLocality(3, "KCMO", "MO", "20.00");
+  addLocality(3, "STL", "MO", "30.00");
+  for (const auto& [id, name] : {std::pair{"KCMO", "Kansas City"}, std::pair{"STL", "St. Louis"}}) {
+    PRLO.LocalID = id;
+    ASSERT_TRUE(db::get(PRLO.KEYLOCALID));
+    PRLO.LocalName = name;
+    ASSERT_TRUE(db::put(PRLO.file()));
+  }
+  addYear(4, "KY", "2000.00", "80.00", "2000.00");
+  ASSERT_TRUE(co->addEmployee(4, "Dunn", "Di"));
+  addLocality(4, "LOU", "KY", "44.00");
+  addSetting("1");
+  StateReportRun run;
+  const std::string mo = "State (Missouri) End-of-Quarter Report  -  First Quarter - 2026";
+  ASSERT_EQ(run.run(PrintStateEndofQuarter), "");
+  EXPECT_EQ(run.line("Employee\t", mo), "Employee\t\t\tState Gross Wages\t\tState Unemployment\tState\tKansas City\tSt. Louis");
+  EXPECT_EQ(run.line("Able, Ann\t", mo), "Able, Ann\t1\t000-00-0000\t4,000.00\t4,000.00\t4,000.00\t150.00\t40.00\t0.00");
+  EXPECT_EQ(run.line("Baker, Bo\t", mo), "Baker, Bo\t2\t000-00-0000\t3,000.00\t3,000.00\t3,000.00\t110.00\t0.00\t30.00");
+  EXPECT_EQ(run.line("Cole, Cy\t", mo), "Cole, Cy\t3\t000-00-0000\t5,000.00\t5,000.00\t5,000.00\t190.00\t20.00\t30.00");
+  // totals: Kansas City 40.00 + 20.00, St. Louis 30.00 + 30.00
+  EXPECT_EQ(run.totals(mo), "\t\t\t12,000.00\t12,000.00\t12,000.00\t450.00\t60.00\t60.00");
+  const std::string ky = "State (Kentucky) End-of-Quarter Report  -  First Quarter - 2026";
+  EXPECT_EQ(run.line("Employee\t", ky), "Employee\t\t\tState Gross Wages\t\tState Unemployment\tState\tLocal");
+  EXPECT_EQ(run.line("Dunn, Di\t", ky), "Dunn, Di\t4\t000-00-0000\t2,000.00\t2,000.00\t2,000.00\t80.00\t44.00");
+  // the pages, each as a picture too
+  const fw::ReportServices dumping = fw::reportServices();
+  fw::ReportServices pictures = dumping;
+  pictures.writePdf = [&](const report::Report& r, const std::vector<std::string>& files, const std::string& file,
+                          bool view) {
+    std::string why;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      const std::string png = "cvn_state_locals_" + std::to_string(k + 1) + ".png";
+      EXPECT_TRUE(report::writePng(files[k], (std::filesystem::current_path() / png).string(), 100, why)) << why;
+    }
+    return dumping.writePdf(r, files, file, view);
+  };
+  fw::setReportServices(pictures);
+  const std::string failure = run.pages(PrintStateEndofQuarter, co->folder() + "/locals.pdf");
+  fw::setReportServices(dumping);
+  ASSERT_EQ(failure, "");
+  const std::size_t missouri = run.dumps.find("State (Missouri)");
+  ASSERT_NE(missouri, std::string::npos) << run.dumps;
+  for (const char* shown : {"\"Kansas City\"", "\"St. Louis\"", "60.00\""})
+    EXPECT_NE(run.dumps.find(shown, missouri), std::string::npos) << shown;
 }
 
 // A range of fiscal periods: the period columns are the range's paychecks of the state, the year to
@@ -804,9 +865,20 @@ TEST_F(StateReportsDemo, TotalsOfEachStateAreTheQuartersPaychecks) {
     }
     const std::string name = stateName(state);
     const std::string title1 = "State (" + name + ") End-of-Quarter Report  -  First Quarter - 2026";
-    // the standard layout's gross is the taxable wages (the tax-exempt deductions taken off)
-    EXPECT_EQ(standard.totals(title1),
-              "\t\t\t" + amt(taxable) + "\t" + amt(taxable) + "\t" + amt(unemp) + "\t" + amt(tax) + "\t" + amt(local));
+    // the standard layout's gross is the taxable wages (the tax-exempt deductions taken off); the local
+    // withholding one column, or a column a locality where the state's lines had several (Kentucky's)
+    const std::string totals = standard.totals(title1);
+    const std::string head = "\t\t\t" + amt(taxable) + "\t" + amt(taxable) + "\t" + amt(unemp) + "\t" + amt(tax);
+    ASSERT_EQ(totals.substr(0, head.size()), head) << totals;
+    Decimal locals;
+    std::string rest = totals.substr(head.size());
+    for (std::size_t at = 0; (at = rest.find('\t')) != std::string::npos;) {
+      rest = rest.substr(at + 1);
+      std::string figure = rest.substr(0, rest.find('\t'));
+      figure.erase(std::remove(figure.begin(), figure.end(), ','), figure.end());
+      locals += testfx::decimal(figure.c_str());
+    }
+    EXPECT_EQ(locals.toString(2), local.toString(2)) << totals;
     PRS.StateID = state;
     ASSERT_TRUE(db::get(PRS.KEYSTATEID));
     const Decimal owed = (Decimal::fromDouble(double(PRS.UnempEmployerRate), 6) * unemp / Decimal(100)).round(2);

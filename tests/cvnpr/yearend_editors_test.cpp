@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cvnpr/yearend/yearend.h"
 #include "platform/data/globals.h"
 #include "platform/data/tables.h"
 #include "platform/framework/file_manager.h"
 #include "platform/framework/globals.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/report/render.h"
+#include "platform/rt/datetime.h"
 #include "platform/ui/events.h"
 #include "platform/ui/headless.h"
 #include "tests/fixtures/company.h"
@@ -238,6 +243,80 @@ TEST_P(YearendEditors, W2PreviewRepacksTheUsersCodes) {
   EXPECT_TRUE(full.shown("these codes have none: Z."));
   readRow();
   EXPECT_EQ(PRP.W212aCode.clip() + PRP.W212bCode.clip() + PRP.W212cCode.clip() + PRP.W212dCode.clip(), "ABCZ");
+}
+
+// The preview shows the W-2 the forms print (one computation): New York's programs in the box 14 lines
+// the clerk left empty ("NYSDI", "NYPFL") beside his own line, and the locality by the name box 20
+// prints ("NEW YORK CITY", not its id "NYC").
+TEST_P(YearendEditors, W2PreviewShowsWhatTheFormsPrint) {
+  for (db::File* f : {&PRSP.file(), &PRPG.file(), &PREL.file()}) ASSERT_TRUE(co.open(*f)) << f->desc().name;
+  struct Program {
+    const char *code, *box14, *amount;
+    int sequence;
+  };
+  for (const Program& p : {Program{"DBL", "NYSDI", "31.20", 1}, Program{"PFL", "NYPFL", "142.40", 2}}) {
+    db::clear(PRSP.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRSP.KEYRECORDID));
+    PRSP.StateID = "NY";
+    PRSP.Code = p.code;
+    PRSP.EffectiveDate = rt::date(1, 1, 2026);
+    PRSP.Sequence = static_cast<std::uint8_t>(p.sequence);
+    PRSP.Box14 = p.box14;
+    ASSERT_TRUE(db::add(PRSP.file())) << rt::error();
+    db::clear(PRPG.file());
+    PRPG.EmployeeID = 5, PRPG.StateID = "NY", PRPG.EarningsYear = 2026, PRPG.Code = p.code;
+    PRPG.YTDEmployee = yfeDec(p.amount);
+    ASSERT_TRUE(db::add(PRPG.file())) << rt::error();
+  }
+  db::clear(PRLO.file());
+  PRLO.LocalID = "NYC", PRLO.StateID = "NY", PRLO.LocalName = "New York City";
+  ASSERT_TRUE(db::add(PRLO.file())) << rt::error();
+  db::clear(PRPL.file());
+  PRPL.EmployeeID = 5, PRPL.LocalityID = "NYC", PRPL.EarningsYear = 2026;
+  PRPL.YTDLocalGrossUser = yfeDec("3500"), PRPL.YTDLocalTaxUser = yfeDec("120");
+  ASSERT_TRUE(db::add(PRPL.file())) << rt::error();
+  readRow();
+  PRP.W214Desc = "UNION";
+  PRP.W214Amount = yfeDec("50");
+  ASSERT_TRUE(db::put(PRP.file()));
+
+  ui::Script s(GetParam());
+  auto on = s.on("UpdatePRPriorW2");
+  on.expect("?PRP:W214Desc", "UNION")
+      .expectState("?BOX141DESC", false, true)
+      .expectState("?PRP:W214bDesc", false, true)
+      .expect("?BOX142DESC", "NYSDI")
+      .expect("?BOX142AMOUNT", yfeShown("31.20", 12))
+      .expect("?BOX143DESC", "NYPFL")
+      .expect("?BOX143AMOUNT", yfeShown("142.40", 12))
+      .expectRow("?LocalList", 1, "3,500.00|120.00|NEW YORK CITY");
+  if (GetParam() == Mode::Qt) on.snapshot(picture("w2_preview_new_york"));
+  // Print: the W-2 the forms print, previewed, its pages kept as a PDF; the preview stays open.
+  const fw::ReportServices kept = fw::reportServices();
+  fw::ReportServices services = kept;
+  std::string dumps;
+  services.writePdf = [&](const report::Report&, const std::vector<std::string>& files, const std::string&, bool) {
+    for (const std::string& f : files) dumps += report::dumpPageFile(f) + "\n";
+    std::string why;
+    if (!files.empty() && GetParam() == Mode::Headless)
+      EXPECT_TRUE(report::writePng(files.front(), picture("w2_preview_printed"), 100, why)) << why;
+    return true;
+  };
+  fw::setReportServices(services);
+  GLO.PRINTPREVIEW = 1;
+  on.press("?Print");
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file((std::filesystem::temp_directory_path() / "yfe-w2-preview.pdf").string());
+  s.answer("View PDF?", "&No");
+  s.on("UpdatePRPriorW2").expect("?BOX142DESC", "NYSDI").press("&Close");
+  runOnRow(s, fw::ChangeRecord, UpdatePRPriorW2);
+  fw::setReportServices(kept);
+  ASSERT_TRUE(s.ok()) << s.failure();
+  for (const char* printed : {"UNION", "NYSDI", "NYPFL", "31.20", "142.40", "NEW YORK CITY", "Wage and Tax Statement"})
+    EXPECT_NE(dumps.find(printed), std::string::npos) << printed;
+  readRow();   // the programs' lines are the forms', never written into the clerk's
+  EXPECT_EQ(PRP.W214bDesc.clip(), "");
+  EXPECT_EQ(PRP.W214cDesc.clip(), "");
 }
 
 // The W-2 preview takes the entries payroll does not keep (box 12 codes TA, TP, TT and the box 14b

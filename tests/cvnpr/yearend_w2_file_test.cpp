@@ -380,6 +380,41 @@ TEST(YearendW2File, AFurtherLocalityOfAStateHasARecordOfItsOwn) {
   EXPECT_EQ(At(total, 1, 39), "RV0000002000000004800000000000000120000");
 }
 
+// A Michigan city's record names the city in "other state data" (its carried localities keep no tax
+// id; the box 20 names are "DETROIT RES", "GRAND RAPIDS NONRES"): a Detroit resident also taxed by
+// Grand Rapids has two local records, each saying whose it is. A locality with a tax id keeps its id;
+// another state's locality without one stays blank.
+TEST(YearendW2File, AMichiganCitysRecordNamesTheCity) {
+  cvnpr::W2FileEmployee e = Worker(123456789, "Jo", "Smith");
+  cvnpr::W2FileState detroit;
+  detroit.state = "MI";
+  detroit.accountNumber = "MI-4455";
+  detroit.wages = D("48000.00");
+  detroit.tax = D("2040.00");
+  detroit.hasLocality = true;
+  detroit.localityName = "DETROIT RES";
+  detroit.localityTaxType = 1;
+  detroit.localWages = D("48000.00");
+  detroit.localTax = D("1137.60");
+  cvnpr::W2FileState grand = detroit;
+  grand.wages = D("0");
+  grand.tax = D("0");
+  grand.localityName = "GRAND RAPIDS NONRES";
+  grand.localWages = D("8000.00");
+  grand.localTax = D("60.00");
+  e.states = {detroit, grand};
+  const cvnpr::W2FileResult r = Build({e});
+  ASSERT_EQ(Types(r), "RA RE RW RS RS RT RV RF ");
+  EXPECT_EQ(At(r.records[3], 298, 308), "DETROIT   C");
+  EXPECT_EQ(At(r.records[4], 298, 308), "GRAND RAPIC");   // ten characters, then the type code
+  struct Case {
+    const char *state, *taxId, *name, *other;
+  } cases[] = {{"MI", "", "Detroit Nonres", "DETROIT"},   {"MI", "", "Flint Resident", "FLINT"},
+               {"MI", "DET01", "DETROIT RES", "DET01"},  {"OH", "", "COLUMBUS", ""},
+               {"MI", "", "", ""}};
+  for (const Case& c : cases) EXPECT_EQ(cvnpr::W2OtherStateData(c.state, c.taxId, c.name), c.other) << c.name;
+}
+
 TEST(YearendW2File, ZipPhoneAndAmountRules) {
   struct Case {
     const char* zip;
@@ -411,9 +446,9 @@ TEST(YearendW2File, ChecksListTheFieldAndRefuseWhatTheSsaRejects) {
       {"negative box 1", [](auto& e) { e.box1 = D("-5.00"); }, "Wages, Tips and Other Compensation [Position 188 through 198]", true},
       {"negative code EE", [](auto& e) { e.codes["EE"] = D("-1.00"); }, "Code EE [Position 111 through 121]", true},
       {"a state without account number",
-       [](auto& e) { e.states = {{"CA", "", D("10.00"), D("1.00"), {}, {}, false, "", 0, {}, {}}}; },
+       [](auto& e) { e.states = {{"CA", "", D("10.00"), D("1.00"), {}, {}, false, "", 0, {}, {}, ""}}; },
        "State Employer Account Number [Position 248 through 267]", true},
-      {"a territory", [](auto& e) { e.states = {{"GU", "G1", D("10.00"), D("1.00"), {}, {}, false, "", 0, {}, {}}}; },
+      {"a territory", [](auto& e) { e.states = {{"GU", "G1", D("10.00"), D("1.00"), {}, {}, false, "", 0, {}, {}, ""}}; },
        "State Code [Position 274 through 275]", true},
       {"no city", [](auto& e) { e.city = ""; }, "City [Position 110 through 131]", false},
       {"box 3 plus box 7 over the base", [](auto& e) { e.box3 = D("184000.00"), e.box7 = D("600.00"), e.box5 = D("190000.00"); },

@@ -628,6 +628,47 @@ TEST_P(W2LimitsModes, NewSettingKeepsItsElectronicFileChoices) {
 }
 
 // A title typed and left with a click on a tab, not with Tab: OK stores the title as typed.
+// A new setting's "Unemp Quarter" (the file's state records' reporting period) is the quarter of the
+// year's last posted checks: on 17 December with the week of 11 December posted, 4 (it was 1 whatever
+// the date). An unposted check, or a posted one dated in the next year, is not the year's last; a
+// year without posted checks takes its fourth.
+TEST_P(W2LimitsModes, ANewSettingsUnempQuarterIsThatOfTheYearsLastChecks) {
+  co.open(PRTR.file());
+  rt::setTestClock(rt::date(12, 17, 2026), 1);
+  struct Check {
+    long date;
+    int paid;
+  };
+  struct Case {
+    std::vector<Check> checks;
+    const char* quarter;
+  } cases[] = {
+      {{{rt::date(3, 6, 2026), 1}, {rt::date(12, 11, 2026), 1}}, "4"},
+      {{{rt::date(8, 28, 2026), 1}, {rt::date(12, 24, 2026), 0}, {rt::date(1, 2, 2027), 1}}, "3"},
+      {{{rt::date(12, 26, 2025), 1}}, "4"},
+  };
+  for (const Case& c : cases) {
+    if (db::set(PRTR.file()))
+      while (db::next(PRTR.file())) db::del(PRTR.file());
+    for (const Check& k : c.checks)
+      ASSERT_TRUE(co.addTransaction(0, 1, [&](PRTRANS_Record& t) {
+        t.CheckDate = k.date;
+        t.Paid = static_cast<std::uint8_t>(k.paid);
+      }));
+    ui::Script s(GetParam());
+    s.on("BrowseW2Limits").press("?Insert");
+    s.on("UpdateW2Limits")
+        .tab("?TabPrinting")
+        .expect("?PRLIM:Quarter", c.quarter)
+        .press("&Cancel");   // nothing changed: no question
+    s.on("BrowseW2Limits").press("Close");
+    s.run(BrowseW2Limits);
+    EXPECT_EQ(s.failure(), "") << c.quarter;
+    EXPECT_EQ(s.stepsLeft(), 0u);
+  }
+  rt::clearTestClock();
+}
+
 TEST_P(W2LimitsModes, ATitleLeftWithAClickOnATabIsStored) {
   ui::Script s(GetParam());
   s.on("BrowseW2Limits").press("?Insert");
