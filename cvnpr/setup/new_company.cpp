@@ -543,7 +543,8 @@ int ncStateFiguresUpdateYear(const std::string& code, std::string& error) {
   // a row that took the year before its file carried the worker's unemployment rate lacks it
   const bool workerMissing = !file->employeeUnemployment.empty() && double(PRS.UnempEmployeeRate) == 0;
   // a rule of its own for the unemployment wage base that is not the one carried now (CarriedUnemploymentRuleQuestion)
-  const bool ruleDiffers = !CarriedUnemploymentRuleQuestion(code, year).empty();
+  // (asked once a year: a row whose clerk kept its own rule for the year is not offered it again)
+  const bool ruleDiffers = !CarriedUnemploymentRuleQuestion(code, year).empty() && PRS.UnempRuleKept != year;
   const bool holds = (taken != 0 ? !ncEditionsDiffer(code, *file, false) : ncHoldsCarried(code, *file)) &&
                      !CarriedProgramsMissing(code, *file) && !workerMissing && !ruleDiffers;
   PRTT.record() = keepTable;
@@ -590,6 +591,14 @@ namespace {
 std::string ncUnempRuleWords(const std::string& rule) {
   return rule == "Y" ? "counts the wages paid the employee earlier in the year under another state's unemployment law"
                      : "counts only the wages paid under its own law";
+}
+
+// The PRSTATE buffer's rule for its unemployment wage base after the update of `year`: its own kept (and
+// the year it was kept for, so that the question is not asked again for the year), or the carried one
+// the update gave it.
+void ncKeepOrTakeUnempRule(const std::string& ownRule, bool keepOwnRule, int year) {
+  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
+  if (!ownRule.empty()) PRS.UnempRuleKept = static_cast<std::uint16_t>(keepOwnRule ? year : 0);
 }
 
 // The row's own rule of the state's unemployment wage base ("Y" or "N"; "" none) where it is not the one
@@ -701,7 +710,7 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
     return false;
   }
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
-  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
+  ncKeepOrTakeUnempRule(ownRule, keepOwnRule, year);
   const PRSTATE_Record updated = PRS.record();
   PRS.record() = keepState;
   DemoTables opened;
@@ -737,7 +746,7 @@ bool ApplyCarriedStateUpdate(const std::string& state, int year, std::string& su
   const suite::pay::ResidenceRules rulesBefore = suite::pay::stateRowResidenceRules();
   if (!ApplySetupFields(PRS.file(), text, error)) return fail(error + " ");
   const suite::pay::ResidenceRules rulesTaken = suite::pay::stateRowResidenceRules();
-  if (keepOwnRule) PRS.UnempOtherStates = ownRule;
+  ncKeepOrTakeUnempRule(ownRule, keepOwnRule, year);
   PRS.CarriedYear = static_cast<std::uint16_t>(year);
   if (!db::put(PRS.file())) return fail("The state " + code + " cannot be stored: ");
   int replaced = 0, added = 0, removed = 0;

@@ -727,7 +727,8 @@ TEST_F(CarriedStatesFolder, TheWorkersUnemploymentIsOfferedToARowThatTookTheYear
 // A company made before the program carried Iowa's own rule for its unemployment wage base (only the
 // wages reported to Iowa count) holds the earlier "Y" on its Iowa row, which cannot be told from a rule a
 // clerk chose: the same year is offered again and the update asks by name. Not taken, the row keeps its
-// own (the summary says so) and the offer stays; taken, the row holds "N" and nothing more is offered. A
+// own (the summary says so) and the year is not offered for it again; taken, the row holds "N" and
+// nothing more is offered. A
 // row without a rule of its own takes the carried one and is not asked; one holding the carried rule is
 // not offered anything.
 TEST_F(CarriedStatesFolder, AnUnemploymentBaseRuleOtherThanTheCarriedOneIsAskedByName) {
@@ -760,7 +761,8 @@ TEST_F(CarriedStatesFolder, AnUnemploymentBaseRuleOtherThanTheCarriedOneIsAskedB
   EXPECT_EQ(PRS.UnempOtherStates.clip(), "Y");   // the form's row shows what was stored
   readStateRow("IA");
   EXPECT_EQ(PRS.UnempOtherStates.clip(), "Y");
-  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 2026) << error;
+  EXPECT_EQ(PRS.UnempRuleKept, 2026);
+  EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 0) << error;   // asked once for the year
   ASSERT_TRUE(cvnpr::ApplyCarriedStateUpdate("IA", 2026, summary, error, true)) << error;
   EXPECT_NE(summary.find("; its unemployment wage base now counts only the wages paid under its own law (the state's "
                          "rule; the setup said it counts the wages paid the employee earlier in the year under another "
@@ -770,6 +772,7 @@ TEST_F(CarriedStatesFolder, AnUnemploymentBaseRuleOtherThanTheCarriedOneIsAskedB
   EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
   readStateRow("IA");
   EXPECT_EQ(PRS.UnempOtherStates.clip(), "N");
+  EXPECT_EQ(PRS.UnempRuleKept, 0);
   EXPECT_EQ(double(PRS.UnempEmployerRate), 1.0);
   EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 0) << error;
   // a row without a rule of its own takes the carried one, unasked

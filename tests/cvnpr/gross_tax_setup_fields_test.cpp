@@ -154,6 +154,7 @@ TEST_F(TaxSetupFields, EveryFieldOfTheStateSetupHasItsRule) {
       {"SalesTaxMinimum", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
       {"SalesTaxMaximum", {"", "sales tax of the suite's billing; no form of payroll shows it"}},
       {"CarriedYear", {"", "the year of the carried figures taken, for State Setup's update; the tables move pay"}},
+      {"UnempRuleKept", {"", "the year the clerk kept the row's own unemployment base rule, for State Setup's update"}},
       {"Reciprocal", {"platform/gross/residence.cpp", "PRS.Reciprocal"}},
       {"NonresidentForm", {"", "the name of the certificate of nonresidence, the caption of its entry on the "
                                "employee's state form; the entry moves pay"}},

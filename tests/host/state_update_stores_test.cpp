@@ -239,8 +239,8 @@ TEST_P(HostStateUpdate, TheFederalQuestionThenTheCarriedTablesReplacedAndTheCler
 
 // A company made before the program carried Iowa's own rule for its unemployment wage base keeps the
 // earlier "Y" (the wages paid in other states count) on its Iowa row, with its clerk's own rate. State
-// Setup offers the update and asks about the rule by name: No keeps the row's own (the offer stays);
-// Yes gives the row Iowa's rule (only the wages reported to Iowa count, Iowa Administrative Code
+// Setup offers the update and asks about the rule by name: No keeps the row's own, and the year is not
+// offered for it again (asked once); Yes, in a company asked for the first time, gives the row Iowa's rule (only the wages reported to Iowa count, Iowa Administrative Code
 // 871-23.6(3)), her rate kept, and nothing more is offered.
 TEST_P(HostStateUpdate, AnEarlierUnemploymentBaseRuleIsAskedAboutByNameAndTaken) {
   rt::setTestClock(rt::date(12, 15, 2026), rt::makeTime(9, 0));
@@ -254,12 +254,17 @@ TEST_P(HostStateUpdate, AnEarlierUnemploymentBaseRuleIsAskedAboutByNameAndTaken)
   PRS.UnempOtherStates = "Y";
   PRS.UnempEmployerRate = 1.0;
   ASSERT_TRUE(db::add(PRS.file()));
+  const PRSTATE_Record before = PRS.record();
   const std::string question =
       "The unemployment wage base of Iowa (IA) counts only the wages paid under its own law, by the state's own rule "
       "as the program carries it for 2026; this state's setup says it counts the wages paid the employee earlier in "
       "the year under another state's unemployment law";
   for (const char* answer : {"&No", "&Yes"}) {
     SCOPED_TRACE(answer);
+    readState("IA");
+    PRS.UnempOtherStates = before.UnempOtherStates;   // as the company made before holds it, never asked
+    PRS.UnempRuleKept = 0;
+    ASSERT_TRUE(db::put(PRS.file()));
     ui::Script s;
     s.on("UpdatePRState")
         .expect("?StateUpdate", "Tax Table Update Available!")
@@ -274,7 +279,8 @@ TEST_P(HostStateUpdate, AnEarlierUnemploymentBaseRuleIsAskedAboutByNameAndTaken)
     readState("IA");
     EXPECT_EQ(PRS.UnempOtherStates.clip(), std::string(answer) == "&Yes" ? "N" : "Y");
     EXPECT_EQ(double(PRS.UnempEmployerRate), 1.0);
-    EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), std::string(answer) == "&Yes" ? 0 : 2026) << error;
+    EXPECT_EQ(PRS.UnempRuleKept, std::string(answer) == "&Yes" ? 0 : 2026);
+    EXPECT_EQ(cvnpr::CarriedStateUpdateYear("IA", error), 0) << error;
   }
 }
 

@@ -32,6 +32,9 @@
 // under another state's unemployment law (the taxable wages reported there), "N" only the wages paid
 // in the state; blank: not set on the row (a row from before the rule was kept), which posting reads
 // as the program's carried rule of the state and the check's year (platform/gross/employer.h).
+// UnempRuleKept (the project's own): the year of the carried figures whose rule for the unemployment
+// wage base the clerk was asked about and kept the row's own instead (State Setup's update asks once a
+// year); 0: never asked, or the carried rule taken.
 #define PRSTATE_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \
   FIELD(StateID, STRING(2)) \
@@ -117,6 +120,7 @@
   FIELD(UnempNoLimitE, BYTE) \
   FIELD(UnempBox14, STRING(12)) \
   FIELD(UnempOtherStates, STRING(1)) \
+  FIELD(UnempRuleKept, USHORT) \
   KEY(KEYSTATEID, UNIQUE | PRIMARY, StateID) \
   KEY(KEYRECORDID, DUP | AUTO, RecordID)
 CVN_TABLE(PRSTATE, PRS, "PRState", PRSTATE_TABLE)
