@@ -340,8 +340,9 @@ int askAboutEmptyTimesheets(const std::vector<EmptyTimesheet>& empty) {
   }
 }
 
-// The lines of the tagged batches' timesheets and hand checks withheld for another state than the ones
-// their unemployment and workers compensation are reported to, with nothing to explain it: named by
+// The lines of the tagged batches' timesheets and hand checks withheld for the employee's state of
+// residence though their unemployment or workers compensation is reported to another, with nothing to
+// explain it: named by
 // employee and line before anything is posted, and posted as they are unless the user cancels (a
 // warning: the line may be right). False when the user cancelled.
 bool lineWorkStatesAsked(const std::vector<EmptyTimesheet>& leftOut) {
@@ -370,10 +371,11 @@ bool lineWorkStatesAsked(const std::vector<EmptyTimesheet>& leftOut) {
   }
   if (notes.empty()) return true;
   const bool one = notes.size() == 1;
-  std::string text = one ? "This line is withheld for another state than the one its unemployment or workers "
-                           "compensation is reported to:|"
-                         : "These lines are withheld for another state than the one their unemployment or workers "
-                           "compensation is reported to:|";
+  std::string text = one ? "This line is withheld for the employee's Withholding State (his state of residence), "
+                           "though its unemployment or workers compensation is reported to another state:|"
+                         : "These lines are withheld for their employee's Withholding State (his state of "
+                           "residence), though their unemployment or workers compensation is reported to another "
+                           "state:|";
   constexpr std::size_t kListed = 10;
   for (std::size_t i = 0; i < notes.size() && i < kListed; ++i) text += "|" + notes[i];
   if (notes.size() > kListed) text += "|and " + std::to_string(notes.size() - kListed) + " more (the proof listing names them all)";

@@ -105,8 +105,8 @@ struct PostingWindow {
 };
 // The posting of the tagged batches; the highlighted batch is in PRB. Answers true when it posted.
 bool PostTaggedBatches(const PostingWindow& window);
-// The warnings of the lines of a timesheet or hand check withheld for another state than those their
-// unemployment and workers compensation are reported to, with nothing to explain it
+// The warnings of the lines of a timesheet or hand check withheld for the employee's state of residence
+// though their unemployment or workers compensation is reported to another, with nothing to explain it
 // (suite::pay::lineWorkStateWarning): the proof listing names them among its notes and the posting
 // before it posts anything ("Withholding State of a Line"); neither refuses them. Each job's Tax
 // State and each pay type's exemption from state tax are read once.

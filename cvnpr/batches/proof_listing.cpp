@@ -641,8 +641,8 @@ class ProofListing : public fw::SettingReportRun {
           notes_.insert("Employee " + std::to_string(PRTH.EmployeeID) + "'s " +
                         (kind == "H" ? "hand check " + PRTH.CheckNo.clip() : "timesheet " + std::to_string(PRTH.TimesheetID)) +
                         " names " + why + ". The posting refuses batch " + batchText + " until then.");
-      // A line withheld for another state than those its unemployment and workers compensation are
-      // reported to, which nothing explains: a warning; the posting asks about it too.
+      // A line withheld for his state of residence though its unemployment or workers compensation is
+      // reported to another, which nothing explains: a warning; the posting asks about it too.
       if (found && (kind == "T" || kind == "H")) {
         const long day = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
         for (const PRTIMDET_Record& row : suite::entryLines())

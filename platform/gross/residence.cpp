@@ -198,8 +198,12 @@ bool residenceExplainsWorkState(const std::string& home, const std::string& work
 }  // namespace
 
 std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
+  // A line naming a work state of its own (its State, or its job's) is withheld where he works, whatever
+  // state his insurance is reported to (a crew away from its base): only his state of residence is in
+  // question.
   const std::string& s = line.withholding;
-  if (s.empty() || data::IsProvinceCode(s.c_str())) return {};
+  const std::string home = employeeResidence();
+  if (s.empty() || s != home || data::IsProvinceCode(s.c_str())) return {};
   std::vector<std::string> work;   // the states the line's insurance is reported to, other than its own
   for (const std::string* w : {&line.unemployment, &line.workersComp}) {
     if (w->empty() || data::IsProvinceCode(w->c_str())) continue;
@@ -207,16 +211,13 @@ std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
     if (std::find(work.begin(), work.end(), *w) == work.end()) work.push_back(*w);
   }
   if (work.empty() || line.jobState == s) return {};
-  const std::string home = employeeResidence();
-  if (s == home) {
-    const PRSTATE_Record keptState = PRS.record();
-    const PREMPSTW4_Record keptCertificate = PRSC.record();
-    const bool explained = std::all_of(work.begin(), work.end(),
-                                       [&](const std::string& w) { return residenceExplainsWorkState(home, w, year); });
-    PRS.record() = keptState;
-    PRSC.record() = keptCertificate;
-    if (explained) return {};
-  }
+  const PRSTATE_Record keptState = PRS.record();
+  const PREMPSTW4_Record keptCertificate = PRSC.record();
+  const bool explained = std::all_of(work.begin(), work.end(),
+                                     [&](const std::string& w) { return residenceExplainsWorkState(home, w, year); });
+  PRS.record() = keptState;
+  PRSC.record() = keptCertificate;
+  if (explained) return {};
   const std::string& u = line.unemployment;
   const std::string& c = line.workersComp;
   // (neither is the withholding state here)
@@ -226,7 +227,7 @@ std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
   else if (u == c) reported = "its unemployment and workers compensation are reported to " + u;
   else reported = "its unemployment is reported to " + u + " and its workers compensation to " + c;
   const std::string there = c.empty() ? u : c;   // where the work is done: its workers compensation's state
-  return "withheld for " + s + (s == home ? " (his Withholding State)" : "") + ", though " + reported +
+  return "withheld for " + s + " (his Withholding State), though " + reported +
          ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains it. "
          "If the work was done in " + there + ", the line's State (or its job's Tax State) is " + there;
 }

@@ -92,10 +92,12 @@ bool agreementCovers(const ResidenceRules& rules, std::string_view state, std::s
 // The same of the state row in PRS for a check of `year` (its own rules, else the carried ones).
 bool stateAgreementCovers(std::string_view residence, int year);
 
-// A pay line withheld for one state whose unemployment or workers compensation is reported to another:
-// a nonresident's line that took his Withholding State where the state he works in was meant is
-// withheld, and put on his W-2 and the state reports, in the wrong state. The posting and the proof
-// listing warn of it by employee and line before anything is posted (they refuse nothing). The line's
+// A pay line withheld for the employee's state of residence whose unemployment or workers compensation
+// is reported to another state: a nonresident's line that took his Withholding State where the state he
+// works in was meant is withheld, and put on his W-2 and the state reports, in the wrong state. The
+// posting and the proof listing warn of it by employee and line before anything is posted (they refuse
+// nothing). A line naming a work state of its own (its State, its job's Tax State) is withheld where he
+// works, whatever state his insurance is reported to (a crew away from its base), and is never named. The line's
 // states as the posting takes them: its withholding state (PRTD:State, else the employee's tax state),
 // its unemployment state (PRTD:UnempState, else PRE:UnempState, else the tax state) and, where it bears
 // a workers compensation code (PRTD:WCID, else PRE:WComp), its workers compensation state
@@ -106,13 +108,13 @@ struct LineWorkStates {
 };
 // The states of the line in PRTD of the employee in PRE; `jobState` the caller's.
 LineWorkStates lineWorkStatesOf(std::string_view jobState);
-// Blank where the line's withholding state is a state its insurance is reported to, or where the
-// difference is explained: the line's job is in the withholding state (its own Tax State: where the
-// work is done); or the withholding state is his state of residence (PRE:TaxState) and, for each state
-// the insurance is reported to, that state's reciprocal agreement (its row's, else the rules carried for
-// `year`) covers his state of residence and his certificate of nonresidence of it is on file
-// (PREMPSTW4:Nonresident), or that state withholds no income tax (PRS:Tax not 1) and the residence
-// state's rule takes its residents' wages earned there. A province is never looked at. Otherwise the
+// Blank where the line's withholding state is not his state of residence (PRE:TaxState), or is a state
+// its insurance is reported to, or where the difference is explained: the line's job is in that state
+// (its own Tax State: where the work is done); or, for each state the insurance is reported to, that
+// state's reciprocal agreement (its row's, else the rules carried for `year`) covers his state of
+// residence and his certificate of nonresidence of it is on file (PREMPSTW4:Nonresident), or that state
+// withholds no income tax (PRS:Tax not 1) and the residence state's rule takes its residents' wages
+// earned there. A province is never looked at. Otherwise the
 // warning in words ("withheld for IL (his Withholding State), though its unemployment and workers
 // compensation are reported to MO ..."), for the caller to put after the employee and the line. Reads
 // PRE, PRS and PREMPSTW4 (the PRS and PRSC buffers are given back as they were).

@@ -786,13 +786,10 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   PRTD.RegRate = 25;   // 8 hours: 200.00
   PRTD.State = "IN";
   ASSERT_TRUE(db::put(PRTD.file()));
-  // A Texas resident's line withheld for Indiana, his unemployment reported to Texas: the posting asks
-  // about it first (Post goes on).
   const auto refused = [&](const std::string& why) {
     SCOPED_TRACE(why);
     tag(1);
     ui::Script s;
-    s.answer("Withholding State of a Line", "&Post");
     EXPECT_FALSE(post(s));
     EXPECT_TRUE(s.shown("Employee 8 (Bob Brown): " + why)) << s.failure();
     EXPECT_EQ(db::records(PRTR.file()), 0);
@@ -825,7 +822,6 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   ASSERT_TRUE(db::put(PRES.file()));
   tag(1);
   ui::Script s;
-  s.answer("Withholding State of a Line", "&Post");
   EXPECT_TRUE(post(s)) << s.failure();
   ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
   EXPECT_EQ(PRTR.TaxState.clip(), "TX");
@@ -895,8 +891,9 @@ TEST_F(PostingTest, ALineWithheldAwayFromItsWorkStateIsNamedAndPostedOnlyWhenThe
     tag(b);
   };
   const auto question = [](const char* work, unsigned long timesheet) {
-    return "This line is withheld for another state than the one its unemployment or workers compensation is "
-           "reported to:||Employee 8 (Bob Brown), timesheet " + std::to_string(timesheet) +
+    return "This line is withheld for the employee's Withholding State (his state of residence), though its "
+           "unemployment or workers compensation is reported to another state:||Employee 8 (Bob Brown), timesheet " +
+           std::to_string(timesheet) +
            ", the line of 3/13/26: withheld for IL (his Withholding State), though its unemployment is reported to " +
            work + ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains "
            "it. If the work was done in " + work + ", the line's State (or its job's Tax State) is " + work + "."
@@ -1170,13 +1167,10 @@ TEST_F(PostingTest, ALineInAStateThatTaxesNoneOfItsPayNeedsNoRowOfTheState) {
     EXPECT_TRUE(db::get(PRE.KEYEMPLOYEEID));
     return suite::lineStateSetupRefusal(false);
   };
-  // a taxed type: IN would tax the 100.00, and the employee has no row of IN (the posting first asks
-  // about the line withheld for IN, his unemployment reported to TX; a type exempt from state tax is
-  // no state's wages, and nothing is asked of it)
+  // a taxed type: IN would tax the 100.00, and the employee has no row of IN
   {
     tag(1);
     ui::Script s;
-    s.answer("Withholding State of a Line", "&Post");
     EXPECT_FALSE(post(s));
     EXPECT_TRUE(s.shown("Employee 8 (Bob Brown): a line's withholding state IN withholds income tax and the employee "
                         "has no row of IN (the employee's State tab)"))

@@ -632,11 +632,12 @@ TEST_F(GrossResidence, AMissouriResidentsAffidavitWorkingInKansas) {
   EXPECT_NE(shares(week(20, 25, "MO", 20, 25)).find("MO 500.00/5.00"), std::string::npos);
 }
 
-// A line withheld for one state whose unemployment or workers compensation is reported to another is
-// warned of (the proof listing and the posting name it), unless a rule of residence the carried files of
-// 2026 keep says why: Wisconsin's reciprocal agreement with Illinois once the W-220 is on file, or a
+// A line withheld for the employee's state of residence whose unemployment or workers compensation is
+// reported to another state is warned of (the proof listing and the posting name it), unless a rule of
+// residence the carried files of 2026 keep says why: Wisconsin's reciprocal agreement with Illinois once the W-220 is on file, or a
 // state of residence that withholds on its residents' wages where the work state withholds no income
 // tax (Wisconsin's "A"; Illinois's "N" does not); or the line's job is in the state it is withheld for.
+// A line naming another state, a work state of its own, is never named.
 TEST_F(GrossResidence, ALineWithheldAwayFromItsWorkStateIsWarnedOfUnlessARuleExplainsIt) {
   for (const char* state : {"IL", "MO", "WI", "TX", "IN"}) carried(state);
   const std::string unexplained =
@@ -666,9 +667,13 @@ TEST_F(GrossResidence, ALineWithheldAwayFromItsWorkStateIsWarnedOfUnlessARuleExp
       {"an Illinois resident in Texas: Illinois withholds on its own wages only", "IL", {"IL", "TX", "TX", ""}, false,
        "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to TX" +
            unexplained + "If the work was done in TX, the line's State (or its job's Tax State) is TX"},
-      {"a third state", "IL", {"IN", "MO", "WI", ""}, false,
-       "withheld for IN, though its unemployment is reported to MO and its workers compensation to WI" + unexplained +
-           "If the work was done in WI, the line's State (or its job's Tax State) is WI"},
+      {"both reported elsewhere, each to its own state", "IL", {"IL", "MO", "WI", ""}, false,
+       "withheld for IL (his Withholding State), though its unemployment is reported to MO and its workers "
+       "compensation to WI" + unexplained + "If the work was done in WI, the line's State (or its job's Tax State) is WI"},
+      // a line naming a work state of its own is withheld where he works, wherever his insurance is
+      // reported (a crew away from its base)
+      {"a work state of the line's own", "IL", {"IN", "MO", "MO", ""}, false, ""},
+      {"an Illinois resident's two days in New York, his base in Illinois", "IL", {"NY", "IL", "IL", ""}, false, ""},
       {"a province", "IL", {"ON", "MO", "MO", ""}, false, ""},
   };
   for (const Case& k : cases) {
