@@ -14,6 +14,7 @@
 #include "platform/data/sessions.h"
 #include "platform/data/tables.h"
 #include "platform/framework/changes.h"
+#include "platform/gross/residence.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/datetime.h"
 #include "platform/rt/files.h"
@@ -339,6 +340,52 @@ int askAboutEmptyTimesheets(const std::vector<EmptyTimesheet>& empty) {
   }
 }
 
+// The lines of the tagged batches' timesheets and hand checks withheld for the employee's state of
+// residence though their unemployment or workers compensation is reported to another, with nothing to
+// explain it: named by
+// employee and line before anything is posted, and posted as they are unless the user cancels (a
+// warning: the line may be right). False when the user cancelled.
+bool lineWorkStatesAsked(const std::vector<EmptyTimesheet>& leftOut) {
+  const db::OpenTables opened({&PRS.file(), &PRSC.file(), &JCH.file()});
+  LineWorkStateNotes notesOf;
+  std::vector<std::string> notes;
+  for (long batch : taggedBatchNumbers()) {
+    PRTH1.BatchID = BatchText(batch);
+    if (!db::set(PRTH1.KEYBATCHID, PRTH1.KEYBATCHID)) continue;
+    while (db::next(PRTH1.file()) && BatchNumber(PRTH1.BatchID.view()) == batch) {
+      const std::string type = PRTH1.Type.clip();
+      if (type != "T" && type != "H") continue;
+      const unsigned long id = PRTH1.TimesheetID;
+      if (std::any_of(leftOut.begin(), leftOut.end(), [id](const EmptyTimesheet& e) { return e.id == id; })) continue;
+      PRE.EmployeeID = PRTH1.EmployeeID;
+      if (!db::get(PRE.KEYEMPLOYEEID)) continue;
+      const long day = long(PRTH1.CheckDate) ? long(PRTH1.CheckDate) : long(PRTH1.EndDate);
+      const std::string handCheck = type == "H" ? PRTH1.CheckNo.clip() : std::string();
+      db::clear(PRTDA.file());
+      PRTDA.TimesheetID = static_cast<std::int32_t>(id);
+      if (!db::set(PRTDA.KEYTIMESHEETID, 1)) continue;
+      while (db::next(PRTDA.file()) && static_cast<std::uint32_t>(long(PRTDA.TimesheetID)) == id)
+        if (std::string note = notesOf.of(PRTDA.record(), static_cast<std::uint32_t>(id), handCheck, day); !note.empty())
+          notes.push_back(std::move(note));
+    }
+  }
+  if (notes.empty()) return true;
+  const bool one = notes.size() == 1;
+  std::string text = one ? "This line is withheld for the employee's Withholding State (his state of residence), "
+                           "though its unemployment or workers compensation is reported to another state:|"
+                         : "These lines are withheld for their employee's Withholding State (his state of "
+                           "residence), though their unemployment or workers compensation is reported to another "
+                           "state:|";
+  constexpr std::size_t kListed = 10;
+  for (std::size_t i = 0; i < notes.size() && i < kListed; ++i) text += "|" + notes[i];
+  if (notes.size() > kListed) text += "|and " + std::to_string(notes.size() - kListed) + " more (the proof listing names them all)";
+  text += std::string("||Posted, ") + (one ? "it is" : "each is") +
+          " withheld for the state it names, and its wages go on the W-2 and the reports of that state.  Post " +
+          (one ? "it" : "them") + " as " + (one ? "it is" : "they are") +
+          ", or cancel the posting and correct the line's State (or the job's Tax State)?";
+  return ui::Message(text, "Withholding State of a Line", ui::Icon::Exclamation, "&Post|&Cancel Posting") == 1;
+}
+
 // Each transaction is posted in the fiscal period of its date: a hand check's check date, a
 // timesheet's pay period end (a void's reversals keep the periods of what they reverse). A date past
 // the company's last period gets the next year's periods, as Print Paychecks makes them, and the
@@ -490,6 +537,54 @@ bool batchPostedElsewhere(long batch, const std::string& marked, std::string& us
 
 }  // namespace
 
+std::string LineWorkStateNotes::of(const PRTIMDET_Record& line, std::uint32_t timesheet, const std::string& handCheck,
+                                   long day) {
+  if (line.RecordType == 4 || line.RecordType == 5 || line.NonTaxable == 1) return {};
+  if (line.OtherPayID != 0) {
+    // pay of a type exempt from state tax is no state's wages
+    auto at = std::find_if(exemptTypes_.begin(), exemptTypes_.end(),
+                           [&](const auto& t) { return t.first == static_cast<unsigned long>(line.OtherPayID); });
+    if (at == exemptTypes_.end()) {
+      const db::OpenTables opened({&PRO.file()});
+      const PROTHER_Record keptType = PRO.record();
+      db::clear(PRO.file());
+      PRO.RecordID = line.OtherPayID;
+      at = exemptTypes_.insert(exemptTypes_.end(), {static_cast<unsigned long>(line.OtherPayID),
+                                                    db::get(PRO.KEYRECORDID) && PRO.ExemptStateTax == 1});
+      PRO.record() = keptType;
+    }
+    if (at->second) return {};
+  }
+  const std::string job = rt::trim(line.JobID.clip());
+  std::string jobState;
+  if (!job.empty()) {
+    auto at = std::find_if(jobStates_.begin(), jobStates_.end(), [&](const auto& j) { return j.first == job; });
+    if (at == jobStates_.end()) {
+      const db::OpenTables opened({&JCH.file()});
+      const JCHEADER_Record keptJob = JCH.record();
+      db::clear(JCH.file());
+      JCH.JobID = job;
+      at = jobStates_.insert(jobStates_.end(), {job, db::get(JCH.KEYJOBID) ? JCH.TaxState.clip() : std::string()});
+      JCH.record() = keptJob;
+    }
+    jobState = at->second;
+  }
+  const PRTIMDET_Record keptLine = PRTD.record();
+  PRTD.record() = line;
+  const suite::pay::LineWorkStates states = suite::pay::lineWorkStatesOf(jobState);
+  PRTD.record() = keptLine;
+  const std::string why = suite::pay::lineWorkStateWarning(states, rt::year(day));
+  if (why.empty()) return {};
+  const std::string name = PRE.FullName.clip();
+  std::string where;
+  if (!job.empty()) where = " on job " + job;
+  else if (!rt::trim(line.EquipmentID.clip()).empty()) where = " on equipment " + rt::trim(line.EquipmentID.clip());
+  else if (!rt::trim(line.GLAccount.clip()).empty()) where = " to account " + rt::trim(line.GLAccount.clip());
+  return "Employee " + std::to_string(PRE.EmployeeID) + (name.empty() ? "" : " (" + name + ")") + ", " +
+         (handCheck.empty() ? "timesheet " + std::to_string(timesheet) : "hand check " + handCheck) + ", the line of " +
+         (long(line.Date) ? ShortDate(line.Date) : std::string("no date")) + where + ": " + why + ".";
+}
+
 const char* const kBatchInUseQuestion =
     "This timesheet batch is flagged as being in use |by {user}.  If you suspect that {user}|"
     "is not currently using the batch, please check.|If you are certain there are no other users entering |"
@@ -620,6 +715,8 @@ bool PostTaggedBatches(const PostingWindow& window) {
   const int empties = askAboutEmptyTimesheets(leftOut);
   if (empties == 0) return false;
   if (empties == 2) leftOut.clear();
+  // lines withheld away from the state their insurance is reported to: named, posted unless cancelled
+  if (!lineWorkStatesAsked(leftOut)) return false;
   // 8. unpaid commissions
   if (!unpaidCommissionReminder()) return false;
   // 9. another posting

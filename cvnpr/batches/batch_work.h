@@ -15,7 +15,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+struct PRTIMDET_Record;
 
 void BrowsePRBatch();
 void UpdatePRBatch();
@@ -102,6 +105,25 @@ struct PostingWindow {
 };
 // The posting of the tagged batches; the highlighted batch is in PRB. Answers true when it posted.
 bool PostTaggedBatches(const PostingWindow& window);
+// The warnings of the lines of a timesheet or hand check withheld for the employee's state of residence
+// though their unemployment or workers compensation is reported to another, with nothing to explain it
+// (suite::pay::lineWorkStateWarning): the proof listing names them among its notes and the posting
+// before it posts anything ("Withholding State of a Line"); neither refuses them. Each job's Tax
+// State and each pay type's exemption from state tax are read once.
+class LineWorkStateNotes {
+ public:
+  // The warning of the pay line `line` of the entry `timesheet` (a hand check's number `handCheck`, blank
+  // for a timesheet) of the employee in PRE, checked on `day`: "Employee 5 (Ed Lane), timesheet 12, the
+  // line of 1/2/27 on job 2001: withheld for IL ...". Blank where it has none. A one-time deduction,
+  // non-taxable pay and pay of a type exempt from state tax are no state's wages and are never named.
+  // Reads PRE, JCH, PROTHER, PRS and PREMPSTW4; the buffers but PRE's are given back as they were.
+  std::string of(const PRTIMDET_Record& line, std::uint32_t timesheet, const std::string& handCheck, long day);
+
+ private:
+  std::vector<std::pair<std::string, std::string>> jobStates_;   // each job read, and its Tax State
+  std::vector<std::pair<unsigned long, bool>> exemptTypes_;      // each pay type read: exempt from state tax
+};
+
 // For tests: run, when set, after every check of the posting, right before the hand-off, and right
 // after the posting control returned.
 extern std::function<void()> BeforePostingHandOff;

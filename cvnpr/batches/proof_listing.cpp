@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/batches/batch_work.h"
 #include "cvnpr/batches/batches.h"
 #include "cvnpr/frame/report_kit.h"
 #include "cvnpr/timesheets/timesheet_calc.h"
@@ -489,7 +490,7 @@ class ProofListing : public fw::SettingReportRun {
           "JobID",           "Locality",     "NonTaxable",   "OvtEarnings", "OvtHours",  "OvtRate",
           "PremiumEarnings", "PremiumHours", "PremiumRate",  "RecordType",  "RegEarnings", "RegHours",
           "RegRate",         "TimesheetID",  "WCEmplrRate",  "WCID",        "SpecialType", "FedWithholdingAmount",
-          "StateWithholdingAmount", "State"};
+          "StateWithholdingAmount", "State", "UnempState", "WCState"};
       for (const std::string& f : suite::entryLineRefusalFields())
         if (std::find(fields.begin(), fields.end(), f) == fields.end()) fields.push_back(f);
       lines_->setReadFields(fields);
@@ -503,6 +504,7 @@ class ProofListing : public fw::SettingReportRun {
     suite::EntryLinesOnce::keep(timesheet, entryRows_);
   }
   std::vector<PRTIMDET_Record> entryRows_;
+  cvnpr::LineWorkStateNotes workStateNotes_;
 
   // The lines of the timesheet in the PRTH buffer (as readEntryLines kept them) that pass the filter;
   // true when any did.
@@ -639,6 +641,16 @@ class ProofListing : public fw::SettingReportRun {
           notes_.insert("Employee " + std::to_string(PRTH.EmployeeID) + "'s " +
                         (kind == "H" ? "hand check " + PRTH.CheckNo.clip() : "timesheet " + std::to_string(PRTH.TimesheetID)) +
                         " names " + why + ". The posting refuses batch " + batchText + " until then.");
+      // A line withheld for his state of residence though its unemployment or workers compensation is
+      // reported to another, which nothing explains: a warning; the posting asks about it too.
+      if (found && (kind == "T" || kind == "H")) {
+        const long day = long(PRTH.CheckDate) ? long(PRTH.CheckDate) : long(PRTH.EndDate);
+        for (const PRTIMDET_Record& row : suite::entryLines())
+          if (std::string note = workStateNotes_.of(row, static_cast<std::uint32_t>(PRTH.TimesheetID),
+                                                    kind == "H" ? PRTH.CheckNo.clip() : std::string(), day);
+              !note.empty())
+            notes_.insert(note + " The posting asks before it posts the line as it is.");
+      }
       h.FullName = PRE.FullName.clip();
       h.LastName = PRE.LastName.clip();
       h.FirstName = PRE.FirstName.clip();

@@ -116,11 +116,14 @@ class StateTaxForm : public ChildForm {
   // The employee's withholding certificate of the row's state (PREMPSTW4), as its entries show it.
   std::string certStatus, certLetter;
   long certCount[3] = {0, 0, 0};
+  std::uint8_t certYes[3] = {0, 0, 0};      // the counts the form asks as a yes or no, as check boxes
   rt::Decimal certAnnual, certPercent, certAdditional, certReduced, certAllocation;
   std::uint8_t certExempt = 0;
   std::uint8_t certNonresident = 0;
   std::string certState;                      // the state whose certificate the entries hold
   bool certKept = false;                      // a row was kept for it
+  bool certWithholds = true;                  // the state withholds income tax: it has a certificate
+  std::string certNote;                       // why the state has none
   suite::pay::StateCertificate certOpened;    // the entries as loaded: a certificate never kept and left
                                               // as it was gets no row
 
@@ -129,6 +132,7 @@ class StateTaxForm : public ChildForm {
     w.bindUse("?CERT:Allowances1", ui::bind(certCount[0]));
     w.bindUse("?CERT:Allowances2", ui::bind(certCount[1]));
     w.bindUse("?CERT:Allowances3", ui::bind(certCount[2]));
+    for (int i = 0; i < 3; ++i) w.bindUse(CountCheckUse(i), ui::bind(certYes[i]));
     w.bindUse("?CERT:AnnualAmount", ui::bind(certAnnual));
     w.bindUse("?CERT:Percent", ui::bind(certPercent));
     w.bindUse("?CERT:RateLetter", ui::bind(certLetter));
@@ -137,13 +141,31 @@ class StateTaxForm : public ChildForm {
     w.bindUse("?CERT:AllocationPercent", ui::bind(certAllocation));
     w.bindUse("?CERT:Exempt", ui::bind(certExempt));
     w.bindUse("?CERT:Nonresident", ui::bind(certNonresident));
+    w.bindUse("?CertNote", ui::bind(certNote));
+  }
+
+  // The check box standing for count i (0 to 2) where the form asks it as a yes or no.
+  static std::string CountCheckUse(int i) { return "?CERT:Allowances" + std::to_string(i + 1) + ":Check"; }
+  // Whether the state's form asks count i as a yes or no (a count of 1 at most: Missouri's MO W-4C, the
+  // M-4's boxes B and C, Nebraska's lower withholding): a check box, never a number.
+  static bool CountIsYesNo(const suite::pay::StateCertificateForm& form, int i) {
+    const suite::pay::CertificateEntry* e =
+        form.entry(static_cast<suite::pay::CertificateField>(static_cast<int>(suite::pay::CertificateField::Allowances1) + i));
+    return e && e->maxCount == 1;
+  }
+  // The control that holds an entry: a yes-or-no count's check box, else the entry's own.
+  int CertificateControl(suite::pay::CertificateField field, const char* use) {
+    const int i = static_cast<int>(field) - static_cast<int>(suite::pay::CertificateField::Allowances1);
+    if (i >= 0 && i < 3 && CountIsYesNo(suite::pay::stateCertificateForm(certState), i)) return W().feq(CountCheckUse(i));
+    return W().feq(use);
   }
 
   suite::pay::StateCertificate CertificateOfEntries() const {
     suite::pay::StateCertificate c;
     c.state = certState;
     c.filingStatus = rt::clip(certStatus);
-    for (int i = 0; i < 3; ++i) c.allowances[i] = certCount[i];
+    const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
+    for (int i = 0; i < 3; ++i) c.allowances[i] = CountIsYesNo(form, i) ? (certYes[i] ? 1 : 0) : certCount[i];
     c.annualAmount = certAnnual;
     c.percent = certPercent;
     c.rateLetter = rt::upper(rt::clip(certLetter));
@@ -156,7 +178,10 @@ class StateTaxForm : public ChildForm {
   }
   void CertificateToEntries(const suite::pay::StateCertificate& c) {
     certStatus = c.filingStatus;
-    for (int i = 0; i < 3; ++i) certCount[i] = c.allowances[i];
+    for (int i = 0; i < 3; ++i) {
+      certCount[i] = c.allowances[i];
+      certYes[i] = c.allowances[i] != 0 ? 1 : 0;   // a yes-or-no count kept above 1 shows (and is kept) as yes
+    }
     certAnnual = c.annualAmount;
     certPercent = c.percent;
     certLetter = c.rateLetter;
@@ -180,6 +205,11 @@ class StateTaxForm : public ChildForm {
   void LoadCertificate() {
     certState = PRES.StateID.clip();
     certKept = false;
+    std::string stateName;
+    certWithholds = StateWithholdsIncomeTax(certState, stateName);
+    certNote = certWithholds ? std::string()
+                             : (stateName.empty() ? certState : stateName) +
+                                   " withholds no income tax: there is no withholding certificate of it to keep.";
     suite::pay::StateCertificate c;
     c.state = certState;
     if (!certState.empty() && PRES.EmployeeID != 0) {
@@ -216,8 +246,23 @@ class StateTaxForm : public ChildForm {
                         ".|Tick or count what he claimed under the entries as they are now and press OK.",
                     "Certificate Kept Before", ui::Icon::Information);
         for (const auto& [field, use] : CertificateUses())
-          if (field == p.field) Select(W().feq(use));
+          if (field == p.field) Select(CertificateControl(field, use));
       }
+  }
+
+  // Whether the state withholds income tax (its row's "Calculate Withholding Tax"): a state that does
+  // not (Washington, Texas) has no withholding certificate to keep. A state not set up is taken as one
+  // that may.
+  static bool StateWithholdsIncomeTax(const std::string& state, std::string& name) {
+    name.clear();
+    if (state.empty()) return true;
+    const PRSTATE_Record keep = PRS.record();
+    PRS.StateID = state;
+    const bool found = db::get(PRS.KEYSTATEID);
+    if (found) name = PRS.StateName.clip();
+    const bool withholds = !found || PRS.Tax == 1;
+    PRS.record() = keep;
+    return withholds;
   }
 
   // The items of an entry the form gives as a choice, in the form's own words: blank first (not given;
@@ -245,8 +290,11 @@ class StateTaxForm : public ChildForm {
     ui::Window& w = W();
     const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
     const bool canada = stateCountryIsCanada();
+    const bool none = canada || certState.empty() || !certWithholds;   // no certificate of the state
     const int group = w.feq("?CertGroup");
+    // a state without income tax: the group says so in the place of its entries
     w.setHide(group, canada || certState.empty());
+    w.setHide(w.feq("?CertNote"), canada || certState.empty() || certWithholds);
     w.setText(group, form.form.empty() ? std::string("Withholding Certificate")
                                        : form.name + " " + form.form + " Withholding Certificate");
     // The filing status, where the form asks one, has the group's first line to itself (its choices
@@ -259,7 +307,7 @@ class StateTaxForm : public ChildForm {
     for (const auto& [field, use] : CertificateUses()) {
       const suite::pay::CertificateEntry* e = form.entry(field);
       const int feq = w.feq(use);
-      const bool shown = e && !canada && !certState.empty();
+      const bool shown = e && !none;
       w.setHide(feq, !shown);
       if (field == CertificateField::Exempt) {
         if (e) w.setText(feq, e->caption);
@@ -284,11 +332,27 @@ class StateTaxForm : public ChildForm {
       w[feq].x = right ? 392 : 196;
       w[feq].y = y;
     }
+    // A count the form asks as a yes or no is a check box captioned as the form captions the entry, in
+    // the place of the entry and its caption.
+    for (int i = 0; i < 3; ++i) {
+      const int check = w.feq(CountCheckUse(i));
+      const bool yesNo = !none && CountIsYesNo(form, i);
+      w.setHide(check, !yesNo);
+      if (!yesNo) continue;
+      const std::string use = "?CERT:Allowances" + std::to_string(i + 1);
+      const int entry = w.feq(use), prompt = w.feq(use + ":Prompt");
+      w.setText(check, w[prompt].text);
+      w[check].x = w[prompt].x;
+      w[check].y = w[prompt].y;
+      w[check].width = w[entry].x + w[entry].width - w[prompt].x;
+      w.setHide(entry, true);
+      w.setHide(prompt, true);
+    }
     // The state's certificate of nonresidence, where its reciprocal agreements give one (residence.h):
     // its own form's entry where the form claims it (the K-4's box 4), else the separate certificate.
     const NonresidenceCertificate nr = NonresidenceOf(certState);
     const int nonresident = w.feq("?CERT:Nonresident");
-    w.setHide(nonresident, canada || nr.form.empty());
+    w.setHide(nonresident, none || nr.form.empty());
     if (!nr.form.empty())
       w.setText(nonresident, form.nonresidentCaption.empty() ? nr.form + " Certificate of Nonresidence on File"
                                                              : form.nonresidentCaption);
@@ -340,7 +404,7 @@ class StateTaxForm : public ChildForm {
 
   // A value the state's form does not allow is refused at OK naming the entry, with the focus on it.
   bool CertificateRefused() {
-    if (stateCountryIsCanada() || certState.empty()) return false;
+    if (stateCountryIsCanada() || certState.empty() || !certWithholds) return false;
     Update();
     // A certificate of nonresidence counts only for a resident of a state the agreements name.
     const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(certState);
@@ -361,17 +425,18 @@ class StateTaxForm : public ChildForm {
       }
     }
     // A resident's claim (Missouri's MO W-4C) is no nonresident's.
+    const suite::pay::StateCertificate entered = CertificateOfEntries();
     for (const auto& [field, use] : CertificateUses()) {
       const suite::pay::CertificateEntry* e = form.entry(field);
       const int index = static_cast<int>(field) - static_cast<int>(suite::pay::CertificateField::Allowances1);
-      if (!e || !e->residentOnly || index < 0 || index > 2 || certCount[index] == 0 ||
+      if (!e || !e->residentOnly || index < 0 || index > 2 || entered.allowances[index] == 0 ||
           rt::equalNoCase(suite::pay::employeeResidence(), certState))
         continue;
       ui::Message("The " + form.name + " " + form.form + " entry \"" + e->caption + "\" is a resident's, but " + certState +
                       " is not the employee's Withholding State (his state of residence).|Clear the entry, or correct "
                       "his Withholding State.",
                   "Invalid Certificate Entry", ui::Icon::Exclamation);
-      Select(W().feq(use));
+      Select(CertificateControl(field, use));
       return true;
     }
     // A nonresident's allocation is no resident's: the state taxes all of its resident's wages.
@@ -384,18 +449,18 @@ class StateTaxForm : public ChildForm {
       Select(W().feq("?CERT:AllocationPercent"));
       return true;
     }
-    const suite::pay::CertificateProblem p = suite::pay::certificateProblem(form, CertificateOfEntries());
+    const suite::pay::CertificateProblem p = suite::pay::certificateProblem(form, entered);
     if (!p) return false;
     ui::Message(p.message, "Invalid Certificate Entry", ui::Icon::Exclamation);
     for (const auto& [field, use] : CertificateUses())
-      if (field == p.field) Select(W().feq(use));
+      if (field == p.field) Select(CertificateControl(field, use));
     return true;
   }
 
   // The certificate's row, in the transaction of the state row: a certificate never kept and left as
   // it was opened gets none (the employee withholds as before).
   bool CertificateToWrite() const {
-    if (stateCountryIsCanada() || certState.empty()) return false;
+    if (stateCountryIsCanada() || certState.empty() || !certWithholds) return false;
     return certKept || !SameCertificate(CertificateOfEntries(), certOpened);
   }
   bool WriteCertificate() {
@@ -822,8 +887,8 @@ class StateTaxForm : public ChildForm {
     if (f == taxListFeq) TakeTaxTable();
     if (f && f == W().feq("?CERT:FilingStatus") && !InAcceptAll()) TakeCertificateStatus();
     if (f && f == OkControl && Request != fw::ViewRecord &&
-        (MissingTaxTable() || TaxTableWithoutLines() || WithholdingEntryRefused("PRES") || CertificateRefused() ||
-         ExemptionsRefused()))
+        (MissingTaxTable() || TaxTableWithoutLines() || WithholdingEntryRefused("PRES") || PriorUnempRefused() ||
+         CertificateRefused() || ExemptionsRefused()))
       return fw::Level::Notify;
     int rc = ChildForm::TakeAccepted();
     if (rc != fw::Level::Benign) return rc;
@@ -913,6 +978,40 @@ class StateTaxForm : public ChildForm {
     W().display(W().feq("?TableNote"));
   }
   std::string statusFollowed;   // the certificate's status the row's table last followed
+
+  // The unemployment wages paid before the program kept his checks are an amount of 0 or more, paid in
+  // a year from 1900 to the current payroll year (wages before the program cannot be paid in a year
+  // still to come); wages without their year count in no wage base. Refused naming the entry, the
+  // focus on it.
+  bool PriorUnempRefused() {
+    Update();
+    const rt::Decimal wages = PRES.PriorUnempWages.value();
+    const long year = PRES.PriorUnempYear;
+    if (CURRENTYEAR == 0) SetCurrentPayrollYear();
+    const long current = CURRENTYEAR ? long(CURRENTYEAR) : long(rt::year(rt::today()));
+    constexpr long kFirstYear = 1900;
+    std::string text, use = "?PRES:PriorUnempYear";
+    if (wages.sign() < 0) {
+      text = "The Unemp. Wages Before the Program cannot be less than 0 (" +
+             wages.toString(2) + ").|Please enter 0 or more.";
+      use = "?PRES:PriorUnempWages";
+    } else if (year != 0 && (year < kFirstYear || year > current)) {
+      text = "The Year of the Unemp. Wages Before the Program (" + std::to_string(year) + ") " +
+             (year > current ? "cannot be after the current payroll year, " + std::to_string(current)
+                             : "cannot be before " + std::to_string(kFirstYear)) +
+             ".|Please enter the year the wages were paid, from " + std::to_string(kFirstYear) + " to " +
+             std::to_string(current) + ".";
+    } else if (year == 0 && wages.sign() > 0) {
+      text = "The Unemp. Wages Before the Program (" + wages.toString(2) +
+             ") need the Year they were paid: without it they count in no wage base.|Please enter the year, from " +
+             std::to_string(kFirstYear) + " to " + std::to_string(current) + ".";
+    } else {
+      return false;
+    }
+    ui::Message(text, "Invalid Amount", ui::Icon::Exclamation);
+    Select(W().feq(use));
+    return true;
+  }
 
   // A state that calculates withholding tax needs a table. In Canada the table list is not shown, so
   // there is nothing the clerk could choose and the province saves without one.

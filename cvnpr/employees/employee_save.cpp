@@ -3,6 +3,7 @@
 #include "cvnpr/employees/employee_save.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -59,19 +60,35 @@ std::string empSaveProposedState() {
 }  // namespace
 
 std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital) {
-  const std::string word = rt::upper(rt::clip(marital));
-  std::uint16_t first = 0;
+  std::string word = rt::upper(rt::trim(marital));
+  if (const std::string step2 = " STEP 2";
+      word.size() > step2.size() && word.compare(word.size() - step2.size(), step2.size(), step2) == 0)
+    word.resize(word.size() - step2.size());
+  // whether `name` holds the status as words (not inside a longer word)
+  const auto holds = [&word](const std::string& name) {
+    const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1))
+      if ((at == 0 || !letter(name[at - 1])) && (at + word.size() == name.size() || !letter(name[at + word.size()])))
+        return true;
+    return false;
+  };
+  std::uint16_t first = 0, named = 0, holding = 0, initial = 0;
   bool any = false;
   db::clear(PRTT);
   PRTT.StateID = state;
   if (!db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID)) return 0;
   while (db::next(PRTT) && PRTT.StateID.clip() == state) {
     if (!any) first = PRTT.TableID, any = true;
-    const std::string name = rt::upper(PRTT.TableName.clip());
-    if (!word.empty() && !name.empty() && (name[0] == word[0] || name.find(word) != std::string::npos))
-      return PRTT.TableID;
+    const std::string name = rt::upper(rt::trim(PRTT.TableName.clip()));
+    if (word.empty() || name.empty()) continue;
+    if (name == word) {
+      named = PRTT.TableID;
+      break;
+    }
+    if (!holding && holds(name)) holding = PRTT.TableID;
+    if (!initial && name[0] == word[0]) initial = PRTT.TableID;
   }
-  return first;
+  return named ? named : holding ? holding : initial ? initial : first;
 }
 
 namespace {

@@ -68,9 +68,12 @@ bool EmployeeHasTimesheetLines(std::uint16_t employee);
 bool ApplyEmployeeChangesToTimesheets(const PREMP_Record& before, const PREMP_Record& now, std::string& failure);
 
 // ---- the state's withholding table ------------------------------------------------------------------
-// The state's withholding table for a marital status ("Single", "Married"): the first of the state's
-// tables (in their key order) whose name begins with the status's letter or holds the status's word;
-// else the state's first table; 0 when the state has none.
+// The state's withholding table for a marital status ("Single", "Married", "Head of Household"; the
+// federal Step 2 schedule's " Step 2" is the status's too): of the state's tables in their key order,
+// the one named the status; else the first whose name holds the status as words ("Missouri Married",
+// "MO Married"); else the first whose name begins with the status's letter ("M"); else the state's first
+// table; 0 when the state has none. A name beginning with the state's own name is never taken by its
+// letter while another holds the status: "Missouri Single" is no married table.
 std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital);
 
 // ---- the save ------------------------------------------------------------------------------------

@@ -126,6 +126,10 @@ window P149$QUICKWINDOW "View/Modify State Tax Information" at(0,0,470,446) font
     entry @n-4 at(196,336,30,10) use(?CERT:Allowances2) prop(whole,1)
     prompt "Allowances" at(14,348,180,10) use(?CERT:Allowances3:Prompt)
     entry @n-4 at(196,348,30,10) use(?CERT:Allowances3) prop(whole,1)
+    string @s100 at(14,312,440,10) use(?CertNote) hide
+    check "Yes" at(14,324,240,10) use(?CERT:Allowances1:Check) values("1","0") hide
+    check "Yes" at(14,336,240,10) use(?CERT:Allowances2:Check) values("1","0") hide
+    check "Yes" at(14,348,240,10) use(?CERT:Allowances3:Check) values("1","0") hide
     check "Exempt" at(14,362,200,10) use(?CERT:Exempt) values("1","0")
     check "Certificate of Nonresidence on File" at(222,362,234,10) use(?CERT:Nonresident) values("1","0")
     prompt "Annual Amount" at(276,312,112,10) use(?CERT:AnnualAmount:Prompt)

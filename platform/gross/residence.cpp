@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/data/setup_rules.h"
 #include "platform/data/tables.h"
+#include "platform/gross/certificates.h"
+#include "platform/gross/setup_once.h"
 #include "platform/rt/strings.h"
 
 namespace suite::pay {
@@ -150,6 +153,83 @@ bool agreementCovers(const ResidenceRules& rules, std::string_view state, std::s
 
 bool stateAgreementCovers(std::string_view residence, int year) {
   return agreementCovers(stateResidenceRules(year).rules, PRS.StateID.clip(), residence);
+}
+
+LineWorkStates lineWorkStatesOf(std::string_view jobState) {
+  const auto first = [](std::string a, std::string b, std::string c) {
+    a = rt::trim(a);
+    if (a.empty()) a = rt::trim(b);
+    if (a.empty()) a = rt::trim(c);
+    return rt::upper(a);
+  };
+  const std::string taxState = PRE.TaxState.clip();
+  LineWorkStates out;
+  out.withholding = first(PRTD.State.clip(), taxState, {});
+  out.unemployment = first(PRTD.UnempState.clip(), PRE.UnempState.clip(), taxState);
+  if (!rt::trim(PRTD.WCID.clip()).empty() || !rt::trim(PRE.WComp.clip()).empty())
+    out.workersComp = first(PRTD.WCState.clip(), PRE.WCompState.clip(), taxState);
+  out.jobState = rt::upper(rt::trim(jobState));
+  return out;
+}
+
+namespace {
+
+// Whether a line withheld for the employee's state of residence `home` is his to withhold though the
+// line's insurance is reported to `work`: the work state's reciprocal agreement covers `home` with his
+// certificate of nonresidence on file, or the work state withholds no income tax and the residence
+// state's rule takes his wages earned there. PRS is left as it was read last.
+bool residenceExplainsWorkState(const std::string& home, const std::string& work, int year) {
+  PRS.StateID = work;
+  if (!getStateRow() || PRS.Tax != 1) {
+    // the work state withholds nothing: the residence state's rule says whether it takes those wages
+    PRS.StateID = home;
+    if (!getStateRow()) return false;
+    const StateResidenceRules rules = stateResidenceRules(year);
+    return !rules.rules.known() || residentWagesOf(rules.rules).covers(work, false);
+  }
+  if (!stateAgreementCovers(home, year)) return false;
+  const db::OpenTables opened({&PRSC.file()});
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = PRE.EmployeeID;
+  PRSC.StateID = work;
+  return db::get(PRSC.KEYEMPLOYEESTATE) && certificateOfRecord().nonresident;
+}
+
+}  // namespace
+
+std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
+  // A line naming a work state of its own (its State, or its job's) is withheld where he works, whatever
+  // state his insurance is reported to (a crew away from its base): only his state of residence is in
+  // question.
+  const std::string& s = line.withholding;
+  const std::string home = employeeResidence();
+  if (s.empty() || s != home || data::IsProvinceCode(s.c_str())) return {};
+  std::vector<std::string> work;   // the states the line's insurance is reported to, other than its own
+  for (const std::string* w : {&line.unemployment, &line.workersComp}) {
+    if (w->empty() || data::IsProvinceCode(w->c_str())) continue;
+    if (*w == s) return {};
+    if (std::find(work.begin(), work.end(), *w) == work.end()) work.push_back(*w);
+  }
+  if (work.empty() || line.jobState == s) return {};
+  const PRSTATE_Record keptState = PRS.record();
+  const PREMPSTW4_Record keptCertificate = PRSC.record();
+  const bool explained = std::all_of(work.begin(), work.end(),
+                                     [&](const std::string& w) { return residenceExplainsWorkState(home, w, year); });
+  PRS.record() = keptState;
+  PRSC.record() = keptCertificate;
+  if (explained) return {};
+  const std::string& u = line.unemployment;
+  const std::string& c = line.workersComp;
+  // (neither is the withholding state here)
+  std::string reported;
+  if (c.empty()) reported = "its unemployment is reported to " + u;
+  else if (u.empty()) reported = "its workers compensation is reported to " + c;
+  else if (u == c) reported = "its unemployment and workers compensation are reported to " + u;
+  else reported = "its unemployment is reported to " + u + " and its workers compensation to " + c;
+  const std::string there = c.empty() ? u : c;   // where the work is done: its workers compensation's state
+  return "withheld for " + s + " (his Withholding State), though " + reported +
+         ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains it. "
+         "If the work was done in " + there + ", the line's State (or its job's Tax State) is " + there;
 }
 
 std::string residenceRulesProblem(std::string_view state, std::string_view reciprocal, std::string_view form,

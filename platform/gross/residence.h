@@ -92,6 +92,34 @@ bool agreementCovers(const ResidenceRules& rules, std::string_view state, std::s
 // The same of the state row in PRS for a check of `year` (its own rules, else the carried ones).
 bool stateAgreementCovers(std::string_view residence, int year);
 
+// A pay line withheld for the employee's state of residence whose unemployment or workers compensation
+// is reported to another state: a nonresident's line that took his Withholding State where the state he
+// works in was meant is withheld, and put on his W-2 and the state reports, in the wrong state. The
+// posting and the proof listing warn of it by employee and line before anything is posted (they refuse
+// nothing). A line naming a work state of its own (its State, its job's Tax State) is withheld where he
+// works, whatever state his insurance is reported to (a crew away from its base), and is never named. The line's
+// states as the posting takes them: its withholding state (PRTD:State, else the employee's tax state),
+// its unemployment state (PRTD:UnempState, else PRE:UnempState, else the tax state) and, where it bears
+// a workers compensation code (PRTD:WCID, else PRE:WComp), its workers compensation state
+// (PRTD:WCState, else PRE:WCompState, else the tax state); all in upper case, blank where none.
+struct LineWorkStates {
+  std::string withholding, unemployment, workersComp;
+  std::string jobState;   // the Tax State of the line's job (JCH:TaxState), blank where none
+};
+// The states of the line in PRTD of the employee in PRE; `jobState` the caller's.
+LineWorkStates lineWorkStatesOf(std::string_view jobState);
+// Blank where the line's withholding state is not his state of residence (PRE:TaxState), or is a state
+// its insurance is reported to, or where the difference is explained: the line's job is in that state
+// (its own Tax State: where the work is done); or, for each state the insurance is reported to, that
+// state's reciprocal agreement (its row's, else the rules carried for `year`) covers his state of
+// residence and his certificate of nonresidence of it is on file (PREMPSTW4:Nonresident), or that state
+// withholds no income tax (PRS:Tax not 1) and the residence state's rule takes its residents' wages
+// earned there. A province is never looked at. Otherwise the
+// warning in words ("withheld for IL (his Withholding State), though its unemployment and workers
+// compensation are reported to MO ..."), for the caller to put after the employee and the line. Reads
+// PRE, PRS and PREMPSTW4 (the PRS and PRSC buffers are given back as they were).
+std::string lineWorkStateWarning(const LineWorkStates& line, int year);
+
 // What a state's carried rules may not say: a rule letter that names none, a code of the agreements or
 // of the sparing states that is not another state's two letters, an agreement without its certificate's
 // name; blank when they are sound (a blank rule among them: the carried file says none).

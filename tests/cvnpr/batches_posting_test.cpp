@@ -829,6 +829,131 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   TAGQUE.free();
 }
 
+// An Illinois resident at a St. Louis job: his Withholding State IL, his unemployment state MO, the line
+// naming no state of its own (so it takes his Withholding State). The posting names the line by employee
+// and line before anything is posted: Cancel posts nothing; Post posts it as it is, withheld for Illinois:
+// IL-700-T's rate 4.95 % of 200.00 (8 hours at 25.00), no allowance, is 9.90. The same resident at a
+// Wisconsin job is asked about until his W-220 is on file: Wisconsin's reciprocal agreement with Illinois
+// then leaves his wages to Illinois, and the posting asks nothing.
+TEST_F(PostingTest, ALineWithheldAwayFromItsWorkStateIsNamedAndPostedOnlyWhenTheClerkSaysSo) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRSC.file()});
+  for (db::File* f : {&PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file(), &PRSC.file()}) ASSERT_TRUE(db::empty(*f));
+  // the states' rules as the carried files of 2026 keep them
+  const auto state = [](const char* id, const char* reciprocal, const char* form, const char* residentWages) {
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    const bool kept = db::get(PRS.KEYSTATEID);
+    if (!kept) {
+      db::clear(PRS.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+      PRS.StateID = id;
+    }
+    PRS.Tax = 1;
+    PRS.Reciprocal = reciprocal;
+    PRS.NonresidentForm = form;
+    PRS.ResidentWages = residentWages;
+    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+  };
+  state("IL", "IA KY MI WI", "IL-W-5-NR", "N");
+  state("MO", "", "", "C");
+  state("WI", "IL IN KY MI", "W-220", "A");
+  db::clear(PRTT.file());
+  PRTT.TableID = 51;
+  PRTT.StateID = "IL";
+  PRTT.TableName = "Illinois";
+  ASSERT_TRUE(db::add(PRTT.file()));
+  db::clear(PRTI.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+  PRTI.TableID = 51;
+  PRTI.Rate = 4.95;
+  ASSERT_TRUE(db::add(PRTI.file()));
+  db::clear(PRES.file());
+  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+  PRES.EmployeeID = 8;
+  PRES.StateID = "IL";
+  PRES.TaxTable = 51;
+  ASSERT_TRUE(db::add(PRES.file()));
+  const auto workIn = [](const char* work) {
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = "IL";
+    PRE.UnempState = work;
+    ASSERT_TRUE(db::put(PRE.file()));
+  };
+  const auto week = [&](std::uint16_t b) {
+    addBatch(b);
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(addEntry(b, 8, end), 8, end));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegRate = 25;
+    ASSERT_TRUE(db::put(PRTD.file()));
+    TAGQUE.free();
+    tag(b);
+  };
+  const auto question = [](const char* work, unsigned long timesheet) {
+    return "This line is withheld for the employee's Withholding State (his state of residence), though its "
+           "unemployment or workers compensation is reported to another state:||Employee 8 (Bob Brown), timesheet " +
+           std::to_string(timesheet) +
+           ", the line of 3/13/26: withheld for IL (his Withholding State), though its unemployment is reported to " +
+           work + ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains "
+           "it. If the work was done in " + work + ", the line's State (or its job's Tax State) is " + work + "."
+           "||Posted, it is withheld for the state it names, and its wages go on the W-2 and the reports of that "
+           "state.  Post it as it is, or cancel the posting and correct the line's State (or the job's Tax State)?";
+  };
+  const auto asked = [](const ui::Script& s) {
+    for (const auto& m : s.messages())
+      if (m.caption == "Withholding State of a Line") return true;
+    return false;
+  };
+  ASSERT_NO_FATAL_FAILURE(workIn("MO"));
+  ASSERT_NO_FATAL_FAILURE(week(1));
+  const auto stLouis = static_cast<unsigned long>(PRTD.TimesheetID);
+  {
+    ui::Script s;
+    s.answer("Withholding State of a Line", "&Cancel Posting");
+    EXPECT_FALSE(post(s));
+    ASSERT_FALSE(s.messages().empty());
+    EXPECT_EQ(s.messages()[0].text, question("MO", stLouis));
+    EXPECT_EQ(db::records(PRTR.file()), 0);
+    EXPECT_EQ(entriesOf(1), 1);
+  }
+  {
+    ui::Script s;
+    s.answer("Withholding State of a Line", "&Post");
+    s.answer("Posting Complete", "OK");
+    EXPECT_TRUE(post(s)) << s.failure();
+    EXPECT_TRUE(asked(s));
+    ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+    EXPECT_EQ(PRTR.TaxState.clip(), "IL");
+    EXPECT_EQ(PRTR.GrossPay.value().toString(2), "200.00");
+    EXPECT_EQ(PRTR.State.value().toString(2), "9.90");
+    EXPECT_EQ(entriesOf(1), 0);
+  }
+  // Wisconsin: asked while no W-220 is on file; with it, nothing is asked.
+  ASSERT_NO_FATAL_FAILURE(workIn("WI"));
+  ASSERT_NO_FATAL_FAILURE(week(2));
+  {
+    ui::Script s;
+    s.answer("Withholding State of a Line", "&Cancel Posting");
+    EXPECT_FALSE(post(s, 2));
+    ASSERT_FALSE(s.messages().empty());
+    EXPECT_EQ(s.messages()[0].text, question("WI", static_cast<unsigned long>(PRTD.TimesheetID)));
+  }
+  db::clear(PRSC.file());
+  PRSC.EmployeeID = 8;
+  PRSC.StateID = "WI";
+  PRSC.Nonresident = 1;
+  ASSERT_TRUE(db::add(PRSC.file()));
+  {
+    ui::Script s;
+    s.answer("Posting Complete", "OK");
+    EXPECT_TRUE(post(s, 2)) << s.failure();
+    EXPECT_FALSE(asked(s));
+    EXPECT_EQ(entriesOf(2), 0);
+  }
+  TAGQUE.free();
+}
+
 // A week posted for an employee with a withholding certificate of his state withholds by it: Indiana's
 // flat 3 % of 200.00 (8 hours at 25.00) is 6.00, and his WH-4's additional 2.50 each pay period makes 8.50.
 TEST_F(PostingTest, APostedWeekWithholdsByTheEmployeesStateCertificate) {

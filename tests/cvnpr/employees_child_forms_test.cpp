@@ -166,25 +166,124 @@ TEST_F(ChildFormsTest, StateFormNumbersUtahTablesOnceAndTakesTheOneMatchingTheFe
 }
 
 // The state's unemployment wages paid before the program kept the employee's checks are kept on his
-// state row with their year, for his wage base of that year.
+// state row with their year, for his wage base of that year. Through the Qt widgets, with the payroll
+// year 2026: an amount below 0 is refused, and so is a year before 1900 or after the payroll year (wages
+// before the program are never paid in a year to come), and wages without their year (they would count
+// in no wage base); each by name, the focus on the entry, what was typed kept.
 TEST_F(ChildFormsTest, StateFormKeepsTheUnemploymentWagesPaidBeforeTheProgram) {
   addState("TX", "Texas", 0);
   ASSERT_TRUE(addEmp(1, "Tex", "Ty"));
+  cvnpr::CURRENTYEAR = 2026;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  struct Bad {
+    const char* wages;
+    const char* year;
+    const char* focus;
+    const char* said;
+  } const bad[] = {
+      {"-5000", "2026", "?PRES:PriorUnempWages",
+       "The Unemp. Wages Before the Program cannot be less than 0 (-5000.00).|Please enter 0 or more."},
+      {"6000", "0", "?PRES:PriorUnempYear",
+       "The Unemp. Wages Before the Program (6000.00) need the Year they were paid: without it they count in no "
+       "wage base.|Please enter the year, from 1900 to 2026."},
+      {"6000", "1899", "?PRES:PriorUnempYear",
+       "The Year of the Unemp. Wages Before the Program (1899) cannot be before 1900.|Please enter the year the "
+       "wages were paid, from 1900 to 2026."},
+      {"6000", "2999", "?PRES:PriorUnempYear",
+       "The Year of the Unemp. Wages Before the Program (2999) cannot be after the current payroll year, 2026.|"
+       "Please enter the year the wages were paid, from 1900 to 2026."},
+      {"6000", "2027", "?PRES:PriorUnempYear",
+       "The Year of the Unemp. Wages Before the Program (2027) cannot be after the current payroll year, 2026.|"
+       "Please enter the year the wages were paid, from 1900 to 2026."},
+  };
   ui::Script s(ui::Script::Mode::Qt);
-  s.on("UpdatePREmployeeStateTax")
-      .type("?PRES:StateID", "TX")
-      .type("?PRES:PriorUnempWages", "6000")
+  auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "TX");
+  for (const Bad& b : bad)
+    on.type("?PRES:PriorUnempWages", b.wages)
+        .type("?PRES:PriorUnempYear", b.year)
+        .press("OK")
+        .answer("Invalid Amount", "OK")
+        .expectFocus(b.focus)
+        .expect("?PRES:PriorUnempYear", std::string(b.year) == "0" ? "    " : b.year);
+  on.type("?PRES:PriorUnempWages", "6000")
       .type("?PRES:PriorUnempYear", "2026")
       .snapshot((std::filesystem::temp_directory_path() / "cvn_employee_state_prior_wages.png").string())
       .press("OK");
   runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
   ASSERT_TRUE(s.ok()) << s.failure();
+  for (const Bad& b : bad) EXPECT_TRUE(s.shown(b.said)) << b.said;
   PRES.EmployeeID = 1;
   PRES.StateID = "TX";
   ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
   EXPECT_EQ(PRES.PriorUnempWages.value().toString(2), "6000.00");
   EXPECT_EQ(int(PRES.PriorUnempYear), 2026);
+}
+
+// A married Missourian's new row through the Qt widgets, Missouri's tables named after the state
+// ("Missouri Single" begins with Married's letter): it opens on "Missouri Married", saying so. The MO
+// W-4C, a yes or no, is a check box captioned as the form captions it; ticked, it is kept as 1. A
+// Washington row offers no withholding certificate, saying why (Washington withholds no income tax),
+// and keeps none.
+// Pictures of both for a look by eye.
+TEST_F(ChildFormsTest, StateFormTakesMissourisMarriedTableAndItsAffidavitAndOffersWashingtonNoCertificate) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addTaxTable(1, "US", "Single");
+  addTaxTable(2, "US", "Married");
+  addState("MO", "Missouri", 1);
+  addTaxTable(61, "MO", "Missouri Single");
+  addTaxTable(62, "MO", "Missouri Married");
+  addTaxTable(63, "MO", "Missouri Head of Household");
+  addState("WA", "Washington", 0);
+  ASSERT_TRUE(addEmp(1, "Show", "Mo", 1, [](PREMP_Record& e) {
+    e.TaxTable = 2;
+    e.TaxState = "MO";
+  }));
+  const auto moPng = std::filesystem::current_path() / "cvn_state_missouri_married_qt.png";
+  const auto waPng = std::filesystem::current_path() / "cvn_state_washington_qt.png";
+  std::filesystem::remove(moPng);
+  std::filesystem::remove(waPng);
+  ui::Script mo(ui::Script::Mode::Qt);
+  mo.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "MO")
+      .expect("?TaxTableList", "Missouri Married")
+      .expect("?TableNote", "The marital status (Married) takes the Missouri Married table.")
+      .expectState("?CertGroup", true, true)
+      .expectState("?CERT:Allowances2", false, true)
+      .expectState("?CERT:Allowances2:Prompt", false, true)
+      .expectState("?CERT:Allowances2:Check", true, true)   // captioned "MO W-4C: Resident Working Elsewhere"
+      .expect("?CERT:Allowances2:Check", "0")
+      .expectWhole("?CERT:Allowances2:Check")
+      .check("?CERT:Allowances2:Check")
+      .snapshot(moPng.string())
+      .press("OK");
+  runChild(mo, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
+  ASSERT_TRUE(mo.ok()) << mo.failure();
+  PRES.EmployeeID = 1;
+  PRES.StateID = "MO";
+  ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_EQ(PRES.TaxTable, 62);
+  ASSERT_TRUE(certificateKept(1, "MO"));
+  EXPECT_EQ(long(PRSC.Allowances2), 1);
+
+  ui::Script wa(ui::Script::Mode::Qt);
+  wa.on("UpdatePREmployeeStateTax")
+      .type("?PRES:StateID", "WA")
+      .expect("?CertNote", "Washington withholds no income tax: there is no withholding certificate of it to keep.")
+      .expectWhole("?CertNote")
+      .expectState("?CERT:Exempt", false, true)
+      .expectState("?CERT:AdditionalWithholding", false, true)
+      .type("?PRES:AdditionalState", "0")
+      .snapshot(waPng.string())
+      .press("OK");
+  runChild(wa, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(1));
+  ASSERT_TRUE(wa.ok()) << wa.failure();
+  PRES.EmployeeID = 1;
+  PRES.StateID = "WA";
+  EXPECT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+  EXPECT_FALSE(certificateKept(1, "WA"));
+  EXPECT_TRUE(std::filesystem::exists(moPng));
+  EXPECT_TRUE(std::filesystem::exists(waPng));
 }
 
 TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {
@@ -612,8 +711,8 @@ TEST_F(ChildFormsTest, StateFormKeepsTheStatesOwnWithholdingCertificate) {
   EXPECT_EQ(db::records(PRSC), 0);
 }
 
-// The Massachusetts M-4 on the State tab: box A's filing status, line 4's exemptions, boxes B and C one
-// each at most (a 2 refused naming the box), box D the form's "exempt".
+// The Massachusetts M-4 on the State tab: box A's filing status, line 4's exemptions, boxes B and C
+// (yes or no: check boxes captioned as the form's boxes), box D the form's "exempt".
 TEST_F(ChildFormsTest, StateFormKeepsTheMassachusettsM4Boxes) {
   ASSERT_TRUE(co.open(PRSC.file()));
   addState("MA", "Massachusetts", 1);
@@ -627,16 +726,14 @@ TEST_F(ChildFormsTest, StateFormKeepsTheMassachusettsM4Boxes) {
       .expect("?CERT:Exempt", "0")
       .type("?CERT:Allowances1", "3")
       .pick("?CERT:FilingStatus", "Head of Household")
-      .type("?CERT:Allowances2", "2")
-      .press("OK")
-      .answer("Invalid Certificate Entry", "OK")
-      .expectFocus("?CERT:Allowances2")
-      .type("?CERT:Allowances2", "1")
-      .type("?CERT:Allowances3", "1")
+      .expectState("?CERT:Allowances2:Check", true, true)
+      .expectState("?CERT:Allowances3:Check", true, true)
+      .expectState("?CERT:Allowances3", false, true)
+      .check("?CERT:Allowances2:Check")
+      .check("?CERT:Allowances3:Check")
       .press("OK");
   runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, [] { newRowOf(PRES, 1); });
   ASSERT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(s.shown("The Massachusetts M-4 entry \"Box B: You Are Blind\" cannot be more than 1."));
   PRSC.EmployeeID = 1;
   PRSC.StateID = "MA";
   ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
@@ -654,18 +751,21 @@ TEST_F(ChildFormsTest, StateFormShowsEveryStatesCertificateCaptionsWhole) {
                               "?CERT:AnnualAmount", "?CERT:Percent", "?CERT:RateLetter", "?CERT:AdditionalWithholding"};
   for (const char* state : {"AL", "AR", "AZ", "CA", "CO", "DC", "GA", "HI", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS", "MT", "NC", "NE", "NJ", "NM", "NY", "OH", "OK", "OR", "RI", "UT", "VA", "VT", "WI", "TX"}) {
     SCOPED_TRACE(state);
-    addState(state, state, 0);
+    addState(state, state, 1);
     const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(state);
     ui::Script s;
     auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", state);
     int shown = 0;
     for (std::size_t i = 0; i < std::size(uses); ++i) {
-      const bool has = form.has(static_cast<suite::pay::CertificateField>(i));
-      const std::string prompt = std::string(uses[i]) + ":Prompt";
-      on.expectState(uses[i], has, true);
-      if (!has) continue;
+      const suite::pay::CertificateEntry* e = form.entry(static_cast<suite::pay::CertificateField>(i));
+      // a count asked as a yes or no is a check box captioned as the form's entry
+      const bool yesNo = e && e->maxCount == 1;
+      const std::string caption = std::string(uses[i]) + (yesNo ? ":Check" : ":Prompt");
+      on.expectState(uses[i], e && !yesNo, true);
+      if (!e) continue;
       ++shown;
-      on.expect(prompt, form.entry(static_cast<suite::pay::CertificateField>(i))->caption).expectWhole(prompt);
+      if (!yesNo) on.expect(caption, e->caption);
+      on.expectState(caption, true, true).expectWhole(caption);
     }
     EXPECT_GE(shown, 1);
     on.expectWhole("?CERT:Exempt").press("Cancel").answer("Confirm Cancel", "&Yes");
@@ -1067,10 +1167,15 @@ TEST_F(ChildFormsTest, StateFormSettlesACertificateKeptBeforeAndTakesMissourisAf
     auto on = mo.on("UpdatePREmployeeStateTax")
                   .type("?PRES:StateID", "MO")
                   .pick("?TaxTableList", "Single")
-                  .expect("?CERT:Allowances2:Prompt", "MO W-4C: Resident Working Elsewhere")
-                  .expectWhole("?CERT:Allowances2:Prompt")
-                  .type("?CERT:Allowances2", "1");
-    if (id == 2) on.press("OK").answer("Invalid Certificate Entry", "OK").expectFocus("?CERT:Allowances2").type("?CERT:Allowances2", "0");
+                  .expectState("?CERT:Allowances2:Check", true, true)
+                  .expectWhole("?CERT:Allowances2:Check")
+                  .expectState("?CERT:Allowances2", false, true)
+                  .check("?CERT:Allowances2:Check");
+    if (id == 2)
+      on.press("OK")
+          .answer("Invalid Certificate Entry", "OK")
+          .expectFocus("?CERT:Allowances2:Check")
+          .check("?CERT:Allowances2:Check", false);
     if (id == 3) on.snapshot(missouriPng.string());
     on.press("OK");
     runChild(mo, UpdatePREmployeeStateTax, fw::InsertRecord, employee(id));

@@ -1,5 +1,7 @@
 // The employee form: a new employee through the form and through the wizard, its defaults and field
 // rules (refusals keep what was typed), pay and tax settings, rights, view mode, help per tab, F7.
+#include <cstdlib>
+
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/child_forms.h"
 #include "platform/rt/datetime.h"
@@ -256,6 +258,48 @@ TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
     ASSERT_TRUE(m.ok()) << m.failure() << said;
     EXPECT_EQ(stateTable(c.emp), c.after);
     EXPECT_EQ(caTable(c.emp), c.caAfter);
+  }
+}
+
+// Missouri's tables named after the state ("Missouri Single" begins with Married's letter): the row a
+// married employee's address makes takes "Missouri Married", through the Qt widgets; it took the
+// first table beginning with an M, the single one, and the marital status never moved it (both
+// statuses seemed to take that table).
+TEST_F(FormTest, AMarriedMissourisRowTakesTheMarriedTableWhateverTheTablesAreCalled) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  addTaxTable(61, "MO", "Missouri Single");
+  addTaxTable(62, "MO", "Missouri Married");
+  addTaxTable(63, "MO", "Missouri Head of Household");
+  db::clear(PRS);
+  PRS.StateID = "MO";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS)) << rt::error();
+  const struct {
+    const char* status;
+    int table;
+  } cases[] = {{"Married", 62}, {"Single", 61}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    ui::Script s(ui::Script::Mode::Qt);
+    s.on("UpdatePREmp")
+        .type("?PRE:FirstName", "Dana")
+        .type("?PRE:LastName", c.status)
+        .type("?PRE:State", "MO")
+        .tab("?Sheet", 3)
+        .pick("?MARITALSTATUS", c.status)
+        .press("&OK");
+    runForm(s, fw::InsertRecord);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    std::uint16_t id = 0;   // the new employee, by the last name typed
+    db::clear(PRE);
+    if (db::set(PRE.file()))
+      while (db::next(PRE.file()))
+        if (PRE.LastName.clip() == c.status) id = PRE.EmployeeID;
+    ASSERT_NE(id, 0);
+    PRES.EmployeeID = id;
+    PRES.StateID = "MO";
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(+PRES.TaxTable, c.table);
   }
 }
 

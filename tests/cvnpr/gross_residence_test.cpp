@@ -633,4 +633,56 @@ TEST_F(GrossResidence, AMissouriResidentsAffidavitWorkingInKansas) {
   EXPECT_NE(shares(week(20, 25, "MO", 20, 25)).find("MO 500.00/5.00"), std::string::npos);
 }
 
+// A line withheld for the employee's state of residence whose unemployment or workers compensation is
+// reported to another state is warned of (the proof listing and the posting name it), unless a rule of
+// residence the carried files of 2026 keep says why: Wisconsin's reciprocal agreement with Illinois once the W-220 is on file, or a
+// state of residence that withholds on its residents' wages where the work state withholds no income
+// tax (Wisconsin's "A"; Illinois's "N" does not); or the line's job is in the state it is withheld for.
+// A line naming another state, a work state of its own, is never named.
+TEST_F(GrossResidence, ALineWithheldAwayFromItsWorkStateIsWarnedOfUnlessARuleExplainsIt) {
+  for (const char* state : {"IL", "MO", "WI", "TX", "IN"}) carried(state);
+  const std::string unexplained =
+      ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains it. ";
+  struct Case {
+    const char* what;
+    const char* home;
+    suite::pay::LineWorkStates line;   // withholding, unemployment, workers compensation, job's Tax State
+    bool w220;                         // his Wisconsin W-220 on file
+    std::string warning;
+  } const cases[] = {
+      {"the St. Louis job: an Illinois resident's line left in his Withholding State", "IL", {"IL", "MO", "MO", ""},
+       false,
+       "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to MO" +
+           unexplained + "If the work was done in MO, the line's State (or its job's Tax State) is MO"},
+      {"the line in Missouri", "IL", {"MO", "MO", "MO", ""}, false, ""},
+      {"its workers compensation in the state it is withheld for", "IL", {"IL", "MO", "IL", ""}, false, ""},
+      {"the job's own Tax State", "IL", {"IL", "MO", "MO", "IL"}, false, ""},
+      {"no workers compensation code: its unemployment alone", "IL", {"IL", "MO", "", ""}, false,
+       "withheld for IL (his Withholding State), though its unemployment is reported to MO" + unexplained +
+           "If the work was done in MO, the line's State (or its job's Tax State) is MO"},
+      {"Wisconsin's agreement, the W-220 on file", "IL", {"IL", "WI", "WI", ""}, true, ""},
+      {"Wisconsin's agreement, no W-220", "IL", {"IL", "WI", "WI", ""}, false,
+       "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to WI" +
+           unexplained + "If the work was done in WI, the line's State (or its job's Tax State) is WI"},
+      {"a Wisconsin resident in Texas: Wisconsin withholds on all his wages", "WI", {"WI", "TX", "TX", ""}, false, ""},
+      {"an Illinois resident in Texas: Illinois withholds on its own wages only", "IL", {"IL", "TX", "TX", ""}, false,
+       "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to TX" +
+           unexplained + "If the work was done in TX, the line's State (or its job's Tax State) is TX"},
+      {"both reported elsewhere, each to its own state", "IL", {"IL", "MO", "WI", ""}, false,
+       "withheld for IL (his Withholding State), though its unemployment is reported to MO and its workers "
+       "compensation to WI" + unexplained + "If the work was done in WI, the line's State (or its job's Tax State) is WI"},
+      // a line naming a work state of its own is withheld where he works, wherever his insurance is
+      // reported (a crew away from its base)
+      {"a work state of the line's own", "IL", {"IN", "MO", "MO", ""}, false, ""},
+      {"an Illinois resident's two days in New York, his base in Illinois", "IL", {"NY", "IL", "IL", ""}, false, ""},
+      {"a province", "IL", {"ON", "MO", "MO", ""}, false, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    employeeOf(k.home, {});
+    if (k.w220) certificateOf("WI", [] { PRSC.Nonresident = 1; });
+    EXPECT_EQ(suite::pay::lineWorkStateWarning(k.line, 2026), k.warning);
+  }
+}
+
 }  // namespace

@@ -560,6 +560,93 @@ TEST_F(ProofListingTest, ALineInAStateThatTaxesNoneOfItIsNotNamed) {
   EXPECT_EQ(dumps.find("withholding state IN"), std::string::npos) << dumps;
 }
 
+// An Illinois resident at the St. Louis job (his unemployment and workers compensation state MO), his line
+// naming no state of its own and so withheld for his Withholding State, is named among the notes by
+// employee and line; another Illinois resident at a Wisconsin job, his W-220 on file, is not: Wisconsin's
+// reciprocal agreement leaves his wages to Illinois. The page of the notes is drawn for a look by eye.
+TEST_F(ProofListingTest, ALineWithheldAwayFromItsWorkStateIsNamed) {
+  {
+    db::OpenTables t({&PRS.file(), &PRTT.file(), &PRTI.file(), &PRES.file(), &PRSC.file(), &PRE.file()});
+    for (const auto& [id, reciprocal, form, rule] :
+         {std::tuple<const char*, const char*, const char*, const char*>{"IL", "IA KY MI WI", "IL-W-5-NR", "N"},
+          {"MO", "", "", "C"},
+          {"WI", "IL IN KY MI", "W-220", "A"}}) {
+      db::clear(PRS.file());
+      PRS.StateID = id;
+      PRS.Tax = 1;
+      PRS.Reciprocal = reciprocal;
+      PRS.NonresidentForm = form;
+      PRS.ResidentWages = rule;
+      ASSERT_TRUE(db::add(PRS.file()));
+    }
+    db::clear(PRTT.file());
+    PRTT.TableID = 51;
+    PRTT.StateID = "IL";
+    PRTT.TableName = "Illinois";
+    ASSERT_TRUE(db::add(PRTT.file()));
+    db::clear(PRTI.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = 51;
+    PRTI.Rate = 4.95;
+    ASSERT_TRUE(db::add(PRTI.file()));
+    for (const auto& [emp, work] : {std::pair<std::uint16_t, const char*>{8, "MO"}, {9, "WI"}}) {
+      PRE.EmployeeID = emp;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      PRE.TaxState = "IL";
+      PRE.UnempState = work;
+      PRE.WCompState = work;
+      PRE.WComp = "5403";
+      ASSERT_TRUE(db::put(PRE.file()));
+      db::clear(PRES.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+      PRES.EmployeeID = emp;
+      PRES.StateID = "IL";
+      PRES.TaxTable = 51;
+      ASSERT_TRUE(db::add(PRES.file()));
+    }
+    db::clear(PRSC.file());
+    PRSC.EmployeeID = 9;
+    PRSC.StateID = "WI";
+    PRSC.Nonresident = 1;
+    ASSERT_TRUE(db::add(PRSC.file()));
+  }
+  addTimesheet(103, 9);
+  addLine(103, 9, 1, [](PRTIMDET_Record& d) {
+    d.DetailType = "G/L Account";
+    d.GLAccount = "5100";
+    d.RegHours = 8;
+    d.RegRate = 25;
+    d.RegEarnings = 200;
+  });
+  captureDumps();
+  const std::string pdf = co.folder() + "/proof_work_state.pdf";
+  ui::Script s;
+  s.on("PRINTPREVIEW").press("?Option2");
+  s.file(pdf);
+  s.answer("View PDF?", "&No");
+  s.run(PrintTimeProof);
+  ASSERT_EQ(s.failure(), "");
+  const std::string whole =
+      "Employee 8 (Bob Brown), timesheet 102, the line of 3/14/26 to account 5100: withheld for IL (his Withholding "
+      "State), though its unemployment and workers compensation are reported to MO, and no reciprocal agreement, "
+      "certificate of nonresidence or rule of his state of residence explains it. If the work was done in MO, the "
+      "line's State (or its job's Tax State) is MO. The posting asks before it posts the line as it is.";
+  // The note's lines as printed, from its first (a text item of the dump is `text X,Y W,H "font" size left "text"`).
+  std::istringstream in(dumps);
+  std::string printed;
+  for (std::string line; std::getline(in, line) && printed.size() < whole.size();) {
+    const std::size_t at = line.find(" left \"");
+    if (at == std::string::npos || (printed.empty() && line.find("\"Employee 8 (Bob Brown), timesheet 102") == std::string::npos))
+      continue;
+    printed += (printed.empty() ? "" : " ") + rt::clip(line.substr(at + 7, line.size() - at - 8));
+  }
+  EXPECT_EQ(printed, whole) << dumps;
+  EXPECT_EQ(dumps.find("Employee 9 (Cid Adams)"), std::string::npos) << dumps;
+  EXPECT_EQ(cutTexts.find("Employee 8"), std::string::npos) << cutTexts;
+  const std::string png = (std::filesystem::current_path() / "cvn_proof_listing_work_state").string();
+  proofShell("pdftoppm -r 100 -png '" + pdf + "' '" + png + "'");
+}
+
 // A note longer than the band's line (here by a 40-character employee name) goes on over the next
 // lines, broken between words; it was cut at 200 characters before.
 TEST_F(ProofListingTest, ALongNoteIsPrintedWholeOverTwoLines) {
