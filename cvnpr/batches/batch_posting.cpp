@@ -371,7 +371,7 @@ bool lineWorkStatesAsked(const std::vector<EmptyTimesheet>& leftOut) {
   }
   if (notes.empty()) return true;
   const bool one = notes.size() == 1;
-  std::string text = one ? "This line is withheld for the employee's Withholding State (his state of residence), "
+  std::string text = one ? "This line is withheld for the employee's Withholding State (the state where the employee lives), "
                            "though its unemployment or workers compensation is reported to another state:|"
                          : "These lines are withheld for their employee's Withholding State (his state of "
                            "residence), though their unemployment or workers compensation is reported to another "

@@ -243,7 +243,7 @@ class StateTaxForm : public ChildForm {
       if (const suite::pay::CertificateProblem p =
               suite::pay::certificateKeptBeforeProblem(form, c, NonresidenceOf(certState).coversResidence)) {
         ui::Message("The employee's " + p.message.substr(std::string("the employee's ").size()) +
-                        ".|Tick or count what he claimed under the entries as they are now and press OK.",
+                        ".|Tick or count what the employee claimed under the entries as they are now and press OK.",
                     "Certificate Kept Before", ui::Icon::Information);
         for (const auto& [field, use] : CertificateUses())
           if (field == p.field) Select(CertificateControl(field, use));
@@ -417,8 +417,8 @@ class StateTaxForm : public ChildForm {
                                       : "The " + form.form + "'s \"" + form.nonresidentCaption + "\"";
         ui::Message(claim + ": " + (nr.stateName.empty() ? certState : nr.stateName) +
                         " has no reciprocal agreement with " + (home.empty() ? std::string("a blank state") : home) +
-                        ", the employee's Withholding State (his state of residence).|Clear the entry, or correct "
-                        "his Withholding State.",
+                        ", the employee's Withholding State (the state where the employee lives).|Clear the entry, or correct "
+                        "the employee's Withholding State.",
                     "Invalid Certificate Entry", ui::Icon::Exclamation);
         Select(W().feq("?CERT:Nonresident"));
         return true;
@@ -433,8 +433,8 @@ class StateTaxForm : public ChildForm {
           rt::equalNoCase(suite::pay::employeeResidence(), certState))
         continue;
       ui::Message("The " + form.name + " " + form.form + " entry \"" + e->caption + "\" is a resident's, but " + certState +
-                      " is not the employee's Withholding State (his state of residence).|Clear the entry, or correct "
-                      "his Withholding State.",
+                      " is not the employee's Withholding State (the state where the employee lives).|Clear the entry, or correct "
+                      "the employee's Withholding State.",
                   "Invalid Certificate Entry", ui::Icon::Exclamation);
       Select(CertificateControl(field, use));
       return true;
@@ -443,8 +443,8 @@ class StateTaxForm : public ChildForm {
     if (const suite::pay::CertificateEntry* e = form.entry(suite::pay::CertificateField::AllocationPercent);
         e && certAllocation.sign() > 0 && rt::equalNoCase(suite::pay::employeeResidence(), certState)) {
       ui::Message("The " + form.name + " " + form.form + " entry \"" + e->caption + "\" is a nonresident's, but " +
-                      certState + " is the employee's Withholding State (his state of residence).|Clear the entry, "
-                      "or correct his Withholding State.",
+                      certState + " is the employee's Withholding State (the state where the employee lives).|Clear the entry, "
+                      "or correct the employee's Withholding State.",
                   "Invalid Certificate Entry", ui::Icon::Exclamation);
       Select(W().feq("?CERT:AllocationPercent"));
       return true;

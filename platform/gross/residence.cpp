@@ -227,8 +227,8 @@ std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
   else if (u == c) reported = "its unemployment and workers compensation are reported to " + u;
   else reported = "its unemployment is reported to " + u + " and its workers compensation to " + c;
   const std::string there = c.empty() ? u : c;   // where the work is done: its workers compensation's state
-  return "withheld for " + s + " (his Withholding State), though " + reported +
-         ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains it. "
+  return "withheld for " + s + " (the employee's Withholding State), though " + reported +
+         ", and no reciprocal agreement, certificate of nonresidence or rule of the employee's state of residence explains it. "
          "If the work was done in " + there + ", the line's State (or its job's Tax State) is " + there;
 }
 

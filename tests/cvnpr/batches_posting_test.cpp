@@ -891,11 +891,11 @@ TEST_F(PostingTest, ALineWithheldAwayFromItsWorkStateIsNamedAndPostedOnlyWhenThe
     tag(b);
   };
   const auto question = [](const char* work, unsigned long timesheet) {
-    return "This line is withheld for the employee's Withholding State (his state of residence), though its "
+    return "This line is withheld for the employee's Withholding State (the state where the employee lives), though its "
            "unemployment or workers compensation is reported to another state:||Employee 8 (Bob Brown), timesheet " +
            std::to_string(timesheet) +
-           ", the line of 3/13/26: withheld for IL (his Withholding State), though its unemployment is reported to " +
-           work + ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains "
+           ", the line of 3/13/26: withheld for IL (the employee's Withholding State), though its unemployment is reported to " +
+           work + ", and no reciprocal agreement, certificate of nonresidence or rule of the employee's state of residence explains "
            "it. If the work was done in " + work + ", the line's State (or its job's Tax State) is " + work + "."
            "||Posted, it is withheld for the state it names, and its wages go on the W-2 and the reports of that "
            "state.  Post it as it is, or cancel the posting and correct the line's State (or the job's Tax State)?";

@@ -991,7 +991,7 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificateOfNonresidenceOnlyUnderAnAgre
   runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, employee(1));
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_TRUE(s.shown("The IL-W-5-NR Certificate of Nonresidence: Illinois has no reciprocal agreement with IN, the "
-                      "employee's Withholding State (his state of residence)."));
+                      "employee's Withholding State (the state where the employee lives)."));
   PRSC.EmployeeID = 1;
   PRSC.StateID = "IL";
   ASSERT_TRUE(db::get(PRSC.KEYEMPLOYEESTATE));
@@ -1105,7 +1105,7 @@ TEST_F(ChildFormsTest, StateFormTakesTheCertificatesNewerLines) {
   runChild(ny, UpdatePREmployeeStateTax, fw::InsertRecord, employee(2));
   ASSERT_TRUE(ny.ok()) << ny.failure();
   EXPECT_TRUE(ny.shown("The New York IT-2104 entry \"IT-2104.1: Percent of Services in New York State\" is a "
-                       "nonresident's, but NY is the employee's Withholding State (his state of residence)."));
+                       "nonresident's, but NY is the employee's Withholding State (the state where the employee lives)."));
   EXPECT_TRUE(std::filesystem::exists(iowaPng));
   EXPECT_TRUE(std::filesystem::exists(kentuckyPng));
 }

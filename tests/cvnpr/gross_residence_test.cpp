@@ -642,7 +642,7 @@ TEST_F(GrossResidence, AMissouriResidentsAffidavitWorkingInKansas) {
 TEST_F(GrossResidence, ALineWithheldAwayFromItsWorkStateIsWarnedOfUnlessARuleExplainsIt) {
   for (const char* state : {"IL", "MO", "WI", "TX", "IN"}) carried(state);
   const std::string unexplained =
-      ", and no reciprocal agreement, certificate of nonresidence or rule of his state of residence explains it. ";
+      ", and no reciprocal agreement, certificate of nonresidence or rule of the employee's state of residence explains it. ";
   struct Case {
     const char* what;
     const char* home;
@@ -652,24 +652,24 @@ TEST_F(GrossResidence, ALineWithheldAwayFromItsWorkStateIsWarnedOfUnlessARuleExp
   } const cases[] = {
       {"the St. Louis job: an Illinois resident's line left in his Withholding State", "IL", {"IL", "MO", "MO", ""},
        false,
-       "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to MO" +
+       "withheld for IL (the employee's Withholding State), though its unemployment and workers compensation are reported to MO" +
            unexplained + "If the work was done in MO, the line's State (or its job's Tax State) is MO"},
       {"the line in Missouri", "IL", {"MO", "MO", "MO", ""}, false, ""},
       {"its workers compensation in the state it is withheld for", "IL", {"IL", "MO", "IL", ""}, false, ""},
       {"the job's own Tax State", "IL", {"IL", "MO", "MO", "IL"}, false, ""},
       {"no workers compensation code: its unemployment alone", "IL", {"IL", "MO", "", ""}, false,
-       "withheld for IL (his Withholding State), though its unemployment is reported to MO" + unexplained +
+       "withheld for IL (the employee's Withholding State), though its unemployment is reported to MO" + unexplained +
            "If the work was done in MO, the line's State (or its job's Tax State) is MO"},
       {"Wisconsin's agreement, the W-220 on file", "IL", {"IL", "WI", "WI", ""}, true, ""},
       {"Wisconsin's agreement, no W-220", "IL", {"IL", "WI", "WI", ""}, false,
-       "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to WI" +
+       "withheld for IL (the employee's Withholding State), though its unemployment and workers compensation are reported to WI" +
            unexplained + "If the work was done in WI, the line's State (or its job's Tax State) is WI"},
       {"a Wisconsin resident in Texas: Wisconsin withholds on all his wages", "WI", {"WI", "TX", "TX", ""}, false, ""},
       {"an Illinois resident in Texas: Illinois withholds on its own wages only", "IL", {"IL", "TX", "TX", ""}, false,
-       "withheld for IL (his Withholding State), though its unemployment and workers compensation are reported to TX" +
+       "withheld for IL (the employee's Withholding State), though its unemployment and workers compensation are reported to TX" +
            unexplained + "If the work was done in TX, the line's State (or its job's Tax State) is TX"},
       {"both reported elsewhere, each to its own state", "IL", {"IL", "MO", "WI", ""}, false,
-       "withheld for IL (his Withholding State), though its unemployment is reported to MO and its workers "
+       "withheld for IL (the employee's Withholding State), though its unemployment is reported to MO and its workers "
        "compensation to WI" + unexplained + "If the work was done in WI, the line's State (or its job's Tax State) is WI"},
       // a line naming a work state of its own is withheld where he works, wherever his insurance is
       // reported (a crew away from its base)

@@ -627,9 +627,9 @@ TEST_F(ProofListingTest, ALineWithheldAwayFromItsWorkStateIsNamed) {
   s.run(PrintTimeProof);
   ASSERT_EQ(s.failure(), "");
   const std::string whole =
-      "Employee 8 (Bob Brown), timesheet 102, the line of 3/14/26 to account 5100: withheld for IL (his Withholding "
-      "State), though its unemployment and workers compensation are reported to MO, and no reciprocal agreement, "
-      "certificate of nonresidence or rule of his state of residence explains it. If the work was done in MO, the "
+      "Employee 8 (Bob Brown), timesheet 102, the line of 3/14/26 to account 5100: withheld for IL (the employee's "
+      "Withholding State), though its unemployment and workers compensation are reported to MO, and no reciprocal agreement, "
+      "certificate of nonresidence or rule of the employee's state of residence explains it. If the work was done in MO, the "
       "line's State (or its job's Tax State) is MO. The posting asks before it posts the line as it is.";
   // The note's lines as printed, from its first (a text item of the dump is `text X,Y W,H "font" size left "text"`).
   std::istringstream in(dumps);
