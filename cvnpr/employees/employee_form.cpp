@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cvnpr/employees/child_forms.h"
+#include "cvnpr/employees/employee_delete.h"
 #include "cvnpr/employees/employee_lists.h"
 #include "cvnpr/employees/employee_save.h"
 #include "cvnpr/employees/employees.h"
@@ -231,8 +232,7 @@ class EmployeeForm : public FramedWindow {
     }
     if (Request != fw::DeleteRecord || !EmployeeDeleteConfirmed) return FramedWindow::PrimeUpdate();
     EmployeeDeleteConfirmed = false;
-    const int rc = fw::relate(PRE.file()).Delete(false);
-    Response = rc == fw::Level::Benign ? fw::RequestCompleted : fw::RequestCancelled;
+    Response = DeleteEmployeeWhole() ? fw::RequestCompleted : fw::RequestCancelled;
     return fw::Level::Fatal;   // nothing left to do: the window does not open
   }
 
