@@ -17,6 +17,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/listings/listings.h"
 #include "host/company.h"
@@ -662,6 +663,15 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
       PRDD.Account = std::to_string(1000 + account);
       ASSERT_TRUE(db::add(PRDD.file())) << rt::error();
     }
+    {
+      db::OpenTables d({&PRD.file()});
+      db::clear(PRD.file());
+      PRD.DedNumber = 40;
+      PRD.Description = "Deposit";
+      PRD.Type = "Amount";
+      PRD.DirectDeposit = 1;
+      ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+    }
     db::clear(PRED.file());
     PRED.RecordID = 5;
     PRED.EmployeeID = 1;
@@ -688,11 +698,25 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   EXPECT_NE(said.find("seen:1:11"), std::string::npos) << said;
   EXPECT_NE(said.find("whole:0"), std::string::npos) << said;
 
-  // in the program: her change written, a new number refused her by name
+  // in the program: her change written, a new number refused her by name; her deduction form shows
+  // the deduction's account but does not offer another
   {
     host::Session clk;
     std::string error;
     ASSERT_TRUE(clk.start(as("CLK", passwordFile("clk-own", "Own of CLK!")), error)) << error;
+    ui::Script deduction;
+    deduction.on("UpdatePREmployeeDeduction").expectState("?DDAccount", true, false).press("Cancel");
+    deduction.run([] {
+      db::OpenTables opened({&PRE.file(), &PRED.file()});
+      PRE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      PRED.RecordID = 5;
+      ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmployeeDeduction();
+    });
+    EXPECT_TRUE(deduction.ok()) << deduction.failure();
+    for (const auto& m : deduction.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
     db::OpenTables t({&PRE.file()});
     PRE.EmployeeID = 2;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID)) << rt::error();
