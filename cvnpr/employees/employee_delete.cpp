@@ -55,6 +55,8 @@ std::vector<EmployeeRowTable> EmployeeRowTables() {
 }
 
 bool DeleteEmployeeWhole() {
+  // a user removed from the company meanwhile deletes nothing
+  if (!fw::SignedOnUserMayWrite()) return false;
   data::EnsureEmployeeRules();
   const std::uint16_t id = PRE.EmployeeID;
   std::vector<db::File*> files = {&PRE.file()};

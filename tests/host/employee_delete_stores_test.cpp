@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "cvnpr/employees/employee_delete.h"
+#include "cvnpr/employees/employee_form.h"
+#include "platform/data/globals.h"
+#include "platform/framework/window_manager.h"
 #include "host/company.h"
 #include "host/session.h"
 #include "platform/data/tables.h"
@@ -294,5 +297,36 @@ TEST_P(HostEmployeeDelete, AnAccountAddedMeanwhileBlocksTheDeleteOrGoesWithHim) 
     EXPECT_EQ(rowsOfEmployee(), herOkFirst ? whole + 1 : 0);
     if (herOkFirst) EXPECT_EQ(s.messages().size(), 1u);
   }
+  host::signOff();
+}
+
+// The employee form called to delete him (not from the list, which asks first): it asks, No keeps him
+// whole, Yes deletes him with everything that goes with him.
+TEST_P(HostEmployeeDelete, TheFormAsksAndDeletesHimWhole) {
+  host::Company co;
+  signOn(co);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(addWholeEmployee());
+  const int whole = rowsOfEmployee();
+  for (const char* answer : {"No", "Yes"}) {
+    SCOPED_TRACE(answer);
+    ui::Script s;
+    s.answer("Confirm Delete", answer);
+    int response = 0;
+    s.run([&] {
+      db::OpenTables t({&PRE.file()});
+      PRE.EmployeeID = kEmployee;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      GLOBALREQUEST = fw::DeleteRecord;
+      UpdatePREmp();
+      response = GLOBALRESPONSE;
+    });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown("Are you sure you want to delete the highlighted record?"));
+    const bool yes = std::string(answer) == "Yes";
+    EXPECT_EQ(response, yes ? fw::RequestCompleted : fw::RequestCancelled);
+    EXPECT_EQ(rowsOfEmployee(), yes ? 0 : whole);
+  }
+  EXPECT_EQ(deductionsOfEmployee8(), 1);
   host::signOff();
 }
