@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -234,9 +236,17 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
     }
     host::signOff();
   }
+  auto files = [this] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = files();
   const hosttest::HostRun sound = hosttest::runHost({"--check", folder_});
   EXPECT_EQ(sound.rc, 0) << sound.out << sound.err;
   EXPECT_EQ(sound.out, "Company folder: " + folder_ + "\nok\n");
+  EXPECT_EQ(files(), before);   // the check leaves nothing beside the company
 }
 // Another clerk adds a deposit account of his while he is deleted: her employee form's OK writes the
 // account and his row in one transaction. Where her OK came first the delete waits for it and is then
