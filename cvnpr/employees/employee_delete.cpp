@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "cvnpr/frame/module.h"
@@ -76,7 +77,7 @@ bool DeleteEmployeeWhole() {
     fw::access(*f).SetErrors(&Errors());
     if (f->isOpen()) continue;
     if (!db::open(*f)) {
-      ui::Message(rt::error() + " Opening " + f->desc().displayName + "|The employee was not deleted.  Nothing was deleted.",
+      ui::Message(rt::error() + " Opening " + f->desc().displayName + "|Nothing was deleted.",
                   "Employee Not Deleted", ui::Icon::Exclamation);
       return false;
     }
@@ -88,14 +89,15 @@ bool DeleteEmployeeWhole() {
   db::letTransactionWaitForPerson();
   bool ok = fw::relate(PRE.file()).Delete(false) == fw::Level::Benign;
   std::vector<IMAGES_Record> removed;
+  std::string failure;   // an attachment's row that could not go (the relations tell their own)
   for (const char* type : {"PREmp", "Employee"})
     if (ok && !DeleteAttachmentRows(type, id, removed)) {
       ok = false;
-      ui::Message(rt::error() + " Deleting Images|The employee was not deleted.  Nothing was deleted.", "Employee Not Deleted",
-                  ui::Icon::Exclamation);
+      failure = rt::error() + " Deleting Images";
     }
   if (!ok) {
     if (db::inTransaction()) db::rollback();
+    if (!failure.empty()) ui::Message(failure + "|Nothing was deleted.", "Employee Not Deleted", ui::Icon::Exclamation);
     return false;
   }
   if (!fw::CommitChanges(kDeleteWhat, kNothingDeleted)) return false;
