@@ -340,3 +340,41 @@ TEST_P(HostEmployeeDelete, TheFormAsksAndDeletesHimWhole) {
   EXPECT_EQ(deductionsOfEmployee8(), 1);
   host::signOff();
 }
+
+// Another program holds his state row in a transaction of its own for a while: the delete waits for it
+// or is refused, and either way the employee is whole or gone, never in part.
+TEST_P(HostEmployeeDelete, AStateRowHeldElsewhereLeavesHimWholeOrGone) {
+  host::Company co;
+  signOn(co);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(addWholeEmployee());
+  const int whole = rowsOfEmployee();
+  std::promise<void> holding;
+  bool held = false;
+  std::thread other([&] {
+    db::OpenTables t({&PRES.file()});
+    db::clear(PRES);
+    PRES.EmployeeID = kEmployee;
+    bool ok = db::beginTransaction({&PRES.file()}, 5) && db::set(PRES.KEYEMPLOYEEID, PRES.KEYEMPLOYEEID) &&
+              db::next(PRES) && db::put(PRES);
+    held = ok;
+    holding.set_value();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    if (ok) db::commit();
+    if (db::inTransaction()) db::rollback();
+  });
+  holding.get_future().wait();
+  ui::Script s;
+  s.answer("File Logout Failed", "OK").answer("Payroll", "OK");
+  bool deleted = false;
+  s.run([&] {
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = kEmployee;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    deleted = cvnpr::DeleteEmployeeWhole();
+  });
+  other.join();
+  EXPECT_TRUE(held);
+  EXPECT_EQ(rowsOfEmployee(), deleted ? 0 : whole) << s.failure();
+  host::signOff();
+}
