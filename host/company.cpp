@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "cvnpr/employees/demo_company.h"
+#include "cvnpr/employees/employee_delete.h"
 #include "cvnpr/setup/state_programs.h"
 #include "host/company_staging.h"
 #include "host/options.h"
@@ -333,6 +334,23 @@ bool proveFileCommandUser(const std::string& folder, std::string& user, const Pa
   return proven;
 }
 
+namespace {
+
+// The rows of the employees' tables whose employee is gone, read as `as` (the company's server) or
+// from the company file; nothing of the company is brought up or written (no table is declared to the
+// open, so none is changed).
+bool rowsOfEmployeesGone(const std::string& folder, const db::ServerSignOn* as, std::vector<std::string>& found) {
+  const std::shared_ptr<db::Database> previous = db::Database::current();
+  const std::shared_ptr<db::Database> company = db::Database::open(folder, db::Dictionary{}, false, as);
+  if (!company) return false;
+  db::Database::setCurrent(company);
+  const bool read = cvnpr::FindRowsOfEmployeesGone(found);
+  db::Database::setCurrent(previous);
+  return read;
+}
+
+}  // namespace
+
 int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   std::string text = fs::absolute(fs::path(o.folder), ec).lexically_normal().string();
@@ -349,6 +367,7 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
     err << left << "\n";
   }
   std::optional<db::ServerSignOn> took;   // the server's sign-on, when the company is on one
+  std::vector<std::string> orphans;
   const bool checked = signOnToServer(text, user, passwordSourceFor(o), error, [&](const db::ServerSignOn& as, std::string& why) {
     if (!db::checkIntegrity(text, findings, &as)) {
       why = "The company in \"" + text + "\" cannot be checked: " + lastError();
@@ -356,6 +375,14 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
     }
     bool server = false;
     if (fs::exists(fs::path(text) / db::kServerFileName, ec) && db::folderStore(text, server) == 0 && server) took = as;
+    // A sound company is read for rows whose employee is gone (a delete that stopped half-way).
+    if (findings.size() == 1 && findings.front() == "ok") {
+      if (!rowsOfEmployeesGone(text, server ? &as : nullptr, orphans)) {
+        why = "The company in \"" + text + "\" cannot be checked: " + lastError();
+        return false;
+      }
+      if (!orphans.empty()) findings = orphans;
+    }
     return true;
   });
   if (!checked) {
@@ -370,7 +397,7 @@ int checkCompany(const Options& o, std::ostream& out, std::ostream& err) {
   out << "Company folder: " << text << "\n";
   for (const std::string& f : findings) out << f << "\n";
   const bool sound = findings.size() == 1 && findings.front() == "ok";
-  if (!sound) err << "The company database is damaged.\n";
+  if (!sound) err << (orphans.empty() ? "The company database is damaged.\n" : "The company holds rows whose employee is gone.\n");
   return sound ? 0 : 1;
 }
 

@@ -25,11 +25,13 @@ db::AccessPlan makeCompanyAccessPlan() {
   plan.manageRight = data::kManageUsers;
   for (const db::TableDesc* t : data::companyDictionary()) {
     const db::TableKeeping& k = t->keeping;
-    if (!k.declared || (k.kept.empty() && k.write.empty() && !k.append && k.writer < 0)) continue;
+    if (!k.declared || (k.kept.empty() && k.fixed.empty() && k.write.empty() && !k.append && k.writer < 0)) continue;
     db::TableAccess a;
     a.table = t;
     a.readRight = k.read;
     a.keptFields = keepingNames(*t, k.kept);
+    a.shownFields = keepingNames(*t, k.shown);
+    a.fixedFields = keepingNames(*t, k.fixed);
     a.writeRight = k.write;
     a.everyoneChanges = keepingNames(*t, k.everyone);
     a.appendOnly = k.append;

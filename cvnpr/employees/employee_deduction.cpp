@@ -179,6 +179,9 @@ class DeductionForm : public FramedWindow {
       w.setHide(w.feq(c), !net);
     w.setDisable(w.feq("?MatchGroup"), PRD.EmployerMatch != 1);
     w.setDisable(w.feq("?DDGroup"), PRD.DirectDeposit != 1);
+    // which of his accounts a deduction pays into is changed by a user who may see pay alone (the
+    // company's server refuses it another): the list shows the account, but is not offered him
+    if (!db::mayRead(PRDD.file().desc(), "Account")) w.setDisable(ddFeq, true);
     if (copy) {
       if (PRED.VendorID == 0) PRED.VendorID = PRD.VendorID;
       if (PRED.APBatchID == 0) PRED.APBatchID = PRD.APBatchID;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cvnpr/employees/child_forms.h"
+#include "cvnpr/employees/employee_delete.h"
 #include "cvnpr/employees/employee_lists.h"
 #include "cvnpr/employees/employee_save.h"
 #include "cvnpr/employees/employees.h"
@@ -222,17 +223,17 @@ class EmployeeForm : public FramedWindow {
     return !any || DepositAccountsReadable();
   }
 
-  // A delete the employee list has confirmed already is not asked again.
+  // A delete is the employee's whole delete, in one transaction (DeleteEmployeeWhole); one the
+  // employee list has confirmed already is not asked again.
   int PrimeUpdate() override {
-    if (Request == fw::DeleteRecord && !DepositAccountsLeftAlone()) {
-      EmployeeDeleteConfirmed = false;
-      Response = fw::RequestCancelled;
-      return fw::Level::Fatal;   // nothing deleted: the window does not open
-    }
-    if (Request != fw::DeleteRecord || !EmployeeDeleteConfirmed) return FramedWindow::PrimeUpdate();
+    if (Request != fw::DeleteRecord) return FramedWindow::PrimeUpdate();
+    const bool confirmed = EmployeeDeleteConfirmed;
     EmployeeDeleteConfirmed = false;
-    const int rc = fw::relate(PRE.file()).Delete(false);
-    Response = rc == fw::Level::Benign ? fw::RequestCompleted : fw::RequestCancelled;
+    Response = fw::RequestCancelled;
+    if (!DepositAccountsLeftAlone()) return fw::Level::Fatal;   // nothing deleted: the window does not open
+    if (!confirmed && fw::access(PRE.file()).Errors().Throw(fw::Msg::ConfirmDelete) != fw::Level::Benign)
+      return fw::Level::Fatal;
+    if (DeleteEmployeeWhole()) Response = fw::RequestCompleted;
     return fw::Level::Fatal;   // nothing left to do: the window does not open
   }
 

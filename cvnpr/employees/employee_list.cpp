@@ -548,23 +548,10 @@ void EmployeeList::Delete() {
   EmployeeDeleteConfirmed = true;
   list.Ask(fw::DeleteRecord);
   EmployeeDeleteConfirmed = false;
-  // The attachments and the log row follow the employee only when the row is really gone.
+  // The log row follows the employee only when his row is really gone (his attachments went with it).
   db::clear(PRE);
   PRE.EmployeeID = id;
   if (db::get(PRE.KEYEMPLOYEEID) || rt::errorCode() != 35) return;
-  for (const char* type : {"PREmp", "Employee"}) {
-    std::vector<long long> rows;
-    db::clear(IMG);
-    IMG.Type = type;
-    IMG.NumericID = id;
-    if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
-      while (db::next(IMG) && IMG.Type.clip() == type && IMG.NumericID == id) rows.push_back(db::position(IMG));
-    for (long long p : rows)
-      if (db::getPosition(IMG, p)) {
-        REMOVEIMAGEFILE();
-        db::del(IMG);
-      }
-  }
   if (GLO.LOGUSERACTIVITY == 2) LogUser("Deleted Employee (" + std::to_string(id) + ") " + fullName);
 }
 

@@ -1,8 +1,8 @@
 // The employee's relations in the data module: deleting an employee row takes its deductions, states,
 // localities, dependents, history, direct-deposit accounts, documents and notes along (every level is
 // checked before anything is written). Attachments (IMAGES of type "PREmp" and the "Employee" photo)
-// are not declared here: their stored copies must go with them, which the employee list does through
-// the misc module's REMOVEIMAGEFILE once the employee row is really gone.
+// are not declared here: their stored copies must go with them, which the employee form's delete does
+// (cvnpr/employees/employee_delete.h: the rows in its transaction, the copies once it is stored).
 #pragma once
 
 namespace data {

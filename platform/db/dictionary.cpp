@@ -204,6 +204,18 @@ TableDesc TableBuilder::build() {
     k.kept = keepingFields(keeping_.kept, "kept");
     k.everyone = keepingFields(keeping_.everyone, "everyone");
     k.open = keepingFields(keeping_.open, "open");
+    k.shown = keepingFields(keeping_.shown, "shown");
+    k.fixed = keepingFields(keeping_.fixed, "fixed");
+    auto keptAt = [&](int f) { return std::find(k.kept.begin(), k.kept.end(), f) != k.kept.end(); };
+    for (int f : k.shown)
+      if (!keptAt(f))
+        declarationError(d_.name, "the keeping shows field " + d_.fields[static_cast<std::size_t>(f)].name + " it does not keep");
+    if (!k.fixed.empty() && (k.read.empty() || k.write.empty()))
+      declarationError(d_.name, "the keeping fixes fields without a right to change them and one to add rows");
+    for (int f : k.fixed)
+      if (keptAt(f) || std::find(k.everyone.begin(), k.everyone.end(), f) != k.everyone.end())
+        declarationError(d_.name, "the keeping's field " + d_.fields[static_cast<std::size_t>(f)].name +
+                                      " is fixed and kept or changed by everyone");
     if (!k.kept.empty() && k.read.empty()) declarationError(d_.name, "the keeping keeps fields without a right to read them");
     for (int f : k.everyone)
       if (std::find(k.kept.begin(), k.kept.end(), f) != k.kept.end())

@@ -126,13 +126,19 @@ struct Keeping {
   const char* open = "";      // numbers about an employee or a check every user reads, said so on purpose
   bool append = false;        // every user adds rows and changes and deletes none (a record)
   const char* writer = "";    // a text field the store sets to the user who writes the row
+  // Kept fields every user reads all the same: where pay goes (which account a deduction pays into),
+  // seen by everyone, added and changed only by the holders of `read`, as the other kept fields.
+  const char* shown = "";
+  // Fields every user reads and a writer gives the row he adds, but only the holders of `read` change:
+  // the number other rows hang on (an employee's), which a change would hand those rows to another.
+  const char* fixed = "";
 };
 
 // A table's Keeping with its words resolved to field indexes.
 struct TableKeeping {
   bool declared = false;
   std::string read, write;
-  std::vector<int> kept, everyone, open;
+  std::vector<int> kept, everyone, open, shown, fixed;
   bool append = false;
   int writer = -1;
 };

@@ -2474,13 +2474,21 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
     const std::string readers = a.readRight.empty() ? users : ident(prefix + a.readRight);
     const std::string writers = a.writeRight.empty() ? users : ident(prefix + a.writeRight);
     const std::string open = columnsOf(*a.table, a.keptFields, false), kept = columnsOf(*a.table, a.keptFields, true);
+    // The kept fields but those shown to every user, and the fields the holders of the right alone
+    // change (the kept and the fixed ones).
+    std::vector<std::string> hiddenFields, readersChange = a.keptFields;
+    for (const std::string& f : a.keptFields)
+      if (std::find(a.shownFields.begin(), a.shownFields.end(), f) == a.shownFields.end()) hiddenFields.push_back(f);
+    readersChange.insert(readersChange.end(), a.fixedFields.begin(), a.fixedFields.end());
+    const std::string seen = columnsOf(*a.table, hiddenFields, false), hidden = columnsOf(*a.table, hiddenFields, true);
+    const std::string writersChange = columnsOf(*a.table, readersChange, false), fixedOrKept = columnsOf(*a.table, readersChange, true);
     sql += "REVOKE ALL ON " + tbl + " FROM " + users + ";\n";
-    // reading: the kept fields by the holders of the right alone
-    if (kept.empty()) {
+    // reading: the kept fields by the holders of the right alone, but those shown to every user
+    if (hidden.empty()) {
       sql += "GRANT SELECT ON " + tbl + " TO " + users + ";\n";
     } else {
-      sql += "GRANT SELECT (_pos, _ver" + (open.empty() ? std::string() : ", " + open) + ") ON " + tbl + " TO " + users + ";\n";
-      sql += "GRANT SELECT (" + kept + ") ON " + tbl + " TO " + readers + ";\n";
+      sql += "GRANT SELECT (_pos, _ver" + (seen.empty() ? std::string() : ", " + seen) + ") ON " + tbl + " TO " + users + ";\n";
+      sql += "GRANT SELECT (" + hidden + ") ON " + tbl + " TO " + readers + ";\n";
     }
     // writing: a record is added to by everyone; otherwise rows are added and deleted, and the fields
     // not kept written, by the writers; the kept fields written, as a row is added as when it is
@@ -2489,13 +2497,16 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
       sql += "GRANT INSERT ON " + tbl + " TO " + users + ";\n";
     } else {
       sql += "GRANT DELETE ON " + tbl + " TO " + writers + ";\n";
-      if (kept.empty()) {
+      if (fixedOrKept.empty()) {
         sql += "GRANT INSERT, UPDATE ON " + tbl + " TO " + writers + ";\n";
       } else {
+        // a fixed field (an employee's number) is given by the writer who adds the row, and changed by
+        // those who read the kept fields alone
         const std::string openList = open.empty() ? std::string() : ", " + open;
         sql += "GRANT INSERT (_pos, _ver" + openList + ") ON " + tbl + " TO " + writers + ";\n";
-        if (!open.empty()) sql += "GRANT UPDATE (_ver" + openList + ") ON " + tbl + " TO " + writers + ";\n";
-        sql += "GRANT INSERT (" + kept + "), UPDATE (_ver, " + kept + ") ON " + tbl + " TO " + readers + ";\n";
+        if (!writersChange.empty()) sql += "GRANT UPDATE (_ver, " + writersChange + ") ON " + tbl + " TO " + writers + ";\n";
+        if (!kept.empty()) sql += "GRANT INSERT (" + kept + ") ON " + tbl + " TO " + readers + ";\n";
+        sql += "GRANT UPDATE (_ver, " + fixedOrKept + ") ON " + tbl + " TO " + readers + ";\n";
       }
       // Those who read the kept fields but are no writers may name only those in an add, which the
       // privileges let through: the server refuses their rows itself (a writer may write _ver).

@@ -30,6 +30,10 @@ struct TableAccess {
   // zero, and a row he writes back keeps them as stored); every user reads the others.
   std::vector<std::string> keptFields;
   std::string readRight;
+  // Kept fields every user reads all the same (added and changed by `readRight` alone).
+  std::vector<std::string> shownFields;
+  // Fields every user reads and the writers give a row they add, changed by `readRight` alone.
+  std::vector<std::string> fixedFields;
   // Adding and deleting rows and changing the fields not kept: "" every user, else the holders of this
   // right; the fields of `everyoneChanges` every user may change all the same.
   std::string writeRight;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cvnpr/employees/employee_delete.h"
 #include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/exports.h"
@@ -56,12 +57,13 @@ class EmployeesTest : public ::testing::Test {
   }
   static void terminated(PREMP_Record& e) { e.TerminationDate = 80000; }
 
-  // A stand-in employee form: records the request; completes a delete by deleting the row.
+  // A stand-in employee form: records the request; completes a delete as the form does (the row with
+  // everything that goes with it, his attachments among them).
   void installForm() {
     cvnpr::RegisterExport("UpdatePREmp", "", [this] {
       formCalls.push_back({GLOBALREQUEST, PRE.EmployeeID, cvnpr::DuplicateCheckQueue.records()});
       if (GLOBALREQUEST == 3) {
-        GLOBALRESPONSE = db::del(PRE) ? 1 : 2;
+        GLOBALRESPONSE = cvnpr::DeleteEmployeeWhole() ? 1 : 2;
       } else {
         GLOBALRESPONSE = 2;
       }

@@ -17,6 +17,7 @@
 
 #include "cvnpr/batches/batch_work.h"
 #include "cvnpr/checks/paycheck_window.h"
+#include "cvnpr/employees/employee_form.h"
 #include "cvnpr/employees/employees.h"
 #include "cvnpr/listings/listings.h"
 #include "host/company.h"
@@ -250,6 +251,8 @@ TEST_F(HostServerRights, APsqlClerkWithoutSeePayReadsAndWritesNoPay) {
     const std::string table = "\"" + rt::lower(a.table->name) + "\"";
     if (a.readRight != "see-pay") continue;
     for (const std::string& f : a.keptFields) {
+      // where pay goes is shown to every user (written with the right alone)
+      if (std::find(a.shownFields.begin(), a.shownFields.end(), f) != a.shownFields.end()) continue;
       reads += "SELECT \"" + rt::lower(f) + "\" FROM " + table + ";\n";
       ++readCount;
     }
@@ -622,4 +625,136 @@ TEST_F(HostServerRights, ACopyIsRefusedToAClerkTheServerKeepsPayFrom) {
   const hosttest::HostRun r = hosttest::runHostAsGiven({"--copy-company", folder_, copy, "--password-file", adm_});
   EXPECT_EQ(r.rc, 0) << r.err;
   EXPECT_NE(r.out.find("Copied: every table's row count and totals agree with the original"), std::string::npos) << r.out;
+}
+
+// An employee's number, which of his accounts a deduction of his pays into, the employee a deduction is
+// his and whether his pay is deposited whole say where his pay goes: with psql, a clerk who may change
+// employees but not see pay reads them and changes none of them (the walk renumbered two employees, so
+// that one's accounts took the other's pay), nor adds a deduction paying into an account; her other
+// changes to them go through. A clerk who may see pay and change employees changes them. In the program
+// her change of an employee is written, and a renumbering refused naming the number.
+TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
+  ASSERT_NO_FATAL_FAILURE(makeCompany());
+  ASSERT_NO_FATAL_FAILURE(addClerk("CLK", "change-employees=yes", "Own of CLK!"));
+  ASSERT_NO_FATAL_FAILURE(addClerk("PAY", "see-pay=yes", "Own of PAY!"));
+  ASSERT_EQ(hosttest::runHostAsGiven({"--users", folder_, "change", "PAY", "change-employees=yes", "see-pay=yes",
+                                      "--password-file", adm_})
+                .rc,
+            0);
+  // Ann (1) with accounts 11 and 12, her deduction paying into 11; Bob (2) with account 21
+  {
+    host::Session adm;
+    std::string error;
+    ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
+    db::OpenTables t({&PRE.file(), &PRDD.file(), &PRED.file()});
+    for (const auto& [id, last] : {std::pair{1, "Carter"}, std::pair{2, "Dunn"}}) {
+      db::clear(PRE.file());
+      PRE.EmployeeID = static_cast<std::uint16_t>(id);
+      PRE.LastName = last;
+      PRE.DirectDeposit = 1;
+      ASSERT_TRUE(db::add(PRE.file())) << rt::error();
+    }
+    for (const auto& [employee, account] : {std::pair{1, 11}, std::pair{1, 12}, std::pair{2, 21}}) {
+      db::clear(PRDD.file());
+      PRDD.EmployeeID = static_cast<std::uint16_t>(employee);
+      PRDD.RecordID = static_cast<std::uint32_t>(account);
+      PRDD.BankName = "First Bank";
+      PRDD.Routing = "021000021";
+      PRDD.Account = std::to_string(1000 + account);
+      ASSERT_TRUE(db::add(PRDD.file())) << rt::error();
+    }
+    {
+      db::OpenTables d({&PRD.file()});
+      db::clear(PRD.file());
+      PRD.DedNumber = 40;
+      PRD.Description = "Deposit";
+      PRD.Type = "Amount";
+      PRD.DirectDeposit = 1;
+      ASSERT_TRUE(db::add(PRD.file())) << rt::error();
+    }
+    db::clear(PRED.file());
+    PRED.RecordID = 5;
+    PRED.EmployeeID = 1;
+    PRED.DedNumber = 40;
+    PRED.Priority = 5;
+    PRED.DDAccountID = 11;
+    PRED.Rate = 100;
+    ASSERT_TRUE(db::add(PRED.file())) << rt::error();
+  }
+  const std::string steer =
+      "UPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
+      "UPDATE premp SET directdepositfullamt = 1 WHERE employeeid = 1;\n"
+      "UPDATE prempd SET ddaccountid = 12 WHERE recordid = 5;\n"
+      "UPDATE prempd SET employeeid = 2 WHERE recordid = 5;\n";
+  std::string said;
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                steer + "INSERT INTO prempd (recordid, employeeid, dednumber, priority, ddaccountid) VALUES (6, 1, 41, 6, 12);\n"
+                        "SELECT 'seen:' || employeeid || ':' || ddaccountid FROM prempd WHERE recordid = 5;\n"
+                        "SELECT 'whole:' || directdepositfullamt FROM premp WHERE employeeid = 1;\n"
+                        "UPDATE premp SET directdeposit = 2 WHERE employeeid = 2;\n"
+                        "INSERT INTO prempd (recordid, employeeid, dednumber, priority) VALUES (7, 2, 41, 7);\n",
+                said);
+  EXPECT_EQ(permissionRefusals(said), 5) << said;
+  EXPECT_NE(said.find("seen:1:11"), std::string::npos) << said;
+  EXPECT_NE(said.find("whole:0"), std::string::npos) << said;
+
+  // in the program: her change written, a new number refused her by name; her deduction form shows
+  // the deduction's account but does not offer another
+  {
+    host::Session clk;
+    std::string error;
+    ASSERT_TRUE(clk.start(as("CLK", passwordFile("clk-own", "Own of CLK!")), error)) << error;
+    ui::Script deduction;
+    deduction.on("UpdatePREmployeeDeduction").expectState("?DDAccount", true, false).press("Cancel");
+    deduction.run([] {
+      db::OpenTables opened({&PRE.file(), &PRED.file()});
+      PRE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      PRED.RecordID = 5;
+      ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+      GLOBALREQUEST = fw::ChangeRecord;
+      UpdatePREmployeeDeduction();
+    });
+    EXPECT_TRUE(deduction.ok()) << deduction.failure();
+    for (const auto& m : deduction.messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = 2;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID)) << rt::error();
+    EXPECT_EQ(PRE.DirectDeposit, 2);
+    PRE.Address1 = "4 Oak Lane";
+    EXPECT_TRUE(db::put(PRE.file())) << rt::error();
+    PRE.EmployeeID = 9;
+    EXPECT_FALSE(db::put(PRE.file()));
+    EXPECT_EQ(rt::errorCode(), rt::err::AccessDenied);
+    EXPECT_NE(rt::error().find("PREmp.EmployeeID"), std::string::npos) << rt::error();
+  }
+
+  // the clerk who may see pay: the same changes go through
+  server_->psql(database_, role("PAY"), "Own of PAY!",
+                "UPDATE prempd SET ddaccountid = 12 WHERE recordid = 5;\n"
+                "UPDATE premp SET directdepositfullamt = 1 WHERE employeeid = 1;\n"
+                "UPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
+                "UPDATE prempd SET employeeid = 3 WHERE employeeid = 1;\n"
+                "UPDATE prddep SET employeeid = 3 WHERE employeeid = 1;\n",
+                said);
+  EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
+
+  host::Session adm;
+  std::string error;
+  ASSERT_TRUE(adm.start(as("ADM", adm_), error)) << error;
+  db::OpenTables t({&PRE.file(), &PRED.file()});
+  PRE.EmployeeID = 1;
+  EXPECT_FALSE(db::get(PRE.KEYEMPLOYEEID));
+  PRE.EmployeeID = 3;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.LastName.clip(), "Carter");
+  EXPECT_EQ(PRE.DirectDepositFullAmt, 1);
+  PRE.EmployeeID = 2;
+  ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+  EXPECT_EQ(PRE.Address1.clip(), "4 Oak Lane");
+  PRED.RecordID = 5;
+  ASSERT_TRUE(db::get(PRED.KEYRECORDID));
+  EXPECT_EQ(PRED.EmployeeID, 3);
+  EXPECT_EQ(long(PRED.DDAccountID), 12);
+  EXPECT_EQ(db::records(PRED.file()), 2);   // hers without an account (7), none paying into one (6)
 }

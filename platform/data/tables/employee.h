@@ -271,18 +271,22 @@
 // and the year's coverage report keep on it (his running figures, changed by those who may see pay;
 // his accruals, pay marks, last day worked and coverage, by every user). His withholding allowances
 // and extra withholding, pay periods, accrual settings, billing rates and lowest premiums are his
-// setup, which every user reads.
+// setup, which every user reads. Whether his pay is deposited whole is where it goes: read by every
+// user, set by those who may see pay. So is his number, which his deposit accounts, deductions and
+// history hang on: given by the one who adds him, changed by those who may see pay alone.
 CVN_TABLE(PREMP, PRE, "PREmp", PREMP_TABLE,
           {.read = data::kSeePay,
            .kept = "RegularRate OvertimeRate PremiumRate Rate4 Rate5 Rate6 Rate7 Rate8 Rate9 YearlySalary PieceworkRate "
                    "CommissionRate WTD* MTD* YTD* IYTD* dYTD* SSN BirthDate DirectDepAccountNumber DirectDepABARouting "
-                   "Password VoucherPassword",
+                   "DirectDepositFullAmt Password VoucherPassword",
            .write = data::kChangeEmployees,
            .everyone = "PaymentFlag PendingPayFlag PostingsThisMonth LastFPPosted FPLastPaycheckPosted LastDateWorked "
                        "VacEarned VacDate SickEarned SickDate PenEarned PenDate SelfInsuredCoverage OfferCodes "
                        "SafeHarborCodes CoverageMonths InsurancePlanID PolicyOrigin ShopIdentifier LowPremium*",
            .open = "FedExempt StateExempt AdditionalFederal AdditionalState PayPeriods HoursPerPayPeriod Vac* Sick* Pen* "
-                   "ChargeRate* LowPremium*"})
+                   "ChargeRate* LowPremium*",
+           .shown = "DirectDepositFullAmt",
+           .fixed = "EmployeeID"})
 
 CVN_DECLARE_BUFFER(PREMP, PRE)
 // PREMPALIAS: a second buffer on the employee table, to read another employee while PRE holds

@@ -44,8 +44,12 @@
   KEY(KEYEMPLOYEEDED, UNIQUE, EmployeeID, DedNumber)
 // The employee's deductions: their rates, limits and balances read, and changed, by the users who may
 // see pay (posting lowers a balance); the rows added and deleted by those who may change employees.
+// Which of his deposit accounts a deduction pays into is where his pay goes: read by every user, set
+// and changed by those who may see pay; so is the employee a deduction is his (moved to another, it
+// would pay the other's wages into his accounts).
 CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE,
-          {.read = data::kSeePay, .kept = "amounts", .write = data::kChangeEmployees})
+          {.read = data::kSeePay, .kept = "amounts DDAccountID", .write = data::kChangeEmployees,
+           .shown = "DDAccountID", .fixed = "EmployeeID"})
 
 #define PREMPS_TABLE(FIELD, KEY) \
   FIELD(RecordID, ULONG) \

@@ -1,0 +1,157 @@
+#include "cvnpr/employees/employee_delete.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cvnpr/frame/module.h"
+#include "platform/data/employee_rules.h"
+#include "platform/data/tables.h"
+#include "platform/db/file.h"
+#include "platform/framework/changes.h"
+#include "platform/framework/file_manager.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/strings.h"
+#include "platform/rt/value.h"
+#include "platform/suite/misc_services.h"
+#include "platform/ui/message.h"
+
+namespace cvnpr {
+
+namespace {
+
+constexpr double kDeleteWaitSeconds = 5;
+constexpr const char* kDeleteWhat = "The employee's deletion";
+constexpr const char* kNothingDeleted = "Nothing was deleted.  Please try again.";
+
+// The attachments' rows of `type` of employee `id`, deleted; each row as it was goes to `removed`.
+bool DeleteAttachmentRows(const char* type, std::uint16_t id, std::vector<IMAGES_Record>& removed) {
+  std::vector<long long> rows;
+  db::clear(IMG);
+  IMG.Type = type;
+  IMG.NumericID = id;
+  if (db::set(IMG.KEYTYPENUMERICID, IMG.KEYTYPENUMERICID))
+    while (db::next(IMG) && IMG.Type.clip() == type && IMG.NumericID == id) rows.push_back(db::position(IMG));
+  if (rt::errorCode() != 0 && rt::errorCode() != rt::err::RecordNotAvailable) return false;
+  for (long long p : rows) {
+    if (!db::getPosition(IMG, p)) return false;
+    removed.push_back(IMG.record());
+    if (!db::del(IMG)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<EmployeeRowTable> EmployeeRowTables() {
+  return {{&PRED.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},      {&PRES.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},
+          {&PRSC.file(), "KEYEMPLOYEESTATE", "EmployeeID", nullptr},   {&PREX.file(), "KEYEMPLOYEEPROGRAM", "EmployeeID", nullptr},
+          {&PREL.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},      {&PREP.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},
+          {&PREH.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},      {&PRDD.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},
+          {&EXP.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},       {&NOTE.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},
+          {&PRW4.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},      {&IMG.file(), "KEYTYPENUMERICID", "NumericID", "PREmp"},
+          {&IMG.file(), "KEYTYPENUMERICID", "NumericID", "Employee"}};
+}
+
+bool DeleteEmployeeWhole() {
+  // a user removed from the company meanwhile deletes nothing
+  if (!fw::SignedOnUserMayWrite()) return false;
+  data::EnsureEmployeeRules();
+  const std::uint16_t id = PRE.EmployeeID;
+  std::vector<db::File*> files = {&PRE.file()};
+  for (const EmployeeRowTable& t : EmployeeRowTables())
+    if (t.file != files.back()) files.push_back(t.file);
+  // Every table the delete writes is open for its transaction (closed again when opened here).
+  std::vector<db::File*> opened;
+  struct Closer {
+    std::vector<db::File*>& files;
+    ~Closer() {
+      for (db::File* f : files) db::close(*f);
+    }
+  } closer{opened};
+  for (db::File* f : files) {
+    // its refusals are told by the module's error manager (this thread's manager of the table may have
+    // been given another's by a window of an earlier procedure)
+    fw::access(*f).SetErrors(&Errors());
+    if (f->isOpen()) continue;
+    if (!db::open(*f)) {
+      ui::Message(rt::error() + " Opening " + f->desc().displayName + "|Nothing was deleted.",
+                  "Employee Not Deleted", ui::Icon::Exclamation);
+      return false;
+    }
+    opened.push_back(f);
+  }
+  if (!fw::BeginChanges(files, kDeleteWaitSeconds, kDeleteWhat, kNothingDeleted)) return false;
+  // The relations' messages of a row that cannot go are shown inside it: the company is not held
+  // while the clerk reads them.
+  db::letTransactionWaitForPerson();
+  bool ok = fw::relate(PRE.file()).Delete(false) == fw::Level::Benign;
+  std::vector<IMAGES_Record> removed;
+  std::string failure;   // an attachment's row that could not go (the relations tell their own)
+  for (const char* type : {"PREmp", "Employee"})
+    if (ok && !DeleteAttachmentRows(type, id, removed)) {
+      ok = false;
+      failure = rt::error() + " Deleting Images";
+    }
+  if (!ok) {
+    if (db::inTransaction()) db::rollback();
+    if (!failure.empty()) ui::Message(failure + "|Nothing was deleted.", "Employee Not Deleted", ui::Icon::Exclamation);
+    return false;
+  }
+  if (!fw::CommitChanges(kDeleteWhat, kNothingDeleted)) return false;
+  // The stored copies of the attachments, once their rows' removal is stored.
+  const IMAGES_Record keep = IMG.record();
+  for (const IMAGES_Record& row : removed) {
+    IMG.record() = row;
+    REMOVEIMAGEFILE();
+  }
+  IMG.record() = keep;
+  return true;
+}
+
+bool FindRowsOfEmployeesGone(std::vector<std::string>& findings) {
+  std::vector<db::File*> files = {&PRE.file()};
+  for (const EmployeeRowTable& t : EmployeeRowTables()) files.push_back(t.file);
+  std::vector<db::File*> opened;
+  struct Closer {
+    std::vector<db::File*>& files;
+    ~Closer() {
+      for (db::File* f : files) db::close(*f);
+    }
+  } closer{opened};
+  for (db::File* f : files) {
+    if (f->isOpen() || std::find(opened.begin(), opened.end(), f) != opened.end()) continue;
+    if (!db::open(*f, db::kReadOnly)) return false;
+    opened.push_back(f);
+  }
+  std::vector<bool> present(65536, false);
+  db::clear(PRE);
+  if (!db::set(PRE.KEYEMPLOYEEID)) return false;
+  while (db::next(PRE)) present[PRE.EmployeeID] = true;
+  if (rt::errorCode() != rt::err::RecordNotAvailable) return false;
+  for (const EmployeeRowTable& t : EmployeeRowTables()) {
+    db::File& f = *t.file;
+    db::Key key(f, t.key);
+    std::map<long, long> gone;   // employee -> rows
+    db::clear(f);
+    if (t.type) f.fieldRef("Type").set(rt::Value(t.type));
+    if (!(t.type ? db::set(key, 1) : db::set(key))) return false;
+    while (db::next(f)) {
+      if (t.type && rt::clip(f.fieldRef("Type").get().toString()) != t.type) break;
+      const long id = f.fieldRef(t.field).get().toLong();
+      // a note of no employee (a vendor's, the company's) is none of his
+      if (&f == &NOTE.file() && id == 0) continue;
+      if (id < 0 || id > 65535 || !present[static_cast<std::size_t>(id)]) ++gone[id];
+    }
+    if (rt::errorCode() != 0 && rt::errorCode() != rt::err::RecordNotAvailable) return false;
+    const std::string name = f.desc().displayName + (t.type ? std::string(" (") + t.type + ")" : "");
+    for (const auto& [id, rows] : gone)
+      findings.push_back(name + ": " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of employee " +
+                         std::to_string(id) + ", whose employee row is gone");
+  }
+  return true;
+}
+
+}  // namespace cvnpr
