@@ -300,13 +300,14 @@ TEST(CarriedStates, ADamagedFileIsRefusedByNameAndLine) {
 // Each state's rule for its unemployment wage base is carried with its wage base, quoted with its source:
 // the wages the employer paid the employee under another state's law earlier in the year count in every
 // state's base but Minnesota's (DEED's employer handbook), Iowa's (Iowa Administrative Code
-// 871-23.6(3)), Montana's (ARM 24.40.1605(3)) and Louisiana's; the rule reaches a new company's rows and,
+// 871-23.6(3)), Montana's (ARM 24.40.1605(3)), Maryland's (Labor and Employment 8-607(b)(1)) and
+// Louisiana's; the rule reaches a new company's rows and,
 // through posting, the rows of a company from before it was carried.
 TEST(CarriedStates, EveryStatesUnemploymentBaseRuleIsCarried) {
   for (const cvnpr::PublishedState* s : cvnpr::PublishedStates(2026)) {
     const std::string id = s->id;
     if (id == "ON") continue;
-    const std::string expected = id == "MN" || id == "LA" || id == "IA" || id == "MT" ? "N" : "Y";
+    const std::string expected = id == "MN" || id == "LA" || id == "IA" || id == "MT" || id == "MD" ? "N" : "Y";
     EXPECT_EQ(cvnpr::CarriedUnemploymentRule(id, 2026), expected) << id;
     EXPECT_NE(std::string(s->options).find("UnempOtherStates=" + expected), std::string::npos) << id;
   }

@@ -6,9 +6,9 @@
 // year, and a year the program carries no rule for stops the posting, naming the state. Wages paid before
 // the program kept the employee's checks count where they were paid and where that state's wages count.
 // The bases of 2026 are the carried files': KY 12,000, CA 7,000, OK 25,000, NY 17,600, MN 44,000, NJ
-// 44,800 (the worker's 0.425 % to the same), NE 9,000, IA 20,400, WA 78,200, MT 47,300. Iowa
+// 44,800 (the worker's 0.425 % to the same), NE 9,000, IA 20,400, WA 78,200, MT 47,300, MD 8,500. Iowa
 // (Iowa Administrative Code 871-23.6(3)) and Montana (ARM 24.40.1605(3)) count only the wages reported
-// to them.
+// to them, Maryland (Labor and Employment 8-607(b)(1)) only those of its covered employment.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,7 +51,7 @@ class HostUnempBases : public hosttest::StoresCompany {
     for (auto [state, rate, base] : {std::tuple{"KY", 2.7, 12000}, std::tuple{"CA", 3.4, 7000}, std::tuple{"OK", 1.5, 25000},
                                      std::tuple{"NY", 4.1, 17600}, std::tuple{"MN", 1.0, 44000}, std::tuple{"NJ", 2.8, 44800},
                                      std::tuple{"NE", 1.0, 9000}, std::tuple{"IA", 1.0, 20400}, std::tuple{"WA", 1.0, 78200},
-                                     std::tuple{"MT", 1.0, 47300}}) {
+                                     std::tuple{"MT", 1.0, 47300}, std::tuple{"MD", 2.6, 8500}}) {
       db::clear(PRS.file());
       PRS.StateID = state;
       PRS.Tax = 0;
@@ -279,6 +279,24 @@ TEST_P(HostUnempBases, IowaAndMontanaCountOnlyTheWagesReportedToThem) {
   ASSERT_TRUE(week(64, rt::date(2, 13, 2026), "MT", 29.5225));
   EXPECT_EQ(lastCheck(64, "MT"), "1180.90/11.81/0.00");
   EXPECT_EQ(quarterWages(64, "MT"), "1180.90");
+}
+
+// Maryland's base is the first 8,500.00 an employing unit pays for Maryland's covered employment
+// (Labor and Employment 8-607(b)(1)(i); another state's wages count only after a business's transfer from
+// that state, 8-607(b)(1)(ii)). Paid 12,000.00 in Kentucky first (40 x 300.00: its base reached, 324.00
+// at 2.7 %), then a Maryland week of 2,000.00 (40 x 50.00): all of it taxable, 2,000.00 x 2.6 % = 52.00
+// (counting Kentucky's 12,000.00 it would be 0.00). His next Maryland week of 7,000.00 (40 x 175.00):
+// 8,500.00 - 2,000.00 = 6,500.00 taxable, 6,500.00 x 2.6 % = 169.00. The quarter's Maryland wages the
+// reports read: 2,000.00 + 6,500.00 = 8,500.00.
+TEST_P(HostUnempBases, MarylandCountsOnlyTheWagesOfItsCoveredEmployment) {
+  employee(65, "MD", {"KY", "MD"});
+  ASSERT_TRUE(week(65, rt::date(1, 9, 2026), "KY", 300.00));
+  EXPECT_EQ(lastCheck(65, "KY"), "12000.00/324.00/0.00");
+  ASSERT_TRUE(week(65, rt::date(1, 16, 2026), "MD", 50.00));
+  EXPECT_EQ(lastCheck(65, "MD"), "2000.00/52.00/0.00");
+  ASSERT_TRUE(week(65, rt::date(1, 23, 2026), "MD", 175.00));
+  EXPECT_EQ(lastCheck(65, "MD"), "6500.00/169.00/0.00");
+  EXPECT_EQ(quarterWages(65, "MD"), "8500.00");
 }
 
 // New Jersey's worker's contribution follows its base: moved from New York after 20,000.00 (40 x 500.00:
