@@ -209,7 +209,11 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
     ASSERT_TRUE(db::del(PRE));   // as a delete that stopped after its first row left him
     host::signOff();
   }
-  const hosttest::HostRun checked = hosttest::runHost({"--check", folder_});
+  // on a company file its user proves who she is (on the server, the server's own sign-on does)
+  const std::vector<std::string> check =
+      GetParam() == hosttest::Store::Postgres ? std::vector<std::string>{"--check", folder_}
+                                    : std::vector<std::string>{"--check", folder_, "--user", "ABC"};
+  const hosttest::HostRun checked = hosttest::runHost(check);
   EXPECT_EQ(checked.rc, 1) << checked.out << checked.err;
   for (const char* row : {"PREmpD: 1 row of employee 7, whose employee row is gone",
                           "PREmpS: 1 row of employee 7", "PREmpStW4: 1 row of employee 7", "PREmpProg: 1 row of employee 7",
@@ -243,7 +247,7 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
     return names;
   };
   const std::vector<std::string> before = files();
-  const hosttest::HostRun sound = hosttest::runHost({"--check", folder_});
+  const hosttest::HostRun sound = hosttest::runHost(check);
   EXPECT_EQ(sound.rc, 0) << sound.out << sound.err;
   EXPECT_EQ(sound.out, "Company folder: " + folder_ + "\nok\n");
   EXPECT_EQ(files(), before);   // the check leaves nothing beside the company
