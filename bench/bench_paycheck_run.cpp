@@ -24,6 +24,13 @@
 //                                        written with raw SQLite into a copy of the company as it was
 //                                        before (medians)
 //   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
+// "bench_paycheck_run memory [N...]" runs the paycheck run alone at each size (5,000 and 20,000 unless
+// given), without its parts:
+//   run_peak_mb_N        the peak of the process's resident memory during the run above what it held
+//                        before (the kernel's high-water mark, reset before the run)
+//   run_kept_mb_N        the process's own memory (not the store's mapped pages) it held after the run
+//   run_peak_growth_mb   the last size's peak less the first's (target at most 25: a run bounded by a
+//                        page's work holds about the same at any size)
 // "bench_paycheck_run run N [rounds]" runs the paycheck run at N beside its parts alone (with rounds, the
 // medians of the rounds and of their ratios), and "bench_paycheck_run
 // posting N [rounds]" the posting alone, for a profiler (CVN_BENCH_TABLES
@@ -43,7 +50,6 @@
 // the companies of several states alone, "one" those of one).
 // The companies and the temporary files are in /dev/shm when the machine has it.
 #include <sqlite3.h>
-#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -597,7 +603,6 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   f.run = (benchfig::cpuMs() - c0 - keeping) / 1000.0;
   f.peakMb = std::max(0L, paycheckBenchStatusKb("VmHWM:") - held) / 1024.0;
   f.keptMb = (paycheckBenchStatusKb("RssAnon:") - anonHeld) / 1024.0;
-  if (getenv("CVN_DEBUG_TRIM")) { malloc_trim(0); fprintf(stderr, "after trim kept %.1f MB\n", (paycheckBenchStatusKb("RssAnon:") - anonHeld) / 1024.0); }
   fw::setReportServices(services);
   if (!script.ok()) {
     std::fprintf(stderr, "bench_paycheck_run: %s\n", script.failure().c_str());
