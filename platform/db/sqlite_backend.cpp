@@ -472,8 +472,10 @@ class SqliteConnection final : public Connection {
   // them leaves them in memory, as they were).
   int backForWrite() {
     if (aside_) return takeBackNow(kDefaultBusyMs / 1000.0);
-    if (session_ && !ended_ && levels_.empty() && sqlite3session_memory_used(session_) > g_spillBytes.load())
-      spillSession(true);
+    if (session_ && !ended_ && levels_.empty() && sqlite3session_memory_used(session_) > g_spillBytes.load()) {
+      const rt::ErrorState kept = rt::saveError();
+      if (spillSession(true) != 0) rt::restoreError(kept);
+    }
     return 0;
   }
   void noteFailure(int rc);
@@ -2529,11 +2531,23 @@ int SqliteConnection::spillSession(bool restart) {
     return io.err ? rt::err::FileSystemError : fail(rc, nullptr);
   }
   if (io.at > from) added.emplace_back(from, io.at - from);
+  // the session that records what follows is made before the pieces count: without it everything
+  // stays as it was
+  sqlite3_session* next = nullptr;
+  if (restart) {
+    int made = sqlite3session_create(db_, "main", &next);
+    if (made == SQLITE_OK) made = sqlite3session_attach(next, nullptr);
+    if (made != SQLITE_OK) {
+      if (next) sqlite3session_delete(next);
+      return fail(made, nullptr);
+    }
+  }
   asidePieces_.insert(asidePieces_.end(), added.begin(), added.end());
   asideEnd_ = io.at;
   asideChanges_.clear();
   dropSession();
-  return restart ? startSession() : 0;
+  session_ = next;
+  return 0;
 }
 
 // Every piece of the file of changes, joined into one changeset in memory (a level's mark keeps one).
