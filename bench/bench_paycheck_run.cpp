@@ -24,6 +24,13 @@
 //                                        written with raw SQLite into a copy of the company as it was
 //                                        before (medians)
 //   posting_vs_raw_N                     the median of the rounds' ratios (target at most 2)
+// "bench_paycheck_run memory [N...]" runs the paycheck run alone at each size (5,000 and 20,000 unless
+// given), without its parts:
+//   run_peak_mb_N        the peak of the process's resident memory during the run above what it held
+//                        before (the kernel's high-water mark, reset before the run)
+//   run_kept_mb_N        the process's own memory (not the store's mapped pages) it held after the run
+//   run_peak_growth_mb   the last size's peak less the first's (target at most 25: a run bounded by a
+//                        page's work holds about the same at any size)
 // "bench_paycheck_run run N [rounds]" runs the paycheck run at N beside its parts alone (with rounds, the
 // medians of the rounds and of their ratios), and "bench_paycheck_run
 // posting N [rounds]" the posting alone, for a profiler (CVN_BENCH_TABLES
@@ -452,8 +459,29 @@ std::vector<WrittenTable> paycheckBenchWritten(const std::string& after, const s
 
 struct RunFigures {
   double posting = 0, run = 0, rows = 0, paint = 0, split = 0;
+  double peakMb = 0;   // the run's peak resident memory above what the process held before it
+  double keptMb = 0;   // the process's own memory (not the store's mapped pages) it held after it
   long long rowsWritten = 0;
 };
+
+// A field of /proc/self/status in kB (-1 when missing); the peak (VmHWM) starts again at what the
+// process holds now when "5" is written to clear_refs.
+long paycheckBenchStatusKb(const char* field) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, field, std::strlen(field)) == 0) kb = std::atol(line + std::strlen(field));
+  std::fclose(f);
+  return kb;
+}
+void paycheckBenchResetPeak() {
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
 
 // A fresh company of `employees` in a folder of its own, signed on, with its batch: answers its
 // folder (the database is the current one).
@@ -568,9 +596,13 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   // The pages go to a PDF, so the run asks for no paper before or after.
   script.on("PaycheckOptions").press("&Print Checks");
   script.answer("Paycheck Printing", "&Yes");
+  paycheckBenchResetPeak();
+  const long held = paycheckBenchStatusKb("VmHWM:"), anonHeld = paycheckBenchStatusKb("RssAnon:");
   const double c0 = benchfig::cpuMs();
   script.run([] { cvnpr::PaycheckOptions(); });
   f.run = (benchfig::cpuMs() - c0 - keeping) / 1000.0;
+  f.peakMb = std::max(0L, paycheckBenchStatusKb("VmHWM:") - held) / 1024.0;
+  f.keptMb = (paycheckBenchStatusKb("RssAnon:") - anonHeld) / 1024.0;
   fw::setReportServices(services);
   if (!script.ok()) {
     std::fprintf(stderr, "bench_paycheck_run: %s\n", script.failure().c_str());
@@ -867,14 +899,33 @@ int run(int argc, char** argv) {
     if (only.empty()) benchfig::atMost("posting_states_vs_one", ratio, 1.2);
     return benchfig::finish("bench_paycheck_run");
   }
+  // "memory [N...]": the run's peak memory at each size (5,000 and 20,000 unless given), without its
+  // parts; a run bounded by a page's work holds about the same at any size.
+  if (argc >= 2 && std::strcmp(argv[1], "memory") == 0) {
+    std::vector<int> sizes;
+    for (int a = 2; a < argc; ++a) sizes.push_back(std::atoi(argv[a]));
+    if (sizes.empty()) sizes = {5000, 20000};
+    std::vector<double> peaks;
+    for (int n : sizes) {
+      const RunFigures f = paycheckBenchRun(n, false);
+      benchfig::value("run_s_" + std::to_string(n), f.run);
+      benchfig::value("run_peak_mb_" + std::to_string(n), f.peakMb);
+      benchfig::value("run_kept_mb_" + std::to_string(n), f.keptMb);
+      peaks.push_back(f.peakMb);
+    }
+    if (peaks.size() >= 2)
+      benchfig::atMost("run_peak_growth_mb", peaks.back() - peaks.front(), 25);
+    return benchfig::finish("bench_paycheck_run");
+  }
   // "run N [rounds]": the paycheck run at N beside its parts alone, for a profiler; with rounds, each
   // on a company of its own, the medians of the rounds (a burst of another process falls on one
   // round's run or parts, not on the median).
   if (argc >= 3 && std::strcmp(argv[1], "run") == 0) {
     const int rounds = std::max(1, argc >= 4 ? std::atoi(argv[3]) : 1);
-    std::vector<double> run, rows, paint, split, ratio;
+    std::vector<double> run, rows, paint, split, ratio, peak;
     for (int r = 0; r < rounds; ++r) {
       const RunFigures f = paycheckBenchRun(std::atoi(argv[2]), true);
+      peak.push_back(f.peakMb);
       const double parts = f.rows + f.paint + f.split;
       run.push_back(f.run);
       rows.push_back(f.rows);
@@ -884,6 +935,7 @@ int run(int argc, char** argv) {
       if (rounds > 1) std::fprintf(stderr, "round %d: run %.2f s, parts %.2f s, %.2f\n", r + 1, f.run, parts, ratio.back());
     }
     benchfig::value("run_s", benchfig::median(run));
+    benchfig::value("run_peak_mb", benchfig::median(peak));
     benchfig::value("parts_rows_s", benchfig::median(rows));
     benchfig::value("parts_paint_s", benchfig::median(paint));
     benchfig::value("parts_split_s", benchfig::median(split));

@@ -79,26 +79,39 @@ void w2f_SetRow(report::Report& r, const W2Row& w, bool masked) {
   r.setValue("W2LINEONE", w.W2LINEONE);
   r.setValue("W2LINETWO", w.W2LINETWO);
   r.setValue("W2LINETHREE", w.W2LINETHREE);
-  for (int k = 1; k <= 11; ++k) r.setValue("W2BOX" + std::to_string(k), w.W2BOX[k]);
-  const char letters[] = {'A', 'B', 'C', 'D'};
+  // the names of the numbered boxes, written out (the run sets them for every form)
+  static constexpr std::string_view boxes[] = {"",       "W2BOX1", "W2BOX2", "W2BOX3", "W2BOX4",  "W2BOX5",
+                                               "W2BOX6", "W2BOX7", "W2BOX8", "W2BOX9", "W2BOX10", "W2BOX11"};
+  for (int k = 1; k <= 11; ++k) r.setValue(boxes[k], w.W2BOX[k]);
+  static constexpr std::string_view box12Code[] = {"W2BOX12ACODE", "W2BOX12BCODE", "W2BOX12CCODE", "W2BOX12DCODE"};
+  static constexpr std::string_view box12Amount[] = {"W2BOX12AAMT", "W2BOX12BAMT", "W2BOX12CAMT", "W2BOX12DAMT"};
+  static constexpr std::string_view box14Text[] = {"W2BOX14ADESC", "W2BOX14BDESC", "W2BOX14CDESC", "W2BOX14DDESC"};
+  static constexpr std::string_view box14Amount[] = {"W2BOX14AAMT", "W2BOX14BAMT", "W2BOX14CAMT", "W2BOX14DAMT"};
   for (int k = 0; k < 4; ++k) {
-    r.setValue(std::string("W2BOX12") + letters[k] + "CODE", w.W2BOX12CODE[k]);
-    r.setValue(std::string("W2BOX12") + letters[k] + "AMT", w.W2BOX12AMT[k]);
-    r.setValue(std::string("W2BOX14") + letters[k] + "DESC", w.W2BOX14DESC[k]);
-    r.setValue(std::string("W2BOX14") + letters[k] + "AMT", w.W2BOX14AMT[k]);
+    r.setValue(box12Code[k], w.W2BOX12CODE[k]);
+    r.setValue(box12Amount[k], w.W2BOX12AMT[k]);
+    r.setValue(box14Text[k], w.W2BOX14DESC[k]);
+    r.setValue(box14Amount[k], w.W2BOX14AMT[k]);
   }
-  for (int k = 0; k < 3; ++k) r.setValue(std::string("W2BOX13") + letters[k], w.W2BOX13[k]);
+  static constexpr std::string_view box13[] = {"W2BOX13A", "W2BOX13B", "W2BOX13C"};
+  for (int k = 0; k < 3; ++k) r.setValue(box13[k], w.W2BOX13[k]);
   r.setValue("W2BOX14B", w.W2BOX14B);
+  struct LineNames {
+    std::string_view state, stateId, wages, tax, localWages, localTax, localName;
+  };
+  static constexpr LineNames lines[] = {
+      {"W2BOX15STATE", "W2BOX15ID", "W2BOX16", "W2BOX17", "W2BOX18", "W2BOX19", "W2BOX20"},
+      {"W2BOX15STATEB", "W2BOX15IDB", "W2BOX16B", "W2BOX17B", "W2BOX18B", "W2BOX19B", "W2BOX20B"}};
   for (int line = 0; line < 2; ++line) {
     const W2Line& l = line == 0 ? w.lineA : w.lineB;
-    const std::string b = line == 0 ? "" : "B";
-    r.setValue("W2BOX15STATE" + b, l.state);
-    r.setValue("W2BOX15ID" + b, l.stateId);
-    r.setValue("W2BOX16" + b, l.wages);
-    r.setValue("W2BOX17" + b, l.tax);
-    r.setValue("W2BOX18" + b, l.localWages);
-    r.setValue("W2BOX19" + b, l.localTax);
-    r.setValue("W2BOX20" + b, l.localName);
+    const LineNames& n = lines[line];
+    r.setValue(n.state, l.state);
+    r.setValue(n.stateId, l.stateId);
+    r.setValue(n.wages, l.wages);
+    r.setValue(n.tax, l.tax);
+    r.setValue(n.localWages, l.localWages);
+    r.setValue(n.localTax, l.localTax);
+    r.setValue(n.localName, l.localName);
   }
 }
 
@@ -118,13 +131,14 @@ void w2f_PrintRows(report::Report& r, W2fStock stock, const std::string& height,
   r.setValue("TAXYEAR", m.TAXYEAR);
   std::uint8_t counter = 0;   // a byte: after 256 forms it starts from 0 again
   bool first = true;
+  const int doNotCut = r.find("DONOTCUT");   // found once for the run's forms
   for (const W2Row& w : m.W2Queue) {
     const bool even = counter % 2 == 0;
     switch (stock) {
       case W2fStock::Single: {
         w2f_SetRow(r, w, maskSetting && m.W2CopyKind == "Emp");
         if (m.PreformattedForms == 1) {
-          r.hide("DONOTCUT", !even);
+          r.hide(doNotCut, !even);
           r.print("BLANKDETAIL");
         } else {
           if (height != "Highest" && even) {

@@ -380,6 +380,10 @@ void induceCommitFailures(int count, int after = 0);
 // a lost connection (90, "the connection to the company's server was lost"): keyed reads (get) and the
 // store's reads of a walk (each batch a next or a view fetches); a count of 0 stops them.
 void induceReadFailures(std::string_view table, int count, int after = 0);
+// What a transaction that waits for a person may keep of its recorded changes in memory on SQLite
+// before they go to its file of changes (2 MB; 0 gives the default back): for tests, which write a
+// few rows.
+void setChangesKeptInMemory(long long bytes);
 
 }  // namespace db
 

@@ -27,6 +27,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,7 @@
 
 #include "platform/db/backend.h"
 #include "platform/db/column_signature.h"
+#include "platform/db/file.h"
 #include "platform/db/file_state.h"
 #include "platform/db/read_text.h"
 #include "platform/db/text_index.h"
@@ -294,11 +297,58 @@ int setSqliteError(sqlite3* db, int rc, const std::string& path, const std::stri
   return rt::err::FileSystemError;
 }
 
+// What a session that records a transaction's changes may hold in memory before they go to the
+// transaction's file (SqliteConnection::spillSession).
+constexpr sqlite3_int64 kSpillDefaultBytes = 2 << 20;
+std::atomic<sqlite3_int64> g_spillBytes{kSpillDefaultBytes};
+
+// A changeset streamed into or out of a piece of the file of changes.
+struct AsidePieceIo {
+  int fd = -1;
+  long long at = 0, left = 0;
+  int err = 0;
+};
+int asidePieceWrite(void* ctx, const void* data, int n) {
+  auto* io = static_cast<AsidePieceIo*>(ctx);
+  const char* q = static_cast<const char*>(data);
+  while (n > 0) {
+    const ssize_t w = ::pwrite(io->fd, q, static_cast<std::size_t>(n), io->at);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      io->err = w < 0 ? errno : ENOSPC;
+      return SQLITE_IOERR;
+    }
+    q += w;
+    n -= static_cast<int>(w);
+    io->at += w;
+  }
+  return SQLITE_OK;
+}
+int asidePieceRead(void* ctx, void* data, int* n) {
+  auto* io = static_cast<AsidePieceIo*>(ctx);
+  const long long want = std::min<long long>(*n, io->left);
+  long long got = 0;
+  while (got < want) {
+    const ssize_t r = ::pread(io->fd, static_cast<char*>(data) + got, static_cast<std::size_t>(want - got), io->at + got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      io->err = r < 0 ? errno : EIO;
+      return SQLITE_IOERR;
+    }
+    got += r;
+  }
+  io->at += got;
+  io->left -= got;
+  *n = static_cast<int>(got);
+  return SQLITE_OK;
+}
+
 class SqliteConnection final : public Connection {
  public:
   explicit SqliteConnection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   ~SqliteConnection() override {
     dropSession();
+    dropPieces();
     for (auto& [sql, st] : cache_) sqlite3_finalize(st);
     sqlite3_close_v2(db_);
   }
@@ -364,6 +414,23 @@ class SqliteConnection final : public Connection {
   sqlite3_session* session_ = nullptr;
   std::string asideChanges_;
   bool aside_ = false;
+  // Changes of the transaction moved out of memory (spillSession): changesets written one after the
+  // other into a file of the connection's own, removed from its folder as soon as it is made, so that
+  // a long transaction holds about g_spillBytes of recorded changes in memory however many rows it
+  // writes. The pieces come before asideChanges_ and the session, in the order they were recorded.
+  int asideFd_ = -1;
+  std::vector<std::pair<long long, long long>> asidePieces_;   // offset and length of each changeset
+  long long asideEnd_ = 0;
+  bool hasAside() const { return !asideChanges_.empty() || !asidePieces_.empty(); }
+  int spillSession(bool restart);
+  int piecesInMemory(std::string& out);
+  int applyPiece(std::size_t piece);
+  void dropPieces() {
+    if (asideFd_ >= 0) ::close(asideFd_);
+    asideFd_ = -1;
+    asidePieces_.clear();
+    asideEnd_ = 0;
+  }
   // The changes of the transaction when each of its levels began (markLevel): what a dropped level
   // leaves, written again as after a wait.
   std::vector<std::string> levels_;
@@ -393,6 +460,7 @@ class SqliteConnection final : public Connection {
     reserved_.clear();
     dropSession();
     asideChanges_.clear();
+    dropPieces();
     aside_ = false;
     schemaWritten_ = false;
     levels_.clear();
@@ -400,7 +468,16 @@ class SqliteConnection final : public Connection {
   }
   int startSession();
   // Before a write: changes set aside are taken back first (the default wait of a write).
-  int backForWrite() { return aside_ ? takeBackNow(kDefaultBusyMs / 1000.0) : 0; }
+  // A session holding more than g_spillBytes moves its changes to the file first (a failure to write
+  // them leaves them in memory, as they were).
+  int backForWrite() {
+    if (aside_) return takeBackNow(kDefaultBusyMs / 1000.0);
+    if (session_ && !ended_ && levels_.empty() && sqlite3session_memory_used(session_) > g_spillBytes.load()) {
+      const rt::ErrorState kept = rt::saveError();
+      if (spillSession(true) != 0) rt::restoreError(kept);
+    }
+    return 0;
+  }
   void noteFailure(int rc);
   int refuseEnded() {
     rt::restoreError(endedBy_);
@@ -2369,7 +2446,7 @@ int SqliteConnection::startSession() {
 
 int SqliteConnection::letWaitForPerson() {
   if (!open_ || ended_) return 0;
-  if (session_ || !asideChanges_.empty()) return 0;
+  if (session_ || hasAside()) return 0;
   // Only a transaction that has written nothing yet: its changes so far would not be recorded.
   if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE && sqlite3_total_changes64(db_) != changesAtBegin_) {
     rt::setError(rt::err::NoLogoutActive, "The transaction has written already: it cannot wait for a person");
@@ -2382,7 +2459,21 @@ int SqliteConnection::letWaitForPerson() {
 // session recorded since they were taken back (the text entries waiting are written first, so that
 // they go with their rows).
 int SqliteConnection::changesSoFar(std::string& out) {
-  out = asideChanges_;
+  if (int e = piecesInMemory(out)) return e;
+  if (out.empty()) {
+    out = asideChanges_;
+  } else if (!asideChanges_.empty()) {
+    int m = 0;
+    void* both = nullptr;
+    const int rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), static_cast<int>(asideChanges_.size()),
+                                           asideChanges_.data(), &m, &both);
+    if (rc != SQLITE_OK) {
+      sqlite3_free(both);
+      return fail(rc, nullptr);
+    }
+    out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
+    sqlite3_free(both);
+  }
   if (aside_ || !session_) return 0;
   if (int e = writeWaiting(nullptr)) return e;
   if (ended_) return refuseEnded();
@@ -2411,13 +2502,99 @@ int SqliteConnection::changesSoFar(std::string& out) {
   return 0;
 }
 
+// The session's changes so far go to the end of the file of changes (made at the first), after the
+// changes set aside before that are still in memory; with restart a new session records what follows.
+// A failure leaves everything where it was (the piece not counted, the session as it was).
+int SqliteConnection::spillSession(bool restart) {
+  if (!session_) return 0;
+  if (asideFd_ < 0) {
+    std::string path;
+    const int fd = rt::createTempFile(path, "cvn-changes-", ".tmp");
+    if (fd < 0) return rt::errorCode() ? rt::errorCode() : rt::err::FileSystemError;
+    ::unlink(path.c_str());   // nothing of it stays behind, whatever becomes of the program
+    asideFd_ = fd;
+    asideEnd_ = 0;
+  }
+  AsidePieceIo io{asideFd_, asideEnd_, 0, 0};
+  std::vector<std::pair<long long, long long>> added;
+  if (!asideChanges_.empty()) {
+    if (asidePieceWrite(&io, asideChanges_.data(), static_cast<int>(asideChanges_.size())) != SQLITE_OK) {
+      rt::setError(rt::err::FileSystemError, std::string("The transaction's changes cannot be written: ") + std::strerror(io.err));
+      return rt::err::FileSystemError;
+    }
+    added.emplace_back(asideEnd_, io.at - asideEnd_);
+  }
+  const long long from = io.at;
+  const int rc = sqlite3session_changeset_strm(session_, asidePieceWrite, &io);
+  if (rc != SQLITE_OK) {
+    if (io.err) rt::setError(rt::err::FileSystemError, std::string("The transaction's changes cannot be written: ") + std::strerror(io.err));
+    return io.err ? rt::err::FileSystemError : fail(rc, nullptr);
+  }
+  if (io.at > from) added.emplace_back(from, io.at - from);
+  // the session that records what follows is made before the pieces count: without it everything
+  // stays as it was
+  sqlite3_session* next = nullptr;
+  if (restart) {
+    int made = sqlite3session_create(db_, "main", &next);
+    if (made == SQLITE_OK) made = sqlite3session_attach(next, nullptr);
+    if (made != SQLITE_OK) {
+      if (next) sqlite3session_delete(next);
+      return fail(made, nullptr);
+    }
+  }
+  asidePieces_.insert(asidePieces_.end(), added.begin(), added.end());
+  asideEnd_ = io.at;
+  asideChanges_.clear();
+  dropSession();
+  session_ = next;
+  return 0;
+}
+
+// Every piece of the file of changes, joined into one changeset in memory (a level's mark keeps one).
+int SqliteConnection::piecesInMemory(std::string& out) {
+  out.clear();
+  for (const auto& [at, length] : asidePieces_) {
+    std::string piece(static_cast<std::size_t>(length), '\0');
+    AsidePieceIo io{asideFd_, at, length, 0};
+    int n = static_cast<int>(length);
+    if (asidePieceRead(&io, piece.data(), &n) != SQLITE_OK || n != length) {
+      rt::setError(rt::err::FileSystemError, "The transaction's changes cannot be read back");
+      return rt::err::FileSystemError;
+    }
+    if (out.empty()) {
+      out = std::move(piece);
+      continue;
+    }
+    int m = 0;
+    void* both = nullptr;
+    const int rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), n, piece.data(), &m, &both);
+    if (rc != SQLITE_OK) {
+      sqlite3_free(both);
+      return fail(rc, nullptr);
+    }
+    out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
+    sqlite3_free(both);
+  }
+  return 0;
+}
+
 // The changes so far become a changeset kept with the connection, and the transaction is rolled back:
 // the company's write lock is let go, and nothing half-done is in the store while a person is asked.
 int SqliteConnection::setAside() {
   if (!open_ || ended_ || aside_ || !session_ || schemaWritten_) return 0;
-  std::string all;
-  if (int e = changesSoFar(all)) return e;
-  asideChanges_ = std::move(all);
+  // Outside a level the changes go to the file, streamed: the run's memory does not grow with them.
+  bool spilled = false;
+  if (levels_.empty()) {
+    if (int e = writeWaiting(nullptr)) return e;
+    if (ended_) return refuseEnded();
+    spilled = spillSession(false) == 0;
+  }
+  if (!spilled) {
+    std::string all;
+    if (int e = changesSoFar(all)) return e;
+    asideChanges_ = std::move(all);
+    dropPieces();   // all of them are in asideChanges_ now
+  }
   dropSession();
   letWriterGo();
   if (int e = exec("ROLLBACK", nullptr)) return e;
@@ -2548,8 +2725,18 @@ bool writeRefusedUpdates(sqlite3* db, RefusedUpdates& refused) {
 
 }  // namespace
 
+// A piece of the file of changes written again, streamed; updates a unique key refused are written
+// once the rest of the piece is (the store then holds what it held when the piece was recorded).
+int SqliteConnection::applyPiece(std::size_t piece) {
+  AsidePieceIo io{asideFd_, asidePieces_[piece].first, asidePieces_[piece].second, 0};
+  RefusedUpdates refused;
+  const int rc = sqlite3changeset_apply_strm(db_, asidePieceRead, &io, nullptr, refusedUpdatesWait, &refused);
+  if (rc != SQLITE_OK || (!refused.rows.empty() && !writeRefusedUpdates(db_, refused))) return rc != SQLITE_OK ? rc : SQLITE_ABORT;
+  return 0;
+}
+
 int SqliteConnection::takeBack(double waitSeconds) {
-  if (aside_ && lockWhileChanged_ && asideChanges_.empty()) return 0;  // nothing to hold: the next write locks
+  if (aside_ && lockWhileChanged_ && !hasAside()) return 0;  // nothing to hold: the next write locks
   return takeBackNow(waitSeconds);
 }
 
@@ -2580,6 +2767,10 @@ int SqliteConnection::takeBackNow(double waitSeconds) {
   noteWriter(path_);
   notedWriter_ = true;
   changesAtBegin_ = sqlite3_total_changes64(db_);
+  for (std::size_t piece = 0; piece < asidePieces_.size(); ++piece)
+    if (applyPiece(piece) != 0)
+      return endWith(rt::err::RecordChanged,
+                     "Another user changed the company's rows this work had written while it waited for an answer");
   if (!asideChanges_.empty()) {
     RefusedUpdates refused;
     rc = sqlite3changeset_apply(db_, static_cast<int>(asideChanges_.size()), asideChanges_.data(), nullptr,
@@ -2628,6 +2819,7 @@ int SqliteConnection::dropLevel(double waitSeconds) {
     if (int e = exec("ROLLBACK", nullptr)) return e;
   }
   asideChanges_ = std::move(before);
+  dropPieces();   // the changes before the level are all in it
   aside_ = true;
   bumpEpoch();
   return takeBack(waitSeconds);
@@ -2659,7 +2851,7 @@ int SqliteConnection::commit() {
     rt::setError(rt::err::NoLogoutActive, rt::errorTextFor(rt::err::NoLogoutActive));
     return rt::err::NoLogoutActive;
   }
-  if (aside_ && asideChanges_.empty() && !ended_) {  // set aside with nothing in it: nothing to write
+  if (aside_ && !hasAside() && !ended_) {  // set aside with nothing in it: nothing to write
     open_ = false;
     forgetAside();
     waiting_.clear();
@@ -2710,6 +2902,8 @@ int SqliteConnection::rollback() {
 }
 
 }  // namespace
+
+void setChangesKeptInMemory(long long bytes) { g_spillBytes = bytes > 0 ? bytes : kSpillDefaultBytes; }
 
 void setWriterName(const std::string& who) {
   std::lock_guard g(writerMutex());

@@ -456,30 +456,37 @@ PdfResult PdfDocument::write(const std::string& file) {
 
 namespace {
 
-// The offset the last "startxref" of a PDF file's bytes names, when a cross-reference table (the
-// keyword "xref") stands there; -1 otherwise.
-long long lastCrossReferenceTable(const std::string& bytes) {
-  const std::size_t at = bytes.rfind("startxref", std::string::npos);
-  if (at == std::string::npos || bytes.size() - at > 1024) return -1;
+// The offset the last "startxref" of a PDF file names (within its last 1,024 bytes), when a
+// cross-reference table (the keyword "xref") stands there; -1 otherwise. Reads the file's end and
+// the four bytes at that offset only.
+long long lastCrossReferenceTable(std::FILE* in, long long size) {
+  const long long from = std::max(0LL, size - 1024);
+  std::string tail(static_cast<std::size_t>(size - from), '\0');
+  if (std::fseek(in, static_cast<long>(from), SEEK_SET) != 0 || std::fread(tail.data(), 1, tail.size(), in) != tail.size())
+    return -1;
+  const std::size_t at = tail.rfind("startxref", std::string::npos);
+  if (at == std::string::npos) return -1;
   char* stop = nullptr;
-  const long long offset = std::strtoll(bytes.c_str() + at + 9, &stop, 10);
-  if (stop == bytes.c_str() + at + 9 || offset <= 0 || offset >= static_cast<long long>(bytes.size())) return -1;
-  return bytes.compare(static_cast<std::size_t>(offset), 4, "xref") == 0 ? offset : -1;
+  const long long offset = std::strtoll(tail.c_str() + at + 9, &stop, 10);
+  if (stop == tail.c_str() + at + 9 || offset <= 0 || offset >= size) return -1;
+  char keyword[4] = {};
+  if (std::fseek(in, static_cast<long>(offset), SEEK_SET) != 0 || std::fread(keyword, 1, 4, in) != 4) return -1;
+  return std::memcmp(keyword, "xref", 4) == 0 ? offset : -1;
 }
 
 // The bytes that follow a PDF file's bytes to give it the information `in` (with the file's own
 // producer), as an update of the file: the information object (under the number of the file's own
 // when it has one), a cross-reference section of that one object and a trailer whose /Prev is the
 // file's last cross-reference table. Empty when the file cannot be updated so (protected, or its
-// last cross-reference section not a table). Reads only the file's cross-reference table, trailer
-// and information, never its pages.
-std::string infoUpdate(const std::string& file, const std::string& bytes, const PdfInfo& in) {
-  const long long prev = lastCrossReferenceTable(bytes);
+// last cross-reference section not a table). Reads the file's cross-reference table, trailer,
+// information and what its pages use, never the pages' contents, and never the whole file into
+// memory (a run of thousands of pages writes tens of megabytes).
+std::string infoUpdate(const std::string& file, std::FILE* opened, long long size, const PdfInfo& in) {
+  const long long prev = lastCrossReferenceTable(opened, size);
   if (prev < 0) return {};
-  const long long size = static_cast<long long>(bytes.size());
   QPDF q;
   q.setSuppressWarnings(true);
-  q.processMemoryFile(file.c_str(), bytes.data(), bytes.size());  // read from memory: no seek for each object
+  q.processFile(file.c_str());
   if (q.isEncrypted()) return {};
   QPDFObjectHandle trailer = q.getTrailer();
   QPDFObjectHandle own = trailer.getKey("/Info");
@@ -556,27 +563,41 @@ std::string infoUpdate(const std::string& file, const std::string& bytes, const 
 
 PdfResult copyPdfFile(const std::string& from, const std::string& target, const PdfInfo* info) {
   if (target.empty()) return fail(PdfCode::BadArgument, "No file name");
+  // the file copied as it is, a block at a time, then what follows it
+  auto copyThenAppend = [&](std::FILE* in, const std::string& after) {
+    return writePdfBeside(target, [&](std::FILE* out, const std::string&) {
+      if (std::fseek(in, 0, SEEK_SET) != 0) throw std::runtime_error("cannot read " + from);
+      char buf[1 << 16];
+      std::size_t n = 0;
+      while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        if (std::fwrite(buf, 1, n, out) != n) throw std::runtime_error(std::strerror(errno ? errno : EIO));
+      if (std::ferror(in)) throw std::runtime_error("cannot read " + from);
+      if (!after.empty() && std::fwrite(after.data(), 1, after.size(), out) != after.size())
+        throw std::runtime_error(std::strerror(errno ? errno : EIO));
+    });
+  };
   if (info) {
-    // the file is read whole once: its objects are found in memory, and it is written from there
-    std::string bytes;
-    {
-      std::ifstream in(from, std::ios::binary);
-      if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      if (in.bad()) return fail(PdfCode::Failed, "Cannot read " + from);
-    }
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
     std::string update;
+    long long size = -1;
+    if (std::fseek(in, 0, SEEK_END) == 0) size = std::ftell(in);
+    if (size < 0) {
+      std::fclose(in);
+      return fail(PdfCode::Failed, "Cannot read " + from);
+    }
     try {
-      update = infoUpdate(from, bytes, *info);
+      update = infoUpdate(from, in, size, *info);
     } catch (const std::exception& e) {
+      std::fclose(in);
       return fromException(e, from);
     }
-    if (!update.empty())
-      return writePdfBeside(target, [&](std::FILE* out, const std::string&) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
-            std::fwrite(update.data(), 1, update.size(), out) != update.size())
-          throw std::runtime_error(std::strerror(errno ? errno : EIO));
-      });
+    if (!update.empty()) {
+      const PdfResult r = copyThenAppend(in, update);
+      std::fclose(in);
+      return r;
+    }
+    std::fclose(in);
     // a file that cannot take an update: read and written whole
     PdfDocument doc;
     if (PdfResult r = doc.open(from); !r) return r;
@@ -587,13 +608,7 @@ PdfResult copyPdfFile(const std::string& from, const std::string& target, const 
   }
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (!in) return fail(PdfCode::NotFound, "File not found: " + from);
-  const PdfResult r = writePdfBeside(target, [&](std::FILE* out, const std::string&) {
-    char buf[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-      if (std::fwrite(buf, 1, n, out) != n) throw std::runtime_error(std::strerror(errno ? errno : EIO));
-    if (std::ferror(in)) throw std::runtime_error("cannot read " + from);
-  });
+  const PdfResult r = copyThenAppend(in, std::string());
   std::fclose(in);
   return r;
 }

@@ -155,3 +155,31 @@ TEST_P(TablesTest, RowsThatExchangedAUniqueKeyOutlastAWait) {
   EXPECT_EQ(levelFirstName(1), "Bob");
   EXPECT_EQ(levelFirstName(2), "Anna");
 }
+
+// A nested level marked after the transaction's changes went to its file of changes: its Cancel takes
+// back its own rows alone, and the outer level's OK keeps the rest.
+TEST_P(TablesTest, ANestedLevelDropsItsOwnChangesAfterTheyWentToAFile) {
+  struct Spill {
+    Spill() { db::setChangesKeptInMemory(1); }
+    ~Spill() { db::setChangesKeptInMemory(0); }
+  } spill;
+  db::openChangeLevel();
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  ASSERT_TRUE(addEmp(2, "Jones", "Bob"));
+  {
+    const rt::PersonWaits person;
+  }
+  ASSERT_TRUE(addEmp(3, "Brown", "Cid"));
+  db::openChangeLevel();
+  ASSERT_TRUE(addEmp(4, "Green", "Dot"));
+  TE.EmployeeID = 1;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  TE.FirstName = "Changed";
+  ASSERT_TRUE(db::put(TE));
+  ASSERT_TRUE(db::dropChangeLevel()) << rt::error();
+  EXPECT_EQ(levelOwnEmployees(), (Ids{1, 2, 3}));
+  EXPECT_EQ(levelFirstName(1), "Anna");
+  ASSERT_TRUE(addEmp(5, "Black", "Eve"));
+  ASSERT_TRUE(db::keepChangeLevel()) << rt::error();
+  EXPECT_EQ(levelStoredEmployees(), (Ids{1, 2, 3, 5}));
+}

@@ -435,3 +435,61 @@ TEST_P(TablesTest, OnlyATransactionThatAskedBeforeWritingIsSetAside) {
   EXPECT_TRUE(db::commit());
   EXPECT_EQ(db::records(TE), 1);
 }
+
+// A waiting transaction whose recorded changes go to its file of changes at every write (as a run of
+// thousands of checks does every few megabytes): a row added in one piece and changed or removed in a
+// later one, and two rows exchanging a unique key through a value parked above them one piece at a
+// time, are written again after each wait as they were left; meanwhile another program sees none of
+// them, and the commit keeps them all.
+TEST_P(TablesTest, ChangesKeptInAFileOutlastWaitsAsTheyWereLeft) {
+  struct Spill {
+    Spill() { db::setChangesKeptInMemory(1); }
+    ~Spill() { db::setChangesKeptInMemory(0); }
+  } spill;
+  ASSERT_TRUE(addEmp(1, "Smith", "Anna"));
+  ASSERT_TRUE(addEmp(2, "Jones", "Bob"));
+  ASSERT_TRUE(db::beginTransaction({&TE.file(), &TR.file()}, 1));
+  ASSERT_TRUE(db::letTransactionWaitForPerson());
+  auto renumber = [](int from, int to) {
+    db::clear(TE);
+    TE.EmployeeID = static_cast<std::uint16_t>(from);
+    ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+    TE.EmployeeID = static_cast<std::uint16_t>(to);
+    ASSERT_TRUE(db::put(TE)) << rt::error();
+  };
+  ASSERT_TRUE(addEmp(5, "Added", "Early"));
+  ASSERT_TRUE(addEmp(8, "Removed", "Later"));
+  ASSERT_TRUE(addTrans(1, 1, "100.25"));
+  renumber(5, 6);   // a row of an earlier piece changed
+  renumber(1, 99);
+  renumber(2, 1);
+  renumber(99, 2);
+  db::clear(TE);
+  TE.EmployeeID = 8;
+  ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+  ASSERT_TRUE(db::del(TE));
+  {
+    const rt::PersonWaits person;
+    onOtherThread([] {
+      db::clear(TE);
+      TE.EmployeeID = 1;
+      ASSERT_TRUE(db::get(TE.KEYEMPLOYEEID));
+      EXPECT_EQ(TE.FirstName.clip(), "Anna");
+      EXPECT_EQ(db::records(TE), 2);
+      EXPECT_EQ(db::records(TR), 0);
+    });
+  }
+  ASSERT_TRUE(db::inTransaction());
+  renumber(6, 7);
+  ASSERT_TRUE(addTrans(2, 1, "7.50"));
+  {
+    const rt::PersonWaits person;   // a second wait sets aside the pieces of both parts
+  }
+  ASSERT_TRUE(db::commit()) << rt::error();
+  std::vector<std::pair<int, std::string>> stored;
+  db::clear(TE);
+  if (db::set(TE.KEYEMPLOYEEID))
+    while (db::next(TE)) stored.emplace_back(TE.EmployeeID, TE.FirstName.clip());
+  EXPECT_EQ(stored, (std::vector<std::pair<int, std::string>>{{1, "Bob"}, {2, "Anna"}, {7, "Early"}}));
+  EXPECT_EQ(db::records(TR), 2);
+}
