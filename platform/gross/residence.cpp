@@ -204,12 +204,20 @@ std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
   const std::string& s = line.withholding;
   const std::string home = employeeResidence();
   if (s.empty() || s != home || data::IsProvinceCode(s.c_str())) return {};
-  std::vector<std::string> work;   // the states the line's insurance is reported to, other than its own
-  for (const std::string* w : {&line.unemployment, &line.workersComp}) {
-    if (w->empty() || data::IsProvinceCode(w->c_str())) continue;
-    if (*w == s) return {};
-    if (std::find(work.begin(), work.end(), *w) == work.end()) work.push_back(*w);
-  }
+  // Where the work was done: the state its workers compensation is reported to, else its unemployment's.
+  // A line whose work was done in the state it is withheld for is not in question (its unemployment may
+  // be reported to the employer's base elsewhere).
+  const std::string& where = !line.workersComp.empty() ? line.workersComp : line.unemployment;
+  if (where.empty() || where == s || data::IsProvinceCode(where.c_str())) return {};
+  // what is reported elsewhere than the withholding state
+  const auto elsewhere = [&](const std::string& w) {
+    return w == s || data::IsProvinceCode(w.c_str()) ? std::string() : w;
+  };
+  const std::string u = elsewhere(line.unemployment);
+  const std::string c = elsewhere(line.workersComp);
+  std::vector<std::string> work;   // the states it is reported to, other than the withholding state
+  for (const std::string* w : {&u, &c})
+    if (!w->empty() && std::find(work.begin(), work.end(), *w) == work.end()) work.push_back(*w);
   if (work.empty() || line.jobState == s) return {};
   const PRSTATE_Record keptState = PRS.record();
   const PREMPSTW4_Record keptCertificate = PRSC.record();
@@ -218,9 +226,6 @@ std::string lineWorkStateWarning(const LineWorkStates& line, int year) {
   PRS.record() = keptState;
   PRSC.record() = keptCertificate;
   if (explained) return {};
-  const std::string& u = line.unemployment;
-  const std::string& c = line.workersComp;
-  // (neither is the withholding state here)
   std::string reported;
   if (c.empty()) reported = "its unemployment is reported to " + u;
   else if (u.empty()) reported = "its workers compensation is reported to " + c;

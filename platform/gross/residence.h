@@ -108,14 +108,15 @@ struct LineWorkStates {
 };
 // The states of the line in PRTD of the employee in PRE; `jobState` the caller's.
 LineWorkStates lineWorkStatesOf(std::string_view jobState);
-// Blank where the line's withholding state is not his state of residence (PRE:TaxState), or is a state
-// its insurance is reported to, or where the difference is explained: the line's job is in that state
+// Blank where the line's withholding state is not his state of residence (PRE:TaxState), or is the state
+// where its work was done (the state its workers compensation is reported to, else its unemployment's),
+// or where the difference is explained: the line's job is in that state
 // (its own Tax State: where the work is done); or, for each state the insurance is reported to, that
 // state's reciprocal agreement (its row's, else the rules carried for `year`) covers his state of
 // residence and his certificate of nonresidence of it is on file (PREMPSTW4:Nonresident), or that state
 // withholds no income tax (PRS:Tax not 1) and the residence state's rule takes its residents' wages
 // earned there. A province is never looked at. Otherwise the
-// warning in words ("withheld for IL (his Withholding State), though its unemployment and workers
+// warning in words ("withheld for IL (the employee's Withholding State), though its unemployment and workers
 // compensation are reported to MO ..."), for the caller to put after the employee and the line. Reads
 // PRE, PRS and PREMPSTW4 (the PRS and PRSC buffers are given back as they were).
 std::string lineWorkStateWarning(const LineWorkStates& line, int year);

@@ -656,6 +656,10 @@ TEST_F(GrossResidence, ALineWithheldAwayFromItsWorkStateIsWarnedOfUnlessARuleExp
            unexplained + "If the work was done in MO, the line's State (or its job's Tax State) is MO"},
       {"the line in Missouri", "IL", {"MO", "MO", "MO", ""}, false, ""},
       {"its workers compensation in the state it is withheld for", "IL", {"IL", "MO", "IL", ""}, false, ""},
+      // the work done in Missouri, its unemployment reported at home
+      {"its unemployment at home, its workers compensation in Missouri", "IL", {"IL", "IL", "MO", ""}, false,
+       "withheld for IL (the employee's Withholding State), though its workers compensation is reported to MO" +
+           unexplained + "If the work was done in MO, the line's State (or its job's Tax State) is MO"},
       {"the job's own Tax State", "IL", {"IL", "MO", "MO", "IL"}, false, ""},
       {"no workers compensation code: its unemployment alone", "IL", {"IL", "MO", "", ""}, false,
        "withheld for IL (the employee's Withholding State), though its unemployment is reported to MO" + unexplained +
