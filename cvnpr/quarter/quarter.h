@@ -34,9 +34,11 @@ void DefaultQuarter(long date, int& quarter, int& year);
 // The quarter of the last checks of `year`: that of the latest check date among its posted (paid)
 // checks; false when the year has none.
 bool QuarterOfLastChecks(int year, int& quarter);
-// The quarter a new quarter-end setting starts on: that of the last checks of the year of `date`, so
-// that December's report is of the fourth quarter once its checks are posted; a year without posted
-// checks yet (January before its first run) starts on the last quarter finished (DefaultQuarter).
+// The quarter a new quarter-end setting starts on: that of the last posted checks of the year of
+// `date` when that quarter is finished by `date` or its last month has posted checks (the clerk is
+// closing it), so that December's report is of the fourth quarter once December's checks are posted;
+// otherwise the last quarter finished (DefaultQuarter), with its year: after the first run of
+// January, April, July or October the report due is still the previous quarter's.
 void DefaultQuarterOfChecks(long date, int& quarter, int& year);
 
 }  // namespace cvnpr

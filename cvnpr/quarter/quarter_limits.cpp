@@ -36,7 +36,10 @@ void DefaultQuarter(long date, int& quarter, int& year) {
   }
 }
 
-bool QuarterOfLastChecks(int year, int& quarter) {
+namespace {
+
+// The check date of the year's last posted (paid) checks; 0 when the year has none.
+long LastChecksOfYear(int year) {
   long last = 0;
   const PRTRANS_Record keep = PRTR.record();
   fw::access(PRTR.file()).Open();
@@ -54,6 +57,13 @@ bool QuarterOfLastChecks(int year, int& quarter) {
   }
   fw::access(PRTR.file()).Close();
   PRTR.record() = keep;
+  return last;
+}
+
+}  // namespace
+
+bool QuarterOfLastChecks(int year, int& quarter) {
+  const long last = LastChecksOfYear(year);
   if (last == 0) return false;
   quarter = (rt::month(last) - 1) / 3 + 1;
   return true;
@@ -61,7 +71,17 @@ bool QuarterOfLastChecks(int year, int& quarter) {
 
 void DefaultQuarterOfChecks(long date, int& quarter, int& year) {
   year = rt::year(date);
-  if (!QuarterOfLastChecks(year, quarter)) DefaultQuarter(date, quarter, year);
+  const long last = LastChecksOfYear(year);
+  if (last != 0) {
+    const int lastQuarter = (rt::month(last) - 1) / 3 + 1;
+    const bool finished = lastQuarter < (rt::month(date) - 1) / 3 + 1;
+    const bool closing = rt::month(last) % 3 == 0;   // the quarter's last month has posted checks
+    if (finished || closing) {
+      quarter = lastQuarter;
+      return;
+    }
+  }
+  DefaultQuarter(date, quarter, year);
 }
 
 }  // namespace cvnpr

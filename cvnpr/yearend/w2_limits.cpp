@@ -118,6 +118,14 @@ void w2f_Print(unsigned long id) {
 
 void w2f_Defaults(db::File&) { cvnpr::W2SettingDefaults(); }
 
+// The unemployment quarter of a year's file: the quarter of the year's last posted checks; a year
+// without posted checks its fourth, its last.
+int w2f_QuarterOfLastChecks(int year) {
+  int quarter = 4;
+  cvnpr::QuarterOfLastChecks(year, quarter);   // left at 4 when the year has none
+  return quarter;
+}
+
 }  // namespace
 
 void cvnpr::W2SettingDefaults() {
@@ -137,9 +145,7 @@ void cvnpr::W2SettingDefaults() {
   PRLIM.JobTo = "Normal";
   // The unemployment quarter of the file's state records: the quarter of the year's last checks (in
   // December the fourth once they are posted); a year without posted checks the fourth, its last.
-  int quarter = 4;
-  cvnpr::QuarterOfLastChecks(PRLIM.W2Year, quarter);   // left at 4 when the year has none
-  PRLIM.Quarter = static_cast<std::uint8_t>(quarter);
+  PRLIM.Quarter = static_cast<std::uint8_t>(w2f_QuarterOfLastChecks(PRLIM.W2Year));
   // No folder and file name yet: the form proposes them (a proposal kept here could be cut to the
   // field's width before the form shows it).
   PRLIM.W2Filename = "";
@@ -173,10 +179,12 @@ class W2LimitsForm : public fw::LimitsForm {
   suite::SpellCheckObject spell;
   std::string personalId, noticeEmail, folder, fileName, stateChoice, fromChoice, toChoice, noticeMethod, reportSdi;
   std::string ssLimit;
+  int yearShown = 0;
 
   int Init() override {
     int rc = LimitsForm::Init();
     if (rc != fw::Level::Benign) return rc;
+    yearShown = PRLIM.W2Year;
     frame.help.Init(*this);
     ui::Window& w = W();
     // what a row stored blank shows
@@ -311,7 +319,14 @@ class W2LimitsForm : public fw::LimitsForm {
       return LimitsForm::TakeAccepted();
     }
     if (f == Feq("?PRLIM:W2Year")) {
+      const int quarterOfYearBefore = w2f_QuarterOfLastChecks(yearShown);
       Update();
+      // "Unemp Quarter" follows the year while it is still the one the year before gave: the file of
+      // last year made in January after the first run is of last year's fourth quarter, not this
+      // year's first.
+      if (PRLIM.W2Year != yearShown && PRLIM.Quarter == quarterOfYearBefore)
+        PRLIM.Quarter = static_cast<std::uint8_t>(w2f_QuarterOfLastChecks(PRLIM.W2Year));
+      yearShown = PRLIM.W2Year;
       ShowLimit();
       fileName = w2f_DefaultFileName(PRLIM.W2Year);
       W().display();

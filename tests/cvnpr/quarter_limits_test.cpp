@@ -89,27 +89,33 @@ TEST_F(QuarterLimitsTest, ANewSettingStartsOnLastYearsFourthQuarterAndKeepsItsCh
   EXPECT_EQ(PRLIM.NameTo.clip(), "");
 }
 
-// In December the new setting is of the quarter of the last checks, once they are posted: the fourth
-// with the week of 11 December posted (the last quarter finished, the third, was offered before). An
-// unposted check, or a posted one dated in the next year, does not count; a year without posted checks
-// keeps the last quarter finished.
-TEST_F(QuarterLimitsTest, ANewSettingInDecemberIsOfTheQuarterOfTheLastChecks) {
+// A new setting is of the quarter of the year's last posted checks once that quarter is finished or
+// its last month has posted checks; otherwise of the last quarter finished, with its year. On 17
+// December with the week of 11 December posted: the fourth (the third was offered before). On 20
+// January 2027 with the week of 15 January posted: still the fourth of 2026, the return due that
+// month (the first of 2027 is not finished). On 30 March 2027 with the week of 27 March posted: the
+// first, being closed. An unposted check, or a posted one dated in the next year, does not count; a
+// year without posted checks keeps the last quarter finished.
+TEST_F(QuarterLimitsTest, ANewSettingIsOfTheQuarterOfTheLastChecksWhenThatQuarterIsFinishedOrClosing) {
   co.open(PRTR.file());
-  rt::setTestClock(rt::date(12, 17, 2026), 1);
   struct Check {
     long date;
     int paid;
   };
   struct Case {
+    long today;
     std::vector<Check> checks;
     int quarter, year;
   } cases[] = {
-      {{{rt::date(3, 6, 2026), 1}, {rt::date(12, 11, 2026), 1}}, 4, 2026},
-      {{{rt::date(8, 28, 2026), 1}, {rt::date(12, 24, 2026), 0}, {rt::date(1, 2, 2027), 1}}, 3, 2026},
-      {{{rt::date(5, 1, 2026), 1}}, 2, 2026},
-      {{{rt::date(12, 26, 2025), 1}}, 3, 2026},   // none of 2026: the last quarter finished
+      {rt::date(12, 17, 2026), {{rt::date(3, 6, 2026), 1}, {rt::date(12, 11, 2026), 1}}, 4, 2026},
+      {rt::date(12, 17, 2026), {{rt::date(8, 28, 2026), 1}, {rt::date(12, 24, 2026), 0}, {rt::date(1, 2, 2027), 1}}, 3, 2026},
+      {rt::date(12, 17, 2026), {{rt::date(5, 1, 2026), 1}}, 2, 2026},
+      {rt::date(12, 17, 2026), {{rt::date(12, 26, 2025), 1}}, 3, 2026},   // none of 2026: the last quarter finished
+      {rt::date(1, 20, 2027), {{rt::date(12, 18, 2026), 1}, {rt::date(1, 15, 2027), 1}}, 4, 2026},
+      {rt::date(3, 30, 2027), {{rt::date(2, 26, 2027), 1}, {rt::date(3, 27, 2027), 1}}, 1, 2027},
   };
   for (const Case& c : cases) {
+    rt::setTestClock(c.today, 1);
     for (db::File* f : {&PRTR.file(), &PRLIM.file()})
       if (db::set(*f))
         while (db::next(*f)) db::del(*f);
@@ -125,10 +131,10 @@ TEST_F(QuarterLimitsTest, ANewSettingInDecemberIsOfTheQuarterOfTheLastChecks) {
         .press("?OK");
     GLOBALREQUEST = 1;
     s.run(UpdateQuarterEndLimits);
-    ASSERT_EQ(s.failure(), "") << c.quarter;
+    ASSERT_EQ(s.failure(), "") << rt::month(c.today) << ": " << c.quarter;
     ASSERT_TRUE(db::set(PRLIM.file()) && db::next(PRLIM.file()));
-    EXPECT_EQ(int(PRLIM.Quarter), c.quarter);
-    EXPECT_EQ(int(PRLIM.W2Year), c.year);
+    EXPECT_EQ(int(PRLIM.Quarter), c.quarter) << rt::month(c.today);
+    EXPECT_EQ(int(PRLIM.W2Year), c.year) << rt::month(c.today);
   }
 }
 

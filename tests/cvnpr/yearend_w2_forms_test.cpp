@@ -669,6 +669,37 @@ TEST_P(W2LimitsModes, ANewSettingsUnempQuarterIsThatOfTheYearsLastChecks) {
   rt::clearTestClock();
 }
 
+// In January the new setting's year is the new one: after its first run "Unemp Quarter" is 1, and
+// the clerk making last year's file types last year. The quarter follows the year while it still is
+// the one the year before gave (last year's last checks are of the fourth quarter), and a quarter the
+// clerk chose stays.
+TEST_P(W2LimitsModes, TheUnempQuarterFollowsTheYearUnlessTheClerkChoseIt) {
+  co.open(PRTR.file());
+  rt::setTestClock(rt::date(1, 20, 2027), 1);
+  for (long date : {rt::date(12, 18, 2026), rt::date(1, 15, 2027)})
+    ASSERT_TRUE(co.addTransaction(0, 1, [&](PRTRANS_Record& t) {
+      t.CheckDate = date;
+      t.Paid = 1;
+    }));
+  struct Case {
+    const char* typedQuarter;   // nullptr: left as proposed
+    const char* quarter;
+  } cases[] = {{nullptr, "4"}, {"2", "2"}};
+  for (const Case& c : cases) {
+    ui::Script s(GetParam());
+    s.on("BrowseW2Limits").press("?Insert");
+    auto form = s.on("UpdateW2Limits");
+    form.tab("?TabPrinting").expect("?PRLIM:W2Year", "2027").expect("?PRLIM:Quarter", "1");
+    if (c.typedQuarter) form.check("?PRLIM:IncludeGL").type("?PRLIM:Quarter", c.typedQuarter);
+    form.type("?PRLIM:W2Year", "2026").expect("?PRLIM:Quarter", c.quarter).press("&Cancel");
+    s.answer("Confirm Cancel", "&Yes");
+    s.on("BrowseW2Limits").press("Close");
+    s.run(BrowseW2Limits);
+    EXPECT_EQ(s.failure(), "") << c.quarter;
+  }
+  rt::clearTestClock();
+}
+
 TEST_P(W2LimitsModes, ATitleLeftWithAClickOnATabIsStored) {
   ui::Script s(GetParam());
   s.on("BrowseW2Limits").press("?Insert");
