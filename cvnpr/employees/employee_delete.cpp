@@ -43,6 +43,22 @@ bool DeleteAttachmentRows(const char* type, std::uint16_t id, std::vector<IMAGES
   return true;
 }
 
+// What refuses the delete of employee `id` as it stands inside the delete's transaction ("" none): the
+// list asked before it began, and a posting may have come between.
+std::string RefusalInside(std::uint16_t id) {
+  db::clear(PRP);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+  if (db::get(PRP.KEYEMPLOYEEYEAR) && !PRP.YTDFedGrossUser.value().isZero())
+    return "This employee has been paid wages during the current calendar year.  The employee cannot be deleted "
+           "while these wages exist.";
+  db::clear(PRTR);
+  PRTR.EmployeeID = id;
+  if (db::get(PRTR.KEYEMPLOYEEID))
+    return "This employee cannot be deleted while posted payroll transactions exist in the Payroll Transaction file.";
+  return "";
+}
+
 }  // namespace
 
 std::vector<EmployeeRowTable> EmployeeRowTables() {
@@ -63,6 +79,8 @@ bool DeleteEmployeeWhole() {
   std::vector<db::File*> files = {&PRE.file()};
   for (const EmployeeRowTable& t : EmployeeRowTables())
     if (t.file != files.back()) files.push_back(t.file);
+  files.push_back(&PRP.file());
+  files.push_back(&PRTR.file());
   // Every table the delete writes is open for its transaction (closed again when opened here).
   std::vector<db::File*> opened;
   struct Closer {
@@ -84,6 +102,12 @@ bool DeleteEmployeeWhole() {
     opened.push_back(f);
   }
   if (!fw::BeginChanges(files, kDeleteWaitSeconds, kDeleteWhat, kNothingDeleted)) return false;
+  // asked again as the transaction holds: a week posted since the list asked keeps him
+  if (const std::string refusal = RefusalInside(id); !refusal.empty()) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(refusal + "|Nothing was deleted.", "Cannot Delete Employee", ui::Icon::Exclamation);
+    return false;
+  }
   // The relations' messages of a row that cannot go are shown inside it: the company is not held
   // while the clerk reads them.
   db::letTransactionWaitForPerson();

@@ -195,6 +195,57 @@ TEST_P(HostEmployeeDelete, ADeleteThatCannotOpenItsTransactionDeletesNothing) {
   host::signOff();
 }
 
+// The list asks whether this year's wages or posted transactions keep the employee before the delete
+// begins; a week posted between its question and the delete's transaction keeps him all the same: the
+// delete asks again inside it, deletes nothing and says why.
+TEST_P(HostEmployeeDelete, WagesOrTransactionsPostedSinceTheListAskedKeepHim) {
+  host::Company co;
+  signOn(co);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(addWholeEmployee());
+  const int whole = rowsOfEmployee();
+  for (const bool wages : {true, false}) {
+    SCOPED_TRACE(wages ? "this year's wages" : "a posted transaction");
+    {
+      db::OpenTables t({&PRP.file(), &PRTR.file()});
+      if (wages) {
+        db::clear(PRP);
+        ASSERT_TRUE(db::primeAutoNumber(PRP.KEYRECORDID));
+        PRP.EmployeeID = kEmployee;
+        PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+        PRP.YTDFedGrossUser = rt::Decimal(100);
+        ASSERT_TRUE(db::add(PRP)) << rt::error();
+      } else {
+        // the wages gone (as after year-end), a posted transaction left
+        PRP.EmployeeID = kEmployee;
+        PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+        ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+        ASSERT_TRUE(db::del(PRP)) << rt::error();
+        db::clear(PRTR);
+        ASSERT_TRUE(db::primeAutoNumber(PRTR.KEYTRANSID));
+        PRTR.EmployeeID = kEmployee;
+        ASSERT_TRUE(db::add(PRTR)) << rt::error();
+      }
+    }
+    ui::Script s;
+    s.answer("Cannot Delete Employee", "OK");
+    bool deleted = true;
+    s.run([&] {
+      db::OpenTables t({&PRE.file()});
+      PRE.EmployeeID = kEmployee;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      deleted = cvnpr::DeleteEmployeeWhole();
+    });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(s.shown(wages ? "paid wages during the current calendar year" : "posted payroll transactions exist"))
+        << s.failure();
+    EXPECT_TRUE(s.shown("Nothing was deleted.")) << s.failure();
+    EXPECT_EQ(rowsOfEmployee(), whole);
+  }
+  host::signOff();
+}
+
 // `--check` on a company where an employee's row went without the rows that go with it: each table's
 // rows are named with the employee, and the check fails; once they are gone too it says "ok".
 TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
@@ -206,7 +257,10 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
     db::OpenTables t({&PRE.file()});
     PRE.EmployeeID = kEmployee;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    ASSERT_TRUE(db::del(PRE));   // as a delete that stopped after its first row left him
+    // as a delete that stopped after its first row left him (the server deletes his row only with his
+    // rows: his row is given another number instead)
+    PRE.EmployeeID = 19;
+    ASSERT_TRUE(db::put(PRE)) << rt::error();
     host::signOff();
   }
   // on a company file its user proves who she is (on the server, the server's own sign-on does)
