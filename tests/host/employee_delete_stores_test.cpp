@@ -197,35 +197,35 @@ TEST_P(HostEmployeeDelete, ADeleteThatCannotOpenItsTransactionDeletesNothing) {
 
 // The list asks whether this year's wages or posted transactions keep the employee before the delete
 // begins; a week posted between its question and the delete's transaction keeps him all the same: the
-// delete asks again inside it, deletes nothing and says why.
-TEST_P(HostEmployeeDelete, WagesOrTransactionsPostedSinceTheListAskedKeepHim) {
+// delete asks again inside it, deletes nothing and says why. So do his unposted timesheet lines (a
+// timesheet or a job timesheet's line in a batch). Once none is left, he goes with his piece rates.
+TEST_P(HostEmployeeDelete, WagesTransactionsOrTimesheetsSinceTheListAskedKeepHim) {
   host::Company co;
   signOn(co);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_NO_FATAL_FAILURE(addWholeEmployee());
   const int whole = rowsOfEmployee();
-  for (const bool wages : {true, false}) {
-    SCOPED_TRACE(wages ? "this year's wages" : "a posted transaction");
+  struct Case {
+    db::File* file;
+    const char* said;
+  };
+  for (const Case& c : {Case{&PRP.file(), "paid wages during the current calendar year"},
+                        Case{&PRTR.file(), "posted payroll transactions exist"},
+                        Case{&PRTH.file(), "unposted timesheet lines"}, Case{&PRTD.file(), "unposted timesheet lines"}}) {
+    SCOPED_TRACE(c.file->desc().displayName);
+    long long row = 0;
     {
-      db::OpenTables t({&PRP.file(), &PRTR.file()});
-      if (wages) {
-        db::clear(PRP);
-        ASSERT_TRUE(db::primeAutoNumber(PRP.KEYRECORDID));
-        PRP.EmployeeID = kEmployee;
+      db::OpenTables t({c.file});
+      db::clear(*c.file);
+      for (const db::KeyDesc& k : c.file->desc().keys)
+        if (k.autoNumber) ASSERT_TRUE(db::primeAutoNumber(db::Key(*c.file, k.name.c_str())));
+      c.file->fieldRef("EmployeeID").set(rt::Value(static_cast<long>(kEmployee)));
+      if (c.file == &PRP.file()) {
         PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
         PRP.YTDFedGrossUser = rt::Decimal(100);
-        ASSERT_TRUE(db::add(PRP)) << rt::error();
-      } else {
-        // the wages gone (as after year-end), a posted transaction left
-        PRP.EmployeeID = kEmployee;
-        PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
-        ASSERT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
-        ASSERT_TRUE(db::del(PRP)) << rt::error();
-        db::clear(PRTR);
-        ASSERT_TRUE(db::primeAutoNumber(PRTR.KEYTRANSID));
-        PRTR.EmployeeID = kEmployee;
-        ASSERT_TRUE(db::add(PRTR)) << rt::error();
       }
+      ASSERT_TRUE(db::add(*c.file)) << rt::error();
+      row = db::position(*c.file);
     }
     ui::Script s;
     s.answer("Cannot Delete Employee", "OK");
@@ -238,11 +238,25 @@ TEST_P(HostEmployeeDelete, WagesOrTransactionsPostedSinceTheListAskedKeepHim) {
     });
     EXPECT_TRUE(s.ok()) << s.failure();
     EXPECT_FALSE(deleted);
-    EXPECT_TRUE(s.shown(wages ? "paid wages during the current calendar year" : "posted payroll transactions exist"))
-        << s.failure();
+    EXPECT_TRUE(s.shown(c.said)) << s.failure();
     EXPECT_TRUE(s.shown("Nothing was deleted.")) << s.failure();
     EXPECT_EQ(rowsOfEmployee(), whole);
+    db::OpenTables t({c.file});
+    ASSERT_TRUE(db::getPosition(*c.file, row) && db::del(*c.file)) << rt::error();
   }
+  ui::Script s;
+  bool deleted = false;
+  s.run([&] {
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = kEmployee;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    deleted = cvnpr::DeleteEmployeeWhole();
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(rowsOfEmployee(), 0);
+  db::OpenTables t({&JCPW.file()});
+  EXPECT_EQ(db::records(JCPW.file()), 0);
   host::signOff();
 }
 
@@ -274,7 +288,7 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
                           "PREmpL: 1 row of employee 7", "PREmpDep: 1 row of employee 7", "PREmpHst: 1 row of employee 7",
                           "PRDDep: 1 row of employee 7", "Expire: 1 row of employee 7", "Notes: 1 row of employee 7",
                           "PREmpW4: 1 row of employee 7", "Images (PREmp): 1 row of employee 7",
-                          "Images (Employee): 1 row of employee 7"})
+                          "Images (Employee): 1 row of employee 7", "JCPiece: 1 row of employee 7"})
     EXPECT_NE(checked.out.find(row), std::string::npos) << row << "\n" << checked.out;
   EXPECT_EQ(checked.out.find("employee 8"), std::string::npos) << checked.out;
   EXPECT_NE(checked.err.find("The company holds rows whose employee is gone."), std::string::npos) << checked.err;
