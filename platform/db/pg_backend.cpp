@@ -2555,7 +2555,10 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
     const std::string hangsTrigger = ident("_cvn_hangs_" + pgLower(a.table->name));
     sql += "DROP TRIGGER IF EXISTS _cvn_hangs ON " + tbl + ";\n";
     if (const int key = a.fixedFields.empty() ? -1 : a.table->findField(a.fixedFields.front()); key >= 0 && !a.rowsHanging.empty()) {
-      const std::string keyCol = ident(pgColName(a.table->fields[static_cast<std::size_t>(key)]));
+      const FieldDesc& keyField = a.table->fields[static_cast<std::size_t>(key)];
+      const std::string keyCol = ident(pgColName(keyField));
+      // a number 0 is no row's: the rows holding it are of none (a note of no employee)
+      const std::string zero = pgIsText(keyField) ? std::string() : "  IF OLD." + keyCol + " = 0 THEN RETURN NULL; END IF;\n";
       std::string check;
       for (const auto& [child, field] : a.rowsHanging) {
         const int cf = child ? child->findField(field) : -1;
@@ -2566,7 +2569,7 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
       }
       if (!check.empty()) {
         sql += "CREATE OR REPLACE FUNCTION " + hangsTrigger + "() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET "
-               "search_path = pg_catalog, pg_temp AS $f$\nDECLARE t text;\nBEGIN\n" + check + "  END IF;\n"
+               "search_path = pg_catalog, pg_temp AS $f$\nDECLARE t text;\nBEGIN\n" + zero + check + "  END IF;\n"
                "  IF t IS NOT NULL THEN\n"
                "    RAISE EXCEPTION 'the row % of table % cannot be deleted while rows of % hang on it', OLD." + keyCol +
                ", TG_TABLE_NAME, t USING ERRCODE = '23503', DETAIL = 'they are deleted with it, in one transaction';\n"

@@ -729,6 +729,13 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   EXPECT_NE(said.find("deductions:1"), std::string::npos) << said;   // hers without an account (7)
   server_->psql(database_, role("PAY"), "Own of PAY!", "DELETE FROM premp WHERE employeeid = 2;\n", said);
   EXPECT_NE(said.find("row 2 of table premp cannot be deleted while rows of"), std::string::npos) << said;
+  // a stray row numbered 0 (the employee form's) goes though a note of no employee holds 0
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "INSERT INTO notes (recordid, employeeid) VALUES (900, 0);\nINSERT INTO premp (employeeid) VALUES (0);\n"
+                "DELETE FROM premp WHERE employeeid = 0;\nSELECT 'stray:' || count(employeeid) FROM premp WHERE employeeid = 0;\n",
+                said);
+  EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
+  EXPECT_NE(said.find("stray:0"), std::string::npos) << said;
 
   // in the program: her change written, a new number refused her by name; her deduction form shows
   // the deduction's account but does not offer another
