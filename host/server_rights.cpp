@@ -1,5 +1,6 @@
 #include "host/server_rights.h"
 
+#include "cvnpr/employees/employee_delete.h"
 #include "host/users.h"
 #include "platform/data/tables.h"
 #include "platform/data/tables/common.h"
@@ -36,6 +37,10 @@ db::AccessPlan makeCompanyAccessPlan() {
     a.everyoneChanges = keepingNames(*t, k.everyone);
     a.appendOnly = k.append;
     if (k.writer >= 0) a.writerField = t->fields[static_cast<std::size_t>(k.writer)].name;
+    // an employee's rows go with him (his attachments, found by their type too, are left to --check)
+    if (t->name == "PREMP")
+      for (const cvnpr::EmployeeRowTable& r : cvnpr::EmployeeRowTables())
+        if (!r.type) a.rowsHanging.emplace_back(&r.file->desc(), r.field);
     plan.tables.push_back(std::move(a));
   }
   return plan;

@@ -43,6 +43,44 @@ bool DeleteAttachmentRows(const char* type, std::uint16_t id, std::vector<IMAGES
   return true;
 }
 
+// What refuses the delete of employee `id` as it stands inside the delete's transaction ("" none): the
+// list asked before it began, and a posting may have come between.
+std::string RefusalInside(std::uint16_t id) {
+  db::clear(PRP);
+  PRP.EmployeeID = id;
+  PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+  if (db::get(PRP.KEYEMPLOYEEYEAR) && !PRP.YTDFedGrossUser.value().isZero())
+    return "This employee has been paid wages during the current calendar year.  The employee cannot be deleted "
+           "while these wages exist.";
+  db::clear(PRTR);
+  PRTR.EmployeeID = id;
+  if (db::get(PRTR.KEYEMPLOYEEID))
+    return "This employee cannot be deleted while posted payroll transactions exist in the Payroll Transaction file.";
+  // his timesheets in a batch, not yet posted (a job timesheet's lines are his by the line)
+  db::clear(PRTH);
+  PRTH.EmployeeID = id;
+  const bool timesheet = db::get(PRTH.KEYEMPLOYEEID);
+  db::clear(PRTD);
+  PRTD.EmployeeID = id;
+  if (timesheet || db::get(PRTD.KEYEMPLOYEEID))
+    return "This employee cannot be deleted while he has unposted timesheet lines.  Post his timesheets or delete "
+           "them from their batch first.";
+  return "";
+}
+
+// His piece rates (JCPiece), deleted: read whole, as no key of theirs begins with the employee.
+bool DeletePieceRates(std::uint16_t id) {
+  std::vector<long long> rows;
+  db::clear(JCPW);
+  if (db::set(JCPW.KEYRECORDID))
+    while (db::next(JCPW))
+      if (JCPW.EmployeeID == id) rows.push_back(db::position(JCPW));
+  if (rt::errorCode() != 0 && rt::errorCode() != rt::err::RecordNotAvailable) return false;
+  for (long long p : rows)
+    if (!db::getPosition(JCPW, p) || !db::del(JCPW)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<EmployeeRowTable> EmployeeRowTables() {
@@ -52,7 +90,7 @@ std::vector<EmployeeRowTable> EmployeeRowTables() {
           {&PREH.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},      {&PRDD.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},
           {&EXP.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},       {&NOTE.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},
           {&PRW4.file(), "KEYEMPLOYEEID", "EmployeeID", nullptr},      {&IMG.file(), "KEYTYPENUMERICID", "NumericID", "PREmp"},
-          {&IMG.file(), "KEYTYPENUMERICID", "NumericID", "Employee"}};
+          {&IMG.file(), "KEYTYPENUMERICID", "NumericID", "Employee"}, {&JCPW.file(), "KEYRECORDID", "EmployeeID", nullptr}};
 }
 
 bool DeleteEmployeeWhole() {
@@ -63,6 +101,10 @@ bool DeleteEmployeeWhole() {
   std::vector<db::File*> files = {&PRE.file()};
   for (const EmployeeRowTable& t : EmployeeRowTables())
     if (t.file != files.back()) files.push_back(t.file);
+  files.push_back(&PRP.file());
+  files.push_back(&PRTR.file());
+  files.push_back(&PRTH.file());
+  files.push_back(&PRTD.file());
   // Every table the delete writes is open for its transaction (closed again when opened here).
   std::vector<db::File*> opened;
   struct Closer {
@@ -84,12 +126,22 @@ bool DeleteEmployeeWhole() {
     opened.push_back(f);
   }
   if (!fw::BeginChanges(files, kDeleteWaitSeconds, kDeleteWhat, kNothingDeleted)) return false;
+  // asked again as the transaction holds: a week posted since the list asked keeps him
+  if (const std::string refusal = RefusalInside(id); !refusal.empty()) {
+    if (db::inTransaction()) db::rollback();
+    ui::Message(refusal + "|Nothing was deleted.", "Cannot Delete Employee", ui::Icon::Exclamation);
+    return false;
+  }
   // The relations' messages of a row that cannot go are shown inside it: the company is not held
   // while the clerk reads them.
   db::letTransactionWaitForPerson();
   bool ok = fw::relate(PRE.file()).Delete(false) == fw::Level::Benign;
   std::vector<IMAGES_Record> removed;
-  std::string failure;   // an attachment's row that could not go (the relations tell their own)
+  std::string failure;   // an attachment's or piece rate's row that could not go (the relations tell their own)
+  if (ok && !DeletePieceRates(id)) {
+    ok = false;
+    failure = rt::error() + " Deleting JCPiece";
+  }
   for (const char* type : {"PREmp", "Employee"})
     if (ok && !DeleteAttachmentRows(type, id, removed)) {
       ok = false;

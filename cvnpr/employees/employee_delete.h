@@ -2,10 +2,11 @@
 //
 // An employee is deleted whole or not at all: his row, the rows the data module's relations take along
 // with it (platform/data/employee_rules.h: deductions and accruals, states with their certificates and
-// programs' exemptions, localities, dependents, history, deposit accounts, documents, notes, Form W-4)
-// and his attachments' rows (IMAGES of type "PREmp" and his "Employee" photograph) go in one
-// transaction; their stored copies are removed once it is stored. His yearly figures and posted pay stay
-// (the employee list refuses a delete while this year's wages or posted transactions exist).
+// programs' exemptions, localities, dependents, history, deposit accounts, documents, notes, Form W-4),
+// his piece rates and his attachments' rows (IMAGES of type "PREmp" and his "Employee" photograph) go in
+// one transaction; their stored copies are removed once it is stored. His yearly figures and posted pay
+// stay: the employee list refuses a delete while this year's wages or posted transactions exist, and the
+// delete asks again inside its transaction, refusing also while he has unposted timesheet lines.
 #pragma once
 
 #include <string>
@@ -18,7 +19,8 @@ class File;
 namespace cvnpr {
 
 // A table whose rows are an employee's and go with him: its rows are read by `key`, whose first
-// component is the employee's number (`field`; for attachments the key's second, after `type`).
+// component is the employee's number (`field`; for attachments the key's second, after `type`; his
+// piece rates, JCPiece, are read whole by their row number).
 struct EmployeeRowTable {
   db::File* file;
   const char* key;

@@ -2525,6 +2525,59 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
       if (const std::string own = columnsOf(*a.table, a.everyoneChanges, true); !own.empty() && !a.writeRight.empty())
         sql += "GRANT UPDATE (_ver, " + own + ") ON " + tbl + " TO " + users + ";\n";
     }
+    // A fixed field is changed only by a user who holds both rights: the readers' column privilege
+    // lets the holders of the reading right alone through, and the server refuses those who are no
+    // writers (a writer may write _ver).
+    const std::string fixedTrigger = ident("_cvn_fixed_" + pgLower(a.table->name));
+    sql += "DROP TRIGGER IF EXISTS _cvn_fixed ON " + tbl + ";\n";
+    if (!a.appendOnly && !a.fixedFields.empty() && !a.writeRight.empty() && a.writeRight != a.readRight) {
+      std::string changed;
+      for (const std::string& name : a.fixedFields) {
+        const int fi = a.table->findField(name);
+        if (fi < 0) continue;
+        const FieldDesc& f = a.table->fields[static_cast<std::size_t>(fi)];
+        changed += std::string(changed.empty() ? "" : " OR ") + "NEW." + ident(pgColName(f)) + " IS DISTINCT FROM OLD." +
+                   ident(pgColName(f));
+      }
+      sql += "CREATE OR REPLACE FUNCTION " + fixedTrigger + "() RETURNS trigger LANGUAGE plpgsql AS $f$\nBEGIN\n  IF (" + changed +
+             ") AND NOT has_column_privilege(TG_RELID, '_ver', 'INSERT') THEN\n"
+             "    RAISE EXCEPTION 'permission denied for table %', TG_TABLE_NAME USING ERRCODE = '42501', DETAIL = "
+             "'its ' || TG_ARGV[0] || ' is changed by the users who hold both \"' || TG_ARGV[1] || '\" and \"' || TG_ARGV[2] || "
+             "'\"';\n  END IF;\n  RETURN NEW;\nEND $f$;\n";
+      std::string names;
+      for (const std::string& name : a.fixedFields) names += (names.empty() ? "" : ", ") + name;
+      sql += "CREATE TRIGGER _cvn_fixed BEFORE UPDATE ON " + tbl + " FOR EACH ROW EXECUTE FUNCTION " + fixedTrigger + "(" +
+             literal(names) + ", " + literal(a.readRight) + ", " + literal(a.writeRight) + ");\n";
+    }
+    // The rows hanging on a row: it is deleted only with them, whoever deletes it, checked as the
+    // transaction commits (the program deletes the row first and its rows after it). Run as the owner,
+    // who reads every table.
+    const std::string hangsTrigger = ident("_cvn_hangs_" + pgLower(a.table->name));
+    sql += "DROP TRIGGER IF EXISTS _cvn_hangs ON " + tbl + ";\n";
+    if (const int key = a.fixedFields.empty() ? -1 : a.table->findField(a.fixedFields.front()); key >= 0 && !a.rowsHanging.empty()) {
+      const FieldDesc& keyField = a.table->fields[static_cast<std::size_t>(key)];
+      const std::string keyCol = ident(pgColName(keyField));
+      // a number 0 is no row's: the rows holding it are of none (a note of no employee)
+      const std::string zero = pgIsText(keyField) ? std::string() : "  IF OLD." + keyCol + " = 0 THEN RETURN NULL; END IF;\n";
+      std::string check;
+      for (const auto& [child, field] : a.rowsHanging) {
+        const int cf = child ? child->findField(field) : -1;
+        if (cf < 0) continue;
+        check += std::string(check.empty() ? "  IF " : "  ELSIF ") + "EXISTS (SELECT 1 FROM " + schema + "." +
+                 ident(pgTableName(*child)) + " WHERE " + ident(pgColName(child->fields[static_cast<std::size_t>(cf)])) +
+                 " = OLD." + keyCol + ") THEN t := " + literal(child->displayName) + ";\n";
+      }
+      if (!check.empty()) {
+        sql += "CREATE OR REPLACE FUNCTION " + hangsTrigger + "() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET "
+               "search_path = pg_catalog, pg_temp AS $f$\nDECLARE t text;\nBEGIN\n" + zero + check + "  END IF;\n"
+               "  IF t IS NOT NULL THEN\n"
+               "    RAISE EXCEPTION 'the row % of table % cannot be deleted while rows of % hang on it', OLD." + keyCol +
+               ", TG_TABLE_NAME, t USING ERRCODE = '23503', DETAIL = 'they are deleted with it, in one transaction';\n"
+               "  END IF;\n  RETURN NULL;\nEND $f$;\n";
+        sql += "CREATE CONSTRAINT TRIGGER _cvn_hangs AFTER DELETE ON " + tbl + " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+               "EXECUTE FUNCTION " + hangsTrigger + "();\n";
+      }
+    }
     // who wrote a row: set by the server as it is written
     const int writer = a.writerField.empty() ? -1 : a.table->findField(a.writerField);
     const std::string trigger = ident("_cvn_writer_" + pgLower(a.table->name));

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -45,6 +46,12 @@ struct TableAccess {
   // role's name where it is none of the company's users'), whatever the program sent: what a record
   // says of who wrote it.
   std::string writerField;
+  // The rows of other tables that hang on a row by its first fixed field (an employee's deductions,
+  // deposit accounts and history by his number), each a table and its field holding that number: a
+  // row is deleted only with them, in one transaction (checked as it commits), whoever deletes it, so
+  // that a row deleted and added again under its number takes none of them over (a number 0 is no
+  // row's: a stray row numbered 0 goes all the same).
+  std::vector<std::pair<const TableDesc*, std::string>> rowsHanging;
 };
 
 struct AccessPlan {

@@ -195,6 +195,71 @@ TEST_P(HostEmployeeDelete, ADeleteThatCannotOpenItsTransactionDeletesNothing) {
   host::signOff();
 }
 
+// The list asks whether this year's wages or posted transactions keep the employee before the delete
+// begins; a week posted between its question and the delete's transaction keeps him all the same: the
+// delete asks again inside it, deletes nothing and says why. So do his unposted timesheet lines (a
+// timesheet or a job timesheet's line in a batch). Once none is left, he goes with his piece rates.
+TEST_P(HostEmployeeDelete, WagesTransactionsOrTimesheetsSinceTheListAskedKeepHim) {
+  host::Company co;
+  signOn(co);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(addWholeEmployee());
+  const int whole = rowsOfEmployee();
+  struct Case {
+    db::File* file;
+    const char* said;
+  };
+  for (const Case& c : {Case{&PRP.file(), "paid wages during the current calendar year"},
+                        Case{&PRTR.file(), "posted payroll transactions exist"},
+                        Case{&PRTH.file(), "unposted timesheet lines"}, Case{&PRTD.file(), "unposted timesheet lines"}}) {
+    SCOPED_TRACE(c.file->desc().displayName);
+    long long row = 0;
+    {
+      db::OpenTables t({c.file});
+      db::clear(*c.file);
+      for (const db::KeyDesc& k : c.file->desc().keys)
+        if (k.autoNumber) ASSERT_TRUE(db::primeAutoNumber(db::Key(*c.file, k.name.c_str())));
+      c.file->fieldRef("EmployeeID").set(rt::Value(static_cast<long>(kEmployee)));
+      if (c.file == &PRP.file()) {
+        PRP.EarningsYear = static_cast<std::uint16_t>(rt::year(rt::today()));
+        PRP.YTDFedGrossUser = rt::Decimal(100);
+      }
+      ASSERT_TRUE(db::add(*c.file)) << rt::error();
+      row = db::position(*c.file);
+    }
+    ui::Script s;
+    s.answer("Cannot Delete Employee", "OK");
+    bool deleted = true;
+    s.run([&] {
+      db::OpenTables t({&PRE.file()});
+      PRE.EmployeeID = kEmployee;
+      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+      deleted = cvnpr::DeleteEmployeeWhole();
+    });
+    EXPECT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(s.shown(c.said)) << s.failure();
+    EXPECT_TRUE(s.shown("Nothing was deleted.")) << s.failure();
+    EXPECT_EQ(rowsOfEmployee(), whole);
+    db::OpenTables t({c.file});
+    ASSERT_TRUE(db::getPosition(*c.file, row) && db::del(*c.file)) << rt::error();
+  }
+  ui::Script s;
+  bool deleted = false;
+  s.run([&] {
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = kEmployee;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    deleted = cvnpr::DeleteEmployeeWhole();
+  });
+  EXPECT_TRUE(s.ok()) << s.failure();
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(rowsOfEmployee(), 0);
+  db::OpenTables t({&JCPW.file()});
+  EXPECT_EQ(db::records(JCPW.file()), 0);
+  host::signOff();
+}
+
 // `--check` on a company where an employee's row went without the rows that go with it: each table's
 // rows are named with the employee, and the check fails; once they are gone too it says "ok".
 TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
@@ -206,7 +271,10 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
     db::OpenTables t({&PRE.file()});
     PRE.EmployeeID = kEmployee;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    ASSERT_TRUE(db::del(PRE));   // as a delete that stopped after its first row left him
+    // as a delete that stopped after its first row left him (the server deletes his row only with his
+    // rows: his row is given another number instead)
+    PRE.EmployeeID = 19;
+    ASSERT_TRUE(db::put(PRE)) << rt::error();
     host::signOff();
   }
   // on a company file its user proves who she is (on the server, the server's own sign-on does)
@@ -220,7 +288,7 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
                           "PREmpL: 1 row of employee 7", "PREmpDep: 1 row of employee 7", "PREmpHst: 1 row of employee 7",
                           "PRDDep: 1 row of employee 7", "Expire: 1 row of employee 7", "Notes: 1 row of employee 7",
                           "PREmpW4: 1 row of employee 7", "Images (PREmp): 1 row of employee 7",
-                          "Images (Employee): 1 row of employee 7"})
+                          "Images (Employee): 1 row of employee 7", "JCPiece: 1 row of employee 7"})
     EXPECT_NE(checked.out.find(row), std::string::npos) << row << "\n" << checked.out;
   EXPECT_EQ(checked.out.find("employee 8"), std::string::npos) << checked.out;
   EXPECT_NE(checked.err.find("The company holds rows whose employee is gone."), std::string::npos) << checked.err;

@@ -637,6 +637,7 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   ASSERT_NO_FATAL_FAILURE(makeCompany());
   ASSERT_NO_FATAL_FAILURE(addClerk("CLK", "change-employees=yes", "Own of CLK!"));
   ASSERT_NO_FATAL_FAILURE(addClerk("PAY", "see-pay=yes", "Own of PAY!"));
+  ASSERT_NO_FATAL_FAILURE(addClerk("SEE", "see-pay=yes", "Own of SEE!"));
   ASSERT_EQ(hosttest::runHostAsGiven({"--users", folder_, "change", "PAY", "change-employees=yes", "see-pay=yes",
                                       "--password-file", adm_})
                 .rc,
@@ -697,6 +698,44 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   EXPECT_EQ(permissionRefusals(said), 5) << said;
   EXPECT_NE(said.find("seen:1:11"), std::string::npos) << said;
   EXPECT_NE(said.find("whole:0"), std::string::npos) << said;
+
+  // a clerk who may see pay but not change employees renumbers neither an employee nor his deduction
+  server_->psql(database_, role("SEE"), "Own of SEE!",
+                "UPDATE premp SET employeeid = 9 WHERE employeeid = 1;\n"
+                "UPDATE prempd SET employeeid = 2 WHERE recordid = 5;\n"
+                "SELECT 'still:' || employeeid FROM prempd WHERE recordid = 5;\n"
+                "SELECT 'ann:' || count(employeeid) FROM premp WHERE employeeid = 1;\n",
+                said);
+  EXPECT_EQ(permissionRefusals(said), 2) << said;
+  EXPECT_NE(said.find("still:1"), std::string::npos) << said;
+  EXPECT_NE(said.find("ann:1"), std::string::npos) << said;
+
+  // Nor does the clerk without "see pay" hand Bob's deposit account to a new employee 2 by deleting his
+  // row and adding another under his number: his row goes only with his own rows, whoever deletes it
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "DELETE FROM premp WHERE employeeid = 2;\n"
+                "BEGIN;\nDELETE FROM premp WHERE employeeid = 2;\nINSERT INTO premp (employeeid) VALUES (2);\nCOMMIT;\n"
+                "SELECT 'bob:' || count(employeeid) FROM premp WHERE employeeid = 2;\n"
+                "SELECT 'accounts:' || count(employeeid) FROM prddep WHERE employeeid = 2;\n"
+                "SELECT 'deductions:' || count(employeeid) FROM prempd WHERE employeeid = 2;\n",
+                said);
+  std::size_t hanging = 0;
+  for (std::size_t at = said.find("row 2 of table premp cannot be deleted while rows of"); at != std::string::npos;
+       at = said.find("row 2 of table premp cannot be deleted while rows of", at + 1))
+    ++hanging;
+  EXPECT_EQ(hanging, 2u) << said;
+  EXPECT_NE(said.find("bob:1"), std::string::npos) << said;
+  EXPECT_NE(said.find("accounts:1"), std::string::npos) << said;
+  EXPECT_NE(said.find("deductions:1"), std::string::npos) << said;   // hers without an account (7)
+  server_->psql(database_, role("PAY"), "Own of PAY!", "DELETE FROM premp WHERE employeeid = 2;\n", said);
+  EXPECT_NE(said.find("row 2 of table premp cannot be deleted while rows of"), std::string::npos) << said;
+  // a stray row numbered 0 (the employee form's) goes though a note of no employee holds 0
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "INSERT INTO notes (recordid, employeeid) VALUES (900, 0);\nINSERT INTO premp (employeeid) VALUES (0);\n"
+                "DELETE FROM premp WHERE employeeid = 0;\nSELECT 'stray:' || count(employeeid) FROM premp WHERE employeeid = 0;\n",
+                said);
+  EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
+  EXPECT_NE(said.find("stray:0"), std::string::npos) << said;
 
   // in the program: her change written, a new number refused her by name; her deduction form shows
   // the deduction's account but does not offer another
