@@ -81,6 +81,17 @@ bool DeletePieceRates(std::uint16_t id) {
   return true;
 }
 
+// The tables a delete or a check opened itself, closed again when it ends.
+struct EmployeeDeleteOpened {
+  std::vector<db::File*> files;
+  EmployeeDeleteOpened() = default;
+  EmployeeDeleteOpened(const EmployeeDeleteOpened&) = delete;
+  EmployeeDeleteOpened& operator=(const EmployeeDeleteOpened&) = delete;
+  ~EmployeeDeleteOpened() {
+    for (db::File* f : files) db::close(*f);
+  }
+};
+
 }  // namespace
 
 std::vector<EmployeeRowTable> EmployeeRowTables() {
@@ -106,13 +117,7 @@ bool DeleteEmployeeWhole() {
   files.push_back(&PRTH.file());
   files.push_back(&PRTD.file());
   // Every table the delete writes is open for its transaction (closed again when opened here).
-  std::vector<db::File*> opened;
-  struct Closer {
-    std::vector<db::File*>& files;
-    ~Closer() {
-      for (db::File* f : files) db::close(*f);
-    }
-  } closer{opened};
+  EmployeeDeleteOpened opened;
   for (db::File* f : files) {
     // its refusals are told by the module's error manager (this thread's manager of the table may have
     // been given another's by a window of an earlier procedure)
@@ -123,7 +128,7 @@ bool DeleteEmployeeWhole() {
                   "Employee Not Deleted", ui::Icon::Exclamation);
       return false;
     }
-    opened.push_back(f);
+    opened.files.push_back(f);
   }
   if (!fw::BeginChanges(files, kDeleteWaitSeconds, kDeleteWhat, kNothingDeleted)) return false;
   // asked again as the transaction holds: a week posted since the list asked keeps him
@@ -166,17 +171,11 @@ bool DeleteEmployeeWhole() {
 bool FindRowsOfEmployeesGone(std::vector<std::string>& findings) {
   std::vector<db::File*> files = {&PRE.file()};
   for (const EmployeeRowTable& t : EmployeeRowTables()) files.push_back(t.file);
-  std::vector<db::File*> opened;
-  struct Closer {
-    std::vector<db::File*>& files;
-    ~Closer() {
-      for (db::File* f : files) db::close(*f);
-    }
-  } closer{opened};
+  EmployeeDeleteOpened opened;
   for (db::File* f : files) {
-    if (f->isOpen() || std::find(opened.begin(), opened.end(), f) != opened.end()) continue;
+    if (f->isOpen() || std::find(opened.files.begin(), opened.files.end(), f) != opened.files.end()) continue;
     if (!db::open(*f, db::kReadOnly)) return false;
-    opened.push_back(f);
+    opened.files.push_back(f);
   }
   std::vector<bool> present(65536, false);
   db::clear(PRE);
