@@ -324,6 +324,20 @@ int asidePieceWrite(void* ctx, const void* data, int n) {
   }
   return SQLITE_OK;
 }
+// `data` (a changeset of `n` bytes) joined after the changeset `out`; SQLITE_OK, or the error with `out`
+// as it was.
+int sqliteChangesetAppend(std::string& out, const void* data, int n) {
+  if (out.empty()) {
+    out.assign(static_cast<const char*>(data), static_cast<std::size_t>(n));
+    return SQLITE_OK;
+  }
+  int m = 0;
+  void* both = nullptr;
+  const int rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), n, const_cast<void*>(data), &m, &both);
+  if (rc == SQLITE_OK) out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
+  sqlite3_free(both);
+  return rc;
+}
 int asidePieceRead(void* ctx, void* data, int* n) {
   auto* io = static_cast<AsidePieceIo*>(ctx);
   const long long want = std::min<long long>(*n, io->left);
@@ -2463,16 +2477,9 @@ int SqliteConnection::changesSoFar(std::string& out) {
   if (out.empty()) {
     out = asideChanges_;
   } else if (!asideChanges_.empty()) {
-    int m = 0;
-    void* both = nullptr;
-    const int rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), static_cast<int>(asideChanges_.size()),
-                                           asideChanges_.data(), &m, &both);
-    if (rc != SQLITE_OK) {
-      sqlite3_free(both);
+    if (const int rc = sqliteChangesetAppend(out, asideChanges_.data(), static_cast<int>(asideChanges_.size()));
+        rc != SQLITE_OK)
       return fail(rc, nullptr);
-    }
-    out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
-    sqlite3_free(both);
   }
   if (aside_ || !session_) return 0;
   if (int e = writeWaiting(nullptr)) return e;
@@ -2490,16 +2497,8 @@ int SqliteConnection::changesSoFar(std::string& out) {
     if (!now.empty()) out = std::move(now);
     return 0;
   }
-  int m = 0;
-  void* both = nullptr;
-  rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), n, now.data(), &m, &both);
-  if (rc != SQLITE_OK) {
-    sqlite3_free(both);
-    return fail(rc, nullptr);
-  }
-  out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
-  sqlite3_free(both);
-  return 0;
+  rc = sqliteChangesetAppend(out, now.data(), n);
+  return rc == SQLITE_OK ? 0 : fail(rc, nullptr);
 }
 
 // The session's changes so far go to the end of the file of changes (made at the first), after the
@@ -2565,15 +2564,7 @@ int SqliteConnection::piecesInMemory(std::string& out) {
       out = std::move(piece);
       continue;
     }
-    int m = 0;
-    void* both = nullptr;
-    const int rc = sqlite3changeset_concat(static_cast<int>(out.size()), out.data(), n, piece.data(), &m, &both);
-    if (rc != SQLITE_OK) {
-      sqlite3_free(both);
-      return fail(rc, nullptr);
-    }
-    out.assign(static_cast<const char*>(both), static_cast<std::size_t>(m));
-    sqlite3_free(both);
+    if (const int rc = sqliteChangesetAppend(out, piece.data(), n); rc != SQLITE_OK) return fail(rc, nullptr);
   }
   return 0;
 }
