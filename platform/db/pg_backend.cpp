@@ -2549,9 +2549,11 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
       sql += "CREATE TRIGGER _cvn_fixed BEFORE UPDATE ON " + tbl + " FOR EACH ROW EXECUTE FUNCTION " + fixedTrigger + "(" +
              literal(names) + ", " + literal(a.readRight) + ", " + literal(a.writeRight) + ");\n";
     }
-    // The rows hanging on a row: it is deleted only with them, whoever deletes it, checked as the
-    // transaction commits (the program deletes the row first and its rows after it). Run as the owner,
-    // who reads every table.
+    // The rows hanging on a row: it is deleted, or its number changed, only with them, whoever does it,
+    // checked as the transaction commits (the program deletes the row first and its rows after it; a
+    // renumbering moves them in the same transaction). A number its rows still hold after the
+    // transaction is refused, even when another row took the number meanwhile: two rows swapping their
+    // numbers would hand each one's rows to the other. Run as the owner, who reads every table.
     const std::string hangsTrigger = ident("_cvn_hangs_" + pgLower(a.table->name));
     sql += "DROP TRIGGER IF EXISTS _cvn_hangs ON " + tbl + ";\n";
     if (const int key = a.fixedFields.empty() ? -1 : a.table->findField(a.fixedFields.front()); key >= 0 && !a.rowsHanging.empty()) {
@@ -2569,13 +2571,19 @@ int PgConnection::applyAccess(const AccessPlan& plan) {
       }
       if (!check.empty()) {
         sql += "CREATE OR REPLACE FUNCTION " + hangsTrigger + "() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET "
-               "search_path = pg_catalog, pg_temp AS $f$\nDECLARE t text;\nBEGIN\n" + zero + check + "  END IF;\n"
-               "  IF t IS NOT NULL THEN\n"
+               "search_path = pg_catalog, pg_temp AS $f$\nDECLARE t text;\nBEGIN\n" + zero +
+               "  IF TG_OP = 'UPDATE' AND NEW." + keyCol + " IS NOT DISTINCT FROM OLD." + keyCol + " THEN RETURN NULL; END IF;\n" +
+               check + "  END IF;\n"
+               "  IF t IS NOT NULL AND TG_OP = 'UPDATE' THEN\n"
+               "    RAISE EXCEPTION 'the " + keyField.name + " % of table % cannot be changed to % while rows of % hold %', OLD." +
+               keyCol + ", TG_TABLE_NAME, NEW." + keyCol + ", t, OLD." + keyCol +
+               " USING ERRCODE = '23503', DETAIL = 'they are changed with it, in one transaction';\n"
+               "  ELSIF t IS NOT NULL THEN\n"
                "    RAISE EXCEPTION 'the row % of table % cannot be deleted while rows of % hang on it', OLD." + keyCol +
                ", TG_TABLE_NAME, t USING ERRCODE = '23503', DETAIL = 'they are deleted with it, in one transaction';\n"
                "  END IF;\n  RETURN NULL;\nEND $f$;\n";
-        sql += "CREATE CONSTRAINT TRIGGER _cvn_hangs AFTER DELETE ON " + tbl + " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
-               "EXECUTE FUNCTION " + hangsTrigger + "();\n";
+        sql += "CREATE CONSTRAINT TRIGGER _cvn_hangs AFTER DELETE OR UPDATE OF " + keyCol + " ON " + tbl +
+               " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION " + hangsTrigger + "();\n";
       }
     }
     // who wrote a row: set by the server as it is written

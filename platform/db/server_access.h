@@ -48,9 +48,9 @@ struct TableAccess {
   std::string writerField;
   // The rows of other tables that hang on a row by its first fixed field (an employee's deductions,
   // deposit accounts and history by his number), each a table and its field holding that number: a
-  // row is deleted only with them, in one transaction (checked as it commits), whoever deletes it, so
-  // that a row deleted and added again under its number takes none of them over (a number 0 is no
-  // row's: a stray row numbered 0 goes all the same).
+  // row is deleted, or its number changed, only with them, in one transaction (checked as it commits),
+  // whoever does it, so that a row deleted and added again under its number, or given another's
+  // number, takes none of them over (a number 0 is no row's: a stray row numbered 0 goes all the same).
   std::vector<std::pair<const TableDesc*, std::string>> rowsHanging;
 };
 

@@ -631,8 +631,9 @@ TEST_F(HostServerRights, ACopyIsRefusedToAClerkTheServerKeepsPayFrom) {
 // his and whether his pay is deposited whole say where his pay goes: with psql, a clerk who may change
 // employees but not see pay reads them and changes none of them (the walk renumbered two employees, so
 // that one's accounts took the other's pay), nor adds a deduction paying into an account; her other
-// changes to them go through. A clerk who may see pay and change employees changes them. In the program
-// her change of an employee is written, and a renumbering refused naming the number.
+// changes to them go through. A clerk who may see pay and change employees changes them, and renumbers
+// an employee only with every row of his. In the program her change of an employee is written, and a
+// renumbering refused naming the number.
 TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   ASSERT_NO_FATAL_FAILURE(makeCompany());
   ASSERT_NO_FATAL_FAILURE(addClerk("CLK", "change-employees=yes", "Own of CLK!"));
@@ -768,13 +769,37 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
     EXPECT_NE(rt::error().find("PREmp.EmployeeID"), std::string::npos) << rt::error();
   }
 
-  // the clerk who may see pay: the same changes go through
+  // the clerk who may see pay and change employees: a renumbering is refused as it commits while a row
+  // of his still holds the old number (alone; with his deductions but not his accounts; Ann and Bob
+  // swapping numbers, which would hand each one's accounts to the other), naming the number and the table
+  server_->psql(database_, role("PAY"), "Own of PAY!",
+                "UPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
+                "BEGIN;\nUPDATE premp SET employeeid = 4 WHERE employeeid = 1;\n"
+                "UPDATE prempd SET employeeid = 4 WHERE employeeid = 1;\nCOMMIT;\n"
+                "BEGIN;\nUPDATE premp SET employeeid = 99 WHERE employeeid = 1;\nUPDATE premp SET employeeid = 1 WHERE employeeid = 2;\n"
+                "UPDATE premp SET employeeid = 2 WHERE employeeid = 99;\nCOMMIT;\n"
+                "SELECT 'ann:' || directdeposit FROM premp WHERE employeeid = 1;\n"
+                "SELECT 'bob:' || directdeposit FROM premp WHERE employeeid = 2;\n"
+                "SELECT 'deductions:' || count(employeeid) FROM prempd WHERE employeeid = 1;\n",
+                said);
+  EXPECT_NE(said.find("the EmployeeID 1 of table premp cannot be changed to 3 while rows of PREmpD hold 1"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("the EmployeeID 1 of table premp cannot be changed to 4 while rows of PRDDep hold 1"), std::string::npos)
+      << said;
+  std::size_t renumbered = 0;
+  for (std::size_t at = said.find("cannot be changed to"); at != std::string::npos; at = said.find("cannot be changed to", at + 1))
+    ++renumbered;
+  EXPECT_EQ(renumbered, 3u) << said;
+  EXPECT_NE(said.find("ann:1"), std::string::npos) << said;
+  EXPECT_NE(said.find("bob:2"), std::string::npos) << said;
+  EXPECT_NE(said.find("deductions:1"), std::string::npos) << said;
+  // the other changes go through, and a renumbering that takes every row of his with him
   server_->psql(database_, role("PAY"), "Own of PAY!",
                 "UPDATE prempd SET ddaccountid = 12 WHERE recordid = 5;\n"
                 "UPDATE premp SET directdepositfullamt = 1 WHERE employeeid = 1;\n"
-                "UPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
+                "BEGIN;\nUPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
                 "UPDATE prempd SET employeeid = 3 WHERE employeeid = 1;\n"
-                "UPDATE prddep SET employeeid = 3 WHERE employeeid = 1;\n",
+                "UPDATE prddep SET employeeid = 3 WHERE employeeid = 1;\nCOMMIT;\n",
                 said);
   EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
 
