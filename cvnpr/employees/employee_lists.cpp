@@ -593,7 +593,12 @@ int EmployeeLists::TakeAcceptedBefore(fw::WindowManager& wm, int f) {
     // The preview's row is written back only when it was changed there, and never while the employee
     // is only looked at: a W-2 only looked at leaves nothing for Cancel to ask about.
     const PRPRIOR_Record shown = PRP.record();
+    // its Print prints what is stored: not while this form holds changes its OK has not stored
+    W2PreviewOf = wm.Request == fw::ViewRecord ? kW2PreviewOfViewed
+                  : wm.ChangedSinceOpen()      ? kW2PreviewOfUnsaved
+                                               : kW2PreviewAlone;
     CallExport("UpdatePRPriorW2");
+    W2PreviewOf = kW2PreviewAlone;
     if (wm.Request == fw::ViewRecord) {
       PRP.record() = shown;
     } else if (std::memcmp(&shown, &PRP.record(), sizeof(PRPRIOR_Record)) != 0 && !db::put(PRP.file())) {

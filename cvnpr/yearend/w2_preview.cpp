@@ -1,7 +1,9 @@
 // The W-2 of a year on a picture of the form (UpdatePRPriorW2): the figures of w2_figures.h, box 14
 // and the state and local lines as the W-2 forms print them (w2_forms.h), the user's boxes 8, 10, 11,
 // 13 and 14 and up to four box 12 codes of the user's own, edited in the PRP and PRE buffers, which
-// the employee form writes back; Print prints the W-2 the forms make of them.
+// the employee form writes back. Print prints the W-2 the forms make of the stored rows, and only when
+// they are what the window shows: it writes nothing, so that no change is stored before the employee
+// form's OK (nor kept after its Cancel) and no transaction is held while the W-2 prints.
 #include <array>
 #include <cstring>
 #include <memory>
@@ -86,8 +88,9 @@ class yf_W2Preview : public ChildForm {
       w0.bindUse("?BOX14" + n + "DESC", ui::bindValue(box14Desc[static_cast<std::size_t>(i)]));
       w0.bindUse("?BOX14" + n + "AMOUNT", ui::bindValue(box14Amount[static_cast<std::size_t>(i)]));
     }
-    written_ = PRP.record();
     Gather();
+    shown_ = PRP.record();
+    box13_ = {PRE.W213a, PRE.W213b, PRE.W213c};
     int rc = WindowManager::Init();
     if (rc != fw::Level::Benign) return rc;
     ui::Window& w = W();
@@ -147,7 +150,8 @@ class yf_W2Preview : public ChildForm {
 
  private:
   std::string unplaced_;
-  PRPRIOR_Record written_{};   // the row as stored (read by the caller, or written by Print)
+  PRPRIOR_Record shown_{};                 // the row as first shown (its user box 12 slots re-packed)
+  std::array<std::uint8_t, 3> box13_{};    // the employee's box 13 as first shown
 
   void Gather() {
     fig = W2FiguresOfBuffers();
@@ -245,21 +249,24 @@ class yf_W2Preview : public ChildForm {
     }
   }
 
-  // Print: the W-2 as the forms print it, of the figures shown (the row is written first, as the
-  // employee form writes it when the preview closes); the preview stays open.
+  // Print: the W-2 as the forms print it, of the stored rows, when they are the figures shown; else
+  // nothing is printed and the clerk is told how to store them first. The preview stays open.
   void PrintShown() {
     Update();
-    if (std::memcmp(&written_, &PRP.record(), sizeof(PRPRIOR_Record)) == 0) {
-      PrintW2OfEmployee(PRE.EmployeeID, PRP.EarningsYear);
-      W().display(0);
+    const bool editedHere = std::memcmp(&shown_, &PRP.record(), sizeof(PRPRIOR_Record)) != 0 ||
+                            PRE.W213a != box13_[0] || PRE.W213b != box13_[1] || PRE.W213c != box13_[2];
+    if (editedHere || W2PreviewOf == kW2PreviewOfUnsaved) {
+      const bool viewed = W2PreviewOf == kW2PreviewOfViewed;
+      ui::Message(std::string("Nothing was printed: the W-2 prints the figures as they are stored, and ") +
+                      (editedHere ? "the entries changed here are" : "this employee's changes on his form are") +
+                      " not stored yet.|" +
+                      (viewed ? "They are not stored while the employee is only looked at: open him to change them, "
+                                "press OK, then print his W-2."
+                              : "Close the preview and press OK on the employee form to store them, then print his "
+                                "W-2 again."),
+                  "W-2 Preview", ui::Icon::Exclamation);
       return;
     }
-    if (!db::put(PRP.file())) {
-      ui::Message("The W-2 figures could not be saved, so nothing was printed: " + rt::error(), "W-2 Preview",
-                  ui::Icon::Exclamation);
-      return;
-    }
-    written_ = PRP.record();
     PrintW2OfEmployee(PRE.EmployeeID, PRP.EarningsYear);
     W().display(0);
   }
@@ -279,6 +286,9 @@ class yf_W2Preview : public ChildForm {
 };
 
 }  // namespace
+
+thread_local W2PreviewCaller W2PreviewOf = kW2PreviewAlone;
+
 }  // namespace cvnpr
 
 void UpdatePRPriorW2() {

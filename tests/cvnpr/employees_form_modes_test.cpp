@@ -6,6 +6,10 @@
 
 #include "cvnpr/employees/employee_form.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
+#include "platform/report/render.h"
+#include "platform/rt/strings.h"
 #include "platform/rt/datetime.h"
 #include "platform/ui/events.h"
 #include "tests/cvnpr/employees_fixture.h"
@@ -304,7 +308,7 @@ TEST_P(EmployeeFormModes, AnEmployeeOnlyLookedAtClosesWithoutAQuestion) {
     for (const char* tab : {"?TabGeneral", "?TabPersonal", "?TabRates", "?TabDeductions", "?TabFederal",
                             "?TabStateLocal", "?TabDocuments", "?TabNotes", "?TabHistory", "?TabAttachments"})
       form.tab(tab);
-    form.tab("?TabFederal").press("?PreviewW2");
+    form.tab("?TabFederal").choose("?YearList", 1).press("?PreviewW2");
     s.on("UpdatePRPriorW2").press("&Close");
     s.on("UpdatePREmp").press("&Cancel");
     s.run([request] {
@@ -581,6 +585,108 @@ TEST_P(EmployeeFormModes, ACanadianEmployeeShowsHisTD1AndHisProvinces) {
   ASSERT_TRUE(s.ok()) << s.failure();
   EXPECT_EQ(s.stepsLeft(), 0u);
   EXPECT_TRUE(s.shown("The Additional Taxes cannot be less than 0 (-5.00).|Please enter 0 or more."));
+}
+
+// The W-2 preview's Print prints his W-2 as stored, and only when that is what the windows show: a
+// box 14 amount typed in the preview, or his address changed on the form, prints nothing and says how
+// to store it first (the clerk's Cancel then drops the amount: no W-2 printed of figures never stored);
+// once his OK stored them, Print prints them at once, with no transaction held while it prints, and a
+// Cancel afterwards has nothing to ask about.
+TEST_P(EmployeeFormModes, TheW2PreviewPrintsTheW2AsStored) {
+  for (const char* t : {"PRPRIOR", "PRPRIORS", "PRPRIORD", "PRPRIORL", "PREMPD", "PRDED", "SYSTEMS", "PRTRANS",
+                        "GLFISCAL", "PRLOCAL"})
+    ASSERT_TRUE(co.open(t)) << t;
+  ASSERT_TRUE(readEmp(5));
+  PRE.PayPeriods = 52;   // his form's OK asks for them
+  ASSERT_TRUE(db::put(PRE.file()));
+  db::clear(PRP.file());
+  PRP.EmployeeID = 5;
+  PRP.EarningsYear = 2026;
+  PRP.YTDFedGrossUser = rt::Decimal(1000);
+  PRP.W214Desc = "UNION";
+  PRP.W214Amount = rt::Decimal(50);
+  ASSERT_TRUE(db::add(PRP.file())) << rt::error();
+  const fw::ReportServices kept = fw::reportServices();
+  fw::ReportServices services = kept;
+  std::vector<std::string> printed;
+  bool heldWhilePrinting = false;
+  services.writePdf = [&](const report::Report&, const std::vector<std::string>& files, const std::string&, bool) {
+    heldWhilePrinting = heldWhilePrinting || db::inTransaction();
+    std::string dump;
+    for (const std::string& f : files) dump += report::dumpPageFile(f) + "\n";
+    printed.push_back(dump);
+    std::string why;
+    if (!files.empty() && GetParam() == Mode::Headless)
+      EXPECT_TRUE(report::writePng(files.front(), picture("w2_preview_printed_as_stored"), 100, why)) << why;
+    return true;
+  };
+  fw::setReportServices(services);
+  struct ServicesBack {
+    fw::ReportServices kept;
+    ~ServicesBack() { fw::setReportServices(kept); }
+  } back{kept};
+  GLO.PRINTPREVIEW = 1;
+  const auto storedAmount = [] {
+    PRP.EmployeeID = 5;
+    PRP.EarningsYear = 2026;
+    return db::get(PRP.KEYEMPLOYEEYEAR) ? PRP.W214Amount.value().toString(2) : std::string("none");
+  };
+  const std::string notStored = "Nothing was printed: the W-2 prints the figures as they are stored, and ";
+
+  // 1. his address changed on the form: Print refuses; OK stores the address
+  {
+    ui::Script s(GetParam());
+    auto form = s.on("UpdatePREmp");
+    form.type("?PRE:Address1", "4 Oak Lane").tab("?TabFederal").choose("?YearList", 1).press("?PreviewW2");
+    s.on("UpdatePRPriorW2").press("?Print").answer("W-2 Preview", "&OK").press("&Close");
+    s.on("UpdatePREmp").press("&OK");
+    runChange(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(notStored + "this employee's changes on his form are not stored yet.|Close the preview and "
+                                    "press OK on the employee form to store them, then print his W-2 again."));
+    EXPECT_TRUE(printed.empty());
+  }
+  // 2. 75.00 typed in the preview: Print refuses; the clerk's Cancel (asked, Yes) drops it, OK stores it
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    ui::Script s(GetParam());
+    s.on("UpdatePREmp").tab("?TabFederal").choose("?YearList", 1).press("?PreviewW2");
+    auto preview = s.on("UpdatePRPriorW2");
+    preview.type("?PRP:W214Amount", "75").press("?Print").answer("W-2 Preview", "&OK");
+    if (GetParam() == Mode::Qt && !ok) preview.snapshot(picture("w2_preview_not_stored"));
+    preview.press("&Close");
+    if (ok) {
+      s.on("UpdatePREmp").press("&OK");
+    } else {
+      s.on("UpdatePREmp").press("&Cancel").answer("Confirm Cancel", "&Yes");
+    }
+    runChange(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_TRUE(s.shown(notStored + "the entries changed here are not stored yet."));
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(storedAmount(), ok ? "75.00" : "50.00");
+  }
+  // 3. nothing changed: Print prints the stored W-2 (his new address, box 14 at 75.00), holding no
+  // transaction; the form's Cancel asks nothing and the row stays as printed
+  {
+    ui::Script s(GetParam());
+    s.on("UpdatePREmp").tab("?TabFederal").choose("?YearList", 1).press("?PreviewW2");
+    s.on("UpdatePRPriorW2").expect("?PRP:W214Desc", "UNION").press("?Print");
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file((std::filesystem::temp_directory_path() / "emp-w2-preview.pdf").string());
+    s.answer("View PDF?", "&No");
+    s.on("UpdatePRPriorW2").press("&Close");
+    s.on("UpdatePREmp").press("&Cancel");
+    runChange(s);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_FALSE(s.shown("Any changes will be lost"));
+    EXPECT_FALSE(s.shown(notStored));
+    ASSERT_EQ(printed.size(), 1u);
+    for (const char* text : {"UNION", "75.00", "4 OAK LANE", "Wage and Tax Statement"})
+      EXPECT_NE(rt::upper(printed[0]).find(rt::upper(text)), std::string::npos) << text << "\n" << printed[0];
+    EXPECT_FALSE(heldWhilePrinting);
+    EXPECT_EQ(storedAmount(), "75.00");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, EmployeeFormModes, ::testing::Values(Mode::Headless, Mode::Qt),
