@@ -923,8 +923,10 @@ class StateTaxForm : public ChildForm {
   // status takes on the state's form; else, where the state keeps a table per status, the state's
   // table of the employee's marital status (his federal table's: "Married", "Married Step 2" ...,
   // as the state rows the employee form makes take it, StateTableForMarital). 0 where none fits.
-  std::uint16_t StatusTable(std::string& why) const {
+  // Where the table is not found by name, `why` is a short note and `warning` says it whole.
+  std::uint16_t StatusTable(std::string& why, std::string* warning = nullptr) const {
     why.clear();
+    if (warning) warning->clear();
     const std::string state = PRES.StateID.clip();
     if (state.empty() || stateCountryIsCanada() || taxTables.empty() || tablesOfState != state) return 0;
     if (taxTables.size() == 1) {
@@ -933,12 +935,19 @@ class StateTaxForm : public ChildForm {
     }
     const suite::pay::StateCertificateForm& form = suite::pay::stateCertificateForm(state);
     if (const std::string named = suite::pay::certificateStatusTable(form, CertificateOfEntries()); !named.empty()) {
+      const std::string said = "The " + form.form + "'s " +
+                               form.entry(suite::pay::CertificateField::FilingStatus)->caption + " \"" +
+                               rt::clip(certStatus) + "\" takes the " ;
       for (const TaxTableRow& t : taxTables)
         if (rt::equalNoCase(t.name, named)) {
-          why = "The " + form.form + "'s " + form.entry(suite::pay::CertificateField::FilingStatus)->caption + " \"" +
-                rt::clip(certStatus) + "\" takes the " + t.name + " table.";
+          why = said + t.name + " table.";
           return t.id;
         }
+      // the checks take the table by that name (a table renamed is not found): say so while it lacks
+      why = "No table is named " + named + ", which the " + form.form + " status takes: checks refused.";
+      if (warning)
+        *warning = said + named + " table, and " + (PRS.StateName.clip().empty() ? state : PRS.StateName.clip()) +
+                   " has no table of that name: his checks are refused until one is named so in State Setup.";
       return 0;
     }
     std::string marital;
@@ -947,34 +956,48 @@ class StateTaxForm : public ChildForm {
     PRTT.TableID = PRE.TaxTable;
     if (PRE.TaxTable != 0 && db::get(PRTT.KEYTABLEID) && PRTT.StateID.clip() == "US") marital = PRTT.TableName.clip();
     std::uint16_t table = 0;
-    if (!marital.empty() && StateTableForMarital(state, "Single") != StateTableForMarital(state, "Married"))
-      table = StateTableForMarital(state, marital);
+    std::string unnamed;
+    if (!marital.empty() && StateTableForMarital(state, "Single") != StateTableForMarital(state, "Married")) {
+      const StatusTableChoice choice = StateTableOfStatus(state, marital);
+      table = choice.table;
+      unnamed = StatusTableWarning(state, marital, choice);
+    }
     PRTT.record() = keep;
     // the status itself, without the federal Step 2 schedule's suffix
     if (const std::string step2 = " Step 2";
         marital.size() > step2.size() && marital.compare(marital.size() - step2.size(), step2.size(), step2) == 0)
       marital.resize(marital.size() - step2.size());
     for (const TaxTableRow& t : taxTables)
-      if (t.id == table) why = "The marital status (" + marital + ") takes the " + t.name + " table.";
+      if (t.id == table) {
+        why = unnamed.empty() ? "The marital status (" + marital + ") takes the " + t.name + " table."
+                              : "No table is named " + marital + ": " + t.name + " taken. Check it.";
+        if (warning) *warning = unnamed;
+      }
     return why.empty() ? 0 : table;
   }
 
   // The row takes the table of the certificate's status (or of the marital status) when it is made and
   // when the status changes; the note under the list says which, while the row has that table.
+  // A table not found by name is said whole as the row takes it, or as the status that lacks it is chosen.
   void FollowStatus(bool statusChanged) {
-    std::string why;
-    const std::uint16_t table = StatusTable(why);
+    std::string why, warning;
+    const std::uint16_t table = StatusTable(why, &warning);
     const bool made = Request == fw::InsertRecord && PRES.TaxTable == 0;
+    bool said = false;
     if (table != 0 && (made || statusChanged) && PRES.TaxTable != table) {
       PRES.TaxTable = table;
       LoadTaxTables();
+      said = !warning.empty();
     }
     ShowTableNote();
+    if (said || (table == 0 && statusChanged && !warning.empty()))
+      ui::Message(warning, "Withholding Table", ui::Icon::Exclamation);
   }
   void ShowTableNote() {
     std::string why;
     const std::uint16_t table = StatusTable(why);
-    tableNote = table != 0 && PRES.TaxTable == table ? why : std::string();
+    // a table the certificate's status takes and the state lacks is said whatever the row has
+    tableNote = (table != 0 && PRES.TaxTable == table) || table == 0 ? why : std::string();
     W().display(W().feq("?TableNote"));
   }
   std::string statusFollowed;   // the certificate's status the row's table last followed

@@ -1174,8 +1174,13 @@ class EmployeeForm : public FramedWindow {
     PRES.EmployeeID = PRE.EmployeeID;
     PRES.StateID = state;
     // the state's table of the marital status, as the federal one follows it
-    PRES.TaxTable = StateTableForMarital(state, MARITALSTATUS);
-    if (!db::add(PRES.file())) ui::Message(rt::error() + " Inserting PREmpS");
+    const StatusTableChoice choice = StateTableOfStatus(state, MARITALSTATUS);
+    PRES.TaxTable = choice.table;
+    if (!db::add(PRES.file())) {
+      ui::Message(rt::error() + " Inserting PREmpS");
+    } else if (const std::string w = StatusTableWarning(state, MARITALSTATUS, choice); !w.empty()) {
+      ui::Message(w, "Withholding Table", ui::Icon::Exclamation);
+    }
     ForcedReset = true;
   }
 

@@ -33,6 +33,7 @@ struct EmployeeSavePlan {
   bool writeHistory = false;
   EmployeeHistoryText history;
   bool pushTimesheets = false;
+  std::vector<std::string> tableWarnings;   // state rows whose table was not found by name (said after the save)
 };
 
 namespace {
@@ -59,36 +60,147 @@ std::string empSaveProposedState() {
 
 }  // namespace
 
-std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital) {
-  std::string word = rt::upper(rt::trim(marital));
+namespace {
+
+// A status's word as the tables name it: upper case, without the federal Step 2 schedule's " STEP 2".
+std::string empSaveStatusWord(const std::string& status) {
+  std::string word = rt::upper(rt::trim(status));
   if (const std::string step2 = " STEP 2";
       word.size() > step2.size() && word.compare(word.size() - step2.size(), step2.size(), step2) == 0)
     word.resize(word.size() - step2.size());
-  // whether `name` holds the status as words (not inside a longer word)
-  const auto holds = [&word](const std::string& name) {
-    const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1))
-      if ((at == 0 || !letter(name[at - 1])) && (at + word.size() == name.size() || !letter(name[at + word.size()])))
-        return true;
+  return word;
+}
+
+// Whether `name` holds `word` as words (not inside a longer word).
+bool empSaveHoldsWord(const std::string& name, const std::string& word) {
+  if (word.empty()) return false;
+  const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1))
+    if ((at == 0 || !letter(name[at - 1])) && (at + word.size() == name.size() || !letter(name[at + word.size()])))
+      return true;
+  return false;
+}
+
+struct EmpSaveTable {
+  std::uint16_t id;
+  std::string name;   // upper case, trimmed
+};
+
+// The table named for a status: the one named it; else the first holding it, no other status and no
+// word that makes it a variant of the status (married filing separately, both spouses working: "Married
+// Filing Separately" is no married table while "Married Filing Jointly" is one); else the first holding
+// it and no other status; else the first holding it. A head of household's is a head of family's too.
+// 0 when none is.
+std::uint16_t empSaveTableNamedFor(const std::vector<EmpSaveTable>& tables, const std::string& word) {
+  static const char* const statuses[] = {"SINGLE", "MARRIED", "HEAD OF HOUSEHOLD", "HEAD OF FAMILY"};
+  static const char* const variants[] = {"SEPARATE", "SEPARATELY", "SPOUSE WORKS", "BOTH WORKING", "TWO EARNERS"};
+  if (word.empty()) return 0;
+  std::vector<std::string> words{word};
+  if (word == "HEAD OF HOUSEHOLD") words.emplace_back("HEAD OF FAMILY");
+  const auto holds = [&words](const std::string& name) {
+    for (const std::string& w : words)
+      if (empSaveHoldsWord(name, w)) return true;
     return false;
   };
-  std::uint16_t first = 0, named = 0, holding = 0, initial = 0;
-  bool any = false;
+  const auto holdsOther = [&words](const std::string& name) {
+    for (const char* s : statuses)
+      if (std::find(words.begin(), words.end(), s) == words.end() && empSaveHoldsWord(name, s)) return true;
+    return false;
+  };
+  const auto variant = [](const std::string& name) {
+    for (const char* v : variants)
+      if (empSaveHoldsWord(name, v)) return true;
+    return false;
+  };
+  for (const std::string& w : words)
+    for (const EmpSaveTable& t : tables)
+      if (t.name == w) return t.id;
+  for (const EmpSaveTable& t : tables)
+    if (holds(t.name) && !holdsOther(t.name) && !variant(t.name)) return t.id;
+  for (const EmpSaveTable& t : tables)
+    if (holds(t.name) && !holdsOther(t.name)) return t.id;
+  for (const EmpSaveTable& t : tables)
+    if (holds(t.name)) return t.id;
+  return 0;
+}
+
+}  // namespace
+
+StatusTableChoice StateTableOfStatus(const std::string& state, const std::string& status) {
+  StatusTableChoice choice;
+  std::vector<EmpSaveTable> tables;
   db::clear(PRTT);
   PRTT.StateID = state;
-  if (!db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID)) return 0;
-  while (db::next(PRTT) && PRTT.StateID.clip() == state) {
-    if (!any) first = PRTT.TableID, any = true;
-    const std::string name = rt::upper(rt::trim(PRTT.TableName.clip()));
-    if (word.empty() || name.empty()) continue;
-    if (name == word) {
-      named = PRTT.TableID;
-      break;
-    }
-    if (!holding && holds(name)) holding = PRTT.TableID;
-    if (!initial && name[0] == word[0]) initial = PRTT.TableID;
+  if (db::set(PRTT.KEYSTATEID, PRTT.KEYSTATEID))
+    while (db::next(PRTT) && PRTT.StateID.clip() == state)
+      tables.push_back({PRTT.TableID, rt::upper(rt::trim(PRTT.TableName.clip()))});
+  if (tables.empty()) return choice;
+  const std::string word = empSaveStatusWord(status);
+  if (const std::uint16_t named = empSaveTableNamedFor(tables, word)) {
+    choice.table = named;
+    choice.how = StatusTableChoice::kNamed;
+    choice.byStatus = true;
+    return choice;
   }
-  return named ? named : holding ? holding : initial ? initial : first;
+  // The tables another status takes by its name are no table of this one.
+  std::vector<EmpSaveTable> left;
+  for (const EmpSaveTable& t : tables) {
+    bool other = false;
+    for (const char* s : {"SINGLE", "MARRIED", "HEAD OF HOUSEHOLD"})
+      if (empSaveTableNamedFor(tables, s) == t.id) other = choice.byStatus = true;
+    if (!other) left.push_back(t);
+  }
+  if (word.empty()) {
+    choice.table = tables.front().id;
+    return choice;
+  }
+  if (left.size() == 1) {
+    choice.table = left.front().id;
+    choice.how = StatusTableChoice::kLeftOver;
+    return choice;
+  }
+  for (const EmpSaveTable& t : left)
+    if (t.name[0] == word[0]) {
+      choice.table = t.id;
+      choice.how = StatusTableChoice::kGuessed;
+      return choice;
+    }
+  choice.table = left.empty() ? tables.front().id : left.front().id;
+  choice.how = StatusTableChoice::kGuessed;
+  return choice;
+}
+
+std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital) {
+  return StateTableOfStatus(state, marital).table;
+}
+
+std::string StatusTableWarning(const std::string& state, const std::string& status, const StatusTableChoice& choice) {
+  if (choice.table == 0 || choice.how == StatusTableChoice::kNamed || !choice.byStatus) return {};
+  const std::string word = empSaveStatusWord(status);
+  if (word.empty()) return {};
+  std::string stateName = state, tableName;
+  {
+    const PRSTATE_Record keepState = PRS.record();
+    db::clear(PRS);
+    PRS.StateID = state;
+    if (db::get(PRS.KEYSTATEID) && !PRS.StateName.clip().empty()) stateName = PRS.StateName.clip();
+    PRS.record() = keepState;
+  }
+  {
+    const PRTAXTBL_Record keepTable = PRTT.record();
+    db::clear(PRTT);
+    PRTT.TableID = choice.table;
+    if (db::get(PRTT.KEYTABLEID)) tableName = PRTT.TableName.clip();
+    PRTT.record() = keepTable;
+  }
+  std::string shown = rt::trim(status);
+  if (const std::string step2 = " Step 2";
+      shown.size() > step2.size() && shown.compare(shown.size() - step2.size(), step2.size(), step2) == 0)
+    shown.resize(shown.size() - step2.size());
+  return "No withholding table of " + stateName + " is named for the marital status (" + shown + "): the row takes the " +
+         tableName + " table" +
+         (choice.how == StatusTableChoice::kLeftOver ? ", the one no other status is named for" : "") +
+         ". Check it, or pick his table.";
 }
 
 namespace {
@@ -180,7 +292,7 @@ bool empSaveFail(std::string& failure, const std::string& suffix) {
   return false;
 }
 
-bool empSaveWriteStateRow(const EmpSavePlan& plan, std::string& failure) {
+bool empSaveWriteStateRow(EmpSavePlan& plan, std::string& failure) {
   if (plan.stateRow.empty() || PRE.TaxState.clip() != plan.stateRow) return true;
   PRES.EmployeeID = PRE.EmployeeID;
   PRES.StateID = plan.stateRow;
@@ -189,7 +301,10 @@ bool empSaveWriteStateRow(const EmpSavePlan& plan, std::string& failure) {
   if (!db::primeAutoNumber(PRES.KEYRECORDID)) return empSaveFail(failure, " Autoincrementing PREmpS");
   PRES.EmployeeID = PRE.EmployeeID;
   PRES.StateID = plan.stateRow;
-  PRES.TaxTable = StateTableForMarital(plan.stateRow, MARITALSTATUS);
+  const StatusTableChoice choice = StateTableOfStatus(plan.stateRow, MARITALSTATUS);
+  PRES.TaxTable = choice.table;
+  if (const std::string w = StatusTableWarning(plan.stateRow, MARITALSTATUS, choice); !w.empty())
+    plan.tableWarnings.push_back(w);
   return db::add(PRES) || empSaveFail(failure, " Inserting PREmpS");
 }
 
@@ -198,7 +313,7 @@ bool empSaveWriteStateRow(const EmpSavePlan& plan, std::string& failure) {
 // of either status gets the state's table of the status chosen. A row whose certificate names a filing
 // status that takes a table of its own keeps it (the status decides what is withheld); a table of
 // another kind chosen in the state form (or a state without tables of the two statuses) stays as it is.
-bool empSaveStateFollowsMarital(bool insert, const PREMP_Record& before, std::string& failure) {
+bool empSaveStateFollowsMarital(bool insert, const PREMP_Record& before, EmpSavePlan& plan, std::string& failure) {
   if (!insert && before.TaxTable == PRE.TaxTable) return true;
   std::vector<PREMPS_Record> rows;
   db::clear(PRES);
@@ -216,14 +331,15 @@ bool empSaveStateFollowsMarital(bool insert, const PREMP_Record& before, std::st
              .empty())
       continue;
     const std::uint16_t single = StateTableForMarital(state, "Single"), married = StateTableForMarital(state, "Married");
-    const std::uint16_t wanted = StateTableForMarital(state, MARITALSTATUS);
+    const StatusTableChoice wanted = StateTableOfStatus(state, MARITALSTATUS);
     const std::uint16_t now = row.TaxTable;
-    if (single == married || now == wanted || (now != 0 && now != single && now != married)) continue;
+    if (single == married || now == wanted.table || (now != 0 && now != single && now != married)) continue;
     db::clear(PRES);
     PRES.RecordID = row.RecordID;
     if (!db::get(PRES.KEYRECORDID)) return empSaveFail(failure, " Saving PREmpS");
-    PRES.TaxTable = wanted;
+    PRES.TaxTable = wanted.table;
     if (!db::put(PRES)) return empSaveFail(failure, " Saving PREmpS");
+    if (const std::string w = StatusTableWarning(state, MARITALSTATUS, wanted); !w.empty()) plan.tableWarnings.push_back(w);
   }
   return true;
 }
@@ -310,7 +426,7 @@ bool empSaveWriteAll(EmployeeSaveForm& form, EmpSavePlan& plan, const PREMP_Reco
   const bool insert = form.request == fw::InsertRecord;
   if (insert && !empSaveStoreEmployee(form, failure)) return false;
   if (!empSaveWriteStateRow(plan, failure)) return false;
-  if (!empSaveStateFollowsMarital(insert, before, failure)) return false;
+  if (!empSaveStateFollowsMarital(insert, before, plan, failure)) return false;
   if (!empSaveWritePhoto(plan, rt::clip(form.photoFile), failure)) return false;
   if (form.writeUserDefined && !form.writeUserDefined(failure)) return false;
   if (form.writeFormW4 && !form.writeFormW4(failure)) return false;
@@ -506,6 +622,8 @@ bool WriteEmployeeSave(EmployeeSaveForm& form) {
     row.DriverLicense = PRE.DriverLicense.clip();
     DuplicateCheckQueue.add(row);
   }
+  for (const std::string& w : plan.tableWarnings)
+    ui::Message(PRE.FullName.clip() + ": " + w, "Withholding Table", ui::Icon::Exclamation);
   if (plan.pushTimesheets)
     ui::Message("Changes have been made to unposted timesheets for|" + PRE.FullName.clip() +
                     ". Make sure you print a timesheet proof |listing before posting these timesheets",

@@ -69,12 +69,26 @@ bool ApplyEmployeeChangesToTimesheets(const PREMP_Record& before, const PREMP_Re
 
 // ---- the state's withholding table ------------------------------------------------------------------
 // The state's withholding table for a marital status ("Single", "Married", "Head of Household"; the
-// federal Step 2 schedule's " Step 2" is the status's too): of the state's tables in their key order,
-// the one named the status; else the first whose name holds the status as words ("Missouri Married",
-// "MO Married"); else the first whose name begins with the status's letter ("M"); else the state's first
-// table; 0 when the state has none. A name beginning with the state's own name is never taken by its
-// letter while another holds the status: "Missouri Single" is no married table.
+// federal Step 2 schedule's " Step 2" is the status's too), of the state's tables in their key order:
+// the one named the status; else the first whose name holds the status as words and no other status
+// ("Married Filing Jointly", "Missouri Married"; not "Single or Married Spouse Works"); else the first
+// holding it. Those are found by name. Else (a table renamed) the one table no other status takes by
+// name; else the first of those beginning with the status's letter; else the first of them (or the
+// state's first table): a guess, which the clerk is told of (StatusTableWarning). 0 when the state has
+// no table.
+struct StatusTableChoice {
+  enum How : std::uint8_t { kNamed, kLeftOver, kGuessed };
+  std::uint16_t table = 0;
+  How how = kGuessed;
+  bool byStatus = false;   // the state names a table for this status or another: it keeps one per status
+};
+StatusTableChoice StateTableOfStatus(const std::string& state, const std::string& status);
 std::uint16_t StateTableForMarital(const std::string& state, const std::string& marital);
+// What the clerk is told of a table not found by name where the state keeps one per status: "No
+// withholding table of Missouri is named for the marital status (Married): the row takes the Joint
+// table, the one no other status is named for. Check it, or pick his table." Blank when found by name
+// (or the state keeps no table per status).
+std::string StatusTableWarning(const std::string& state, const std::string& status, const StatusTableChoice& choice);
 
 // ---- the save ------------------------------------------------------------------------------------
 struct EmployeeSavePlan;   // what the checks and questions decided

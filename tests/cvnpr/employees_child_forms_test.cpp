@@ -6,9 +6,13 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "cvnpr/employees/child_forms.h"
 #include "cvnpr/employees/employee_form.h"
+#include "cvnpr/employees/employee_save.h"
+#include "cvnpr/setup/new_company.h"
 #include "platform/framework/window_manager.h"
 #include "platform/gross/certificates.h"
 #include "platform/rt/datetime.h"
@@ -284,6 +288,139 @@ TEST_F(ChildFormsTest, StateFormTakesMissourisMarriedTableAndItsAffidavitAndOffe
   EXPECT_FALSE(certificateKept(1, "WA"));
   EXPECT_TRUE(std::filesystem::exists(moPng));
   EXPECT_TRUE(std::filesystem::exists(waPng));
+}
+
+// Missouri's tables as a company made from nothing takes them ("Single", "Married", "Head of
+// Household") and as its clerk renamed them: a new Missouri row of a married (or single) employee
+// takes his status's table by its name ("Married Filing Jointly"; the MO W-4's own wording, where
+// "Single or Married Spouse Works" is the single table); a married table renamed past finding ("Joint")
+// is the one table no other status is named for, which the row takes saying so, not the Single
+// table unsaid. The MO W-4's "Spouse Does Not Work" takes the table named "Married", which the checks
+// look for by that name: renamed, the note says the checks are refused until one is named so.
+TEST_F(ChildFormsTest, StateFormFindsMissourisTableOfTheStatusOnCarriedAndRenamedTables) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ASSERT_TRUE(co.open(PRSC.file()));
+  addTaxTable(1, "US", "Single");
+  addTaxTable(2, "US", "Married");
+  addState("MO", "Missouri", 1);
+  ASSERT_TRUE(addEmp(1, "Wed", "Mo", 1, [](PREMP_Record& e) { e.TaxTable = 2; }));
+  ASSERT_TRUE(addEmp(2, "Sole", "Mo", 1, [](PREMP_Record& e) { e.TaxTable = 1; }));
+  const std::string warned = "No table is named Married: Joint taken. Check it.";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> renamed;   // carried name, the clerk's
+    int emp;
+    const char* status;   // the MO W-4's filing status picked ("" none)
+    const char* shown;    // the table the new row shows
+    std::string note;
+    std::string said = "";   // the warning's message
+  } const cases[] = {
+      {"made from nothing, married", {}, 1, "", "Married", "The marital status (Married) takes the Married table."},
+      {"made from nothing, single", {}, 2, "", "Single", "The marital status (Single) takes the Single table."},
+      {"renamed as filed", {{"Married", "Married Filing Jointly"}}, 1, "", "Married Filing Jointly",
+       "The marital status (Married) takes the Married Filing Jointly table."},
+      {"the MO W-4's words, married",
+       {{"Single", "Single or Married Spouse Works"}, {"Married", "Married Spouse Does Not Work"}}, 1, "",
+       "Married Spouse Does Not Work", "The marital status (Married) takes the Married Spouse Does Not Work table."},
+      {"the MO W-4's words, single",
+       {{"Single", "Single or Married Spouse Works"}, {"Married", "Married Spouse Does Not Work"}}, 2, "",
+       "Single or Married Spouse Works", "The marital status (Single) takes the Single or Married Spouse Works table."},
+      {"renamed past finding", {{"Married", "Joint"}}, 1, "", "Joint", warned,
+       "No withholding table of Missouri is named for the marital status (Married): the row takes the Joint table, "
+       "the one no other status is named for. Check it, or pick his table."},
+      {"renamed, the certificate's status", {{"Married", "Joint"}}, 1, "Spouse Does Not Work", "Joint",
+       "No table is named Married, which the MO W-4 status takes: checks refused.",
+       "The MO W-4's Filing Status \"Spouse Does Not Work\" takes the Married table, and Missouri has no table of "
+       "that name: his checks are refused until one is named so in State Setup."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // the state's tables as State Setup adds them for a company made from nothing, then the clerk's names
+    db::clear(PRTT);
+    while (db::set(PRTT.file()) && [] {
+      while (db::next(PRTT))
+        if (PRTT.StateID.clip() == "MO") return true;
+      return false;
+    }())
+      ASSERT_TRUE(db::del(PRTT));
+    bool added = false;
+    std::string error;
+    ASSERT_TRUE(cvnpr::AddPublishedStateTables("MO", 2026, added, error)) << error;
+    ASSERT_TRUE(added);
+    for (const auto& [carried, clerks] : c.renamed) {
+      const std::uint16_t id = taxTableId("MO", carried);
+      ASSERT_NE(id, 0xFFFF) << carried;
+      PRTT.TableID = id;
+      ASSERT_TRUE(db::get(PRTT.KEYTABLEID));
+      PRTT.TableName = clerks;
+      ASSERT_TRUE(db::put(PRTT));
+    }
+    // the warning on the Qt widgets, with a picture for a look by eye
+    const bool qt = c.note == warned || *c.status;
+    ui::Script s(qt ? ui::Script::Mode::Qt : ui::Script::Mode::Headless);
+    auto on = s.on("UpdatePREmployeeStateTax").type("?PRES:StateID", "MO");
+    const bool fellBack = std::string(c.shown) == "Joint";   // the married table renamed past finding
+    if (fellBack) on.answer("Withholding Table", "OK");
+    if (*c.status) on.pick("?CERT:FilingStatus", c.status).answer("Withholding Table", "OK");
+    on.expect("?TaxTableList", c.shown).expect("?TableNote", c.note);
+    if (qt)
+      on.expectWhole("?TableNote")
+          .snapshot((std::filesystem::current_path() /
+                     (std::string("cvn_state_missouri_renamed") + (*c.status ? "_certificate" : "") + "_qt.png"))
+                        .string());
+    on.press("OK");
+    runChild(s, UpdatePREmployeeStateTax, fw::InsertRecord, newStateRowOf(static_cast<std::uint16_t>(c.emp)));
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.messages().size(), (fellBack ? 1u : 0u) + (*c.status ? 1u : 0u));
+    if (!c.said.empty()) EXPECT_TRUE(s.shown(c.said));
+    PRES.EmployeeID = static_cast<std::uint16_t>(c.emp);
+    PRES.StateID = "MO";
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(PRES.TaxTable, taxTableId("MO", c.shown));
+    ASSERT_TRUE(db::del(PRES));
+    PRSC.EmployeeID = static_cast<std::uint16_t>(c.emp);
+    PRSC.StateID = "MO";
+    if (db::get(PRSC.KEYEMPLOYEESTATE)) ASSERT_TRUE(db::del(PRSC));
+  }
+}
+
+// The other states whose rows take the table of the marital status, on their carried names and as a
+// clerk may rename them: Alabama's "Married Filing Separately" stands before a married table renamed
+// "Married Filing Jointly" and is not it; a head of household takes Alabama's and Mississippi's "Head
+// of Family"; Mississippi's "Married Both Working" is no married table; West Virginia's tables name no
+// status, so none is taken by name and nothing is said (the state form proposes none).
+TEST_F(ChildFormsTest, TheTableOfAStatusIsFoundByNameInEveryStatesWords) {
+  using How = cvnpr::StatusTableChoice::How;
+  struct Case {
+    const char* state;
+    std::vector<const char*> tables;   // in key order
+    const char* status;
+    const char* taken;
+    How how;
+    bool warned;
+  } const cases[] = {
+      {"AL", {"Zero", "Single", "Married Filing Separately", "Married", "Head of Family"}, "Married", "Married",
+       How::kNamed, false},
+      {"AL", {"Zero", "Single", "Married Filing Separately", "Married Filing Jointly", "Head of Family"}, "Married",
+       "Married Filing Jointly", How::kNamed, false},
+      {"AL", {"Zero", "Single", "Married Filing Separately", "Married", "Head of Family"}, "Head of Household",
+       "Head of Family", How::kNamed, false},
+      {"MS", {"Single", "Married Both Working", "Married Filing Jointly", "Head of Family"}, "Married Step 2",
+       "Married Filing Jointly", How::kNamed, false},
+      {"OK", {"Single", "Joint"}, "Married", "Joint", How::kLeftOver, true},
+      {"WV", {"Two Earners", "One Earner"}, "Married", "Two Earners", How::kGuessed, false},
+  };
+  std::uint16_t next = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " " + c.status + " " + c.taken);
+    db::clear(PRTT);
+    while (db::set(PRTT.file()) && db::next(PRTT)) ASSERT_TRUE(db::del(PRTT));
+    for (const char* name : c.tables) addTaxTable(next++, c.state, name);
+    const cvnpr::StatusTableChoice choice = cvnpr::StateTableOfStatus(c.state, c.status);
+    EXPECT_EQ(choice.table, taxTableId(c.state, c.taken));
+    EXPECT_EQ(choice.how, c.how);
+    EXPECT_EQ(cvnpr::StatusTableWarning(c.state, c.status, choice).empty(), !c.warned);
+  }
 }
 
 TEST_F(ChildFormsTest, StateFormNeedsATaxTableWhereTheStateWithholds) {

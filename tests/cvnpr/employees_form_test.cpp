@@ -303,6 +303,53 @@ TEST_F(FormTest, AMarriedMissourisRowTakesTheMarriedTableWhateverTheTablesAreCal
   }
 }
 
+// The clerk renamed Missouri's married table past finding by name ("Joint"): the row a married
+// employee's address makes takes the one table no other status is named for, and the form says so
+// rather than giving him the Single table unsaid; a single employee's takes "Single" without a word.
+TEST_F(FormTest, AMarriedMissourisRowOnARenamedTableIsMadeWithAWarning) {
+  addTaxTable(61, "MO", "Single");
+  addTaxTable(62, "MO", "Joint");
+  addTaxTable(63, "MO", "Head of Household");
+  db::clear(PRS);
+  PRS.StateID = "MO";
+  PRS.StateName = "Missouri";
+  PRS.Tax = 1;
+  ASSERT_TRUE(db::add(PRS)) << rt::error();
+  const struct {
+    const char* status;
+    int table;
+    bool warned;
+  } cases[] = {{"Married", 62, true}, {"Single", 61, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    ui::Script s;
+    s.on("UpdatePREmp")
+        .type("?PRE:FirstName", "Dana")
+        .type("?PRE:LastName", c.status)
+        .tab("?Sheet", 3)
+        .pick("?MARITALSTATUS", c.status)
+        .tab("?Sheet", 1)
+        .type("?PRE:State", "MO");
+    if (c.warned) s.answer("Withholding Table", "OK");
+    s.on("UpdatePREmp").press("&OK");
+    runForm(s, fw::InsertRecord);
+    ASSERT_TRUE(s.ok()) << s.failure();
+    EXPECT_EQ(s.shown("No withholding table of Missouri is named for the marital status (Married): the row takes the "
+                      "Joint table, the one no other status is named for. Check it, or pick his table."),
+              c.warned);
+    std::uint16_t id = 0;
+    db::clear(PRE);
+    if (db::set(PRE.file()))
+      while (db::next(PRE.file()))
+        if (PRE.LastName.clip() == c.status) id = PRE.EmployeeID;
+    ASSERT_NE(id, 0);
+    PRES.EmployeeID = id;
+    PRES.StateID = "MO";
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(+PRES.TaxTable, c.table);
+  }
+}
+
 TEST_F(FormTest, PayAndTaxSettingsChange) {
   ASSERT_TRUE(addEmp(7, "Brown", "Bea", 1, [](PREMP_Record& e) {
     e.TaxTable = 3;
