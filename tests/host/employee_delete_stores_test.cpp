@@ -36,12 +36,14 @@ HOSTTEST_ON_BOTH_STORES(HostEmployeeDelete);
 constexpr std::uint16_t kEmployee = 7;
 
 // Employee 7 with a row in each table whose rows go with him; employee 8 with a deduction, untouched.
-void addWholeEmployee() {
+// Without `employeeRow` his rows are added without his own (the rows of an employee who is gone).
+void addWholeEmployee(bool employeeRow = true) {
   std::vector<db::File*> files = {&PRE.file()};
   for (const cvnpr::EmployeeRowTable& t : cvnpr::EmployeeRowTables()) files.push_back(t.file);
   for (db::File* f : files)
     if (!f->isOpen()) ASSERT_TRUE(db::open(*f)) << f->desc().name << ": " << rt::error();
   for (const std::uint16_t id : {kEmployee, std::uint16_t(8)}) {
+    if (id == kEmployee && !employeeRow) continue;
     db::clear(PRE);
     PRE.EmployeeID = id;
     PRE.LastName = id == kEmployee ? "Whole" : "Other";
@@ -267,14 +269,9 @@ TEST_P(HostEmployeeDelete, TheCheckNamesTheRowsOfAnEmployeeWhoIsGone) {
     host::Company co;
     signOn(co);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NO_FATAL_FAILURE(addWholeEmployee());
-    db::OpenTables t({&PRE.file()});
-    PRE.EmployeeID = kEmployee;
-    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    // as a delete that stopped after its first row left him (the server deletes his row only with his
-    // rows: his row is given another number instead)
-    PRE.EmployeeID = 19;
-    ASSERT_TRUE(db::put(PRE)) << rt::error();
+    // as a delete that stopped after its first row left them (the server deletes his row, or gives it
+    // another number, only with his rows: they are added without it instead)
+    ASSERT_NO_FATAL_FAILURE(addWholeEmployee(false));
     host::signOff();
   }
   // on a company file its user proves who she is (on the server, the server's own sign-on does)
