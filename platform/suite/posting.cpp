@@ -737,29 +737,36 @@ class PostingBatchRead {
     std::vector<db::RowPlace> handPlaces;
   };
 
-  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
+  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`: the rows
+  // numbered from the run's first timesheet to its last alone (no read runs on past them).
   bool readRun(std::uint32_t timesheet) {
     const std::vector<std::uint32_t> run = postingRunFrom(numbers_, read_, timesheet);
     if (run.empty()) return true;
-    db::clear(PRTD.file());
-    PRTD.TimesheetID = static_cast<std::int32_t>(run.front());
-    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
-      while (db::next(PRTD.file())) {
-        const auto number = static_cast<std::uint32_t>(long(PRTD.TimesheetID));
-        if (number > run.back()) break;
-        if (!std::binary_search(run.begin(), run.end(), number)) continue;
-        Lines& l = lines_[number];
-        l.rows.push_back(PRTD.record());
-        l.places.push_back(db::rowPlace(PRTD.file()));
-      }
+    const rt::Value first(static_cast<long long>(run.front())), last(static_cast<long long>(run.back()));
+    {
+      db::clear(PRTD.file());
+      db::View rows(PRTD.file());
+      rows.setOrder(PRTD.KEYTIMESHEETID);
+      rows.setRange("TimesheetID", first, last);
+      rows.setReadAhead(static_cast<int>(run.size()));
+      if (rows.open())
+        while (rows.next()) {
+          const auto number = static_cast<std::uint32_t>(long(PRTD.TimesheetID));
+          if (!std::binary_search(run.begin(), run.end(), number)) continue;
+          Lines& l = lines_[number];
+          l.rows.push_back(PRTD.record());
+          l.places.push_back(db::rowPlace(PRTD.file()));
+        }
+    }
     if (postingReadFailed()) return false;
     // and their hand check deductions
     db::clear(PRHCD.file());
-    PRHCD.TimesheetID = run.front();
-    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
-      while (db::next(PRHCD.file())) {
+    db::View deductions(PRHCD.file());
+    deductions.setOrder(PRHCD.KEYTIMESHEETID);
+    deductions.setRange("TimesheetID", first, last);
+    if (deductions.open())
+      while (deductions.next()) {
         const auto number = static_cast<std::uint32_t>(PRHCD.TimesheetID);
-        if (number > run.back()) break;
         if (!std::binary_search(run.begin(), run.end(), number)) continue;
         Lines& l = lines_[number];
         l.handRows.push_back(PRHCD.record());
