@@ -34,7 +34,8 @@
 // "bench_paycheck_run run N [rounds]" runs the paycheck run at N beside its parts alone (with rounds, the
 // medians of the rounds and of their ratios), and "bench_paycheck_run
 // posting N [rounds]" the posting alone, for a profiler (CVN_BENCH_TABLES
-// set: the rows written, by table, on stderr).
+// set: the rows written, by table, on stderr; CVN_BENCH_KEEP set to a file name: the posted company
+// of the last round copied there, to compare what two builds wrote).
 // And a posting in several states beside the same checks in one, on companies made as a new office
 // makes one (Kentucky, New York and New Jersey with the tables, insurance programs and localities the
 // program carries for 2026) and the employer's side of the posting above (in Kentucky), with 4,200
@@ -554,6 +555,7 @@ PostingFigures paycheckBenchPostingAlone(int employees) {
   PostingFigures f;
   f.posting = paycheckBenchPost();
   paycheckBenchCloseCompany(db);
+  if (const char* keep = getenv("CVN_BENCH_KEEP")) paycheckBenchCopy(folder + "/company.db", keep);
   f.raw = paycheckBenchRawSince(folder, before, f.rows);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);

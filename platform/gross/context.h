@@ -144,10 +144,11 @@ struct EntryYearCheck {
   std::string taxState;  // as kept (PRTR:TaxState, clipped)
   rt::Decimal gross, ssWages, mcWages, ssWithheld, mcWithheld, cpp2Withheld, stateWages, federal, sdiWages, sdiWithheld;
   long periodEnd = 0;  // PRTR:PeriodEndDate
+  rt::Decimal futaWages;
 };
 // The employee's unvoided transactions of `year` in their key's order: read once while an
-// EmployeeReadOnce lives (every state's year so far and the insurance programs' take them), else
-// each time. Reads through PRTR1.
+// EmployeeReadOnce lives (every state's year so far, the insurance programs' and the employer's side
+// take them), else each time. Reads through PRTR1.
 std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year);
 // Calls `each` on each of the employee's unvoided transactions in their key's order, PRTR1 holding it,
 // with the day that places it in its year and month (its check date, else its period's end).

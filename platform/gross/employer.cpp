@@ -66,11 +66,11 @@ CarriedUnempRule& emplCarriedRule() {
 EmplYear emplYearToDate(std::uint16_t employee, long year) {
   EmplYear y;
   std::vector<long> ids;
-  forEachPostedCheck(employee, [&](long day) {
-    if (figureYearOf(day) != year) return;
-    y.futa += PRTR1.FUTAWages.value();
-    ids.push_back(PRTR1.TransID);
-  });
+  // the year's checks as the entry's other steps read them (once for the entry)
+  for (const EntryYearCheck& c : entryChecksOfYear(employee, year)) {
+    y.futa += c.futaWages;
+    ids.push_back(c.trans);
+  }
   for (long id : ids) {
     db::clear(PRDET.file());
     PRDET.TransID = static_cast<std::int32_t>(id);

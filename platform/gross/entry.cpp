@@ -56,7 +56,8 @@ std::vector<EntryYearCheck> entryChecksOfYear(std::uint16_t employee, long year)
     checks.push_back({static_cast<std::int32_t>(PRTR1.TransID), PRTR1.TaxState.clip(), PRTR1.GrossPay.value(),
                       PRTR1.SSWages.value(), PRTR1.MCWages.value(), PRTR1.SSWithheld.value(), PRTR1.MCWithheld.value(),
                       PRTR1.CPP2Withheld.value(), PRTR1.StateWages.value(), PRTR1.Federal.value(),
-                      PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(), long(PRTR1.PeriodEndDate)});
+                      PRTR1.SDIWages.value(), PRTR1.SDIWithheld.value(), long(PRTR1.PeriodEndDate),
+                      PRTR1.FUTAWages.value()});
   });
   // a read that failed is not kept
   const int e = rt::errorCode();

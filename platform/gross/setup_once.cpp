@@ -224,6 +224,22 @@ const KeptLocality* localityKept(const std::string& id) {
 
 }  // namespace
 
+const std::vector<std::string>& employeeFieldsRead() {
+  static const std::vector<std::string> fields = {
+      "EmployeeID",   "FirstName",     "LastName",         "FullName",          "TaxTable",
+      "FedExempt",    "StateExempt",   "AdditionalFederal", "AdditionalFederalType", "DefaultUnion",
+      "FICA",         "WComp",         "Liability",        "LBState",           "TaxState",
+      "WCompState",   "UnempState",    "PayPeriods",       "RegularRate",       "OvertimeRate",
+      "PremiumRate",  "Rate4",         "YearlySalary",     "DirectDepAccountNumber", "MTDRegHours",
+      "MTDOvertimeHours", "MTDPremiumHours", "MTDFedGross", "MTDOtherPay",      "MTDFedTax",
+      "MTDSocialSecurity", "MTDMedicare", "VacEarned",      "VacDate",           "VacFrequency",
+      "VacInterval",  "VacRate",       "VacReset",         "VacLimit",          "SickEarned",
+      "SickDate",     "SickFrequency", "SickInterval",     "SickRate",          "SickReset",
+      "SickLimit",    "PenEarned",     "PenDate",          "PenFrequency",      "PenInterval",
+      "PenRate",      "PenReset",      "PenLimit",         "NonresidentAlien",  "ResidenceLocality"};
+  return fields;
+}
+
 const std::vector<std::string>& employeeStateFieldsRead() {
   static const std::vector<std::string> fields = {"RecordID",        "EmployeeID",          "StateID",
                                                   "TaxTable",        "AdditionalState",     "AdditionalStateType",

@@ -30,8 +30,13 @@ bool getEmployeeRow();
 // in a walk), with its place, or none: the next getEmployeeRow for that employee in an EmployeeReadOnce
 // takes it instead of reading it. Only under a SetupReadOnce (a posting, which writes no employee's row
 // before his first entry); it is taken once, and handing another (or none), the end of the entry's
-// EmployeeReadOnce or of the SetupReadOnce drops it.
+// EmployeeReadOnce or of the SetupReadOnce drops it. A row read with employeeFieldsRead() alone comes
+// with no place (RowPlace{}): held so, a put of it is refused.
 void handEmployeeRow(const PREMP_Record* row, const db::RowPlace& place);
+// The fields of the employee's row that an entry's checks and figures read (a unit reading another
+// field of PRE adds it here: GrossReadOnce tests that each field the units and the posting name is),
+// for a read of his row with these alone.
+const std::vector<std::string>& employeeFieldsRead();
 // The deduction definition whose DedNumber the PRD buffer holds (as db::get(PRD.KEYDEDNUMBER)).
 bool getDeductionRow();
 // The employee's row of a state whose EmployeeID and StateID the PRES buffer holds (as

@@ -737,29 +737,36 @@ class PostingBatchRead {
     std::vector<db::RowPlace> handPlaces;
   };
 
-  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`.
+  // The lines of the run of the batch's timesheets not read yet that starts at `timesheet`: the rows
+  // numbered from the run's first timesheet to its last alone (no read runs on past them).
   bool readRun(std::uint32_t timesheet) {
     const std::vector<std::uint32_t> run = postingRunFrom(numbers_, read_, timesheet);
     if (run.empty()) return true;
-    db::clear(PRTD.file());
-    PRTD.TimesheetID = static_cast<std::int32_t>(run.front());
-    if (db::set(PRTD.KEYTIMESHEETID, PRTD.KEYTIMESHEETID))
-      while (db::next(PRTD.file())) {
-        const auto number = static_cast<std::uint32_t>(long(PRTD.TimesheetID));
-        if (number > run.back()) break;
-        if (!std::binary_search(run.begin(), run.end(), number)) continue;
-        Lines& l = lines_[number];
-        l.rows.push_back(PRTD.record());
-        l.places.push_back(db::rowPlace(PRTD.file()));
-      }
+    const rt::Value first(static_cast<long long>(run.front())), last(static_cast<long long>(run.back()));
+    {
+      db::clear(PRTD.file());
+      db::View rows(PRTD.file());
+      rows.setOrder(PRTD.KEYTIMESHEETID);
+      rows.setRange("TimesheetID", first, last);
+      rows.setReadAhead(static_cast<int>(run.size()));
+      if (rows.open())
+        while (rows.next()) {
+          const auto number = static_cast<std::uint32_t>(long(PRTD.TimesheetID));
+          if (!std::binary_search(run.begin(), run.end(), number)) continue;
+          Lines& l = lines_[number];
+          l.rows.push_back(PRTD.record());
+          l.places.push_back(db::rowPlace(PRTD.file()));
+        }
+    }
     if (postingReadFailed()) return false;
     // and their hand check deductions
     db::clear(PRHCD.file());
-    PRHCD.TimesheetID = run.front();
-    if (db::set(PRHCD.KEYTIMESHEETID, PRHCD.KEYTIMESHEETID))
-      while (db::next(PRHCD.file())) {
+    db::View deductions(PRHCD.file());
+    deductions.setOrder(PRHCD.KEYTIMESHEETID);
+    deductions.setRange("TimesheetID", first, last);
+    if (deductions.open())
+      while (deductions.next()) {
         const auto number = static_cast<std::uint32_t>(PRHCD.TimesheetID);
-        if (number > run.back()) break;
         if (!std::binary_search(run.begin(), run.end(), number)) continue;
         Lines& l = lines_[number];
         l.handRows.push_back(PRHCD.record());
@@ -769,21 +776,28 @@ class PostingBatchRead {
   }
 
   // The rows of the run of the batch's employees not read yet that starts at `employee`, in one walk of
-  // the employees by number (the rows between them passed over). The PRE buffer is left as it was.
+  // the employees by number (the rows between them passed over), with the fields an entry's checks and
+  // figures read alone (pay::employeeFieldsRead: a row is wide, and most of it is no figure's); each
+  // is handed without its place, so no put writes it back in part. The PRE buffer is left as it was.
   bool readEmployees(std::uint16_t employee) {
     const std::vector<std::uint16_t> run = postingRunFrom(employees_, employeesRead_, employee);
     if (run.empty()) return true;
     const PREMP_Record before = PRE.record();
     const db::RowPlace beforePlace = db::rowPlace(PRE.file());
     db::clear(PRE.file());
-    PRE.EmployeeID = run.front();
-    if (db::set(PRE.KEYEMPLOYEEID, PRE.KEYEMPLOYEEID))
-      while (db::next(PRE.file())) {
-        const std::uint16_t id = PRE.EmployeeID;
-        if (id > run.back()) break;
-        if (std::binary_search(run.begin(), run.end(), id))
-          employeeRows_.try_emplace(id, PRE.record(), db::rowPlace(PRE.file()));
-      }
+    {
+      db::View walk(PRE.file());
+      walk.setOrder(PRE.KEYEMPLOYEEID);
+      walk.setRange("EmployeeID", rt::Value(static_cast<long long>(run.front())),
+                    rt::Value(static_cast<long long>(run.back())));
+      walk.setReadFields(pay::employeeFieldsRead());
+      walk.setReadAhead(static_cast<int>(run.size()));
+      if (walk.open())
+        while (walk.next()) {
+          const std::uint16_t id = PRE.EmployeeID;
+          if (std::binary_search(run.begin(), run.end(), id)) employeeRows_.try_emplace(id, PRE.record(), db::RowPlace{});
+        }
+    }
     const bool ok = !postingReadFailed();
     const rt::ErrorState read = rt::saveError();
     PRE.record() = before;
@@ -2451,17 +2465,15 @@ bool postingHoldBatches(const std::vector<long>& batches) {
   return true;
 }
 
-// Whether any of the batches still holds an entry (timesheet, hand check or void) to post.
+// Whether any of the batches still holds an entry (timesheet, hand check or void) to post: the
+// batch's entries are walked up to the first one that is posted (a look at its lines and deductions
+// reads no entry, so the walk goes on undisturbed).
 bool postingEntriesLeft(const std::vector<long>& batches) {
   for (long batch : batches) {
     PRTH.BatchID = std::to_string(batch);
-    std::vector<unsigned long> entries;
     if (db::set(PRTH.KEYBATCHID, PRTH.KEYBATCHID))
-      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch) entries.push_back(PRTH.TimesheetID);
-    for (unsigned long ts : entries) {
-      PRTH.TimesheetID = static_cast<std::uint32_t>(ts);
-      if (db::get(PRTH.KEYTIMESHEETID) && !suite::postingLeftOut()) return true;
-    }
+      while (db::next(PRTH.file()) && postingTextNumber(PRTH.BatchID.clip()) == batch)
+        if (!suite::postingLeftOut()) return true;
   }
   return false;
 }

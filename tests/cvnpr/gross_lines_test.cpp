@@ -521,9 +521,14 @@ TEST_F(GrossLinesTest, GrossLinesPostedPaidAndVoided) {
 // when the entry is posted. Employee 30 earns 4 hours of vacation a pay period up to 6 hours: the first
 // week takes him from 0.00 to 4.00 (4.00 accrued), the second from 4.00 to the limit of 6.00 (2.00
 // accrued, not another 4.00 from the row as it stood before the first week). Employee 31, paid 30.00 an
-// hour, works 8 hours: 8 x 30.00 = 240.00 of gross.
+// hour, works 8 hours: 8 x 30.00 = 240.00 of gross. The accruals written to employee 30's row leave
+// the rest of it as it was (his address and e-mail are no figure of the posting's).
 TEST_F(GrossLinesTest, GrossLinesTwoEntriesOfOneEmployeeInOneBatch) {
   vacationEachPeriod(6);
+  change(30, [](PREMP_Record& e) {
+    e.Address1 = "12 Quarry Road";
+    e.Email = "thirty@example.com";
+  });
   employee(31, [](PREMP_Record& e) { e.RegularRate = 30; });
   const unsigned long first = addEntry(1, 30, end);
   line(first, 1, [] { PRTD.RegHours = Decimal(40); });
@@ -537,6 +542,8 @@ TEST_F(GrossLinesTest, GrossLinesTwoEntriesOfOneEmployeeInOneBatch) {
     while (db::next(PRTR.file()) && PRTR.EmployeeID == 30) accrued.push_back(glMoney(PRTR.VacAccrued.value()));
   EXPECT_EQ(accrued, (std::vector<std::string>{"4.00", "2.00"}));
   EXPECT_EQ(glMoney(vacationEarned(30)), "6.00");
+  EXPECT_EQ(PRE.Address1.clip(), "12 Quarry Road");
+  EXPECT_EQ(PRE.Email.clip(), "thirty@example.com");
   EXPECT_EQ(glMoney(posted(31).GrossPay.value()), "240.00");
 }
 

@@ -62,6 +62,35 @@ TEST(GrossReadOnce, EveryFieldTheUnitsNameOfTheEmployeesStateAndLocalityRowsIsRe
     }
 }
 
+// The posting reads its batch's employees with these fields alone and hands each row to his first
+// entry: every PRE field a unit of the computation or the posting itself names, and every one of his
+// withholding entries, must be among them.
+TEST(GrossReadOnce, EveryFieldTheUnitsAndThePostingNameOfTheEmployeesRowIsRead) {
+  const fs::path root = testfx::sourceRoot("platform/gross/setup_once.cpp");
+  ASSERT_FALSE(root.empty()) << "the sources were not found (CVN_SOURCE_DIR)";
+  const std::set<std::string> employee = readOnceUpper(suite::pay::employeeFieldsRead());
+  for (const std::string& f : employee) EXPECT_GE(PRE.file().desc().findField(f), 0) << f;
+  const std::regex named(R"(\bPRE\.([A-Za-z_][A-Za-z0-9_]*))");
+  std::vector<fs::path> sources;
+  for (const auto& e : fs::recursive_directory_iterator(root / "platform" / "gross"))
+    if (e.path().extension() == ".cpp" || e.path().extension() == ".h") sources.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(root / "platform" / "suite"))
+    if (e.path().filename().string().rfind("posting", 0) == 0) sources.push_back(e.path());
+  EXPECT_GT(sources.size(), 25u);
+  for (const fs::path& path : sources) {
+    const std::string text = testfx::fileText(path);
+    for (std::sregex_iterator m(text.begin(), text.end(), named), none; m != none; ++m) {
+      const std::string field = (*m)[1];
+      if (field == "record" || field == "file" || field.rfind("KEY", 0) == 0) continue;
+      EXPECT_TRUE(employee.count(rt::upper(field)))
+          << path.filename() << " reads " << (*m)[0] << ", which the posting's read of the employees does not hold";
+    }
+  }
+  for (const suite::pay::WithholdingEntry& e : suite::pay::withholdingEntries())
+    for (const std::string& field : {std::string(e.field), std::string(e.percentType)})
+      if (field.rfind("PRE:", 0) == 0) EXPECT_TRUE(employee.count(rt::upper(field.substr(4)))) << field;
+}
+
 // Employee 7's row of Kentucky holds his table, his additional tax and a running figure the posting
 // writes; he has a row of Yonkers, none of New Jersey.
 class GrossReadOnceRows : public ::testing::Test {
