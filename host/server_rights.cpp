@@ -37,10 +37,14 @@ db::AccessPlan makeCompanyAccessPlan() {
     a.everyoneChanges = keepingNames(*t, k.everyone);
     a.appendOnly = k.append;
     if (k.writer >= 0) a.writerField = t->fields[static_cast<std::size_t>(k.writer)].name;
-    // an employee's rows go with him (his attachments, found by their type too, are left to --check)
-    if (t->name == "PREMP")
+    // an employee's rows go with him (his attachments, found by their type too, are left to --check);
+    // his posted checks and his timesheets waiting in a batch keep him, as the program's delete says:
+    // another employee given his number would take his year's pay
+    if (t->name == "PREMP") {
       for (const cvnpr::EmployeeRowTable& r : cvnpr::EmployeeRowTables())
         if (!r.type) a.rowsHanging.emplace_back(&r.file->desc(), r.field);
+      for (const db::File* f : {&PRTR.file(), &PRTH.file(), &PRTD.file()}) a.rowsHanging.emplace_back(&f->desc(), "EmployeeID");
+    }
     plan.tables.push_back(std::move(a));
   }
   return plan;

@@ -682,6 +682,34 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
     PRED.DDAccountID = 11;
     PRED.Rate = 100;
     ASSERT_TRUE(db::add(PRED.file())) << rt::error();
+    // Ann's Kentucky row with her year's unemployment wages, her locality and a raise in her history;
+    // Eve (5), who left, with nothing but a posted check
+    db::OpenTables more({&PRES.file(), &PREL.file(), &PREH.file(), &PRTR.file()});
+    db::clear(PRES.file());
+    PRES.RecordID = 31;
+    PRES.EmployeeID = 1;
+    PRES.StateID = "KY";
+    PRES.YTDStateGross = rt::Decimal(11000);
+    ASSERT_TRUE(db::add(PRES.file())) << rt::error();
+    db::clear(PREL.file());
+    PREL.RecordID = 32;
+    PREL.EmployeeID = 1;
+    PREL.LocalityID = "LOU";
+    ASSERT_TRUE(db::add(PREL.file())) << rt::error();
+    db::clear(PREH.file());
+    PREH.RecordID = 33;
+    PREH.EmployeeID = 1;
+    PREH.NewWage = 27.5;
+    ASSERT_TRUE(db::add(PREH.file())) << rt::error();
+    db::clear(PRE.file());
+    PRE.EmployeeID = 5;
+    PRE.LastName = "Evans";
+    ASSERT_TRUE(db::add(PRE.file())) << rt::error();
+    db::clear(PRTR.file());
+    PRTR.TransID = 70;
+    PRTR.EmployeeID = 5;
+    PRTR.CheckNo = "1001";
+    ASSERT_TRUE(db::add(PRTR.file())) << rt::error();
   }
   const std::string steer =
       "UPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
@@ -699,6 +727,17 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   EXPECT_EQ(permissionRefusals(said), 5) << said;
   EXPECT_NE(said.find("seen:1:11"), std::string::npos) << said;
   EXPECT_NE(said.find("whole:0"), std::string::npos) << said;
+  // nor moves Ann's state row, with the wages her bases count, her locality or her history to Bob; she
+  // changes the rows themselves
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "UPDATE premps SET employeeid = 2 WHERE recordid = 31;\n"
+                "UPDATE prempl SET employeeid = 2 WHERE recordid = 32;\n"
+                "UPDATE premphst SET employeeid = 2 WHERE recordid = 33;\n"
+                "UPDATE premps SET taxtable = 2 WHERE recordid = 31;\n"
+                "SELECT 'rows:' || count(employeeid) FROM premps WHERE employeeid = 1 AND recordid = 31;\n",
+                said);
+  EXPECT_EQ(permissionRefusals(said), 3) << said;
+  EXPECT_NE(said.find("rows:1"), std::string::npos) << said;
 
   // a clerk who may see pay but not change employees renumbers neither an employee nor his deduction
   server_->psql(database_, role("SEE"), "Own of SEE!",
@@ -737,6 +776,19 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
                 said);
   EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
   EXPECT_NE(said.find("stray:0"), std::string::npos) << said;
+  // Eve's posted check keeps her number: her row is not deleted and another added under it (the new
+  // employee would take her year's pay), nor is she renumbered away from it, by either clerk
+  server_->psql(database_, role("CLK"), "Own of CLK!",
+                "BEGIN;\nDELETE FROM premp WHERE employeeid = 5;\nINSERT INTO premp (employeeid) VALUES (5);\nCOMMIT;\n",
+                said);
+  EXPECT_NE(said.find("the row 5 of table premp cannot be deleted while rows of PRTrans hang on it"), std::string::npos) << said;
+  server_->psql(database_, role("PAY"), "Own of PAY!",
+                "UPDATE premp SET employeeid = 6 WHERE employeeid = 5;\n"
+                "SELECT 'eve:' || count(employeeid) FROM premp WHERE employeeid = 5;\n",
+                said);
+  EXPECT_NE(said.find("the EmployeeID 5 of table premp cannot be changed to 6 while rows of PRTrans hold 5"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find("eve:1"), std::string::npos) << said;
 
   // in the program: her change written, a new number refused her by name; her deduction form shows
   // the deduction's account but does not offer another
@@ -770,7 +822,7 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
   }
 
   // the clerk who may see pay and change employees: a renumbering is refused as it commits while a row
-  // of his still holds the old number (alone; with his deductions but not his accounts; Ann and Bob
+  // of his still holds the old number (alone; with his deductions but not his state row; Ann and Bob
   // swapping numbers, which would hand each one's accounts to the other), naming the number and the table
   server_->psql(database_, role("PAY"), "Own of PAY!",
                 "UPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
@@ -784,7 +836,7 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
                 said);
   EXPECT_NE(said.find("the EmployeeID 1 of table premp cannot be changed to 3 while rows of PREmpD hold 1"), std::string::npos)
       << said;
-  EXPECT_NE(said.find("the EmployeeID 1 of table premp cannot be changed to 4 while rows of PRDDep hold 1"), std::string::npos)
+  EXPECT_NE(said.find("the EmployeeID 1 of table premp cannot be changed to 4 while rows of PREmpS hold 1"), std::string::npos)
       << said;
   std::size_t renumbered = 0;
   for (std::size_t at = said.find("cannot be changed to"); at != std::string::npos; at = said.find("cannot be changed to", at + 1))
@@ -799,7 +851,10 @@ TEST_F(HostServerRights, WhereAnEmployeesPayGoesIsChangedWithSeePayAlone) {
                 "UPDATE premp SET directdepositfullamt = 1 WHERE employeeid = 1;\n"
                 "BEGIN;\nUPDATE premp SET employeeid = 3 WHERE employeeid = 1;\n"
                 "UPDATE prempd SET employeeid = 3 WHERE employeeid = 1;\n"
-                "UPDATE prddep SET employeeid = 3 WHERE employeeid = 1;\nCOMMIT;\n",
+                "UPDATE prddep SET employeeid = 3 WHERE employeeid = 1;\n"
+                "UPDATE premps SET employeeid = 3 WHERE employeeid = 1;\n"
+                "UPDATE prempl SET employeeid = 3 WHERE employeeid = 1;\n"
+                "UPDATE premphst SET employeeid = 3 WHERE employeeid = 1;\nCOMMIT;\n",
                 said);
   EXPECT_EQ(said.find("ERROR"), std::string::npos) << said;
 

@@ -178,12 +178,14 @@ CVN_TABLE(PREMPD, PRED, "PREmpD", PREMPD_TABLE,
 // in every state whose rule counts another state's (platform/gross/employer.h).
 // The employee's state: its running figures read, and changed, by the users who may see pay (posting);
 // the row added, changed and deleted by those who may change employees; his extra withholding, wage
-// limits and exempt amount are his setup.
+// limits and exempt amount are his setup. The employee the row is his is changed by those who may see
+// pay alone: moved to another, his year's wages would count against the other's wage bases.
 CVN_TABLE(PREMPS, PRES, "PREmpS", PREMPS_TABLE,
           {.read = data::kSeePay,
            .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* StTaxRaw StGrossRaw SDIRaw Prior*",
            .write = data::kChangeEmployees,
-           .open = "AdditionalState WCWageLimit LBWageLimit TotalExemptAmount"})
+           .open = "AdditionalState WCWageLimit LBWageLimit TotalExemptAmount",
+           .fixed = "EmployeeID"})
 
 // LocalExemptions, LocalFilingStatus (the project's own): the employee's locality certificate (the
 // city's own form, Detroit's or New York City's allowances of the IT-2104): the exemptions it claims
@@ -250,7 +252,8 @@ CVN_TABLE(PREMPL, PREL, "PREmpL", PREMPL_TABLE,
           {.read = data::kSeePay,
            .kept = "WTD* MTD* Q1* Q2* Q3* Q4* YTD* IYTD* dYTD* PY* LocTaxRaw LocGrossRaw",
            .write = data::kChangeEmployees,
-           .open = "AdditionalLocal LocalExemptions"})
+           .open = "AdditionalLocal LocalExemptions",
+           .fixed = "EmployeeID"})
 
 #define PREMPDEP_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
@@ -308,9 +311,10 @@ CVN_TABLE(PREMPDEP, PREP, "PREmpDep", PREMPDEP_TABLE, {.read = data::kSeePay, .k
   KEY(KEYRECORDID, UNIQUE | PRIMARY | AUTO, RecordID) \
   KEY(KEYDATE, DUP, Date)
 // The employee's history: a rate change's new wage read by the users who may see pay; the entries added,
-// changed and deleted by those who may change employees.
+// changed and deleted by those who may change employees, the employee an entry is his changed by those
+// who may see pay.
 CVN_TABLE(PREMPHST, PREH, "PREmpHst", PREMPHST_TABLE,
-          {.read = data::kSeePay, .kept = "NewWage", .write = data::kChangeEmployees})
+          {.read = data::kSeePay, .kept = "NewWage", .write = data::kChangeEmployees, .fixed = "EmployeeID"})
 
 #define PRDDEP_TABLE(FIELD, KEY) \
   FIELD(EmployeeID, USHORT) \
