@@ -1,10 +1,12 @@
 // The W-2 of a year on a picture of the form (UpdatePRPriorW2): the figures of w2_figures.h, box 14
 // and the state and local lines as the W-2 forms print them (w2_forms.h), the user's boxes 8, 10, 11,
 // 13 and 14 and up to four box 12 codes of the user's own, edited in the PRP and PRE buffers, which
-// the employee form writes back. Print prints the W-2 the forms make of the stored rows, and only when
+// the employee form writes back when they changed (the box 12 codes show in code order, which is not
+// stored: a preview only looked at leaves the row as it was). Print prints the W-2 the forms make of the stored rows, and only when
 // they are what the window shows: it writes nothing, so that no change is stored before the employee
 // form's OK (nor kept after its Cancel) and no transaction is held while the W-2 prints.
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -88,6 +90,7 @@ class yf_W2Preview : public ChildForm {
       w0.bindUse("?BOX14" + n + "DESC", ui::bindValue(box14Desc[static_cast<std::size_t>(i)]));
       w0.bindUse("?BOX14" + n + "AMOUNT", ui::bindValue(box14Amount[static_cast<std::size_t>(i)]));
     }
+    stored_ = PRP.record();
     Gather();
     shown_ = PRP.record();
     box13_ = {PRE.W213a, PRE.W213b, PRE.W213c};
@@ -148,8 +151,22 @@ class yf_W2Preview : public ChildForm {
     return ChildForm::TakeAccepted();
   }
 
+  // However the preview closes: the slots were packed in code order for the screen alone, so where the
+  // clerk left them as shown the row gets back its slots as they were given, byte for byte, and a look
+  // changes nothing the employee form would write or ask about (his other entries here stay as made).
+  void KeepStoredSlots() {
+    constexpr std::size_t from = offsetof(PRPRIOR_Record, W212aCode);
+    constexpr std::size_t to = offsetof(PRPRIOR_Record, W212DAMOUNT) + sizeof(PRPRIOR_Record::W212DAMOUNT);
+    static_assert(to - from == 4 * (sizeof(PRPRIOR_Record::W212aCode) + sizeof(PRPRIOR_Record::W212AAMOUNT)));
+    auto* now = reinterpret_cast<unsigned char*>(&PRP.record());
+    const auto* shown = reinterpret_cast<const unsigned char*>(&shown_);
+    const auto* stored = reinterpret_cast<const unsigned char*>(&stored_);
+    if (std::memcmp(now + from, shown + from, to - from) == 0) std::memcpy(now + from, stored + from, to - from);
+  }
+
  private:
   std::string unplaced_;
+  PRPRIOR_Record stored_{};                // the row as the preview was given it
   PRPRIOR_Record shown_{};                 // the row as first shown (its user box 12 slots re-packed)
   std::array<std::uint8_t, 3> box13_{};    // the employee's box 13 as first shown
 
@@ -301,4 +318,5 @@ void UpdatePRPriorW2() {
   d.cancel = "";
   yf_W2Preview w(std::move(d));
   w.Run();
+  w.KeepStoredSlots();
 }

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+#include <tuple>
 #include <future>
 #include <thread>
 
+#include "cvnpr/batches/batches.h"
 #include "cvnpr/checks/demo_year.h"
+#include "cvnpr/frame/report_kit.h"
 #include "cvnpr/setup/published_year.h"
 #include "platform/framework/file_manager.h"
+#include "platform/framework/report_run.h"
+#include "platform/report/pagefile.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/headless.h"
@@ -950,6 +956,155 @@ TEST_F(PostingTest, ALineWithheldAwayFromItsWorkStateIsNamedAndPostedOnlyWhenThe
     EXPECT_TRUE(post(s, 2)) << s.failure();
     EXPECT_FALSE(asked(s));
     EXPECT_EQ(entriesOf(2), 0);
+  }
+  TAGQUE.free();
+}
+
+// A week of an employee whose row of his Withholding State names no table of the state (blank, a table
+// that does not exist, another state's) would withhold none of the state's tax, or by another state's
+// table: the proof listing names him and the state, and the posting refuses the batch, naming the same,
+// before anything is posted. A blank is no table (never "Single"). Once the row names the state's own
+// table, the same week posts: Illinois' table 51 takes 4.95 % of the 200.00 of 8 hours at 25.00, 9.90.
+// Texas withholds no income tax: a blank there is no fault.
+TEST_F(PostingTest, AStateRowNamingNoTableOfItsStateIsNamedBeforePosting) {
+  db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
+                    &PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRSC.file(), &PRLIM.file()});
+  for (db::File* f : {&PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file(), &PRSC.file()}) ASSERT_TRUE(db::empty(*f));
+  for (const auto& [id, tax] : {std::pair<const char*, int>{"IL", 1}, {"IN", 1}, {"TX", 0}}) {
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    const bool kept = db::get(PRS.KEYSTATEID);
+    if (!kept) {
+      db::clear(PRS.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+      PRS.StateID = id;
+    }
+    PRS.Tax = static_cast<std::uint8_t>(tax);
+    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+  }
+  for (const auto& [table, state, name, rate] :
+       {std::tuple<std::uint16_t, const char*, const char*, double>{51, "IL", "Illinois", 4.95}, {41, "IN", "Single", 3}}) {
+    db::clear(PRTT.file());
+    PRTT.TableID = table;
+    PRTT.StateID = state;
+    PRTT.TableName = name;
+    ASSERT_TRUE(db::add(PRTT.file()));
+    db::clear(PRTI.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRTI.KEYRECORDID));
+    PRTI.TableID = table;
+    PRTI.Rate = rate;
+    ASSERT_TRUE(db::add(PRTI.file()));
+  }
+  // the proof listing of the tagged batch, its page texts one after the other (a long note goes on
+  // over the next line, broken between words)
+  db::clear(PRLIM.file());
+  PRLIM.LimitID = 1;
+  PRLIM.Report = cvnpr::kTimeProofReport;
+  PRLIM.ReportTitle = "All";
+  PRLIM.IncludeGL = PRLIM.IncludeJobs = PRLIM.IncludeEquipment = 1;
+  PRLIM.PrintOrder = "I";
+  ASSERT_TRUE(db::add(PRLIM.file()));
+  GLO.PRINTPREVIEW = 1;
+  cvnpr::GeneratePdfFlag = 0;
+  report::PrinterSetup printers;
+  printers.spoolFolder = co.folder() + "/spool";
+  report::setPrinterSetup(printers);
+  cvnpr::UseReportKit();
+  const fw::ReportServices services = fw::reportServices();
+  struct Restored {
+    fw::ReportServices services;
+    ~Restored() {
+      fw::setReportServices(services);
+      report::setPrinterSetup({});
+    }
+  } restored{services};
+  std::string printed;
+  fw::ReportServices capture = services;
+  capture.writePdf = [&printed, writer = services.writePdf](const report::Report& r, const std::vector<std::string>& files,
+                                                            const std::string& file, bool view) {
+    printed.clear();
+    for (const std::string& f : files) {
+      std::istringstream in(report::dumpPageFile(f));
+      for (std::string line; std::getline(in, line);) {
+        if (line.rfind("text ", 0) != 0) continue;
+        const std::size_t face = line.find('"'), faceEnd = line.find('"', face + 1), text = line.find('"', faceEnd + 1);
+        if (text != std::string::npos) printed += rt::clip(line.substr(text + 1, line.size() - text - 2)) + " ";
+      }
+    }
+    return writer(r, files, file, view);
+  };
+  fw::setReportServices(capture);
+  const auto proofListing = [&](std::uint16_t b) {
+    REPORTFILTER = "1";
+    TAGQUE.free();
+    tag(b);
+    ui::Script s;
+    s.on("PRINTPREVIEW").press("?Option2");
+    s.file(co.folder() + "/proof_" + std::to_string(b) + ".pdf");
+    s.answer("View PDF?", "&No");
+    s.run(PrintTimeProof);
+    EXPECT_EQ(s.failure(), "");
+    return printed;
+  };
+
+  struct Case {
+    const char* name;
+    const char* state;   // the employee's Withholding State, of which he has a row
+    std::uint16_t table; // the table his row names
+    bool refused;
+    const char* withheld;   // posted
+  };
+  const std::vector<Case> cases = {
+      {"blank table", "IL", 0, true, ""},
+      {"missing table", "IL", 99, true, ""},
+      {"another state's table", "IL", 41, true, ""},
+      {"good table", "IL", 51, false, "9.90"},
+      {"state without income tax", "TX", 0, false, "0.00"},
+  };
+  const std::string refusal = "Employee 8 (Bob Brown): no withholding table of IL is chosen for the employee (the "
+                              "employee's State tab)";
+  std::uint16_t b = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++b;
+    PRE.EmployeeID = 8;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    PRE.TaxState = c.state;
+    ASSERT_TRUE(db::put(PRE.file()));
+    ASSERT_TRUE(db::empty(PRES.file()));
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 8;
+    PRES.StateID = c.state;
+    PRES.TaxTable = c.table;
+    ASSERT_TRUE(db::add(PRES.file()));
+    addBatch(b);
+    PRTD.DetailID = static_cast<std::uint32_t>(addLine(addEntry(b, 8, end), 8, end));
+    ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
+    PRTD.RegRate = 25;
+    ASSERT_TRUE(db::put(PRTD.file()));
+    const std::string listing = proofListing(b);
+    const std::string named = refusal + ". The posting refuses batch " + std::to_string(b) + " until then.";
+    EXPECT_EQ(listing.find(named) != std::string::npos, c.refused) << listing;
+    EXPECT_EQ(listing.find("Employee 8 (Bob Brown):") != std::string::npos, c.refused) << listing;
+    TAGQUE.free();
+    tag(b);
+    ui::Script s;
+    if (!c.refused) s.answer("Posting Complete", "OK");
+    EXPECT_EQ(post(s, b), !c.refused);
+    EXPECT_EQ(s.shown(refusal), c.refused) << s.failure();
+    if (c.refused) {
+      EXPECT_EQ(db::records(PRTR.file()), 0);
+      EXPECT_EQ(db::records(PRDET.file()), 0);
+      EXPECT_EQ(entriesOf(b), 1);
+    } else {
+      ASSERT_TRUE(db::set(PRTR.file()) && db::next(PRTR.file()));
+      EXPECT_EQ(PRTR.TaxState.clip(), c.state);
+      EXPECT_EQ(PRTR.GrossPay.value().toString(2), "200.00");
+      EXPECT_EQ(PRTR.State.value().toString(2), c.withheld);
+      EXPECT_EQ(entriesOf(b), 0);
+    }
+    for (db::File* f : {&PRES.file(), &PRTR.file(), &PRDET.file(), &PRTRD.file()}) ASSERT_TRUE(db::empty(*f));
   }
   TAGQUE.free();
 }

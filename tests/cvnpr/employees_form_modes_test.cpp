@@ -295,13 +295,27 @@ TEST_P(EmployeeFormModes, TypedChangesAreNotThrownAwayWithoutAQuestion) {
 // An employee only looked at closes on Cancel without a question: in view mode, and in change mode with
 // every tab visited and nothing changed. What he changed is asked about (above).
 TEST_P(EmployeeFormModes, AnEmployeeOnlyLookedAtClosesWithoutAQuestion) {
-  // his W-2 of 2026, looked at too (the form wrote its row back after every preview, a change to ask about)
+  // his W-2 of 2026, looked at too (the form wrote its row back after every preview, a change to ask
+  // about), with his box 12 codes out of code order and a slot free between them: the preview shows
+  // D before W, and leaves the row as stored
   ASSERT_TRUE(co.open("PRPRIOR"));
   db::clear(PRP.file());
   PRP.EmployeeID = 5;
   PRP.EarningsYear = 2026;
   PRP.YTDFedGrossUser = rt::Decimal(1000);
+  PRP.W212aCode = "W", PRP.W212AAMOUNT = rt::Decimal(300);
+  PRP.W212cCode = "D", PRP.W212CAMOUNT = rt::Decimal(100);
   ASSERT_TRUE(db::add(PRP.file())) << rt::error();
+  const auto stored = [] {
+    PRP.EmployeeID = 5;
+    PRP.EarningsYear = 2026;
+    EXPECT_TRUE(db::get(PRP.KEYEMPLOYEEYEAR));
+    EXPECT_TRUE(readEmp(5));
+    const auto* p = reinterpret_cast<const char*>(&PRP.record());
+    const auto* e = reinterpret_cast<const char*>(&PRE.record());
+    return std::string(p, sizeof(PRPRIOR_Record)) + std::string(e, sizeof(PREMP_Record));
+  };
+  const std::string before = stored();
   for (const int request : {fw::ViewRecord, fw::ChangeRecord}) {
     ui::Script s(GetParam());
     auto form = s.on("UpdatePREmp");
@@ -309,7 +323,7 @@ TEST_P(EmployeeFormModes, AnEmployeeOnlyLookedAtClosesWithoutAQuestion) {
                             "?TabStateLocal", "?TabDocuments", "?TabNotes", "?TabHistory", "?TabAttachments"})
       form.tab(tab);
     form.tab("?TabFederal").choose("?YearList", 1).press("?PreviewW2");
-    s.on("UpdatePRPriorW2").press("&Close");
+    s.on("UpdatePRPriorW2").expect("?PRP:W212aCode", "D").expect("?PRP:W212bCode", "W").press("&Close");
     s.on("UpdatePREmp").press("&Cancel");
     s.run([request] {
       fw::access(PRE.file()).Open();
@@ -322,6 +336,7 @@ TEST_P(EmployeeFormModes, AnEmployeeOnlyLookedAtClosesWithoutAQuestion) {
     EXPECT_TRUE(s.ok()) << request << " " << s.failure();
     EXPECT_FALSE(s.shown("Any changes will be lost")) << request;
     EXPECT_EQ(GLOBALRESPONSE, fw::RequestCancelled) << request;
+    EXPECT_TRUE(stored() == before) << request;
   }
 }
 

@@ -195,8 +195,9 @@ TEST_P(YearendEditors, DeleteIsRefused) {
   readRow();   // the row is still there
 }
 
-// The W-2 preview: boxes from the figures; a user code typed in the last slot sorts to its place at
-// the next opening, and more codes than places keep the user's own as entered.
+// The W-2 preview: boxes from the figures; a user code typed in the last slot shows in its place at
+// the next opening, the row keeping it where it was typed beside an entry changed there (the order is
+// the screen's), and more codes than places keep the user's own as entered.
 TEST_P(YearendEditors, W2PreviewRepacksTheUsersCodes) {
   db::clear(PRD.file());
   PRD.DedNumber = 3;
@@ -226,11 +227,13 @@ TEST_P(YearendEditors, W2PreviewRepacksTheUsersCodes) {
   runOnRow(s, fw::ChangeRecord, UpdatePRPriorW2);
   ASSERT_TRUE(s.ok()) << s.failure();
   readRow();
-  EXPECT_EQ(PRP.W212aCode.clip(), "A");
-  EXPECT_EQ(PRP.W212dCode.clip(), "");
+  EXPECT_EQ(PRP.W212aCode.clip(), "");
+  EXPECT_EQ(PRP.W212dCode.clip(), "A");
+  EXPECT_EQ(PRP.W212DAMOUNT.value().toString(2), "12.00");
   EXPECT_EQ(PRP.W28.value().toString(2), "40.00");
 
   // Four user codes beside the calculated "D": "Z" has no place and nothing is dropped.
+  PRP.W212aCode = "A", PRP.W212AAMOUNT = yfeDec("12");
   PRP.W212bCode = "B", PRP.W212BAMOUNT = yfeDec("1");
   PRP.W212cCode = "C", PRP.W212CAMOUNT = yfeDec("2");
   PRP.W212dCode = "Z", PRP.W212DAMOUNT = yfeDec("3");
