@@ -171,20 +171,26 @@ class NewYearPaychecks : public ::testing::Test {
   std::unique_ptr<testfx::ScopedOfficePrinter> printer_;
 };
 
-TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowTheNewYear) {
+// The week's run, headless under the sanitizers and on the Qt widgets (with pictures of the window and
+// the check, in the folder the test runs in) in the release build, where the widgets' run is several
+// times cheaper.
+class NewYearFirstWeek : public NewYearPaychecks, public ::testing::WithParamInterface<ui::Script::Mode> {};
+
+TEST_P(NewYearFirstWeek, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowTheNewYear) {
   const long checkDate = rt::date(1, 2, 2027);
+  const bool qt = GetParam() == ui::Script::Mode::Qt;
   const std::string shots = std::filesystem::current_path().string() + "/cvn_new_year_";
-  ui::Script s(ui::Script::Mode::Qt);
+  ui::Script s(GetParam());
   // Opened on 12/30/26: the check date is the period's end, the run posts on it, and January 2027 is
   // made for it.
-  s.on("PaycheckOptions")
-      .expect("?CheckDate", shownDate(checkDate))
+  ui::Script::On options = s.on("PaycheckOptions");
+  options.expect("?CheckDate", shownDate(checkDate))
       .expect("?OFFSETDATE", shownDate(checkDate))
       .expect("?PostingFP", "   13")
-      .expect("?PostingFPDesc", "January 2027")
-      .snapshot(shots + "print_paychecks.png")
-      // a posting date follows the check date it was proposed from, the period the posting date
-      .type("?CheckDate", "12/31/26")
+      .expect("?PostingFPDesc", "January 2027");
+  if (qt) options.snapshot(shots + "print_paychecks.png");
+  // a posting date follows the check date it was proposed from, the period the posting date
+  options.type("?CheckDate", "12/31/26")
       .expect("?OFFSETDATE", "12/31/26")
       .expect("?PostingFP", "   12")
       .type("?CheckDate", shownDate(checkDate))
@@ -195,7 +201,9 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
       .type("?OFFSETDATE", shownDate(checkDate))
       .expect("?PostingFP", "   13")
       .press("Preview");
-  s.on("PRINTPREVIEW").snapshot(shots + "check.png").press("?Close");  // the checks, then the vouchers
+  ui::Script::On checks = s.on("PRINTPREVIEW");   // the checks, then the vouchers
+  if (qt) checks.snapshot(shots + "check.png");
+  checks.press("?Close");
   s.on("DDepPaperWindow").press("Continue");
   s.on("PRINTPREVIEW").press("?Close");
   // December's period chosen for checks of January: the clerk is asked, and No stops the run.
@@ -313,6 +321,9 @@ TEST_F(NewYearPaychecks, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowThe
     }
   EXPECT_EQ(stubs, paid);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NewYearFirstWeek, ::testing::Values(ui::Script::Mode::Headless, ui::Script::Mode::Qt),
+                         [](const auto& info) { return info.param == ui::Script::Mode::Qt ? "Qt" : "Headless"; });
 
 // Another program's clerk answered "Future Fiscal Period" for January 2027 after this program signed
 // on (its current period still December): this program's Print Paychecks takes the company's current

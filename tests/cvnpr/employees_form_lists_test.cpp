@@ -132,10 +132,8 @@ TEST_F(ListsTest, ViewHighlightedPaymentShowsThatTransaction) {
   EXPECT_EQ(views[0], (suite::MiscCall{"OVVIEWPRTRANS", "1001", 11}));
 }
 
-// The payment history's legend "Timesheet has been voided" has its swatch, and a voided check and its
-// reversal (both marked voided) are drawn in that colour; the other checks as every row. The Qt picture
-// of the tab for a look.
-TEST_F(ListsTest, VoidedChecksAreDrawnInTheLegendsColour) {
+// Flo's payment history: check 1001, and check 1002 voided with its reversal 1002:1 (both marked voided).
+void addListsVoidedCheckHistory(testfx::Company& co) {
   ASSERT_TRUE(co.open("PRTRANS"));
   ASSERT_TRUE(co.addTransaction(11, 6, [](PRTRANS_Record& t) { t.CheckNo = "1001"; }));
   ASSERT_TRUE(co.addTransaction(12, 6, [](PRTRANS_Record& t) {
@@ -146,6 +144,13 @@ TEST_F(ListsTest, VoidedChecksAreDrawnInTheLegendsColour) {
     t.CheckNo = "1002:1";
     t.Voided = 1;
   }));
+}
+
+// The payment history's legend "Timesheet has been voided" has its swatch, and a voided check and its
+// reversal (both marked voided) are drawn in that colour; the other checks as every row.
+TEST_F(ListsTest, VoidedChecksAreDrawnInTheLegendsColour) {
+  addListsVoidedCheckHistory(co);
+  if (HasFatalFailure()) return;
   // what the form shows, read when View Highlighted Payment is pressed (on the form's own thread)
   long swatch = -2;
   std::vector<long> rowColours;
@@ -172,7 +177,12 @@ TEST_F(ListsTest, VoidedChecksAreDrawnInTheLegendsColour) {
   // rows by the highest id first: the reversal, the voided check, then the check left alone
   const long v = swatch;
   EXPECT_EQ(rowColours, (std::vector<long>{v, v, v, v, v, v, -1, -1, -1}));
+}
 
+// The same tab on the Qt widgets, its picture for a look.
+TEST_F(ListsTest, VoidedChecksOnTheQtWidgets) {
+  addListsVoidedCheckHistory(co);
+  if (HasFatalFailure()) return;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ui::Script q(ui::Script::Mode::Qt);
   q.on("UpdatePREmp")
