@@ -609,6 +609,9 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   f.posting = paycheckBenchPost();
   for (const auto& t : data::tables())
     if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
+  // The store's pages the posting mapped go (the map is put back empty): the run's figures start from
+  // the process without them, whatever the run maps or not.
+  { const db::BoundedReads unmapped; }
 
   // The run writes its PDF through the report kit's writer; the pages it paints are kept aside
   // (linked, not copied) for the parts.
@@ -962,8 +965,9 @@ int run(int argc, char** argv) {
       benchfig::value("run_mapped_mb_" + std::to_string(n), f.mappedMb);
       peaks.push_back(f.peakMb);
     }
+    // a larger run that peaked lower than the first grew by nothing
     if (peaks.size() >= 2)
-      benchfig::atMost("run_peak_growth_mb", peaks.back() - peaks.front(), 25);
+      benchfig::atMost("run_peak_growth_mb", std::max(0.0, peaks.back() - peaks.front()), 25);
     return benchfig::finish("bench_paycheck_run");
   }
   // "run N [rounds]": the paycheck run at N beside its parts alone, for a profiler; with rounds, each
