@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <unistd.h>
@@ -358,6 +359,15 @@ PdfSecurityInfo PdfDocument::security() const {
   return s;
 }
 
+namespace {
+std::atomic<int>& pagesAtOnce() {
+  static std::atomic<int> pages{2000};
+  return pages;
+}
+}  // namespace
+
+int setPdfPagesAtOnceForTests(int pages) { return pagesAtOnce().exchange(pages > 0 ? pages : 2000); }
+
 PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room) {
   std::lock_guard<std::mutex> g(diskRoomLock());
   PdfDiskRoom old = std::move(diskRoom());
@@ -487,7 +497,7 @@ long long lastCrossReferenceTable(std::FILE* in, long long size) {
 // reader keeps every object it has read until it closes, so one reader would hold all the pages of a
 // file of thousands at once. A page tree of several levels is read in one go.
 void pageResourceStreams(const std::string& file, std::map<QPDFObjGen, std::string>& streams) {
-  constexpr int kPagesAtOnce = 2000;
+  const int kPagesAtOnce = pagesAtOnce().load();
   std::set<QPDFObjGen> seen;
   auto walk = [&](std::vector<QPDFObjectHandle>& todo) {
     while (!todo.empty()) {
@@ -568,7 +578,8 @@ std::string infoUpdate(const std::string& file, std::FILE* opened, long long siz
       if (key != "/Prev" && key != "/XRefStm") next.replaceKey(key, value);
     id = own.isIndirect() ? own.getObjGen() : QPDFObjGen();
     if (!own.isIndirect()) {
-      QPDFObjectHandle made = q.makeIndirectObject(QPDFObjectHandle::newNull());
+      // a dictionary, not a null: a key whose value is null is left out of the trailer written
+      QPDFObjectHandle made = q.makeIndirectObject(QPDFObjectHandle::newDictionary());
       id = made.getObjGen();
       next.replaceKey("/Info", made);
     }
