@@ -871,11 +871,12 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
   // source is opened again every so many pages to bound memory. The page tree is walked as the split
   // goes (the path from the root is kept by object numbers, so a new opening carries on where the
   // last one stopped) and each page is copied with only what it uses, so a page costs the same
-  // however long the document is. An opening itself costs time in proportion to the file's object
-  // table (about 0.15 s at 20,000 pages): openings come every twentieth of the file's objects, at
-  // least 1,000 and at most 5,000 pages apart, so up to some 25,000 pages a file is opened a
-  // bounded number of times, and what is kept between openings never exceeds 5,000 pages' objects.
-  constexpr long long kMinPagesPerOpening = 1000, kMaxPagesPerOpening = 5000, kOpeningsPerFile = 20;
+  // however long the document is. Openings come every 2,000 pages, the same for any length, so what
+  // is kept between them is the same for a file of 5,000 pages as for one of 20,000 (beside the
+  // file's object table, which every opening reads). An opening costs time in proportion to that
+  // table (about 0.15 s at 20,000 pages: 1.5 s for the ten openings of such a file, a small part of
+  // writing its 20,000 files).
+  const int kPagesPerOpening = pagesAtOnce().load();
   std::error_code ec;
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
   if (pages) *pages = 0;
@@ -896,10 +897,7 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
         q->processFile(file.c_str(), password.empty() ? nullptr : password.c_str());
         source = std::move(q);
         sinceOpening = 0;
-        QPDFObjectHandle size = source->getTrailer().getKey("/Size");
-        const long long objects = size.isInteger() ? size.getIntValue() : 0;
-        pagesPerOpening =
-            static_cast<int>(std::clamp(objects / kOpeningsPerFile, kMinPagesPerOpening, kMaxPagesPerOpening));
+        pagesPerOpening = kPagesPerOpening;
         if (path.empty() && page == 0) {
           QPDFObjectHandle root = source->getRoot().getKey("/Pages");
           if (!root.isIndirect() || !root.isDictionary())
