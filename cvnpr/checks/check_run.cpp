@@ -254,13 +254,19 @@ bool CheckPrintRowsKeeper::row(std::size_t i, std::string& out) const {
 
 void CheckPrintRowsKeeper::PutBack() {
   if (!taken_ || db::inTransaction()) return;
-  // The rows as they are now, one by one beside those kept: nothing to do when they are the same.
+  const auto unreadable = [] {
+    ui::Message("The check-print rows of the last pass could not be put back: " + rt::clip(rt::error()) + ".",
+                "Record Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
+  };
+  // The rows as they are now, one by one beside those kept: nothing to do when they are the same; the
+  // table is left as it is when what was kept cannot be read.
   std::string kept;
   std::size_t n = 0;
   bool same = true;
   if (db::set(PRCP.file()))
     while (db::next(PRCP.file())) {
-      if (n >= count_ || !row(n, kept) || kept != checkPrintRowBytes()) {
+      if (n < count_ && !row(n, kept)) return unreadable();
+      if (n >= count_ || kept != checkPrintRowBytes()) {
         same = false;
         break;
       }
@@ -269,11 +275,7 @@ void CheckPrintRowsKeeper::PutBack() {
   if (same && n == count_) return;
   if (!db::empty(PRCP.file())) return;
   for (std::size_t i = 0; i < count_; ++i) {
-    if (!row(i, kept)) {
-      ui::Message("The check-print rows of the last pass could not be put back: " + rt::clip(rt::error()) + ".",
-                  "Record Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
-      break;
-    }
+    if (!row(i, kept)) return unreadable();
     std::memcpy(static_cast<void*>(&PRCP.record()), kept.data(), sizeof(PRCPRINT_Record));
     if (!db::add(PRCP.file())) {
       ShowRecordWriteError(" Inserting PRCPrint");
