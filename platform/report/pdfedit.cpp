@@ -361,12 +361,12 @@ PdfSecurityInfo PdfDocument::security() const {
 
 namespace {
 std::atomic<int>& pagesAtOnce() {
-  static std::atomic<int> pages{2000};
+  static std::atomic<int> pages{5000};
   return pages;
 }
 }  // namespace
 
-int setPdfPagesAtOnceForTests(int pages) { return pagesAtOnce().exchange(pages > 0 ? pages : 2000); }
+int setPdfPagesAtOnceForTests(int pages) { return pagesAtOnce().exchange(pages > 0 ? pages : 5000); }
 
 PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room) {
   std::lock_guard<std::mutex> g(diskRoomLock());
@@ -495,7 +495,7 @@ long long lastCrossReferenceTable(std::FILE* in, long long size) {
 // (the painter leaves the fonts' character maps so), each compressed as the layer's writer compresses
 // it, by object. The pages are read a block at a time, each block from the file opened afresh: a
 // reader keeps every object it has read until it closes, so one reader would hold all the pages of a
-// file of thousands at once. A page tree of several levels is read in one go.
+// file of thousands at once (5,000 pages at a time, as the split reads them). A page tree of several levels is read in one go.
 void pageResourceStreams(const std::string& file, std::map<QPDFObjGen, std::string>& streams) {
   const int kPagesAtOnce = pagesAtOnce().load();
   std::set<QPDFObjGen> seen;
@@ -871,11 +871,12 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
   // source is opened again every so many pages to bound memory. The page tree is walked as the split
   // goes (the path from the root is kept by object numbers, so a new opening carries on where the
   // last one stopped) and each page is copied with only what it uses, so a page costs the same
-  // however long the document is. Openings come every 2,000 pages, the same for any length, so what
+  // however long the document is. Openings come every 5,000 pages, the same for any length, so what
   // is kept between them is the same for a file of 5,000 pages as for one of 20,000 (beside the
   // file's object table, which every opening reads). An opening costs time in proportion to that
-  // table (about 0.15 s at 20,000 pages: 1.5 s for the ten openings of such a file, a small part of
-  // writing its 20,000 files).
+  // table (about 0.6 s at 20,000 pages on a busy machine), so openings every 2,000 pages cost a split
+  // of 20,000 a fifth of its speed; at 5,000 it is opened no more often than it was when openings
+  // came every twentieth of its objects (at most 5,000 pages apart).
   const int kPagesPerOpening = pagesAtOnce().load();
   std::error_code ec;
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");

@@ -86,7 +86,7 @@ using PdfDiskRoom = std::function<long long(const std::string& file)>;
 PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room);
 
 // Tests: how many pages copyPdfFile and the split read at once, the file opened afresh for each such
-// block (2,000 unless set; 0 puts it back). Answers the previous number.
+// block (5,000 unless set; 0 puts it back). Answers the previous number.
 int setPdfPagesAtOnceForTests(int pages);
 
 // Gives the pages of a PDF file their exact sizes in points (one width and height per page, in page
