@@ -29,6 +29,9 @@
 //   run_peak_mb_N        the peak of the process's resident memory during the run above what it held
 //                        before (the kernel's high-water mark, reset before the run)
 //   run_kept_mb_N        the process's own memory (not the store's mapped pages) it held after the run
+//   run_anon_mb_N        the highest of the process's own memory during the run (sampled every 20 ms)
+//   run_mapped_mb_N      the highest of its mapped files' resident pages during the run (the store's
+//                        pages when they are mapped), each above what it held before
 //   run_peak_growth_mb   the last size's peak less the first's (target at most 25: a run bounded by a
 //                        page's work holds about the same at any size)
 // "bench_paycheck_run run N [rounds]" runs the paycheck run at N beside its parts alone (with rounds, the
@@ -59,12 +62,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_figures.h"
@@ -462,6 +467,8 @@ struct RunFigures {
   double posting = 0, run = 0, rows = 0, paint = 0, split = 0;
   double peakMb = 0;   // the run's peak resident memory above what the process held before it
   double keptMb = 0;   // the process's own memory (not the store's mapped pages) it held after it
+  double anonMb = 0;   // the highest of the process's own memory during the run above what it held before
+  double mappedMb = 0; // the highest of its mapped files' resident pages (the store's among them), likewise
   long long rowsWritten = 0;
 };
 
@@ -477,6 +484,38 @@ long paycheckBenchStatusKb(const char* field) {
   std::fclose(f);
   return kb;
 }
+// The highest of the process's own resident memory and of its mapped files' resident pages, read
+// every 20 ms from start() until stop(), in kB.
+class PaycheckBenchSampler {
+ public:
+  void start() {
+    anon_ = mapped_ = 0;
+    running_ = true;
+    thread_ = std::thread([this] {
+      while (running_) {
+        sample();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    });
+  }
+  void stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+    sample();
+  }
+  long anonKb() const { return anon_; }
+  long mappedKb() const { return mapped_; }
+
+ private:
+  void sample() {
+    anon_ = std::max(anon_, paycheckBenchStatusKb("RssAnon:"));
+    mapped_ = std::max(mapped_, paycheckBenchStatusKb("RssFile:") + paycheckBenchStatusKb("RssShmem:"));
+  }
+  std::atomic<bool> running_{false};
+  std::thread thread_;
+  long anon_ = 0, mapped_ = 0;
+};
+
 void paycheckBenchResetPeak() {
   if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
     std::fputs("5", f);
@@ -570,6 +609,9 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   f.posting = paycheckBenchPost();
   for (const auto& t : data::tables())
     if (!t.alias && t.buffer().isOpen()) db::close(t.buffer());
+  // The store's pages the posting mapped go (the map is put back empty): the run's figures start from
+  // the process without them, whatever the run maps or not.
+  { const db::BoundedReads unmapped; }
 
   // The run writes its PDF through the report kit's writer; the pages it paints are kept aside
   // (linked, not copied) for the parts.
@@ -600,9 +642,15 @@ RunFigures paycheckBenchRun(int employees, bool parts) {
   script.answer("Paycheck Printing", "&Yes");
   paycheckBenchResetPeak();
   const long held = paycheckBenchStatusKb("VmHWM:"), anonHeld = paycheckBenchStatusKb("RssAnon:");
+  const long mappedHeld = paycheckBenchStatusKb("RssFile:") + paycheckBenchStatusKb("RssShmem:");
+  PaycheckBenchSampler sampler;
+  sampler.start();
   const double c0 = benchfig::cpuMs();
   script.run([] { cvnpr::PaycheckOptions(); });
   f.run = (benchfig::cpuMs() - c0 - keeping) / 1000.0;
+  sampler.stop();
+  f.anonMb = std::max(0L, sampler.anonKb() - anonHeld) / 1024.0;
+  f.mappedMb = std::max(0L, sampler.mappedKb() - mappedHeld) / 1024.0;
   f.peakMb = std::max(0L, paycheckBenchStatusKb("VmHWM:") - held) / 1024.0;
   f.keptMb = (paycheckBenchStatusKb("RssAnon:") - anonHeld) / 1024.0;
   fw::setReportServices(services);
@@ -913,10 +961,13 @@ int run(int argc, char** argv) {
       benchfig::value("run_s_" + std::to_string(n), f.run);
       benchfig::value("run_peak_mb_" + std::to_string(n), f.peakMb);
       benchfig::value("run_kept_mb_" + std::to_string(n), f.keptMb);
+      benchfig::value("run_anon_mb_" + std::to_string(n), f.anonMb);
+      benchfig::value("run_mapped_mb_" + std::to_string(n), f.mappedMb);
       peaks.push_back(f.peakMb);
     }
+    // a larger run that peaked lower than the first grew by nothing
     if (peaks.size() >= 2)
-      benchfig::atMost("run_peak_growth_mb", peaks.back() - peaks.front(), 25);
+      benchfig::atMost("run_peak_growth_mb", std::max(0.0, peaks.back() - peaks.front()), 25);
     return benchfig::finish("bench_paycheck_run");
   }
   // "run N [rounds]": the paycheck run at N beside its parts alone, for a profiler; with rounds, each

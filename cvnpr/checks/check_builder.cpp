@@ -7,6 +7,9 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 
 #include "cvnpr/checks/paycheck_run.h"
 #include "cvnpr/frame/amount_in_words.h"
@@ -17,6 +20,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/files.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/safefiles.h"
 #include "platform/rt/strings.h"
 #include "platform/suite/french_words.h"
 #include "platform/ui/message.h"
@@ -130,27 +134,128 @@ void splitStubUnemployment(CheckWork& w) {
   w.unemployment.clear();
 }
 
-// The stubs this program built, by their row's record number (StubFiguresOf).
+// Byte strings by key for the length of a job, kept in a scratch file rather than in memory: a job
+// of thousands of checks holds only where each one is. With `orMemory` what the file cannot take is
+// kept in memory instead; without it, it is not kept (put answers false).
+template <class Key>
+class KeptBytes {
+ public:
+  bool put(Key key, std::string_view bytes, bool orMemory) {
+    const rt::ErrorState kept = rt::saveError();
+    const long long at = file_.append(bytes);
+    rt::restoreError(kept);
+    if (at >= 0) {
+      at_[key] = {at, bytes.size()};
+      memory_.erase(key);
+      return true;
+    }
+    at_.erase(key);
+    if (!orMemory) return false;
+    memory_[key] = std::string(bytes);
+    return true;
+  }
+  bool get(Key key, std::string& out) const {
+    if (const auto m = memory_.find(key); m != memory_.end()) {
+      out = m->second;
+      return true;
+    }
+    const auto it = at_.find(key);
+    if (it == at_.end()) return false;
+    out.resize(it->second.second);
+    const rt::ErrorState kept = rt::saveError();
+    const bool read = file_.read(it->second.first, out.size(), out.data());
+    rt::restoreError(kept);
+    return read;
+  }
+  bool has(Key key) const { return at_.count(key) || memory_.count(key); }
+  std::size_t size() const { return at_.size() + memory_.size(); }
+  void clear() {
+    file_.clear();
+    at_.clear();
+    memory_.clear();
+  }
+
+ private:
+  rt::ScratchFile file_;
+  std::unordered_map<Key, std::pair<long long, std::size_t>> at_;
+  std::unordered_map<Key, std::string> memory_;
+};
+
+// The stubs this program built, by their row's record number (StubFiguresOf), and the job's
+// employees' rows (JobEmployee); both under one lock.
 std::mutex& stubFiguresMutex() {
   static std::mutex m;
   return m;
 }
-std::map<std::uint32_t, StubFigures>& stubFiguresKept() {
-  static std::map<std::uint32_t, StubFigures> kept;
+KeptBytes<std::uint32_t>& stubFiguresKept() {
+  static KeptBytes<std::uint32_t> kept;
   return kept;
 }
-std::map<std::uint16_t, PREMP_Record>& jobEmployeesKept() {
-  static std::map<std::uint16_t, PREMP_Record> kept;
+KeptBytes<std::uint16_t>& jobEmployeesKept() {
+  static KeptBytes<std::uint16_t> kept;
   return kept;
 }
-// What one of those maps keeps under `key`, copied out under their lock; false when it keeps nothing.
-template <class Map>
-bool keptCopy(const Map& kept, const typename Map::key_type& key, typename Map::mapped_type& out) {
-  std::lock_guard lock(stubFiguresMutex());
-  const auto it = kept.find(key);
-  if (it == kept.end()) return false;
-  out = it->second;
-  return true;
+
+// A stub's figures as bytes and back: the employee, the check number, then the taxes and the
+// deductions, each counted, each line its name and its two amounts as they are held.
+static_assert(std::is_trivially_copyable_v<rt::Decimal>);
+void stubPutBytes(std::string& out, const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
+void stubPutText(std::string& out, const std::string& text) {
+  const std::uint32_t n = static_cast<std::uint32_t>(text.size());
+  stubPutBytes(out, &n, sizeof n);
+  out += text;
+}
+std::string stubFiguresBytes(const StubFigures& f) {
+  std::string out;
+  stubPutBytes(out, &f.employee, sizeof f.employee);
+  stubPutText(out, f.checkNumber);
+  for (const std::vector<StubFigure>* lines : {&f.taxes, &f.deductions}) {
+    const std::uint32_t n = static_cast<std::uint32_t>(lines->size());
+    stubPutBytes(out, &n, sizeof n);
+    for (const StubFigure& line : *lines) {
+      stubPutText(out, line.name);
+      stubPutBytes(out, &line.wtd, sizeof line.wtd);
+      stubPutBytes(out, &line.ytd, sizeof line.ytd);
+    }
+  }
+  return out;
+}
+class StubBytesReader {
+ public:
+  explicit StubBytesReader(std::string_view bytes) : rest_(bytes) {}
+  bool take(void* p, std::size_t n) {
+    if (rest_.size() < n) return false;
+    std::memcpy(p, rest_.data(), n);
+    rest_.remove_prefix(n);
+    return true;
+  }
+  bool text(std::string& out) {
+    std::uint32_t n = 0;
+    if (!take(&n, sizeof n) || rest_.size() < n) return false;
+    out.assign(rest_.data(), n);
+    rest_.remove_prefix(n);
+    return true;
+  }
+  bool done() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+bool stubFiguresFromBytes(std::string_view bytes, StubFigures& f) {
+  StubBytesReader in(bytes);
+  f = StubFigures{};
+  if (!in.take(&f.employee, sizeof f.employee) || !in.text(f.checkNumber)) return false;
+  for (std::vector<StubFigure>* lines : {&f.taxes, &f.deductions}) {
+    std::uint32_t n = 0;
+    if (!in.take(&n, sizeof n)) return false;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      StubFigure line;
+      if (!in.text(line.name) || !in.take(&line.wtd, sizeof line.wtd) || !in.take(&line.ytd, sizeof line.ytd))
+        return false;
+      lines->push_back(std::move(line));
+    }
+  }
+  return in.done();
 }
 
 // A stub entry withheld for a state or a locality rather than taken by a deduction: another state's
@@ -423,7 +528,14 @@ void messages(const CheckWork& w, Row& r, bool ofTheRun) {
 
 }  // namespace
 
-bool StubFiguresOf(std::uint32_t record, StubFigures& out) { return keptCopy(stubFiguresKept(), record, out); }
+bool StubFiguresOf(std::uint32_t record, StubFigures& out) {
+  std::string bytes;
+  {
+    std::lock_guard lock(stubFiguresMutex());
+    if (!stubFiguresKept().get(record, bytes)) return false;
+  }
+  return stubFiguresFromBytes(bytes, out);
+}
 
 void ForgetStubFigures() {
   std::lock_guard lock(stubFiguresMutex());
@@ -434,11 +546,20 @@ void ForgetStubFigures() {
 void KeepJobEmployee(const PREMP_Record& row) {
   std::lock_guard lock(stubFiguresMutex());
   auto& kept = jobEmployeesKept();
-  if (const auto it = kept.find(row.EmployeeID); it != kept.end()) it->second = row;
-  else if (kept.size() < kJobEmployeesKept) kept.emplace(row.EmployeeID, row);
+  // one the file cannot take is not kept: the layout reads his row from the table
+  if (kept.has(row.EmployeeID) || kept.size() < kJobEmployeesKept)
+    kept.put(row.EmployeeID, {reinterpret_cast<const char*>(&row), sizeof row}, false);
 }
 
-bool JobEmployee(std::uint16_t employee, PREMP_Record& out) { return keptCopy(jobEmployeesKept(), employee, out); }
+bool JobEmployee(std::uint16_t employee, PREMP_Record& out) {
+  std::string bytes;
+  {
+    std::lock_guard lock(stubFiguresMutex());
+    if (!jobEmployeesKept().get(employee, bytes) || bytes.size() != sizeof out) return false;
+  }
+  std::memcpy(static_cast<void*>(&out), bytes.data(), sizeof out);
+  return true;
+}
 
 std::string CheckNumberText(const std::string& number) {
   const std::string n = rt::clip(number);
@@ -618,8 +739,9 @@ bool FinishCheck(CheckWork& w, int mode, Row& r, const FinishPolicy& policy) {
     return false;
   }
   {
+    const std::string bytes = stubFiguresBytes(stubFiguresOf(w));
     std::lock_guard lock(stubFiguresMutex());
-    stubFiguresKept()[r.RecordID] = stubFiguresOf(w);
+    stubFiguresKept().put(r.RecordID, bytes, true);
   }
   if (policy.reprint) return true;   // a reprint keeps no history
   // Its history copy: every byte after the record number.

@@ -123,7 +123,8 @@ bool StubFiguresOf(std::uint32_t record, StubFigures& out);
 void ForgetStubFigures();
 // The employee's row as the job's builder read it for his check (PREMP), so that the layout printing
 // the job's rows does not read it again; false for an employee it did not read (or beyond the first
-// kJobEmployeesKept of a job), whose row is read from the table.
+// kJobEmployeesKept of a job, or when the scratch file they wait in could not take him), whose row is
+// read from the table. These rows and the stubs' figures wait in a scratch file, not in memory.
 inline constexpr std::size_t kJobEmployeesKept = 10000;
 void KeepJobEmployee(const PREMP_Record& row);
 bool JobEmployee(std::uint16_t employee, PREMP_Record& out);

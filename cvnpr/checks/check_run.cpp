@@ -214,26 +214,69 @@ bool CheckRunImportEmptied() {
 
 namespace {
 
-std::vector<std::string> checkPrintRowBytes() {
-  std::vector<std::string> rows;
-  if (db::set(PRCP.file()))
-    while (db::next(PRCP.file()))
-      rows.emplace_back(reinterpret_cast<const char*>(&PRCP.record()), sizeof(PRCPRINT_Record));
-  return rows;
+std::string_view checkPrintRowBytes() {
+  return {reinterpret_cast<const char*>(&PRCP.record()), sizeof(PRCPRINT_Record)};
 }
 
 }  // namespace
 
 void CheckPrintRowsKeeper::Take() {
-  rows_ = checkPrintRowBytes();
+  file_.clear();
+  rows_.clear();
+  count_ = 0;
+  inFile_ = true;
   taken_ = true;
+  if (!db::set(PRCP.file())) return;
+  while (db::next(PRCP.file())) {
+    if (inFile_ && file_.append(checkPrintRowBytes()) < 0) {
+      // No room for the file: the rows it took so far and the rest wait in memory.
+      const rt::ErrorState reading = rt::saveError();
+      std::string kept;
+      for (std::size_t i = 0; i < count_ && row(i, kept); ++i) rows_.push_back(kept);
+      inFile_ = false;
+      file_.clear();
+      rt::restoreError(reading);
+    }
+    if (!inFile_) rows_.emplace_back(checkPrintRowBytes());
+    ++count_;
+  }
+}
+
+bool CheckPrintRowsKeeper::row(std::size_t i, std::string& out) const {
+  if (!inFile_) {
+    if (i >= rows_.size()) return false;
+    out = rows_[i];
+    return true;
+  }
+  out.resize(sizeof(PRCPRINT_Record));
+  return file_.read(static_cast<long long>(i * sizeof(PRCPRINT_Record)), out.size(), out.data());
 }
 
 void CheckPrintRowsKeeper::PutBack() {
-  if (!taken_ || db::inTransaction() || checkPrintRowBytes() == rows_) return;
+  if (!taken_ || db::inTransaction()) return;
+  const auto unreadable = [] {
+    ui::Message("The check-print rows of the last pass could not be put back: " + rt::clip(rt::error()) + ".",
+                "Record Not Saved", ui::Icon::Exclamation, ui::Button::Ok);
+  };
+  // The rows as they are now, one by one beside those kept: nothing to do when they are the same; the
+  // table is left as it is when what was kept cannot be read.
+  std::string kept;
+  std::size_t n = 0;
+  bool same = true;
+  if (db::set(PRCP.file()))
+    while (db::next(PRCP.file())) {
+      if (n < count_ && !row(n, kept)) return unreadable();
+      if (n >= count_ || kept != checkPrintRowBytes()) {
+        same = false;
+        break;
+      }
+      ++n;
+    }
+  if (same && n == count_) return;
   if (!db::empty(PRCP.file())) return;
-  for (const std::string& row : rows_) {
-    std::memcpy(static_cast<void*>(&PRCP.record()), row.data(), sizeof(PRCPRINT_Record));
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (!row(i, kept)) return unreadable();
+    std::memcpy(static_cast<void*>(&PRCP.record()), kept.data(), sizeof(PRCPRINT_Record));
     if (!db::add(PRCP.file())) {
       ShowRecordWriteError(" Inserting PRCPrint");
       break;
@@ -374,6 +417,9 @@ bool RunPrintChecks() {
   runHandedOver() = false;
   if (!PaycheckRightsOk()) return false;
   const RunTables tables;
+  // The run reads and writes as many rows as it pays: through a small page cache and no memory map,
+  // so that the company's pages it passes do not stay the process's memory as the checks grow.
+  const db::BoundedReads bounded(PRE.file());
   if (run.PAYQueue.empty()) {
     ui::Message("No employees have been selected |for paycheck printing.", "No Employees Selected",
                 ui::Icon::Exclamation, ui::Button::Ok);

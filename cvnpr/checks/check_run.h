@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cvnpr/checks/paycheck_run.h"
+#include "platform/rt/safefiles.h"
 
 namespace cvnpr {
 
@@ -59,7 +60,9 @@ void CheckRunNotStarted(const std::string& text);
 // store's transaction covers the whole company, but these rows belong to no transaction: they stay
 // until the next job builds its own, whether the run was posted, cancelled, undone or previewed.
 // Take() after a pass; PutBack() (also on destruction) once no transaction is open writes the rows
-// again when the end of the transaction took them away.
+// again when the end of the transaction took them away. The rows wait in a scratch file, not in
+// memory (a run of thousands of checks holds a few kilobytes of each); only when that file cannot be
+// written are they kept in memory.
 class CheckPrintRowsKeeper {
   public:
   CheckPrintRowsKeeper() = default;
@@ -70,8 +73,11 @@ class CheckPrintRowsKeeper {
   void PutBack();
 
   private:
-  std::vector<std::string> rows_;  // each row's bytes, in record order
-  bool taken_ = false;
+  bool row(std::size_t i, std::string& out) const;  // the i-th row kept
+  rt::ScratchFile file_;           // each row's bytes, in record order
+  std::vector<std::string> rows_;  // the same in memory, when the file could not take them
+  std::size_t count_ = 0;
+  bool inFile_ = false, taken_ = false;
 };
 
 // Rolls the run's open transaction back (undo of the reprint window, or a confirmed cancel); false

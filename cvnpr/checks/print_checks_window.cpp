@@ -1180,6 +1180,10 @@ void PaycheckOptions() {
     GLOBALRESPONSE = fw::RequestCancelled;
     return;
   }
+  // The window lists every unpaid employee and its run reads and writes as many rows: through a small
+  // page cache and no memory map, so that the company's pages it passes do not stay the process's
+  // memory as the company grows.
+  const db::BoundedReads bounded;
   PaycheckOptionsWindow w;
   w.Run();
 }

@@ -647,7 +647,11 @@ void holdRow(File& f, const RowPlace& place) {
   s.partRow = false;
 }
 
-BoundedReads::BoundedReads(File& f) : db_(f.database()) {
+BoundedReads::BoundedReads(File& f) : db_(f.database()) { bound(); }
+
+BoundedReads::BoundedReads() : kept_(Database::current()), db_(kept_.get()) { bound(); }
+
+void BoundedReads::bound() {
   if (!db_) return;
   const rt::ErrorState kept = rt::saveError();
   conn_ = db_->connection();

@@ -237,11 +237,14 @@ void holdRow(File& f, const RowPlace& place);
 class BoundedReads {
  public:
   explicit BoundedReads(File& f);
+  BoundedReads();  // the current database's (Database::current()), kept while it lives
   ~BoundedReads();
   BoundedReads(const BoundedReads&) = delete;
   BoundedReads& operator=(const BoundedReads&) = delete;
 
  private:
+  void bound();
+  std::shared_ptr<Database> kept_;
   Database* db_ = nullptr;
   Connection* conn_ = nullptr;
 };

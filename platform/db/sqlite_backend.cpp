@@ -2972,6 +2972,9 @@ bool checkIntegrity(std::string_view folder, std::vector<std::string>& findings,
     return closing.fail(sqlite3_errcode(db), nullptr) == 0;
   }
   SqliteConnection c(db, backend->location());  // closes the handle
+  // The check reads every page once: through the smallest cache and no memory map, so that the
+  // company's pages do not become the process's memory however large it is.
+  c.boundReads(true);
   auto run = [&](const char* sql, auto&& row) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);

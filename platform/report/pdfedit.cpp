@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <unistd.h>
@@ -358,6 +359,15 @@ PdfSecurityInfo PdfDocument::security() const {
   return s;
 }
 
+namespace {
+std::atomic<int>& pagesAtOnce() {
+  static std::atomic<int> pages{5000};
+  return pages;
+}
+}  // namespace
+
+int setPdfPagesAtOnceForTests(int pages) { return pagesAtOnce().exchange(pages > 0 ? pages : 5000); }
+
 PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room) {
   std::lock_guard<std::mutex> g(diskRoomLock());
   PdfDiskRoom old = std::move(diskRoom());
@@ -481,71 +491,109 @@ long long lastCrossReferenceTable(std::FILE* in, long long size) {
 // last cross-reference section not a table). Reads the file's cross-reference table, trailer,
 // information and what its pages use, never the pages' contents, and never the whole file into
 // memory (a run of thousands of pages writes tens of megabytes).
+// What the pages use (fonts, images, graphics states) where a stream of it is stored uncompressed
+// (the painter leaves the fonts' character maps so), each compressed as the layer's writer compresses
+// it, by object. The pages are read a block at a time, each block from the file opened afresh: a
+// reader keeps every object it has read until it closes, so one reader would hold all the pages of a
+// file of thousands at once (5,000 pages at a time, as the split reads them). A page tree of several levels is read in one go.
+void pageResourceStreams(const std::string& file, std::map<QPDFObjGen, std::string>& streams) {
+  const int kPagesAtOnce = pagesAtOnce().load();
+  std::set<QPDFObjGen> seen;
+  auto walk = [&](std::vector<QPDFObjectHandle>& todo) {
+    while (!todo.empty()) {
+      QPDFObjectHandle h = todo.back();
+      todo.pop_back();
+      if (h.isIndirect() && !seen.insert(h.getObjGen()).second) continue;
+      if (h.isStream()) {
+        QPDFObjectHandle dict = h.getDict();
+        for (auto& [key, value] : dict.getDictAsMap()) todo.push_back(value);
+        if (!h.isIndirect() || !dict.getKey("/Filter").isNull() || !dict.getKey("/DecodeParms").isNull()) continue;
+        const std::shared_ptr<Buffer> raw = h.getRawStreamData();
+        Pl_Buffer packed("packed");
+        Pl_Flate flate("flate", &packed, Pl_Flate::a_deflate);
+        flate.write(raw->getBuffer(), raw->getSize());
+        flate.finish();
+        const std::shared_ptr<Buffer> data = packed.getBufferSharedPointer();
+        QPDFObjectHandle head = QPDFObjectHandle::newDictionary();
+        for (auto& [key, value] : dict.getDictAsMap()) head.replaceKey(key, value);
+        head.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+        head.replaceKey("/Length", QPDFObjectHandle::newInteger(static_cast<long long>(data->getSize())));
+        streams[h.getObjGen()] = head.unparse() + "\nstream\n" +
+                                 std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()) +
+                                 "\nendstream";
+      } else if (h.isDictionary()) {
+        if (h.isDictionaryOfType("/Page") || h.isDictionaryOfType("/Pages")) continue;
+        for (auto& [key, value] : h.getDictAsMap())
+          if (key != "/Parent") todo.push_back(value);
+      } else if (h.isArray()) {
+        for (QPDFObjectHandle& item : h.getArrayAsVector()) todo.push_back(item);
+      }
+    }
+  };
+  for (int from = 0;; from += kPagesAtOnce) {
+    QPDF q;
+    q.setSuppressWarnings(true);
+    q.processFile(file.c_str());
+    std::vector<QPDFObjectHandle> todo;
+    // One level: the root's kids are the pages, as many as it counts.
+    QPDFObjectHandle root = q.getRoot().getKey("/Pages");
+    QPDFObjectHandle kids = root.getKey("/Kids"), count = root.getKey("/Count");
+    bool flat = kids.isArray() && count.isInteger() && count.getIntValue() == kids.getArrayNItems();
+    const int pages = flat ? kids.getArrayNItems() : 0;
+    for (int i = from; flat && i < pages && i < from + kPagesAtOnce; ++i) {
+      QPDFObjectHandle page = kids.getArrayItem(i);
+      flat = page.isDictionaryOfType("/Page");
+      todo.push_back(page.getKey("/Resources"));
+    }
+    if (!flat) {
+      todo.clear();
+      for (QPDFObjectHandle page : q.getAllPages()) todo.push_back(page.getKey("/Resources"));
+    }
+    walk(todo);
+    if (!flat || from + kPagesAtOnce >= pages) return;
+  }
+}
+
 std::string infoUpdate(const std::string& file, std::FILE* opened, long long size, const PdfInfo& in) {
   const long long prev = lastCrossReferenceTable(opened, size);
   if (prev < 0) return {};
-  QPDF q;
-  q.setSuppressWarnings(true);
-  q.processFile(file.c_str());
-  if (q.isEncrypted()) return {};
-  QPDFObjectHandle trailer = q.getTrailer();
-  QPDFObjectHandle own = trailer.getKey("/Info");
-  QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
-  if (own.isDictionary())
-    for (auto& [key, value] : own.getDictAsMap()) info.replaceKey(key, value);
-  PdfInfo kept = in;
-  kept.producer = producerOf(own);
-  putInfo(info, kept);
-  QPDFObjectHandle next = QPDFObjectHandle::newDictionary();
-  for (auto& [key, value] : trailer.getDictAsMap())
-    if (key != "/Prev" && key != "/XRefStm") next.replaceKey(key, value);
-  QPDFObjGen id = own.isIndirect() ? own.getObjGen() : QPDFObjGen();
-  if (!own.isIndirect()) {
-    QPDFObjectHandle made = q.makeIndirectObject(QPDFObjectHandle::newNull());
-    id = made.getObjGen();
-    next.replaceKey("/Info", made);
-  }
-  // What the pages use (fonts, images, graphics states) goes in the update too where a stream of it
-  // is stored uncompressed (the painter leaves the fonts' character maps so), compressed as the
-  // layer's writer compresses it: whatever is later cut out of the file then copies it as it is.
   std::map<QPDFObjGen, std::string> streams;   // kept in number order for the update's sections
-  std::set<QPDFObjGen> seen;
-  std::vector<QPDFObjectHandle> todo;
-  for (QPDFObjectHandle page : q.getAllPages()) todo.push_back(page.getKey("/Resources"));
-  while (!todo.empty()) {
-    QPDFObjectHandle h = todo.back();
-    todo.pop_back();
-    if (h.isIndirect() && !seen.insert(h.getObjGen()).second) continue;
-    if (h.isStream()) {
-      QPDFObjectHandle dict = h.getDict();
-      for (auto& [key, value] : dict.getDictAsMap()) todo.push_back(value);
-      if (!h.isIndirect() || !dict.getKey("/Filter").isNull() || !dict.getKey("/DecodeParms").isNull()) continue;
-      const std::shared_ptr<Buffer> raw = h.getRawStreamData();
-      Pl_Buffer packed("packed");
-      Pl_Flate flate("flate", &packed, Pl_Flate::a_deflate);
-      flate.write(raw->getBuffer(), raw->getSize());
-      flate.finish();
-      const std::shared_ptr<Buffer> data = packed.getBufferSharedPointer();
-      QPDFObjectHandle head = QPDFObjectHandle::newDictionary();
-      for (auto& [key, value] : dict.getDictAsMap()) head.replaceKey(key, value);
-      head.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
-      head.replaceKey("/Length", QPDFObjectHandle::newInteger(static_cast<long long>(data->getSize())));
-      streams[h.getObjGen()] = head.unparse() + "\nstream\n" +
-                               std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()) +
-                               "\nendstream";
-    } else if (h.isDictionary()) {
-      if (h.isDictionaryOfType("/Page") || h.isDictionaryOfType("/Pages")) continue;
-      for (auto& [key, value] : h.getDictAsMap())
-        if (key != "/Parent") todo.push_back(value);
-    } else if (h.isArray()) {
-      for (QPDFObjectHandle& item : h.getArrayAsVector()) todo.push_back(item);
+  QPDFObjGen id;
+  std::string info, trailer;
+  {
+    QPDF q;
+    q.setSuppressWarnings(true);
+    q.processFile(file.c_str());
+    if (q.isEncrypted()) return {};
+    QPDFObjectHandle last = q.getTrailer();
+    QPDFObjectHandle own = last.getKey("/Info");
+    QPDFObjectHandle put = QPDFObjectHandle::newDictionary();
+    if (own.isDictionary())
+      for (auto& [key, value] : own.getDictAsMap()) put.replaceKey(key, value);
+    PdfInfo kept = in;
+    kept.producer = producerOf(own);
+    putInfo(put, kept);
+    QPDFObjectHandle next = QPDFObjectHandle::newDictionary();
+    for (auto& [key, value] : last.getDictAsMap())
+      if (key != "/Prev" && key != "/XRefStm") next.replaceKey(key, value);
+    id = own.isIndirect() ? own.getObjGen() : QPDFObjGen();
+    if (!own.isIndirect()) {
+      // a dictionary, not a null: a key whose value is null is left out of the trailer written
+      QPDFObjectHandle made = q.makeIndirectObject(QPDFObjectHandle::newDictionary());
+      id = made.getObjGen();
+      next.replaceKey("/Info", made);
     }
+    QPDFObjectHandle count = last.getKey("/Size");
+    const long long objects = std::max<long long>(count.isInteger() ? count.getIntValue() : 0, id.getObj() + 1LL);
+    next.replaceKey("/Size", QPDFObjectHandle::newInteger(objects));
+    next.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
+    info = put.unparse();
+    trailer = next.unparse();
   }
-  QPDFObjectHandle count = trailer.getKey("/Size");
-  const long long objects = std::max<long long>(count.isInteger() ? count.getIntValue() : 0, id.getObj() + 1LL);
-  next.replaceKey("/Size", QPDFObjectHandle::newInteger(objects));
-  next.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
-  streams[id] = info.unparse();
+  // What the pages use goes in the update too, compressed: whatever is later cut out of the file then
+  // copies it as it is.
+  pageResourceStreams(file, streams);
+  streams[id] = info;
   std::string update = "\n", table = "xref\n";
   for (const auto& [object, text] : streams) {
     char entry[64];
@@ -555,7 +603,7 @@ std::string infoUpdate(const std::string& file, std::FILE* opened, long long siz
     update += std::to_string(object.getObj()) + " " + std::to_string(object.getGen()) + " obj\n" + text + "\nendobj\n";
   }
   const long long tableAtOffset = size + static_cast<long long>(update.size());
-  update += table + "trailer\n" + next.unparse() + "\nstartxref\n" + std::to_string(tableAtOffset) + "\n%%EOF\n";
+  update += table + "trailer\n" + trailer + "\nstartxref\n" + std::to_string(tableAtOffset) + "\n%%EOF\n";
   return update;
 }
 
@@ -823,11 +871,13 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
   // source is opened again every so many pages to bound memory. The page tree is walked as the split
   // goes (the path from the root is kept by object numbers, so a new opening carries on where the
   // last one stopped) and each page is copied with only what it uses, so a page costs the same
-  // however long the document is. An opening itself costs time in proportion to the file's object
-  // table (about 0.15 s at 20,000 pages): openings come every twentieth of the file's objects, at
-  // least 1,000 and at most 5,000 pages apart, so up to some 25,000 pages a file is opened a
-  // bounded number of times, and what is kept between openings never exceeds 5,000 pages' objects.
-  constexpr long long kMinPagesPerOpening = 1000, kMaxPagesPerOpening = 5000, kOpeningsPerFile = 20;
+  // however long the document is. Openings come every 5,000 pages, the same for any length, so what
+  // is kept between them is the same for a file of 5,000 pages as for one of 20,000 (beside the
+  // file's object table, which every opening reads). An opening costs time in proportion to that
+  // table (about 0.6 s at 20,000 pages on a busy machine), so openings every 2,000 pages cost a split
+  // of 20,000 a fifth of its speed; at 5,000 it is opened no more often than it was when openings
+  // came every twentieth of its objects (at most 5,000 pages apart).
+  const int kPagesPerOpening = pagesAtOnce().load();
   std::error_code ec;
   if (file.empty()) return fail(PdfCode::BadArgument, "No file name");
   if (pages) *pages = 0;
@@ -848,10 +898,7 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
         q->processFile(file.c_str(), password.empty() ? nullptr : password.c_str());
         source = std::move(q);
         sinceOpening = 0;
-        QPDFObjectHandle size = source->getTrailer().getKey("/Size");
-        const long long objects = size.isInteger() ? size.getIntValue() : 0;
-        pagesPerOpening =
-            static_cast<int>(std::clamp(objects / kOpeningsPerFile, kMinPagesPerOpening, kMaxPagesPerOpening));
+        pagesPerOpening = kPagesPerOpening;
         if (path.empty() && page == 0) {
           QPDFObjectHandle root = source->getRoot().getKey("/Pages");
           if (!root.isIndirect() || !root.isDictionary())

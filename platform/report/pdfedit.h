@@ -85,6 +85,10 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
 using PdfDiskRoom = std::function<long long(const std::string& file)>;
 PdfDiskRoom setPdfDiskRoomForTests(PdfDiskRoom room);
 
+// Tests: how many pages copyPdfFile and the split read at once, the file opened afresh for each such
+// block (5,000 unless set; 0 puts it back). Answers the previous number.
+int setPdfPagesAtOnceForTests(int pages);
+
 // Gives the pages of a PDF file their exact sizes in points (one width and height per page, in page
 // order) and writes the result as target (which may be file itself): MediaBox and CropBox become
 // [0 0 width height]. The painter writes page boxes in whole points; its content is moved by what

@@ -270,4 +270,53 @@ bool ensureOwnFolder(const std::string& folder, std::string& why) {
   return true;
 }
 
+ScratchFile::~ScratchFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+long long ScratchFile::append(std::string_view bytes) {
+  if (fd_ < 0) {
+    std::string path;
+    fd_ = createTempFile(path, "cvn-scratch-", ".tmp");
+    if (fd_ < 0) return -1;
+    ::unlink(path.c_str());
+    end_ = 0;
+  }
+  const long long at = end_;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(at + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      setFileErrorFromErrno(n < 0 ? errno : ENOSPC, "scratch file");
+      return -1;   // end_ unchanged: what was written past it counts for nothing
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  end_ += static_cast<long long>(bytes.size());
+  return at;
+}
+
+bool ScratchFile::read(long long at, std::size_t size, char* out) const {
+  if (fd_ < 0 || at < 0 || at + static_cast<long long>(size) > end_) return false;
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(at + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      setFileErrorFromErrno(n < 0 ? errno : EIO, "scratch file");
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void ScratchFile::clear() {
+  if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
+    // the space stays taken until the file closes; what it held counts for nothing either way
+  }
+  end_ = 0;
+}
+
 }  // namespace rt

@@ -12,6 +12,7 @@
 // Failures set rt::setFileError and answer -1 / "" / false.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,26 @@ bool makeOwnerOnlyFolder(const std::string& folder);
 // create it with the umask's mode (a SQLite database, a PDF writer): an existing file at path is
 // removed first unless it is a folder. The writer then opens the file that exists. Native paths.
 bool prepareOwnerOnlyFile(const std::string& path);
+
+// Bytes moved out of memory for the length of a piece of work: an unnamed file in the private folder
+// (removed from it as soon as it is made, so nothing of it outlives the program however it ends).
+// `append` answers where the bytes went (-1 when the file cannot be made or written: the error is
+// set, the file is as it was); `read` fills `out` with `size` bytes from `at`. Not shared between
+// threads.
+class ScratchFile {
+ public:
+  ScratchFile() = default;
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  long long append(std::string_view bytes);
+  bool read(long long at, std::size_t size, char* out) const;
+  long long size() const { return end_; }
+  void clear();  // empties the file (kept open for the next piece of work)
+
+ private:
+  int fd_ = -1;
+  long long end_ = 0;
+};
 
 }  // namespace rt

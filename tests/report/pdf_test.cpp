@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <thread>
 #include <filesystem>
 
@@ -600,6 +602,51 @@ TEST_F(ReportPdf, OpenErrorsAreCodesWithTexts) {
   EXPECT_EQ(d.write("/nonexistent-folder/o.pdf").code, report::PdfCode::WriteFailed);
   EXPECT_EQ(report::mergePdfs({}, dir.file("m.pdf")).code, report::PdfCode::BadArgument);
   EXPECT_EQ(report::mergePdfs({{dir.file("none.pdf"), ""}}, dir.file("m.pdf")).code, report::PdfCode::NotFound);
+}
+
+// A file of more pages than the copy reads at once is copied with its information exactly as when
+// all its pages are read together: every stream its pages use found, whichever block first uses it;
+// a page tree of several levels likewise (a file without document information gets it).
+TEST_F(ReportPdf, ACopyReadingPagesInBlocksFindsWhatEveryPageUses) {
+  report::PageList pages = makePages();
+  report::PageFileKeeper keeper;
+  keeper.keep(pages);
+  std::string error;
+  const std::string painted = dir.file("blocks.pdf");
+  report::PdfPageWriter writer;
+  ASSERT_TRUE(writer.begin(painted, error)) << error;
+  for (const auto& p : pages) {
+    report::Page page;
+    ASSERT_TRUE(report::readPageFile(p.file, page, error)) << error;
+    ASSERT_TRUE(writer.newPage(612, 792, error)) << error;
+    ASSERT_TRUE(writer.paint(page, 0, 0, 612, 792, error)) << error;
+  }
+  ASSERT_TRUE(writer.finish(error)) << error;
+  ASSERT_GE(pages.size(), 3u);
+  report::PdfInfo info;
+  info.title = "Blocks";
+  const auto bytesOf = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const std::string& from : {painted, nestedPageTree(dir.file("nested.pdf"))}) {
+    std::map<int, std::string> copies;
+    for (int atOnce : {0, 1, 2}) {
+      const int before = report::setPdfPagesAtOnceForTests(atOnce);
+      const std::string copy = dir.file("copy" + std::to_string(atOnce) + ".pdf");
+      const report::PdfResult r = report::copyPdfFile(from, copy, &info);
+      report::setPdfPagesAtOnceForTests(before);
+      ASSERT_TRUE(r) << from << ": " << r.text;
+      copies[atOnce] = bytesOf(copy);
+    }
+    EXPECT_GT(copies[0].size(), bytesOf(from).size()) << from;
+    EXPECT_EQ(copies[1], copies[0]) << from;
+    EXPECT_EQ(copies[2], copies[0]) << from;
+    int status = -1;
+    const std::string check = run("qpdf --check '" + dir.file("copy1.pdf") + "' 2>&1", &status);
+    EXPECT_EQ(status, 0) << from << check;
+    EXPECT_THAT(run("pdfinfo '" + dir.file("copy1.pdf") + "'"), HasSubstr("Title:           Blocks")) << from;
+  }
 }
 
 }  // namespace

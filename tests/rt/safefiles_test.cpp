@@ -7,6 +7,8 @@
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,6 +155,42 @@ TEST_F(SafeFilesTest, AFolderMustBeARealFolderOfThisUser) {
     EXPECT_FALSE(rt::ensureOwnFolder((dir_ / name).string(), why)) << name;
     EXPECT_NE(why.find(reason), std::string::npos) << why;
   }
+}
+
+// A scratch file gives back what was put where append said, leaves no name behind in the private
+// folder, refuses a read past what it holds, and starts again empty after clear.
+TEST_F(SafeFilesTest, AScratchFileKeepsBytesWithoutAName) {
+  const auto names = [] {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(rt::privateTempFolder()))
+      n += e.path().filename().string().starts_with("cvn-scratch-");
+    return n;
+  };
+  rt::ScratchFile f;
+  const std::string big(100000, 'x');
+  struct Piece {
+    std::string bytes;
+    long long at;
+  };
+  std::vector<Piece> pieces{{"first", 0}, {big, 5}, {std::string("\0bin\0", 5), 100005}, {"", 100010}};
+  for (const Piece& p : pieces) EXPECT_EQ(f.append(p.bytes), p.at) << p.bytes.size();
+  EXPECT_EQ(names(), 0u);
+  EXPECT_EQ(f.size(), 100010);
+  for (const Piece& p : pieces) {
+    std::string back(p.bytes.size(), '?');
+    EXPECT_TRUE(f.read(p.at, back.size(), back.data()));
+    EXPECT_EQ(back, p.bytes);
+  }
+  char c = 0;
+  EXPECT_FALSE(f.read(100010, 1, &c));
+  EXPECT_FALSE(f.read(-1, 1, &c));
+  f.clear();
+  EXPECT_EQ(f.size(), 0);
+  EXPECT_FALSE(f.read(0, 1, &c));
+  EXPECT_EQ(f.append("again"), 0);
+  std::string back(5, '?');
+  EXPECT_TRUE(f.read(0, 5, back.data()));
+  EXPECT_EQ(back, "again");
 }
 
 }  // namespace
