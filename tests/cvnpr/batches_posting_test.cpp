@@ -48,6 +48,19 @@ class PostingTest : public BatchFixture {
     TAGQUE->TAGPTR = static_cast<std::int32_t>(b);
     TAGQUE.add();
   }
+  // The state's row, made when the company has none, given what `set` puts on it.
+  static void storeState(const char* id, const std::function<void()>& set) {
+    db::clear(PRS.file());
+    PRS.StateID = id;
+    const bool kept = db::get(PRS.KEYSTATEID);
+    if (!kept) {
+      db::clear(PRS.file());
+      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
+      PRS.StateID = id;
+    }
+    set();
+    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+  }
   // Runs the posting with the highlighted batch `b`; the answers come from the script.
   bool post(ui::Script& s, std::uint16_t b = 1) {
     bool posted = false;
@@ -847,19 +860,12 @@ TEST_F(PostingTest, ALineWithheldAwayFromItsWorkStateIsNamedAndPostedOnlyWhenThe
   for (db::File* f : {&PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file(), &PRSC.file()}) ASSERT_TRUE(db::empty(*f));
   // the states' rules as the carried files of 2026 keep them
   const auto state = [](const char* id, const char* reciprocal, const char* form, const char* residentWages) {
-    db::clear(PRS.file());
-    PRS.StateID = id;
-    const bool kept = db::get(PRS.KEYSTATEID);
-    if (!kept) {
-      db::clear(PRS.file());
-      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
-      PRS.StateID = id;
-    }
-    PRS.Tax = 1;
-    PRS.Reciprocal = reciprocal;
-    PRS.NonresidentForm = form;
-    PRS.ResidentWages = residentWages;
-    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+    storeState(id, [&] {
+      PRS.Tax = 1;
+      PRS.Reciprocal = reciprocal;
+      PRS.NonresidentForm = form;
+      PRS.ResidentWages = residentWages;
+    });
   };
   state("IL", "IA KY MI WI", "IL-W-5-NR", "N");
   state("MO", "", "", "C");
@@ -970,18 +976,8 @@ TEST_F(PostingTest, AStateRowNamingNoTableOfItsStateIsNamedBeforePosting) {
   db::OpenTables t({&PRS.file(), &PRES.file(), &PRTT.file(), &PRTI.file(), &PRTH.file(), &PRTD.file(), &PRB.file(),
                     &PRTR.file(), &PRDET.file(), &PRTRD.file(), &PRSC.file(), &PRLIM.file()});
   for (db::File* f : {&PRES.file(), &PRTT.file(), &PRTI.file(), &PRTR.file(), &PRSC.file()}) ASSERT_TRUE(db::empty(*f));
-  for (const auto& [id, tax] : {std::pair<const char*, int>{"IL", 1}, {"IN", 1}, {"TX", 0}}) {
-    db::clear(PRS.file());
-    PRS.StateID = id;
-    const bool kept = db::get(PRS.KEYSTATEID);
-    if (!kept) {
-      db::clear(PRS.file());
-      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
-      PRS.StateID = id;
-    }
-    PRS.Tax = static_cast<std::uint8_t>(tax);
-    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
-  }
+  for (const auto& [id, tax] : {std::pair<const char*, int>{"IL", 1}, {"IN", 1}, {"TX", 0}})
+    storeState(id, [tax = tax] { PRS.Tax = static_cast<std::uint8_t>(tax); });
   for (const auto& [table, state, name, rate] :
        {std::tuple<std::uint16_t, const char*, const char*, double>{51, "IL", "Illinois", 4.95}, {41, "IN", "Single", 3}}) {
     db::clear(PRTT.file());

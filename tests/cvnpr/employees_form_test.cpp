@@ -31,6 +31,19 @@ class FormTest : public EmployeesTest {
       ASSERT_TRUE(db::add(PRS)) << rt::error();
     }
   }
+  // The table of the state row the form made for the new employee of that last name.
+  static void expectNewEmployeesStateTable(const char* lastName, const char* state, int table) {
+    std::uint16_t id = 0;
+    db::clear(PRE);
+    if (db::set(PRE.file()))
+      while (db::next(PRE.file()))
+        if (PRE.LastName.clip() == lastName) id = PRE.EmployeeID;
+    ASSERT_NE(id, 0);
+    PRES.EmployeeID = id;
+    PRES.StateID = state;
+    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
+    EXPECT_EQ(+PRES.TaxTable, table);
+  }
   static void addTaxTable(std::uint16_t id, const char* state, const char* name) {
     db::clear(PRTT);
     PRTT.TableID = id;
@@ -292,16 +305,7 @@ TEST_F(FormTest, AMarriedMissourisRowTakesTheMarriedTableWhateverTheTablesAreCal
         .press("&OK");
     runForm(s, fw::InsertRecord);
     ASSERT_TRUE(s.ok()) << s.failure();
-    std::uint16_t id = 0;   // the new employee, by the last name typed
-    db::clear(PRE);
-    if (db::set(PRE.file()))
-      while (db::next(PRE.file()))
-        if (PRE.LastName.clip() == c.status) id = PRE.EmployeeID;
-    ASSERT_NE(id, 0);
-    PRES.EmployeeID = id;
-    PRES.StateID = "MO";
-    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
-    EXPECT_EQ(+PRES.TaxTable, c.table);
+    expectNewEmployeesStateTable(c.status, "MO", c.table);
   }
 }
 
@@ -339,16 +343,7 @@ TEST_F(FormTest, AMarriedMissourisRowOnARenamedTableIsMadeWithAWarning) {
     EXPECT_EQ(s.shown("No withholding table of Missouri is named for the marital status (Married): the row takes the "
                       "Joint table, the one no other status is named for. Check it, or pick his table."),
               c.warned);
-    std::uint16_t id = 0;
-    db::clear(PRE);
-    if (db::set(PRE.file()))
-      while (db::next(PRE.file()))
-        if (PRE.LastName.clip() == c.status) id = PRE.EmployeeID;
-    ASSERT_NE(id, 0);
-    PRES.EmployeeID = id;
-    PRES.StateID = "MO";
-    ASSERT_TRUE(db::get(PRES.KEYEMPLOYEESTATE));
-    EXPECT_EQ(+PRES.TaxTable, c.table);
+    expectNewEmployeesStateTable(c.status, "MO", c.table);
   }
 }
 
