@@ -1172,17 +1172,10 @@ TEST_F(PostingTest, PostedChecksWithholdByTheCarriedFiguresOfTheirDay) {
     const cvnpr::PublishedState* p = cvnpr::PublishedStateOf(id, 2026);
     ASSERT_NE(p, nullptr) << id;
     std::string error;
-    db::clear(PRS.file());
-    PRS.StateID = id;
-    const bool kept = db::get(PRS.KEYSTATEID);
-    if (!kept) {
-      db::clear(PRS.file());
-      ASSERT_TRUE(db::primeAutoNumber(PRS.KEYRECORDID));
-      PRS.StateID = id;
-    }
-    ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), p->options, error)) << error;
-    PRS.UnempEmployerRate = 2.0;
-    ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
+    storeState(id, [&] {
+      ASSERT_TRUE(cvnpr::ApplySetupFields(PRS.file(), p->options, error)) << error;
+      PRS.UnempEmployerRate = 2.0;
+    });
     ASSERT_TRUE(cvnpr::AddDemoSetupRows(p->tables, error)) << error;
   }
   struct Case {

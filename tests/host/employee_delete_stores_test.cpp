@@ -67,6 +67,18 @@ void addWholeEmployee(bool employeeRow = true) {
   for (db::File* f : files) db::close(*f);
 }
 
+// Employee 7 deleted as the list's Delete does, the clerk's answers coming from the script.
+bool deleteEmployeeIn(ui::Script& s) {
+  bool deleted = false;
+  s.run([&] {
+    db::OpenTables t({&PRE.file()});
+    PRE.EmployeeID = kEmployee;
+    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
+    deleted = cvnpr::DeleteEmployeeWhole();
+  });
+  return deleted;
+}
+
 // The rows of employee 7: his own and each of the tables' (an attachment's by its type).
 int rowsOfEmployee() {
   std::vector<db::File*> files = {&PRE.file()};
@@ -231,13 +243,7 @@ TEST_P(HostEmployeeDelete, WagesTransactionsOrTimesheetsSinceTheListAskedKeepHim
     }
     ui::Script s;
     s.answer("Cannot Delete Employee", "OK");
-    bool deleted = true;
-    s.run([&] {
-      db::OpenTables t({&PRE.file()});
-      PRE.EmployeeID = kEmployee;
-      ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-      deleted = cvnpr::DeleteEmployeeWhole();
-    });
+    const bool deleted = deleteEmployeeIn(s);
     EXPECT_TRUE(s.ok()) << s.failure();
     EXPECT_FALSE(deleted);
     EXPECT_TRUE(s.shown(c.said)) << s.failure();
@@ -247,15 +253,8 @@ TEST_P(HostEmployeeDelete, WagesTransactionsOrTimesheetsSinceTheListAskedKeepHim
     ASSERT_TRUE(db::getPosition(*c.file, row) && db::del(*c.file)) << rt::error();
   }
   ui::Script s;
-  bool deleted = false;
-  s.run([&] {
-    db::OpenTables t({&PRE.file()});
-    PRE.EmployeeID = kEmployee;
-    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    deleted = cvnpr::DeleteEmployeeWhole();
-  });
+  EXPECT_TRUE(deleteEmployeeIn(s));
   EXPECT_TRUE(s.ok()) << s.failure();
-  EXPECT_TRUE(deleted);
   EXPECT_EQ(rowsOfEmployee(), 0);
   db::OpenTables t({&JCPW.file()});
   EXPECT_EQ(db::records(JCPW.file()), 0);
@@ -435,13 +434,7 @@ TEST_P(HostEmployeeDelete, AStateRowHeldElsewhereLeavesHimWholeOrGone) {
   holding.get_future().wait();
   ui::Script s;
   s.answer("File Logout Failed", "OK").answer("Payroll", "OK");
-  bool deleted = false;
-  s.run([&] {
-    db::OpenTables t({&PRE.file()});
-    PRE.EmployeeID = kEmployee;
-    ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
-    deleted = cvnpr::DeleteEmployeeWhole();
-  });
+  const bool deleted = deleteEmployeeIn(s);
   other.join();
   EXPECT_TRUE(held);
   EXPECT_EQ(rowsOfEmployee(), deleted ? 0 : whole) << s.failure();
