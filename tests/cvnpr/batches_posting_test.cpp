@@ -48,6 +48,15 @@ class PostingTest : public BatchFixture {
     TAGQUE->TAGPTR = static_cast<std::int32_t>(b);
     TAGQUE.add();
   }
+  // Employee 8's row of a state, withheld by `table` (0: none chosen).
+  static void addStateRowOf8(const char* state, std::uint16_t table) {
+    db::clear(PRES.file());
+    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
+    PRES.EmployeeID = 8;
+    PRES.StateID = state;
+    PRES.TaxTable = table;
+    ASSERT_TRUE(db::add(PRES.file()));
+  }
   // The state's row, made when the company has none, given what `set` puts on it.
   static void storeState(const char* id, const std::function<void()>& set) {
     db::clear(PRS.file());
@@ -670,12 +679,7 @@ TEST_F(PostingTest, AnEmployeeWhoseStateTheSetupCannotTaxIsRefusedByName) {
       ASSERT_TRUE(db::add(PRTT.file()));
     }
     if (c.chosen) {
-      db::clear(PRES.file());
-      ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-      PRES.EmployeeID = 8;
-      PRES.StateID = c.state;
-      PRES.TaxTable = 40;
-      ASSERT_TRUE(db::add(PRES.file()));
+      ASSERT_NO_FATAL_FAILURE(addStateRowOf8(c.state, 40));
     }
     c.more();
     PRE.EmployeeID = 8;
@@ -726,12 +730,7 @@ TEST_F(PostingTest, AStateRowThatCannotBeReadIsNoMissingSetup) {
   PRTI.TableID = 40;
   PRTI.Rate = 5;
   ASSERT_TRUE(db::add(PRTI.file()));
-  db::clear(PRES.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-  PRES.EmployeeID = 8;
-  PRES.StateID = "CA";
-  PRES.TaxTable = 40;
-  ASSERT_TRUE(db::add(PRES.file()));
+  ASSERT_NO_FATAL_FAILURE(addStateRowOf8("CA", 40));
   PRE.EmployeeID = 8;
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.TaxState = "CA";
@@ -830,11 +829,7 @@ TEST_F(PostingTest, ALineInAStateTheEmployeeCannotBeTaxedInIsRefusedByName) {
   ASSERT_NO_FATAL_FAILURE(postingIndianaTable());
   refused("a line's withholding state IN withholds income tax and the employee has no row of IN (the employee's State "
           "tab)");
-  db::clear(PRES.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-  PRES.EmployeeID = 8;
-  PRES.StateID = "IN";
-  ASSERT_TRUE(db::add(PRES.file()));
+  ASSERT_NO_FATAL_FAILURE(addStateRowOf8("IN", 0));
   refused("no withholding table of IN, a line's withholding state, is chosen for the employee (the employee's State "
           "tab)");
   PRES.TaxTable = 41;
@@ -880,12 +875,7 @@ TEST_F(PostingTest, ALineWithheldAwayFromItsWorkStateIsNamedAndPostedOnlyWhenThe
   PRTI.TableID = 51;
   PRTI.Rate = 4.95;
   ASSERT_TRUE(db::add(PRTI.file()));
-  db::clear(PRES.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-  PRES.EmployeeID = 8;
-  PRES.StateID = "IL";
-  PRES.TaxTable = 51;
-  ASSERT_TRUE(db::add(PRES.file()));
+  ASSERT_NO_FATAL_FAILURE(addStateRowOf8("IL", 51));
   const auto workIn = [](const char* work) {
     PRE.EmployeeID = 8;
     ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
@@ -1068,12 +1058,7 @@ TEST_F(PostingTest, AStateRowNamingNoTableOfItsStateIsNamedBeforePosting) {
     PRE.TaxState = c.state;
     ASSERT_TRUE(db::put(PRE.file()));
     ASSERT_TRUE(db::empty(PRES.file()));
-    db::clear(PRES.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-    PRES.EmployeeID = 8;
-    PRES.StateID = c.state;
-    PRES.TaxTable = c.table;
-    ASSERT_TRUE(db::add(PRES.file()));
+    ASSERT_NO_FATAL_FAILURE(addStateRowOf8(c.state, c.table));
     addBatch(b);
     PRTD.DetailID = static_cast<std::uint32_t>(addLine(addEntry(b, 8, end), 8, end));
     ASSERT_TRUE(db::get(PRTD.KEYDETAILID));
@@ -1123,12 +1108,7 @@ TEST_F(PostingTest, APostedWeekWithholdsByTheEmployeesStateCertificate) {
   PRS.Cumulative = 1;
   ASSERT_TRUE(kept ? db::put(PRS.file()) : db::add(PRS.file()));
   ASSERT_NO_FATAL_FAILURE(postingIndianaTable());
-  db::clear(PRES.file());
-  ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-  PRES.EmployeeID = 8;
-  PRES.StateID = "IN";
-  PRES.TaxTable = 41;
-  ASSERT_TRUE(db::add(PRES.file()));
+  ASSERT_NO_FATAL_FAILURE(addStateRowOf8("IN", 41));
   PRE.EmployeeID = 8;
   ASSERT_TRUE(db::get(PRE.KEYEMPLOYEEID));
   PRE.TaxState = "IN";
@@ -1218,12 +1198,7 @@ TEST_F(PostingTest, PostedChecksWithholdByTheCarriedFiguresOfTheirDay) {
     db::clear(PRES.file());
     while (db::set(PRES.file()) && db::next(PRES.file())) ASSERT_TRUE(db::del(PRES.file()));
     while (db::set(PRSC.file()) && db::next(PRSC.file())) ASSERT_TRUE(db::del(PRSC.file()));
-    db::clear(PRES.file());
-    ASSERT_TRUE(db::primeAutoNumber(PRES.KEYRECORDID));
-    PRES.EmployeeID = 8;
-    PRES.StateID = c.state;
-    PRES.TaxTable = c.table;
-    ASSERT_TRUE(db::add(PRES.file()));
+    ASSERT_NO_FATAL_FAILURE(addStateRowOf8(c.state, c.table));
     if (c.line6) {
       db::clear(PRSC.file());
       PRSC.EmployeeID = 8;
