@@ -111,6 +111,7 @@
 #include "platform/rt/ini.h"
 #include "platform/rt/launch.h"
 #include "tests/fixtures/smtp_server.h"
+#include "tests/fixtures/proof_settings.h"
 
 namespace bench_reports_run {
 
@@ -184,10 +185,7 @@ void buildCompany() {
   db::commit();
   db::clear(PRLIM.file());
   PRLIM.LimitID = 1;
-  PRLIM.Report = cvnpr::kTimeProofReport;
-  PRLIM.ReportTitle = "All";
-  PRLIM.IncludeGL = PRLIM.IncludeJobs = PRLIM.IncludeEquipment = 1;
-  PRLIM.PrintOrder = "I";
+  testfx::FillTimeProofSettings("All");
   benchCheck(db::add(PRLIM.file()), "setting");
 }
 

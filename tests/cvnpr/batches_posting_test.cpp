@@ -22,6 +22,7 @@
 #include "tests/cvnpr/batches_fixture.h"
 #include "tests/fixtures/fiscal_year.h"
 #include "tests/fixtures/raw_sql.h"
+#include "tests/fixtures/proof_settings.h"
 
 namespace {
 
@@ -985,10 +986,7 @@ TEST_F(PostingTest, AStateRowNamingNoTableOfItsStateIsNamedBeforePosting) {
   // over the next line, broken between words)
   db::clear(PRLIM.file());
   PRLIM.LimitID = 1;
-  PRLIM.Report = cvnpr::kTimeProofReport;
-  PRLIM.ReportTitle = "All";
-  PRLIM.IncludeGL = PRLIM.IncludeJobs = PRLIM.IncludeEquipment = 1;
-  PRLIM.PrintOrder = "I";
+  testfx::FillTimeProofSettings("All");
   ASSERT_TRUE(db::add(PRLIM.file()));
   GLO.PRINTPREVIEW = 1;
   cvnpr::GeneratePdfFlag = 0;

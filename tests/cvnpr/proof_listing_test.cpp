@@ -33,6 +33,7 @@
 #include "tests/cvnpr/smtp_sink.h"
 #include "tests/fixtures/company.h"
 #include "tests/fixtures/demo_year.h"
+#include "tests/fixtures/proof_settings.h"
 
 namespace {
 
@@ -121,10 +122,7 @@ class ProofListingTest : public ::testing::Test {
     co.open(PRLIM.file());
     db::clear(PRLIM.file());
     PRLIM.LimitID = 1;
-    PRLIM.Report = cvnpr::kTimeProofReport;
-    PRLIM.ReportTitle = "All";
-    PRLIM.IncludeGL = PRLIM.IncludeJobs = PRLIM.IncludeEquipment = 1;
-    PRLIM.PrintOrder = "I";
+    testfx::FillTimeProofSettings("All");
     PRLIM.LocalTax = 1;
     ASSERT_TRUE(db::add(PRLIM.file()));
     TAGQUE->TAGPTR = 1;
@@ -911,10 +909,7 @@ TEST(ProofListingPaychecks, TotalGrossIsWhatPostingPays) {
   ASSERT_TRUE(db::add(NET.file()));
   db::clear(PRLIM.file());
   ASSERT_TRUE(db::primeAutoNumber(PRLIM.KEYLIMITID));
-  PRLIM.Report = cvnpr::kTimeProofReport;
-  PRLIM.ReportTitle = "The week";
-  PRLIM.IncludeGL = PRLIM.IncludeJobs = PRLIM.IncludeEquipment = 1;
-  PRLIM.PrintOrder = "I";
+  testfx::FillTimeProofSettings("The week");
   ASSERT_TRUE(db::add(PRLIM.file()));
   REPORTFILTER = std::to_string(PRLIM.LimitID);
   TAGQUE.free();
