@@ -888,17 +888,16 @@ PdfResult splitPdfPages(const std::string& file, const std::string& password, co
   };
   std::vector<Node> path;
   std::unique_ptr<QPDF> source;
-  int page = 0, sinceOpening = 0, pagesPerOpening = 0;
+  int page = 0, sinceOpening = 0;
   try {
     while (true) {
-      if (sinceOpening == pagesPerOpening) {
+      if (!source || sinceOpening == kPagesPerOpening) {
         source.reset();
         auto q = std::make_unique<QPDF>();
         q->setSuppressWarnings(true);
         q->processFile(file.c_str(), password.empty() ? nullptr : password.c_str());
         source = std::move(q);
         sinceOpening = 0;
-        pagesPerOpening = kPagesPerOpening;
         if (path.empty() && page == 0) {
           QPDFObjectHandle root = source->getRoot().getKey("/Pages");
           if (!root.isIndirect() || !root.isDictionary())
