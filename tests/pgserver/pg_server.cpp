@@ -181,7 +181,7 @@ bool Server::setUp(std::string& why) {
 namespace {
 
 // CVN_TEST_PG_LOG names a file to which each server of the test programs appends, when it stops, its
-// log with every statement and its duration, and the processor seconds its processes took (the server
+// log with every statement and its duration, each connection's start and end, and the processor seconds its processes took (the server
 // is not a child of the test program, so a test run's own CPU figures leave its work out).
 const char* statementLog() {
   const char* f = std::getenv("CVN_TEST_PG_LOG");
@@ -224,7 +224,7 @@ bool Server::start() {
   running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-l", dir_ + "/log", "-w", "-t", "60", "-o",
                                    "-k " + dir_ + " -c listen_addresses= -c fsync=off "
                                    "-c full_page_writes=off -c max_connections=200" +
-                                       std::string(statementLog() ? " -c log_min_duration_statement=0" : ""),
+                                       std::string(statementLog() ? " -c log_min_duration_statement=0 -c log_connections=on -c log_disconnections=on" : ""),
                                    "start"}) == 0;
   // From version 15 a new database is by default copied through the write-ahead log, block by block;
   // copying the template's files takes about a quarter less for these small throwaway databases.
@@ -234,6 +234,7 @@ bool Server::start() {
 }
 
 bool Server::stop() {
+  dropAdmin();
   if (!running_) return true;
   if (const char* file = statementLog()) {
     const double cpu = serverCpuSeconds(dir_ + "/data");
@@ -257,22 +258,63 @@ std::string Server::conninfo(const std::string& db, const std::string& user) con
   return "host=" + dir_ + " port=5432 dbname=" + db + " user=" + user;
 }
 
+bool Server::run(const std::string& db, const std::string& statement, std::string& firstCell, std::string& error) const {
+  auto exec = [&](PGconn* c) {
+    PGresult* r = PQexec(c, statement.c_str());
+    const ExecStatusType st = PQresultStatus(r);
+    const bool done = st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+    firstCell = done && st == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    if (!done) error = PQerrorMessage(c);
+    PQclear(r);
+    return done;
+  };
+  auto connect = [&](const std::string& name) -> PGconn* {
+    PGconn* c = PQconnectdb(conninfo(name).c_str());
+    if (PQstatus(c) == CONNECTION_OK) {
+      PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+      return c;
+    }
+    error = "cannot connect to " + name + ": " + PQerrorMessage(c);
+    PQfinish(c);
+    return nullptr;
+  };
+  if (db != "postgres") {
+    PGconn* c = connect(db);
+    const bool done = c && exec(c);
+    if (c) PQfinish(c);
+    return done;
+  }
+  std::lock_guard<std::mutex> hold(adminMutex_);
+  if (adminPid_ != static_cast<int>(::getpid())) admin_ = nullptr;  // the parent's, in a forked child: left to it
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (admin_ && PQstatus(admin_) != CONNECTION_OK) {
+      PQfinish(admin_);
+      admin_ = nullptr;
+    }
+    if (!admin_) {
+      admin_ = connect(db);
+      adminPid_ = static_cast<int>(::getpid());
+      if (!admin_) return false;
+    }
+    if (exec(admin_)) return true;
+    // A connection the server ended (stopped and started again, say) ran nothing: once more on a new one.
+    if (PQstatus(admin_) == CONNECTION_OK) return false;
+  }
+  return false;
+}
+
+void Server::dropAdmin() const {
+  std::lock_guard<std::mutex> hold(adminMutex_);
+  if (admin_ && adminPid_ == static_cast<int>(::getpid())) PQfinish(admin_);
+  admin_ = nullptr;
+}
+
 std::string Server::sql(const std::string& db, const std::string& statements) const {
-  PGconn* c = PQconnectdb(conninfo(db).c_str());
-  if (PQstatus(c) != CONNECTION_OK) {
-    std::fprintf(stderr, "test server: cannot connect to %s: %s\n", db.c_str(), PQerrorMessage(c));
+  std::string v, error;
+  if (!run(db, statements, v, error)) {
+    std::fprintf(stderr, "test server: %s failed: %s\n", statements.c_str(), error.c_str());
     std::abort();
   }
-  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-  PGresult* r = PQexec(c, statements.c_str());
-  ExecStatusType st = PQresultStatus(r);
-  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-    std::fprintf(stderr, "test server: %s failed: %s\n", statements.c_str(), PQerrorMessage(c));
-    std::abort();
-  }
-  std::string v = st == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-  PQclear(r);
-  PQfinish(c);
   return v;
 }
 
@@ -288,15 +330,9 @@ std::string Server::copyDatabase(const std::string& from) {
   const std::string owner = "\"" + name + ".adm\"", fromOwner = "\"" + from + ".adm\"";
   // run(db, statement): false, with the server's words on the standard error, when refused
   auto run = [this, &from](const std::string& db, const std::string& statement) {
-    PGconn* c = PQconnectdb(conninfo(db).c_str());
-    bool done = PQstatus(c) == CONNECTION_OK;
-    if (done) {
-      PGresult* r = PQexec(c, statement.c_str());
-      done = PQresultStatus(r) == PGRES_COMMAND_OK;
-      PQclear(r);
-    }
-    if (!done) std::fprintf(stderr, "test server: cannot copy database %s: %s\n", from.c_str(), PQerrorMessage(c));
-    PQfinish(c);
+    std::string cell, error;
+    const bool done = this->run(db, statement, cell, error);
+    if (!done) std::fprintf(stderr, "test server: cannot copy database %s: %s\n", from.c_str(), error.c_str());
     return done;
   };
   // The copy's tables belong to its own first user, as a company made in it would; the template's

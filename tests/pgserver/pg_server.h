@@ -5,8 +5,11 @@
 // is closed to him).
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
+
+struct pg_conn;
 
 namespace pgtest {
 
@@ -62,12 +65,22 @@ class Server {
   Server() = default;
   bool setUp(std::string& why);
   int runAsOwner(const std::string& program, const std::vector<std::string>& args) const;
+  // Runs one statement on database `db`, on the kept connection when `db` is "postgres" and on one of
+  // its own otherwise; false with the server's words in `error` when it fails.
+  bool run(const std::string& db, const std::string& statement, std::string& firstCell, std::string& error) const;
+  void dropAdmin() const;
   std::string dir_, bin_;
   int owner_ = -1, group_ = -1;
   int starter_ = 0;
   bool running_ = false;
   int next_ = 0;
   std::string createOptions_;  // how CREATE DATABASE copies the template (set by start)
+  // The statements on the server's own database (roles, new databases and copies) share one connection,
+  // kept while the server runs: the server starts a process for each connection, and most of what a
+  // short connection costs it is that process's start and end. A child of a fork makes its own.
+  mutable std::mutex adminMutex_;
+  mutable pg_conn* admin_ = nullptr;
+  mutable int adminPid_ = 0;
 };
 
 }  // namespace pgtest
