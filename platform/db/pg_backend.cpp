@@ -855,7 +855,9 @@ class PgConnection final : public Connection {
     std::unordered_set<std::string> indexes;                                   // present on the server
     bool haveTypes = false;
   };
-  int loadCatalog(Catalog& c);
+  // The whole schema's catalogue, or with `only` the columns and type records of that table alone (and
+  // the columns of the type and key records' own tables); the key records and indexes always whole.
+  int loadCatalog(Catalog& c, const TableDesc* only = nullptr);
   bool tableCurrent(const TableDesc& t, const Catalog& c) const;
   int syncTableLocked(const TableDesc& t);
   int syncIndexes(const TableDesc& t, const Catalog& c, bool force);
@@ -1401,18 +1403,21 @@ std::string PgConnection::indexSql(const TableDesc& t, const KeyDesc& k) const {
   return s;
 }
 
-int PgConnection::loadCatalog(Catalog& c) {
-  PgResult cols = runText(
+int PgConnection::loadCatalog(Catalog& c, const TableDesc* only) {
+  const std::string columnsSql =
       "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
       "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND c.relkind = 'r' "
-      "AND a.attnum > 0 AND NOT a.attisdropped");
+      "AND a.attnum > 0 AND NOT a.attisdropped";
+  PgResult cols = only ? runText(columnsSql + " AND c.relname IN ($1, '_cvn_columns', '_cvn_indexes')", {pgTableName(*only)})
+                       : runText(columnsSql);
   if (!cols.ok()) return fail(cols, addr_.file);
   for (int i = 0; i < cols.rows(); ++i) c.columns[cols.text(i, 0)].insert(cols.text(i, 1));
   c.haveTypes = c.columns.count("_cvn_columns") && c.columns.count("_cvn_indexes");
   if (!c.haveTypes) return 0;
   // A company made before the type records had checks has no column for them.
-  PgResult sigs = runText(c.columns["_cvn_columns"].count("chk") ? "SELECT tbl, col, sig, chk FROM _cvn_columns"
-                                                                 : "SELECT tbl, col, sig, NULL FROM _cvn_columns");
+  const std::string sigsSql = c.columns["_cvn_columns"].count("chk") ? "SELECT tbl, col, sig, chk FROM _cvn_columns"
+                                                                     : "SELECT tbl, col, sig, NULL FROM _cvn_columns";
+  PgResult sigs = only ? runText(sigsSql + " WHERE tbl = $1", {pgLower(only->name)}) : runText(sigsSql);
   if (!sigs.ok()) return fail(sigs, addr_.file);
   for (int i = 0; i < sigs.rows(); ++i) {
     const std::string key = sigs.text(i, 0) + "." + sigs.text(i, 1);
@@ -1609,10 +1614,24 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
           "CREATE TABLE IF NOT EXISTS _cvn_indexes (name text PRIMARY KEY, tbl text NOT NULL, def text NOT NULL)",
           t.name))
     return e;
+  // The table's own part of the catalogue: a company's tables are brought up one after another, and
+  // reading the whole schema for each made a new company's tables in time growing with their square.
   Catalog c;
-  if (int e = loadCatalog(c)) return e;
+  if (int e = loadCatalog(c, &t)) return e;
+  auto noChecks = [](const Catalog& k) {
+    return std::none_of(k.checks.begin(), k.checks.end(), [](const auto& e) { return !e.second.empty(); });
+  };
+  if (noChecks(c)) {
+    // None of this table's records has a check: the whole company may be one made before the checks.
+    PgResult any = runText("SELECT EXISTS (SELECT 1 FROM _cvn_columns WHERE coalesce(chk, '') <> '')");
+    if (!any.ok()) return fail(any, t.name);
+    if (any.text(0, 0) != "t") {
+      c = Catalog();
+      if (int e = loadCatalog(c)) return e;
+    }
+  }
   // A company made before the checks: every well-formed record takes its check as it stands.
-  if (std::none_of(c.checks.begin(), c.checks.end(), [](const auto& k) { return !k.second.empty(); })) {
+  if (noChecks(c)) {
     for (const auto& [key, sig] : c.signatures) {
       if (!wellFormedSignature(sig)) continue;
       const std::size_t dot = key.find('.');
@@ -1648,6 +1667,7 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
   }
   // Type records: a changed type converts the stored values as an assignment would. A record that is
   // not sound (damaged text, or a check it does not match) converts nothing: the company is refused.
+  bool converted = false;
   for (std::size_t i = 0; i < t.fields.size(); ++i) {
     const FieldDesc& f = t.fields[i];
     const std::string tb = pgLower(t.name), col = pgLower(f.name), sig = columnSignature(f);
@@ -1669,8 +1689,10 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
       // (a field becoming an array, say) is made again in the new type.
       const bool needs = storedValuesChange(it->second, sig) ||
                          pgColumnType(storedColumn(it->second).kind) != pgColumnType(storedColumn(sig).kind);
-      if (needs)
+      if (needs) {
         if (int e = convertColumn(t, static_cast<int>(i), it->second)) return e;
+        converted = true;
+      }
     }
     PgResult r = runText(
         "INSERT INTO _cvn_columns (tbl, col, sig, chk) VALUES ($1, $2, $3, $4) ON CONFLICT (tbl, col) DO UPDATE SET sig = $3, "
@@ -1678,10 +1700,14 @@ int PgConnection::syncTableLocked(const TableDesc& t) {
         {tb, col, sig, chk});
     if (!r.ok()) return fail(r, t.name);
   }
-  Catalog now;
-  if (int e = loadCatalog(now)) return e;
-  if (int e = syncIndexes(t, now, false)) return e;
-  return syncTextIndexes(t, now, false);
+  // The keys are made against the indexes as they are now: only a converted column (dropped with its
+  // indexes) changed them since the catalogue was read.
+  if (converted) {
+    c = Catalog();
+    if (int e = loadCatalog(c, &t)) return e;
+  }
+  if (int e = syncIndexes(t, c, false)) return e;
+  return syncTextIndexes(t, c, false);
 }
 
 int PgConnection::syncIndexes(const TableDesc& t, const Catalog& c, bool force) {
