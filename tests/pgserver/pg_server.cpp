@@ -181,8 +181,9 @@ bool Server::setUp(std::string& why) {
 namespace {
 
 // CVN_TEST_PG_LOG names a file to which each server of the test programs appends, when it stops, its
-// log with every statement and its duration, each connection's start and end, and the processor seconds its processes took (the server
-// is not a child of the test program, so a test run's own CPU figures leave its work out).
+// log with every statement and its duration and each connection's start and end, and the processor
+// seconds its processes took (the server is not a child of the test program, so a test run's own CPU
+// figures leave its work out).
 const char* statementLog() {
   const char* f = std::getenv("CVN_TEST_PG_LOG");
   return f && *f ? f : nullptr;
@@ -224,7 +225,9 @@ bool Server::start() {
   running_ = runAsOwner("pg_ctl", {"-D", dir_ + "/data", "-l", dir_ + "/log", "-w", "-t", "60", "-o",
                                    "-k " + dir_ + " -c listen_addresses= -c fsync=off "
                                    "-c full_page_writes=off -c max_connections=200" +
-                                       std::string(statementLog() ? " -c log_min_duration_statement=0 -c log_connections=on -c log_disconnections=on" : ""),
+                                       std::string(statementLog() ? " -c log_min_duration_statement=0 -c log_connections=on "
+                                                                    "-c log_disconnections=on"
+                                                                  : ""),
                                    "start"}) == 0;
   // From version 15 a new database is by default copied through the write-ahead log, block by block;
   // copying the template's files takes about a quarter less for these small throwaway databases.
