@@ -171,9 +171,8 @@ class NewYearPaychecks : public ::testing::Test {
   std::unique_ptr<testfx::ScopedOfficePrinter> printer_;
 };
 
-// The week's run, headless under the sanitizers and on the Qt widgets (with pictures of the window and
-// the check, in the folder the test runs in) in the release build, where the widgets' run is several
-// times cheaper.
+// The week's run, headless and on the Qt widgets (with pictures of the window and the check, in the
+// folder the test runs in).
 class NewYearFirstWeek : public NewYearPaychecks, public ::testing::WithParamInterface<ui::Script::Mode> {};
 
 TEST_P(NewYearFirstWeek, TheFirstWeekOfTheYearPostsToItsPeriodAndItsStubsShowTheNewYear) {

@@ -277,9 +277,8 @@ TEST_F(FormTest, TheStateTableFollowsTheMaritalStatus) {
 // Missouri's tables named after the state ("Missouri Single" begins with Married's letter): the row a
 // married employee's address makes takes "Missouri Married", through the Qt widgets; it took the
 // first table beginning with an M, the single one, and the marital status never moved it (both
-// statuses seemed to take that table). On the widgets only, so it runs in the release build; the
-// lookup of a status's table by name runs headless under the sanitizers in the next case and in
-// ChildFormsTest's Missouri cases.
+// statuses seemed to take that table). On the widgets only; the lookup of a status's table by name
+// runs headless in the next case and in ChildFormsTest's Missouri cases.
 TEST_F(FormTest, AMarriedMissourisRowTakesTheMarriedTableWhateverTheTablesAreCalledOnTheQtWidgets) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   addTaxTable(61, "MO", "Missouri Single");

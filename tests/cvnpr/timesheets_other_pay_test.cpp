@@ -336,8 +336,8 @@ TEST_F(OtherPayTest, SiblingPickersAnswerTheChosenRow) {
   EXPECT_EQ(cancelled, 1);
 }
 
-// The same steps on the window model and on the Qt widgets (a case of its own, which the sanitizer
-// build leaves to the release build); the widgets' dialog is kept as a picture at png.
+// The same steps on the window model and on the Qt widgets (a case of its own); the widgets' dialog is
+// kept as a picture at png.
 void OtherPayTest::weeklyEquipment(ui::Script::Mode mode, const std::filesystem::path& png) {
   if (mode == ui::Script::Mode::Qt) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   db::clear(EQH.file());
