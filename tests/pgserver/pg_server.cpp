@@ -331,19 +331,19 @@ std::string Server::newDatabase() {
 std::string Server::copyDatabase(const std::string& from) {
   std::string name = "cvn_" + std::to_string(::getpid()) + "_" + std::to_string(++next_);
   const std::string owner = "\"" + name + ".adm\"", fromOwner = "\"" + from + ".adm\"";
-  // run(db, statement): false, with the server's words on the standard error, when refused
-  auto run = [this, &from](const std::string& db, const std::string& statement) {
+  // step(db, statement): false, with the server's words on the standard error, when refused
+  auto step = [this, &from](const std::string& db, const std::string& statement) {
     std::string cell, error;
-    const bool done = this->run(db, statement, cell, error);
+    const bool done = run(db, statement, cell, error);
     if (!done) std::fprintf(stderr, "test server: cannot copy database %s: %s\n", from.c_str(), error.c_str());
     return done;
   };
   // The copy's tables belong to its own first user, as a company made in it would; the template's
   // database stays its own first user's (REASSIGN OWNED moves the databases a role owns too).
-  const bool made = run("postgres", "CREATE ROLE " + owner + " LOGIN CREATEROLE") &&
-                    run("postgres", "CREATE DATABASE " + name + " OWNER " + owner + " TEMPLATE " + from + createOptions_) &&
-                    run(name, "REASSIGN OWNED BY " + fromOwner + " TO " + owner) &&
-                    run("postgres", "ALTER DATABASE " + from + " OWNER TO " + fromOwner);
+  const bool made = step("postgres", "CREATE ROLE " + owner + " LOGIN CREATEROLE") &&
+                    step("postgres", "CREATE DATABASE " + name + " OWNER " + owner + " TEMPLATE " + from + createOptions_) &&
+                    step(name, "REASSIGN OWNED BY " + fromOwner + " TO " + owner) &&
+                    step("postgres", "ALTER DATABASE " + from + " OWNER TO " + fromOwner);
   return made ? name : std::string();
 }
 
